@@ -1,0 +1,4 @@
+#include "Control/Data/CallLordData.h"
+#include "Control/Data/PokerUtil.h"
+
+CallLordData::~CallLordData() { PokerUtil::DeletePokerVectory(&basePokers); }

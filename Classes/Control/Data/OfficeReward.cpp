@@ -1,0 +1,6 @@
+#include "Control/Data/OfficeReward.h"
+
+OfficeReward* OfficeReward::getInstance() {
+    static OfficeReward instance;  // destroyed at process exit
+    return &instance;
+}

@@ -1,0 +1,9 @@
+#include "Control/Data/PlayCardData.h"
+#include "Control/Data/PokerUtil.h"
+
+PlayCardData::~PlayCardData() {
+    // The reader may hand the same list to both members (a play without wildcards): free it once.
+    if (realPokers == outPokers) realPokers = nullptr;
+    PokerUtil::DeletePokerVectory(&outPokers);
+    PokerUtil::DeletePokerVectory(&realPokers);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Cards live with the card rules.
+#include "View/GameScene/Cards/PokerUtil.h"

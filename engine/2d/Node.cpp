@@ -1,0 +1,307 @@
+#include "2d/Node.h"
+#include <cmath>
+#include "2d/Scene.h"
+#include "base/ActionManager.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/Touch.h"
+#include "renderer/Renderer.h"
+
+namespace eng {
+
+namespace {
+uint64_t g_arrival = 0;
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+ActionManager* actions() { return Director::getInstance()->getActionManager(); }
+}  // namespace
+
+Node::Node() = default;
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::~Node() {
+    Director* d = Director::peekInstance();
+    if (d) {
+        d->getScheduler()->unscheduleAllForTarget(this);
+        d->getActionManager()->removeAllActionsFromTarget(this);
+        d->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
+    for (Node* child : m_children) child->m_parent = nullptr;
+    m_children.clear();
+    if (m_userObject) m_userObject->release();
+}
+
+void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!child) return;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) return;
+    child->m_tag = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) return;
+    child->m_name = name;
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    if (child->m_parent) {
+        log("Node: child already has a parent; not added again");
+        return;
+    }
+    child->m_localZOrder = z;
+    child->m_orderOfArrival = ++g_arrival;
+    // Keep draw order: insert after every child with z <= the new one.
+    size_t pos = m_children.size();
+    while (pos > 0 && m_children.at(pos - 1)->m_localZOrder > z) --pos;
+    m_children.insert(pos, child);
+    child->m_parent = this;
+    child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
+    child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::WHITE);
+    if (m_running) child->onEnter();
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : m_children)
+        if (c->m_tag == tag) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* c : m_children)
+        if (c->m_name == name) return c;
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->m_parent) n = n->m_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::detachChild(Node* child, long index, bool cleanup) {
+    RefPtr<Node> hold(child);
+    if (child->m_running) child->onExit();
+    if (cleanup) child->cleanup();
+    child->m_parent = nullptr;
+    m_children.erase(size_t(index));
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    long index = m_children.getIndex(child);
+    if (index >= 0) detachChild(child, index, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+    else log("Node: removeChildByTag(%d) found no child", tag);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!m_children.empty()) detachChild(m_children.back(), long(m_children.size() - 1), cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->m_parent != this) return;
+    RefPtr<Node> hold(child);
+    m_children.eraseObject(child);
+    child->m_localZOrder = localZOrder;
+    child->m_orderOfArrival = ++g_arrival;
+    size_t pos = m_children.size();
+    while (pos > 0 && m_children.at(pos - 1)->m_localZOrder > localZOrder) --pos;
+    m_children.insert(pos, child);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (m_parent) m_parent->reorderChild(this, z);
+    else m_localZOrder = z;
+}
+
+void Node::sortAllChildren() {}  // kept sorted on every change
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (Node* c : m_children) c->cleanup();
+}
+
+void Node::setPosition(const Vec2& p) { m_position = p; }
+void Node::setAnchorPoint(const Vec2& p) { m_anchorPoint = p; }
+void Node::setContentSize(const Size& s) { m_contentSize = s; }
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (m_userObject) m_userObject->release();
+    m_userObject = object;
+}
+
+void Node::setColor(const Color3B& c) {
+    m_color = c;
+    Color3B parent = (m_parent && m_parent->m_cascadeColor) ? m_parent->m_displayedColor : Color3B::WHITE;
+    updateDisplayedColor(parent);
+}
+
+void Node::setOpacity(int opacity) {
+    m_opacity = uint8_t(std::min(255, std::max(0, opacity)));
+    uint8_t parent = (m_parent && m_parent->m_cascadeOpacity) ? m_parent->m_displayedOpacity : 255;
+    updateDisplayedOpacity(parent);
+}
+
+void Node::updateDisplayedColor(const Color3B& p) {
+    m_displayedColor = Color3B(uint8_t(m_color.r * p.r / 255), uint8_t(m_color.g * p.g / 255),
+                               uint8_t(m_color.b * p.b / 255));
+    Color3B down = m_cascadeColor ? m_displayedColor : Color3B::WHITE;
+    for (Node* c : m_children) c->updateDisplayedColor(down);
+}
+
+void Node::updateDisplayedOpacity(uint8_t p) {
+    m_displayedOpacity = uint8_t(m_opacity * p / 255);
+    uint8_t down = m_cascadeOpacity ? m_displayedOpacity : 255;
+    for (Node* c : m_children) c->updateDisplayedOpacity(down);
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    m_cascadeColor = on;
+    Color3B down = on ? m_displayedColor : Color3B::WHITE;
+    for (Node* c : m_children) c->updateDisplayedColor(down);
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    m_cascadeOpacity = on;
+    uint8_t down = on ? m_displayedOpacity : 255;
+    for (Node* c : m_children) c->updateDisplayedOpacity(down);
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    // Translate to position, rotate (clockwise degrees), scale, then shift by the anchor so that
+    // the anchor point sits on the position.
+    Vec2 ap = getAnchorPointInPoints();
+    float x = m_position.x, y = m_position.y;
+    if (m_ignoreAnchor) { x += ap.x; y += ap.y; }
+    float rad = -m_rotation * float(M_PI) / 180.f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    AffineTransform t;
+    t.a = cs * m_scaleX;
+    t.b = sn * m_scaleX;
+    t.c = -sn * m_scaleY;
+    t.d = cs * m_scaleY;
+    t.tx = x - (t.a * ap.x + t.c * ap.y);
+    t.ty = y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = m_parent; p; p = p->m_parent) t = p->getNodeToParentTransform().concat(t);
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyRect(Rect(0, 0, m_contentSize.width, m_contentSize.height));
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+
+void Node::onEnter() {
+    m_running = true;
+    // Children may be removed by their own onEnter: walk a copy.
+    Vector<Node*> children = m_children;
+    for (Node* c : children)
+        if (c->m_parent == this && !c->m_running) c->onEnter();
+    resume();
+}
+
+void Node::onExit() {
+    pause();
+    m_running = false;
+    Vector<Node*> children = m_children;
+    for (Node* c : children)
+        if (c->m_parent == this && c->m_running) c->onExit();
+}
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    actions()->addAction(action, this, !m_running);
+    return action;
+}
+
+void Node::stopAllActions() { actions()->removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { actions()->removeAction(action); }
+void Node::stopActionByTag(int tag) { actions()->removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { actions()->removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return actions()->getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const { return actions()->getNumberOfRunningActionsInTarget(this); }
+
+void Node::scheduleUpdate() {
+    scheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, !m_running);
+}
+void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
+
+void Node::schedule(ScheduleCallback cb, float interval, const std::string& key) {
+    schedule(std::move(cb), interval, kRepeatForever, 0.f, key);
+}
+
+void Node::schedule(ScheduleCallback cb, float interval, unsigned repeat, float delay, const std::string& key) {
+    scheduler()->schedule(std::move(cb), this, key, interval, repeat, delay, !m_running);
+}
+
+void Node::scheduleOnce(ScheduleCallback cb, float delay, const std::string& key) {
+    scheduler()->scheduleOnce(std::move(cb), this, key, delay, !m_running);
+}
+
+void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
+bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, this); }
+void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
+
+void Node::pause() {
+    scheduler()->pauseTarget(this);
+    actions()->pauseTarget(this);
+}
+
+void Node::resume() {
+    scheduler()->resumeTarget(this);
+    actions()->resumeTarget(this);
+}
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+    if (!m_visible) return;
+    AffineTransform t = parentTransform.concat(getNodeToParentTransform());
+    RefPtr<Node> hold(this);
+    size_t i = 0, n = m_children.size();
+    for (; i < n; ++i) {
+        Node* c = m_children.at(i);
+        if (c->m_localZOrder >= 0) break;
+        c->visit(renderer, t, parentFlags);
+    }
+    draw(renderer, t, parentFlags);
+    for (; i < m_children.size(); ++i) m_children.at(i)->visit(renderer, t, parentFlags);
+}
+
+void Node::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
+    if (renderer) renderer->drawNode(this, transform, flags);
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include "EngineFixture.h"
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include "base/Console.h"
+#include "base/Random.h"
+
+namespace test {
+
+void EngineFixture::SetUp() {
+    eng::Director::destroyInstance();
+    eng::AutoreleasePool::getInstance()->clear();
+    eng::Clock::setInstance(&m_clock);
+    eng::Random::getInstance()->seed(12345);
+    char tmpl[] = "/tmp/ddz-test-XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    ASSERT_NE(dir, nullptr);
+    m_tempDir = std::string(dir) + "/";
+    m_console.clear();
+    eng::setConsoleSink([this](const std::string& line) { m_console.push_back(line); });
+}
+
+void EngineFixture::TearDown() {
+    eng::Director::destroyInstance();
+    eng::AutoreleasePool::getInstance()->clear();
+    eng::setConsoleSink(nullptr);
+    eng::Clock::setInstance(nullptr);
+    std::error_code ec;
+    if (!m_tempDir.empty()) std::filesystem::remove_all(m_tempDir, ec);
+}
+
+void EngineFixture::step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        m_clock.advance(dt);
+        director()->step(dt);
+    }
+}
+
+void EngineFixture::stepSeconds(float seconds) {
+    int frames = int(std::ceil(seconds / kStep - 1e-4));
+    step(frames);
+}
+
+eng::Scene* EngineFixture::runScene(eng::Scene* scene) {
+    if (!scene) scene = eng::Scene::create();
+    director()->runWithScene(scene);
+    step(1);
+    return scene;
+}
+
+bool EngineFixture::consoleContains(const std::string& text) const {
+    for (const auto& l : m_console)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+eng::Node* findNode(eng::Node* root, const std::string& path) {
+    std::stringstream ss(path);
+    std::string part;
+    eng::Node* n = root;
+    while (n && std::getline(ss, part, '/')) {
+        if (part.empty()) continue;
+        if (part[0] == '#') n = n->getChildByTag(std::atoi(part.c_str() + 1));
+        else n = n->getChildByName(part);
+    }
+    return n;
+}
+
+}  // namespace test
