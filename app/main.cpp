@@ -1,19 +1,80 @@
+// The desktop program: stands in for the phone host. It starts the system through its start
+// entry and drives the frame loop in real time, headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <typeinfo>
 #include "2d/Scene.h"
+#include "AppStart.h"
 #include "base/Director.h"
 
-int main(int argc, char** argv) {
-    double seconds = 1.0;
+namespace {
+
+struct Options {
+    double seconds = -1;
+    long frames = -1;
+    std::string resources = "Resources";
+    std::string writable;
+};
+
+void usage() {
+    fprintf(stderr,
+            "usage: ddz_desktop [--seconds S] [--frames N] [--resources DIR] [--writable DIR]\n"
+            "  Runs headless until the time or frame count is reached, or the program ends itself.\n"
+            "  With neither limit it runs until interrupted.\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
-        if (!strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = atof(argv[++i]);
+        std::string a = argv[i];
+        auto next = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) { fprintf(stderr, "%s needs a value\n", name); return nullptr; }
+            return argv[++i];
+        };
+        const char* v = nullptr;
+        if (a == "--seconds") { if (!(v = next("--seconds"))) return false; o.seconds = atof(v); }
+        else if (a == "--frames") { if (!(v = next("--frames"))) return false; o.frames = atol(v); }
+        else if (a == "--resources") { if (!(v = next("--resources"))) return false; o.resources = v; }
+        else if (a == "--writable") { if (!(v = next("--writable"))) return false; o.writable = v; }
+        else if (a == "--help" || a == "-h") { usage(); exit(0); }
+        else { fprintf(stderr, "unknown option %s\n", a.c_str()); usage(); return false; }
     }
-    eng::Director* d = eng::Director::getInstance();
-    d->runWithScene(eng::Scene::create());
-    int frames = int(seconds * 60);
-    for (int i = 0; i < frames && !d->isEnded(); ++i) d->step(1.f / 60);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse(argc, argv, opt)) return 2;
+
+    eng::Director* director = eng::Director::getInstance();
+    director->setSceneChangeObserver([director](eng::Scene* scene) {
+        fprintf(stderr, "[scene] frame %llu: %s\n", (unsigned long long)director->getTotalFrames(),
+                typeid(*scene).name());
+    });
+    startApplication();
+
+    using clock = std::chrono::steady_clock;
+    auto start = clock::now();
+    auto last = start;
+    long frame = 0;
+    while (!director->isEnded()) {
+        if (opt.frames >= 0 && frame >= opt.frames) break;
+        auto now = clock::now();
+        double elapsed = std::chrono::duration<double>(now - start).count();
+        if (opt.seconds >= 0 && elapsed >= opt.seconds) break;
+        float dt = float(std::chrono::duration<double>(now - last).count());
+        last = now;
+        director->step(frame == 0 ? float(director->getAnimationInterval()) : dt);
+        ++frame;
+        auto due = start + std::chrono::duration_cast<clock::duration>(
+                               std::chrono::duration<double>(frame * director->getAnimationInterval()));
+        std::this_thread::sleep_until(due);
+    }
     eng::Director::destroyInstance();
     return 0;
 }

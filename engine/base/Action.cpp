@@ -23,6 +23,7 @@ void ActionInterval::step(float dt) {
     }
     m_elapsed += dt;
     float t = m_duration > 0 ? std::min(1.f, std::max(0.f, m_elapsed / m_duration)) : 1.f;
+    if (isDone()) t = 1.f;
     update(t);
 }
 

@@ -48,7 +48,8 @@ public:
     bool initWithDuration(float d);
     void startWithTarget(Node* target) override;
     void step(float dt) override;
-    bool isDone() const override { return m_elapsed >= m_duration; }
+    // Tolerant so that frame steps adding up to the duration (60 x 1/60 s) finish on time.
+    bool isDone() const override { return m_elapsed + 1e-5f * (m_duration > 1.f ? m_duration : 1.f) >= m_duration; }
     float getElapsed() const { return m_elapsed; }
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }

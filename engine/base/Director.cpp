@@ -4,6 +4,7 @@
 #include "base/Console.h"
 #include "base/EventDispatcher.h"
 #include "base/Scheduler.h"
+#include "renderer/TextureCache.h"
 
 namespace eng {
 
@@ -52,6 +53,8 @@ Director::~Director() {
     if (next) next->release();
     AutoreleasePool::getInstance()->clear();
     if (m_view) m_view->release();
+    // Listener callbacks may hold nodes: let them go while the scheduler is still there.
+    m_eventDispatcher->removeAllEventListeners();
     delete m_actionManager;
     delete m_scheduler;
     delete m_eventDispatcher;
@@ -63,6 +66,11 @@ Director* Director::getInstance() {
 }
 
 Director* Director::peekInstance() { return g_director; }
+
+TextureCache* Director::getTextureCache() {
+    if (!m_textureCache) m_textureCache = std::make_shared<TextureCache>();
+    return m_textureCache.get();
+}
 
 void Director::destroyInstance() {
     if (!g_director) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class EventDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 enum class ResolutionPolicy { EXACT_FIT, NO_BORDER, SHOW_ALL, FIXED_HEIGHT, FIXED_WIDTH, UNKNOWN };
 
@@ -91,6 +93,8 @@ public:
     Scheduler* getScheduler() const { return m_scheduler; }
     ActionManager* getActionManager() const { return m_actionManager; }
     EventDispatcher* getEventDispatcher() const { return m_eventDispatcher; }
+    // Made on first use; lives as long as the director.
+    TextureCache* getTextureCache();
 
     // Posted from any thread; runs on the main thread at the start of the next step, in call order.
     void runOnMainThread(std::function<void()> fn);
@@ -124,6 +128,7 @@ private:
     std::vector<std::function<void()>> m_queue;
     std::vector<std::function<void()>> m_afterDraw;
     std::function<void(Scene*)> m_sceneObserver;
+    std::shared_ptr<TextureCache> m_textureCache;  // destroyed after the scenes release their textures
 };
 
 }  // namespace eng

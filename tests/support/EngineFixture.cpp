@@ -4,7 +4,17 @@
 #include <filesystem>
 #include <sstream>
 #include "base/Console.h"
+#include "2d/AnimationCache.h"
+#include "2d/Placeholders.h"
+#include "2d/SpriteFrameCache.h"
+#include "audio/SimpleAudioEngine.h"
+#include "base/Configuration.h"
 #include "base/Random.h"
+#include "base/UserDefault.h"
+#include "network/HttpClient.h"
+#include "platform/Device.h"
+#include "platform/FileUtils.h"
+#include "platform/ScreenCapture.h"
 
 namespace test {
 
@@ -13,16 +23,35 @@ void EngineFixture::SetUp() {
     eng::AutoreleasePool::getInstance()->clear();
     eng::Clock::setInstance(&m_clock);
     eng::Random::getInstance()->seed(12345);
+    eng::Placeholders::setEnabled(true);
+    eng::Placeholders::resetLogged();
+    eng::SpriteFrameCache::destroyInstance();
+    eng::AnimationCache::destroyInstance();
     char tmpl[] = "/tmp/ddz-test-XXXXXX";
     const char* dir = mkdtemp(tmpl);
     ASSERT_NE(dir, nullptr);
     m_tempDir = std::string(dir) + "/";
+    resetSingletons();
+    eng::FileUtils::getInstance()->setWritablePath(m_tempDir + "writable/");
+    eng::FileUtils::getInstance()->setExternalStorageRoot(m_tempDir + "sdcard/");
     m_console.clear();
     eng::setConsoleSink([this](const std::string& line) { m_console.push_back(line); });
 }
 
+void EngineFixture::resetSingletons() {
+    eng::HttpClient::destroyInstance();
+    eng::UserDefault::destroyInstance();
+    eng::Configuration::destroyInstance();
+    eng::SimpleAudioEngine::destroyInstance();
+    eng::FileUtils::destroyInstance();
+    eng::Device::reset();
+    eng::ScreenCapture::setFrameSource(nullptr);
+}
+
 void EngineFixture::TearDown() {
+    eng::HttpClient::destroyInstance();
     eng::Director::destroyInstance();
+    resetSingletons();
     eng::AutoreleasePool::getInstance()->clear();
     eng::setConsoleSink(nullptr);
     eng::Clock::setInstance(nullptr);

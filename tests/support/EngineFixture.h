@@ -33,6 +33,9 @@ protected:
     bool consoleContains(const std::string& text) const;
     void clearConsole() { m_console.clear(); }
 
+    // Drops the engine's singletons so nothing leaks between tests.
+    static void resetSingletons();
+
 private:
     eng::ManualClock m_clock;
     std::string m_tempDir;

@@ -18,15 +18,6 @@ public:                                                           \
 #define ZQ_PROPERTY_P(Type, Name) ZQ_PROPERTY(Type, p##Name)
 #define ZQ_PROPERTY_IS(Name) ZQ_PROPERTY(bool, Is##Name)
 
-// The same pair, passing the value by const reference (large values read often).
-//   ZQ_PROPERTY_CREF(std::string, Name) -> const std::string& getName() const / setName(const std::string&)
-#define ZQ_PROPERTY_CREF(Type, Name)                              \
-protected:                                                        \
-    Type m_##Name{};                                              \
-public:                                                           \
-    virtual const Type& get##Name() const { return m_##Name; }   \
-    virtual void set##Name(const Type& value) { m_##Name = value; }
-
 // A list the record owns and hands out for reading and filling in place: a getter only,
 // returning the record's own member (not a copy).
 //   ZQ_PROPERTY_LIST(std::vector<int>, UserIDs) -> std::vector<int>& getUserIDs(), member m_UserIDs

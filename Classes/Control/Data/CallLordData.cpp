@@ -1,4 +1,4 @@
 #include "Control/Data/CallLordData.h"
-#include "Control/Data/PokerUtil.h"
+#include "View/GameScene/Cards/PokerUtil.h"
 
 CallLordData::~CallLordData() { PokerUtil::DeletePokerVectory(&basePokers); }

@@ -1,4 +1,4 @@
 #include "Control/Data/GrabLordData.h"
-#include "Control/Data/PokerUtil.h"
+#include "View/GameScene/Cards/PokerUtil.h"
 
 GrabLordData::~GrabLordData() { PokerUtil::DeletePokerVectory(&basePokers); }

@@ -1,5 +1,5 @@
 #include "Control/Data/LordGameOverData.h"
-#include "Control/Data/PokerUtil.h"
+#include "View/GameScene/Cards/PokerUtil.h"
 
 LordGameOverData::~LordGameOverData() {
     // A list handed to two slots is freed once.

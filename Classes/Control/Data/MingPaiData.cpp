@@ -1,4 +1,4 @@
 #include "Control/Data/MingPaiData.h"
-#include "Control/Data/PokerUtil.h"
+#include "View/GameScene/Cards/PokerUtil.h"
 
 MingPaiData::~MingPaiData() { PokerUtil::DeletePokerVectory(&mingPokers); }

@@ -1,5 +1,5 @@
 #include "Control/Data/PlayCardData.h"
-#include "Control/Data/PokerUtil.h"
+#include "View/GameScene/Cards/PokerUtil.h"
 
 PlayCardData::~PlayCardData() {
     // The reader may hand the same list to both members (a play without wildcards): free it once.

@@ -1,20 +1,43 @@
 #include "View/GameScene/Cards/PokerObject.h"
-#include "View/GameScene/Cards/PokerUtil.h"
+
+#include <cstdio>
 
 namespace {
 int sg_laiziNum = 0;
 }
 
-int setLaiziNumber(int rank) {
+void setLaiziNumber(int rank)
+{
+    // The rank comes from the server and indexes the per-rank tables of the card rules.
+    if (rank < 0 || rank > 15) {
+        std::fprintf(stderr, "[PokerUtil] wildcard rank %d out of range, wildcards off\n", rank);
+        rank = 0;
+    }
     sg_laiziNum = rank;
+}
+
+int getLaiziNumber()
+{
     return sg_laiziNum;
 }
 
-int getLaiziNumber() { return sg_laiziNum; }
+int getLaiziNumberPlus(bool wildcardsOn)
+{
+    return wildcardsOn ? sg_laiziNum : 0;
+}
 
 PokerObject::PokerObject(int byte, bool markWildcard)
-    : m_suit(PokerUtil::getPokerColor(static_cast<unsigned char>(byte & 0xFF))),
-      m_rank(PokerUtil::getPokerNum(static_cast<unsigned char>(byte & 0xFF))),
-      m_value(static_cast<unsigned char>(byte & 0xFF)) {
-    if (markWildcard && m_rank == getLaiziNumber()) changColorToLaizi();
+    : m_color(static_cast<unsigned char>((byte >> 4) & 0x0F)),
+      m_num(static_cast<unsigned char>(byte & 0x0F)),
+      m_value(static_cast<unsigned char>(byte & 0xFF))
+{
+    if (markWildcard && getLaiziStatue())
+        changColorToLaizi();
+}
+
+PokerObject::~PokerObject() = default;
+
+bool PokerObject::getLaiziStatue() const
+{
+    return sg_laiziNum != 0 && m_num == sg_laiziNum;
 }

@@ -1,24 +1,29 @@
 #pragma once
 
-// The wildcard rank of the hand being played: 0 when the hand has none.
-int setLaiziNumber(int rank);
+// Rank of the current hand's wildcard card, 0 when the room has none. Written by the table flow
+// when a hand starts, resumes or is reset; a value outside 0..15 is refused and clears it.
+void setLaiziNumber(int rank);
 int getLaiziNumber();
+// The stored rank when wildcards are on, else 0 (then no card counts as a wildcard).
+int getLaiziNumberPlus(bool wildcardsOn);
 
-// One card of the card table: suit in the high nibble (bit 3 set while the card acts as the
-// wildcard), rank in the low nibble, and the byte it was built from.
+// One card of the landlord table. The byte holds the rank in the low nibble (1..13 for 3..2,
+// 14 small joker, 15 big joker) and the suit in the high nibble (1 diamond .. 4 spade, 5 joker).
+// A card acting as the wildcard carries bit 3 in its suit; its value byte never does.
 class PokerObject {
 public:
     PokerObject(int byte, bool markWildcard);
-    virtual ~PokerObject() = default;
+    virtual ~PokerObject();
 
-    unsigned char getPokerColor() const { return m_suit; }
-    unsigned char getPokerNum() const { return m_rank; }
-    unsigned char getPokerValue() const { return m_value; }
-    void changColorToLaizi() { m_suit |= 8; }
-    bool getLaiziStatue() const { return m_rank == getLaiziNumber(); }
+    int getPokerColor() const { return m_color; }
+    int getPokerNum() const { return m_num; }
+    int getPokerValue() const { return m_value; }
+
+    void changColorToLaizi() { m_color = static_cast<unsigned char>(m_color | 8); }
+    bool getLaiziStatue() const;
 
 private:
-    unsigned char m_suit = 0;
-    unsigned char m_rank = 0;
-    unsigned char m_value = 0;
+    unsigned char m_color;
+    unsigned char m_num;
+    unsigned char m_value;
 };

@@ -1,3 +1,0 @@
-#pragma once
-// Cards live with the card rules.
-#include "View/GameScene/Cards/PokerUtil.h"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "View/GameScene/Cards/kWeightValue.h"
+
+class PokerObject;
+
+// What the hand recognisers look at in a selection: the natural cards per rank, the wildcards and
+// the few positional facts the rules name (last card, highest natural, marked cards, group order).
+// Built once per selection, so every recogniser is a handful of table look-ups.
+class PokerShape {
+public:
+    // Reads a card list in its own order; cards of rank `laizi` are wildcards (0: none).
+    void readList(const std::vector<PokerObject*>* cards, int laizi);
+
+    // A trial set given as counts, read as if sorted ascending: call clear, add the naturals,
+    // then finish with the number of wildcards put in.
+    void clear(int laizi);
+    void addNatural(int rank, int k) { cnt[rank] += k; }
+    void finishSorted(int wild);
+
+    // The recognisers; w is the wildcard count as the caller states it.
+    kWeightValue checkTree(int w) const;
+    kWeightValue checkBomb(int w) const;
+    kWeightValue checkTreeWithOne(int w) const;
+    kWeightValue checkTreeWithTwo(int w) const;
+    kWeightValue checkFourWithOneOne(int w) const;
+    kWeightValue checkFourWithTwoTwo(int w) const;
+    kWeightValue checkShunzi(int w) const;
+    kWeightValue checkShuangShun(int w) const;
+    kWeightValue checkSanShun(int w) const;
+    kWeightValue checkFeijiWithOne(int w) const;
+    kWeightValue checkFeijiWithTwo(int w) const;
+    // The first reading in the fixed order of the hand classification.
+    kWeightValue classify(int w) const;
+    // The two-card rule shared by classification and readings: rocket, pair or wildcard pair.
+    kWeightValue twoCards(int w) const;
+
+    int cnt[16];      // natural cards per rank
+    int pos[16];      // position of the last natural card of each rank, -1 when none
+    int n;            // cards
+    int wild;         // wildcard cards
+    int marked;       // cards whose suit carries the wildcard mark
+    int firstRank;    // rank of the first card
+    int lastRank;     // rank of the last card
+    int lastNonJoker; // rank of the last card that is not a joker, wildcards included; 0 none
+    int highNatural;  // rank of the last card that is neither joker nor wildcard; 0 none
+    int laizi;        // wildcard rank in force (0: none)
+    // Largest group of equal natural ranks, then the largest among the rest, and again.
+    int g, gr, s, sr, t, tr;
+
+private:
+    void finishGroups();
+    int group(int ex1, int ex2, int& rank) const;
+    kWeightValue runOf(int per, int type, int w) const;
+};

@@ -1,0 +1,54 @@
+#include "2d/ClippingNode.h"
+
+namespace eng {
+
+ClippingNode::ClippingNode() = default;
+
+ClippingNode::~ClippingNode() {
+    if (m_stencil) m_stencil->release();
+}
+
+ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(); }
+
+ClippingNode* ClippingNode::create(Node* stencil) {
+    auto* node = new ClippingNode();
+    if (node->init(stencil)) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool ClippingNode::init(Node* stencil) {
+    setStencil(stencil);
+    m_alphaThreshold = 1.f;
+    m_inverted = false;
+    return true;
+}
+
+// A stencil that is also placed in the tree (a sprite child, say) enters with the tree.
+bool ClippingNode::stencilIsOwn() const { return m_stencil && !m_stencil->getParent(); }
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil == m_stencil) return;
+    if (stencil) stencil->retain();
+    if (m_stencil) {
+        if (stencilIsOwn() && m_stencil->isRunning()) m_stencil->onExit();
+        m_stencil->release();
+    }
+    m_stencil = stencil;
+    if (m_stencil && m_running && stencilIsOwn() && !m_stencil->isRunning()) m_stencil->onEnter();
+}
+
+void ClippingNode::onEnter() {
+    Node::onEnter();
+    if (stencilIsOwn() && !m_stencil->isRunning()) m_stencil->onEnter();
+}
+
+void ClippingNode::onExit() {
+    if (stencilIsOwn() && m_stencil->isRunning()) m_stencil->onExit();
+    Node::onExit();
+}
+
+}  // namespace eng
