@@ -1,6 +1,7 @@
 // The desktop program: stands in for the phone host. It starts the system through its start
 // entry and drives the frame loop in real time, headless.
 #include <chrono>
+#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,9 @@
 #include <typeinfo>
 #include "2d/Scene.h"
 #include "AppStart.h"
+#include "DesktopHost.h"
 #include "base/Director.h"
+#include "platform/FileUtils.h"
 
 namespace {
 
@@ -19,6 +22,14 @@ struct Options {
     std::string resources = "Resources";
     std::string writable;
 };
+
+std::string className(const eng::Scene* scene) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*scene).name();
+    free(name);
+    return out;
+}
 
 void usage() {
     fprintf(stderr,
@@ -51,10 +62,16 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
 
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(opt.resources);
+    if (!opt.writable.empty()) files->setWritablePath(opt.writable);
+    // Answers every host call the system makes, as the phone's host application would.
+    host::DesktopHost desktopHost;
+
     eng::Director* director = eng::Director::getInstance();
     director->setSceneChangeObserver([director](eng::Scene* scene) {
         fprintf(stderr, "[scene] frame %llu: %s\n", (unsigned long long)director->getTotalFrames(),
-                typeid(*scene).name());
+                className(scene).c_str());
     });
     startApplication();
 

@@ -8,6 +8,9 @@
 #include "2d/Scene.h"
 #include "base/Director.h"
 
+// Counting replacement of the global allocator; the pair is consistent, the warning is not.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<size_t> g_allocs{0};
 }
