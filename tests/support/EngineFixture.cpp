@@ -10,6 +10,8 @@
 #include "audio/SimpleAudioEngine.h"
 #include "base/Configuration.h"
 #include "base/Random.h"
+#include "extension/ArmatureDataManager.h"
+#include "extension/TimelineLoader.h"
 #include "base/UserDefault.h"
 #include "network/HttpClient.h"
 #include "platform/Device.h"
@@ -46,6 +48,8 @@ void EngineFixture::resetSingletons() {
     eng::FileUtils::destroyInstance();
     eng::Device::reset();
     eng::ScreenCapture::setFrameSource(nullptr);
+    eng::ArmatureDataManager::destroyInstance();
+    eng::TimelineLoader::resetTimelineLengths();
 }
 
 void EngineFixture::TearDown() {

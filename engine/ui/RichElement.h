@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include "base/Ref.h"
+#include "base/Types.h"
+
+namespace eng {
+namespace ui {
+
+// One element of a rich-text widget: a kind, a tag, a colour and an opacity.
+class RichElement : public Ref {
+public:
+    enum class Type { TEXT = 0, IMAGE = 1, CUSTOM = 2, NEWLINE = 3 };
+
+    RichElement() = default;
+    bool init(int tag, const Color3B& color, uint8_t opacity);
+
+    Type getType() const { return m_type; }
+    int getTag() const { return m_tag; }
+    const Color3B& getColor() const { return m_color; }
+    uint8_t getOpacity() const { return m_opacity; }
+
+protected:
+    Type m_type = Type::TEXT;
+    int m_tag = 0;
+    Color3B m_color;
+    uint8_t m_opacity = 255;
+};
+
+}  // namespace ui
+}  // namespace eng
