@@ -1,9 +1,18 @@
 #include "AppStart.h"
-#include "2d/Scene.h"
+#include <memory>
+#include "AppDelegate.h"
+#include "Control/Platform/PlatformCallbacks.h"
 #include "base/Console.h"
-#include "base/Director.h"
+
+namespace {
+// The delegate lives until the process ends; a new start (tests) replaces it.
+std::unique_ptr<AppDelegate> g_delegate;
+}  // namespace
 
 void startApplication() {
     eng::platformLog(eng::LogPriority::Debug, "main", "startApplication");
-    eng::Director::getInstance()->runWithScene(eng::Scene::create());
+    PlatformCallbacks::registerAll();
+    g_delegate.reset();
+    g_delegate.reset(new AppDelegate());
+    g_delegate->launch();
 }

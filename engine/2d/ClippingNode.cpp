@@ -1,4 +1,5 @@
 #include "2d/ClippingNode.h"
+#include "renderer/Renderer.h"
 
 namespace eng {
 
@@ -49,6 +50,19 @@ void ClippingNode::onEnter() {
 void ClippingNode::onExit() {
     if (stencilIsOwn() && m_stencil->isRunning()) m_stencil->onExit();
     Node::onExit();
+}
+
+void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+    // The frame loop's walk (no renderer) stays exactly the plain one.
+    if (!renderer || !isVisible()) {
+        Node::visit(renderer, parentTransform, parentFlags);
+        return;
+    }
+    RefPtr<Node> hold(this);
+    AffineTransform t = parentTransform.concat(getNodeToParentTransform());
+    if (!renderer->beginClip(this, t, parentFlags)) return;
+    Node::visit(renderer, parentTransform, parentFlags);
+    renderer->endClip(this);
 }
 
 }  // namespace eng

@@ -25,6 +25,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // A rasterising renderer clips the children through its beginClip/endClip hooks.
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
 
     ClippingNode();
 

@@ -7,10 +7,15 @@ namespace eng {
 namespace {
 Clock g_systemClock;
 Clock* g_clock = &g_systemClock;
+unsigned g_generation = 0;
 }  // namespace
 
 Clock* Clock::getInstance() { return g_clock; }
-void Clock::setInstance(Clock* clock) { g_clock = clock ? clock : &g_systemClock; }
+void Clock::setInstance(Clock* clock) {
+    g_clock = clock ? clock : &g_systemClock;
+    ++g_generation;
+}
+unsigned Clock::getInstanceGeneration() { return g_generation; }
 
 double Clock::monotonicSeconds() {
     timespec ts{};

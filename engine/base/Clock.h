@@ -13,6 +13,9 @@ public:
     static Clock* getInstance();
     // Installs a clock (not owned); nullptr restores the system clock.
     static void setInstance(Clock* clock);
+    // Counts setInstance calls: a reading kept from before the last one came from another clock
+    // and cannot be compared with a new reading.
+    static unsigned getInstanceGeneration();
 
     virtual double monotonicSeconds();
     virtual double wallSeconds();

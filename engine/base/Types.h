@@ -101,7 +101,9 @@ struct AffineTransform {
     }
     AffineTransform inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return {};
+        // A collapsed node (scale 0, as a window opening) covers no point: send every point far
+        // away so hit tests miss instead of reading the world as the node's own space.
+        if (det == 0) return {0, 0, 0, 0, -1e30f, -1e30f};
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

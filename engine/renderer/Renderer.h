@@ -4,6 +4,7 @@
 
 namespace eng {
 
+class ClippingNode;
 class Node;
 
 // What a visit draws into. The frame loop walks the tree with no renderer (hooks only);
@@ -15,6 +16,14 @@ public:
     // Custom-command and matrix-stack hooks used by nodes that clip or scroll.
     virtual void pushScissor(const Rect& worldRect) { (void)worldRect; }
     virtual void popScissor() {}
+    // A clipping node's children are drawn between these two calls; the renderer draws the
+    // stencil itself from `transform` (the clipping node's). False skips the children and
+    // endClip (nothing would show through).
+    virtual bool beginClip(ClippingNode* node, const AffineTransform& transform, uint32_t flags) {
+        (void)node; (void)transform; (void)flags;
+        return true;
+    }
+    virtual void endClip(ClippingNode* node) { (void)node; }
 };
 
 }  // namespace eng

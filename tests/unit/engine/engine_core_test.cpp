@@ -242,3 +242,18 @@ TEST_F(CoreTest, DesignResolutionPolicies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, CollapsedNodeCoversNoPoint) {
+    Node* parent = Node::create();
+    parent->setScale(0.f);
+    Node* child = Node::create();
+    child->setContentSize(Size(100, 100));
+    parent->addChild(child);
+    Rect local(0, 0, 100, 100);
+    for (Vec2 p : {Vec2(30, 30), Vec2(0, 0), Vec2(960, 540)})
+        EXPECT_FALSE(local.containsPoint(child->convertToNodeSpace(p))) << p.x << "," << p.y;
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include "BaseCore/FactoryTools.h"
+#include <cstdio>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Layer.h"
+#include "2d/Menu.h"
+#include "2d/MenuItemSprite.h"
+#include "2d/Sprite.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQToast.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Platform/PlatformUtils.h"
+#include "base/Clock.h"
+#include "base/Console.h"
+#include "platform/FileUtils.h"
+#include "platform/ScreenCapture.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+constexpr const char* kAmountSection = "Other";
+
+unsigned long long magnitude(long long v) {
+    return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+}
+
+// The picture path when the id is a plain name and the file exists, else "".
+std::string existingPicture(const char* folder, const std::string& id) {
+    if (!FactoryTools::isPlainPictureName(id)) {
+        eng::log("FactoryTools: picture id is not a plain name, using the fallback");
+        return "";
+    }
+    std::string path = std::string(folder) + id + ".png";
+    return eng::FileUtils::getInstance()->isFileExist(path) ? path : "";
+}
+
+std::string writablePath(const char* path) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::string p(path ? path : "");
+    return files->isAbsolutePath(p) ? files->mapExternalPath(p) : files->getWritablePath() + p;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- amounts
+
+std::string FactoryTools::applyAmountFormat(const char* key, long long amount, const std::string& kind, int asInt,
+                                            double asDouble) {
+    const std::string format = ZQXMLManager::getInstance()->getZQStringFromXML(key, kAmountSection);
+    if (format.empty()) return "";
+    if (!ZQXMLManager::checkFormat(format, kind)) {
+        eng::log("FactoryTools: amount format %s does not take one %s, showing the plain amount", key,
+                 kind == "i" ? "integer" : "number");
+        return std::to_string(amount);
+    }
+    const int n = kind == "i" ? std::snprintf(nullptr, 0, format.c_str(), asInt)
+                              : std::snprintf(nullptr, 0, format.c_str(), asDouble);
+    if (n <= 0) return "";
+    std::vector<char> buf(size_t(n) + 1);
+    if (kind == "i") std::snprintf(buf.data(), buf.size(), format.c_str(), asInt);
+    else std::snprintf(buf.data(), buf.size(), format.c_str(), asDouble);
+    return std::string(buf.data(), size_t(n));
+}
+
+std::string FactoryTools::formatMoney(long long amount) {
+    const unsigned long long m = magnitude(amount);
+    if (m <= 99999ULL) return std::to_string(amount);
+    if (m <= 999999999ULL) return applyAmountFormat("common_txt_mill2", amount, "i", int(int32_t(amount / 10000)), 0);
+    return applyAmountFormat("common_txt_billion2", amount, "i", int(int32_t(amount / 100000000)), 0);
+}
+
+std::string FactoryTools::formatMoney2(long long amount) {
+    const unsigned long long m = magnitude(amount);
+    if (m <= 99999ULL) return std::to_string(amount);
+    if (m <= 999999999ULL) {
+        const float q = float(double(amount) / 10000.0);
+        return applyAmountFormat("common_txt_mill", amount, "f", 0, double(q));
+    }
+    const float q = float(double(amount) / 100000000.0);
+    return applyAmountFormat("common_txt_billion", amount, "f", 0, double(q));
+}
+
+// ---------------------------------------------------------------- screenshot
+
+void FactoryTools::saveScreenshot() {
+    const std::string folder = PlatformUtils::getSdcardPath();
+    const std::string path = folder + kScreenshotName;
+    if (folder.empty()) {
+        // Without the host's folder the path would name the file-system root.
+        eng::log("saveScreenshot: the host gave no storage folder, nothing captured");
+    } else {
+        eng::ScreenCapture::captureScreen(path);
+    }
+    if (eng::FileUtils::getInstance()->isFileExist(path)) eng::log("exist %s", path.c_str());
+    else eng::log("not exist %s", path.c_str());
+    UserData::getInstance()->setShareImg(path);
+}
+
+// ---------------------------------------------------------------- pictures
+
+bool FactoryTools::isPlainPictureName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string FactoryTools::getItemPicturePath(const std::string& itemId) {
+    std::string path = existingPicture(kItemFolder, itemId);
+    return path.empty() ? kItemFallback : path;
+}
+
+eng::Sprite* FactoryTools::getItemSprite(const std::string& itemId) { return eng::Sprite::create(getItemPicturePath(itemId)); }
+
+eng::ui::ImageView* FactoryTools::getItemImageView(const std::string& itemId, int detailId) {
+    eng::ui::ImageView* view = eng::ui::ImageView::create(getItemPicturePath(itemId));
+    if (!view) return nullptr;
+    view->setTouchEnabled(true);
+    if (detailId > 0) {
+        view->addTouchEventListener([detailId](eng::Ref*, eng::ui::Widget::TouchEventType type) {
+            if (type != eng::ui::Widget::TouchEventType::ENDED) return;
+            MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), kItemDetailsCode, kGameId, detailId,
+                                              "");
+        });
+    }
+    return view;
+}
+
+eng::Sprite* FactoryTools::getHeadSprite(const std::string& headId) {
+    const std::string path = existingPicture(kHeadFolder, headId);
+    return path.empty() ? eng::Sprite::create() : eng::Sprite::create(path);
+}
+
+eng::ui::ImageView* FactoryTools::getHeadImageView(const std::string& headId) {
+    const std::string path = existingPicture(kHeadFolder, headId);
+    return path.empty() ? eng::ui::ImageView::create() : eng::ui::ImageView::create(path);
+}
+
+// ---------------------------------------------------------------- older helpers
+
+eng::Menu* FactoryTools::Button(const std::string& normal, const std::string& selected, const eng::Vec2& position,
+                                const eng::ccMenuCallback& callback, int tag) {
+    eng::Sprite* n = eng::Sprite::create(normal);
+    eng::Sprite* s = eng::Sprite::create(selected);
+    if (!n || !s) return nullptr;
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(n, s, callback);
+    eng::Menu* menu = eng::Menu::createWithItem(item);
+    item->setPosition(0, 0);
+    menu->setPosition(position);
+    if (tag != -1) menu->setTag(tag);
+    return menu;
+}
+
+eng::MenuItemSprite* FactoryTools::Button(const std::string& normal, const std::string& selected,
+                                          const std::string& disabled, const eng::Vec2& position,
+                                          const eng::ccMenuCallback& callback, int tag) {
+    eng::Sprite* n = eng::Sprite::create(normal);
+    eng::Sprite* s = eng::Sprite::create(selected);
+    eng::Sprite* d = eng::Sprite::create(disabled);
+    if (!n || !s || !d) return nullptr;
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(n, s, d, callback);
+    item->setPosition(position);
+    if (tag != -1) item->setTag(tag);
+    return item;
+}
+
+eng::Layer* FactoryTools::AlertMenu(const std::string& message, eng::Ref*, const eng::ccMenuCallback& confirm,
+                                    const eng::ccMenuCallback& cancel) {
+    eng::Layer* layer = eng::Layer::create();
+    if (eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("alert-back.png")) {
+        back->setPosition(480, 320);
+        layer->addChild(back);
+    }
+    eng::Label* text = eng::Label::createWithSystemFont(message, "res/Fonts/arial.ttf", 24, eng::Size(280, 70),
+                                                        eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
+    text->setPosition(480, 340);
+    layer->addChild(text);
+
+    auto makeItem = [](const char* normal, const char* pressed, const eng::ccMenuCallback& cb) -> eng::MenuItemSprite* {
+        eng::Sprite* n = eng::Sprite::createWithSpriteFrameName(normal);
+        eng::Sprite* p = eng::Sprite::createWithSpriteFrameName(pressed);
+        return n && p ? eng::MenuItemSprite::create(n, p, cb) : nullptr;
+    };
+    eng::MenuItemSprite* ok = confirm ? makeItem("confirm-1.png", "confirm-2.png", confirm) : nullptr;
+    eng::MenuItemSprite* no = cancel ? makeItem("cancel-1.png", "cancel-2.png", cancel) : nullptr;
+    eng::Menu* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    if (ok) {
+        ok->setPosition(no ? 400 : 480, 260);
+        menu->addChild(ok);
+    }
+    if (no) {
+        no->setPosition(ok ? 560 : 480, 260);
+        menu->addChild(no);
+    }
+    layer->addChild(menu);
+    return layer;
+}
+
+eng::Label* FactoryTools::setLabelShowRect(const std::string& text, const eng::Size& size, int alignment,
+                                           const std::string&, float fontSize, const eng::Rect&,
+                                           const eng::Vec2& position) {
+    eng::TextHAlignment h = alignment == 1 ? eng::TextHAlignment::CENTER
+                            : alignment == 2 ? eng::TextHAlignment::RIGHT
+                                             : eng::TextHAlignment::LEFT;
+    eng::Label* label = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", fontSize, size, h);
+    label->setPosition(position);
+    return label;
+}
+
+eng::Rect FactoryTools::GetRect(eng::Node* node) {
+    if (!node) return eng::Rect();
+    eng::Rect box = node->getBoundingBox();
+    return eng::Rect(box.origin.x, box.origin.y - 20, box.size.width, box.size.height + 40);
+}
+
+eng::Vec2 FactoryTools::getNodeAlignPos(NodeAlignMent alignment, const eng::Size& size, const eng::Vec2& offset) {
+    return VisibleRect::getNodeAlignPos(alignment, size, offset);
+}
+
+int FactoryTools::CalcCharCount(const char* text) {
+    int count = 0;
+    for (const char* p = text; p && *p; ++p)
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+int FactoryTools::SaveFile(const char* path, const unsigned char* data, unsigned long length) {
+    const std::string file = writablePath(path);
+    std::remove(file.c_str());
+    FILE* f = std::fopen(file.c_str(), "wb+");
+    if (!f) return 0;
+    if (length > 0 && data) std::fwrite(data, 1, length, f);
+    std::fclose(f);
+    return 1;
+}
+
+int FactoryTools::LoadFile(const char* path, unsigned char* buffer, unsigned long length) {
+    const std::string file = writablePath(path);
+    FILE* f = std::fopen(file.c_str(), "rb+");
+    if (!f) return 0;
+    if (length > 0 && buffer) std::fread(buffer, 1, length, f);
+    std::fclose(f);
+    return 1;
+}
+
+long long FactoryTools::GetTime() { return (long long)(eng::Clock::getInstance()->wallSeconds() * 1000.0); }
+
+long long FactoryTools::GetTimeSec() { return eng::Clock::getInstance()->wallSecondsWhole(); }
+
+void FactoryTools::ReplaceStr(std::string& text, const std::string& pattern, const std::string& replacement) {
+    if (pattern.empty()) return;
+    for (size_t pos = text.find(pattern); pos != std::string::npos; pos = text.find(pattern, pos + replacement.size()))
+        text.replace(pos, pattern.size(), replacement);
+}
+
+float FactoryTools::GetStringLen(const std::string& text, const std::string& font, float fontSize) {
+    float width = 0;
+    eng::Label* label = eng::Label::createWithSystemFont("", font, fontSize);
+    for (size_t i = 0; i < text.size();) {
+        size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        label->setString(text.substr(i, n));
+        width += label->getContentSize().width;
+        i += n;
+    }
+    return width;
+}
+
+std::string FactoryTools::DealString(const std::string& text) {
+    size_t start = text.find_first_not_of(" \t");
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+int FactoryTools::GetStringLine(const std::string& html, const std::string& font, float fontSize) {
+    std::string text = html;
+    for (const char* drop : {"<br />", "&nbsp;", "<p>", "</p>"}) ReplaceStr(text, drop, "");
+    ReplaceStr(text, "\n", "nil\n");
+    eng::Label* label = eng::Label::createWithSystemFont("nil", font, fontSize);
+    const float nilWidth = label->getContentSize().width;
+    int lines = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        label->setString(text.substr(start, end - start));
+        const float beyond = label->getContentSize().width - nilWidth;
+        lines += 1 + (beyond > 0 ? int(beyond / 500) : 0);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void onShareCallBack(int, int code, const char* text) {
+    eng::log("share result %d: %s", code, text ? text : "");
+    const char* key = code == 200 ? "share_txt_success" : code == 40000 ? "share_txt_cancel" : code == 40002 ? "share_txt_no_qq" : nullptr;
+    if (key) ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML(key, "Other"), 4);
+}

@@ -1,0 +1,150 @@
+#include "BaseCore/FlashMsgLayer.h"
+#include <string>
+#include <vector>
+#include "2d/Scale9Sprite.h"
+#include "BaseCore/ScrollText.h"
+#include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/FlashMsg.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouchOneByOne.h"
+#include "renderer/TextureCache.h"
+
+using namespace eng;
+
+namespace {
+// Message id, type, empty content, language and empty show positions.
+constexpr long kMinRecordBytes = 4 + 1 + 2 + 1 + 2;
+
+void purgeUnusedTextures() {
+    if (Director* d = Director::peekInstance()) d->getTextureCache()->removeUnusedTextures();
+}
+}  // namespace
+
+bool FlashMsgLayer::isShownAt(const std::string& showPos, const char* place) {
+    if (!place) return true;
+    for (const std::string& item : StringTool::split(showPos, ","))
+        if (item == place) return true;
+    return false;
+}
+
+void FlashMsgLayer::readFlashMsgList(const char* place) {
+    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
+    if (!socket) return;
+    socket->ReadInt();  // delay, not used
+    const int count = socket->ReadShort();
+    if (count <= 0) return;
+    if (!socket->CheckCount(count, kMinRecordBytes)) {
+        eng::log("FlashMsgLayer: broadcast list announces %d records, more than its frame holds", count);
+        return;
+    }
+    // One copy of the queue for the whole list, stored back once.
+    std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
+    const size_t before = queue.size();
+    for (int i = 0; i < count; ++i) {
+        auto* msg = new FlashMsg();
+        msg->init();
+        msg->autorelease();
+        msg->setMsgID(socket->ReadInt());
+        msg->setType(socket->ReadChar());
+        msg->setContent(socket->ReadString());
+        msg->setLanguage(socket->ReadChar());
+        msg->setShowPos(socket->ReadString());
+        if (socket->IsFrameOverrun()) {
+            eng::log("FlashMsgLayer: broadcast list cut short after %d of %d records", i, count);
+            break;
+        }
+        if (!isShownAt(msg->getShowPos(), place)) continue;
+        msg->retain();
+        queue.push_back(msg);
+    }
+    if (queue.size() != before) UserData::getInstance()->setFlashMsgList(queue);
+}
+
+FlashMsgLayer::FlashMsgLayer() = default;
+FlashMsgLayer::~FlashMsgLayer() = default;
+
+FlashMsgLayer* FlashMsgLayer::create() { return createAutoreleased<FlashMsgLayer>(); }
+
+bool FlashMsgLayer::init() {
+    if (!LayerColor::initWithColor(Color4B(0, 0, 0, 0))) return false;
+
+    // Registered, but it claims nothing: touches reach the controls under the banner.
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+
+    const Size visible = Director::getInstance()->getVisibleSize();
+    m_pBg = Scale9Sprite::createWithSpriteFrameName("CommonFlashBg.png");
+    if (!m_pBg) {
+        eng::log("FlashMsgLayer: frame CommonFlashBg.png missing, the banner has no background");
+        m_pBg = Scale9Sprite::create();
+    }
+    m_pBg->setPreferredSize(VisibleRect::getSizeByDesign(1082, 90));
+    m_pBg->setPosition(VisibleRect::getSinglePointByDesign(960), visible.height * 912.0f / 1080.0f);
+    addChild(m_pBg, kBgZ);
+    m_pBg->setVisible(false);
+
+    m_pSrcTxt = ScrollText::createWithMsg("");
+    if (m_pSrcTxt) {
+        const Size bg = m_pBg->getContentSize();
+        m_pSrcTxt->setPosition(bg.width / 2, bg.height / 2);
+        m_pBg->addChild(m_pSrcTxt, kTextZ);
+    }
+
+    scheduleUpdate();
+    setVisible(false);
+    return true;
+}
+
+void FlashMsgLayer::update(float) {
+    // While a message scrolls the queue is not looked at: it is read only when the text is over.
+    const bool over = !m_pSrcTxt || m_pSrcTxt->getIsOver();
+    if (!over) {
+        setVisible(true);
+        return;
+    }
+    std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
+    if (queue.empty()) {
+        setVisible(false);
+        return;
+    }
+    setVisible(true);
+
+    FlashMsg* msg = queue.front();
+    if (m_pSrcTxt) m_pBg->removeChild(m_pSrcTxt, true);
+    m_pSrcTxt = ScrollText::createWithMsg(msg->getContent().c_str());
+    if (m_pSrcTxt) {
+        const Size bg = m_pBg->getContentSize();
+        m_pSrcTxt->setPosition(bg.width / 2, bg.height / 2);
+        m_pBg->addChild(m_pSrcTxt, kTextZ);
+    }
+    m_pBg->setVisible(true);
+
+    queue.erase(queue.begin());
+    UserData::getInstance()->setFlashMsgList(queue);
+    msg->release();
+}
+
+void FlashMsgLayer::onEnter() {
+    LayerColor::onEnter();
+    purgeUnusedTextures();
+}
+
+void FlashMsgLayer::onExit() {
+    LayerColor::onExit();
+    purgeUnusedTextures();
+}
+
+bool FlashMsgLayer::onTouchBegan(Touch*, Event*) { return false; }
+
+void FlashMsgLayer::onTouchEnded(Touch*, Event*) {}
+
+void FlashMsgLayer::setBackKeyEnabled(bool) {}

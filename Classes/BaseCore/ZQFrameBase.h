@@ -1,0 +1,57 @@
+#pragma once
+#include "2d/LayerColor.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
+#include "base/Ref.h"
+
+namespace eng {
+class EventListenerTouchOneByOne;
+class Sprite;
+}
+class ZQTouchSprite;
+
+// The modal window base of the popups: a full-window dim layer, the background picture at the
+// centre of the visible area, a close button placed by the frame mode (1 large, 2 middle, 3
+// small), a listener that claims and swallows every touch, closing by a tap that starts and ends
+// outside the background, and a short opening scale of the background.
+//
+// A subclass's creator constructs, runs init / initMiddleFrame / initSmallFrame, builds its content
+// on getpBg() and returns the window autoreleased; the opener places it at (0, 0) and adds it.
+// Both ways of closing (the close button and a tap outside) go through the virtual close(), so a
+// subclass's clean-up there runs on either road.
+class ZQFrameBase : public eng::LayerColor {
+public:
+    ZQFrameBase();
+    ~ZQFrameBase() override;
+
+    bool init() override;
+    virtual bool initMiddleFrame();
+    virtual bool initSmallFrame();
+    virtual void initView();
+    virtual void close(eng::Ref* sender);
+    virtual void setBackKeyEnabled(bool) {}
+    ZQ_PROPERTY_P(eng::Sprite*, Bg)
+    ZQ_PROPERTY_P(ZQTouchSprite*, Close)
+    ZQ_PROPERTY_P(int, FrameMode)
+    ZQ_PROPERTY(bool, TouchClose)
+
+public:
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    // An opening slide of the background from 1.5 x its x back to its place (no screen uses it).
+    void runOpenAction1();
+
+    eng::EventListenerTouchOneByOne* getFrameTouchListener() const { return m_frameListener.get(); }
+
+    static constexpr const char* kBackgroundFile = "res/Images/Common/CommonDialogBg.png";
+    static constexpr const char* kCloseFrame = "Common2Close.png";
+
+protected:
+    // Dim layer of the given alpha, the touch listener, then initView; mode 0 keeps the frame mode.
+    bool initFrame(int dimAlpha, int frameMode);
+
+private:
+    eng::RefPtr<eng::EventListenerTouchOneByOne> m_frameListener;
+};

@@ -1,0 +1,3 @@
+#include "BaseCore/ZQTableViewCell.h"
+
+ZQTableViewCell* ZQTableViewCell::create() { return eng::createAutoreleased<ZQTableViewCell>(); }

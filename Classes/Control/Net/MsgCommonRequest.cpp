@@ -1,0 +1,350 @@
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "base/Console.h"
+
+bool MsgCommonRequest::m_IsOnSendGuildCommnad = false;
+long long MsgCommonRequest::m_SendGuildCommnadTick = 0;
+
+namespace {
+SocketClient* begin(int major, int minor, int command) {
+    return ZQNetWorkManager::getInstance()->beginRequest(major, minor, command);
+}
+
+int uid() { return UserData::getInstance()->getUserID(); }
+
+void writeRequestInfo(long long id, int code, int p1, int p2, const std::string& text) {
+    SocketClient* s = begin(1, 1, 1);
+    if (!s) return;
+    s->WriteLongLong(id);
+    s->WriteChar(code);
+    s->WriteInt(p1);
+    s->WriteInt(p2);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+// The user-information update record: every field that does not change carries "unchanged"
+// (an empty text, -1 or 255).
+void writeUserInfoUpdate(const std::string& nickname, int gender, int field10) {
+    SocketClient* s = begin(1, 1, 4);
+    if (!s) return;
+    s->WriteInt(uid());
+    s->WriteString("");
+    s->WriteString(nickname);
+    s->WriteChar(gender);
+    s->WriteInt(-1);
+    s->WriteChar(255);
+    s->WriteString("");
+    s->WriteInt(-1);
+    s->WriteChar(255);
+    s->WriteChar(field10);
+    s->WriteString("");
+    s->WriteChar(255);
+    s->WriteInt(-1);
+    s->WriteInt(-1);
+    for (int i = 0; i < 6; ++i) s->WriteString("");
+    s->WriteChar(255);
+    s->SendCommand();
+}
+}  // namespace
+
+void MsgCommonRequest::sendRequestInfo(long long id, int code, int p1, int p2, const std::string& text) {
+    writeRequestInfo(id, code, p1, p2, text);
+}
+
+void MsgCommonRequest::sendRequestInfoSigin(long long id, int code, int p1, int p2, const std::string& text) {
+    writeRequestInfo(id, code, p1, p2, text);
+}
+
+void MsgCommonRequest::sendRequestMediaURL(int a, int id, int c, int d) {
+    SocketClient* s = begin(1, 1, 6);
+    if (!s) return;
+    s->WriteChar(a);
+    s->WriteInt(id);
+    s->WriteInt(c);
+    s->WriteChar(d);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendRequestNickName(const std::string& nickname) { writeUserInfoUpdate(nickname, 255, 1); }
+
+void MsgCommonRequest::sendRequestGender(int gender) { writeUserInfoUpdate("", gender, 255); }
+
+void MsgCommonRequest::sendSaveLocation(const char* province, const char* city, const char* country,
+                                        const char* countryCode) {
+    SocketClient* s = begin(1, 1, 46);
+    if (!s) return;
+    s->WriteInt(1);
+    s->WriteString(province);
+    s->WriteString(city);
+    s->WriteString(country);
+    s->WriteString(countryCode);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendRequestHeadInfoSave(const std::string& head, const std::string& frame,
+                                               const std::string& third) {
+    SocketClient* s = begin(1, 1, 46);
+    if (!s) return;
+    s->WriteInt(3);
+    s->WriteString(head);
+    s->WriteString(frame);
+    s->WriteString(third);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendSaveFBInfo(const std::string& text, const std::string& second) {
+    SocketClient* s = begin(1, 1, 46);
+    if (!s) return;
+    s->WriteInt(5);
+    s->WriteString(text);
+    s->WriteString(second);
+    s->SendCommand();
+    eng::log("--------------->>sendSaveFBInfo()");
+}
+
+void MsgCommonRequest::sendRequestIconList(int kind) {
+    SocketClient* s = begin(1, 1, 65);
+    if (!s) return;
+    s->WriteInt(1001);
+    s->WriteChar(kind);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendBuddyInfoReq(int operation, int a, int b, int c, const std::string& text) {
+    SocketClient* s = begin(1, 1, 64);
+    if (!s) return;
+    s->WriteChar(operation);
+    s->WriteInt(a);
+    s->WriteInt(b);
+    s->WriteInt(c);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendBigHorn(int kind, const std::string& text) {
+    SocketClient* s = begin(1, 1, 49);
+    if (!s) return;
+    s->WriteShort(kind);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendUserLevelUp(int a) {
+    SocketClient* s = begin(1, 1, 72);
+    if (!s) return;
+    s->WriteInt(a);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendOfficeInfoList() {
+    SocketClient* s = begin(1, 1, 75);
+    if (!s) return;
+    s->SendCommand();
+    eng::log("----->>sendOfficeInfo list msg...");
+}
+
+void MsgCommonRequest::sendGameTaskList(int a, int kind) {
+    SocketClient* s = begin(1, 1, 76);
+    if (!s) return;
+    s->WriteInt(a);
+    s->WriteChar(kind);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendRequestChestList(int a, int kind, int c) {
+    SocketClient* s = begin(1, 1, 60);
+    if (!s) return;
+    s->WriteInt(a);
+    s->WriteChar(kind);
+    s->WriteInt(1001);
+    s->WriteInt(c);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendMagicStoreReq(int store) {
+    SocketClient* s = begin(17, 11, 1);
+    if (!s) return;
+    s->WriteChar(0);
+    s->WriteInt(1001);
+    s->WriteInt(store);
+    s->WriteChar(2);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendBuyMagicReq(int a, int b, int c, int d) {
+    SocketClient* s = begin(17, 3, 1);
+    if (!s) return;
+    s->WriteInt(a);
+    s->WriteInt(b);
+    s->WriteInt(c);
+    s->WriteShort(1);
+    s->WriteInt(0);
+    s->WriteInt(1001);
+    s->WriteInt(0);
+    s->WriteChar(d);
+    s->WriteChar(0);
+    s->WriteShort(0);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendUsedMagic(int a, int b) {
+    SocketClient* s = begin(17, 3, 14);
+    if (!s) return;
+    s->WriteChar(a);
+    s->WriteInt(b);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendSaleAllPropReq() {
+    SocketClient* s = begin(17, 11, 5);
+    if (!s) return;
+    s->WriteInt(1001);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendBackpackList(int store, const std::string& text) {
+    SocketClient* s = begin(17, 3, 6);
+    if (!s) return;
+    s->WriteInt(uid());
+    s->WriteInt(1001);
+    s->WriteInt(store);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendBackpackItemSaleReq(int item, int count) {
+    SocketClient* s = begin(17, 3, 8);
+    if (!s) return;
+    s->WriteInt(item);
+    s->WriteInt(1001);
+    s->WriteInt(count);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendBackpackUseInfo() {
+    SocketClient* s = begin(17, 3, 12);
+    if (!s) return;
+    s->WriteInt(uid());
+    s->WriteInt(1001);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendItemUseReq(int item) {
+    SocketClient* s = begin(17, 3, 10);
+    if (!s) return;
+    s->WriteInt(item);
+    s->WriteInt(1001);
+    s->WriteInt(GameGlobalDataManager::getInstance()->getCurPlayId());
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendItemUseReq2(int item, int b, const std::string& text) {
+    SocketClient* s = begin(17, 3, 10);
+    if (!s) return;
+    s->WriteInt(item);
+    s->WriteInt(1001);
+    s->WriteInt(0);
+    s->WriteInt(0);
+    s->WriteInt(b);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendTurnplateReq(int operation, int value, const std::string& text) {
+    SocketClient* s = begin(17, 10, 1);
+    if (!s) return;
+    s->WriteInt(1001);
+    s->WriteChar(operation);
+    s->WriteInt(value);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendNoticeList(int action, int id, int start, int count) {
+    SocketClient* s = begin(4, 1, 1);
+    if (!s) return;
+    s->WriteShort(action);
+    s->WriteInt(id);
+    s->WriteShort(start);
+    s->WriteShort(count);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendRequestActivity(int operation, int a, int b, int c, int d, const std::string& text) {
+    SocketClient* s = begin(8, 1, 1);
+    if (!s) return;
+    s->WriteChar(operation);
+    s->WriteInt(a);
+    s->WriteInt(b);
+    s->WriteInt(c);
+    s->WriteInt(d);
+    s->WriteString(text);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendHallReq(int kind, int zone) {
+    SocketClient* s = begin(6, 1, 16);
+    if (!s) return;
+    s->WriteInt(1001);
+    s->WriteChar(kind);
+    s->WriteInt(zone);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendTopScoreList(int kind, int board, int start, int count) {
+    SocketClient* s = begin(3, 1, 1);
+    if (!s) return;
+    s->WriteInt(uid());
+    s->WriteChar(kind);
+    s->WriteInt(board);
+    s->WriteShort(start);
+    s->WriteShort(count);
+    s->WriteInt(1001);
+    s->WriteInt(0);
+    s->SendCommand();
+}
+
+void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value, std::string& text) {
+    long long now = UserData::getMonotonicTime();
+    if (m_IsOnSendGuildCommnad && now - m_SendGuildCommnadTick < 7) return;
+    m_IsOnSendGuildCommnad = true;
+    m_SendGuildCommnadTick = now;
+
+    UserData* user = UserData::getInstance();
+    int sub = int(static_cast<unsigned char>(subCommand));
+    user->guildCommandCode = sub;
+    user->guildCommandArg1 = a;
+    user->guildCommandArg2 = b;
+    user->guildCommandValue = value;
+
+    int guild = user->guildInfo.guildId;
+    int x = 0, y = 0, z = 0;
+    switch (sub) {
+        case 1: guild = 0; x = a; y = 10; break;
+        case 2: guild = 0; break;
+        case 3: guild = 0; x = 1; y = 10; break;
+        case 4: case 5: case 9: case 15: case 17: case 20: case 22: break;
+        case 7: x = a; y = 10; z = value; break;
+        case 8:
+            guild = b;
+            user->guildInfo.memberStamps[a] = text;
+            break;
+        case 10: case 11: case 12: case 13: case 14: case 21: x = a; y = b; break;
+        case 16: case 18: x = a; break;
+        case 19: guild = 0; break;
+        default: return;
+    }
+    SocketClient* s = begin(3, 1, 28);
+    if (!s) return;
+    s->WriteInt(user->getUserID());
+    s->WriteInt(guild);
+    s->WriteChar(sub);
+    s->WriteInt(x);
+    s->WriteInt(y);
+    s->WriteInt(z);
+    s->WriteString(text);
+    s->SendCommand();
+}

@@ -1,0 +1,14 @@
+#include "Control/Net/MsgLobbyRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+
+void MsgLobbyRequest::requestRoomDatas(int game, int roomType) {
+    (void)game;
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 35);
+    if (!s) return;
+    s->WriteShort(1);
+    s->WriteInt(1001);
+    s->WriteShort(roomType);
+    s->WriteShort(0);
+    s->WriteChar(0);
+    s->SendCommand();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The room list.
+class MsgLobbyRequest {
+public:
+    virtual ~MsgLobbyRequest() = default;
+
+    // 6.1.35; the landlord game's id 1001 is written whatever the first argument.
+    static void requestRoomDatas(int game, int roomType);
+};

@@ -1,0 +1,123 @@
+#include "Control/Net/NetLog.h"
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+#include "BaseCore/ZQBTools/LogUtil.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Net/ZQNetWorkManager.h"
+
+namespace {
+NetLog::Observer g_observer;
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0) return std::string();
+    std::vector<char> out(size_t(n) + 1);
+    vsnprintf(out.data(), out.size(), format, args);
+    return std::string(out.data(), size_t(n));
+}
+
+// Whether a line would go anywhere: the frame dumps are costly to format.
+bool active() { return g_observer || LogUtil::getInstance()->isEnable(); }
+
+bool loggedIn() {
+    ZQNetWorkManager* m = ZQNetWorkManager::peekInstance();
+    return !m || !m->getIsNotLogin();
+}
+}  // namespace
+
+void NetLog::setObserver(Observer observer) { g_observer = std::move(observer); }
+
+void NetLog::plain(const char* format, ...) {
+    if (!active()) return;
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat(format, args);
+    va_end(args);
+    if (g_observer) g_observer("non", text);
+    LogUtil::getInstance()->writeLog("%s", text.c_str());
+}
+
+void NetLog::net(const char* tag, const std::string& text) {
+    if (!active()) return;
+    if (g_observer) g_observer(tag, text);
+    LogUtil::getInstance()->writeLog(LEVEL_TYPE(5), tag, "%s", text.c_str());
+}
+
+std::string NetLog::hex(const unsigned char* bytes, long count) {
+    return StringTool::charArrayToString(reinterpret_cast<const char*>(bytes), int(count));
+}
+
+std::string NetLog::masked(const unsigned char* bytes, long count, long shown) {
+    if (shown > count) shown = count;
+    std::string out = hex(bytes, shown);
+    if (count > shown) out += "::<" + std::to_string(count - shown) + " bytes masked>";
+    return out;
+}
+
+void NetLog::recvCount(long fill) {
+    if (!active() || !loggedIn()) return;
+    net("----recv msg----m_RecvIndex", "m_RecvIndex = " + std::to_string(fill));
+}
+
+bool NetLog::isSecretRequest(const unsigned char* f, long n) {
+    if (n < 7) return false;
+    int a = f[4], b = f[5], c = f[6];
+    if (a == 2 && b == 1 && c == 1) return true;     // log-on: password
+    if (a == 6 && b == 1 && c == 51) return true;    // private-room password
+    if (a == 100 && b == 1 && c == 18) return true;  // payment order and pay report
+    if (a == 1 && b == 1 && c == 1 && n > 15) {
+        int code = f[15];
+        if (code == 3 || code == 90) return true;    // verification code, Facebook token
+    }
+    return false;
+}
+
+bool NetLog::isSecretRootType(int type) {
+    return type == 0x060133 || type == 0x060134 || type == 0x640112;
+}
+
+bool NetLog::isSecretEventKind(int kind) { return kind == 10 || kind == 14; }
+
+bool NetLog::isSecretReply(const unsigned char* f, long n, long hdr) {
+    if (n < hdr + 3) return false;
+    int a = f[hdr], b = f[hdr + 1], c = f[hdr + 2];
+    const unsigned char* pay = f + hdr + 3;
+    long pn = n - hdr - 3;
+    if (a == 2 && b == 1 && c == 2) return true;   // profile reply: password
+    if (a == 7 && b == 1 && c == 23) return true;  // resume: private-room description
+    if (a == 6 && b == 1 && c == 49) return true;  // private-room window reply
+    if (a == 0 && b == 0 && c == 0) {
+        if (pn < 3) return false;
+        int t = int(int8_t(pay[0])) * 65536 + int(int8_t(pay[1])) * 256 + int(int8_t(pay[2]));
+        return isSecretRootType(t);
+    }
+    if (a == 0 && b == 0 && c == 7) {
+        if (pn < 6) return false;
+        int kind = int(int16_t(uint16_t(pay[4] | (pay[5] << 8))));
+        return isSecretEventKind(kind);
+    }
+    return false;
+}
+
+void NetLog::dumpSend(const unsigned char* frame, long length) {
+    if (!active()) return;
+    if (isSecretRequest(frame, length)) net("----send msg----", masked(frame, length, 7));
+    else net("----send msg----", hex(frame, length));
+}
+
+void NetLog::dumpHandshake(const unsigned char* frame, long length) {
+    if (!active()) return;
+    // The re-connection handshake carries the password after its flag byte.
+    bool reconnect = length > 9 && frame[9] != 0;
+    net("----send msg----", reconnect ? masked(frame, length, 10) : hex(frame, length));
+}
+
+void NetLog::dumpRecvFrame(const unsigned char* frame, long length, long headerSize) {
+    if (!active() || !loggedIn()) return;
+    if (isSecretReply(frame, length, headerSize)) net("----recv msg----", masked(frame, length, headerSize + 3));
+    else net("----recv msg----", hex(frame, length));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// The log lines of the connection: frame dumps at the network level and the unlevelled lines, all
+// written through the log writer. Frames that carry a secret (a password, a token, a verification
+// code, a private-room password, a payment order or pay report) are dumped with their header only.
+class NetLog {
+public:
+    // Sees every line handed to the log writer (tag, text); tests use it to check what is written.
+    using Observer = std::function<void(const std::string& tag, const std::string& text)>;
+    static void setObserver(Observer observer);
+
+    // Unlevelled line (tag "non").
+    static void plain(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    // Network-level line.
+    static void net(const char* tag, const std::string& text);
+
+    // "m_RecvIndex" line after a receive; held back before log-on (the profile reply carries the
+    // password).
+    static void recvCount(long fill);
+    // A request frame from offset 0 of the send buffer.
+    static void dumpSend(const unsigned char* frame, long length);
+    // A handshake frame from its length field.
+    static void dumpHandshake(const unsigned char* frame, long length);
+    // A received frame (header included), written when it is taken for dispatch.
+    static void dumpRecvFrame(const unsigned char* frame, long length, long headerSize);
+
+    static bool isSecretRequest(const unsigned char* frame, long length);
+    static bool isSecretReply(const unsigned char* frame, long length, long headerSize);
+    // Whether a root result answering this request type carries a secret in its reason.
+    static bool isSecretRootType(int type);
+    // Whether a common event of this kind carries a password in its text.
+    static bool isSecretEventKind(int kind);
+
+    static std::string hex(const unsigned char* bytes, long count);
+    // The first `shown` bytes in hex, then a mark for the rest.
+    static std::string masked(const unsigned char* bytes, long count, long shown);
+};

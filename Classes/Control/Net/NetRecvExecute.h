@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+
+namespace eng {
+class Node;
+class Scene;
+}
+
+// The receive interface of the four scenes that talk to the server (login, lobby, card table,
+// hundred-player). Each calls dealNetRecv(dt) from its per-frame update: that one step supervises
+// the connection, sends the heartbeat, reads at most one frame and hands it to a global handler or
+// to the scene.
+class NetRecvExecute {
+public:
+    NetRecvExecute();
+    virtual ~NetRecvExecute();
+
+    virtual void onMsgRecv(int type) { (void)type; }
+    virtual void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
+        (void)type, (void)userId, (void)result, (void)reason, (void)reasonType;
+    }
+    virtual void onSocketConnectEndCallBack(bool connected) { (void)connected; }
+
+    void dealNetRecv(float dt);
+    void onExit() {}
+    void onSocketConnectEnd(bool connected);
+
+    // What the buffered-frame step did.
+    enum class FrameResult { None, Incomplete, Dispatched, Malformed };
+    // Takes one complete frame from the receive buffer, if one waits, and dispatches it; a length no
+    // frame can have closes the connection. Used by the receive step (and by the fuzz target, which
+    // feeds the receive buffer without a socket).
+    FrameResult dispatchBufferedFrame();
+
+    void executeRootMsg();
+    void executeGlobleMsg(int type);
+    bool executeGlobleRootMsg(int type, int userId, int result, std::string reason, int reasonType);
+
+    // Global handlers.
+    void parseCommonEvent();
+    void parseUserResultInfoLigic(int type);
+    void parseInviteBuddyIdList();
+    void parseGuildInfo();
+    void parseWeiHu();
+    void parseCommonGameOver();
+    void parseRecoveryGameNofity();
+    void parseImatchPlayerStatus();
+    void parseIMatchPlayerList();
+    void parseIMatchBye();
+    void parseIMatchAntilordStart();
+    void parseImatchAntilordResume();
+    void parseResumeGame();
+    void parseBackpackReq(int type);
+    void parsePlayerMagicInfo();
+    void showVipAwardView(std::string rewards, std::string text);
+
+    // Timers of this scene's step (seconds of its own frame clock).
+    float getFrameClock() const { return m_frameClock; }
+    eng::Node* getConnectingIndicator() const { return m_connectingIndicator; }
+    eng::Node* getSilenceIndicator() const { return m_silenceIndicator; }
+
+    static constexpr int kIndicatorTag = 1000000;
+
+private:
+    void receiveStep(float dt);
+    void sendHeartbeat();
+    void showConnectingIndicator();
+    void showSilenceIndicator();
+    void removeConnectingIndicator();
+    void removeSilenceIndicator();
+    void showLostConnection();
+    void commonEventPrivateRoom(int kind, int userID, int p1, const std::string& p2, int p3, int p4,
+                                const std::string& p5);
+    void readOfficeAndStats(int count, const char* logFormat);
+    bool checkPlayerCount(int count);
+
+    float m_frameClock = 0;
+    float m_lastConnected = 0;
+    float m_lastReceived = 0;
+    float m_heartbeat = 0;
+    eng::Node* m_connectingIndicator = nullptr;
+    eng::Node* m_silenceIndicator = nullptr;
+};

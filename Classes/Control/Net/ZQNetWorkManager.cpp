@@ -1,0 +1,112 @@
+#include "Control/Net/ZQNetWorkManager.h"
+#include <string>
+#include "Control/Data/UserData.h"
+#include "base/Configuration.h"
+#include "base/Console.h"
+
+namespace {
+ZQNetWorkManager* g_manager = nullptr;
+
+std::string configuredHost() {
+    return eng::Configuration::getInstance()->getString("vexel.tavin.socketip", "");
+}
+
+int configuredPort() { return eng::Configuration::getInstance()->getInt("vexel.tavin.socketport", 0); }
+}  // namespace
+
+ZQNetWorkManager* ZQNetWorkManager::getInstance() {
+    if (!g_manager) g_manager = new ZQNetWorkManager();
+    return g_manager;
+}
+
+ZQNetWorkManager* ZQNetWorkManager::peekInstance() { return g_manager; }
+
+void ZQNetWorkManager::destroyInstance() {
+    delete g_manager;
+    g_manager = nullptr;
+    SocketClient::destroyInstance();
+}
+
+ZQNetWorkManager::~ZQNetWorkManager() {
+    if (g_manager == this) g_manager = nullptr;
+}
+
+bool ZQNetWorkManager::Connect(const char* host, int port) {
+    if (!m_pSocket) m_pSocket = SocketClient::create();
+    else if (m_pSocket->IsConnect()) m_pSocket->CloseSocket();
+    return m_pSocket->ConnectServer(host, port);
+}
+
+void ZQNetWorkManager::openRecvJob() {
+    if (m_pSocket) {
+        m_pSocket->CloseSocket();
+        if (m_pSocket->IsConnect()) return;
+    }
+    std::string host = configuredHost();
+    eng::log("ZQNetWorkManager::openRecvJob------%s-", host.c_str());
+    m_IsReconnecting = false;
+    m_IsNotLogin = true;
+    m_IsConnectEndPending = true;
+    host = configuredHost();
+    Connect(host.c_str(), configuredPort());
+}
+
+bool ZQNetWorkManager::ReConnect(const char* host, int port) {
+    m_IsReconnecting = true;
+    m_IsConnectEndPending = true;
+    if (!m_pSocket) m_pSocket = SocketClient::create();
+    return m_pSocket->ConnectServer(host, port);
+}
+
+void ZQNetWorkManager::closeSocket() {
+    if (m_pSocket) m_pSocket->CloseSocket();
+}
+
+void ZQNetWorkManager::SendPrepare() {
+    m_sendMsgId += 1;
+    if (!m_pSocket) return;
+    m_pSocket->ClearSendBuffer();
+    m_pSocket->setM_recvMsg_Id(m_recvMsgId);
+    m_pSocket->setM_sendMsg_Id(m_sendMsgId);
+}
+
+SocketClient* ZQNetWorkManager::beginRequest(int major, int minor, int command) {
+    if (!m_pSocket) return nullptr;
+    SendPrepare();
+    m_pSocket->WriteChar(major);
+    m_pSocket->WriteChar(minor);
+    m_pSocket->WriteChar(command);
+    return m_pSocket;
+}
+
+bool ZQNetWorkManager::netShark() {
+    if (!m_pSocket) return false;
+    SocketClient* s = m_pSocket;
+    s->ClearSendBuffer();
+    s->WriteChar(0x12);
+    for (int i = 0; i < 5; ++i) s->WriteChar(0);
+    s->WriteChar(3);
+    s->WriteBoolean(false);
+    return s->SendConnect();
+}
+
+bool ZQNetWorkManager::reNetShark() {
+    if (!m_pSocket) return false;
+    SocketClient* s = m_pSocket;
+    UserData* user = UserData::getInstance();
+    s->ClearSendBuffer();
+    s->WriteChar(0x12);
+    for (int i = 0; i < 5; ++i) s->WriteChar(0);
+    s->WriteChar(3);
+    s->WriteBoolean(true);
+    s->WriteInt(user->getUserID());
+    s->WriteString(user->getUserPwd());
+    s->WriteInt(m_recvMsgId);
+    s->WriteInt(m_channelId);
+    return s->SendConnect();
+}
+
+void ZQNetWorkManager::resetNetControlData() {
+    m_showReConnectDialog = false;
+    m_isOtherLogin = false;
+}

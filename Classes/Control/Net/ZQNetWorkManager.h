@@ -1,0 +1,69 @@
+#pragma once
+#include "Control/Net/SocketClient.h"
+
+// Owns the game connection and what outlives one connection: the sequence counters, the channel id
+// of the server and the flags that choose between a fresh connect (before log-on) and a
+// re-connection with the re-connection handshake (after log-on).
+class ZQNetWorkManager {
+public:
+    static ZQNetWorkManager* getInstance();
+    // The instance if it exists (log lines must not create it).
+    static ZQNetWorkManager* peekInstance();
+    // Tests start every case with a fresh manager and connection object.
+    static void destroyInstance();
+    virtual ~ZQNetWorkManager();
+
+    SocketClient* getCurSocket() const { return m_pSocket; }
+    bool Connect(const char* host, int port);
+    void openRecvJob();
+    bool ReConnect(const char* host, int port);
+    void closeSocket();
+
+    void SendPrepare();
+    // The start of every request: null when no connection was ever opened, otherwise the
+    // connection after SendPrepare with the three type bytes written.
+    SocketClient* beginRequest(int major, int minor, int command);
+    bool netShark();
+    bool reNetShark();
+
+    void setRecvMsgId(int v) { m_recvMsgId = v; }
+    void setSendMsgId(int v) { m_sendMsgId = v; }
+    void setChannelID(int v) { m_channelId = v; }
+    int getRecvMsgId() const { return m_recvMsgId; }
+    int getSendMsgId() const { return m_sendMsgId; }
+    int getChannelID() const { return m_channelId; }
+
+    void setShowReConnectDialog(bool v) { m_showReConnectDialog = v; }
+    bool getShowReConnectDialog() const { return m_showReConnectDialog; }
+    void setIsOtherLogin(bool v) { m_isOtherLogin = v; }
+    bool getIsOtherLogin() const { return m_isOtherLogin; }
+    void resetNetControlData();
+
+    // Not yet logged in: set by openRecvJob, cleared by the log-on profile reply.
+    bool m_IsNotLogin = true;
+    // The receive step still has to report the end of the current connection attempt.
+    bool m_IsConnectEndPending = true;
+    // The current attempt is a re-connection.
+    bool m_IsReconnecting = false;
+
+    void setIsNotLogin(bool v) { m_IsNotLogin = v; }
+    bool getIsNotLogin() const { return m_IsNotLogin; }
+    void setIsConnectEndPending(bool v) { m_IsConnectEndPending = v; }
+    bool getIsConnectEndPending() const { return m_IsConnectEndPending; }
+    void setIsReconnecting(bool v) { m_IsReconnecting = v; }
+    bool getIsReconnecting() const { return m_IsReconnecting; }
+
+protected:
+    ZQNetWorkManager() = default;
+
+private:
+    ZQNetWorkManager(const ZQNetWorkManager&) = delete;
+    ZQNetWorkManager& operator=(const ZQNetWorkManager&) = delete;
+
+    SocketClient* m_pSocket = nullptr;
+    int m_recvMsgId = 0;
+    int m_sendMsgId = 0;
+    int m_channelId = 0;
+    bool m_showReConnectDialog = false;
+    bool m_isOtherLogin = false;
+};

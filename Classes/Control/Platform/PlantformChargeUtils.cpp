@@ -1,0 +1,164 @@
+#include "Control/Platform/PlantformChargeUtils.h"
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <algorithm>
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "HostClasses.h"
+#include "HostRegistry.h"
+#include "base/Console.h"
+
+namespace {
+
+host::HostCallResult callHost(const char* classPath, const char* method, const char* signature,
+                              const host::HostArgs& args, const char* logName) {
+    host::HostCallResult r = host::HostRegistry::getInstance()->call(classPath, method, signature, args);
+    if (!r.found && logName) eng::log("JNI CALL %s but not found this method", logName);
+    return r;
+}
+
+}  // namespace
+
+PlantformChargeUtils* PlantformChargeUtils::m_pInstance = nullptr;
+
+PlantformChargeUtils* PlantformChargeUtils::getInstance() {
+    if (!m_pInstance) m_pInstance = new PlantformChargeUtils();
+    return m_pInstance;
+}
+
+void PlantformChargeUtils::destroyInstance() {
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
+void PlantformChargeUtils::requestOrder(QVChargeData* item) {
+    if (!item) return;
+    eng::log("getChargeType---->>%d", item->getChargeType());
+    eng::log("data->getSP()---->>%d", item->getSP());
+    eng::log("data->getMenuKey()---->>%s", item->getMenuKey().c_str());
+    // Both charge types take the same road.
+    if (item->getChargeType() == 19) eng::log("---->>google charge");
+    else eng::log("default---->>google charge");
+    item->setUserId(UserData::getInstance()->getUserID());
+    setSelectedMenuData(item);
+    MsgChargeRequest::requestChargeOrder(item->getItemId(), 3, "", "", item->getSP(), "", "", item->getPosition());
+}
+
+void PlantformChargeUtils::afterOrder(const std::string& order) {
+    QVChargeData* item = getSelectedMenuData();
+    if (!item) return;
+    pay(writeJsonValus(item), order);
+}
+
+void PlantformChargeUtils::afterPayAction(const std::string& code) { reportAfterCharge(code); }
+
+void PlantformChargeUtils::reportAfterCharge(const std::string& code) {
+    QVChargeData* item = getSelectedMenuData();
+    if (!item || code.empty()) return;
+    std::vector<std::string> parts = StringTool::split(code, ",");
+    int result = -1;
+    std::string p1, p2, p3, p4;
+    if (parts.size() >= 4) {
+        result = parts[0] == "success" ? 0 : 1;
+        p1 = parts[1];
+        p2 = parts[2];
+        p3 = parts[3];
+        if (parts.size() >= 5) p4 = parts[4];
+    }
+    MsgChargeRequest::requestChargeOrderReport(item->getItemId(), 0, p2, p4, result, p3, p1);
+}
+
+std::string PlantformChargeUtils::writeJsonValus(QVChargeData* item) {
+    if (!item) return "";
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    auto text = [&w](const char* key, const std::string& value) {
+        w.Key(key);
+        w.String(value.c_str(), rapidjson::SizeType(value.size()));
+    };
+    auto number = [&w](const char* key, int value) {
+        w.Key(key);
+        w.Int(value);
+    };
+    w.StartObject();
+    number("m_menuID", item->getMenuId());
+    number("m_itemID", item->getItemId());
+    text("m_menuName", item->getName());
+    number("m_menuHot", item->getHot());
+    number("m_menuCashType", item->getCashType());
+    number("m_menuChargeType", item->getChargeType());
+    number("m_menuToUser", item->getToUser());
+    eng::log("getSendTo---->>%s", item->getSendTo().c_str());
+    eng::log("getMenuData---->>%s", item->getMenuData().c_str());
+    eng::log("getCommand---->>%s", item->getCommand().c_str());
+    text("m_menuSendTo", item->getSendTo());
+    text("m_menuData", item->getMenuData());
+    text("m_menuCommond", item->getCommand());
+    number("m_menuMoney", item->getMoney());
+    number("m_menuSp", item->getSP());
+    number("m_menuSpServiceID", item->getSPServiceId());
+    number("m_menuCash", item->getCash());
+    number("m_menuDonateCash", item->getDonateCash());
+    eng::log("getMenuKey---->>%s", item->getMenuKey().c_str());
+    text("m_menuKey", item->getMenuKey());
+    text("m_menuDescription1", item->getDescripition1());
+    text("m_menuDescription2", item->getDescripition2());
+    text("m_menuDescription3", item->getDescripition3());
+    number("m_menuConfirm", item->getConfirm());
+    number("m_menuSmsType", item->getSmsType());
+    text("m_menuSmsOrder", item->getSmsOrder());
+    number("m_menuType", item->getMenuType());
+    number("m_menuTMagicID", item->getTMagicId());
+    number("m_menuMagicNum", item->getMagicNum());
+    number("m_menuUserId", item->getUserId());
+    w.Key("m_menuMagics");
+    w.StartArray();
+    // The reward lists should each hold MagicNum entries; only entries that all of them have are
+    // written, so a short list never reads past its end.
+    const std::vector<int>& ids = item->getMagicIds();
+    const std::vector<std::string>& names = item->getMagicNames();
+    const std::vector<int>& counts = item->getMagicCounts();
+    const std::vector<int>& fids = item->getMagicFIDs();
+    size_t n = item->getMagicNum() > 0 ? size_t(item->getMagicNum()) : 0;
+    n = std::min({n, ids.size(), names.size(), counts.size(), fids.size()});
+    for (size_t i = 0; i < n; ++i) {
+        w.StartObject();
+        number("m_menuMagicID", ids[i]);
+        text("m_menuMagicName", names[i]);
+        number("m_menuMagicCount", counts[i]);
+        number("m_menuMagicFID", fids[i]);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+void PlantformChargeUtils::pay(const std::string& json, const std::string& order) {
+    callHost(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", {json, order}, nullptr);
+}
+
+bool PlantformChargeUtils::isSupported() {
+    return callHost(host::kGooglePlayBillingClass, "isSupported", "()Z", {}, "isSupported").asBool();
+}
+
+std::string PlantformChargeUtils::getPriceInfo(const std::string& productId) {
+    return callHost(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                    {productId}, "getPriceInfo")
+        .asText();
+}
+
+std::string PlantformChargeUtils::getSkuDetails(const std::string& productId) {
+    return callHost(host::kGooglePlayBillingClass, "getDatas", "(Ljava/lang/String;)Ljava/lang/Object;", {productId},
+                    "getSkuDetails")
+        .asText();
+}
+
+void PlantformChargeUtils::showTip() {
+    callHost(host::kGooglePlayBillingClass, "showTip", "()V", {}, "showTip");
+}
+
+void PlantformChargeUtils::getLocation() {
+    callHost(host::kGoogleLocationHelpClass, "getLocation", "()V", {}, "getLocation");
+}

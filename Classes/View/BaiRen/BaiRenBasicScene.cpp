@@ -1,0 +1,1 @@
+#include "View/BaiRen/BaiRenBasicScene.h"

@@ -1,0 +1,6 @@
+#include "View/BaiRen/BaiRenGameManager.h"
+
+BaiRenGameManager* BaiRenGameManager::getInstance() {
+    static BaiRenGameManager* instance = new BaiRenGameManager();
+    return instance;
+}

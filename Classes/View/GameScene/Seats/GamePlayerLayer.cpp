@@ -1,0 +1,1 @@
+#include "View/GameScene/Seats/GamePlayerLayer.h"

@@ -1,0 +1,1 @@
+#include "View/GameScene/Seats/GameTopMenuLayer.h"

@@ -1,0 +1,1 @@
+#include "View/Lobby/MainViewLayer.h"

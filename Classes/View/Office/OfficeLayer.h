@@ -1,0 +1,14 @@
+#pragma once
+#include "2d/Node.h"
+#include "Control/Net/UserResultInfoStruct.h"
+
+// The older official-rank window (least form: the salary award frame, recorded).
+class OfficeLayer : public eng::Node {
+public:
+    static OfficeLayer* create() { return eng::createAutoreleased<OfficeLayer>(); }
+    bool init() override { return eng::Node::init(); }
+
+    virtual void showAwardFrameNew(UserResultInfoStruct& record) { ++awardFrameCalls; lastRecord = record; }
+    int awardFrameCalls = 0;
+    UserResultInfoStruct lastRecord;
+};

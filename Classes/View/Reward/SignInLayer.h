@@ -1,0 +1,16 @@
+#pragma once
+#include "2d/Node.h"
+#include "Control/Net/UserResultInfoStruct.h"
+
+// The sign-in window (least form: the two award calls, recorded).
+class SignInLayer : public eng::Node {
+public:
+    static SignInLayer* create() { return eng::createAutoreleased<SignInLayer>(); }
+    bool init() override { return eng::Node::init(); }
+
+    virtual void onSignSuccess(UserResultInfoStruct& record) { ++signCalls; lastRecord = record; }
+    virtual void onSignSupplySuccess(UserResultInfoStruct& record) { ++supplyCalls; lastRecord = record; }
+    int signCalls = 0;
+    int supplyCalls = 0;
+    UserResultInfoStruct lastRecord;
+};

@@ -1,0 +1,1 @@
+#include "View/Social/FriendLayer.h"

@@ -1,0 +1,12 @@
+#pragma once
+#include "2d/Node.h"
+
+// The friends window (least form: the add-friend refresh, counted).
+class FriendLayer : public eng::Node {
+public:
+    static FriendLayer* create() { return eng::createAutoreleased<FriendLayer>(); }
+    bool init() override { return eng::Node::init(); }
+
+    virtual void onAddResultBack() { ++addResultCalls; }
+    int addResultCalls = 0;
+};

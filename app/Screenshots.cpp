@@ -1,0 +1,203 @@
+#include "Screenshots.h"
+#include <cxxabi.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <typeinfo>
+#include "2d/Scene.h"
+#include "base/Director.h"
+#include "base/Ref.h"
+#include "base/Scheduler.h"
+#include "platform/FileUtils.h"
+#include "platform/ScreenCapture.h"
+#include "renderer/CairoFont.h"
+#include "renderer/CairoRenderer.h"
+
+namespace {
+
+// Scheduler target of the per-frame check (a plain object; it unschedules itself).
+class ScreenshotClock : public eng::Ref {};
+
+struct State {
+    ScreenshotOptions options;
+    std::string folder;  // absolute, with a trailing slash
+    std::set<long> frames;
+    std::vector<double> seconds;  // ascending, consumed from the front
+    size_t nextSecond = 0;
+    double frameTime = 0;
+    int sceneCount = 0;
+    ScreenshotClock* clock = nullptr;
+};
+
+State* g_state = nullptr;
+
+void take(const std::string& name, const std::string& why) {
+    std::string path = g_state->folder + name;
+    fprintf(stderr, "[screenshot] %s: %s\n", why.c_str(), path.c_str());
+    eng::ScreenCapture::captureScreen(path);
+}
+
+// The scene's class as a file-name part: letters, digits, '_' and '-' only.
+std::string className(const eng::Scene* scene) {
+    const char* mangled = typeid(*scene).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && plain) ? plain : mangled;
+    std::free(plain);
+    size_t colon = name.rfind("::");
+    if (colon != std::string::npos) name = name.substr(colon + 2);
+    for (char& c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) c = '_';
+    }
+    return name.empty() ? std::string("Scene") : name;
+}
+
+void onFrame(float dt) {
+    if (!g_state) return;
+    eng::Director* d = eng::Director::getInstance();
+    long frame = long(d->getTotalFrames());
+    g_state->frameTime += dt;
+    if (g_state->frames.count(frame)) {
+        char name[64];
+        snprintf(name, sizeof name, "frame-%06ld.png", frame);
+        take(name, "frame " + std::to_string(frame));
+    }
+    // Several times passed within one long frame give one file each.
+    while (g_state->nextSecond < g_state->seconds.size() &&
+           g_state->frameTime + 1e-9 >= g_state->seconds[g_state->nextSecond]) {
+        char name[64];
+        snprintf(name, sizeof name, "time-%.3fs.png", g_state->seconds[g_state->nextSecond]);
+        take(name, "time " + std::to_string(g_state->seconds[g_state->nextSecond]) + " s");
+        ++g_state->nextSecond;
+    }
+}
+
+bool parseLong(const char* text, long& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != 0 || v < 0) return false;
+    out = v;
+    return true;
+}
+
+bool parseSeconds(const char* text, double& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text, &end);
+    if (errno != 0 || *end != 0 || !(v >= 0) || v > 1e9) return false;
+    out = v;
+    return true;
+}
+
+std::string absoluteFolder(const std::string& folder) {
+    std::string f = folder;
+    if (f.empty() || f[0] != '/') {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof cwd)) return std::string();
+        f = std::string(cwd) + "/" + f;
+    }
+    if (f.back() != '/') f += '/';
+    return f;
+}
+
+}  // namespace
+
+bool parseScreenshotOption(int argc, char** argv, int& i, ScreenshotOptions& o) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* {
+        if (i + 1 >= argc) {
+            o.error = a + " needs a value";
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    if (a == "--screenshots") {
+        if (const char* v = value()) {
+            if (*v) o.folder = v;
+            else o.error = "--screenshots needs a folder";
+        }
+        return true;
+    }
+    if (a == "--screenshot-frame") {
+        long n = 0;
+        if (const char* v = value()) {
+            if (parseLong(v, n)) o.frames.push_back(n);
+            else o.error = std::string("--screenshot-frame: not a frame number: ") + v;
+        }
+        return true;
+    }
+    if (a == "--screenshot-at") {
+        double s = 0;
+        if (const char* v = value()) {
+            if (parseSeconds(v, s)) o.seconds.push_back(s);
+            else o.error = std::string("--screenshot-at: not a time in seconds: ") + v;
+        }
+        return true;
+    }
+    if (a == "--screenshot-font") {
+        if (const char* v = value()) o.font = v;
+        return true;
+    }
+    if (a == "--no-scene-screenshots") {
+        o.onSceneChange = false;
+        return true;
+    }
+    return false;
+}
+
+const char* screenshotUsage() {
+    return "  --screenshots DIR        write screenshots (PNG) into DIR: at every scene change and as asked below\n"
+           "  --screenshot-frame N     a screenshot after frame N is drawn (repeatable)\n"
+           "  --screenshot-at S        a screenshot at S seconds of frame time (repeatable)\n"
+           "  --no-scene-screenshots   none at scene changes\n"
+           "  --screenshot-font FONT   font file or fontconfig name for the screen's text\n";
+}
+
+bool installScreenshots(const ScreenshotOptions& options) {
+    uninstallScreenshots();
+    if (!options.font.empty()) eng::CairoFont::setFontOverride(options.font);
+    eng::CairoRenderer::installAsFrameSource();
+    if (!options.enabled()) return true;
+    std::string folder = absoluteFolder(options.folder);
+    if (folder.empty() || !eng::FileUtils::getInstance()->createDirectory(folder)) {
+        fprintf(stderr, "[screenshot] cannot make the folder %s; no screenshots\n", options.folder.c_str());
+        return false;
+    }
+    g_state = new State();
+    g_state->options = options;
+    g_state->folder = folder;
+    g_state->frames.insert(options.frames.begin(), options.frames.end());
+    g_state->seconds = options.seconds;
+    std::sort(g_state->seconds.begin(), g_state->seconds.end());
+    if (!g_state->frames.empty() || !g_state->seconds.empty()) {
+        g_state->clock = new ScreenshotClock();
+        eng::Director::getInstance()->getScheduler()->scheduleUpdate(onFrame, g_state->clock);
+    }
+    return true;
+}
+
+void screenshotSceneChanged(eng::Scene* scene) {
+    if (!g_state || !scene || !g_state->options.onSceneChange) return;
+    ++g_state->sceneCount;
+    char prefix[32];
+    snprintf(prefix, sizeof prefix, "scene-%03d-", g_state->sceneCount);
+    std::string cls = className(scene);
+    take(prefix + cls + ".png", "scene " + cls);
+}
+
+void uninstallScreenshots() {
+    if (!g_state) return;
+    if (g_state->clock) {
+        if (eng::Director* d = eng::Director::peekInstance()) d->getScheduler()->unscheduleUpdate(g_state->clock);
+        g_state->clock->release();
+    }
+    delete g_state;
+    g_state = nullptr;
+}
