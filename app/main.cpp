@@ -11,6 +11,7 @@
 #include "2d/Scene.h"
 #include "AppStart.h"
 #include "DesktopHost.h"
+#include "Screenshots.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 
@@ -21,6 +22,7 @@ struct Options {
     long frames = -1;
     std::string resources = "Resources";
     std::string writable;
+    ScreenshotOptions shots;
 };
 
 std::string className(const eng::Scene* scene) {
@@ -35,12 +37,17 @@ void usage() {
     fprintf(stderr,
             "usage: ddz_desktop [--seconds S] [--frames N] [--resources DIR] [--writable DIR]\n"
             "  Runs headless until the time or frame count is reached, or the program ends itself.\n"
-            "  With neither limit it runs until interrupted.\n");
+            "  With neither limit it runs until interrupted.\n%s",
+            screenshotUsage());
 }
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (parseScreenshotOption(argc, argv, i, o.shots)) {
+            if (!o.shots.error.empty()) { fprintf(stderr, "%s\n", o.shots.error.c_str()); return false; }
+            continue;
+        }
         auto next = [&](const char* name) -> const char* {
             if (i + 1 >= argc) { fprintf(stderr, "%s needs a value\n", name); return nullptr; }
             return argv[++i];
@@ -69,9 +76,11 @@ int main(int argc, char** argv) {
     host::DesktopHost desktopHost;
 
     eng::Director* director = eng::Director::getInstance();
+    if (!installScreenshots(opt.shots)) return 2;
     director->setSceneChangeObserver([director](eng::Scene* scene) {
         fprintf(stderr, "[scene] frame %llu: %s\n", (unsigned long long)director->getTotalFrames(),
                 className(scene).c_str());
+        screenshotSceneChanged(scene);
     });
     startApplication();
 
@@ -92,6 +101,7 @@ int main(int argc, char** argv) {
                                std::chrono::duration<double>(frame * director->getAnimationInterval()));
         std::this_thread::sleep_until(due);
     }
+    uninstallScreenshots();
     eng::Director::destroyInstance();
     return 0;
 }

@@ -1,11 +1,14 @@
 // Rendering one frame of a scene of 1,000 drawing nodes at 1920 x 1080 with the software
-// renderer (what a screen capture costs): colour layers, sprites from a picture file, labels
-// with Chinese and Latin text, draw nodes and one clipping node.
+// renderer (what a screen capture costs): a quarter each of translucent colour layers, sprites
+// from a picture file (a quarter of them turned), labels with Chinese and Latin text and draw
+// nodes, 20 of the sprites inside a clipping node.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include "2d/ClippingNode.h"
 #include "2d/DrawNode.h"
 #include "2d/Label.h"
@@ -14,24 +17,33 @@
 #include "2d/Sprite.h"
 #include "base/Director.h"
 #include "base/Random.h"
+#include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
 
 namespace {
 
+// A 96 x 128 card: off-white with a red corner mark.
 std::string writePicture() {
-    char dir[] = "/tmp/ddz-bench-render-XXXXXX";
-    if (!mkdtemp(dir)) return std::string();
-    std::string path = std::string(dir) + "/card.png";
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 96, 128);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgba(cr, 0.95, 0.95, 0.9, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgba(cr, 0.8, 0.1, 0.1, 1);
-    cairo_rectangle(cr, 8, 8, 30, 40);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, path.c_str());
-    cairo_surface_destroy(s);
+    std::string dir = (std::filesystem::temp_directory_path() / "ddz-bench-render-XXXXXX").string();
+    if (!mkdtemp(&dir[0])) return std::string();
+    const int w = 96, h = 128;
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+            bool mark = x >= 8 && x < 38 && y >= 8 && y < 48;
+            p[0] = mark ? 204 : 242;
+            p[1] = mark ? 26 : 242;
+            p[2] = mark ? 26 : 230;
+            p[3] = 255;
+        }
+    std::vector<uint8_t> png;
+    eng::ScreenCapture::encodePNG(w, h, rgba.data(), png);
+    std::string path = dir + "/card.png";
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return std::string();
+    fwrite(png.data(), 1, png.size(), f);
+    fclose(f);
     return path;
 }
 
@@ -63,9 +75,10 @@ eng::Scene* buildScene(int nodes, const std::string& picture) {
                 break;
             }
             case 1: {
+                // Mostly upright pictures; every fourth one turned (fanned cards), some mirrored.
                 auto* s = eng::Sprite::create(picture);
-                s->setRotation(float(rnd->range(0, 360)));
-                s->setFlippedX(i % 8 == 1);
+                if (i % 16 == 1) s->setRotation(float(rnd->range(-30, 30)));
+                s->setFlippedX(i % 8 == 5);
                 n = s;
                 break;
             }
@@ -92,6 +105,10 @@ eng::Scene* buildScene(int nodes, const std::string& picture) {
 
 void BM_RenderFrame1080p(benchmark::State& state) {
     const int nodes = int(state.range(0));
+    if (!eng::CairoRenderer::isAvailable()) {
+        state.SkipWithError("built without cairo");
+        return;
+    }
     std::string picture = writePicture();
     eng::Director* d = eng::Director::getInstance();
     d->getOpenGLView()->setFrameSize(1920, 1080);

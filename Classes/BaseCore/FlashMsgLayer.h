@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "2d/LayerColor.h"
 
 namespace eng {

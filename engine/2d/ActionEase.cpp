@@ -66,25 +66,14 @@ float exponentialOut(float t) { return t == 1 ? 1.f : 1.f - std::pow(2.f, -10 * 
 
 namespace {
 
-template <class T, class Init>
-T* make(Init&& init) {
-    T* action = new T();
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
 template <class T>
 T* makeEase(ActionInterval* inner) {
-    return make<T>([&](T* a) { return a->initWithAction(inner); });
+    return createAutoreleasedWith<T>([&](T* a) { return a->initWithAction(inner); });
 }
 
 template <class T>
 T* makeEase(ActionInterval* inner, float arg) {
-    return make<T>([&](T* a) { return a->initWithAction(inner, arg); });
+    return createAutoreleasedWith<T>([&](T* a) { return a->initWithAction(inner, arg); });
 }
 
 }  // namespace

@@ -5,20 +5,9 @@ namespace eng {
 
 namespace {
 
-template <class T, class Init>
-T* make(Init&& init) {
-    T* action = new T();
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
 template <class T>
 T* makePlain() {
-    return make<T>([](T*) { return true; });
+    return createAutoreleasedWith<T>([](T*) { return true; });
 }
 
 }  // namespace
@@ -45,7 +34,7 @@ ToggleVisibility* ToggleVisibility::clone() const { return ToggleVisibility::cre
 ToggleVisibility* ToggleVisibility::reverse() const { return ToggleVisibility::create(); }
 
 Place* Place::create(const Vec2& position) {
-    return make<Place>([&](Place* a) { return a->initWithPosition(position); });
+    return createAutoreleasedWith<Place>([&](Place* a) { return a->initWithPosition(position); });
 }
 bool Place::initWithPosition(const Vec2& position) {
     m_position = position;
@@ -57,7 +46,7 @@ void Place::update(float) {
 Place* Place::clone() const { return Place::create(m_position); }
 
 RemoveSelf* RemoveSelf::create(bool isNeedCleanUp) {
-    return make<RemoveSelf>([&](RemoveSelf* a) { return a->init(isNeedCleanUp); });
+    return createAutoreleasedWith<RemoveSelf>([&](RemoveSelf* a) { return a->init(isNeedCleanUp); });
 }
 bool RemoveSelf::init(bool isNeedCleanUp) {
     m_isNeedCleanUp = isNeedCleanUp;
@@ -70,7 +59,7 @@ RemoveSelf* RemoveSelf::clone() const { return RemoveSelf::create(m_isNeedCleanU
 RemoveSelf* RemoveSelf::reverse() const { return clone(); }
 
 CallFunc* CallFunc::create(const std::function<void()>& func) {
-    return make<CallFunc>([&](CallFunc* a) { return a->initWithFunction(func); });
+    return createAutoreleasedWith<CallFunc>([&](CallFunc* a) { return a->initWithFunction(func); });
 }
 bool CallFunc::initWithFunction(const std::function<void()>& func) {
     m_function = func;
@@ -86,7 +75,7 @@ CallFunc* CallFunc::clone() const { return CallFunc::create(m_function); }
 CallFunc* CallFunc::reverse() const { return clone(); }
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func) {
-    return make<CallFuncN>([&](CallFuncN* a) { return a->initWithFunctionN(func); });
+    return createAutoreleasedWith<CallFuncN>([&](CallFuncN* a) { return a->initWithFunctionN(func); });
 }
 bool CallFuncN::initWithFunctionN(const std::function<void(Node*)>& func) {
     m_functionN = func;

@@ -7,18 +7,6 @@ namespace eng {
 
 namespace {
 
-// new, init, autorelease; null (and nothing leaked) when init refuses.
-template <class T, class Init>
-T* make(Init&& init) {
-    T* action = new T();
-    if (init(action)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
-}
-
 float lerp(float from, float delta, float t) { return from + delta * t; }
 
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
@@ -36,7 +24,7 @@ float bezierAt(float a, float b, float c, float d, float t) {
 // ---------------------------------------------------------------- MoveBy / MoveTo
 
 MoveBy* MoveBy::create(float duration, const Vec2& deltaPosition) {
-    return make<MoveBy>([&](MoveBy* a) { return a->initWithDuration(duration, deltaPosition); });
+    return createAutoreleasedWith<MoveBy>([&](MoveBy* a) { return a->initWithDuration(duration, deltaPosition); });
 }
 
 bool MoveBy::initWithDuration(float duration, const Vec2& deltaPosition) {
@@ -70,7 +58,7 @@ MoveBy* MoveBy::clone() const { return MoveBy::create(m_duration, m_positionDelt
 MoveBy* MoveBy::reverse() const { return MoveBy::create(m_duration, -m_positionDelta); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    return make<MoveTo>([&](MoveTo* a) { return a->initWithDuration(duration, position); });
+    return createAutoreleasedWith<MoveTo>([&](MoveTo* a) { return a->initWithDuration(duration, position); });
 }
 
 bool MoveTo::initWithDuration(float duration, const Vec2& position) {
@@ -94,7 +82,7 @@ MoveTo* MoveTo::clone() const { return MoveTo::create(m_duration, m_targetPositi
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return make<ScaleTo>([&](ScaleTo* a) { return a->initWithDuration(duration, scaleX, scaleY); });
+    return createAutoreleasedWith<ScaleTo>([&](ScaleTo* a) { return a->initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -128,7 +116,7 @@ ScaleTo* ScaleTo::clone() const { return ScaleTo::create(m_duration, m_endScaleX
 ScaleBy* ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    return make<ScaleBy>([&](ScaleBy* a) { return a->initWithDuration(duration, factorX, factorY); });
+    return createAutoreleasedWith<ScaleBy>([&](ScaleBy* a) { return a->initWithDuration(duration, factorX, factorY); });
 }
 
 bool ScaleBy::initWithDuration(float duration, float factorX, float factorY) {
@@ -139,9 +127,7 @@ bool ScaleBy::initWithDuration(float duration, float factorX, float factorY) {
 }
 
 void ScaleBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_startScaleX = target ? target->getScaleX() : 1.f;
-    m_startScaleY = target ? target->getScaleY() : 1.f;
+    ScaleTo::startWithTarget(target);
     m_endScaleX = m_startScaleX * m_factorX;
     m_endScaleY = m_startScaleY * m_factorY;
     m_deltaX = m_endScaleX - m_startScaleX;
@@ -158,7 +144,7 @@ ScaleBy* ScaleBy::reverse() const {
 // ---------------------------------------------------------------- RotateTo / RotateBy
 
 RotateTo* RotateTo::create(float duration, float angle) {
-    return make<RotateTo>([&](RotateTo* a) { return a->initWithDuration(duration, angle); });
+    return createAutoreleasedWith<RotateTo>([&](RotateTo* a) { return a->initWithDuration(duration, angle); });
 }
 
 bool RotateTo::initWithDuration(float duration, float angle) {
@@ -184,7 +170,7 @@ void RotateTo::update(float t) {
 RotateTo* RotateTo::clone() const { return RotateTo::create(m_duration, m_dstAngle); }
 
 RotateBy* RotateBy::create(float duration, float deltaAngle) {
-    return make<RotateBy>([&](RotateBy* a) { return a->initWithDuration(duration, deltaAngle); });
+    return createAutoreleasedWith<RotateBy>([&](RotateBy* a) { return a->initWithDuration(duration, deltaAngle); });
 }
 
 bool RotateBy::initWithDuration(float duration, float deltaAngle) {
@@ -208,7 +194,7 @@ RotateBy* RotateBy::reverse() const { return RotateBy::create(m_duration, -m_del
 // ---------------------------------------------------------------- fades and tint
 
 FadeTo* FadeTo::create(float duration, int opacity) {
-    return make<FadeTo>([&](FadeTo* a) { return a->initWithDuration(duration, opacity); });
+    return createAutoreleasedWith<FadeTo>([&](FadeTo* a) { return a->initWithDuration(duration, opacity); });
 }
 
 bool FadeTo::initWithDuration(float duration, int opacity) {
@@ -231,19 +217,19 @@ void FadeTo::update(float t) {
 FadeTo* FadeTo::clone() const { return FadeTo::create(m_duration, m_toOpacity); }
 
 FadeIn* FadeIn::create(float duration) {
-    return make<FadeIn>([&](FadeIn* a) { return a->initWithDuration(duration, 255); });
+    return createAutoreleasedWith<FadeIn>([&](FadeIn* a) { return a->initWithDuration(duration, 255); });
 }
 FadeIn* FadeIn::clone() const { return FadeIn::create(m_duration); }
 FadeTo* FadeIn::reverse() const { return FadeOut::create(m_duration); }
 
 FadeOut* FadeOut::create(float duration) {
-    return make<FadeOut>([&](FadeOut* a) { return a->initWithDuration(duration, 0); });
+    return createAutoreleasedWith<FadeOut>([&](FadeOut* a) { return a->initWithDuration(duration, 0); });
 }
 FadeOut* FadeOut::clone() const { return FadeOut::create(m_duration); }
 FadeTo* FadeOut::reverse() const { return FadeIn::create(m_duration); }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    return make<TintTo>([&](TintTo* a) { return a->initWithDuration(duration, color); });
+    return createAutoreleasedWith<TintTo>([&](TintTo* a) { return a->initWithDuration(duration, color); });
 }
 
 TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
@@ -272,7 +258,7 @@ TintTo* TintTo::clone() const { return TintTo::create(m_duration, m_to); }
 // ---------------------------------------------------------------- Bezier
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-    return make<BezierBy>([&](BezierBy* a) { return a->initWithDuration(duration, config); });
+    return createAutoreleasedWith<BezierBy>([&](BezierBy* a) { return a->initWithDuration(duration, config); });
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {
@@ -317,7 +303,7 @@ BezierBy* BezierBy::reverse() const {
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
-    return make<BezierTo>([&](BezierTo* a) { return a->initWithDuration(duration, config); });
+    return createAutoreleasedWith<BezierTo>([&](BezierTo* a) { return a->initWithDuration(duration, config); });
 }
 
 bool BezierTo::initWithDuration(float duration, const BezierConfig& config) {
@@ -339,7 +325,8 @@ BezierTo* BezierTo::clone() const { return BezierTo::create(m_duration, m_toConf
 // ---------------------------------------------------------------- JumpBy / JumpTo
 
 JumpBy* JumpBy::create(float duration, const Vec2& deltaPosition, float height, int jumps) {
-    return make<JumpBy>([&](JumpBy* a) { return a->initWithDuration(duration, deltaPosition, height, jumps); });
+    return createAutoreleasedWith<JumpBy>(
+        [&](JumpBy* a) { return a->initWithDuration(duration, deltaPosition, height, jumps); });
 }
 
 bool JumpBy::initWithDuration(float duration, const Vec2& deltaPosition, float height, int jumps) {
@@ -378,7 +365,8 @@ JumpBy* JumpBy::clone() const { return JumpBy::create(m_duration, m_delta, m_hei
 JumpBy* JumpBy::reverse() const { return JumpBy::create(m_duration, -m_delta, m_height, m_jumps); }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    return make<JumpTo>([&](JumpTo* a) { return a->initWithDuration(duration, position, height, jumps); });
+    return createAutoreleasedWith<JumpTo>(
+        [&](JumpTo* a) { return a->initWithDuration(duration, position, height, jumps); });
 }
 
 bool JumpTo::initWithDuration(float duration, const Vec2& position, float height, int jumps) {
@@ -398,7 +386,7 @@ JumpTo* JumpTo::clone() const { return JumpTo::create(m_duration, m_targetPositi
 // ---------------------------------------------------------------- Blink, DelayTime, OrbitCamera
 
 Blink* Blink::create(float duration, int blinks) {
-    return make<Blink>([&](Blink* a) { return a->initWithDuration(duration, blinks); });
+    return createAutoreleasedWith<Blink>([&](Blink* a) { return a->initWithDuration(duration, blinks); });
 }
 
 bool Blink::initWithDuration(float duration, int blinks) {
@@ -430,14 +418,14 @@ Blink* Blink::clone() const { return Blink::create(m_duration, m_times); }
 Blink* Blink::reverse() const { return clone(); }
 
 DelayTime* DelayTime::create(float duration) {
-    return make<DelayTime>([&](DelayTime* a) { return a->initWithDuration(duration); });
+    return createAutoreleasedWith<DelayTime>([&](DelayTime* a) { return a->initWithDuration(duration); });
 }
 DelayTime* DelayTime::clone() const { return DelayTime::create(m_duration); }
 DelayTime* DelayTime::reverse() const { return clone(); }
 
 OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ,
                                  float deltaAngleZ, float angleX, float deltaAngleX) {
-    return make<OrbitCamera>([&](OrbitCamera* a) {
+    return createAutoreleasedWith<OrbitCamera>([&](OrbitCamera* a) {
         return a->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
     });
 }
@@ -478,7 +466,7 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return make<Sequence>([&](Sequence* a) { return a->initWithActions(actions); });
+    return createAutoreleasedWith<Sequence>([&](Sequence* a) { return a->initWithActions(actions); });
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) { return create(actions.data()); }
@@ -583,7 +571,7 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return make<Spawn>([&](Spawn* a) { return a->initWithActions(actions); });
+    return createAutoreleasedWith<Spawn>([&](Spawn* a) { return a->initWithActions(actions); });
 }
 
 Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) { return create(actions.data()); }
@@ -680,7 +668,7 @@ Spawn* Spawn::reverse() const {
 // ---------------------------------------------------------------- Repeat
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
-    return make<Repeat>([&](Repeat* a) { return a->initWithAction(action, times); });
+    return createAutoreleasedWith<Repeat>([&](Repeat* a) { return a->initWithAction(action, times); });
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times) {
@@ -759,7 +747,7 @@ Repeat* Repeat::reverse() const {
 // ---------------------------------------------------------------- RepeatForever
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    return make<RepeatForever>([&](RepeatForever* a) { return a->initWithAction(action); });
+    return createAutoreleasedWith<RepeatForever>([&](RepeatForever* a) { return a->initWithAction(action); });
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {

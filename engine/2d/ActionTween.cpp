@@ -5,13 +5,8 @@
 namespace eng {
 
 ActionTween* ActionTween::create(float duration, const std::string& key, float from, float to) {
-    auto* action = new ActionTween();
-    if (action->initWithDuration(duration, key, from, to)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createAutoreleasedWith<ActionTween>(
+        [&](ActionTween* action) { return action->initWithDuration(duration, key, from, to); });
 }
 
 bool ActionTween::initWithDuration(float duration, const std::string& key, float from, float to) {

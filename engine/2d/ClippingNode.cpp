@@ -11,15 +11,7 @@ ClippingNode::~ClippingNode() {
 
 ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(); }
 
-ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* node = new ClippingNode();
-    if (node->init(stencil)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+ClippingNode* ClippingNode::create(Node* stencil) { return createAutoreleased<ClippingNode>(stencil); }
 
 bool ClippingNode::init(Node* stencil) {
     setStencil(stencil);

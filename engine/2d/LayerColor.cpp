@@ -5,23 +5,12 @@ namespace eng {
 
 LayerColor::LayerColor() = default;
 
-namespace {
-template <class... Args>
-LayerColor* createWith(Args... args) {
-    auto* layer = new LayerColor();
-    if (layer->initWithColor(args...)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-}  // namespace
-
 LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
-LayerColor* LayerColor::create(const Color4B& color) { return createWith(color); }
+LayerColor* LayerColor::create(const Color4B& color) {
+    return createAutoreleasedWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
+}
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return createWith(color, width, height);
+    return createAutoreleasedWith<LayerColor>([&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

@@ -15,13 +15,7 @@ Menu* Menu::createWithItem(MenuItem* item) {
 }
 
 Menu* Menu::createWithArray(const Vector<MenuItem*>& items) {
-    auto* menu = new Menu();
-    if (menu->initWithArray(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return createAutoreleasedWith<Menu>([&](Menu* menu) { return menu->initWithArray(items); });
 }
 
 bool Menu::init() { return initWithArray(Vector<MenuItem*>()); }

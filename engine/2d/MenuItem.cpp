@@ -7,13 +7,7 @@ MenuItem::MenuItem() { m_anchorPoint = Vec2::ANCHOR_MIDDLE; }
 MenuItem* MenuItem::create() { return createAutoreleased<MenuItem>(); }
 
 MenuItem* MenuItem::create(const ccMenuCallback& callback) {
-    auto* item = new MenuItem();
-    if (item->initWithCallback(callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createAutoreleasedWith<MenuItem>([&](MenuItem* item) { return item->initWithCallback(callback); });
 }
 
 bool MenuItem::initWithCallback(const ccMenuCallback& callback) {

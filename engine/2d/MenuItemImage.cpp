@@ -28,13 +28,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, const ccMenuCallback& callback) {
-    auto* item = new MenuItemImage();
-    if (item->initWithNormalImage(normalImage, selectedImage, disabledImage, callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createAutoreleasedWith<MenuItemImage>([&](MenuItemImage* item) {
+        return item->initWithNormalImage(normalImage, selectedImage, disabledImage, callback);
+    });
 }
 
 bool MenuItemImage::init() { return initWithNormalImage(std::string(), std::string(), std::string(), nullptr); }

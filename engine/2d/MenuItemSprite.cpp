@@ -15,13 +15,8 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const ccMen
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                        const ccMenuCallback& callback) {
-    auto* item = new MenuItemSprite();
-    if (item->initWithNormalSprite(normal, selected, disabled, callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createAutoreleasedWith<MenuItemSprite>(
+        [&](MenuItemSprite* item) { return item->initWithNormalSprite(normal, selected, disabled, callback); });
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,

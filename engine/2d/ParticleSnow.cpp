@@ -5,13 +5,8 @@ namespace eng {
 ParticleSnow* ParticleSnow::create() { return createAutoreleased<ParticleSnow>(); }
 
 ParticleSnow* ParticleSnow::createWithTotalParticles(int numberOfParticles) {
-    auto* p = new ParticleSnow();
-    if (p->initWithTotalParticles(numberOfParticles)) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    return createAutoreleasedWith<ParticleSnow>(
+        [&](ParticleSnow* p) { return p->initWithTotalParticles(numberOfParticles); });
 }
 
 bool ParticleSnow::initWithTotalParticles(int numberOfParticles) {

@@ -14,23 +14,12 @@ ParticleSystem::~ParticleSystem() {
 }
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-    auto* p = new ParticleSystem();
-    if (p->initWithFile(plistFile)) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    return createAutoreleasedWith<ParticleSystem>([&](ParticleSystem* p) { return p->initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int numberOfParticles) {
-    auto* p = new ParticleSystem();
-    if (p->initWithTotalParticles(numberOfParticles)) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    return createAutoreleasedWith<ParticleSystem>(
+        [&](ParticleSystem* p) { return p->initWithTotalParticles(numberOfParticles); });
 }
 
 bool ParticleSystem::init() { return initWithTotalParticles(150); }

@@ -10,13 +10,7 @@ ProgressTimer::~ProgressTimer() {
 }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* p = new ProgressTimer();
-    if (p->initWithSprite(sprite)) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    return createAutoreleasedWith<ProgressTimer>([&](ProgressTimer* p) { return p->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

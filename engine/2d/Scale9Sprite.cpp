@@ -5,16 +5,6 @@
 
 namespace eng {
 
-namespace {
-template <class F>
-Scale9Sprite* make(F init) {
-    auto* s = new Scale9Sprite();
-    if (init(s)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
-}
-}  // namespace
-
 Scale9Sprite::Scale9Sprite() { m_anchorPoint = Vec2(0.5f, 0.5f); }
 
 Scale9Sprite::~Scale9Sprite() {
@@ -24,23 +14,27 @@ Scale9Sprite::~Scale9Sprite() {
 Scale9Sprite* Scale9Sprite::create() { return createAutoreleased<Scale9Sprite>(); }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
-    return make([&](Scale9Sprite* s) { return s->initWithFile(file); });
+    return createAutoreleasedWith<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file); });
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
-    return make([&](Scale9Sprite* s) { return s->initWithFile(file, rect, capInsets); });
+    return createAutoreleasedWith<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithFile(file, rect, capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::create(const Rect& capInsets, const std::string& file) {
-    return make([&](Scale9Sprite* s) { return s->initWithFile(file, Rect::ZERO, capInsets); });
+    return createAutoreleasedWith<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithFile(file, Rect::ZERO, capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    return make([&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
+    return createAutoreleasedWith<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
-    return make([&](Scale9Sprite* s) { return s->initWithSpriteFrameName(frameName, capInsets); });
+    return createAutoreleasedWith<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithSpriteFrameName(frameName, capInsets); });
 }
 
 bool Scale9Sprite::init() { return true; }

@@ -27,45 +27,27 @@ Sprite::~Sprite() {
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& filename) {
-    auto* s = new Sprite();
-    if (s->initWithFile(filename)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename); });
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    auto* s = new Sprite();
-    if (s->initWithFile(filename, rect)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    auto* s = new Sprite();
-    if (s->initWithTexture(texture)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    auto* s = new Sprite();
-    if (s->initWithTexture(texture, rect, rotated)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* s = new Sprite();
-    if (s->initWithSpriteFrame(frame)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    auto* s = new Sprite();
-    if (s->initWithSpriteFrameName(frameName)) { s->autorelease(); return s; }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 // The init forms never call the overridable init(): subclasses call them from their own.

@@ -6,17 +6,12 @@
 namespace eng {
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, int capacity) {
-    auto* b = new SpriteBatchNode();
-    if (b->initWithFile(file, capacity)) { b->autorelease(); return b; }
-    delete b;
-    return nullptr;
+    return createAutoreleasedWith<SpriteBatchNode>([&](SpriteBatchNode* b) { return b->initWithFile(file, capacity); });
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, int capacity) {
-    auto* b = new SpriteBatchNode();
-    if (b->initWithTexture(texture, capacity)) { b->autorelease(); return b; }
-    delete b;
-    return nullptr;
+    return createAutoreleasedWith<SpriteBatchNode>(
+        [&](SpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
 }
 
 SpriteBatchNode::~SpriteBatchNode() {

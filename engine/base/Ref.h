@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -59,16 +60,24 @@ private:
     T* m_p = nullptr;
 };
 
-// The creator pattern every node and record uses: allocate, init, autorelease.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+// The creator pattern every node and record uses: allocate, init, autorelease; null (and
+// nothing leaked) when init refuses. `init(obj)` is the initialiser, e.g.
+// createAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(name); }).
+template <class T, class Init>
+T* createAutoreleasedWith(Init&& init) {
     T* obj = new T();
-    if (obj->init(std::forward<Args>(args)...)) {
+    if (init(obj)) {
         obj->autorelease();
         return obj;
     }
     delete obj;
     return nullptr;
+}
+
+// The same with T::init(args...).
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+    return createAutoreleasedWith<T>([&](T* obj) { return obj->init(std::forward<Args>(args)...); });
 }
 
 }  // namespace eng

@@ -30,13 +30,8 @@ SkeletonAnimation::~SkeletonAnimation() = default;
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skeletonJsonFile,
                                                          const std::string& atlasFile, float scale) {
-    auto* s = new SkeletonAnimation();
-    if (s->initWithJsonFile(skeletonJsonFile, atlasFile, scale)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createAutoreleasedWith<SkeletonAnimation>(
+        [&](SkeletonAnimation* s) { return s->initWithJsonFile(skeletonJsonFile, atlasFile, scale); });
 }
 
 bool SkeletonAnimation::initWithJsonFile(const std::string& skeletonJsonFile, const std::string& atlasFile,

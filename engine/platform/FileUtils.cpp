@@ -211,6 +211,17 @@ std::string plistText(const Value& top) {
     return std::string(p.CStr(), size_t(p.CStrSize() > 0 ? p.CStrSize() - 1 : 0));
 }
 
+// Reads a property list whose top value must be a `want` (MAP or VECTOR); otherwise one log line
+// naming `source` and false.
+bool readTopValue(const char* data, size_t size, Value::Type want, const std::string& source, Value& top) {
+    PlistReader reader;
+    if (reader.document(data, size, top) && top.getType() == want) return true;
+    const bool map = want == Value::Type::MAP;
+    log("FileUtils: %s is not a valid property-list %s: %s", source.c_str(), map ? "dictionary" : "array",
+        !reader.error.empty() ? reader.error.c_str() : map ? "top value is not a dict" : "top value is not an array");
+    return false;
+}
+
 }  // namespace
 
 // ---- instance -----------------------------------------------------------------------------------
@@ -361,49 +372,31 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& filename) con
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
     std::string text;
-    if (!readFile(filename, text, "getValueMapFromFile")) return ValueMap();
-    PlistReader reader;
     Value top;
-    if (!reader.document(text.data(), text.size(), top) || top.getType() != Value::Type::MAP) {
-        log("FileUtils: \"%s\" is not a valid property-list dictionary: %s", filename.c_str(),
-            reader.error.empty() ? "top value is not a dict" : reader.error.c_str());
+    if (!readFile(filename, text, "getValueMapFromFile") ||
+        !readTopValue(text.data(), text.size(), Value::Type::MAP, "\"" + filename + "\"", top))
         return ValueMap();
-    }
     return std::move(top.asValueMap());
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
     std::string text;
-    if (!readFile(filename, text, "getValueVectorFromFile")) return ValueVector();
-    PlistReader reader;
     Value top;
-    if (!reader.document(text.data(), text.size(), top) || top.getType() != Value::Type::VECTOR) {
-        log("FileUtils: \"%s\" is not a valid property-list array: %s", filename.c_str(),
-            reader.error.empty() ? "top value is not an array" : reader.error.c_str());
+    if (!readFile(filename, text, "getValueVectorFromFile") ||
+        !readTopValue(text.data(), text.size(), Value::Type::VECTOR, "\"" + filename + "\"", top))
         return ValueVector();
-    }
     return std::move(top.asValueVector());
 }
 
 ValueMap FileUtils::getValueMapFromData(const char* data, size_t size) const {
-    PlistReader reader;
     Value top;
-    if (!reader.document(data, size, top) || top.getType() != Value::Type::MAP) {
-        log("FileUtils: data is not a valid property-list dictionary: %s",
-            reader.error.empty() ? "top value is not a dict" : reader.error.c_str());
-        return ValueMap();
-    }
+    if (!readTopValue(data, size, Value::Type::MAP, "data", top)) return ValueMap();
     return std::move(top.asValueMap());
 }
 
 ValueVector FileUtils::getValueVectorFromData(const char* data, size_t size) const {
-    PlistReader reader;
     Value top;
-    if (!reader.document(data, size, top) || top.getType() != Value::Type::VECTOR) {
-        log("FileUtils: data is not a valid property-list array: %s",
-            reader.error.empty() ? "top value is not an array" : reader.error.c_str());
-        return ValueVector();
-    }
+    if (!readTopValue(data, size, Value::Type::VECTOR, "data", top)) return ValueVector();
     return std::move(top.asValueVector());
 }
 

@@ -5,6 +5,7 @@
 #include "base/Console.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
+#include "renderer/CairoRenderer.h"
 
 namespace eng {
 
@@ -12,9 +13,16 @@ namespace {
 
 ScreenCapture::FrameSource g_source;
 
-bool blankFrame(int width, int height, std::vector<uint8_t>& rgba) {
+// What the screen shows: the tree drawn now by the software renderer. Without cairo the capture
+// is a blank white frame of the right size.
+bool renderedFrame(int width, int height, std::vector<uint8_t>& rgba) {
+#ifdef DDZ_HAVE_CAIRO
+    static CairoRenderer* renderer = new CairoRenderer();  // lives for the run
+    return renderer->renderScene(width, height) && renderer->readRGBA(rgba);
+#else
     rgba.assign(size_t(width) * size_t(height) * 4, 0xFF);
     return true;
+#endif
 }
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -78,7 +86,7 @@ void ScreenCapture::writeCapture(const std::string& path) {
     }
     int w = int(fw), h = int(fh);
     std::vector<uint8_t> rgba;
-    bool got = g_source ? g_source(w, h, rgba) : blankFrame(w, h, rgba);
+    bool got = g_source ? g_source(w, h, rgba) : renderedFrame(w, h, rgba);
     if (!got || rgba.size() != size_t(w) * size_t(h) * 4) {
         log("ScreenCapture: no %dx%d frame to capture into %s", w, h, path.c_str());
         return;

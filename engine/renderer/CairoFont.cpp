@@ -59,7 +59,7 @@ constexpr double kReferenceSize = 64.0;
 constexpr size_t kMaxCachedGlyphs = 20000;
 
 // The font asked for: the program's setting first, then the environment.
-std::string requestedSpec() {
+std::string requestedFont() {
     if (!g_override.empty()) return g_override;
     const char* env = std::getenv("DDZ_FONT");
     return env ? std::string(env) : std::string();
@@ -195,14 +195,14 @@ struct CairoFont::Impl {
     bool loadDefault() { return loadToy("WenQuanYi Micro Hei Mono"); }
 #endif
 
-    void load(const std::string& spec) {
+    void load(const std::string& wanted) {
         release();
         loaded = true;
-        loadedFor = spec;
-        if (!spec.empty()) {
-            bool ok = isRegularFile(spec) ? loadFile(spec) : loadPattern(spec);
+        loadedFor = wanted;
+        if (!wanted.empty()) {
+            bool ok = isRegularFile(wanted) ? loadFile(wanted) : loadPattern(wanted);
             if (ok) return;
-            log("CairoFont: cannot load the font \"%s\"; using the default font", spec.c_str());
+            log("CairoFont: cannot load the font \"%s\"; using the default font", wanted.c_str());
         }
         if (!loadDefault()) log("CairoFont: no font could be loaded; text is not drawn");
     }
@@ -233,8 +233,8 @@ CairoFont::CairoFont() : m_impl(new Impl()) {}
 CairoFont::~CairoFont() = default;
 
 bool CairoFont::ensureLoaded() {
-    std::string spec = requestedSpec();
-    if (!m_impl->loaded || spec != m_impl->loadedFor) m_impl->load(spec);
+    std::string wanted = requestedFont();
+    if (!m_impl->loaded || wanted != m_impl->loadedFor) m_impl->load(wanted);
     return m_impl->usable;
 }
 

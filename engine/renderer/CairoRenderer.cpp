@@ -5,12 +5,14 @@
 #include "2d/DrawNode.h"
 #include "2d/Label.h"
 #include "2d/LayerColor.h"
+#include "2d/ProgressTimer.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/TextMetrics.h"
 #include "base/Console.h"
 #include "base/Director.h"
+#include "extension/Armature.h"
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoFont.h"
 #include "renderer/RasterPictureCache.h"
@@ -132,16 +134,19 @@ struct CairoRenderer::Impl {
         if (o.mask) cairo_surface_destroy(o.mask);
     }
 
-    void finish() {
-        if (!cr) return;
+    // Ends the frame; false when cairo failed on the way (the frame is not to be trusted).
+    bool finish() {
+        if (!cr) return true;
         while (!open.empty()) closeTop();
-        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && !shared->reportedFailure) {
+        bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        if (!ok && !shared->reportedFailure) {
             shared->reportedFailure = true;
             log("CairoRenderer: drawing failed: %s", cairo_status_to_string(cairo_status(cr)));
         }
         cairo_destroy(cr);
         cr = nullptr;
         cairo_surface_flush(surface);
+        return ok;
     }
 
     // The node's displayed colour and opacity times a base colour, greyed for the grey state.
@@ -154,11 +159,11 @@ struct CairoRenderer::Impl {
 
     double opacityOf(const Node* n) const { return stencil() ? 1.0 : n->getDisplayedOpacity() / 255.0; }
 
-    // --- pieces ---
+    // --- building blocks ---
 
     // Draws the part (u0, v0, uw, vh) of a frame, in the frame's own pixels (y down from its top
-    // edge), into the node-space rectangle (dx, dy, dw, dh). A seamless part (a nine-slice piece)
-    // repeats its edge pixels up to the rectangle's edge, so neighbouring pieces meet without a
+    // edge), into the node-space rectangle (dx, dy, dw, dh). A seamless part (one of the nine)
+    // repeats its edge pixels up to the rectangle's edge, so neighbouring slices meet without a
     // seam; otherwise the part's edges blend out as a textured quad's do.
     void paintFrame(cairo_surface_t* picture, const Rect& r, bool rotated, double u0, double v0, double uw,
                     double vh, double dx, double dy, double dw, double dh, bool flipX, bool flipY, double alpha,
@@ -219,7 +224,9 @@ struct CairoRenderer::Impl {
         cairo_set_source(cr, p);
         cairo_set_operator(cr, op);
         if (seamless) {
+            // Pixel-snapped slices tile without the faint seams of two anti-aliased edges.
             cairo_save(cr);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
             cairo_rectangle(cr, dx, dy, dw, dh);
             cairo_clip(cr);
             cairo_paint_with_alpha(cr, alpha);
@@ -291,7 +298,7 @@ struct CairoRenderer::Impl {
         return true;
     }
 
-    bool drawSprite(Sprite* sprite) {
+    bool drawSprite(Sprite* sprite, double extraAlpha = 1) {
         SpriteFrame* frame = sprite->getSpriteFrame();
         Size c = sprite->getContentSize();
         if (!frame || !(c.width > 0 && c.height > 0)) return false;
@@ -311,7 +318,7 @@ struct CairoRenderer::Impl {
         double ox = sprite->isFlippedX() ? -off.x : off.x, oy = sprite->isFlippedY() ? -off.y : off.y;
         double qx = ((o.width - r.size.width) / 2 + ox) * kx, qy = ((o.height - r.size.height) / 2 + oy) * ky;
         paintFrame(picture, r, frame->isRotated(), 0, 0, r.size.width, r.size.height, qx, qy, r.size.width * kx,
-                   r.size.height * ky, sprite->isFlippedX(), sprite->isFlippedY(), opacityOf(sprite),
+                   r.size.height * ky, sprite->isFlippedX(), sprite->isFlippedY(), opacityOf(sprite) * extraAlpha,
                    operatorFor(sprite->getBlendFunc()), texture->isAntiAlias(), false);
         return true;
     }
@@ -353,12 +360,46 @@ struct CairoRenderer::Impl {
         const double dv[4] = {double(c.height), c.height - dt, db, 0};      // node rows, top down
         double alpha = opacityOf(s9);
         cairo_operator_t op = operatorFor(s9->getBlendFunc());
+        if (std::fabs(c.width - w) < 1e-3 && std::fabs(c.height - h) < 1e-3) {
+            // Nothing stretched: the picture drawn whole.
+            paintFrame(picture, r, frame->isRotated(), 0, 0, w, h, 0, 0, w, h, false, false, alpha, op,
+                       texture->isAntiAlias(), false);
+            return true;
+        }
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col)
                 paintFrame(picture, r, frame->isRotated(), su[col], sv[row], su[col + 1] - su[col],
                            sv[row + 1] - sv[row], du[col], dv[row + 1], du[col + 1] - du[col], dv[row] - dv[row + 1],
                            false, false, alpha, op, texture->isAntiAlias(), true);
         return true;
+    }
+
+    // The timer's sprite over the timer's box, cut to the shown part: a bar growing from the
+    // midpoint along the change rate, or a sweep clockwise from twelve o'clock (counter-clockwise
+    // reversed).
+    bool drawProgress(ProgressTimer* timer) {
+        Sprite* sprite = timer->getSprite();
+        const Size& c = timer->getContentSize();
+        double f = timer->getShownFraction();
+        if (!sprite || f <= 0 || !(c.width > 0 && c.height > 0)) return false;
+        const Vec2& mid = timer->getMidpoint();
+        if (timer->getType() == ProgressTimer::Type::BAR) {
+            const Vec2& rate = timer->getBarChangeRate();
+            double ax = 1 - rate.x + rate.x * f, ay = 1 - rate.y + rate.y * f;
+            double x0 = mid.x * (1 - ax), y0 = mid.y * (1 - ay);
+            cairo_rectangle(cr, x0 * c.width, y0 * c.height, ax * c.width, ay * c.height);
+            cairo_clip(cr);
+        } else if (f < 1) {
+            double cx = mid.x * c.width, cy = mid.y * c.height, reach = 2.0 * (c.width + c.height);
+            double sweep = 2 * M_PI * f;
+            cairo_move_to(cr, cx, cy);
+            // Node space is y up: clockwise on screen is the decreasing angle.
+            if (timer->isReverseDirection()) cairo_arc(cr, cx, cy, reach, M_PI / 2, M_PI / 2 + sweep);
+            else cairo_arc_negative(cr, cx, cy, reach, M_PI / 2, M_PI / 2 - sweep);
+            cairo_close_path(cr);
+            cairo_clip(cr);
+        }
+        return drawSprite(sprite, opacityOf(timer));
     }
 
     bool drawLabel(Label* label) {
@@ -519,8 +560,7 @@ bool CairoRenderer::renderScene(int width, int height) {
     Director* d = Director::getInstance();
     if (!beginFrame(width, height, d->getOpenGLView()->getDesignResolutionSize())) return false;
     d->drawScene(this);
-    endFrame();
-    return true;
+    return m_impl->finish();
 }
 
 int CairoRenderer::getWidth() const { return m_impl->width; }
@@ -572,9 +612,12 @@ void CairoRenderer::drawNode(Node* node, const AffineTransform& transform, uint3
     LayerColor* layer = nullptr;
     Scale9Sprite* s9 = nullptr;
     DrawNode* draw = nullptr;
+    ProgressTimer* progress = nullptr;
+    Armature* figure = nullptr;
     if (!(sprite = dynamic_cast<Sprite*>(node)) && !(label = dynamic_cast<Label*>(node)) &&
         !(layer = dynamic_cast<LayerColor*>(node)) && !(s9 = dynamic_cast<Scale9Sprite*>(node)) &&
-        !(draw = dynamic_cast<DrawNode*>(node)))
+        !(draw = dynamic_cast<DrawNode*>(node)) && !(progress = dynamic_cast<ProgressTimer*>(node)) &&
+        !((figure = dynamic_cast<Armature*>(node)) && figure->isPlaceholder()))
         return;
     cairo_matrix_t matrix;
     if (!m.nodeMatrix(transform, matrix)) return;
@@ -588,11 +631,13 @@ void CairoRenderer::drawNode(Node* node, const AffineTransform& transform, uint3
         cairo_clip(cr);
     }
     cairo_set_matrix(cr, &matrix);
-    bool drew = sprite  ? m.drawSprite(sprite)
-                : label ? m.drawLabel(label)
-                : layer ? m.drawLayer(layer)
-                : s9    ? m.drawScale9(s9)
-                        : m.drawPrimitives(draw);
+    bool drew = sprite     ? m.drawSprite(sprite)
+                : label    ? m.drawLabel(label)
+                : layer    ? m.drawLayer(layer)
+                : s9       ? m.drawScale9(s9)
+                : draw     ? m.drawPrimitives(draw)
+                : progress ? m.drawProgress(progress)
+                           : m.drawPlaceholder(figure, figure->getContentSize(), figure->getArmatureName());
     cairo_restore(cr);
     if (drew) ++m.drawn;
 }

@@ -23,10 +23,13 @@ namespace eng {
 //     rotated frames, trimming offsets, flips; nine slices stretched). Placeholder art, and a
 //     picture file that cannot be decoded, draws as a light framed box of the node's size
 //     with the picture or frame name in small text;
+//   - progress timers draw their sprite cut to the shown bar or sweep; placeholder armatures
+//     draw as placeholder boxes with their name (figures themselves have no art headless);
 //   - clipping nodes show their children through their stencil (or outside it when inverted;
 //     an alpha threshold below 1 clips by the stencil's pixels), scissor rectangles pushed by
 //     nodes and the view's scissor record clip what is drawn while they are on.
-// Other nodes draw nothing themselves; their children are drawn.
+// Other nodes (particles, skeletons included: they are inert headless) draw nothing themselves;
+// their children are drawn.
 class CairoRenderer : public Renderer {
 public:
     CairoRenderer();

@@ -181,7 +181,9 @@ RasterPictureCache::Entry* RasterPictureCache::entryFor(const Texture2D* texture
         // The file changed since it was decoded: drop it and its looks.
         if (it->second.surface) cairo_surface_destroy(it->second.surface);
         m_pictures.erase(it);
-        for (auto look = m_looks.lower_bound(path + "|"); look != m_looks.end() && look->first.compare(0, path.size() + 1, path + "|") == 0;) {
+        const std::string prefix = path + "|";
+        auto look = m_looks.lower_bound(prefix);
+        while (look != m_looks.end() && look->first.compare(0, prefix.size(), prefix) == 0) {
             if (look->second.surface) cairo_surface_destroy(look->second.surface);
             look = m_looks.erase(look);
         }

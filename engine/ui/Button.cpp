@@ -73,18 +73,7 @@ void Button::loadTextureDisabled(const std::string& disabled, TextureResType tex
     updateLook();
 }
 
-void Button::setScale9Enabled(bool enabled) {
-    if (m_scale9 == enabled) return;
-    m_scale9 = enabled;
-    if (enabled) {
-        bool before = m_ignoreSize;
-        ignoreContentAdaptWithSize(false);
-        m_prevIgnoreSize = before;
-    } else {
-        ignoreContentAdaptWithSize(m_prevIgnoreSize);
-    }
-    adaptRenderers();
-}
+void Button::setScale9Enabled(bool enabled) { switchScale9(enabled); }
 
 void Button::setCapInsets(const Rect& capInsets) {
     m_capInsets = capInsets;

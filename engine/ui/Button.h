@@ -89,8 +89,6 @@ private:
     std::string m_normalFile, m_pressedFile, m_disabledFile;
     bool m_normalLoaded = false, m_pressedLoaded = false, m_disabledLoaded = false;
     Size m_normalSize;
-    bool m_scale9 = false;
-    bool m_prevIgnoreSize = true;
     Rect m_capInsets;
     bool m_pressedAction = false;
     float m_zoomScale = 0.1f;

@@ -15,23 +15,13 @@ EditBox::EditBox() = default;
 EditBox::~EditBox() = default;
 
 EditBox* EditBox::create(const Size& size, const std::string& normalImage, TextureResType texType) {
-    auto* box = new EditBox();
-    if (box->initWithSizeAndBackgroundSprite(size, normalImage, texType)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return createAutoreleasedWith<EditBox>(
+        [&](EditBox* box) { return box->initWithSizeAndBackgroundSprite(size, normalImage, texType); });
 }
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* normalSprite, Scale9Sprite*, Scale9Sprite*) {
-    auto* box = new EditBox();
-    if (box->initWithSizeAndBackgroundSprite(size, normalSprite)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    return createAutoreleasedWith<EditBox>(
+        [&](EditBox* box) { return box->initWithSizeAndBackgroundSprite(size, normalSprite); });
 }
 
 bool EditBox::init() {

@@ -35,25 +35,12 @@ void ImageView::initRenderer() {
 void ImageView::loadTexture(const std::string& fileName, TextureResType texType) {
     m_file = fileName;
     m_type = texType;
-    m_hasPicture = loadPicture(m_renderer, fileName, texType, -1);
-    if (m_hasPicture && (m_capInsets.size.width > 0 || m_capInsets.size.height > 0))
-        m_renderer->setCapInsets(m_capInsets);
+    m_hasPicture = loadPictureWithInsets(m_renderer, fileName, texType, -1, m_capInsets);
     m_textureSize = m_hasPicture ? m_renderer->getOriginalSize() : Size::ZERO;
     updateContentSizeWithTextureSize(m_textureSize);
 }
 
-void ImageView::setScale9Enabled(bool enabled) {
-    if (m_scale9 == enabled) return;
-    m_scale9 = enabled;
-    if (enabled) {
-        bool before = m_ignoreSize;
-        ignoreContentAdaptWithSize(false);
-        m_prevIgnoreSize = before;
-    } else {
-        ignoreContentAdaptWithSize(m_prevIgnoreSize);
-    }
-    adaptRenderers();
-}
+void ImageView::setScale9Enabled(bool enabled) { switchScale9(enabled); }
 
 void ImageView::setCapInsets(const Rect& capInsets) {
     m_capInsets = capInsets;

@@ -48,8 +48,6 @@ private:
     std::string m_file;
     TextureResType m_type = TextureResType::LOCAL;
     bool m_hasPicture = false;
-    bool m_scale9 = false;
-    bool m_prevIgnoreSize = true;
     Rect m_capInsets;
     Size m_textureSize;
 };

@@ -36,8 +36,7 @@ void LoadingBar::initRenderer() {
 
 void LoadingBar::loadTexture(const std::string& texture, TextureResType texType) {
     m_file = texture;
-    m_loaded = loadPicture(m_bar, texture, texType, -1);
-    if (m_loaded && (m_capInsets.size.width > 0 || m_capInsets.size.height > 0)) m_bar->setCapInsets(m_capInsets);
+    m_loaded = loadPictureWithInsets(m_bar, texture, texType, -1, m_capInsets);
     updateContentSizeWithTextureSize(getVirtualRendererSize());
 }
 
@@ -51,18 +50,7 @@ void LoadingBar::setPercent(float percent) {
     adaptRenderers();
 }
 
-void LoadingBar::setScale9Enabled(bool enabled) {
-    if (m_scale9 == enabled) return;
-    m_scale9 = enabled;
-    if (enabled) {
-        bool before = m_ignoreSize;
-        ignoreContentAdaptWithSize(false);
-        m_prevIgnoreSize = before;
-    } else {
-        ignoreContentAdaptWithSize(m_prevIgnoreSize);
-    }
-    adaptRenderers();
-}
+void LoadingBar::setScale9Enabled(bool enabled) { switchScale9(enabled); }
 
 void LoadingBar::setCapInsets(const Rect& capInsets) {
     m_capInsets = capInsets;

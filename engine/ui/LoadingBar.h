@@ -51,8 +51,6 @@ private:
     bool m_loaded = false;
     Direction m_direction = Direction::LEFT;
     float m_percent = 100;
-    bool m_scale9 = false;
-    bool m_prevIgnoreSize = true;
     Rect m_capInsets;
 };
 

@@ -44,17 +44,14 @@ void Slider::initRenderer() {
 
 void Slider::loadBarTexture(const std::string& fileName, TextureResType resType) {
     m_barFile = fileName;
-    m_barLoaded = loadPicture(m_bar, fileName, resType, kBarZ);
-    if (m_barLoaded && (m_barInsets.size.width > 0 || m_barInsets.size.height > 0)) m_bar->setCapInsets(m_barInsets);
+    m_barLoaded = loadPictureWithInsets(m_bar, fileName, resType, kBarZ, m_barInsets);
     updateContentSizeWithTextureSize(getVirtualRendererSize());
 }
 
 void Slider::loadProgressBarTexture(const std::string& fileName, TextureResType resType) {
     m_progressFile = fileName;
-    m_progressLoaded = loadPicture(m_progress, fileName, resType, kProgressZ);
+    m_progressLoaded = loadPictureWithInsets(m_progress, fileName, resType, kProgressZ, m_progressInsets);
     m_progress->setAnchorPoint(Vec2(0, 0.5f));
-    if (m_progressLoaded && (m_progressInsets.size.width > 0 || m_progressInsets.size.height > 0))
-        m_progress->setCapInsets(m_progressInsets);
     updateContentSizeWithTextureSize(getVirtualRendererSize());
 }
 
@@ -69,18 +66,7 @@ void Slider::loadSlidBallTextureNormal(const std::string& normal, TextureResType
     adaptRenderers();
 }
 
-void Slider::setScale9Enabled(bool enabled) {
-    if (m_scale9 == enabled) return;
-    m_scale9 = enabled;
-    if (enabled) {
-        bool before = m_ignoreSize;
-        ignoreContentAdaptWithSize(false);
-        m_prevIgnoreSize = before;
-    } else {
-        ignoreContentAdaptWithSize(m_prevIgnoreSize);
-    }
-    adaptRenderers();
-}
+void Slider::setScale9Enabled(bool enabled) { switchScale9(enabled); }
 
 void Slider::setCapInsets(const Rect& capInsets) {
     setCapInsetsBarRenderer(capInsets);

@@ -73,8 +73,6 @@ private:
     Scale9Sprite* m_ball = nullptr;
     std::string m_barFile, m_progressFile, m_ballFile;
     bool m_barLoaded = false, m_progressLoaded = false, m_ballLoaded = false;
-    bool m_scale9 = false;
-    bool m_prevIgnoreSize = true;
     Rect m_barInsets, m_progressInsets;
     int m_percent = 0;
     int m_maxPercent = 100;

@@ -284,6 +284,26 @@ bool Widget::loadPicture(Scale9Sprite*& renderer, const std::string& name, Textu
     return false;
 }
 
+bool Widget::loadPictureWithInsets(Scale9Sprite*& renderer, const std::string& name, TextureResType type, int z,
+                                   const Rect& capInsets) {
+    bool loaded = loadPicture(renderer, name, type, z);
+    if (loaded && (capInsets.size.width > 0 || capInsets.size.height > 0)) renderer->setCapInsets(capInsets);
+    return loaded;
+}
+
+void Widget::switchScale9(bool enabled) {
+    if (m_scale9 == enabled) return;
+    m_scale9 = enabled;
+    if (enabled) {
+        bool before = m_ignoreSize;
+        ignoreContentAdaptWithSize(false);
+        m_prevIgnoreSize = before;
+    } else {
+        ignoreContentAdaptWithSize(m_prevIgnoreSize);
+    }
+    adaptRenderers();
+}
+
 // --- protected children ---
 
 void Widget::addProtectedChild(Node* child) { addProtectedChild(child, child ? child->getLocalZOrder() : 0); }

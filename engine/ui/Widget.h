@@ -162,6 +162,12 @@ protected:
     // placeholders off, missing art the renderer is replaced by an empty one that keeps the old
     // one's state (grey, visible, cap insets, position). Returns whether a picture is shown.
     bool loadPicture(Scale9Sprite*& renderer, const std::string& name, TextureResType type, int z);
+    // loadPicture, then the widget's own cap insets, when it has any, on the new picture.
+    bool loadPictureWithInsets(Scale9Sprite*& renderer, const std::string& name, TextureResType type, int z,
+                               const Rect& capInsets);
+    // The nine-slice switch of the picture widgets. On, the widget keeps the size it is given and
+    // remembers whether it followed its picture; off, that comes back. Refits the renderers.
+    void switchScale9(bool enabled);
 
     virtual void pushDownEvent();
     virtual void moveEvent();
@@ -182,6 +188,8 @@ protected:
     bool m_takenByParent = false;
     bool m_ignoreSize = false;
     Size m_customSize;
+    bool m_scale9 = false;          // nine-slice on (picture widgets)
+    bool m_prevIgnoreSize = true;   // the adaptation setting before nine-slice went on
     bool m_flippedX = false, m_flippedY = false;
     bool m_focused = false, m_focusEnabled = true;
     Vec2 m_touchBeganPosition, m_touchMovePosition, m_touchEndPosition;

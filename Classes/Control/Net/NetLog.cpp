@@ -69,6 +69,9 @@ bool NetLog::isSecretRequest(const unsigned char* f, long n) {
     if (a == 2 && b == 1 && c == 1) return true;     // log-on: password
     if (a == 6 && b == 1 && c == 51) return true;    // private-room password
     if (a == 100 && b == 1 && c == 18) return true;  // payment order and pay report
+    if (a == 1 && b == 1 && c == 46 && n > 10 && f[7] == 5 && f[8] == 0 && f[9] == 0 && f[10] == 0)
+        return true;                                 // Facebook e-mail
+    if (a == 1 && b == 1 && c == 64 && n > 7 && f[7] == 10) return true;  // invitation: private-room password
     if (a == 1 && b == 1 && c == 1 && n > 15) {
         int code = f[15];
         if (code == 3 || code == 90) return true;    // verification code, Facebook token
@@ -77,7 +80,8 @@ bool NetLog::isSecretRequest(const unsigned char* f, long n) {
 }
 
 bool NetLog::isSecretRootType(int type) {
-    return type == 0x060133 || type == 0x060134 || type == 0x640112;
+    // 6.1.50 (room created) and 6.1.51 (room joined) carry the room password, 100.1.18 the order.
+    return type == 0x060132 || type == 0x060133 || type == 0x060134 || type == 0x640112;
 }
 
 bool NetLog::isSecretEventKind(int kind) { return kind == 10 || kind == 14; }

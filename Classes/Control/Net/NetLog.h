@@ -4,7 +4,8 @@
 
 // The log lines of the connection: frame dumps at the network level and the unlevelled lines, all
 // written through the log writer. Frames that carry a secret (a password, a token, a verification
-// code, a private-room password, a payment order or pay report) are dumped with their header only.
+// code, a private-room password, a payment order or pay report, an e-mail address) are dumped with
+// their header only.
 class NetLog {
 public:
     // Sees every line handed to the log writer (tag, text); tests use it to check what is written.

@@ -809,7 +809,8 @@ void NetRecvExecute::parseCommonEvent() {
                 }
                 std::string email = defaults()->getStringForKey("fb_email_key", "");
                 if (!email.empty()) {
-                    eng::log("NetRecvExecute sendSaveFBInfo  Email----------->>%s", email.c_str());
+                    eng::log("NetRecvExecute sendSaveFBInfo  Email----------->>%s",
+                             PlatformUtils::maskForLog(email).c_str());
                     MsgCommonRequest::sendSaveFBInfo(email, "");
                 }
                 eng::log("NetRecvExecute Parameter2 ----------->>%s", p2.c_str());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include "2d/LayerColor.h"
 #include "base/Configuration.h"
 #include "base/StringUtils.h"
 #include "base/Value.h"
@@ -445,7 +446,8 @@ bool allPixels(const Png& png, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 TEST_F(FilesTest, CaptureWritesAWhitePngOfTheFrameSizeAfterTheNextStep) {
     director()->getOpenGLView()->setFrameSize(64, 48);
-    runScene();
+    Scene* scene = runScene();
+    scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
     ScreenCapture::captureScreen("shot.png");
     EXPECT_FALSE(exists(writable + "shot.png"));
     step();

@@ -9,11 +9,13 @@
 #include "2d/DrawNode.h"
 #include "2d/Label.h"
 #include "2d/LayerColor.h"
+#include "2d/ProgressTimer.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "support/EngineFixture.h"
 #include "base/Director.h"
+#include "extension/Armature.h"
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoFont.h"
@@ -443,6 +445,54 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     EXPECT_TRUE(near(at(118, 58), kGreen));
     EXPECT_TRUE(near(at(125, 65), kRed));
     EXPECT_TRUE(near(at(131, 40), kBlack));
+}
+
+TEST_F(RenderTest, ProgressTimersShowTheirBarOrSweep) {
+    std::string file = picture("bar.png", 40, 40, [](int, int) { return kWhite; });
+    struct Case {
+        const char* name;
+        ProgressTimer::Type type;
+        Vec2 midpoint, rate;
+        bool reverse;
+        float percentage;
+        bool topLeft, topRight, bottomLeft, bottomRight;  // quadrants shown
+    };
+    const Case cases[] = {
+        {"bar from the left, half", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), false, 50, true, false, true, false},
+        {"bar from the top, half", ProgressTimer::Type::BAR, Vec2(0, 1), Vec2(0, 1), false, 50, true, true, false, false},
+        {"sweep, a quarter", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), false, 25, false, true, false, false},
+        {"sweep reversed, three quarters", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), true, 75, true, false, true, true},
+        {"empty", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), false, 0, false, false, false, false},
+        {"full sweep", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), false, 100, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        ProgressTimer* timer = ProgressTimer::create(Sprite::create(file));
+        timer->setType(c.type);
+        timer->setMidpoint(c.midpoint);
+        timer->setBarChangeRate(c.rate);
+        timer->setReverseDirection(c.reverse);
+        timer->setPercentage(c.percentage);
+        timer->setPosition(100, 50);  // covers 80..120 x 30..70
+        scene->addChild(timer);
+        render();
+        EXPECT_TRUE(near(at(90, 60), c.topLeft ? kWhite : kBlack));
+        EXPECT_TRUE(near(at(110, 60), c.topRight ? kWhite : kBlack));
+        EXPECT_TRUE(near(at(90, 40), c.bottomLeft ? kWhite : kBlack));
+        EXPECT_TRUE(near(at(110, 40), c.bottomRight ? kWhite : kBlack));
+    }
+}
+
+TEST_F(RenderTest, PlaceholderArmatureIsABoxWithItsName) {
+    Armature* figure = Armature::create("no_such_figure");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(figure->isPlaceholder());
+    figure->setPosition(100, 50);
+    scene->addChild(figure);
+    render();
+    EXPECT_TRUE(near(at(100, 10), Color4B(236, 236, 236, 255)));
+    EXPECT_TRUE(near(at(49, 50), kBlack));
 }
 
 // --- draw nodes ---
