@@ -1,11 +1,16 @@
 #include "BaseCore/FactoryTools.h"
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Layer.h"
 #include "2d/Menu.h"
 #include "2d/MenuItemSprite.h"
+#include "2d/MenuItemToggle.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/TextFieldTTF.h"
+#include "2d/TextMetrics.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
@@ -13,6 +18,7 @@
 #include "Control/Platform/PlatformUtils.h"
 #include "base/Clock.h"
 #include "base/Console.h"
+#include "extension/ControlSwitch.h"
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "ui/ImageView.h"
@@ -33,6 +39,19 @@ std::string existingPicture(const char* folder, const std::string& id) {
     }
     std::string path = std::string(folder) + id + ".png";
     return eng::FileUtils::getInstance()->isFileExist(path) ? path : "";
+}
+
+// A frame name that is not in the cache stands for its normal frame.
+const std::string& pressedOr(const std::string& pressed, const std::string& normal) {
+    return !pressed.empty() && eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(pressed) ? pressed : normal;
+}
+
+// A toggle state of a normal and a pressed sprite frame (pressed may be empty: none).
+eng::MenuItemSprite* frameState(const std::string& normal, const std::string& pressed) {
+    eng::Sprite* n = eng::Sprite::createWithSpriteFrameName(normal);
+    if (!n) return nullptr;
+    eng::Sprite* p = pressed.empty() ? nullptr : eng::Sprite::createWithSpriteFrameName(pressed);
+    return eng::MenuItemSprite::create(n, p);
 }
 
 std::string writablePath(const char* path) {
@@ -167,6 +186,58 @@ eng::MenuItemSprite* FactoryTools::Button(const std::string& normal, const std::
     return item;
 }
 
+eng::ControlSwitch* FactoryTools::createSwitch(const eng::Vec2& position, int tag) {
+    eng::Sprite* mask = eng::Sprite::create("res/Images/set/set_switch.png");
+    eng::Sprite* on = eng::Sprite::create("res/Images/set/set_on.png");
+    eng::Sprite* off = eng::Sprite::create("res/Images/set/set_off.png");
+    eng::Sprite* thumb = eng::Sprite::create("res/Images/set/set_thumb.png");
+    eng::Label* onLabel = eng::Label::createWithSystemFont(" ", "Arial-BoldMT", 16);
+    eng::Label* offLabel = eng::Label::createWithSystemFont(" ", "Arial-BoldMT", 16);
+    eng::ControlSwitch* control = eng::ControlSwitch::create(mask, on, off, thumb, onLabel, offLabel);
+    if (!control) return nullptr;
+    control->setPosition(position);
+    if (tag != -1) control->setTag(tag);
+    return control;
+}
+
+eng::Menu* FactoryTools::toggle(const std::string& on, const std::string& off, const eng::Vec2& position,
+                                const eng::ccMenuCallback& callback, bool selected, int tag) {
+    eng::MenuItemSprite* first = frameState(on, "");
+    eng::MenuItemSprite* second = frameState(off, "");
+    if (!first || !second) return nullptr;
+    return toggleMenu(eng::MenuItemToggle::createWithCallback(callback, first, second, nullptr), position, selected,
+                      tag);
+}
+
+eng::MenuItemToggle* FactoryTools::itemToggle(const std::string& on, const std::string& off,
+                                              const std::string& onPressed, const std::string& offPressed,
+                                              const eng::ccMenuCallback& callback) {
+    eng::MenuItemSprite* first = frameState(on, pressedOr(onPressed, on));
+    eng::MenuItemSprite* second = frameState(off, pressedOr(offPressed, off));
+    if (!first || !second) return nullptr;
+    return eng::MenuItemToggle::createWithCallback(callback, first, second, nullptr);
+}
+
+eng::Menu* FactoryTools::toggleMenu(eng::MenuItemToggle* toggle, const eng::Vec2& position, bool selected, int tag) {
+    if (!toggle || toggle->getParent()) {
+        eng::log("FactoryTools: no free toggle item to put in a menu");
+        return nullptr;
+    }
+    if (toggle->getSubItems().size() > 1) toggle->setSelectedIndex(selected ? 1 : 0);
+    if (tag != -1) toggle->setTag(tag);
+    eng::Menu* menu = eng::Menu::createWithItem(toggle);
+    toggle->setPosition(0, 0);
+    menu->setPosition(position);
+    return menu;
+}
+
+eng::Menu* FactoryTools::toggleMenu(const std::string& on, const std::string& onPressed, const std::string& off,
+                                    const std::string& offPressed, const eng::Vec2& position,
+                                    const eng::ccMenuCallback& callback, int tag) {
+    eng::MenuItemToggle* item = itemToggle(on, off, onPressed, offPressed, callback);
+    return item ? toggleMenu(item, position, false, tag) : nullptr;
+}
+
 eng::Layer* FactoryTools::AlertMenu(const std::string& message, eng::Ref*, const eng::ccMenuCallback& confirm,
                                     const eng::ccMenuCallback& cancel) {
     eng::Layer* layer = eng::Layer::create();
@@ -209,6 +280,38 @@ eng::Label* FactoryTools::setLabelShowRect(const std::string& text, const eng::S
     eng::Label* label = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", fontSize, size, h);
     label->setPosition(position);
     return label;
+}
+
+eng::TextFieldTTF* FactoryTools::AddTextField(const eng::Vec2& position, const std::string& placeholder,
+                                              const eng::Size& size, eng::TextHAlignment alignment,
+                                              const std::string& font, float fontSize) {
+    const eng::Size box(size.width, eng::TextMetrics::lineHeight(fontSize));
+    eng::TextFieldTTF* field = eng::TextFieldTTF::create(placeholder, box, alignment, font, fontSize);
+    if (!field) return nullptr;
+    field->setTextColor(eng::Color4B::BLACK);
+    field->setPosition(position);
+    return field;
+}
+
+eng::Vec2 FactoryTools::GetCursorPos(eng::TextFieldTTF* field, const std::string& font, float fontSize,
+                                     bool multiLine) {
+    if (!field) {
+        eng::log("GetCursorPos: no text field");
+        return eng::Vec2::ZERO;
+    }
+    const eng::Size box = field->getContentSize();
+    eng::Label* probe = eng::Label::createWithSystemFont(field->getString(), font, fontSize,
+                                                         multiLine ? eng::Size(box.width, 0) : eng::Size::ZERO);
+    const auto& lines = probe->getLines();
+    const float lastWidth = lines.empty() ? 0 : lines.back().width;
+    const int lineCount = std::max(1, int(lines.size()));
+    // The text starts where the field's alignment puts it.
+    const float room = std::max(0.f, box.width - lastWidth);
+    float x = 0;
+    if (field->getHorizontalAlignment() == eng::TextHAlignment::CENTER) x = room / 2;
+    else if (field->getHorizontalAlignment() == eng::TextHAlignment::RIGHT) x = room;
+    const eng::Vec2 local(x + lastWidth, box.height - (float(lineCount) - 0.5f) * probe->getLineHeight());
+    return field->getNodeToParentTransform().apply(local);
 }
 
 eng::Rect FactoryTools::GetRect(eng::Node* node) {

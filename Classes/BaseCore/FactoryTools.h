@@ -1,17 +1,20 @@
 #pragma once
 #include <string>
+#include "2d/Label.h"
 #include "2d/MenuItem.h"
 #include "BaseCore/VisibleRect.h"
 #include "base/Types.h"
 
 namespace eng {
-class Label;
+class ControlSwitch;
 class Layer;
 class Menu;
 class MenuItemSprite;
+class MenuItemToggle;
 class Node;
 class Ref;
 class Sprite;
+class TextFieldTTF;
 namespace ui {
 class ImageView;
 }
@@ -53,6 +56,9 @@ public:
     static eng::ui::ImageView* getHeadImageView(const std::string& headId);
 
     // ---- older helpers ----
+    // A switch of the settings pictures (mask, on, off, thumb) with two blank labels, at the
+    // position; the tag is set unless it is -1. Null when a picture cannot be made.
+    static eng::ControlSwitch* createSwitch(const eng::Vec2& position, int tag);
     // A menu with one item of the two picture files; the tag goes on the menu unless it is -1.
     static eng::Menu* Button(const std::string& normal, const std::string& selected, const eng::Vec2& position,
                              const eng::ccMenuCallback& callback, int tag);
@@ -60,6 +66,21 @@ public:
     static eng::MenuItemSprite* Button(const std::string& normal, const std::string& selected,
                                        const std::string& disabled, const eng::Vec2& position,
                                        const eng::ccMenuCallback& callback, int tag);
+    // A menu at the position holding a toggle of the sprite frames on and off, showing off when
+    // `selected` is true; the tag goes on the toggle unless it is -1.
+    static eng::Menu* toggle(const std::string& on, const std::string& off, const eng::Vec2& position,
+                             const eng::ccMenuCallback& callback, bool selected, int tag);
+    // A toggle of two states from sprite frames; a pressed frame that is missing (or not named)
+    // is replaced by its normal frame. Null when a normal frame cannot be made.
+    static eng::MenuItemToggle* itemToggle(const std::string& on, const std::string& off, const std::string& onPressed,
+                                           const std::string& offPressed, const eng::ccMenuCallback& callback);
+    // The toggle in a new menu at the position, showing its second state when `selected` is true;
+    // the tag goes on the toggle unless it is -1. Null for a null toggle or one already in use.
+    static eng::Menu* toggleMenu(eng::MenuItemToggle* toggle, const eng::Vec2& position, bool selected, int tag);
+    // The same for a toggle of four sprite frames (see itemToggle), first state shown.
+    static eng::Menu* toggleMenu(const std::string& on, const std::string& onPressed, const std::string& off,
+                                 const std::string& offPressed, const eng::Vec2& position,
+                                 const eng::ccMenuCallback& callback, int tag);
     // An alert laid out for a 960 x 640 screen, with the buttons whose callbacks are given.
     static eng::Layer* AlertMenu(const std::string& message, eng::Ref* target, const eng::ccMenuCallback& confirm,
                                  const eng::ccMenuCallback& cancel);
@@ -67,6 +88,14 @@ public:
     static eng::Label* setLabelShowRect(const std::string& text, const eng::Size& size, int alignment,
                                         const std::string& font, float fontSize, const eng::Rect& rect,
                                         const eng::Vec2& position);
+    // A text field at the position: the size's width, one line of the font high, black text.
+    static eng::TextFieldTTF* AddTextField(const eng::Vec2& position, const std::string& placeholder,
+                                           const eng::Size& size, eng::TextHAlignment alignment,
+                                           const std::string& font, float fontSize);
+    // Where the next typed character goes: after the field's text measured in the font, on the
+    // middle of its last line, wrapping at the field's width when multi-line; in the space of
+    // the field's parent (the space of its position). The origin for a null field.
+    static eng::Vec2 GetCursorPos(eng::TextFieldTTF* field, const std::string& font, float fontSize, bool multiLine);
     // The node's rectangle around its position, 20 units taller above and below.
     static eng::Rect GetRect(eng::Node* node);
     static eng::Vec2 getNodeAlignPos(NodeAlignMent alignment, const eng::Size& size, const eng::Vec2& offset);
