@@ -12,6 +12,7 @@ public:
 
     CommonEffect();
     ~CommonEffect() override;
+    using eng::SkeletonAnimation::init;
     bool init(bool removeWhenOver);
     void onEnter() override;
     void update(float dt) override;

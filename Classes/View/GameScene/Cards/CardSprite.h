@@ -41,6 +41,7 @@ public:
     static CardSprite* create(PokerObject* card, card_size size, bool wildcardArt);
 
     CardSprite();
+    using eng::Node::init;
     bool init(PokerObject* card, card_size size, bool wildcardArt);
     // Builds face, glyphs and back for the card now held.
     bool initWithSize(card_size size, bool wildcardArt);

@@ -14,6 +14,7 @@ public:
     // One picture, centred on the position, tagged with its card byte, face shown.
     static CardSprite* createPoker(PokerObject* card, card_size size, eng::Vec2 position, bool unused);
 
+    using eng::Node::init;
     bool init(std::vector<PokerObject*>* cards, card_size size, bool landlord);
     bool initWithCardsArr(std::vector<PokerObject*>* cards, card_size size, bool landlord);
 

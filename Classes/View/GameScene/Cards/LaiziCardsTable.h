@@ -17,6 +17,7 @@ public:
     static LaiziCardsTable* create(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings);
     ~LaiziCardsTable() override;
 
+    using eng::Layer::init;
     bool init(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings);
     bool initWithPokerArr(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings);
 
