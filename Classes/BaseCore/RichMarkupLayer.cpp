@@ -270,9 +270,15 @@ void RichMarkupLayer::finishItem(float width, float height) {
 }
 
 std::string RichMarkupLayer::escapeText(const std::string& text) {
+    // The parser drops a text made of blanks only; a reference for its first blank keeps it.
+    const bool blank = !text.empty() && text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
+        if (blank && out.empty()) {
+            out += "&#" + std::to_string(int(c)) + ";";
+            continue;
+        }
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;

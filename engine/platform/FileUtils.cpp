@@ -154,7 +154,29 @@ private:
     }
 };
 
-void writePlistValue(tinyxml2::XMLPrinter& p, const Value& v) {
+// The parser reads a carriage return as a line feed and drops a text made of blanks only, so
+// those characters go out as character references: every text reads back as it was written.
+class PlistPrinter : public tinyxml2::XMLPrinter {
+public:
+    void pushExactText(const std::string& value) {
+        PushText("");  // ends the open start tag
+        const std::string text(value.c_str());  // XML cannot carry a NUL; the text ends there
+        const bool blank = !text.empty() && text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
+        std::string out;
+        out.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '&') out += "&amp;";
+            else if (c == '<') out += "&lt;";
+            else if (c == '>') out += "&gt;";
+            else if (c == '\r' || (blank && i == 0)) out += stringFormat("&#%d;", int(c));
+            else out += c;
+        }
+        Write(out.data(), out.size());
+    }
+};
+
+void writePlistValue(PlistPrinter& p, const Value& v) {
     switch (v.getType()) {
     case Value::Type::BOOLEAN:
         p.OpenElement(v.asBool() ? "true" : "false", true);
@@ -184,7 +206,7 @@ void writePlistValue(tinyxml2::XMLPrinter& p, const Value& v) {
         for (const auto* kv : entries) {
             if (kv->second.isNull()) continue;
             p.OpenElement("key", true);
-            p.PushText(kv->first.c_str());
+            p.pushExactText(kv->first);
             p.CloseElement(true);
             writePlistValue(p, kv->second);
         }
@@ -194,14 +216,14 @@ void writePlistValue(tinyxml2::XMLPrinter& p, const Value& v) {
     case Value::Type::STRING:
     case Value::Type::NONE:
         p.OpenElement("string", true);
-        p.PushText(v.asString().c_str());
+        p.pushExactText(v.asString());
         p.CloseElement(true);
         break;
     }
 }
 
 std::string plistText(const Value& top) {
-    tinyxml2::XMLPrinter p;
+    PlistPrinter p;
     p.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
     p.PushUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     p.OpenElement("plist");

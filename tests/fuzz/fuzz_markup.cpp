@@ -14,9 +14,9 @@
 //
 // The resource folder is a temporary folder holding a few pictures (one broken), a font file and
 // the runs file; two sprite frames are registered, so img and face attributes can find something.
+#include <sanitizer/common_interface_defs.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
@@ -182,9 +182,6 @@ private:
     size_t m_pos = 0;
 };
 
-void check(bool condition) {
-    if (!condition) std::abort();
-}
 
 void writeFile(const std::string& path, const void* data, size_t size) {
     // A new file each time: truncating the old one would make the file system flush it to disk.
@@ -207,6 +204,13 @@ void removeTemp() {
     ::rmdir(g_dir.c_str());
 }
 
+// A failed check, like a sanitizer report, ends the run; the temporary folder goes first.
+void check(bool condition) {
+    if (condition) return;
+    removeTemp();
+    std::abort();
+}
+
 void addFrame(const std::string& name, int w, int h) {
     auto* texture = new eng::Texture2D();
     texture->initWithSize(w, h, name);
@@ -222,6 +226,7 @@ bool setUp() {
     if (!dir) std::abort();
     g_dir = dir;
     std::atexit(removeTemp);
+    __sanitizer_set_death_callback(removeTemp);
     ::mkdir((g_dir + "/XML").c_str(), 0700);
 
     static const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
@@ -266,8 +271,7 @@ void renderMarkup(RichMarkupLayer* layer, const std::string& markup) {
     checkLayout(layer);
 }
 
-// Text from a player, escaped, reads back as that text; line breaks are dropped by the layout,
-// and the XML parser drops a text made of blanks only.
+// Text from a player, escaped, reads back as that text; line breaks are dropped by the layout.
 void renderEscaped(const eng::Size& box, const std::string& text) {
     if (text.find('\0') != std::string::npos || !eng::StringUtils::isValidUTF8(text)) return;
     SuperRichText* layer = SuperRichText::create(box);
@@ -275,12 +279,9 @@ void renderEscaped(const eng::Size& box, const std::string& text) {
     layer->renderHtml(RichMarkupLayer::escapeText(text).c_str());
     checkLayout(layer);
     std::string expected;
-    bool blank = true;
-    for (char c : text) {
+    for (char c : text)
         if (c != '\r' && c != '\n') expected += c;
-        if (!std::isspace(static_cast<unsigned char>(c))) blank = false;
-    }
-    check(shownText(layer) == (blank ? std::string() : expected));
+    check(shownText(layer) == expected);
 }
 
 std::string format(const char* fmt, ...) {

@@ -14,6 +14,7 @@
 // empty result; an accepted dictionary writes out to text that reads back as the same values; the
 // settings store takes the file exactly when its metadata and data dictionaries are as required,
 // and then answers every data key with the stored value.
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 #include <cmath>
 #include <cstddef>
@@ -45,13 +46,17 @@ std::string g_dir;
 std::string g_configPath;
 eng::Texture2D* g_sheetTexture = nullptr;
 
-void check(bool condition) {
-    if (!condition) std::abort();
-}
 
 void removeTemp() {
     if (!g_configPath.empty()) ::unlink(g_configPath.c_str());
     if (!g_dir.empty()) ::rmdir(g_dir.c_str());
+}
+
+// A failed check, like a sanitizer report, ends the run; the temporary folder goes first.
+void check(bool condition) {
+    if (condition) return;
+    removeTemp();
+    std::abort();
 }
 
 bool setUp() {
@@ -62,6 +67,7 @@ bool setUp() {
     g_dir = dir;
     g_configPath = g_dir + "/config.plist";
     std::atexit(removeTemp);
+    __sanitizer_set_death_callback(removeTemp);
     // Names in a sheet or an animation list are looked up in this folder only.
     eng::FileUtils::getInstance()->setResourceRoot(g_dir + "/");
     eng::FileUtils::getInstance()->setWritablePath(g_dir + "/");
@@ -87,6 +93,7 @@ const char* const kTokens[] = {
     "99999999999999999999", "-9223372036854775808", "2147483648", "true", "false", "YES",
 };
 constexpr size_t kTokenCount = sizeof kTokens / sizeof kTokens[0];
+constexpr size_t kFirstText = 28;  // "&amp;" and what follows it make texts
 const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789{},.-+ <>/=\"'&;#!?[]\x01\xe4\xb8\xad\xff";
 
 std::string expand(const uint8_t* data, size_t size) {
@@ -118,7 +125,13 @@ public:
 
 private:
     uint8_t next() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-    const char* token() { return kTokens[36 + next() % (kTokenCount - 36)]; }
+    // Texts: one or two of the entities, blanks, keys and numbers.
+    std::string token() {
+        std::string t = kTokens[kFirstText + next() % (kTokenCount - kFirstText)];
+        uint8_t more = next();
+        if (more & 1) t += kTokens[kFirstText + more / 2 % (kTokenCount - kFirstText)];
+        return t;
+    }
 
     void value(std::string& out, int depth) {
         uint8_t kind = next();

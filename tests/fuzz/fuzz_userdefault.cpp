@@ -9,6 +9,7 @@
 //
 // Checked besides the sanitizers: a file the store refuses is moved aside whole, with one console
 // line, and the store starts empty; a file it takes is left as it was, without a console line.
+#include <sanitizer/common_interface_defs.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -75,9 +76,6 @@ std::string generate(const uint8_t* data, size_t size) {
     return out;
 }
 
-void check(bool condition) {
-    if (!condition) std::abort();
-}
 
 std::string settingsPath() { return UserDefault::getXMLFilePath(); }
 std::string movedPath() { return settingsPath() + ".corrupt-1"; }
@@ -106,9 +104,15 @@ void removeFiles() {
 }
 
 void removeTemp() {
-    UserDefault::destroyInstance();
     removeFiles();
     if (!g_dir.empty()) ::rmdir(g_dir.c_str());
+}
+
+// A failed check, like a sanitizer report, ends the run; the temporary folder goes first.
+void check(bool condition) {
+    if (condition) return;
+    removeTemp();
+    std::abort();
 }
 
 bool setUp() {
@@ -122,6 +126,7 @@ bool setUp() {
     g_dir = tmpl;
     eng::FileUtils::getInstance()->setWritablePath(g_dir + "/");
     std::atexit(removeTemp);
+    __sanitizer_set_death_callback(removeTemp);
     return true;
 }
 

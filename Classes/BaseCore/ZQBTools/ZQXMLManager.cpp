@@ -34,7 +34,11 @@ bool ZQXMLManager::loadXMLFile(const std::string& path) {
     m_document = new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE);
     std::string text = eng::FileUtils::getInstance()->getStringFromFile(path);
     if (text.empty()) return false;  // the file utilities have logged a missing file
-    if (m_document->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
+    if (m_document->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        eng::log("ZQXMLManager: %s is not well-formed XML (%s); its texts are not available", path.c_str(),
+                 m_document->ErrorName());
+        return false;
+    }
     return true;
 }
 
@@ -65,14 +69,19 @@ bool ZQXMLManager::checkFormat(const std::string& format, const std::string& kin
         while (i < n && (format[i] == '-' || format[i] == '+' || format[i] == ' ' || format[i] == '#' ||
                          format[i] == '0' || format[i] == '\''))
             ++i;
+        // Widths and precisions of more than three digits are refused: a table entry must not
+        // make one text megabytes long.
         size_t widthStart = i;
         while (i < n && isDigit(format[i])) ++i;
         if (i < n && format[i] == '$' && i > widthStart) return false;  // positional argument
+        if (i - widthStart > 3) return false;
         if (i < n && format[i] == '*') return false;
         if (i < n && format[i] == '.') {
             ++i;
             if (i < n && format[i] == '*') return false;
+            size_t precisionStart = i;
             while (i < n && isDigit(format[i])) ++i;
+            if (i - precisionStart > 3) return false;
         }
         std::string length;
         while (i < n && (format[i] == 'h' || format[i] == 'l' || format[i] == 'L' || format[i] == 'q' ||

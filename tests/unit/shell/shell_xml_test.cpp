@@ -175,6 +175,7 @@ TEST(ShellFormatCheck, ConversionsAgainstArguments) {
         {"%n", "i", false},         {"%*d", "ii", false},      {"%1$s", "s", false},
         {"%d%d", "i", false},       {"%-08x", "i", true},      {"%", "", false},
         {"%hd", "i", true},         {"%c", "i", true},         {"%p", "s", false},
+        {"%999d", "i", true},       {"%9999d", "i", false},    {"%.9999f", "f", false},
     };
     for (auto c : cases) EXPECT_EQ(ZQXMLManager::checkFormat(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
 }
