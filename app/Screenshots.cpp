@@ -1,12 +1,12 @@
 #include "Screenshots.h"
-#include <cxxabi.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <set>
 #include <typeinfo>
+#include <unistd.h>
 #include "2d/Scene.h"
 #include "base/Director.h"
 #include "base/Ref.h"
@@ -120,24 +120,30 @@ bool parseScreenshotOption(int argc, char** argv, int& i, ScreenshotOptions& o) 
     };
     if (a == "--screenshots") {
         if (const char* v = value()) {
-            if (*v) o.folder = v;
-            else o.error = "--screenshots needs a folder";
+            if (*v)
+                o.folder = v;
+            else
+                o.error = "--screenshots needs a folder";
         }
         return true;
     }
     if (a == "--screenshot-frame") {
         long n = 0;
         if (const char* v = value()) {
-            if (parseLong(v, n)) o.frames.push_back(n);
-            else o.error = std::string("--screenshot-frame: not a frame number: ") + v;
+            if (parseLong(v, n))
+                o.frames.push_back(n);
+            else
+                o.error = std::string("--screenshot-frame: not a frame number: ") + v;
         }
         return true;
     }
     if (a == "--screenshot-at") {
         double s = 0;
         if (const char* v = value()) {
-            if (parseSeconds(v, s)) o.seconds.push_back(s);
-            else o.error = std::string("--screenshot-at: not a time in seconds: ") + v;
+            if (parseSeconds(v, s))
+                o.seconds.push_back(s);
+            else
+                o.error = std::string("--screenshot-at: not a time in seconds: ") + v;
         }
         return true;
     }

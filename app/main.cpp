@@ -1,10 +1,10 @@
 // The desktop program: stands in for the phone host. It starts the system through its start
 // entry and drives the frame loop in real time, headless.
 #include <chrono>
-#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cxxabi.h>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -45,20 +45,40 @@ bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (parseScreenshotOption(argc, argv, i, o.shots)) {
-            if (!o.shots.error.empty()) { fprintf(stderr, "%s\n", o.shots.error.c_str()); return false; }
+            if (!o.shots.error.empty()) {
+                fprintf(stderr, "%s\n", o.shots.error.c_str());
+                return false;
+            }
             continue;
         }
         auto next = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) { fprintf(stderr, "%s needs a value\n", name); return nullptr; }
+            if (i + 1 >= argc) {
+                fprintf(stderr, "%s needs a value\n", name);
+                return nullptr;
+            }
             return argv[++i];
         };
         const char* v = nullptr;
-        if (a == "--seconds") { if (!(v = next("--seconds"))) return false; o.seconds = atof(v); }
-        else if (a == "--frames") { if (!(v = next("--frames"))) return false; o.frames = atol(v); }
-        else if (a == "--resources") { if (!(v = next("--resources"))) return false; o.resources = v; }
-        else if (a == "--writable") { if (!(v = next("--writable"))) return false; o.writable = v; }
-        else if (a == "--help" || a == "-h") { usage(); exit(0); }
-        else { fprintf(stderr, "unknown option %s\n", a.c_str()); usage(); return false; }
+        if (a == "--seconds") {
+            if (!(v = next("--seconds"))) return false;
+            o.seconds = atof(v);
+        } else if (a == "--frames") {
+            if (!(v = next("--frames"))) return false;
+            o.frames = atol(v);
+        } else if (a == "--resources") {
+            if (!(v = next("--resources"))) return false;
+            o.resources = v;
+        } else if (a == "--writable") {
+            if (!(v = next("--writable"))) return false;
+            o.writable = v;
+        } else if (a == "--help" || a == "-h") {
+            usage();
+            exit(0);
+        } else {
+            fprintf(stderr, "unknown option %s\n", a.c_str());
+            usage();
+            return false;
+        }
     }
     return true;
 }

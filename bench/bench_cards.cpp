@@ -19,29 +19,25 @@ constexpr int kHands = 100000;
 
 struct HandCase {
     Deal deal;
-    std::vector<kWeightValue> lasts;          // one last hand of each type 1..14
+    std::vector<kWeightValue> lasts;           // one last hand of each type 1..14
     std::vector<std::vector<int>> selections;  // cards of hints, for validation and readings
-    std::vector<int> subset;                  // an arbitrary selection
-    int touched;                              // index of a tapped card
+    std::vector<int> subset;                   // an arbitrary selection
+    int touched;                               // index of a tapped card
     bool upwards;
-    int swipeFrom, swipeLen;                  // a swiped window of the sorted hand
+    int swipeFrom, swipeLen;  // a swiped window of the sorted hand
 };
 
 // One last hand of every type, with values and sizes drawn from what can lie on the table.
-std::vector<kWeightValue> lastOfEveryType(std::mt19937& rng)
-{
+std::vector<kWeightValue> lastOfEveryType(std::mt19937& rng) {
     const std::vector<kWeightValue> all = cardtest::everyLastHand();
     std::vector<std::vector<kWeightValue>> byType(15);
-    for (const kWeightValue& w : all)
-        byType[w.type].push_back(w);
+    for (const kWeightValue& w : all) byType[w.type].push_back(w);
     std::vector<kWeightValue> out;
-    for (int type = 1; type <= 14; ++type)
-        out.push_back(byType[type][rng() % byType[type].size()]);
+    for (int type = 1; type <= 14; ++type) out.push_back(byType[type][rng() % byType[type].size()]);
     return out;
 }
 
-const std::vector<HandCase>& corpus()
-{
+const std::vector<HandCase>& corpus() {
     static const std::vector<HandCase> cases = [] {
         std::mt19937 rng(424242);
         std::vector<HandCase> v(kHands);
@@ -66,13 +62,11 @@ const std::vector<HandCase>& corpus()
                 c.selections.push_back(bytes);
             };
             std::vector<kWeightValue> lead = cardtest::take(PokerUtil::getFirstTipCardType(hand.get(), true));
-            if (!lead.empty())
-                addCards(lead[rng() % lead.size()]);
+            if (!lead.empty()) addCards(lead[rng() % lead.size()]);
             for (int k = 0; k < 3; ++k) {
                 std::vector<kWeightValue> tips =
                     cardtest::take(PokerUtil::getFellowTipCardType(hand.get(), c.lasts[rng() % 14], true));
-                if (!tips.empty())
-                    addCards(tips[rng() % tips.size()]);
+                if (!tips.empty()) addCards(tips[rng() % tips.size()]);
             }
         }
         setLaiziNumber(0);
@@ -86,14 +80,12 @@ const std::vector<HandCase>& corpus()
 // the work itself, free of interrupts and preemption ("max_best3_ns").
 class CallTimes {
 public:
-    CallTimes()
-    {
+    CallTimes() {
         m_ns.reserve(2 * kHands);
         m_best.reserve(2 * kHands);
     }
     template <class F, class R>
-    void time(F&& f, R&& release)
-    {
+    void time(F&& f, R&& release) {
         double first = 0, best = 0;
         for (int rep = 0; rep < 3; ++rep) {
             const auto t0 = Clock::now();
@@ -102,17 +94,14 @@ public:
             benchmark::DoNotOptimize(result);
             release(result);
             const double ns = std::chrono::duration<double, std::nano>(t1 - t0).count();
-            if (rep == 0)
-                first = best = ns;
+            if (rep == 0) first = best = ns;
             best = std::min(best, ns);
         }
         m_ns.push_back(first);
         m_best.push_back(best);
     }
-    void report(benchmark::State& state)
-    {
-        if (m_ns.empty())
-            return;
+    void report(benchmark::State& state) {
+        if (m_ns.empty()) return;
         std::sort(m_ns.begin(), m_ns.end());
         state.counters["median_ns"] = m_ns[m_ns.size() / 2];
         state.counters["p999_ns"] = m_ns[m_ns.size() * 999 / 1000];
@@ -130,8 +119,7 @@ private:
 class HeldHand {
 public:
     explicit HeldHand(const Deal& d) : m_cards(d.bytes) { setLaiziNumber(d.laizi); }
-    std::vector<PokerObject*>* shuffled(std::mt19937& rng)
-    {
+    std::vector<PokerObject*>* shuffled(std::mt19937& rng) {
         std::shuffle(m_cards->begin(), m_cards->end(), rng);
         return m_cards.get();
     }
@@ -143,21 +131,17 @@ private:
 
 // Warm caches and the allocator before the measured pass.
 template <class F>
-void warmUp(F&& perHand)
-{
-    for (int i = 0; i < 2000; ++i)
-        perHand(corpus()[i], nullptr);
+void warmUp(F&& perHand) {
+    for (int i = 0; i < 2000; ++i) perHand(corpus()[i], nullptr);
 }
 
 template <class F>
-void runOverCorpus(benchmark::State& state, F&& perHand)
-{
+void runOverCorpus(benchmark::State& state, F&& perHand) {
     const std::vector<HandCase>& cases = corpus();
     for (auto _ : state) {
         warmUp(perHand);
         CallTimes times;
-        for (const HandCase& c : cases)
-            perHand(c, &times);
+        for (const HandCase& c : cases) perHand(c, &times);
         times.report(state);
     }
     setLaiziNumber(0);
@@ -165,8 +149,7 @@ void runOverCorpus(benchmark::State& state, F&& perHand)
 
 // Times a call when measuring (times set), else just runs it; release frees the result.
 template <class F, class R>
-void timed(CallTimes* times, F&& f, R&& release)
-{
+void timed(CallTimes* times, F&& f, R&& release) {
     if (times) {
         times->time(f, release);
     } else {
@@ -179,83 +162,81 @@ const auto keep = [](const auto&) {};
 const auto deleteIt = [](auto* p) { delete p; };
 const auto deleteCards = [](std::vector<PokerObject*>* p) { PokerUtil::DeletePokerVectory(&p); };
 
-void BM_Classify(benchmark::State& state)
-{
+void BM_Classify(benchmark::State& state) {
     std::mt19937 rng(1);
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         setLaiziNumber(c.deal.laizi);
         for (const std::vector<int>* bytes : {&c.subset, c.selections.empty() ? &c.subset : &c.selections[0]}) {
             cardtest::Cards sel(*bytes);
-            timed(times, [&] { return PokerUtil::getPokerType(sel.get(), true); }, keep);
+            timed(
+                times, [&] { return PokerUtil::getPokerType(sel.get(), true); }, keep);
         }
     });
 }
 
-void BM_CheckPlay(benchmark::State& state)
-{
+void BM_CheckPlay(benchmark::State& state) {
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         setLaiziNumber(c.deal.laizi);
         for (size_t i = 0; i < c.selections.size(); ++i) {
             cardtest::Cards sel(c.selections[i]);
             const kWeightValue& last = c.lasts[i % c.lasts.size()];
-            timed(times, [&] { return PokerUtil::CheckIsEnableOutCard(sel.get(), last, true); }, keep);
+            timed(
+                times, [&] { return PokerUtil::CheckIsEnableOutCard(sel.get(), last, true); }, keep);
         }
     });
 }
 
-void BM_LeadHints(benchmark::State& state)
-{
+void BM_LeadHints(benchmark::State& state) {
     std::mt19937 rng(2);
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         HeldHand hand(c.deal);
         std::vector<PokerObject*>* cards = hand.shuffled(rng);
-        timed(times, [&] { return PokerUtil::getFirstTipCardType(cards, true); }, deleteIt);
+        timed(
+            times, [&] { return PokerUtil::getFirstTipCardType(cards, true); }, deleteIt);
     });
 }
 
-void BM_FollowHints(benchmark::State& state)
-{
+void BM_FollowHints(benchmark::State& state) {
     std::mt19937 rng(3);
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         HeldHand hand(c.deal);
         for (const kWeightValue& last : c.lasts) {
             std::vector<PokerObject*>* cards = hand.shuffled(rng);
-            timed(times, [&] { return PokerUtil::getFellowTipCardType(cards, last, true); }, deleteIt);
+            timed(
+                times, [&] { return PokerUtil::getFellowTipCardType(cards, last, true); }, deleteIt);
         }
     });
 }
 
-void BM_SelectHintCards(benchmark::State& state)
-{
+void BM_SelectHintCards(benchmark::State& state) {
     std::mt19937 rng(4);
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         HeldHand hand(c.deal);
         std::vector<kWeightValue> tips = cardtest::take(PokerUtil::getFirstTipCardType(hand.get(), true));
         for (const kWeightValue& last : c.lasts) {
             std::vector<kWeightValue> follow = cardtest::take(PokerUtil::getFellowTipCardType(hand.get(), last, true));
-            if (!follow.empty())
-                tips.push_back(follow[0]);
+            if (!follow.empty()) tips.push_back(follow[0]);
         }
         for (size_t i = 0; i < tips.size(); i += 3) {
             std::vector<PokerObject*>* cards = hand.shuffled(rng);
-            timed(times, [&] { return PokerUtil::getSelectHandCard(cards, tips[i]); }, deleteIt);
+            timed(
+                times, [&] { return PokerUtil::getSelectHandCard(cards, tips[i]); }, deleteIt);
         }
     });
 }
 
-void BM_SelectTap(benchmark::State& state)
-{
+void BM_SelectTap(benchmark::State& state) {
     std::mt19937 rng(5);
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         HeldHand hand(c.deal);
         std::vector<PokerObject*>* cards = hand.shuffled(rng);
         PokerObject* touched = (*cards)[c.touched];
-        timed(times, [&] { return PokerUtil::getSelectHandCardShunzi(cards, touched, c.upwards); }, deleteIt);
+        timed(
+            times, [&] { return PokerUtil::getSelectHandCardShunzi(cards, touched, c.upwards); }, deleteIt);
     });
 }
 
-void BM_SelectSwipe(benchmark::State& state)
-{
+void BM_SelectSwipe(benchmark::State& state) {
     std::mt19937 rng(6);
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         HeldHand hand(c.deal);
@@ -263,31 +244,32 @@ void BM_SelectSwipe(benchmark::State& state)
         std::vector<PokerObject*> swiped(hand.get()->begin() + c.swipeFrom,
                                          hand.get()->begin() + c.swipeFrom + c.swipeLen);
         std::shuffle(swiped.begin(), swiped.end(), rng);
-        timed(times, [&] { return PokerUtil::getSelectHandCardMoveShunzi(&swiped); }, deleteIt);
+        timed(
+            times, [&] { return PokerUtil::getSelectHandCardMoveShunzi(&swiped); }, deleteIt);
     });
 }
 
-void BM_WildcardReadings(benchmark::State& state)
-{
+void BM_WildcardReadings(benchmark::State& state) {
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         setLaiziNumber(c.deal.laizi);
         for (size_t i = 0; i < c.selections.size(); ++i) {
             cardtest::Cards sel(c.selections[i]);
             const kWeightValue last = i == 0 ? PokerUtil::getEmptyWeight() : c.lasts[i % c.lasts.size()];
-            timed(times, [&] { return PokerUtil::getCanPlayCardType(sel.get(), last, true); }, deleteIt);
+            timed(
+                times, [&] { return PokerUtil::getCanPlayCardType(sel.get(), last, true); }, deleteIt);
         }
     });
 }
 
-void BM_WildcardReplace(benchmark::State& state)
-{
+void BM_WildcardReplace(benchmark::State& state) {
     runOverCorpus(state, [&](const HandCase& c, CallTimes* times) {
         setLaiziNumber(c.deal.laizi);
         for (const std::vector<int>& bytes : c.selections) {
             cardtest::Cards sel(bytes);
             for (const kWeightValue& r :
                  cardtest::take(PokerUtil::getCanPlayCardType(sel.get(), PokerUtil::getEmptyWeight(), true))) {
-                timed(times, [&] { return PokerUtil::getReplaceOutCard(sel.get(), r); }, deleteCards);
+                timed(
+                    times, [&] { return PokerUtil::getReplaceOutCard(sel.get(), r); }, deleteCards);
             }
         }
     });

@@ -1,7 +1,7 @@
 // One frame step of a scene with 10,000 nodes, each running an action: time per frame and heap
 // allocations per frame.
-#include <benchmark/benchmark.h>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 #include "2d/ActionInterval.h"

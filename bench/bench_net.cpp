@@ -1,17 +1,17 @@
 // Frames decoded and dispatched per second, and request frames written per second.
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 #include <vector>
 #include "2d/Scene.h"
+#include "BaseCore/ZQBTools/LogUtil.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLordGameRequest.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
-#include "BaseCore/ZQBTools/LogUtil.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/Ref.h"
@@ -40,9 +40,7 @@ void appendFrame(std::vector<uint8_t>& out, int a, int b, int c, const std::vect
     out.insert(out.end(), payload.begin(), payload.end());
 }
 
-std::vector<uint8_t> le32(int v) {
-    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-}
+std::vector<uint8_t> le32(int v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
 
 std::vector<uint8_t> text(const std::string& s) {
     std::vector<uint8_t> out(s.size() + 2);
@@ -58,7 +56,9 @@ std::vector<uint8_t> mixedStream(int frames) {
     for (int i = 0; i < frames; ++i) {
         std::vector<uint8_t> p;
         switch (i % 3) {
-            case 0: appendFrame(out, 127, 127, 127, {}); break;
+            case 0:
+                appendFrame(out, 127, 127, 127, {});
+                break;
             case 1:
                 p = le32(i);
                 for (uint8_t x : text("\x13\x23\x33")) p.push_back(x);

@@ -3,11 +3,11 @@
 // from a picture file (a quarter of them turned), labels with Chinese and Latin text and draw
 // nodes, 20 of the sprites inside a clipping node.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include "2d/ClippingNode.h"
 #include "2d/DrawNode.h"

@@ -34,7 +34,8 @@ void setUp() {
 std::string markup(size_t* characters) {
     static const char* faces[] = {"[font color='ffd700' size='36']", "[font color='ffffff' size='24']",
                                   "[font color='33fff8' size='30' align='center']"};
-    static const char* texts[] = {"恭喜玩家获得了金币奖励", "Daily task complete, reward x10 ", "比赛即将开始，请做好准备！"};
+    static const char* texts[] = {"恭喜玩家获得了金币奖励", "Daily task complete, reward x10 ",
+                                  "比赛即将开始，请做好准备！"};
     std::string out;
     size_t count = 0;
     for (int i = 0; count < 2000; ++i) {

@@ -1,8 +1,8 @@
 #include "DesktopHost.h"
-#include <sys/stat.h>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include "HostClasses.h"
 #include "NativeEntries.h"
 #include "base/Clock.h"
@@ -93,13 +93,14 @@ DesktopHost::DesktopHost(DesktopHostSettings settings, HostRegistry* registry)
 
 DesktopHost::~DesktopHost() {
     for (const Key& k : m_keys) {
-        if (k.instance) m_registry->unregisterInstance(k.classPath, k.method, k.signature);
-        else m_registry->unregisterStatic(k.classPath, k.method, k.signature);
+        if (k.instance)
+            m_registry->unregisterInstance(k.classPath, k.method, k.signature);
+        else
+            m_registry->unregisterStatic(k.classPath, k.method, k.signature);
     }
 }
 
-void DesktopHost::on(const char* classPath, const char* method, const char* signature,
-                     HostRegistry::Handler handler) {
+void DesktopHost::on(const char* classPath, const char* method, const char* signature, HostRegistry::Handler handler) {
     m_registry->registerStatic(classPath, method, signature, std::move(handler));
     m_keys.push_back(Key{classPath, method, signature, false});
 }
@@ -132,12 +133,18 @@ std::string DesktopHost::formatLocalDate(const std::string& pattern, const std::
         auto at = [&](const char* token) { return pattern.compare(i, strlen(token), token) == 0; };
         int value = -1, width = 2;
         size_t len = 2;
-        if (at("yyyy")) value = t.tm_year + 1900, width = 4, len = 4;
-        else if (at("MM")) value = t.tm_mon + 1;
-        else if (at("dd")) value = t.tm_mday;
-        else if (at("HH")) value = t.tm_hour;
-        else if (at("mm")) value = t.tm_min;
-        else if (at("ss")) value = t.tm_sec;
+        if (at("yyyy"))
+            value = t.tm_year + 1900, width = 4, len = 4;
+        else if (at("MM"))
+            value = t.tm_mon + 1;
+        else if (at("dd"))
+            value = t.tm_mday;
+        else if (at("HH"))
+            value = t.tm_hour;
+        else if (at("mm"))
+            value = t.tm_min;
+        else if (at("ss"))
+            value = t.tm_sec;
         if (value < 0) {
             out.push_back(pattern[i++]);
             continue;
@@ -158,7 +165,8 @@ void DesktopHost::registerAll() {
             d.t6.c_str(), d.t7.c_str(), d.t8.c_str(), d.t9.c_str(), d.t10.c_str());
         return HostValue();
     });
-    on(kPlatformUtilsClass, "getBatteryPersent", kInt, [this](const HostArgs&) { return HostValue(m_settings.battery); });
+    on(kPlatformUtilsClass, "getBatteryPersent", kInt,
+       [this](const HostArgs&) { return HostValue(m_settings.battery); });
     on(kPlatformUtilsClass, "checkNetState", kText, [this](const HostArgs&) { return HostValue(m_settings.netType); });
     on(kPlatformUtilsClass, "getNetStatus", kInt, [this](const HostArgs&) { return HostValue(m_settings.netLevel); });
     on(kPlatformUtilsClass, "getSdcardPath", kText, [this](const HostArgs&) { return HostValue(sdcardPath()); });
@@ -174,7 +182,8 @@ void DesktopHost::registerAll() {
         if (m_settings.dateCannotFormat) return HostValue(std::string());
         return HostValue(formatLocalDate(textArg(args, 0), textArg(args, 1)));
     });
-    on(kPlatformUtilsClass, "getUmengChannel", kText, [this](const HostArgs&) { return HostValue(m_settings.channel); });
+    on(kPlatformUtilsClass, "getUmengChannel", kText,
+       [this](const HostArgs&) { return HostValue(m_settings.channel); });
 
     // Facebook.
     on(kFacebookHelperClass, "sendLogin", kVoid, [this](const HostArgs&) {
@@ -200,7 +209,8 @@ void DesktopHost::registerAll() {
         eng::log("DesktopHost: showInterstitialAd");
         return HostValue();
     });
-    on(kAppLovinHelperClass, "isAdReadyToDisplay", kBool, [this](const HostArgs&) { return HostValue(m_settings.adReady); });
+    on(kAppLovinHelperClass, "isAdReadyToDisplay", kBool,
+       [this](const HostArgs&) { return HostValue(m_settings.adReady); });
     on(kAppLovinHelperClass, "showVideoAd2", kTextToVoid, [this](const HostArgs& args) {
         m_videoAds.push_back(textArg(args, 0));
         if (m_settings.adReady) Java_com_zoqa_pmklq_sdk_AppLovinHelper_sendNoticeInfo();
@@ -217,10 +227,12 @@ void DesktopHost::registerAll() {
     });
 
     // Activity.
-    on(kActivityClass, "GetDataWorkDirectory", kText, [this](const HostArgs&) { return HostValue(m_settings.downloadFolder); });
+    on(kActivityClass, "GetDataWorkDirectory", kText,
+       [this](const HostArgs&) { return HostValue(m_settings.downloadFolder); });
 
     // Billing.
-    on(kGooglePlayBillingClass, "isSupported", kBool, [this](const HostArgs&) { return HostValue(m_settings.billingSupported); });
+    on(kGooglePlayBillingClass, "isSupported", kBool,
+       [this](const HostArgs&) { return HostValue(m_settings.billingSupported); });
     on(kGooglePlayBillingClass, "getPriceInfo", kTextToObject, [this](const HostArgs& args) {
         auto it = m_settings.prices.find(textArg(args, 0));
         return HostValue(it == m_settings.prices.end() ? std::string() : it->second);
@@ -246,7 +258,8 @@ void DesktopHost::registerAll() {
             return HostValue();
         });
     }
-    onInstance(kYunvaUtilsClass, "isPausePlayAudio", kBool, [](const HostValue&, const HostArgs&) { return HostValue(false); });
+    onInstance(kYunvaUtilsClass, "isPausePlayAudio", kBool,
+               [](const HostValue&, const HostArgs&) { return HostValue(false); });
 }
 
 void PrintTo(const DesktopHost::PayCall& call, std::ostream* os) {

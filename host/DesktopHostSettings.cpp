@@ -27,9 +27,12 @@ bool parseInt(const std::string& text, int& out) {
 }
 
 bool parseBool(const std::string& text, bool& out) {
-    if (text == "1" || text == "true") out = true;
-    else if (text == "0" || text == "false") out = false;
-    else return false;
+    if (text == "1" || text == "true")
+        out = true;
+    else if (text == "0" || text == "false")
+        out = false;
+    else
+        return false;
     return true;
 }
 
@@ -69,7 +72,8 @@ bool DesktopHostSettings::loadFile(const std::string& path) {
         std::string key = trim(t.substr(0, eq));
         std::string value = trim(t.substr(eq + 1));
         bool ok = true;
-        if (key == "writable_path") writablePath = value;
+        if (key == "writable_path")
+            writablePath = value;
         else if (key.compare(0, 8, "device.t") == 0 && key.size() > 8) {
             int n = 0;
             ok = parseInt(key.substr(8), n) && n >= 1 && n <= 10;
@@ -77,23 +81,35 @@ bool DesktopHostSettings::loadFile(const std::string& path) {
         } else if (key.compare(0, 8, "device.n") == 0 && key.size() > 8) {
             int n = 0;
             ok = parseInt(key.substr(8), n) && n >= 1 && n <= 3 && parseInt(value, *deviceNumbers[n - 1]);
-        } else if (key == "battery") ok = parseInt(value, battery);
-        else if (key == "net_type") netType = value;
-        else if (key == "net_level") ok = parseInt(value, netLevel);
-        else if (key == "channel") channel = value;
-        else if (key == "date_cannot_format") ok = parseBool(value, dateCannotFormat);
-        else if (key == "download_folder") downloadFolder = value;
-        else if (key == "facebook.id") facebookId = value;
-        else if (key == "facebook.token") facebookToken = value;
-        else if (key == "facebook.email") facebookEmail = value;
-        else if (key == "facebook.name") facebookName = value;
-        else if (key == "ad_ready") ok = parseBool(value, adReady);
+        } else if (key == "battery")
+            ok = parseInt(value, battery);
+        else if (key == "net_type")
+            netType = value;
+        else if (key == "net_level")
+            ok = parseInt(value, netLevel);
+        else if (key == "channel")
+            channel = value;
+        else if (key == "date_cannot_format")
+            ok = parseBool(value, dateCannotFormat);
+        else if (key == "download_folder")
+            downloadFolder = value;
+        else if (key == "facebook.id")
+            facebookId = value;
+        else if (key == "facebook.token")
+            facebookToken = value;
+        else if (key == "facebook.email")
+            facebookEmail = value;
+        else if (key == "facebook.name")
+            facebookName = value;
+        else if (key == "ad_ready")
+            ok = parseBool(value, adReady);
         else if (key == "location") {
             std::vector<std::string> parts;
             size_t start = 0;
             for (;;) {
                 size_t comma = value.find(',', start);
-                parts.push_back(trim(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+                parts.push_back(
+                    trim(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
@@ -105,9 +121,12 @@ bool DesktopHostSettings::loadFile(const std::string& path) {
                 country = parts[2];
                 countryCode = parts[3];
             }
-        } else if (key == "billing_supported") ok = parseBool(value, billingSupported);
-        else if (key.compare(0, 6, "price.") == 0 && key.size() > 6) prices[key.substr(6)] = value;
-        else if (key == "pay_code") payCode = value;
+        } else if (key == "billing_supported")
+            ok = parseBool(value, billingSupported);
+        else if (key.compare(0, 6, "price.") == 0 && key.size() > 6)
+            prices[key.substr(6)] = value;
+        else if (key == "pay_code")
+            payCode = value;
         else {
             eng::log("DesktopHost: unknown settings key %s ignored", key.c_str());
             continue;

@@ -37,8 +37,7 @@ public:
 
     // Queues an answer for a method (static or instance, the same keys). Each call takes the next
     // queued answer; the last one keeps answering. A void method is answered with HostValue().
-    void answer(const std::string& classPath, const std::string& method, const std::string& signature,
-                HostValue value);
+    void answer(const std::string& classPath, const std::string& method, const std::string& signature, HostValue value);
     // Answers every call of a method by a function of its arguments (replaces queued answers).
     void answerWith(const std::string& classPath, const std::string& method, const std::string& signature,
                     Answer answer);

@@ -7,8 +7,7 @@ HostRegistry* HostRegistry::getInstance() {
     return &instance;
 }
 
-std::string HostRegistry::keyOf(const std::string& classPath, const std::string& method,
-                                const std::string& signature) {
+std::string HostRegistry::keyOf(const std::string& classPath, const std::string& method, const std::string& signature) {
     // NUL never occurs in a class path, a method name or a signature.
     std::string key;
     key.reserve(classPath.size() + method.size() + signature.size() + 2);
@@ -18,18 +17,22 @@ std::string HostRegistry::keyOf(const std::string& classPath, const std::string&
     return key;
 }
 
-void HostRegistry::registerStatic(const std::string& classPath, const std::string& method,
-                                  const std::string& signature, Handler handler) {
+void HostRegistry::registerStatic(const std::string& classPath, const std::string& method, const std::string& signature,
+                                  Handler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (handler) m_static[keyOf(classPath, method, signature)] = std::move(handler);
-    else m_static.erase(keyOf(classPath, method, signature));
+    if (handler)
+        m_static[keyOf(classPath, method, signature)] = std::move(handler);
+    else
+        m_static.erase(keyOf(classPath, method, signature));
 }
 
 void HostRegistry::registerInstance(const std::string& classPath, const std::string& method,
                                     const std::string& signature, InstanceHandler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (handler) m_instance[keyOf(classPath, method, signature)] = std::move(handler);
-    else m_instance.erase(keyOf(classPath, method, signature));
+    if (handler)
+        m_instance[keyOf(classPath, method, signature)] = std::move(handler);
+    else
+        m_instance.erase(keyOf(classPath, method, signature));
 }
 
 void HostRegistry::unregisterStatic(const std::string& classPath, const std::string& method,
@@ -67,16 +70,18 @@ size_t HostRegistry::handlerCount() const {
     return m_static.size() + m_instance.size();
 }
 
-HostCallResult HostRegistry::call(const std::string& classPath, const std::string& method,
-                                  const std::string& signature, const HostArgs& args) {
+HostCallResult HostRegistry::call(const std::string& classPath, const std::string& method, const std::string& signature,
+                                  const HostArgs& args) {
     Handler handler;
     Fallback fallback;
     {
         // Copied out so that a handler may use the registry itself.
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_static.find(keyOf(classPath, method, signature));
-        if (it != m_static.end()) handler = it->second;
-        else fallback = m_fallback;
+        if (it != m_static.end())
+            handler = it->second;
+        else
+            fallback = m_fallback;
     }
     HostCallResult result;
     if (handler) {
@@ -102,8 +107,10 @@ HostCallResult HostRegistry::callInstance(const HostValue& object, const std::st
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_instance.find(keyOf(classPath, method, signature));
-        if (it != m_instance.end()) handler = it->second;
-        else fallback = m_fallback;
+        if (it != m_instance.end())
+            handler = it->second;
+        else
+            fallback = m_fallback;
     }
     if (handler) {
         result.found = true;

@@ -31,7 +31,9 @@ void NativeCallbacks::set(F Handlers::*member, F handler) {
 
 void NativeCallbacks::setReturnPayCode(OneText h) { set(&Handlers::returnPayCode, std::move(h)); }
 void NativeCallbacks::setShowProTips(OneText h) { set(&Handlers::showProTips, std::move(h)); }
-void NativeCallbacks::setGetDeviceBaseInfoCallBack(Device h) { set(&Handlers::getDeviceBaseInfoCallBack, std::move(h)); }
+void NativeCallbacks::setGetDeviceBaseInfoCallBack(Device h) {
+    set(&Handlers::getDeviceBaseInfoCallBack, std::move(h));
+}
 void NativeCallbacks::setSendLocationInfo(Location h) { set(&Handlers::sendLocationInfo, std::move(h)); }
 void NativeCallbacks::setSendNoticeInfo(NoArgs h) { set(&Handlers::sendNoticeInfo, std::move(h)); }
 void NativeCallbacks::setSendFANNoticeInfo(NoArgs h) { set(&Handlers::sendFANNoticeInfo, std::move(h)); }

@@ -26,17 +26,17 @@ public:
                                         const std::string& country, const std::string& countryCode)>;
     using Device = std::function<void(const DeviceBaseInfo&)>;
 
-    static void setReturnPayCode(OneText handler);                // pay code
-    static void setShowProTips(OneText handler);                  // tip text
+    static void setReturnPayCode(OneText handler);  // pay code
+    static void setShowProTips(OneText handler);    // tip text
     static void setGetDeviceBaseInfoCallBack(Device handler);
     static void setSendLocationInfo(Location handler);
     static void setSendNoticeInfo(NoArgs handler);
     static void setSendFANNoticeInfo(NoArgs handler);
     static void setOpenBGM(NoArgs handler);
     static void setPauseBGM(NoArgs handler);
-    static void setSetFBEmail(OneText handler);                   // e-mail
-    static void setSetFBName(OneText handler);                    // name
-    static void setSendFBLogin(TwoTexts handler);                 // Facebook id, token
+    static void setSetFBEmail(OneText handler);    // e-mail
+    static void setSetFBName(OneText handler);     // name
+    static void setSendFBLogin(TwoTexts handler);  // Facebook id, token
     // Forgets every handler (tests start clean).
     static void clearAll();
 
@@ -44,8 +44,8 @@ public:
     static void runReturnPayCode(const std::string& code);
     static void runShowProTips(const std::string& tip);
     static void runGetDeviceBaseInfoCallBack(const DeviceBaseInfo& info);
-    static void runSendLocationInfo(const std::string& province, const std::string& city,
-                                    const std::string& country, const std::string& countryCode);
+    static void runSendLocationInfo(const std::string& province, const std::string& city, const std::string& country,
+                                    const std::string& countryCode);
     static void runSendNoticeInfo();
     static void runSendFANNoticeInfo();
     static void runOpenBGM();

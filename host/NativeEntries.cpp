@@ -23,9 +23,11 @@ void Java_com_zoqa_pmklq_sdk_PayTool_showProTips(const char* tip) {
     post([text = copyText(tip)] { NativeCallbacks::runShowProTips(text); });
 }
 
-void Java_com_zoqa_pmklq_utils_PlatformUtils_getDeviceBaseInfoCallBack(
-    const void* /*unused*/, const char* t1, const char* t2, const char* t3, const char* t4, int n1, int n2, int n3,
-    const char* t5, const char* t6, const char* t7, const char* t8, const char* t9, const char* t10) {
+void Java_com_zoqa_pmklq_utils_PlatformUtils_getDeviceBaseInfoCallBack(const void* /*unused*/, const char* t1,
+                                                                       const char* t2, const char* t3, const char* t4,
+                                                                       int n1, int n2, int n3, const char* t5,
+                                                                       const char* t6, const char* t7, const char* t8,
+                                                                       const char* t9, const char* t10) {
     host::DeviceBaseInfo info;
     info.t1 = copyText(t1);
     info.t2 = copyText(t2);

@@ -10,9 +10,11 @@ extern "C" {
 void Java_com_zoqa_pmklq_sdk_PayTool_returnPayCode(const char* payCode);
 void Java_com_zoqa_pmklq_sdk_PayTool_showProTips(const char* tip);
 // `unused` is the host object the entry ignores.
-void Java_com_zoqa_pmklq_utils_PlatformUtils_getDeviceBaseInfoCallBack(
-    const void* unused, const char* t1, const char* t2, const char* t3, const char* t4, int n1, int n2, int n3,
-    const char* t5, const char* t6, const char* t7, const char* t8, const char* t9, const char* t10);
+void Java_com_zoqa_pmklq_utils_PlatformUtils_getDeviceBaseInfoCallBack(const void* unused, const char* t1,
+                                                                       const char* t2, const char* t3, const char* t4,
+                                                                       int n1, int n2, int n3, const char* t5,
+                                                                       const char* t6, const char* t7, const char* t8,
+                                                                       const char* t9, const char* t10);
 void Java_com_zoqa_pmklq_sdk_GoogleLocationManger_sendLocationInfo(const char* province, const char* city,
                                                                    const char* country, const char* countryCode);
 void Java_com_zoqa_pmklq_sdk_AppLovinHelper_sendNoticeInfo();

@@ -1,11 +1,11 @@
 #include "ProtectedStorage.h"
+#include <cstring>
 #include <errno.h>
 #include <fcntl.h>
+#include <memory>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstring>
-#include <memory>
 #include "base/Console.h"
 #include "platform/FileUtils.h"
 
@@ -113,7 +113,8 @@ ProtectedStorage::~ProtectedStorage() { wipe(); }
 
 ProtectedStorage* ProtectedStorage::getInstance() {
     if (!g_instance) {
-        std::string folder = g_defaultFolder.empty() ? eng::FileUtils::getInstance()->getWritablePath() : g_defaultFolder;
+        std::string folder =
+            g_defaultFolder.empty() ? eng::FileUtils::getInstance()->getWritablePath() : g_defaultFolder;
         g_instance.reset(new ProtectedStorage(folder));
     }
     return g_instance.get();
@@ -149,7 +150,8 @@ void ProtectedStorage::setAside(const std::string& path) {
     } else {
         // Never overwrite what could not be moved: nothing is saved this run.
         m_keyOk = false;
-        eng::log("ProtectedStorage: the secret store could not be read or moved aside; secrets are kept for this run only");
+        eng::log(
+            "ProtectedStorage: the secret store could not be read or moved aside; secrets are kept for this run only");
     }
 }
 

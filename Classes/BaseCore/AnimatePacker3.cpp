@@ -1,6 +1,6 @@
 #include "BaseCore/AnimatePacker3.h"
-#include <tinyxml2.h>
 #include <cstdlib>
+#include <tinyxml2.h>
 #include "2d/Animate.h"
 #include "2d/Animation.h"
 #include "2d/AnimationCache.h"
@@ -47,7 +47,8 @@ void AnimatePacker3::loadAnimations(const char* path) {
     }
 
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    for (const std::string& sheet : m_sheets) frames->addSpriteFramesWithFile(files->fullPathFromRelativeFile(sheet, file));
+    for (const std::string& sheet : m_sheets)
+        frames->addSpriteFramesWithFile(files->fullPathFromRelativeFile(sheet, file));
 
     for (const LTAnimate& anim : m_animations) {
         // Frames missing from the sheets follow the placeholder policy: stand-ins keep the

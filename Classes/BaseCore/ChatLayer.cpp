@@ -54,7 +54,7 @@ bool ChatLayer::init() {
 
     const Size visible = Director::getInstance()->getVisibleSize();
     m_pChatBtn = ZQTouchSprite::createWithSpriteFrameName("GameSceneInviteVoiceBtn.png", this,
-                                                         zq_press_selector(ChatLayer::onTouchSpriteBtnEvent));
+                                                          zq_press_selector(ChatLayer::onTouchSpriteBtnEvent));
     if (!m_pChatBtn) return false;
     m_pChatBtn->setTag(kChatBtnTag);
     m_pChatBtn->setPosition(visible.width * 0.93f, visible.height * 0.045f);
@@ -125,8 +125,7 @@ void ChatLayer::addChatList() {
             m_pList->pushBackCustomItem(item);
         }
     }
-    m_pList->addEventListener(
-        [this](Ref* sender, ui::ListView::EventType type) { selectChatItemEvent(sender, type); });
+    m_pList->addEventListener([this](Ref* sender, ui::ListView::EventType type) { selectChatItemEvent(sender, type); });
 }
 
 void ChatLayer::touchFuncMenuBar() {
@@ -166,22 +165,22 @@ void ChatLayer::onTouchSpriteBtnEvent(Ref* sender) {
     auto* node = dynamic_cast<Node*>(sender);
     if (!node) return;
     switch (node->getTag()) {
-    case kChatBtnTag:
-        touchFuncMenuBar();
-        break;
-    case kTaskBtnTag: {
-        Scene* scene = Director::getInstance()->getRunningScene();
-        if (scene && !scene->getChildByTag(kTaskLayerTag)) {
-            if (GameTaskLayer* panel = GameTaskLayer::createWithData()) {
-                panel->setPosition(0, 0);
-                scene->addChild(panel, kTaskLayerZ, kTaskLayerTag);
+        case kChatBtnTag:
+            touchFuncMenuBar();
+            break;
+        case kTaskBtnTag: {
+            Scene* scene = Director::getInstance()->getRunningScene();
+            if (scene && !scene->getChildByTag(kTaskLayerTag)) {
+                if (GameTaskLayer* panel = GameTaskLayer::createWithData()) {
+                    panel->setPosition(0, 0);
+                    scene->addChild(panel, kTaskLayerZ, kTaskLayerTag);
+                }
             }
+            MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), 2);
+            break;
         }
-        MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), 2);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 

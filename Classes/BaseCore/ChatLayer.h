@@ -7,7 +7,7 @@ namespace eng {
 class Scale9Sprite;
 class Touch;
 class Event;
-}
+}  // namespace eng
 class ZQTouchSprite;
 
 // The card table's corner menu: a chat button that folds a list of quick phrases out and in, and

@@ -72,8 +72,7 @@ CommDialog* CommDialog::createTwoBtn(const std::string& leftText, const std::str
 CommDialog* CommDialog::creatTwoBtnOneMessage(const std::string& leftText, const std::string& rightText,
                                               const std::string& message, eng::Ref* target,
                                               ZQPressSelector leftCallback, ZQPressSelector rightCallback) {
-    return make(&CommDialog::initTwoBtnOneMessage, leftText, rightText, message, target, leftCallback,
-                rightCallback);
+    return make(&CommDialog::initTwoBtnOneMessage, leftText, rightText, message, target, leftCallback, rightCallback);
 }
 
 // ---- init operations
@@ -164,8 +163,8 @@ void CommDialog::initViewTwoBtn(const std::string& leftText, const std::string& 
 }
 
 void CommDialog::initViewTwoBtnOneMessage(const std::string& leftText, const std::string& rightText,
-                                          const std::string& message, eng::Ref* target,
-                                          ZQPressSelector leftCallback, ZQPressSelector rightCallback) {
+                                          const std::string& message, eng::Ref* target, ZQPressSelector leftCallback,
+                                          ZQPressSelector rightCallback) {
     buildFrame(true);
     addMessage(message);
     m_buttonTarget = target;
@@ -229,9 +228,8 @@ ZQTouchSprite* CommDialog::addButton(Slot slot, const std::string& text) {
     ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(frame, this, trampoline);
     if (!button) return nullptr;
     button->setPosition(pos);
-    eng::Label* label = eng::Label::createWithTTF(text, kFont, VisibleRect::getSinglePointByDesign(60),
-                                                  eng::Size::ZERO, eng::TextHAlignment::LEFT,
-                                                  eng::TextVAlignment::CENTER);
+    eng::Label* label = eng::Label::createWithTTF(text, kFont, VisibleRect::getSinglePointByDesign(60), eng::Size::ZERO,
+                                                  eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
     if (label) {
         label->setTextColor(color);
         eng::Size bs = button->getContentSize();
@@ -259,7 +257,8 @@ void CommDialog::holdTargets() {
     // Held only while this dialog is not inside the target, which would otherwise never be freed.
     auto hold = [this](eng::Ref* target, eng::RefPtr<eng::Ref>& slot) {
         auto* node = dynamic_cast<eng::Node*>(target);
-        slot = (target && !(node && isAncestorOf(node, this))) ? eng::RefPtr<eng::Ref>(target) : eng::RefPtr<eng::Ref>();
+        slot =
+            (target && !(node && isAncestorOf(node, this))) ? eng::RefPtr<eng::Ref>(target) : eng::RefPtr<eng::Ref>();
     };
     hold(m_closeTarget, m_closeTargetHold);
     hold(m_buttonTarget, m_buttonTargetHold);

@@ -29,8 +29,8 @@ public:
     static CommDialog* createTwoBtn(const std::string& leftText, const std::string& rightText, eng::Ref* target,
                                     ZQPressSelector leftCallback, ZQPressSelector rightCallback);
     static CommDialog* creatTwoBtnOneMessage(const std::string& leftText, const std::string& rightText,
-                                             const std::string& message, eng::Ref* target,
-                                             ZQPressSelector leftCallback, ZQPressSelector rightCallback);
+                                             const std::string& message, eng::Ref* target, ZQPressSelector leftCallback,
+                                             ZQPressSelector rightCallback);
 
     CommDialog();
     ~CommDialog() override;
@@ -50,13 +50,12 @@ public:
     virtual void initViewOneBtnOneMessage(const std::string& buttonText, const std::string& message);
     virtual void initViewOneBtnOneMessageWithCallBack(const std::string& buttonText, const std::string& message,
                                                       eng::Ref* target, ZQPressSelector callback);
-    virtual void initViewOneBtn(const std::string& buttonText, eng::Ref* target, ZQPressSelector callback,
-                                bool unused);
+    virtual void initViewOneBtn(const std::string& buttonText, eng::Ref* target, ZQPressSelector callback, bool unused);
     virtual void initViewTwoBtn(const std::string& leftText, const std::string& rightText, eng::Ref* target,
                                 ZQPressSelector leftCallback, ZQPressSelector rightCallback);
     virtual void initViewTwoBtnOneMessage(const std::string& leftText, const std::string& rightText,
-                                          const std::string& message, eng::Ref* target,
-                                          ZQPressSelector leftCallback, ZQPressSelector rightCallback);
+                                          const std::string& message, eng::Ref* target, ZQPressSelector leftCallback,
+                                          ZQPressSelector rightCallback);
     virtual void setBackKeyEnabled(bool) {}
     ZQ_PROPERTY_P(eng::Sprite*, Bg)
     ZQ_PROPERTY(ZQTouchSprite*, mClose)

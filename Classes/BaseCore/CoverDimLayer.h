@@ -5,7 +5,7 @@ namespace eng {
 namespace ui {
 class Layout;
 }
-}
+}  // namespace eng
 
 // A guide overlay: darkens the whole screen except a rectangular hole and surrounds the hole with
 // touch-blocking masks, so only what lies under the hole can be pressed. The hole (lower-left

@@ -30,8 +30,8 @@ void DItemCollector::addSource(eng::Node* node) {
     if (!node) return;
     const double t = m_floatTime;
     auto* move = eng::EaseBackInOut::create(eng::MoveTo::create(m_floatTime, getPosition()));
-    auto* pulse = eng::Sequence::create(eng::ScaleTo::create(float(0.3 * t), 1.5f),
-                                        eng::ScaleTo::create(float(0.7 * t), 0.5f));
+    auto* pulse =
+        eng::Sequence::create(eng::ScaleTo::create(float(0.3 * t), 1.5f), eng::ScaleTo::create(float(0.7 * t), 0.5f));
     eng::RefPtr<DItemCollector> self(this);
     auto* done = eng::CallFuncN::create([self](eng::Node* arriving) {
         arriving->removeFromParentAndCleanup(true);

@@ -77,8 +77,10 @@ std::string FactoryTools::applyAmountFormat(const char* key, long long amount, c
                               : std::snprintf(nullptr, 0, format.c_str(), asDouble);
     if (n <= 0) return "";
     std::vector<char> buf(size_t(n) + 1);
-    if (kind == "i") std::snprintf(buf.data(), buf.size(), format.c_str(), asInt);
-    else std::snprintf(buf.data(), buf.size(), format.c_str(), asDouble);
+    if (kind == "i")
+        std::snprintf(buf.data(), buf.size(), format.c_str(), asInt);
+    else
+        std::snprintf(buf.data(), buf.size(), format.c_str(), asDouble);
     return std::string(buf.data(), size_t(n));
 }
 
@@ -111,8 +113,10 @@ void FactoryTools::saveScreenshot() {
     } else {
         eng::ScreenCapture::captureScreen(path);
     }
-    if (eng::FileUtils::getInstance()->isFileExist(path)) eng::log("exist %s", path.c_str());
-    else eng::log("not exist %s", path.c_str());
+    if (eng::FileUtils::getInstance()->isFileExist(path))
+        eng::log("exist %s", path.c_str());
+    else
+        eng::log("not exist %s", path.c_str());
     UserData::getInstance()->setShareImg(path);
 }
 
@@ -132,7 +136,9 @@ std::string FactoryTools::getItemPicturePath(const std::string& itemId) {
     return path.empty() ? kItemFallback : path;
 }
 
-eng::Sprite* FactoryTools::getItemSprite(const std::string& itemId) { return eng::Sprite::create(getItemPicturePath(itemId)); }
+eng::Sprite* FactoryTools::getItemSprite(const std::string& itemId) {
+    return eng::Sprite::create(getItemPicturePath(itemId));
+}
 
 eng::ui::ImageView* FactoryTools::getItemImageView(const std::string& itemId, int detailId) {
     eng::ui::ImageView* view = eng::ui::ImageView::create(getItemPicturePath(itemId));
@@ -274,7 +280,7 @@ eng::Layer* FactoryTools::AlertMenu(const std::string& message, eng::Ref*, const
 eng::Label* FactoryTools::setLabelShowRect(const std::string& text, const eng::Size& size, int alignment,
                                            const std::string&, float fontSize, const eng::Rect&,
                                            const eng::Vec2& position) {
-    eng::TextHAlignment h = alignment == 1 ? eng::TextHAlignment::CENTER
+    eng::TextHAlignment h = alignment == 1   ? eng::TextHAlignment::CENTER
                             : alignment == 2 ? eng::TextHAlignment::RIGHT
                                              : eng::TextHAlignment::LEFT;
     eng::Label* label = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", fontSize, size, h);
@@ -308,8 +314,10 @@ eng::Vec2 FactoryTools::GetCursorPos(eng::TextFieldTTF* field, const std::string
     // The text starts where the field's alignment puts it.
     const float room = std::max(0.f, box.width - lastWidth);
     float x = 0;
-    if (field->getHorizontalAlignment() == eng::TextHAlignment::CENTER) x = room / 2;
-    else if (field->getHorizontalAlignment() == eng::TextHAlignment::RIGHT) x = room;
+    if (field->getHorizontalAlignment() == eng::TextHAlignment::CENTER)
+        x = room / 2;
+    else if (field->getHorizontalAlignment() == eng::TextHAlignment::RIGHT)
+        x = room;
     const eng::Vec2 local(x + lastWidth, box.height - (float(lineCount) - 0.5f) * probe->getLineHeight());
     return field->getNodeToParentTransform().apply(local);
 }
@@ -399,6 +407,9 @@ int FactoryTools::GetStringLine(const std::string& html, const std::string& font
 
 void onShareCallBack(int, int code, const char* text) {
     eng::log("share result %d: %s", code, text ? text : "");
-    const char* key = code == 200 ? "share_txt_success" : code == 40000 ? "share_txt_cancel" : code == 40002 ? "share_txt_no_qq" : nullptr;
+    const char* key = code == 200     ? "share_txt_success"
+                      : code == 40000 ? "share_txt_cancel"
+                      : code == 40002 ? "share_txt_no_qq"
+                                      : nullptr;
     if (key) ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML(key, "Other"), 4);
 }

@@ -6,7 +6,7 @@ namespace eng {
 class Scale9Sprite;
 class Touch;
 class Event;
-}
+}  // namespace eng
 class ScrollText;
 
 // The broadcast banner: a strip near the top of the screen through which the queued broadcasts

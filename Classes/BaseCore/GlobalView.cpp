@@ -42,8 +42,10 @@ void addToRunning(eng::Node* node, int zOrder, int tag) {
         eng::log("GlobalView: no running scene for a notice");
         return;
     }
-    if (tag == eng::Node::INVALID_TAG) scene->addChild(node, zOrder);
-    else scene->addChild(node, zOrder, tag);
+    if (tag == eng::Node::INVALID_TAG)
+        scene->addChild(node, zOrder);
+    else
+        scene->addChild(node, zOrder, tag);
 }
 
 eng::Label* noticeLabel(const std::string& s, float designSize, const eng::Color4B& color) {

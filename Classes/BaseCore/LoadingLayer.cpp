@@ -1,7 +1,7 @@
 #include "BaseCore/LoadingLayer.h"
+#include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Animation.h"
-#include "2d/ActionInterval.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -38,9 +38,9 @@ bool LoadingLayer::init() {
     }
 
     std::string text = ZQXMLManager::getInstance()->getZQStringFromXML("request_msg_tip", "NetworkTip");
-    if (eng::Label* label = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf",
-                                                      VisibleRect::getSinglePointByDesign(42), eng::Size::ZERO,
-                                                      eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+    if (eng::Label* label =
+            eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", VisibleRect::getSinglePointByDesign(42),
+                                      eng::Size::ZERO, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         label->setTextColor(eng::Color4B::WHITE);
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(VisibleRect::getVec2ByDesign(888, 539));

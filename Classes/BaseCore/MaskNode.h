@@ -4,7 +4,7 @@
 namespace eng {
 class EventListenerTouchOneByOne;
 class Touch;
-}
+}  // namespace eng
 
 // An invisible rectangle that takes every touch beginning inside it, so the controls under it
 // cannot be pressed. Its listener has the fixed priority -255, ahead of the scene's own listeners.

@@ -34,9 +34,9 @@ void NetworkLoadingLayer::onEnter() {
         addChild(frame);
     }
     std::string text = ZQXMLManager::getInstance()->getZQStringFromXML("reconnect_tip", "NetworkTip");
-    if (eng::Label* label = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf",
-                                                      VisibleRect::getSinglePointByDesign(42), eng::Size::ZERO,
-                                                      eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+    if (eng::Label* label =
+            eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", VisibleRect::getSinglePointByDesign(42),
+                                      eng::Size::ZERO, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         label->setTextColor(eng::Color4B::WHITE);
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(VisibleRect::getVec2ByDesign(888, 539));

@@ -5,7 +5,7 @@ namespace eng {
 class Event;
 class Sprite;
 class Touch;
-}
+}  // namespace eng
 
 // The network step's connecting indicator: the toast frame, the "reconnect_tip" text and a car
 // whose four frames are switched by its own per-frame update (0.2 s each, a 0.8 s cycle). It takes

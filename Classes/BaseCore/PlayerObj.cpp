@@ -79,10 +79,8 @@ void PlayerObj::play(const std::string& movement, bool withHandler, int duration
     if (movement == kWin || movement == kLose) queuedMovement.clear();
     animation->play(movement, durationTo, loop);
     if (withHandler) {
-        animation->setMovementEventCallFunc(
-            [this](eng::Armature* armature, eng::MovementEventType type, const std::string& id) {
-                armatureCall(armature, type, id);
-            });
+        animation->setMovementEventCallFunc([this](eng::Armature* armature, eng::MovementEventType type,
+                                                   const std::string& id) { armatureCall(armature, type, id); });
     }
 }
 

@@ -1,8 +1,8 @@
 #include "BaseCore/RichMarkupLayer.h"
-#include <tinyxml2.h>
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <tinyxml2.h>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -71,9 +71,7 @@ size_t characterBytes(unsigned char c) {
 
 }  // namespace
 
-RichMarkupLayer::RichMarkupLayer(std::string fallbackFace) : m_fallbackFace(std::move(fallbackFace)) {
-    ResetFont();
-}
+RichMarkupLayer::RichMarkupLayer(std::string fallbackFace) : m_fallbackFace(std::move(fallbackFace)) { ResetFont(); }
 
 RichMarkupLayer::~RichMarkupLayer() = default;
 
@@ -127,8 +125,10 @@ void RichMarkupLayer::renderHtml(const char* markup) {
 
 void RichMarkupLayer::renderNode(tinyxml2::XMLNode* node) {
     for (tinyxml2::XMLNode* n = node; n; n = n->NextSibling()) {
-        if (tinyxml2::XMLText* text = n->ToText()) placeText(text->Value());
-        else if (tinyxml2::XMLElement* element = n->ToElement()) renderElement(element);
+        if (tinyxml2::XMLText* text = n->ToText())
+            placeText(text->Value());
+        else if (tinyxml2::XMLElement* element = n->ToElement())
+            renderElement(element);
     }
 }
 
@@ -140,8 +140,10 @@ void RichMarkupLayer::renderElement(tinyxml2::XMLElement* element) {
             const std::string attr = upper(a->Name());
             const char* value = a->Value();
             if (attr == "FACE") {
-                if (isResourceName(value)) m_fontFace = value;
-                else eng::log("rich text: font face refused, not a resource name");
+                if (isResourceName(value))
+                    m_fontFace = value;
+                else
+                    eng::log("rich text: font face refused, not a resource name");
             } else if (attr == "COLOR") {
                 m_fontColor = parseColor(value);
             } else if (attr == "SIZE") {
@@ -264,8 +266,10 @@ void RichMarkupLayer::finishItem(float width, float height) {
     }
     m_lineCursor += width;
     float x = 0;
-    if (m_fontAlign == "right") x = box.width - m_lineCursor;
-    else if (m_fontAlign == "center") x = (box.width - m_lineCursor) / 2;
+    if (m_fontAlign == "right")
+        x = box.width - m_lineCursor;
+    else if (m_fontAlign == "center")
+        x = (box.width - m_lineCursor) / 2;
     m_currentLine->setPositionX(x);
 }
 
@@ -280,14 +284,30 @@ std::string RichMarkupLayer::escapeText(const std::string& text) {
             continue;
         }
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '[': out += "&#91;"; break;
-            case ']': out += "&#93;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '[':
+                out += "&#91;";
+                break;
+            case ']':
+                out += "&#93;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;

@@ -56,7 +56,8 @@ bool ScrollText::init(const char* message) {
     const float barHeight = bar->getContentSize().height;
     SuperRichText* textBox = SuperRichText::create(eng::Size(40 * VisibleRect::getSinglePointByDesign(36), barHeight));
     if (msg.empty()) {
-        textBox->setContentSize(eng::Size(VisibleRect::getSinglePointByDesign(20), VisibleRect::getSinglePointByDesign(20)));
+        textBox->setContentSize(
+            eng::Size(VisibleRect::getSinglePointByDesign(20), VisibleRect::getSinglePointByDesign(20)));
         content = frameSprite(kEmptyFrame);
         content->setVisible(false);
     }
@@ -82,7 +83,8 @@ bool ScrollText::initWithDatas(eng::Sprite*& bar, eng::Node*& content) {
 bool ScrollText::initClipper(eng::Sprite*& bar, eng::Node*& content) {
     eng::ClippingNode* clipper = eng::ClippingNode::create();
     setContentSize(bar->getContentSize());
-    eng::Sprite* stencil = bar->getTexture() ? eng::Sprite::createWithTexture(bar->getTexture()) : eng::Sprite::create();
+    eng::Sprite* stencil =
+        bar->getTexture() ? eng::Sprite::createWithTexture(bar->getTexture()) : eng::Sprite::create();
     if (!stencil) stencil = eng::Sprite::create();
     stencil->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     stencil->setPosition(0, 0);

@@ -47,7 +47,7 @@ private:
     // One step of `distance`; true when the end was reached.
     bool scrollBy(float distance);
 
-    eng::Node* m_content = nullptr;       // a child of the clipping node
+    eng::Node* m_content = nullptr;        // a child of the clipping node
     std::vector<eng::Node*> m_extraNodes;  // retained
     bool m_autoScroll = true;
     bool m_isOver = false;

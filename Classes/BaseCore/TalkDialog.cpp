@@ -29,9 +29,8 @@ bool TalkDialog::init() {
 bool TalkDialog::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 eng::Label* TalkDialog::makeLabel(float xFraction, float width, const eng::Color4B& color) {
-    eng::Label* label = eng::Label::createWithTTF("", kFont, VisibleRect::getSinglePointByDesign(36),
-                                                  eng::Size::ZERO, eng::TextHAlignment::LEFT,
-                                                  eng::TextVAlignment::CENTER);
+    eng::Label* label = eng::Label::createWithTTF("", kFont, VisibleRect::getSinglePointByDesign(36), eng::Size::ZERO,
+                                                  eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
     if (!label) return nullptr;
     eng::Size s = getContentSize();
     label->setPosition(s.width * xFraction, s.height * 0.5f);
@@ -42,8 +41,8 @@ eng::Label* TalkDialog::makeLabel(float xFraction, float width, const eng::Color
 }
 
 void TalkDialog::runShowSequence() {
-    runAction(eng::Sequence::create(eng::FadeIn::create(0.5f), eng::DelayTime::create(2.0f),
-                                    eng::RemoveSelf::create()));
+    runAction(
+        eng::Sequence::create(eng::FadeIn::create(0.5f), eng::DelayTime::create(2.0f), eng::RemoveSelf::create()));
 }
 
 void TalkDialog::showChatContent(int seat, std::string text) {

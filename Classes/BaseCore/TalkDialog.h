@@ -7,7 +7,7 @@ namespace eng {
 class Label;
 class Touch;
 class Event;
-}
+}  // namespace eng
 
 // The chat bubble: a bubble picture with a line or two of text that fades in, stays two seconds
 // and removes itself. The caller positions and adds the empty bubble, then calls one show

@@ -34,16 +34,16 @@ bool ToastLoading::init(const std::string& text, float, const eng::Color3B& colo
     return build(text, true, color, fontFile.empty() ? std::string(kDefaultFont) : fontFile, fontSize);
 }
 
-bool ToastLoading::build(const std::string& text, bool framed, const eng::Color3B& color,
-                         const std::string& fontFile, float fontSize) {
+bool ToastLoading::build(const std::string& text, bool framed, const eng::Color3B& color, const std::string& fontFile,
+                         float fontSize) {
     if (!initWithColor(eng::Color4B(0, 0, 0, 0))) return false;
     m_baseText = text;
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint(eng::Vec2(0.5f, 0.5f));
 
-    eng::Label* label = eng::Label::createWithTTF("", fontFile, VisibleRect::getSinglePointByDesign(fontSize),
-                                                  eng::Size::ZERO, eng::TextHAlignment::LEFT,
-                                                  eng::TextVAlignment::CENTER);
+    eng::Label* label =
+        eng::Label::createWithTTF("", fontFile, VisibleRect::getSinglePointByDesign(fontSize), eng::Size::ZERO,
+                                  eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
     if (!label) return false;
     setpLabel(label);
     updateTimer(0);

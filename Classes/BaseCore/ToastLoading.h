@@ -6,7 +6,7 @@
 namespace eng {
 class Label;
 class Scale9Sprite;
-}
+}  // namespace eng
 
 // A waiting text whose trailing dots grow by one every second and start again after six. Its
 // position is its centre; the caller places it, adds it and removes it when the wait is over.

@@ -50,12 +50,23 @@ eng::Vec2 VisibleRect::getNodeAlignPos(NodeAlignMent kind, const eng::Size& size
     float w = size.width, h = size.height;
     eng::Vec2 base;
     switch (kind) {
-        case NodeAlignLeftCenter: base = eng::Vec2(w / 2, visible.height / 2); break;
-        case NodeAlignOutLeft: base = eng::Vec2(-w / 2, visible.height / 2); break;
-        case NodeAlignCenter: base = eng::Vec2(visible.width / 2, visible.height / 2); break;
-        case NodeAlignTop: base = eng::Vec2((visible.width - w) / 2, visible.height - h / 2); break;
-        case NodeAlignOutBottom: base = eng::Vec2((visible.width - w) / 2, -h / 2); break;
-        default: break;
+        case NodeAlignLeftCenter:
+            base = eng::Vec2(w / 2, visible.height / 2);
+            break;
+        case NodeAlignOutLeft:
+            base = eng::Vec2(-w / 2, visible.height / 2);
+            break;
+        case NodeAlignCenter:
+            base = eng::Vec2(visible.width / 2, visible.height / 2);
+            break;
+        case NodeAlignTop:
+            base = eng::Vec2((visible.width - w) / 2, visible.height - h / 2);
+            break;
+        case NodeAlignOutBottom:
+            base = eng::Vec2((visible.width - w) / 2, -h / 2);
+            break;
+        default:
+            break;
     }
     return eng::Vec2(base.x + offset.x, base.y + offset.y);
 }

@@ -3,11 +3,11 @@
 
 // Placement kinds of getNodeAlignPos. Any other value places the node at the offset alone.
 enum NodeAlignMent : int {
-    NodeAlignLeftCenter = 0,   // left edge on the screen's left, centred vertically
-    NodeAlignOutLeft = 1,      // right edge on the screen's left (just outside it)
-    NodeAlignCenter = 2,       // centre of the screen
-    NodeAlignTop = 3,          // top edge on the screen's top
-    NodeAlignOutBottom = 4,    // top edge on the screen's bottom (just below it)
+    NodeAlignLeftCenter = 0,  // left edge on the screen's left, centred vertically
+    NodeAlignOutLeft = 1,     // right edge on the screen's left (just outside it)
+    NodeAlignCenter = 2,      // centre of the screen
+    NodeAlignTop = 3,         // top edge on the screen's top
+    NodeAlignOutBottom = 4,   // top edge on the screen's bottom (just below it)
 };
 
 // Design scaling and the points of the visible area. Every layout number is written for a

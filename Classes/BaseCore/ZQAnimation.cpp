@@ -30,7 +30,8 @@ eng::Animation* ZQAnimation::animationUnCache(const std::string& name, int count
     // A frame the sheet lacks follows the placeholder policy: a stand-in keeps the count and
     // the timing, or it is left out.
     for (int i = 1; i <= count; ++i) {
-        if (eng::SpriteFrame* frame = cache->getSpriteFrameOrPlaceholder(frameName(name, i))) animation->addSpriteFrame(frame);
+        if (eng::SpriteFrame* frame = cache->getSpriteFrameOrPlaceholder(frameName(name, i)))
+            animation->addSpriteFrame(frame);
     }
     animation->setDelayPerUnit(delay);
     animation->setLoops(1);

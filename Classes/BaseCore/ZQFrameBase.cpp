@@ -52,18 +52,23 @@ void ZQFrameBase::initView() {
     addChild(bg, 1);
     setpBg(bg);
 
-    ZQTouchSprite* close = ZQTouchSprite::createWithSpriteFrameName(kCloseFrame, this,
-                                                                    zq_press_selector(ZQFrameBase::close));
+    ZQTouchSprite* close =
+        ZQTouchSprite::createWithSpriteFrameName(kCloseFrame, this, zq_press_selector(ZQFrameBase::close));
     if (close) {
         eng::Size s = bg->getContentSize();
         switch (getpFrameMode()) {
-            case 1: close->setPosition(VisibleRect::getVec2ByDesign(1493, 875)); break;
+            case 1:
+                close->setPosition(VisibleRect::getVec2ByDesign(1493, 875));
+                break;
             case 2:
                 close->setPosition(s.width - VisibleRect::getSinglePointByDesign(25),
                                    s.height - VisibleRect::getSinglePointByDesign(25));
                 break;
-            case 3: close->setPosition(s.width * 0.98f, s.height * 0.95f); break;
-            default: break;
+            case 3:
+                close->setPosition(s.width * 0.98f, s.height * 0.95f);
+                break;
+            default:
+                break;
         }
         bg->addChild(close, 1003);
     } else {

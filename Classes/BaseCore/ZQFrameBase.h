@@ -6,7 +6,7 @@
 namespace eng {
 class EventListenerTouchOneByOne;
 class Sprite;
-}
+}  // namespace eng
 class ZQTouchSprite;
 
 // The modal window base of the popups: a full-window dim layer, the background picture at the

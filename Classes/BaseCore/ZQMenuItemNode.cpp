@@ -69,8 +69,7 @@ ZQMenuItemNode* ZQMenuItemNode::createTextButton(const std::string& bgFile, cons
 
 ZQMenuItemNode* ZQMenuItemNode::createWithHalfImage(const std::string& halfFile, const std::string& centreFile,
                                                     const ccMenuCallback& callback) {
-    return create(_createNode(halfFile, centreFile, false), _createNode(halfFile, centreFile, true), nullptr,
-                  callback);
+    return create(_createNode(halfFile, centreFile, false), _createNode(halfFile, centreFile, true), nullptr, callback);
 }
 
 Node* ZQMenuItemNode::createNodeWithHalfImage(const std::string& halfFile, bool grey) {
@@ -116,7 +115,8 @@ Node* ZQMenuItemNode::_createNode(const std::string& halfFile, const std::string
     return node;
 }
 
-bool ZQMenuItemNode::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const ccMenuCallback& callback) {
+bool ZQMenuItemNode::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
+                                          const ccMenuCallback& callback) {
     initWithCallback(callback);
     setNormalImage(normal);
     setSelectedImage(selected);

@@ -8,8 +8,8 @@ public:
     static ZQRichElementText* create(int tag, const eng::Color3B& color, uint8_t opacity, const std::string& text,
                                      const std::string& fontName, float fontSize);
     ZQRichElementText() { m_type = Type::TEXT; }
-    bool init(int tag, const eng::Color3B& color, uint8_t opacity, const std::string& text,
-              const std::string& fontName, float fontSize);
+    bool init(int tag, const eng::Color3B& color, uint8_t opacity, const std::string& text, const std::string& fontName,
+              float fontSize);
 
     const std::string& getText() const { return m_text; }
     const std::string& getFontName() const { return m_fontName; }

@@ -60,7 +60,7 @@ void ZQRichText::createTextByDataArr() {
     for (size_t i = 0; i < m_cells.size(); ++i) {
         const RichTextCellObject& cell = m_cells[i];
         auto* element = eng::ui::RichElementText::create(int(i) + 1, colorFromText(cell.color), 255, cell.text,
-                                                          cell.fontName, float(cell.fontSize));
+                                                         cell.fontName, float(cell.fontSize));
         m_pRichText->insertElement(element, int(i));
     }
 }

@@ -20,7 +20,8 @@ std::pair<std::string, std::string> splitAtCharacter(const std::string& text, si
 }
 
 eng::Label* makeLabel(const std::string& text, const std::string& fontName, float fontSize) {
-    if (eng::FileUtils::getInstance()->isFileExist(fontName)) return eng::Label::createWithTTF(text, fontName, fontSize);
+    if (eng::FileUtils::getInstance()->isFileExist(fontName))
+        return eng::Label::createWithTTF(text, fontName, fontSize);
     return eng::Label::createWithSystemFont(text, fontName, fontSize);
 }
 
@@ -129,7 +130,8 @@ void ZQRichTextBase::formatText() {
             switch (element->getType()) {
                 case ZQRichElement::Type::TEXT: {
                     auto* t = static_cast<ZQRichElementText*>(element);
-                    handleTextRenderer(t->getText(), t->getFontName(), t->getFontSize(), t->getColor(), t->getOpacity());
+                    handleTextRenderer(t->getText(), t->getFontName(), t->getFontSize(), t->getColor(),
+                                       t->getOpacity());
                     break;
                 }
                 case ZQRichElement::Type::IMAGE: {

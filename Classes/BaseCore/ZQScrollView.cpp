@@ -111,20 +111,28 @@ void ZQScrollView::updateInset() {
     m_minInset = minContainerOffset() - Vec2(m_viewSize.width * kInsetRatio, m_viewSize.height * kInsetRatio);
 }
 
-void ZQScrollView::addChild(Node* child) { addChild(child, child ? child->getLocalZOrder() : 0, child ? child->getTag() : -1); }
+void ZQScrollView::addChild(Node* child) {
+    addChild(child, child ? child->getLocalZOrder() : 0, child ? child->getTag() : -1);
+}
 
-void ZQScrollView::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->getTag() : -1); }
+void ZQScrollView::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->getTag() : -1);
+}
 
 void ZQScrollView::addChild(Node* child, int localZOrder, int tag) {
     if (!child) return;
-    if (m_container && child != m_container) m_container->addChild(child, localZOrder, tag);
-    else Layer::addChild(child, localZOrder, tag);
+    if (m_container && child != m_container)
+        m_container->addChild(child, localZOrder, tag);
+    else
+        Layer::addChild(child, localZOrder, tag);
 }
 
 void ZQScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!child) return;
-    if (m_container && child != m_container) m_container->addChild(child, localZOrder, name);
-    else Layer::addChild(child, localZOrder, name);
+    if (m_container && child != m_container)
+        m_container->addChild(child, localZOrder, name);
+    else
+        Layer::addChild(child, localZOrder, name);
 }
 
 Vec2 ZQScrollView::getContentOffset() const { return m_container ? m_container->getPosition() : Vec2::ZERO; }
@@ -171,8 +179,10 @@ float ZQScrollView::getZoomScale() const { return m_container ? m_container->get
 void ZQScrollView::setZoomScale(float scale) {
     if (!m_container || m_container->getScale() == scale) return;
     Vec2 center;
-    if (m_touchLength == 0.0f) center = convertToWorldSpace(Vec2(m_viewSize.width * 0.5f, m_viewSize.height * 0.5f));
-    else center = m_touchPoint;
+    if (m_touchLength == 0.0f)
+        center = convertToWorldSpace(Vec2(m_viewSize.width * 0.5f, m_viewSize.height * 0.5f));
+    else
+        center = m_touchPoint;
     const Vec2 oldCenter = m_container->convertToNodeSpace(center);
     m_container->setScale(std::max(m_minScale, std::min(scale, m_maxScale)));
     const Vec2 newCenter = m_container->convertToWorldSpace(oldCenter);
@@ -182,8 +192,10 @@ void ZQScrollView::setZoomScale(float scale) {
 }
 
 void ZQScrollView::setZoomScale(float scale, bool animated) {
-    if (animated) setZoomScaleInDuration(scale, kBounceDuration);
-    else setZoomScale(scale);
+    if (animated)
+        setZoomScaleInDuration(scale, kBounceDuration);
+    else
+        setZoomScale(scale);
 }
 
 void ZQScrollView::setZoomScaleInDuration(float scale, float seconds) {
@@ -345,19 +357,19 @@ void ZQScrollView::onTouchMoved(Touch* touch, Event*) {
         const bool outsideX = !(minOffset.x <= pos.x && pos.x <= maxOffset.x);
         float dis = 0.0f;
         switch (m_direction) {
-        case Direction::VERTICAL:
-            dis = moveDistance.y;
-            if (outsideY) moveDistance.y *= kBounceBackFactor;
-            break;
-        case Direction::HORIZONTAL:
-            dis = moveDistance.x;
-            if (outsideX) moveDistance.x *= kBounceBackFactor;
-            break;
-        default:
-            dis = std::sqrt(moveDistance.x * moveDistance.x + moveDistance.y * moveDistance.y);
-            if (outsideY) moveDistance.y *= kBounceBackFactor;
-            if (outsideX) moveDistance.x *= kBounceBackFactor;
-            break;
+            case Direction::VERTICAL:
+                dis = moveDistance.y;
+                if (outsideY) moveDistance.y *= kBounceBackFactor;
+                break;
+            case Direction::HORIZONTAL:
+                dis = moveDistance.x;
+                if (outsideX) moveDistance.x *= kBounceBackFactor;
+                break;
+            default:
+                dis = std::sqrt(moveDistance.x * moveDistance.x + moveDistance.y * moveDistance.y);
+                if (outsideY) moveDistance.y *= kBounceBackFactor;
+                if (outsideX) moveDistance.x *= kBounceBackFactor;
+                break;
         }
         if (!m_touchMoved && std::fabs(pointsToInches(dis)) < kMoveInch) return;
         // The move that crosses the threshold only starts the drag.
@@ -365,8 +377,10 @@ void ZQScrollView::onTouchMoved(Touch* touch, Event*) {
         m_touchPoint = newPoint;
         m_touchMoved = true;
         if (m_dragging) {
-            if (m_direction == Direction::VERTICAL) moveDistance.x = 0.0f;
-            else if (m_direction == Direction::HORIZONTAL) moveDistance.y = 0.0f;
+            if (m_direction == Direction::VERTICAL)
+                moveDistance.x = 0.0f;
+            else if (m_direction == Direction::HORIZONTAL)
+                moveDistance.y = 0.0f;
             m_scrollDistance = moveDistance;
             setContentOffset(m_container->getPosition() + moveDistance, false);
         }

@@ -5,7 +5,7 @@ class Sprite;
 namespace ui {
 class ImageView;
 }
-}
+}  // namespace eng
 
 // Greys a sprite or an image view out and back by switching its program state.
 class ZQShanderFactory {

@@ -156,14 +156,18 @@ void ZQTableView::_updateContentSize() {
     const long count = cellCount();
     if (count > 0 && m_vCellsPositions.size() > size_t(count)) {
         const float total = m_vCellsPositions[size_t(count)];
-        if (m_direction == Direction::HORIZONTAL) size = Size(total, m_viewSize.height);
-        else size = Size(m_viewSize.width, total);
+        if (m_direction == Direction::HORIZONTAL)
+            size = Size(total, m_viewSize.height);
+        else
+            size = Size(m_viewSize.width, total);
     }
     setContentSize(size);
     if (m_oldDirection != m_direction) {
         // A new vertical table starts showing its top.
-        if (m_direction == Direction::HORIZONTAL) setContentOffset(Vec2::ZERO);
-        else setContentOffset(Vec2(0.0f, minContainerOffset().y));
+        if (m_direction == Direction::HORIZONTAL)
+            setContentOffset(Vec2::ZERO);
+        else
+            setContentOffset(Vec2(0.0f, minContainerOffset().y));
         m_oldDirection = m_direction;
     }
 }
@@ -188,16 +192,20 @@ long ZQTableView::__indexFromOffset(Vec2 offset) {
     long low = 0;
     long high = cellCount() - 1;
     // Only the positions that exist can be searched.
-    if (m_vCellsPositions.size() < 2) high = -1;
-    else high = std::min(high, long(m_vCellsPositions.size()) - 2);
+    if (m_vCellsPositions.size() < 2)
+        high = -1;
+    else
+        high = std::min(high, long(m_vCellsPositions.size()) - 2);
     const float search = m_direction == Direction::HORIZONTAL ? offset.x : offset.y;
     while (high >= low) {
         const long index = low + (high - low) / 2;
         const float cellStart = m_vCellsPositions[size_t(index)];
         const float cellEnd = m_vCellsPositions[size_t(index) + 1];
         if (search >= cellStart && search <= cellEnd) return index;
-        if (search < cellStart) high = index - 1;
-        else low = index + 1;
+        if (search < cellStart)
+            high = index - 1;
+        else
+            low = index + 1;
     }
     return low <= 0 ? 0 : -1;
 }
@@ -260,8 +268,10 @@ void ZQTableView::scrollViewDidScroll(ZQScrollView*) {
     if (m_vordering == VerticalFillOrder::TOP_DOWN) offset.y += m_viewSize.height / scaleY;
     long startIdx = _indexFromOffset(offset);
     if (startIdx == -1) startIdx = count - 1;
-    if (m_vordering == VerticalFillOrder::TOP_DOWN) offset.y -= m_viewSize.height / scaleY;
-    else offset.y += m_viewSize.height / scaleY;
+    if (m_vordering == VerticalFillOrder::TOP_DOWN)
+        offset.y -= m_viewSize.height / scaleY;
+    else
+        offset.y += m_viewSize.height / scaleY;
     offset.x += m_viewSize.width / scaleX;
     long endIdx = _indexFromOffset(offset);
     if (endIdx == -1) endIdx = count - 1;

@@ -23,8 +23,8 @@ void remember(const std::string& text, float seconds) {
 
 // Holder (transparent colour layer) > nine-slice frame > label, the holder's lower-left corner at
 // (centred x, baseY). A missing frame picture leaves an empty frame so the text still shows.
-eng::LayerColor* buildToast(const std::string& text, FrameFrom from, const std::string& frameName,
-                            float heightPadding, float baseY) {
+eng::LayerColor* buildToast(const std::string& text, FrameFrom from, const std::string& frameName, float heightPadding,
+                            float baseY) {
     eng::Size win = eng::Director::getInstance()->getWinSize();
     float maxWidth = win.width * 3 / 5;
 
@@ -44,9 +44,15 @@ eng::LayerColor* buildToast(const std::string& text, FrameFrom from, const std::
 
     eng::Scale9Sprite* frame = nullptr;
     switch (from) {
-        case FrameFrom::DefaultFrame: frame = eng::Scale9Sprite::createWithSpriteFrameName("CommonToastBg.png"); break;
-        case FrameFrom::NamedFrame: frame = eng::Scale9Sprite::createWithSpriteFrameName(frameName); break;
-        case FrameFrom::File: frame = eng::Scale9Sprite::create(frameName); break;
+        case FrameFrom::DefaultFrame:
+            frame = eng::Scale9Sprite::createWithSpriteFrameName("CommonToastBg.png");
+            break;
+        case FrameFrom::NamedFrame:
+            frame = eng::Scale9Sprite::createWithSpriteFrameName(frameName);
+            break;
+        case FrameFrom::File:
+            frame = eng::Scale9Sprite::create(frameName);
+            break;
     }
     if (!frame) {
         eng::log("ZQToast: toast frame missing, the text is shown without it");

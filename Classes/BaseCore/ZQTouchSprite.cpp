@@ -61,8 +61,7 @@ ZQTouchSprite::~ZQTouchSprite() {
     if (m_heldTarget) m_heldTarget->release();
 }
 
-bool ZQTouchSprite::initWith(const std::string& name, TextureResType type, eng::Ref* target,
-                             ZQPressSelector selector) {
+bool ZQTouchSprite::initWith(const std::string& name, TextureResType type, eng::Ref* target, ZQPressSelector selector) {
     if (!Button::init(name, "", "", type)) return false;
     m_target = target;
     m_selector = selector;
@@ -159,26 +158,26 @@ void ZQTouchSprite::setEnabled(bool enabled) {
 
 void ZQTouchSprite::touchEvent(eng::Ref*, TouchEventType type) {
     switch (type) {
-    case TouchEventType::BEGAN:
-        if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
-            ZQSoundManager::getInstance()->playEffect(kClickSound);
-        break;
-    case TouchEventType::ENDED: {
-        if (!IsButtonInterval()) return;
-        if (!m_target || !m_selector) return;
-        if (auto* node = dynamic_cast<eng::Node*>(m_target)) {
-            if (!node->isRunning()) {
-                eng::log("ZQTouchSprite: press dropped, its target has left the scene");
-                return;
+        case TouchEventType::BEGAN:
+            if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
+                ZQSoundManager::getInstance()->playEffect(kClickSound);
+            break;
+        case TouchEventType::ENDED: {
+            if (!IsButtonInterval()) return;
+            if (!m_target || !m_selector) return;
+            if (auto* node = dynamic_cast<eng::Node*>(m_target)) {
+                if (!node->isRunning()) {
+                    eng::log("ZQTouchSprite: press dropped, its target has left the scene");
+                    return;
+                }
             }
+            // The callback may close the window that holds this button and its target.
+            eng::RefPtr<eng::Ref> self(this);
+            eng::RefPtr<eng::Ref> target(m_target);
+            (m_target->*m_selector)(this);
+            break;
         }
-        // The callback may close the window that holds this button and its target.
-        eng::RefPtr<eng::Ref> self(this);
-        eng::RefPtr<eng::Ref> target(m_target);
-        (m_target->*m_selector)(this);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }

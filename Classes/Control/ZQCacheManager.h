@@ -9,7 +9,7 @@ class Animation;
 class Image;
 class SpriteFrame;
 class Texture2D;
-}
+}  // namespace eng
 
 // One object through which the engine's sprite-frame, texture and animation caches are filled
 // and purged. Destroying it destroys the animation and sprite-frame caches.

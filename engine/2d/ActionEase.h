@@ -7,9 +7,9 @@ namespace eng {
 // leave [0, 1] on the way (overshoot).
 namespace easing {
 constexpr float kBackOvershoot = 1.70158f;
-float easeIn(float t, float rate);      // t^rate
-float easeOut(float t, float rate);     // t^(1/rate)
-float easeInOut(float t, float rate);   // t^rate on each half, mirrored
+float easeIn(float t, float rate);     // t^rate
+float easeOut(float t, float rate);    // t^(1/rate)
+float easeInOut(float t, float rate);  // t^rate on each half, mirrored
 float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);

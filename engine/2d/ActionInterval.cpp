@@ -232,9 +232,7 @@ TintTo* TintTo::create(float duration, const Color3B& color) {
     return createAutoreleasedWith<TintTo>([&](TintTo* a) { return a->initWithDuration(duration, color); });
 }
 
-TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
-    return create(duration, Color3B(r, g, b));
-}
+TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) { return create(duration, Color3B(r, g, b)); }
 
 bool TintTo::initWithDuration(float duration, const Color3B& color) {
     ActionInterval::initWithDuration(duration);
@@ -249,8 +247,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!m_target) return;
-    m_target->setColor(Color3B(lerpByte(m_from.r, m_to.r, t), lerpByte(m_from.g, m_to.g, t),
-                               lerpByte(m_from.b, m_to.b, t)));
+    m_target->setColor(
+        Color3B(lerpByte(m_from.r, m_to.r, t), lerpByte(m_from.g, m_to.g, t), lerpByte(m_from.b, m_to.b, t)));
 }
 
 TintTo* TintTo::clone() const { return TintTo::create(m_duration, m_to); }
@@ -283,9 +281,8 @@ void BezierBy::update(float t) {
     Vec2 p = m_endPosition;
     if (t != 1.f) {
         const BezierConfig& c = m_config;
-        p = m_startPosition +
-            Vec2(bezierAt(0, c.controlPoint_1.x, c.controlPoint_2.x, c.endPosition.x, t),
-                 bezierAt(0, c.controlPoint_1.y, c.controlPoint_2.y, c.endPosition.y, t));
+        p = m_startPosition + Vec2(bezierAt(0, c.controlPoint_1.x, c.controlPoint_2.x, c.endPosition.x, t),
+                                   bezierAt(0, c.controlPoint_1.y, c.controlPoint_2.y, c.endPosition.y, t));
     }
     m_target->setPosition(p);
     m_previousPosition = p;
@@ -423,15 +420,15 @@ DelayTime* DelayTime::create(float duration) {
 DelayTime* DelayTime::clone() const { return DelayTime::create(m_duration); }
 DelayTime* DelayTime::reverse() const { return clone(); }
 
-OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ,
-                                 float deltaAngleZ, float angleX, float deltaAngleX) {
+OrbitCamera* OrbitCamera::create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                                 float angleX, float deltaAngleX) {
     return createAutoreleasedWith<OrbitCamera>([&](OrbitCamera* a) {
         return a->initWithDuration(duration, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
     });
 }
 
-bool OrbitCamera::initWithDuration(float duration, float radius, float deltaRadius, float angleZ,
-                                   float deltaAngleZ, float angleX, float deltaAngleX) {
+bool OrbitCamera::initWithDuration(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                                   float angleX, float deltaAngleX) {
     ActionInterval::initWithDuration(duration);
     m_startRadius = m_radius = radius;
     m_deltaRadius = deltaRadius;
@@ -449,14 +446,13 @@ void OrbitCamera::update(float t) {
 }
 
 OrbitCamera* OrbitCamera::clone() const {
-    return OrbitCamera::create(m_duration, m_startRadius, m_deltaRadius, m_angleZ, m_deltaAngleZ,
-                               m_startAngleX, m_deltaAngleX);
+    return OrbitCamera::create(m_duration, m_startRadius, m_deltaRadius, m_angleZ, m_deltaAngleZ, m_startAngleX,
+                               m_deltaAngleX);
 }
 
 OrbitCamera* OrbitCamera::reverse() const {
-    return OrbitCamera::create(m_duration, m_startRadius + m_deltaRadius, -m_deltaRadius,
-                               m_angleZ + m_deltaAngleZ, -m_deltaAngleZ, m_startAngleX + m_deltaAngleX,
-                               -m_deltaAngleX);
+    return OrbitCamera::create(m_duration, m_startRadius + m_deltaRadius, -m_deltaRadius, m_angleZ + m_deltaAngleZ,
+                               -m_deltaAngleZ, m_startAngleX + m_deltaAngleX, -m_deltaAngleX);
 }
 
 // ---------------------------------------------------------------- Sequence

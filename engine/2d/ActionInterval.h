@@ -242,10 +242,10 @@ public:
 // deltaAngleZ; the radius and the x angles are kept for a renderer that wants them.
 class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
-                               float deltaAngleZ, float angleX, float deltaAngleX);
-    virtual bool initWithDuration(float duration, float radius, float deltaRadius, float angleZ,
-                                  float deltaAngleZ, float angleX, float deltaAngleX);
+    static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                               float angleX, float deltaAngleX);
+    virtual bool initWithDuration(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                                  float angleX, float deltaAngleX);
     void update(float t) override;
     OrbitCamera* clone() const override;
     OrbitCamera* reverse() const override;
@@ -298,7 +298,7 @@ protected:
     std::vector<float> m_starts;  // start of each action, then the total
     size_t m_current = 0;         // first action not yet finished
     bool m_currentStarted = false;
-    unsigned m_run = 0;           // changes on every start and stop
+    unsigned m_run = 0;  // changes on every start and stop
 };
 
 // Runs its actions together; lasts as long as the longest.

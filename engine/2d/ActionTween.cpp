@@ -21,7 +21,8 @@ bool ActionTween::initWithDuration(float duration, const std::string& key, float
 void ActionTween::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_delegate = dynamic_cast<ActionTweenDelegate*>(target);
-    if (target && !m_delegate) log("ActionTween: target is not a tween delegate, key \"%s\" not tweened", m_key.c_str());
+    if (target && !m_delegate)
+        log("ActionTween: target is not a tween delegate, key \"%s\" not tweened", m_key.c_str());
 }
 
 void ActionTween::update(float t) {

@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 // Steps add up floating-point time; a boundary reached within this much counts as reached.
 constexpr float kTimeEps = 1e-4f;
-}
+}  // namespace
 
 Animate* Animate::create(Animation* animation) { return createAutoreleased<Animate>(animation); }
 

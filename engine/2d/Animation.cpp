@@ -18,8 +18,7 @@ Animation* Animation::create(const Vector<AnimationFrame*>& frames, float delayP
     return a;
 }
 
-Animation* Animation::createWithSpriteFrameNames(const std::vector<std::string>& names, float delay,
-                                                 unsigned loops) {
+Animation* Animation::createWithSpriteFrameNames(const std::vector<std::string>& names, float delay, unsigned loops) {
     auto* a = createAutoreleased<Animation>();
     a->m_delayPerUnit = delay;
     a->m_loops = loops;

@@ -90,9 +90,12 @@ void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
             }
         }
     }
-    if (format == 2) parseFormat2(animations->asValueMap());
-    else if (format == 1 || format == 0) parseFormat1(animations->asValueMap());
-    else eng::log("AnimationCache: unknown animation format %d in \"%s\"", format, plist.c_str());
+    if (format == 2)
+        parseFormat2(animations->asValueMap());
+    else if (format == 1 || format == 0)
+        parseFormat1(animations->asValueMap());
+    else
+        eng::log("AnimationCache: unknown animation format %d in \"%s\"", format, plist.c_str());
 }
 
 void AnimationCache::parseFormat1(const ValueMap& animations) {

@@ -22,15 +22,14 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return l;
 }
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h,
-                               int maxLineWidth, const Vec2& imageOffset) {
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h, int maxLineWidth,
+                               const Vec2& imageOffset) {
     auto* l = createAutoreleased<Label>();
     l->initWithBMFont(fntFile, text, h, maxLineWidth, imageOffset);
     return l;
 }
 
-Label* Label::createWithCharMap(const std::string& charMapFile, float itemWidth, float itemHeight,
-                                int startCharMap) {
+Label* Label::createWithCharMap(const std::string& charMapFile, float itemWidth, float itemHeight, int startCharMap) {
     auto* l = createAutoreleased<Label>();
     l->initWithCharMap(charMapFile, itemWidth, itemHeight, startCharMap);
     return l;
@@ -42,8 +41,8 @@ bool Label::init() {
     return true;
 }
 
-bool Label::initWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                               const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+bool Label::initWithSystemFont(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
+                               TextHAlignment h, TextVAlignment v) {
     m_type = LabelType::SYSTEM_FONT;
     m_fontName = font;
     m_fontSize = std::max(fontSize, 0.f);
@@ -55,8 +54,8 @@ bool Label::initWithSystemFont(const std::string& text, const std::string& font,
     return true;
 }
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                        const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                        TextHAlignment h, TextVAlignment v) {
     initWithSystemFont(text, fontFile, fontSize, dimensions, h, v);
     m_type = LabelType::TTF;
     return true;
@@ -84,9 +83,7 @@ bool Label::initWithCharMap(const std::string& charMapFile, float itemWidth, flo
     return true;
 }
 
-float Label::getMeasureSize() const {
-    return m_type == LabelType::BMFONT ? TextMetrics::kBitmapFontSize : m_fontSize;
-}
+float Label::getMeasureSize() const { return m_type == LabelType::BMFONT ? TextMetrics::kBitmapFontSize : m_fontSize; }
 
 float Label::getLineHeight() const {
     return m_type == LabelType::CHARMAP ? m_itemHeight : TextMetrics::lineHeight(getMeasureSize());
@@ -163,15 +160,20 @@ void Label::relayout() {
              m_dimensions.height > 0 ? m_dimensions.height : text.height);
     float top = box.height;
     if (m_dimensions.height > 0) {
-        if (m_vAlign == TextVAlignment::CENTER) top = box.height - (box.height - text.height) / 2;
-        else if (m_vAlign == TextVAlignment::BOTTOM) top = text.height;
+        if (m_vAlign == TextVAlignment::CENTER)
+            top = box.height - (box.height - text.height) / 2;
+        else if (m_vAlign == TextVAlignment::BOTTOM)
+            top = text.height;
     }
     for (TextLine& line : m_lines) {
         top -= line.height;
         line.y = top;
-        if (m_hAlign == TextHAlignment::CENTER) line.x = (box.width - line.width) / 2;
-        else if (m_hAlign == TextHAlignment::RIGHT) line.x = box.width - line.width;
-        else line.x = 0;
+        if (m_hAlign == TextHAlignment::CENTER)
+            line.x = (box.width - line.width) / 2;
+        else if (m_hAlign == TextHAlignment::RIGHT)
+            line.x = box.width - line.width;
+        else
+            line.x = 0;
     }
     Node::setContentSize(box);
 }

@@ -61,11 +61,13 @@ protected:
 private:
     template <class T>
     static MenuItem* asItem(T value) {
-        static_assert(std::is_convertible<T, MenuItem*>::value || std::is_integral<T>::value ||
-                          std::is_null_pointer<T>::value,
-                      "Menu::create takes menu items and a closing null");
-        if constexpr (std::is_convertible<T, MenuItem*>::value) return value;
-        else return (void)value, nullptr;
+        static_assert(
+            std::is_convertible<T, MenuItem*>::value || std::is_integral<T>::value || std::is_null_pointer<T>::value,
+            "Menu::create takes menu items and a closing null");
+        if constexpr (std::is_convertible<T, MenuItem*>::value)
+            return value;
+        else
+            return (void)value, nullptr;
     }
 };
 

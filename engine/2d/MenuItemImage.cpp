@@ -37,8 +37,7 @@ bool MenuItemImage::init() { return initWithNormalImage(std::string(), std::stri
 
 bool MenuItemImage::initWithNormalImage(const std::string& normalImage, const std::string& selectedImage,
                                         const std::string& disabledImage, const ccMenuCallback& callback) {
-    return initWithNormalSprite(loadImage(normalImage), loadImage(selectedImage), loadImage(disabledImage),
-                                callback);
+    return initWithNormalSprite(loadImage(normalImage), loadImage(selectedImage), loadImage(disabledImage), callback);
 }
 
 }  // namespace eng

@@ -13,8 +13,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const ccMen
     return create(normal, selected, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
-                                       const ccMenuCallback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const ccMenuCallback& callback) {
     return createAutoreleasedWith<MenuItemSprite>(
         [&](MenuItemSprite* item) { return item->initWithNormalSprite(normal, selected, disabled, callback); });
 }

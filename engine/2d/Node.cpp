@@ -105,8 +105,10 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
-    else log("Node: removeChildByTag(%d) found no child", tag);
+    if (Node* c = getChildByTag(tag))
+        removeChild(c, cleanup);
+    else
+        log("Node: removeChildByTag(%d) found no child", tag);
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
@@ -129,8 +131,10 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
-    if (m_parent) m_parent->reorderChild(this, z);
-    else m_localZOrder = z;
+    if (m_parent)
+        m_parent->reorderChild(this, z);
+    else
+        m_localZOrder = z;
 }
 
 void Node::sortAllChildren() {}  // kept sorted on every change
@@ -170,8 +174,8 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::updateDisplayedColor(const Color3B& p) {
-    m_displayedColor = Color3B(uint8_t(m_color.r * p.r / 255), uint8_t(m_color.g * p.g / 255),
-                               uint8_t(m_color.b * p.b / 255));
+    m_displayedColor =
+        Color3B(uint8_t(m_color.r * p.r / 255), uint8_t(m_color.g * p.g / 255), uint8_t(m_color.b * p.b / 255));
     Color3B down = m_cascadeColor ? m_displayedColor : Color3B::WHITE;
     for (Node* c : m_children) c->updateDisplayedColor(down);
 }
@@ -199,7 +203,10 @@ AffineTransform Node::getNodeToParentTransform() const {
     // the anchor point sits on the position.
     Vec2 ap = getAnchorPointInPoints();
     float x = m_position.x, y = m_position.y;
-    if (m_ignoreAnchor) { x += ap.x; y += ap.y; }
+    if (m_ignoreAnchor) {
+        x += ap.x;
+        y += ap.y;
+    }
     float rad = -m_rotation * float(M_PI) / 180.f;
     float cs = std::cos(rad), sn = std::sin(rad);
     AffineTransform t;

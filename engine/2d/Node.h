@@ -34,8 +34,14 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    template <class T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
-    template <class T> T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    template <class T>
+    T getChildByTag(int tag) const {
+        return dynamic_cast<T>(getChildByTag(tag));
+    }
+    template <class T>
+    T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     const Vector<Node*>& getChildren() const { return m_children; }
     size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
@@ -57,20 +63,28 @@ public:
     virtual void setPosition(const Vec2& p);
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return m_position; }
-    void getPosition(float* x, float* y) const { *x = m_position.x; *y = m_position.y; }
+    void getPosition(float* x, float* y) const {
+        *x = m_position.x;
+        *y = m_position.y;
+    }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     float getPositionX() const { return m_position.x; }
     float getPositionY() const { return m_position.y; }
     virtual void setAnchorPoint(const Vec2& p);
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
-    Vec2 getAnchorPointInPoints() const { return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
+    }
     virtual void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
     virtual void setContentSize(const Size& s);
     virtual const Size& getContentSize() const { return m_contentSize; }
     virtual void setScale(float s) { m_scaleX = m_scaleY = s; }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     float getScale() const { return m_scaleX; }
     virtual void setScaleX(float s) { m_scaleX = s; }
     virtual void setScaleY(float s) { m_scaleY = s; }
@@ -120,7 +134,9 @@ public:
     Vec2 convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
     Vec2 convertToNodeSpaceAR(const Vec2& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(const Vec2& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToWorldSpaceAR(const Vec2& local) const {
+        return convertToWorldSpace(local + getAnchorPointInPoints());
+    }
     Vec2 convertTouchToNodeSpace(const class Touch* touch) const;
     Vec2 convertTouchToNodeSpaceAR(const class Touch* touch) const;
 
@@ -152,18 +168,26 @@ public:
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
     // Member-function forms keyed by the member pointer, like selector-based timers.
-    template <class T> void schedule(void (T::*fn)(float), float interval = 0.f,
-                                     unsigned repeat = kRepeatForever, float delay = 0.f) {
+    template <class T>
+    void schedule(void (T::*fn)(float), float interval = 0.f, unsigned repeat = kRepeatForever, float delay = 0.f) {
         T* self = static_cast<T*>(this);
         schedule([self, fn](float dt) { (self->*fn)(dt); }, interval, repeat, delay, selectorKey(fn));
     }
-    template <class T> void scheduleOnce(void (T::*fn)(float), float delay) {
+    template <class T>
+    void scheduleOnce(void (T::*fn)(float), float delay) {
         T* self = static_cast<T*>(this);
         scheduleOnce([self, fn](float dt) { (self->*fn)(dt); }, delay, selectorKey(fn));
     }
-    template <class T> void unschedule(void (T::*fn)(float)) { unschedule(selectorKey(fn)); }
-    template <class T> bool isScheduled(void (T::*fn)(float)) const { return isScheduled(selectorKey(fn)); }
-    template <class F> static std::string selectorKey(F fn) {
+    template <class T>
+    void unschedule(void (T::*fn)(float)) {
+        unschedule(selectorKey(fn));
+    }
+    template <class T>
+    bool isScheduled(void (T::*fn)(float)) const {
+        return isScheduled(selectorKey(fn));
+    }
+    template <class F>
+    static std::string selectorKey(F fn) {
         std::string key("sel:");
         key.append(reinterpret_cast<const char*>(&fn), sizeof(fn));
         return key;

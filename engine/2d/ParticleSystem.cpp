@@ -51,8 +51,9 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary) {
     if (const Value* t = read("textureFileName")) {
         m_textureFile = t->asString();
         if (!m_textureFile.empty()) {
-            std::string path = m_plistFile.empty() ? m_textureFile
-                                                   : FileUtils::getInstance()->fullPathFromRelativeFile(m_textureFile, m_plistFile);
+            std::string path = m_plistFile.empty()
+                                   ? m_textureFile
+                                   : FileUtils::getInstance()->fullPathFromRelativeFile(m_textureFile, m_plistFile);
             if (!FileUtils::getInstance()->isFileExist(path)) path = m_textureFile;
             setTexture(Director::getInstance()->getTextureCache()->addImage(path));
         }

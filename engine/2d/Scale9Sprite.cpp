@@ -86,10 +86,22 @@ bool Scale9Sprite::show(SpriteFrame* frame, const std::string& name, const Rect&
     return true;
 }
 
-void Scale9Sprite::setInsetLeft(float v) { m_insetLeft = v; insetsChanged(); }
-void Scale9Sprite::setInsetTop(float v) { m_insetTop = v; insetsChanged(); }
-void Scale9Sprite::setInsetRight(float v) { m_insetRight = v; insetsChanged(); }
-void Scale9Sprite::setInsetBottom(float v) { m_insetBottom = v; insetsChanged(); }
+void Scale9Sprite::setInsetLeft(float v) {
+    m_insetLeft = v;
+    insetsChanged();
+}
+void Scale9Sprite::setInsetTop(float v) {
+    m_insetTop = v;
+    insetsChanged();
+}
+void Scale9Sprite::setInsetRight(float v) {
+    m_insetRight = v;
+    insetsChanged();
+}
+void Scale9Sprite::setInsetBottom(float v) {
+    m_insetBottom = v;
+    insetsChanged();
+}
 
 void Scale9Sprite::insetsChanged() {
     m_capInsets = Rect(m_insetLeft, m_insetTop, m_originalSize.width - m_insetLeft - m_insetRight,

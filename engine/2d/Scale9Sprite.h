@@ -23,7 +23,8 @@ public:
     Scale9Sprite();
     ~Scale9Sprite() override;
     bool init() override;
-    virtual bool initWithFile(const std::string& file, const Rect& rect = Rect::ZERO, const Rect& capInsets = Rect::ZERO);
+    virtual bool initWithFile(const std::string& file, const Rect& rect = Rect::ZERO,
+                              const Rect& capInsets = Rect::ZERO);
     virtual bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
     virtual bool initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect::ZERO);
 

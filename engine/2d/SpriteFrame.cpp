@@ -31,8 +31,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
-                                            const Vec2& offset, const Size& originalSize) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize) {
     auto* f = createAutoreleased<SpriteFrame>();
     f->initWithTexture(texture, rect, rotated, offset, originalSize);
     if (texture) f->m_placeholder = texture->isPlaceholder();

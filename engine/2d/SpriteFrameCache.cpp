@@ -23,7 +23,10 @@ void parseNumbers(const std::string& text, float* out, int count) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
             char* end = nullptr;
             float v = std::strtof(p, &end);
-            if (end == p) { ++p; continue; }
+            if (end == p) {
+                ++p;
+                continue;
+            }
             out[n++] = v;
             p = end;
         } else {

@@ -63,8 +63,8 @@ private:
     void eraseFrame(const std::string& name);
     void disown(const std::string& name);
 
-    std::unordered_map<std::string, SpriteFrame*> m_frames;  // retained
-    std::unordered_map<std::string, Sheet> m_sheets;          // by full path (or name when missing)
+    std::unordered_map<std::string, SpriteFrame*> m_frames;    // retained
+    std::unordered_map<std::string, Sheet> m_sheets;           // by full path (or name when missing)
     std::unordered_map<std::string, std::string> m_sheetKeys;  // name as added -> sheet key
 };
 

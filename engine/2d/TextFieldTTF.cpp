@@ -4,9 +4,7 @@
 namespace eng {
 
 namespace {
-bool isTTF(const std::string& font) {
-    return font.size() >= 4 && font.compare(font.size() - 4, 4, ".ttf") == 0;
-}
+bool isTTF(const std::string& font) { return font.size() >= 4 && font.compare(font.size() - 4, 4, ".ttf") == 0; }
 }  // namespace
 
 TextFieldTTF::TextFieldTTF() = default;
@@ -23,14 +21,14 @@ TextFieldTTF* TextFieldTTF::create(const std::string& placeholder, const std::st
         [&](TextFieldTTF* field) { return field->initWithPlaceHolder(placeholder, fontName, fontSize); });
 }
 
-bool TextFieldTTF::initWithPlaceHolder(const std::string& placeholder, const Size& dimensions,
-                                       TextHAlignment alignment, const std::string& fontName, float fontSize) {
+bool TextFieldTTF::initWithPlaceHolder(const std::string& placeholder, const Size& dimensions, TextHAlignment alignment,
+                                       const std::string& fontName, float fontSize) {
     m_placeholder = placeholder;
     m_inputText.clear();
-    const bool ok = isTTF(fontName)
-                        ? initWithTTF(placeholder, fontName, fontSize, dimensions, alignment, TextVAlignment::TOP)
-                        : initWithSystemFont(placeholder, fontName, fontSize, dimensions, alignment,
-                                             TextVAlignment::TOP);
+    const bool ok =
+        isTTF(fontName)
+            ? initWithTTF(placeholder, fontName, fontSize, dimensions, alignment, TextVAlignment::TOP)
+            : initWithSystemFont(placeholder, fontName, fontSize, dimensions, alignment, TextVAlignment::TOP);
     refresh();
     return ok;
 }

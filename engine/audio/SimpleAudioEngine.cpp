@@ -176,13 +176,17 @@ void SimpleAudioEngine::stopAllEffects() {
     m_effects.clear();
 }
 
-void SimpleAudioEngine::preloadEffect(const std::string& file) { record("preloadEffect", file).missing = !exists(file); }
+void SimpleAudioEngine::preloadEffect(const std::string& file) {
+    record("preloadEffect", file).missing = !exists(file);
+}
 
 void SimpleAudioEngine::unloadEffect(const std::string& file) {
     record("unloadEffect", file);
     for (auto it = m_effects.begin(); it != m_effects.end();) {
-        if (it->second.file == file) it = m_effects.erase(it);
-        else ++it;
+        if (it->second.file == file)
+            it = m_effects.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -7,15 +7,15 @@ namespace eng {
 
 // One recorded call to the audio engine.
 struct AudioRecord {
-    std::string op;      // the operation's name, e.g. "playEffect"
-    std::string file;    // as passed (empty for operations without a file)
+    std::string op;    // the operation's name, e.g. "playEffect"
+    std::string file;  // as passed (empty for operations without a file)
     bool loop = false;
     bool release = false;  // stopBackgroundMusic(release)
     unsigned id = 0;       // sound id returned by playEffect or passed to an effect operation
     float pitch = 1, pan = 0, gain = 1;
-    float value = 0;       // the volume passed to a set...Volume call
+    float value = 0;                           // the volume passed to a set...Volume call
     float musicVolume = 1, effectsVolume = 1;  // both volumes after the call
-    bool missing = false;  // the file was not found; the call made no sound
+    bool missing = false;                      // the file was not found; the call made no sound
 };
 
 // The audio engine without a sound device: it keeps the state a real one would report (music
@@ -82,7 +82,7 @@ private:
     static float clampVolume(float v);
 
     std::vector<AudioRecord> m_records;
-    std::string m_music;       // loaded music file ("" = none)
+    std::string m_music;  // loaded music file ("" = none)
     bool m_musicPlaying = false;
     bool m_musicPaused = false;
     float m_musicVolume = 1;

@@ -13,7 +13,10 @@ public:
 
     virtual Action* clone() const = 0;
     virtual Action* reverse() const { return nullptr; }
-    virtual void startWithTarget(Node* target) { m_target = target; m_originalTarget = target; }
+    virtual void startWithTarget(Node* target) {
+        m_target = target;
+        m_originalTarget = target;
+    }
     virtual void stop() { m_target = nullptr; }
     virtual bool isDone() const { return true; }
     virtual void step(float dt) { (void)dt; }
@@ -62,9 +65,16 @@ protected:
 // Happens at once: update(1) in its first step.
 class ActionInstant : public FiniteTimeAction {
 public:
-    void startWithTarget(Node* target) override { FiniteTimeAction::startWithTarget(target); m_done = false; }
+    void startWithTarget(Node* target) override {
+        FiniteTimeAction::startWithTarget(target);
+        m_done = false;
+    }
     bool isDone() const override { return m_done; }
-    void step(float dt) override { (void)dt; m_done = true; update(1.f); }
+    void step(float dt) override {
+        (void)dt;
+        m_done = true;
+        update(1.f);
+    }
     ActionInstant* clone() const override = 0;
     ActionInstant* reverse() const override { return nullptr; }
 

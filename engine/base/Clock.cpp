@@ -41,8 +41,10 @@ std::tm Clock::localTime(int64_t wallSecond) {
 }
 
 void Clock::setTimeZone(const char* tz) {
-    if (tz && *tz) setenv("TZ", tz, 1);
-    else unsetenv("TZ");
+    if (tz && *tz)
+        setenv("TZ", tz, 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 
 namespace eng {
 
@@ -32,7 +32,10 @@ public:
     ManualClock(double monotonic = 1000.0, double wall = 1767225600.0) : m_mono(monotonic), m_wall(wall) {}
     double monotonicSeconds() override { return m_mono; }
     double wallSeconds() override { return m_wall; }
-    void advance(double seconds) { m_mono += seconds; m_wall += seconds; }
+    void advance(double seconds) {
+        m_mono += seconds;
+        m_wall += seconds;
+    }
     // A changed wall clock: moves dates only, never durations.
     void setWall(double wall) { m_wall = wall; }
     void advanceMonotonicOnly(double seconds) { m_mono += seconds; }

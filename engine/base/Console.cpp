@@ -21,8 +21,10 @@ std::string vformat(const char* format, va_list args) {
 }
 
 void emit(const std::string& line) {
-    if (g_sink) g_sink(line);
-    else fprintf(stderr, "%s\n", line.c_str());
+    if (g_sink)
+        g_sink(line);
+    else
+        fprintf(stderr, "%s\n", line.c_str());
 }
 }  // namespace
 

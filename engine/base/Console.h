@@ -12,8 +12,7 @@ using ConsoleSink = std::function<void(const std::string& line)>;
 void setConsoleSink(ConsoleSink sink);  // empty sink restores standard error
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void platformLog(LogPriority priority, const char* tag, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void platformLog(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 std::string stringFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

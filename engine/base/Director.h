@@ -23,7 +23,10 @@ class GLView : public Ref {
 public:
     static GLView* create(const std::string& name);
     const std::string& getViewName() const { return m_name; }
-    void setFrameSize(float w, float h) { m_frameSize = Size(w, h); updateDesign(); }
+    void setFrameSize(float w, float h) {
+        m_frameSize = Size(w, h);
+        updateDesign();
+    }
     const Size& getFrameSize() const { return m_frameSize; }
     void setDesignResolutionSize(float w, float h, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return m_designSize; }
@@ -34,7 +37,10 @@ public:
     float getScaleY() const { return m_scaleY; }
     // Scissor state is recorded; the capture renderer reads it.
     bool isScissorEnabled() const { return m_scissorOn; }
-    void setScissorInPoints(float x, float y, float w, float h) { m_scissor = Rect(x, y, w, h); m_scissorOn = true; }
+    void setScissorInPoints(float x, float y, float w, float h) {
+        m_scissor = Rect(x, y, w, h);
+        m_scissorOn = true;
+    }
     Rect getScissorRect() const { return m_scissor; }
     void disableScissor() { m_scissorOn = false; }
     float getDpi() const { return 160.f; }

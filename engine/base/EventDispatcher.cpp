@@ -39,8 +39,7 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
         return false;
     }
     if (!listener->checkAvailable()) {
-        log("EventDispatcher: %s: listener \"%s\" has no callback; not added", what,
-            listener->getListenerID().c_str());
+        log("EventDispatcher: %s: listener \"%s\" has no callback; not added", what, listener->getListenerID().c_str());
         return false;
     }
     if (listener->m_registered) {
@@ -92,11 +91,10 @@ void EventDispatcher::unregister(EventListener* listener) {
     listener->m_node = nullptr;
     for (auto& entry : m_gestures) {
         auto& claimers = entry.second.claimers;
-        claimers.erase(std::remove_if(claimers.begin(), claimers.end(),
-                                      [listener](const RefPtr<EventListenerTouchOneByOne>& c) {
-                                          return c.get() == listener;
-                                      }),
-                       claimers.end());
+        claimers.erase(
+            std::remove_if(claimers.begin(), claimers.end(),
+                           [listener](const RefPtr<EventListenerTouchOneByOne>& c) { return c.get() == listener; }),
+            claimers.end());
     }
     listener->release();
 }
@@ -173,8 +171,10 @@ EventDispatcher::Offer EventDispatcher::collect(EventListener::Type type, const 
     bool anySceneGraph = false;
     for (EventListener* l : m_listeners) {
         if (!matches(l, type, listenerID)) continue;
-        if (l->m_sceneGraph) anySceneGraph = true;
-        else fixed.push_back(l);
+        if (l->m_sceneGraph)
+            anySceneGraph = true;
+        else
+            fixed.push_back(l);
     }
     std::stable_sort(fixed.begin(), fixed.end(), [](const EventListener* a, const EventListener* b) {
         return a->m_fixedPriority < b->m_fixedPriority;
@@ -217,8 +217,8 @@ void EventDispatcher::injectTouchBegan(int id, const Vec2& point) {
     event.setTouches({touch.get()});
     Gesture gesture;
     gesture.touch = touch;
-    for (const RefPtr<EventListener>& l : collect(EventListener::Type::TOUCH_ONE_BY_ONE,
-                                                  EventListenerTouchOneByOne::LISTENER_ID, true)) {
+    for (const RefPtr<EventListener>& l :
+         collect(EventListener::Type::TOUCH_ONE_BY_ONE, EventListenerTouchOneByOne::LISTENER_ID, true)) {
         if (!canReceive(l.get(), true)) continue;
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l.get());
         auto began = listener->onTouchBegan;  // the callback may replace its own function
@@ -250,9 +250,15 @@ void EventDispatcher::dispatchTouchPhase(int code, int id, const Vec2* point) {
         if (!canReceive(listener.get(), false)) continue;
         std::function<void(Touch*, Event*)> fn;
         switch (phase) {
-            case EventTouch::EventCode::MOVED: fn = listener->onTouchMoved; break;
-            case EventTouch::EventCode::ENDED: fn = listener->onTouchEnded; break;
-            default: fn = listener->onTouchCancelled; break;
+            case EventTouch::EventCode::MOVED:
+                fn = listener->onTouchMoved;
+                break;
+            case EventTouch::EventCode::ENDED:
+                fn = listener->onTouchEnded;
+                break;
+            default:
+                fn = listener->onTouchCancelled;
+                break;
         }
         if (!fn) continue;
         RefPtr<Node> holdNode(listener->getAssociatedNode());
@@ -329,18 +335,30 @@ void EventDispatcher::dispatchEvent(Event* event) {
     if (!event) return;
     event->resetPropagation();
     switch (event->getType()) {
-        case Event::Type::KEYBOARD: dispatchKeyboard(static_cast<EventKeyboard*>(event)); break;
-        case Event::Type::CUSTOM: dispatchCustom(static_cast<EventCustom*>(event)); break;
+        case Event::Type::KEYBOARD:
+            dispatchKeyboard(static_cast<EventKeyboard*>(event));
+            break;
+        case Event::Type::CUSTOM:
+            dispatchCustom(static_cast<EventCustom*>(event));
+            break;
         case Event::Type::TOUCH: {
             auto* touchEvent = static_cast<EventTouch*>(event);
             std::vector<Touch*> touches = touchEvent->getTouches();
             for (Touch* t : touches) {
                 if (!t) continue;
                 switch (touchEvent->getEventCode()) {
-                    case EventTouch::EventCode::BEGAN: injectTouchBegan(t->getID(), t->getLocation()); break;
-                    case EventTouch::EventCode::MOVED: injectTouchMoved(t->getID(), t->getLocation()); break;
-                    case EventTouch::EventCode::ENDED: injectTouchEnded(t->getID(), t->getLocation()); break;
-                    case EventTouch::EventCode::CANCELLED: injectTouchCancelled(t->getID(), t->getLocation()); break;
+                    case EventTouch::EventCode::BEGAN:
+                        injectTouchBegan(t->getID(), t->getLocation());
+                        break;
+                    case EventTouch::EventCode::MOVED:
+                        injectTouchMoved(t->getID(), t->getLocation());
+                        break;
+                    case EventTouch::EventCode::ENDED:
+                        injectTouchEnded(t->getID(), t->getLocation());
+                        break;
+                    case EventTouch::EventCode::CANCELLED:
+                        injectTouchCancelled(t->getID(), t->getLocation());
+                        break;
                 }
             }
             break;

@@ -87,8 +87,8 @@ private:
     bool addListener(EventListener* listener, Node* node, int fixedPriority, const char* what);
     void unregister(EventListener* listener);
     Offer collect(EventListener::Type type, const std::string& listenerID, bool touch) const;
-    void collectFrontToBack(Node* node, EventListener::Type type, const std::string& listenerID,
-                            bool touch, Offer& out) const;
+    void collectFrontToBack(Node* node, EventListener::Type type, const std::string& listenerID, bool touch,
+                            Offer& out) const;
     bool canReceive(EventListener* listener, bool needVisible) const;
     void dispatchTouchPhase(int code, int id, const Vec2* point);
     void dispatchKeyboard(EventKeyboard* event);

@@ -15,8 +15,7 @@ class EventKeyboard : public Event {
 public:
     using KeyCode = eng::KeyCode;
 
-    EventKeyboard(KeyCode keyCode, bool isPressed)
-        : Event(Type::KEYBOARD), m_keyCode(keyCode), m_pressed(isPressed) {}
+    EventKeyboard(KeyCode keyCode, bool isPressed) : Event(Type::KEYBOARD), m_keyCode(keyCode), m_pressed(isPressed) {}
     KeyCode getKeyCode() const { return m_keyCode; }
     bool isPressed() const { return m_pressed; }
 

@@ -44,11 +44,18 @@ template <class T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : m_p(p) { if (m_p) m_p->retain(); }
+    RefPtr(T* p) : m_p(p) {
+        if (m_p) m_p->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
     RefPtr(RefPtr&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
-    ~RefPtr() { if (m_p) m_p->release(); }
-    RefPtr& operator=(RefPtr o) { std::swap(m_p, o.m_p); return *this; }
+    ~RefPtr() {
+        if (m_p) m_p->release();
+    }
+    RefPtr& operator=(RefPtr o) {
+        std::swap(m_p, o.m_p);
+        return *this;
+    }
     T* get() const { return m_p; }
     T* operator->() const { return m_p; }
     T& operator*() const { return *m_p; }

@@ -10,19 +10,33 @@ template <class T>
 class Vector {
 public:
     Vector() = default;
-    Vector(const Vector& o) : m_data(o.m_data) { for (T e : m_data) e->retain(); }
+    Vector(const Vector& o) : m_data(o.m_data) {
+        for (T e : m_data) e->retain();
+    }
     Vector(Vector&& o) noexcept : m_data(std::move(o.m_data)) { o.m_data.clear(); }
     ~Vector() { clear(); }
     Vector& operator=(const Vector& o) {
-        if (this != &o) { Vector tmp(o); std::swap(m_data, tmp.m_data); }
+        if (this != &o) {
+            Vector tmp(o);
+            std::swap(m_data, tmp.m_data);
+        }
         return *this;
     }
     Vector& operator=(Vector&& o) noexcept {
-        if (this != &o) { clear(); m_data = std::move(o.m_data); o.m_data.clear(); }
+        if (this != &o) {
+            clear();
+            m_data = std::move(o.m_data);
+            o.m_data.clear();
+        }
         return *this;
     }
 
-    void pushBack(T e) { if (e) { e->retain(); m_data.push_back(e); } }
+    void pushBack(T e) {
+        if (e) {
+            e->retain();
+            m_data.push_back(e);
+        }
+    }
     void insert(size_t index, T e) {
         if (!e) return;
         e->retain();
@@ -30,7 +44,10 @@ public:
     }
     void eraseObject(T e) {
         auto it = std::find(m_data.begin(), m_data.end(), e);
-        if (it != m_data.end()) { m_data.erase(it); e->release(); }
+        if (it != m_data.end()) {
+            m_data.erase(it);
+            e->release();
+        }
     }
     void erase(size_t index) {
         if (index >= m_data.size()) return;
@@ -38,7 +55,9 @@ public:
         m_data.erase(m_data.begin() + index);
         e->release();
     }
-    void popBack() { if (!m_data.empty()) erase(m_data.size() - 1); }
+    void popBack() {
+        if (!m_data.empty()) erase(m_data.size() - 1);
+    }
     void replace(size_t index, T e) {
         if (index >= m_data.size() || !e) return;
         e->retain();

@@ -23,8 +23,9 @@ void Scheduler::schedule(ScheduleCallback callback, Ref* target, const std::stri
         log("Scheduler: timer '%s' already scheduled; keeping its phase", key.c_str());
         return;
     }
-    Timer* t = new Timer{target, key, std::move(callback), std::max(0.f, interval), std::max(0.f, delay),
-                         repeat, 0, 0.f, delay > 0.f, false, m_nextOrder++};
+    Timer* t = new Timer{
+        target,      key,   std::move(callback), std::max(0.f, interval), std::max(0.f, delay), repeat, 0, 0.f,
+        delay > 0.f, false, m_nextOrder++};
     m_timers.push_back(t);
     if (m_paused.find(target) == m_paused.end()) m_paused[target] = paused;
 }
@@ -133,10 +134,22 @@ void Scheduler::updateTimers(float dt) {
 void Scheduler::compact() {
     if (m_iterating) return;
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
-                                  [](Timer* t) { if (t->removed) { delete t; return true; } return false; }),
+                                  [](Timer* t) {
+                                      if (t->removed) {
+                                          delete t;
+                                          return true;
+                                      }
+                                      return false;
+                                  }),
                    m_timers.end());
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(),
-                                   [](Update* u) { if (u->removed) { delete u; return true; } return false; }),
+                                   [](Update* u) {
+                                       if (u->removed) {
+                                           delete u;
+                                           return true;
+                                       }
+                                       return false;
+                                   }),
                     m_updates.end());
 }
 

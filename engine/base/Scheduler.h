@@ -40,9 +40,9 @@ public:
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
 
-    void update(float dt);                 // updates, then timers
-    void updatePerFrame(float dt);         // step (5) alone
-    void updateTimers(float dt);           // step (6) alone
+    void update(float dt);          // updates, then timers
+    void updatePerFrame(float dt);  // step (5) alone
+    void updateTimers(float dt);    // step (6) alone
 
     size_t timerCount() const;
 

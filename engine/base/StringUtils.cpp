@@ -14,17 +14,38 @@ bool StringUtils::nextCodePoint(const std::string& s, size_t& pos, char32_t& cp)
     int len;
     char32_t min;
     char32_t v;
-    if (c0 >= 0xC2 && c0 <= 0xDF) { len = 2; min = 0x80; v = c0 & 0x1F; }
-    else if (c0 >= 0xE0 && c0 <= 0xEF) { len = 3; min = 0x800; v = c0 & 0x0F; }
-    else if (c0 >= 0xF0 && c0 <= 0xF4) { len = 4; min = 0x10000; v = c0 & 0x07; }
-    else { ++pos; return false; }
-    if (pos + size_t(len) > n) { ++pos; return false; }
+    if (c0 >= 0xC2 && c0 <= 0xDF) {
+        len = 2;
+        min = 0x80;
+        v = c0 & 0x1F;
+    } else if (c0 >= 0xE0 && c0 <= 0xEF) {
+        len = 3;
+        min = 0x800;
+        v = c0 & 0x0F;
+    } else if (c0 >= 0xF0 && c0 <= 0xF4) {
+        len = 4;
+        min = 0x10000;
+        v = c0 & 0x07;
+    } else {
+        ++pos;
+        return false;
+    }
+    if (pos + size_t(len) > n) {
+        ++pos;
+        return false;
+    }
     for (int k = 1; k < len; ++k) {
         const unsigned char c = static_cast<unsigned char>(s[pos + size_t(k)]);
-        if ((c & 0xC0) != 0x80) { ++pos; return false; }
+        if ((c & 0xC0) != 0x80) {
+            ++pos;
+            return false;
+        }
         v = (v << 6) | (c & 0x3F);
     }
-    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) { ++pos; return false; }
+    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) {
+        ++pos;
+        return false;
+    }
     cp = v;
     pos += size_t(len);
     return true;

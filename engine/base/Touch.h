@@ -14,8 +14,15 @@ public:
     Vec2 getPreviousLocation() const { return m_prev; }
     Vec2 getStartLocation() const { return m_start; }
     Vec2 getDelta() const { return m_point - m_prev; }
-    void setTouchInfo(int id, const Vec2& p) { m_id = id; m_prev = m_point; m_point = p; }
-    void begin(int id, const Vec2& p) { m_id = id; m_start = m_prev = m_point = p; }
+    void setTouchInfo(int id, const Vec2& p) {
+        m_id = id;
+        m_prev = m_point;
+        m_point = p;
+    }
+    void begin(int id, const Vec2& p) {
+        m_id = id;
+        m_start = m_prev = m_point = p;
+    }
 
 private:
     int m_id = 0;

@@ -1,13 +1,13 @@
 #include "base/UserDefault.h"
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <tinyxml2.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tinyxml2.h>
+#include <unistd.h>
 #include "base/Console.h"
 #include "base/StringUtils.h"
 #include "platform/FileUtils.h"
@@ -80,11 +80,16 @@ void writeText(tinyxml2::XMLPrinter& p, const char* name, const std::string& tex
 
 const char* typeName(Value::Type t) {
     switch (t) {
-    case Value::Type::BOOLEAN: return "bool";
-    case Value::Type::INTEGER: return "int";
-    case Value::Type::FLOAT: return "float";
-    case Value::Type::DOUBLE: return "double";
-    default: return "string";
+        case Value::Type::BOOLEAN:
+            return "bool";
+        case Value::Type::INTEGER:
+            return "int";
+        case Value::Type::FLOAT:
+            return "float";
+        case Value::Type::DOUBLE:
+            return "double";
+        default:
+            return "string";
     }
 }
 
@@ -93,9 +98,12 @@ bool parseTyped(const std::string& type, const std::string& text, Value& out) {
     if (type == "string") {
         out = Value(text);
     } else if (type == "bool") {
-        if (text == "true") out = Value(true);
-        else if (text == "false") out = Value(false);
-        else return false;
+        if (text == "true")
+            out = Value(true);
+        else if (text == "false")
+            out = Value(false);
+        else
+            return false;
     } else if (type == "int") {
         errno = 0;
         long long v = std::strtoll(text.c_str(), &end, 10);
@@ -187,7 +195,8 @@ void UserDefault::load() {
     if (problem.empty()) {
         tinyxml2::XMLDocument doc;
         const tinyxml2::XMLElement* root = nullptr;
-        if (text.empty()) problem = "empty file";
+        if (text.empty())
+            problem = "empty file";
         else if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
             problem = stringFormat("XML error at line %d", doc.ErrorLineNum());
         else if (!(root = doc.RootElement()) || std::strcmp(root->Name(), kRoot) != 0)

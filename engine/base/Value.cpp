@@ -27,8 +27,11 @@ Value::Value(ValueMap&& v) : m_type(Type::MAP), m_map(new ValueMap(std::move(v))
 Value::Value(const Value& other) { copyFrom(other); }
 
 Value::Value(Value&& other) noexcept
-    : m_type(other.m_type), m_num(other.m_num), m_str(std::move(other.m_str)),
-      m_vec(std::move(other.m_vec)), m_map(std::move(other.m_map)) {
+    : m_type(other.m_type),
+      m_num(other.m_num),
+      m_str(std::move(other.m_str)),
+      m_vec(std::move(other.m_vec)),
+      m_map(std::move(other.m_map)) {
     other.reset();
 }
 
@@ -108,23 +111,35 @@ std::string Value::formatFloat(float v) {
 
 bool Value::asBool() const {
     switch (m_type) {
-    case Type::BOOLEAN: return m_num.b;
-    case Type::INTEGER: return m_num.i != 0;
-    case Type::FLOAT: return m_num.f != 0;
-    case Type::DOUBLE: return m_num.d != 0;
-    case Type::STRING: return textAsBool(m_str);
-    default: return false;
+        case Type::BOOLEAN:
+            return m_num.b;
+        case Type::INTEGER:
+            return m_num.i != 0;
+        case Type::FLOAT:
+            return m_num.f != 0;
+        case Type::DOUBLE:
+            return m_num.d != 0;
+        case Type::STRING:
+            return textAsBool(m_str);
+        default:
+            return false;
     }
 }
 
 int64_t Value::asInt64() const {
     switch (m_type) {
-    case Type::BOOLEAN: return m_num.b ? 1 : 0;
-    case Type::INTEGER: return m_num.i;
-    case Type::FLOAT: return doubleToInt64(m_num.f);
-    case Type::DOUBLE: return doubleToInt64(m_num.d);
-    case Type::STRING: return leadingInteger(m_str);
-    default: return 0;
+        case Type::BOOLEAN:
+            return m_num.b ? 1 : 0;
+        case Type::INTEGER:
+            return m_num.i;
+        case Type::FLOAT:
+            return doubleToInt64(m_num.f);
+        case Type::DOUBLE:
+            return doubleToInt64(m_num.d);
+        case Type::STRING:
+            return leadingInteger(m_str);
+        default:
+            return 0;
     }
 }
 
@@ -137,12 +152,18 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
     switch (m_type) {
-    case Type::BOOLEAN: return m_num.b ? 1.0 : 0.0;
-    case Type::INTEGER: return static_cast<double>(m_num.i);
-    case Type::FLOAT: return m_num.f;
-    case Type::DOUBLE: return m_num.d;
-    case Type::STRING: return leadingNumber(m_str);
-    default: return 0;
+        case Type::BOOLEAN:
+            return m_num.b ? 1.0 : 0.0;
+        case Type::INTEGER:
+            return static_cast<double>(m_num.i);
+        case Type::FLOAT:
+            return m_num.f;
+        case Type::DOUBLE:
+            return m_num.d;
+        case Type::STRING:
+            return leadingNumber(m_str);
+        default:
+            return 0;
     }
 }
 
@@ -156,12 +177,18 @@ float Value::asFloat() const {
 
 std::string Value::asString() const {
     switch (m_type) {
-    case Type::BOOLEAN: return m_num.b ? "true" : "false";
-    case Type::INTEGER: return std::to_string(m_num.i);
-    case Type::FLOAT: return formatFloat(m_num.f);
-    case Type::DOUBLE: return formatDouble(m_num.d);
-    case Type::STRING: return m_str;
-    default: return std::string();
+        case Type::BOOLEAN:
+            return m_num.b ? "true" : "false";
+        case Type::INTEGER:
+            return std::to_string(m_num.i);
+        case Type::FLOAT:
+            return formatFloat(m_num.f);
+        case Type::DOUBLE:
+            return formatDouble(m_num.d);
+        case Type::STRING:
+            return m_str;
+        default:
+            return std::string();
     }
 }
 
@@ -192,14 +219,22 @@ ValueMap& Value::asValueMap() {
 bool Value::operator==(const Value& other) const {
     if (m_type != other.m_type) return false;
     switch (m_type) {
-    case Type::NONE: return true;
-    case Type::BOOLEAN: return m_num.b == other.m_num.b;
-    case Type::INTEGER: return m_num.i == other.m_num.i;
-    case Type::FLOAT: return m_num.f == other.m_num.f;
-    case Type::DOUBLE: return m_num.d == other.m_num.d;
-    case Type::STRING: return m_str == other.m_str;
-    case Type::VECTOR: return asValueVector() == other.asValueVector();
-    case Type::MAP: return asValueMap() == other.asValueMap();
+        case Type::NONE:
+            return true;
+        case Type::BOOLEAN:
+            return m_num.b == other.m_num.b;
+        case Type::INTEGER:
+            return m_num.i == other.m_num.i;
+        case Type::FLOAT:
+            return m_num.f == other.m_num.f;
+        case Type::DOUBLE:
+            return m_num.d == other.m_num.d;
+        case Type::STRING:
+            return m_str == other.m_str;
+        case Type::VECTOR:
+            return asValueVector() == other.asValueVector();
+        case Type::MAP:
+            return asValueMap() == other.asValueMap();
     }
     return false;
 }

@@ -28,7 +28,9 @@ public:
     Value() = default;
     Value(bool v) : m_type(Type::BOOLEAN) { m_num.b = v; }
     template <class T, std::enable_if_t<std::is_integral<T>::value && !std::is_same<T, bool>::value, int> = 0>
-    Value(T v) : m_type(Type::INTEGER) { m_num.i = clampToInt64(v); }
+    Value(T v) : m_type(Type::INTEGER) {
+        m_num.i = clampToInt64(v);
+    }
     Value(float v) : m_type(Type::FLOAT) { m_num.f = v; }
     Value(double v) : m_type(Type::DOUBLE) { m_num.d = v; }
     Value(const char* v) : m_type(Type::STRING), m_str(v ? v : "") {}
@@ -77,7 +79,8 @@ public:
 private:
     template <class T>
     static int64_t clampToInt64(T v) {
-        if (std::is_unsigned<T>::value && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(INT64_MAX))
+        if (std::is_unsigned<T>::value &&
+            static_cast<unsigned long long>(v) > static_cast<unsigned long long>(INT64_MAX))
             return INT64_MAX;
         return static_cast<int64_t>(v);
     }

@@ -8,7 +8,9 @@ namespace {
 constexpr float kTolerance = 1e-5f;
 }  // namespace
 
-ActionTimeline* ActionTimeline::create(int durationFrames) { return createAutoreleased<ActionTimeline>(durationFrames); }
+ActionTimeline* ActionTimeline::create(int durationFrames) {
+    return createAutoreleased<ActionTimeline>(durationFrames);
+}
 
 bool ActionTimeline::init(int durationFrames) {
     setDuration(durationFrames);

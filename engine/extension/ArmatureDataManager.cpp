@@ -106,7 +106,9 @@ bool ArmatureDataManager::parseFile(const std::string& path, std::vector<Armatur
                 if (sc != m.MemberEnd() && sc->value.IsNumber() && sc->value.GetDouble() > 0)
                     speed = float(sc->value.GetDouble());
                 auto lp = m.FindMember("lp");
-                md.loop = lp == m.MemberEnd() || (lp->value.IsBool() ? lp->value.GetBool() : lp->value.IsNumber() && lp->value.GetDouble() != 0);
+                md.loop =
+                    lp == m.MemberEnd() ||
+                    (lp->value.IsBool() ? lp->value.GetBool() : lp->value.IsNumber() && lp->value.GetDouble() != 0);
                 md.duration = frames > 0 ? frames / (kFramesPerSecond * speed) : 0.f;
                 d.movements.push_back(md);
             }

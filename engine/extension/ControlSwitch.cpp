@@ -127,9 +127,7 @@ bool ControlSwitch::isInside(Touch* touch) const {
     return Rect(0, 0, m_contentSize.width, m_contentSize.height).containsPoint(local);
 }
 
-bool ControlSwitch::onTouchBegan(Touch* touch, Event*) {
-    return m_enabled && isVisibleInTree() && isInside(touch);
-}
+bool ControlSwitch::onTouchBegan(Touch* touch, Event*) { return m_enabled && isVisibleInTree() && isInside(touch); }
 
 void ControlSwitch::onTouchEnded(Touch* touch, Event*) {
     if (!m_enabled || !isInside(touch)) return;

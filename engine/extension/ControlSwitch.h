@@ -27,8 +27,7 @@ public:
 
     // Every picture is required; labels may be null. Nodes that already have a parent are refused.
     static ControlSwitch* create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb);
-    static ControlSwitch* create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Label* onLabel,
-                                 Label* offLabel);
+    static ControlSwitch* create(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Label* onLabel, Label* offLabel);
     bool init() override { return false; }  // a switch needs its pictures
     virtual bool init(Sprite* mask, Sprite* on, Sprite* off, Sprite* thumb, Label* onLabel, Label* offLabel);
 

@@ -15,8 +15,10 @@ float latestTime(const rapidjson::Value& v) {
     float best = 0;
     if (v.IsObject()) {
         for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
-            if (it->name == "time" && it->value.IsNumber()) best = std::max(best, float(it->value.GetDouble()));
-            else best = std::max(best, latestTime(it->value));
+            if (it->name == "time" && it->value.IsNumber())
+                best = std::max(best, float(it->value.GetDouble()));
+            else
+                best = std::max(best, latestTime(it->value));
         }
     } else if (v.IsArray()) {
         for (const rapidjson::Value& e : v.GetArray()) best = std::max(best, latestTime(e));
@@ -115,8 +117,10 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     }
     RefPtr<SkeletonAnimation> hold(this);
     if (TrackEntry* old = getCurrent(trackIndex)) {
-        if (!old->ending) endTrack(trackIndex);
-        else retire(trackIndex);
+        if (!old->ending)
+            endTrack(trackIndex);
+        else
+            retire(trackIndex);
     }
     auto entry = std::make_unique<TrackEntry>();
     entry->trackIndex = trackIndex;

@@ -14,8 +14,8 @@ struct TrackEntry {
     std::string animationName;
     float duration = 0;  // seconds per cycle
     bool loop = false;
-    float time = 0;      // time into the current cycle
-    int loopCount = 0;   // cycles completed
+    float time = 0;     // time into the current cycle
+    int loopCount = 0;  // cycles completed
     bool ending = false;
 };
 
@@ -78,7 +78,8 @@ private:
     // Reports end for the track's entry and removes it, unless a listener already replaced it.
     void endTrack(int trackIndex);
     void retire(int trackIndex);
-    template <class F> void notify(const F& listener, TrackEntry* entry);
+    template <class F>
+    void notify(const F& listener, TrackEntry* entry);
 
     std::string m_skeletonFile, m_atlasFile;
     float m_scale = 1;

@@ -1,10 +1,10 @@
 #include "network/HttpClient.h"
-#include <curl/curl.h>
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
+#include <curl/curl.h>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -30,7 +30,7 @@ struct HttpClient::Shared {
     std::map<uint64_t, Result> finished;
     bool quit = false;
     std::atomic<bool> abort{false};
-    std::string noProxy;  // read from the environment on the main thread
+    std::string noProxy;          // read from the environment on the main thread
     HttpClient* owner = nullptr;  // main thread only; null once the client is gone
 };
 
@@ -121,8 +121,10 @@ void HttpClient::send(HttpRequest* request) {
     m_held[id] = request;
 
     std::string error;
-    if (request->getRequestType() != HttpRequest::Type::GET) error = "only GET requests are supported";
-    else if (!hasHttpScheme(request->getUrl())) error = "only http and https URLs are supported";
+    if (request->getRequestType() != HttpRequest::Type::GET)
+        error = "only GET requests are supported";
+    else if (!hasHttpScheme(request->getUrl()))
+        error = "only http and https URLs are supported";
     if (!error.empty()) {
         Result r;
         r.error = error;
@@ -158,8 +160,10 @@ void HttpClient::postDelivery(uint64_t id) {
             std::lock_guard<std::mutex> lock(shared->mutex);
             ready = shared->finished.count(id) != 0;
         }
-        if (ready) client->deliver(id);
-        else client->postDelivery(id);
+        if (ready)
+            client->deliver(id);
+        else
+            client->postDelivery(id);
     });
 }
 
@@ -276,9 +280,12 @@ HttpClient::Result HttpClient::perform(Shared& shared, const std::string& url) {
 
     result.code = code > 0 ? code : -1;
     if (rc != CURLE_OK) {
-        if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) result.error = "response body larger than 4 MiB";
-        else if (errorBuffer[0]) result.error = errorBuffer;
-        else result.error = curl_easy_strerror(rc);
+        if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+            result.error = "response body larger than 4 MiB";
+        else if (errorBuffer[0])
+            result.error = errorBuffer;
+        else
+            result.error = curl_easy_strerror(rc);
         result.body.clear();
         return result;
     }

@@ -1,14 +1,14 @@
 #include "platform/FileUtils.h"
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <tinyxml2.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tinyxml2.h>
+#include <unistd.h>
 #include "base/Console.h"
 
 namespace eng {
@@ -159,18 +159,23 @@ private:
 class PlistPrinter : public tinyxml2::XMLPrinter {
 public:
     void pushExactText(const std::string& value) {
-        PushText("");  // ends the open start tag
+        PushText("");                           // ends the open start tag
         const std::string text(value.c_str());  // XML cannot carry a NUL; the text ends there
         const bool blank = !text.empty() && text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
         std::string out;
         out.reserve(text.size());
         for (size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            if (c == '&') out += "&amp;";
-            else if (c == '<') out += "&lt;";
-            else if (c == '>') out += "&gt;";
-            else if (c == '\r' || (blank && i == 0)) out += stringFormat("&#%d;", int(c));
-            else out += c;
+            if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '>')
+                out += "&gt;";
+            else if (c == '\r' || (blank && i == 0))
+                out += stringFormat("&#%d;", int(c));
+            else
+                out += c;
         }
         Write(out.data(), out.size());
     }
@@ -178,54 +183,55 @@ public:
 
 void writePlistValue(PlistPrinter& p, const Value& v) {
     switch (v.getType()) {
-    case Value::Type::BOOLEAN:
-        p.OpenElement(v.asBool() ? "true" : "false", true);
-        p.CloseElement(true);
-        break;
-    case Value::Type::INTEGER:
-        p.OpenElement("integer", true);
-        p.PushText(std::to_string(v.asInt64()).c_str());
-        p.CloseElement(true);
-        break;
-    case Value::Type::FLOAT:
-    case Value::Type::DOUBLE:
-        p.OpenElement("real", true);
-        p.PushText(v.asString().c_str());
-        p.CloseElement(true);
-        break;
-    case Value::Type::VECTOR:
-        p.OpenElement("array");
-        for (const auto& item : v.asValueVector()) writePlistValue(p, item);
-        p.CloseElement();
-        break;
-    case Value::Type::MAP: {
-        p.OpenElement("dict");
-        std::vector<const ValueMap::value_type*> entries;
-        for (const auto& kv : v.asValueMap()) entries.push_back(&kv);
-        std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-        for (const auto* kv : entries) {
-            if (kv->second.isNull()) continue;
-            p.OpenElement("key", true);
-            p.pushExactText(kv->first);
+        case Value::Type::BOOLEAN:
+            p.OpenElement(v.asBool() ? "true" : "false", true);
             p.CloseElement(true);
-            writePlistValue(p, kv->second);
+            break;
+        case Value::Type::INTEGER:
+            p.OpenElement("integer", true);
+            p.PushText(std::to_string(v.asInt64()).c_str());
+            p.CloseElement(true);
+            break;
+        case Value::Type::FLOAT:
+        case Value::Type::DOUBLE:
+            p.OpenElement("real", true);
+            p.PushText(v.asString().c_str());
+            p.CloseElement(true);
+            break;
+        case Value::Type::VECTOR:
+            p.OpenElement("array");
+            for (const auto& item : v.asValueVector()) writePlistValue(p, item);
+            p.CloseElement();
+            break;
+        case Value::Type::MAP: {
+            p.OpenElement("dict");
+            std::vector<const ValueMap::value_type*> entries;
+            for (const auto& kv : v.asValueMap()) entries.push_back(&kv);
+            std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+            for (const auto* kv : entries) {
+                if (kv->second.isNull()) continue;
+                p.OpenElement("key", true);
+                p.pushExactText(kv->first);
+                p.CloseElement(true);
+                writePlistValue(p, kv->second);
+            }
+            p.CloseElement();
+            break;
         }
-        p.CloseElement();
-        break;
-    }
-    case Value::Type::STRING:
-    case Value::Type::NONE:
-        p.OpenElement("string", true);
-        p.pushExactText(v.asString());
-        p.CloseElement(true);
-        break;
+        case Value::Type::STRING:
+        case Value::Type::NONE:
+            p.OpenElement("string", true);
+            p.pushExactText(v.asString());
+            p.CloseElement(true);
+            break;
     }
 }
 
 std::string plistText(const Value& top) {
     PlistPrinter p;
     p.PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
-    p.PushUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+    p.PushUnknown(
+        "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     p.OpenElement("plist");
     p.PushAttribute("version", "1.0");
     writePlistValue(p, top);
@@ -240,7 +246,9 @@ bool readTopValue(const char* data, size_t size, Value::Type want, const std::st
     if (reader.document(data, size, top) && top.getType() == want) return true;
     const bool map = want == Value::Type::MAP;
     log("FileUtils: %s is not a valid property-list %s: %s", source.c_str(), map ? "dictionary" : "array",
-        !reader.error.empty() ? reader.error.c_str() : map ? "top value is not a dict" : "top value is not an array");
+        !reader.error.empty() ? reader.error.c_str()
+        : map                 ? "top value is not a dict"
+                              : "top value is not an array");
     return false;
 }
 
@@ -295,8 +303,10 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::string s = withSlash(path);
     m_searchPaths.erase(std::remove(m_searchPaths.begin(), m_searchPaths.end(), s), m_searchPaths.end());
-    if (front) m_searchPaths.insert(m_searchPaths.begin(), s);
-    else m_searchPaths.push_back(s);
+    if (front)
+        m_searchPaths.insert(m_searchPaths.begin(), s);
+    else
+        m_searchPaths.push_back(s);
 }
 
 std::string FileUtils::searchRoot(const std::string& entry) const {
@@ -448,9 +458,12 @@ std::string FileUtils::getWritablePath() const {
     if (m_writablePath.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        if (xdg && *xdg == '/') m_writablePath = withSlash(xdg) + "ddz-client/";
-        else if (home && *home == '/') m_writablePath = withSlash(home) + ".local/share/ddz-client/";
-        else m_writablePath = stringFormat("/tmp/ddz-client-%u/", unsigned(getuid()));
+        if (xdg && *xdg == '/')
+            m_writablePath = withSlash(xdg) + "ddz-client/";
+        else if (home && *home == '/')
+            m_writablePath = withSlash(home) + ".local/share/ddz-client/";
+        else
+            m_writablePath = stringFormat("/tmp/ddz-client-%u/", unsigned(getuid()));
     }
     if (!m_writableMade) {
         m_writableMade = true;

@@ -1,7 +1,7 @@
 #include "platform/ScreenCapture.h"
-#include <png.h>
 #include <cmath>
 #include <csetjmp>
+#include <png.h>
 #include "base/Console.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
@@ -59,8 +59,7 @@ bool ScreenCapture::encodePNG(int width, int height, const uint8_t* rgba, std::v
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(width) * 4));
+    for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(rgba + size_t(y) * size_t(width) * 4));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;

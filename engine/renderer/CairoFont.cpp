@@ -1,6 +1,6 @@
 #include "renderer/CairoFont.h"
-#include <sys/stat.h>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unordered_map>
 #include <vector>
 #include "2d/TextMetrics.h"

@@ -165,8 +165,8 @@ struct CairoRenderer::Impl {
     // edge), into the node-space rectangle (dx, dy, dw, dh). A seamless part (one of the nine)
     // repeats its edge pixels up to the rectangle's edge, so neighbouring slices meet without a
     // seam; otherwise the part's edges blend out as a textured quad's do.
-    void paintFrame(cairo_surface_t* picture, const Rect& r, bool rotated, double u0, double v0, double uw,
-                    double vh, double dx, double dy, double dw, double dh, bool flipX, bool flipY, double alpha,
+    void paintFrame(cairo_surface_t* picture, const Rect& r, bool rotated, double u0, double v0, double uw, double vh,
+                    double dx, double dy, double dw, double dh, bool flipX, bool flipY, double alpha,
                     cairo_operator_t op, bool smooth, bool seamless) {
         if (!(uw > 0 && vh > 0 && dw > 0 && dh > 0)) return;
         if (mode == Mode::STENCIL_SHAPE) {
@@ -337,7 +337,8 @@ struct CairoRenderer::Impl {
         if (!(w > 0 && h > 0)) return false;
         // Cap insets in the frame's pixels from its top-left; none given splits it in thirds.
         Rect caps = s9->getCapInsets();
-        if (!(caps.size.width > 0 && caps.size.height > 0)) caps = Rect(float(w / 3), float(h / 3), float(w / 3), float(h / 3));
+        if (!(caps.size.width > 0 && caps.size.height > 0))
+            caps = Rect(float(w / 3), float(h / 3), float(w / 3), float(h / 3));
         double left = std::min(std::max(double(caps.origin.x), 0.0), w);
         double right = std::min(std::max(w - caps.getMaxX(), 0.0), w - left);
         double top = std::min(std::max(double(caps.origin.y), 0.0), h);
@@ -355,9 +356,9 @@ struct CairoRenderer::Impl {
             db *= k;
         }
         const double su[4] = {0, left, w - right, w};
-        const double sv[4] = {0, top, h - bottom, h};                       // frame rows, top down
+        const double sv[4] = {0, top, h - bottom, h};  // frame rows, top down
         const double du[4] = {0, dl, c.width - dr, double(c.width)};
-        const double dv[4] = {double(c.height), c.height - dt, db, 0};      // node rows, top down
+        const double dv[4] = {double(c.height), c.height - dt, db, 0};  // node rows, top down
         double alpha = opacityOf(s9);
         cairo_operator_t op = operatorFor(s9->getBlendFunc());
         if (std::fabs(c.width - w) < 1e-3 && std::fabs(c.height - h) < 1e-3) {
@@ -394,8 +395,10 @@ struct CairoRenderer::Impl {
             double sweep = 2 * M_PI * f;
             cairo_move_to(cr, cx, cy);
             // Node space is y up: clockwise on screen is the decreasing angle.
-            if (timer->isReverseDirection()) cairo_arc(cr, cx, cy, reach, M_PI / 2, M_PI / 2 + sweep);
-            else cairo_arc_negative(cr, cx, cy, reach, M_PI / 2, M_PI / 2 - sweep);
+            if (timer->isReverseDirection())
+                cairo_arc(cr, cx, cy, reach, M_PI / 2, M_PI / 2 + sweep);
+            else
+                cairo_arc_negative(cr, cx, cy, reach, M_PI / 2, M_PI / 2 - sweep);
             cairo_close_path(cr);
             cairo_clip(cr);
         }
@@ -457,8 +460,10 @@ struct CairoRenderer::Impl {
         auto path = [&](const std::vector<Vec2>& pts, bool closed) {
             cairo_new_path(cr);
             for (size_t i = 0; i < pts.size(); ++i) {
-                if (i == 0) cairo_move_to(cr, pts[i].x, pts[i].y);
-                else cairo_line_to(cr, pts[i].x, pts[i].y);
+                if (i == 0)
+                    cairo_move_to(cr, pts[i].x, pts[i].y);
+                else
+                    cairo_line_to(cr, pts[i].x, pts[i].y);
             }
             if (closed) cairo_close_path(cr);
         };

@@ -59,9 +59,12 @@ bool Image::readHeaderSize(const unsigned char* data, size_t length, int* width,
     int w = 0, h = 0;
     Format f = Format::UNKNOWN;
     if (!data) return false;
-    if (pngSize(data, length, &w, &h)) f = Format::PNG;
-    else if (jpegSize(data, length, &w, &h)) f = Format::JPG;
-    else return false;
+    if (pngSize(data, length, &w, &h))
+        f = Format::PNG;
+    else if (jpegSize(data, length, &w, &h))
+        f = Format::JPG;
+    else
+        return false;
     if (width) *width = w;
     if (height) *height = h;
     if (format) *format = f;

@@ -34,8 +34,7 @@ public:
     static bool readHeaderSize(const unsigned char* data, size_t length, int* width, int* height,
                                Format* format = nullptr);
     // Reads as much of the file's start as a header needs.
-    static bool readFileHeaderSize(const std::string& path, int* width, int* height,
-                                   Format* format = nullptr);
+    static bool readFileHeaderSize(const std::string& path, int* width, int* height, Format* format = nullptr);
 
 private:
     std::string m_path;

@@ -99,8 +99,8 @@ cairo_surface_t* decodeJpeg(FILE* file, char* message) {
     }
     unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               JDIMENSION(w * channels), 1);
+    JSAMPARRAY row =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(w * channels), 1);
     while (info.output_scanline < info.output_height) {
         int y = int(info.output_scanline);
         jpeg_read_scanlines(&info, row, 1);

@@ -20,7 +20,9 @@ public:
     // stencil itself from `transform` (the clipping node's). False skips the children and
     // endClip (nothing would show through).
     virtual bool beginClip(ClippingNode* node, const AffineTransform& transform, uint32_t flags) {
-        (void)node; (void)transform; (void)flags;
+        (void)node;
+        (void)transform;
+        (void)flags;
         return true;
     }
     virtual void endClip(ClippingNode* node) { (void)node; }

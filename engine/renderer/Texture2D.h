@@ -33,7 +33,10 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
 
     // File stamp taken when the picture was read (the cache reads a changed file again).
-    void setFileStamp(int64_t mtimeNs, int64_t bytes) { m_mtimeNs = mtimeNs; m_bytes = bytes; }
+    void setFileStamp(int64_t mtimeNs, int64_t bytes) {
+        m_mtimeNs = mtimeNs;
+        m_bytes = bytes;
+    }
     int64_t getFileModified() const { return m_mtimeNs; }
     int64_t getFileBytes() const { return m_bytes; }
 

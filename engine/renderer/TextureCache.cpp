@@ -1,6 +1,6 @@
 #include "renderer/TextureCache.h"
-#include <sys/stat.h>
 #include <atomic>
+#include <sys/stat.h>
 #include "2d/Placeholders.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -215,8 +215,8 @@ std::string TextureCache::getCachedTextureInfo() const {
         const Texture2D* t = kv.second;
         size_t bytes = size_t(t->getPixelsWide()) * size_t(t->getPixelsHigh()) * 4;
         totalBytes += bytes;
-        out += stringFormat("\"%s\" rc=%u %d x %d @ 32 bpp => %zu KB\n", kv.first.c_str(),
-                            t->getReferenceCount(), t->getPixelsWide(), t->getPixelsHigh(), bytes / 1024);
+        out += stringFormat("\"%s\" rc=%u %d x %d @ 32 bpp => %zu KB\n", kv.first.c_str(), t->getReferenceCount(),
+                            t->getPixelsWide(), t->getPixelsHigh(), bytes / 1024);
     }
     out += stringFormat("TextureCache dumpDebugInfo: %zu textures, for %zu KB (%.2f MB)\n", m_textures.size(),
                         totalBytes / 1024, double(totalBytes) / (1024.0 * 1024.0));

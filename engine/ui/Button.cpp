@@ -131,13 +131,17 @@ void Button::showOnly(Scale9Sprite* shown, bool grey) {
 void Button::onPressStateChangedToNormal() { showOnly(m_normal, false); }
 
 void Button::onPressStateChangedToPressed() {
-    if (m_pressedLoaded) showOnly(m_pressed, false);
-    else showOnly(m_normal, false);
+    if (m_pressedLoaded)
+        showOnly(m_pressed, false);
+    else
+        showOnly(m_normal, false);
 }
 
 void Button::onPressStateChangedToDisabled() {
-    if (m_disabledLoaded) showOnly(m_disabled, false);
-    else showOnly(m_normal, true);
+    if (m_disabledLoaded)
+        showOnly(m_disabled, false);
+    else
+        showOnly(m_normal, true);
 }
 
 // --- title ---

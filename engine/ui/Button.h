@@ -82,7 +82,7 @@ private:
     void ensureTitle();
     void showOnly(Scale9Sprite* shown, bool grey);
 
-    Scale9Sprite* m_normal = nullptr;    // protected children
+    Scale9Sprite* m_normal = nullptr;  // protected children
     Scale9Sprite* m_pressed = nullptr;
     Scale9Sprite* m_disabled = nullptr;
     Label* m_title = nullptr;

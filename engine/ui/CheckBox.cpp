@@ -73,8 +73,10 @@ void CheckBox::loadTextureFrontCrossDisabled(const std::string& name, TextureRes
 void CheckBox::load(Slot slot, const std::string& name, TextureResType texType) {
     int z = slot == kCross || slot == kCrossDisabled ? kCrossZ : kBackZ;
     m_loaded[slot] = loadPicture(m_renderers[slot], name, texType, z);
-    if (slot == kBackGround) updateContentSizeWithTextureSize(getVirtualRendererSize());
-    else adaptRenderers();
+    if (slot == kBackGround)
+        updateContentSizeWithTextureSize(getVirtualRendererSize());
+    else
+        adaptRenderers();
     updateLook();
 }
 
@@ -127,8 +129,10 @@ void CheckBox::show() {
         r->setState(Scale9Sprite::State::NORMAL);
     }
     Slot back = kBackGround;
-    if (dim && m_loaded[kBackGroundDisabled]) back = kBackGroundDisabled;
-    else if (pressed && m_loaded[kBackGroundSelected]) back = kBackGroundSelected;
+    if (dim && m_loaded[kBackGroundDisabled])
+        back = kBackGroundDisabled;
+    else if (pressed && m_loaded[kBackGroundSelected])
+        back = kBackGroundSelected;
     m_renderers[back]->setVisible(true);
     if (dim && back == kBackGround) m_renderers[back]->setState(Scale9Sprite::State::GRAY);
     if (m_selected) {

@@ -99,8 +99,7 @@ std::string EditBox::getDisplayedText() const {
 void EditBox::refreshLabels() {
     if (!m_textLabel) return;
     std::string shown = m_text;
-    if (m_inputFlag == InputFlag::PASSWORD)
-        shown.assign(StringUtils::getCharacterCountInUTF8String(m_text), '*');
+    if (m_inputFlag == InputFlag::PASSWORD) shown.assign(StringUtils::getCharacterCountInUTF8String(m_text), '*');
     m_textLabel->setString(shown);
     m_textLabel->setSystemFontName(m_fontName);
     m_textLabel->setSystemFontSize(float(m_fontSize));

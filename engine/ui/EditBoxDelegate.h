@@ -12,7 +12,10 @@ public:
     virtual ~EditBoxDelegate() = default;
     virtual void editBoxEditingDidBegin(EditBox* editBox) { (void)editBox; }
     virtual void editBoxEditingDidEnd(EditBox* editBox) { (void)editBox; }
-    virtual void editBoxTextChanged(EditBox* editBox, const std::string& text) { (void)editBox; (void)text; }
+    virtual void editBoxTextChanged(EditBox* editBox, const std::string& text) {
+        (void)editBox;
+        (void)text;
+    }
     virtual void editBoxReturn(EditBox* editBox) = 0;
 };
 

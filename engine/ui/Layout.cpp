@@ -32,8 +32,8 @@ void Layout::setBackGroundColorType(BackGroundColorType type) {
         m_colorRenderer = nullptr;
     }
     if (type == BackGroundColorType::NONE) return;
-    m_colorRenderer = LayerColor::create(Color4B(m_color, uint8_t(m_colorOpacity)), m_contentSize.width,
-                                         m_contentSize.height);
+    m_colorRenderer =
+        LayerColor::create(Color4B(m_color, uint8_t(m_colorOpacity)), m_contentSize.width, m_contentSize.height);
     if (type == BackGroundColorType::GRADIENT) m_colorRenderer->setColor(m_startColor);
     addProtectedChild(m_colorRenderer, kColorZ);
 }

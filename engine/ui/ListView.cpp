@@ -47,8 +47,10 @@ void ListView::removeItem(ssize_t index) {
     RefPtr<Widget> hold(item);
     m_items.erase(size_t(index));
     auto shift = [index](ssize_t& i) {
-        if (i == index) i = -1;
-        else if (i > index) --i;
+        if (i == index)
+            i = -1;
+        else if (i > index)
+            --i;
     };
     shift(m_curSelectedIndex);
     shift(m_previousSelectedIndex);
@@ -146,9 +148,15 @@ void ListView::refreshView() {
             Vec2 ap = anchorOf(w);
             float y;
             switch (m_gravity) {
-                case Gravity::TOP: y = innerH - (1.f - ap.y) * s.height; break;
-                case Gravity::BOTTOM: y = ap.y * s.height; break;
-                default: y = (innerH - s.height) / 2 + ap.y * s.height; break;
+                case Gravity::TOP:
+                    y = innerH - (1.f - ap.y) * s.height;
+                    break;
+                case Gravity::BOTTOM:
+                    y = ap.y * s.height;
+                    break;
+                default:
+                    y = (innerH - s.height) / 2 + ap.y * s.height;
+                    break;
             }
             w->setPosition(x + ap.x * s.width, y);
             x += s.width + m_margin;
@@ -165,9 +173,15 @@ void ListView::refreshView() {
             Vec2 ap = anchorOf(w);
             float x;
             switch (m_gravity) {
-                case Gravity::RIGHT: x = innerW - (1.f - ap.x) * s.width; break;
-                case Gravity::CENTER_HORIZONTAL: x = (innerW - s.width) / 2 + ap.x * s.width; break;
-                default: x = ap.x * s.width; break;
+                case Gravity::RIGHT:
+                    x = innerW - (1.f - ap.x) * s.width;
+                    break;
+                case Gravity::CENTER_HORIZONTAL:
+                    x = (innerW - s.width) / 2 + ap.x * s.width;
+                    break;
+                default:
+                    x = ap.x * s.width;
+                    break;
             }
             w->setPosition(x, top - (1.f - ap.y) * s.height);
             top -= s.height + m_margin;
@@ -253,8 +267,8 @@ void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* 
     }
     if (!m_picking) return;
     m_picking = false;
-    bool tapped = event == TouchEventType::ENDED && index >= 0 && !sender->isTouchTakenByParent() &&
-                  sender->isHighlighted();
+    bool tapped =
+        event == TouchEventType::ENDED && index >= 0 && !sender->isTouchTakenByParent() && sender->isHighlighted();
     if (tapped) {
         m_curSelectedIndex = index;
         dispatchListEvent(EventType::ON_SELECTED_ITEM_END);

@@ -3,9 +3,8 @@
 namespace eng {
 namespace ui {
 
-RichElementImage* RichElementImage::create(int tag, const Color3B& color, uint8_t opacity,
-                                           const std::string& filePath, const std::string& url,
-                                           Widget::TextureResType texType) {
+RichElementImage* RichElementImage::create(int tag, const Color3B& color, uint8_t opacity, const std::string& filePath,
+                                           const std::string& url, Widget::TextureResType texType) {
     return createAutoreleased<RichElementImage>(tag, color, opacity, filePath, url, texType);
 }
 

@@ -256,10 +256,16 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
         return;
     }
     switch (event) {
-        case TouchEventType::BEGAN: handlePress(touch); break;
-        case TouchEventType::MOVED: handleMove(touch, sender); break;
+        case TouchEventType::BEGAN:
+            handlePress(touch);
+            break;
+        case TouchEventType::MOVED:
+            handleMove(touch, sender);
+            break;
         case TouchEventType::ENDED:
-        case TouchEventType::CANCELED: handleRelease(touch); break;
+        case TouchEventType::CANCELED:
+            handleRelease(touch);
+            break;
     }
 }
 
@@ -274,8 +280,10 @@ void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
     if (!child || child == m_inner) return;
-    if (child->getParent() == m_inner) m_inner->removeChild(child, cleanup);
-    else Layout::removeChild(child, cleanup);
+    if (child->getParent() == m_inner)
+        m_inner->removeChild(child, cleanup);
+    else
+        Layout::removeChild(child, cleanup);
 }
 
 void ScrollView::removeAllChildren() { removeAllChildrenWithCleanup(true); }

@@ -30,7 +30,13 @@ namespace ui {
 class ScrollView : public Layout {
 public:
     enum class Direction { NONE = 0, VERTICAL = 1, HORIZONTAL = 2, BOTH = 3 };
-    enum class EventType { SCROLL_TO_TOP = 0, SCROLL_TO_BOTTOM = 1, SCROLL_TO_LEFT = 2, SCROLL_TO_RIGHT = 3, SCROLLING = 4 };
+    enum class EventType {
+        SCROLL_TO_TOP = 0,
+        SCROLL_TO_BOTTOM = 1,
+        SCROLL_TO_LEFT = 2,
+        SCROLL_TO_RIGHT = 3,
+        SCROLLING = 4
+    };
     using ccScrollViewCallback = std::function<void(Ref* sender, EventType type)>;
 
     // Distance a touch must travel from its start before it scrolls: 7/160 inch.
@@ -94,8 +100,14 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    template <class T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
-    template <class T> T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    template <class T>
+    T getChildByTag(int tag) const {
+        return dynamic_cast<T>(getChildByTag(tag));
+    }
+    template <class T>
+    T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     const Vector<Node*>& getChildren() const;
     size_t getChildrenCount() const;
 

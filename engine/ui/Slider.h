@@ -68,7 +68,7 @@ protected:
 private:
     void percentFromTouch(const Vec2& worldPoint);
 
-    Scale9Sprite* m_bar = nullptr;       // protected children
+    Scale9Sprite* m_bar = nullptr;  // protected children
     Scale9Sprite* m_progress = nullptr;
     Scale9Sprite* m_ball = nullptr;
     std::string m_barFile, m_progressFile, m_ballFile;

@@ -70,7 +70,9 @@ TextHAlignment Text::getTextHorizontalAlignment() const { return m_label->getHor
 void Text::setTextVerticalAlignment(TextVAlignment alignment) { m_label->setVerticalAlignment(alignment); }
 TextVAlignment Text::getTextVerticalAlignment() const { return m_label->getVerticalAlignment(); }
 
-void Text::enableShadow(const Color4B& color, const Size& offset, int blur) { m_label->enableShadow(color, offset, blur); }
+void Text::enableShadow(const Color4B& color, const Size& offset, int blur) {
+    m_label->enableShadow(color, offset, blur);
+}
 void Text::enableOutline(const Color4B& color, int size) { m_label->enableOutline(color, size); }
 void Text::disableEffect() { m_label->disableEffect(); }
 

@@ -156,8 +156,10 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
         return;
     }
     setHighlighted(false);
-    if (inside) releaseUpEvent();
-    else cancelUpEvent();
+    if (inside)
+        releaseUpEvent();
+    else
+        cancelUpEvent();
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
@@ -351,8 +353,10 @@ void Widget::removeAllProtectedChildren() {
 }
 
 void Widget::removeChild(Node* child, bool cleanup) {
-    if (child && protectedIndex(child) >= 0) removeProtectedChild(child, cleanup);
-    else Node::removeChild(child, cleanup);
+    if (child && protectedIndex(child) >= 0)
+        removeProtectedChild(child, cleanup);
+    else
+        Node::removeChild(child, cleanup);
 }
 
 void Widget::reorderChild(Node* child, int localZOrder) {

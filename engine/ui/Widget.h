@@ -188,8 +188,8 @@ protected:
     bool m_takenByParent = false;
     bool m_ignoreSize = false;
     Size m_customSize;
-    bool m_scale9 = false;          // nine-slice on (picture widgets)
-    bool m_prevIgnoreSize = true;   // the adaptation setting before nine-slice went on
+    bool m_scale9 = false;         // nine-slice on (picture widgets)
+    bool m_prevIgnoreSize = true;  // the adaptation setting before nine-slice went on
     bool m_flippedX = false, m_flippedY = false;
     bool m_focused = false, m_focusEnabled = true;
     Vec2 m_touchBeganPosition, m_touchMovePosition, m_touchEndPosition;

@@ -36,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Header whole = read(data, size);
     if (whole.ok) {
         check(whole.width > 0 && whole.height > 0);
-        if (whole.format == Image::Format::PNG) check(size >= 24 && data[0] == 0x89);
-        else check(whole.format == Image::Format::JPG && size >= 4 && data[0] == 0xFF && data[1] == 0xD8);
+        if (whole.format == Image::Format::PNG)
+            check(size >= 24 && data[0] == 0x89);
+        else
+            check(whole.format == Image::Format::JPG && size >= 4 && data[0] == 0xFF && data[1] == 0xD8);
     } else {
         // A failed read leaves the caller's values alone.
         check(whole.width == -7 && whole.height == -7 && whole.format == Image::Format::UNKNOWN);

@@ -14,16 +14,16 @@
 //
 // The resource folder is a temporary folder holding a few pictures (one broken), a font file and
 // the runs file; two sprite frames are registered, so img and face attributes can find something.
-#include <sanitizer/common_interface_defs.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sanitizer/common_interface_defs.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -59,18 +59,33 @@ const char* const kSizes[] = {"0", "1", "12", "40", "200", "201", "-5", "9999999
 const char* const kColors[] = {"ff8000", "FFFFFF", "000000", "12345", "1234567", "zzzzzz", ""};
 const char* const kOpacities[] = {"0", "128", "255", "256", "-1", "x", "99999999999999999999"};
 const char* const kAligns[] = {"left", "center", "right", "middle", ""};
-const char* const kPictures[] = {"a", "b.png", "p.png", "j.jpg", "x.png", "", "../p.png", "/etc/passwd", "http://h/p.png",
-                                 "none.png"};
-const char* const kWords[] = {"word ", "WWWWWWWWWWWWWWWW", "iiii", " ", "  ", "\n", "\r\n", "\t", "&amp;", "&lt;&gt;",
-                              "&#91;x&#93;", "&#x4E2D;", "\xe4\xb8\xad\xe6\x96\x87", "\xf0\x9f\x82\xa1", "\xc3",
-                              "\x01", "a-b,c.d", "0123456789"};
+const char* const kPictures[] = {"a", "b.png",    "p.png",       "j.jpg",          "x.png",
+                                 "",  "../p.png", "/etc/passwd", "http://h/p.png", "none.png"};
+const char* const kWords[] = {"word ",
+                              "WWWWWWWWWWWWWWWW",
+                              "iiii",
+                              " ",
+                              "  ",
+                              "\n",
+                              "\r\n",
+                              "\t",
+                              "&amp;",
+                              "&lt;&gt;",
+                              "&#91;x&#93;",
+                              "&#x4E2D;",
+                              "\xe4\xb8\xad\xe6\x96\x87",
+                              "\xf0\x9f\x82\xa1",
+                              "\xc3",
+                              "\x01",
+                              "a-b,c.d",
+                              "0123456789"};
 const char* const kElements[] = {"font", "FONT", "Font", "img", "IMG", "br", "BR", "tr", "b", "unknown"};
 
 const char* const kSectionNames[] = {"sec", "k", "Cell", "string", "a"};
 const char* const kFormatPieces[] = {
-    "%d", "%s", "%%", "%5.2f", "%-+ #0'8.3d", "%ld", "%lld", "%hhx", "%hd", "%c", "%lc", "%Lf", "%lf", "%zu", "%n",
-    "%1$s", "%*d", "%.*s", "%0*d", "%", "%q", "%qd", "%e", "%g", "%a", "%p", "%i", "%u", "%o", "%X", "%#x", "%5s",
-    "%.3s", "%llx", "text ", "\xe4\xb8\xad", "&amp;", " ", ""};
+    "%d",  "%s", "%%",   "%5.2f", "%-+ #0'8.3d", "%ld",  "%lld", "%hhx", "%hd",   "%c",           "%lc",   "%Lf", "%lf",
+    "%zu", "%n", "%1$s", "%*d",   "%.*s",        "%0*d", "%",    "%q",   "%qd",   "%e",           "%g",    "%a",  "%p",
+    "%i",  "%u", "%o",   "%X",    "%#x",         "%5s",  "%.3s", "%llx", "text ", "\xe4\xb8\xad", "&amp;", " ",   ""};
 const char* const kCellColors[] = {"255,0,0", "-1,300,abc", "1,2,3,4", "", ",,", "99999999999,0,0", " 7 , 8 ,9"};
 const char* const kCellSizes[] = {"20", "-40", "99999999999", "0", "abc", "2147483647", "-2147483648", ""};
 
@@ -124,13 +139,27 @@ private:
         for (int n = next() % 4; n > 0; --n) {
             uint8_t a = next();
             switch (a % 8) {
-                case 0: attribute(out, (a & 8) ? "FACE" : "face", pick(kFaces, next())); break;
-                case 1: attribute(out, "size", pick(kSizes, next())); break;
-                case 2: attribute(out, "color", pick(kColors, next())); break;
-                case 3: attribute(out, "opacity", pick(kOpacities, next())); break;
-                case 4: attribute(out, "align", pick(kAligns, next())); break;
-                case 5: attribute(out, (a & 8) ? "SRC" : "src", pick(kPictures, next())); break;
-                default: attribute(out, "other", "1"); break;
+                case 0:
+                    attribute(out, (a & 8) ? "FACE" : "face", pick(kFaces, next()));
+                    break;
+                case 1:
+                    attribute(out, "size", pick(kSizes, next()));
+                    break;
+                case 2:
+                    attribute(out, "color", pick(kColors, next()));
+                    break;
+                case 3:
+                    attribute(out, "opacity", pick(kOpacities, next()));
+                    break;
+                case 4:
+                    attribute(out, "align", pick(kAligns, next()));
+                    break;
+                case 5:
+                    attribute(out, (a & 8) ? "SRC" : "src", pick(kPictures, next()));
+                    break;
+                default:
+                    attribute(out, "other", "1");
+                    break;
             }
         }
         if (kind & 0x80) {
@@ -163,8 +192,10 @@ private:
                 if (kind & 16) attribute(out, "Color", pick(kCellColors, next()));
                 if (kind & 32) attribute(out, "Size", pick(kCellSizes, next()));
                 out += "><String>";
-                if (kind & 64) out += pick(kWords, next());
-                else text(out);
+                if (kind & 64)
+                    out += pick(kWords, next());
+                else
+                    text(out);
                 out += "</String></Cell>";
                 break;
             case 3:
@@ -181,7 +212,6 @@ private:
     const std::string& m_bytes;
     size_t m_pos = 0;
 };
-
 
 void writeFile(const std::string& path, const void* data, size_t size) {
     // A new file each time: truncating the old one would make the file system flush it to disk.
@@ -231,7 +261,8 @@ bool setUp() {
 
     static const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
                                         'I',  'H', 'D', 'R', 0,    0,    0,    30,   0, 0, 0, 20};
-    static const unsigned char jpg[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x28, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00};
+    static const unsigned char jpg[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00,
+                                        0x28, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00};
     addResource("p.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
     addResource("j.jpg", std::string(reinterpret_cast<const char*>(jpg), sizeof jpg));
     addResource("x.png", "not a picture");
@@ -375,8 +406,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0:
         case 1: {
             RichMarkupLayer* layer = nullptr;
-            if (mode == 0) layer = SuperRichText::create(box);
-            else layer = SuperRichText2::create(box);
+            if (mode == 0)
+                layer = SuperRichText::create(box);
+            else
+                layer = SuperRichText2::create(box);
             check(layer != nullptr);
             renderMarkup(layer, rest);
             break;

@@ -105,8 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (r != NetRecvExecute::FrameResult::Dispatched) break;
         }
     }
-    while (receiver->dispatchBufferedFrame() == NetRecvExecute::FrameResult::Dispatched) {
-    }
+    while (receiver->dispatchBufferedFrame() == NetRecvExecute::FrameResult::Dispatched) {}
 
     // The table's controller lets go of the table when it goes, as the table's exit does.
     GameLogicManager::getInstance()->setpUIgameScene(nullptr);

@@ -14,14 +14,14 @@
 // empty result; an accepted dictionary writes out to text that reads back as the same values; the
 // settings store takes the file exactly when its metadata and data dictionaries are as required,
 // and then answers every data key with the stored value.
-#include <sanitizer/common_interface_defs.h>
-#include <unistd.h>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sanitizer/common_interface_defs.h>
 #include <string>
+#include <unistd.h>
 #include "2d/AnimationCache.h"
 #include "2d/Placeholders.h"
 #include "2d/SpriteFrameCache.h"
@@ -45,7 +45,6 @@ volatile double g_sink = 0;  // keeps the typed reads
 std::string g_dir;
 std::string g_configPath;
 eng::Texture2D* g_sheetTexture = nullptr;
-
 
 void removeTemp() {
     if (!g_configPath.empty()) ::unlink(g_configPath.c_str());
@@ -78,19 +77,102 @@ bool setUp() {
 }
 
 const char* const kTokens[] = {
-    "<plist>", "</plist>", "<dict>", "</dict>", "<key>", "</key>", "<array>", "</array>",
-    "<string>", "</string>", "<integer>", "</integer>", "<real>", "</real>", "<true/>", "<false/>",
-    "<date>", "</date>", "<data>", "</data>", "<dict/>", "<array/>", "<key/>", "<string/>",
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<!-- note -->", "<![CDATA[<x>]]>", "<other>",
-    "&amp;", "&#13;", "&lt;", "&#x10FFFF;", " ", "\n", "\r\n", "\t",
-    "metadata", "format", "data", "frames", "frame", "textureRect", "rotated", "textureRotated",
-    "offset", "spriteOffset", "sourceSize", "spriteSourceSize", "sourceColorRect", "aliases",
-    "x", "y", "width", "height", "offsetX", "offsetY", "originalWidth", "originalHeight",
-    "textureFileName", "realTextureFileName", "animations", "properties", "spritesheets", "delay",
-    "delayPerUnit", "loops", "spriteframe", "delayUnits", "restoreOriginalFrame", "notification",
-    "config.plist", "sheet.png", "{{0,0},{8,8}}", "{{-5,3},{100000,2}}", "{1,2}", "{", "}", ",",
-    "0", "1", "2", "-1", "9", "1.5", "-0", "1e308", "1e-320", "nan", "inf", "0x10",
-    "99999999999999999999", "-9223372036854775808", "2147483648", "true", "false", "YES",
+    "<plist>",
+    "</plist>",
+    "<dict>",
+    "</dict>",
+    "<key>",
+    "</key>",
+    "<array>",
+    "</array>",
+    "<string>",
+    "</string>",
+    "<integer>",
+    "</integer>",
+    "<real>",
+    "</real>",
+    "<true/>",
+    "<false/>",
+    "<date>",
+    "</date>",
+    "<data>",
+    "</data>",
+    "<dict/>",
+    "<array/>",
+    "<key/>",
+    "<string/>",
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+    "<!-- note -->",
+    "<![CDATA[<x>]]>",
+    "<other>",
+    "&amp;",
+    "&#13;",
+    "&lt;",
+    "&#x10FFFF;",
+    " ",
+    "\n",
+    "\r\n",
+    "\t",
+    "metadata",
+    "format",
+    "data",
+    "frames",
+    "frame",
+    "textureRect",
+    "rotated",
+    "textureRotated",
+    "offset",
+    "spriteOffset",
+    "sourceSize",
+    "spriteSourceSize",
+    "sourceColorRect",
+    "aliases",
+    "x",
+    "y",
+    "width",
+    "height",
+    "offsetX",
+    "offsetY",
+    "originalWidth",
+    "originalHeight",
+    "textureFileName",
+    "realTextureFileName",
+    "animations",
+    "properties",
+    "spritesheets",
+    "delay",
+    "delayPerUnit",
+    "loops",
+    "spriteframe",
+    "delayUnits",
+    "restoreOriginalFrame",
+    "notification",
+    "config.plist",
+    "sheet.png",
+    "{{0,0},{8,8}}",
+    "{{-5,3},{100000,2}}",
+    "{1,2}",
+    "{",
+    "}",
+    ",",
+    "0",
+    "1",
+    "2",
+    "-1",
+    "9",
+    "1.5",
+    "-0",
+    "1e308",
+    "1e-320",
+    "nan",
+    "inf",
+    "0x10",
+    "99999999999999999999",
+    "-9223372036854775808",
+    "2147483648",
+    "true",
+    "false",
+    "YES",
 };
 constexpr size_t kTokenCount = sizeof kTokens / sizeof kTokens[0];
 constexpr size_t kFirstText = 28;  // "&amp;" and what follows it make texts
@@ -99,8 +181,10 @@ const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789{},.-+ <>/=\"'&;#!?[]
 std::string expand(const uint8_t* data, size_t size) {
     std::string out;
     for (size_t i = 0; i < size; ++i) {
-        if (data[i] < 0x80) out += kTokens[data[i] % kTokenCount];
-        else out += kChars[(data[i] - 0x80) % (sizeof kChars - 1)];
+        if (data[i] < 0x80)
+            out += kTokens[data[i] % kTokenCount];
+        else
+            out += kChars[(data[i] - 0x80) % (sizeof kChars - 1)];
     }
     return out;
 }
@@ -259,9 +343,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::string document;
     switch (data[0] % 3) {
-        case 0: document.assign(reinterpret_cast<const char*>(data + 1), size - 1); break;
-        case 1: document = expand(data + 1, size - 1); break;
-        default: document = Generator(data + 1, size - 1).document(); break;
+        case 0:
+            document.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+            break;
+        case 1:
+            document = expand(data + 1, size - 1);
+            break;
+        default:
+            document = Generator(data + 1, size - 1).document();
+            break;
     }
     const char* text = document.data();
     size = document.size();

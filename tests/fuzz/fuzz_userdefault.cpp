@@ -9,9 +9,6 @@
 //
 // Checked besides the sanitizers: a file the store refuses is moved aside whole, with one console
 // line, and the store starts empty; a file it takes is left as it was, without a console line.
-#include <sanitizer/common_interface_defs.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -19,7 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sanitizer/common_interface_defs.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "base/Console.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
@@ -36,9 +36,11 @@ const char* const kKeys[] = {"a", "key", "", "b\x01", "\xe4\xb8\xad"};
 
 const char* const kAttributeNames[] = {"key", "keyHex", "type", "value", "valueHex", "other"};
 const char* const kTexts[] = {
-    "a", "key", "", "6201", "e4b8ad", "61", "6", "zz", "string", "bool", "int", "float", "double", "text",
-    "true", "false", "0", "1", "-1", "2147483647", "2147483648", "-2147483649", "1.5", "1e40", "-1e-45",
-    "1e400", "nan", "inf", "-0", "0x10", " 7", "7 ", "&amp;", "&#1;", "&#x4E2D;", "&lt;entry&gt;", "\xe4\xb8\xad",
+    "a",      "key",   "",         "6201",          "e4b8ad",       "61",          "6",    "zz",
+    "string", "bool",  "int",      "float",         "double",       "text",        "true", "false",
+    "0",      "1",     "-1",       "2147483647",    "2147483648",   "-2147483649", "1.5",  "1e40",
+    "-1e-45", "1e400", "nan",      "inf",           "-0",           "0x10",        " 7",   "7 ",
+    "&amp;",  "&#1;",  "&#x4E2D;", "&lt;entry&gt;", "\xe4\xb8\xad",
 };
 
 std::string generate(const uint8_t* data, size_t size) {
@@ -75,7 +77,6 @@ std::string generate(const uint8_t* data, size_t size) {
     out += (head & 2) ? "</other>" : "</userDefaultRoot>";
     return out;
 }
-
 
 std::string settingsPath() { return UserDefault::getXMLFilePath(); }
 std::string movedPath() { return settingsPath() + ".corrupt-1"; }
@@ -154,8 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     if (size == 0) return 0;
     const uint8_t flags = data[0];
-    const std::string file = (flags & 12) ? generate(data + 1, size - 1)
-                                          : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string file =
+        (flags & 12) ? generate(data + 1, size - 1) : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
 
     UserDefault::destroyInstance();
     removeFiles();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include "network/HttpClient.h"
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"

@@ -1,18 +1,18 @@
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
+#include "support/TestServer.h"
 #include <arpa/inet.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <string>
 #include <vector>
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
-#include "support/TestServer.h"
 
 using namespace test;
 
@@ -133,10 +133,12 @@ TEST(FrameCodecTest, WriterEncodings) {
     cases.push_back({"bool", PayloadWriter().writeBoolean(true).writeBoolean(false), hex({1, 0})});
     cases.push_back({"short", PayloadWriter().writeShort(-2), hex({0xFE, 0xFF})});
     cases.push_back({"int", PayloadWriter().writeInt(0x01020304), hex({4, 3, 2, 1})});
-    cases.push_back({"long long", PayloadWriter().writeLongLong(-1), hex({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})});
+    cases.push_back(
+        {"long long", PayloadWriter().writeLongLong(-1), hex({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})});
     cases.push_back({"empty string", PayloadWriter().writeString(""), hex({0, 0})});
     cases.push_back({"string", PayloadWriter().writeString("ab"), hex({2, 0, 'a', 'b'})});
-    cases.push_back({"forced long form", PayloadWriter().writeDataLong("ab", 2), hex({0xFF, 0xFF, 2, 0, 0, 0, 'a', 'b'})});
+    cases.push_back(
+        {"forced long form", PayloadWriter().writeDataLong("ab", 2), hex({0xFF, 0xFF, 2, 0, 0, 0, 'a', 'b'})});
     for (const Case& c : cases) EXPECT_EQ(c.w.bytes(), c.expected) << c.name;
 
     std::string limit(0xFFFE, 'x');
@@ -241,7 +243,8 @@ TEST_F(TestServerTest, ScriptedLogOnExchange) {
     // The client's handshake and first request arrive glued in one write.
     Bytes out = FrameCodec::encodeHandshake(false);
     PayloadWriter logon;
-    logon.writeInt(10086).writeString("guest").writeString("pw").writeShort(-3).writeLongLong(1LL << 40).writeBoolean(true);
+    logon.writeInt(10086).writeString("guest").writeString("pw").writeShort(-3).writeLongLong(1LL << 40).writeBoolean(
+        true);
     Bytes req = FrameCodec::encodeClientFrame(FrameCodec::sequenceWord(0, 1), MsgType(2, 1, 1), logon.bytes());
     out.insert(out.end(), req.begin(), req.end());
     client.send(out);

@@ -31,8 +31,7 @@ constexpr int kPlayId = 0x55;
 
 class HandScene : public test::EngineFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::EngineFixture::SetUp();
         setLaiziNumber(0);
         UserData* user = UserData::getInstance();
@@ -65,8 +64,7 @@ protected:
         hand->setTouchEnabled(true);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         server.reset();
         ZQNetWorkManager::destroyInstance();
         UserData::getInstance()->deleteTimeLineByKey("roomClock");
@@ -79,8 +77,7 @@ protected:
     static GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
     // --- the network: a loopback server that sees every request the hand sends ---
-    void connect()
-    {
+    void connect() {
         test::TestServer::Options o;
         o.firstFrameIsHandshake = false;
         server.reset(new test::TestServer(o));
@@ -95,97 +92,79 @@ protected:
         ASSERT_TRUE(server->waitForClient());
     }
     // The next request, which must be of the type.
-    test::ClientFrame sent(const test::MsgType& type)
-    {
+    test::ClientFrame sent(const test::MsgType& type) {
         EXPECT_TRUE(server->waitForFrame()) << "nothing was sent";
         return server->expect(type);
     }
     // True when nothing has arrived at the server.
-    bool nothingSent()
-    {
-        for (int i = 0; i < 20; ++i)
-            server->pump();
+    bool nothingSent() {
+        for (int i = 0; i < 20; ++i) server->pump();
         return !server->hasFrame();
     }
 
     // --- the hand ---
     // Deals the cards (notation of CardNotation.h) and lays them out.
-    void give(const std::string& text)
-    {
+    void give(const std::string& text) {
         cardtest::Cards cards(text);
         hand->addCard(cards.get(), false);
         step();
     }
     // Hand cards from left to right.
-    std::vector<CardSprite*> cards() const
-    {
+    std::vector<CardSprite*> cards() const {
         std::vector<CardSprite*> v = hand->getHandCards();
         std::stable_sort(v.begin(), v.end(),
                          [](CardSprite* a, CardSprite* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
         return v;
     }
-    CardSprite* at(int position) const
-    {
+    CardSprite* at(int position) const {
         std::vector<CardSprite*> v = cards();
         return position >= 0 && position < int(v.size()) ? v[position] : nullptr;
     }
     // Position of the n-th card (0: the leftmost) of a rank ("7", "SJ", "W" for the wildcard rank).
-    int pos(const std::string& rank, int nth = 0) const
-    {
+    int pos(const std::string& rank, int nth = 0) const {
         const int r = rank == "W" ? getLaiziNumber() : cardtest::rankOf(rank);
         std::vector<CardSprite*> v = cards();
         for (int i = 0; i < int(v.size()); ++i)
-            if (v[i]->poker.getPokerNum() == r && nth-- == 0)
-                return i;
+            if (v[i]->poker.getPokerNum() == r && nth-- == 0) return i;
         ADD_FAILURE() << "no card " << rank;
         return -1;
     }
     // A point on the visible strip of the card at a position.
-    eng::Vec2 pointOn(int position) const
-    {
+    eng::Vec2 pointOn(int position) const {
         CardSprite* c = at(position);
-        if (!c)
-            return eng::Vec2(-1000, -1000);
+        if (!c) return eng::Vec2(-1000, -1000);
         const eng::Size& f = c->getFace()->getContentSize();
         return c->convertToWorldSpace(eng::Vec2(-f.width / 2 + 10, 0));
     }
-    void tapAt(int position)
-    {
+    void tapAt(int position) {
         test::tap(pointOn(position));
         step(3);
     }
     void tapRank(const std::string& rank, int nth = 0) { tapAt(pos(rank, nth)); }
     // A swipe from one position to another over every card between.
-    void swipe(int from, int to)
-    {
+    void swipe(int from, int to) {
         test::touchDown(pointOn(from));
         const int dir = to >= from ? 1 : -1;
-        for (int p = from + dir; p != to + dir; p += dir)
-            test::touchMove(pointOn(p));
+        for (int p = from + dir; p != to + dir; p += dir) test::touchMove(pointOn(p));
         test::touchUp(pointOn(to));
         step(3);
     }
     // The raised cards, left to right ("Q J 10").
-    std::string raised() const
-    {
+    std::string raised() const {
         std::string s;
         for (CardSprite* c : cards()) {
-            if (c->getCardState() != CARD_STATE_UP)
-                continue;
-            if (!s.empty())
-                s += ' ';
+            if (c->getCardState() != CARD_STATE_UP) continue;
+            if (!s.empty()) s += ' ';
             s += cardtest::rankName(c->poker.getPokerNum());
         }
         return s;
     }
-    void raise(int position)
-    {
+    void raise(int position) {
         at(position)->setCardState(CARD_STATE_UP);
         step(3);
     }
     // The last hand on the table, played by the right opponent.
-    void follow(const std::string& text)
-    {
+    void follow(const std::string& text) {
         cardtest::Cards last(text);
         logic()->SetLastPlayPokers(PokerUtil::getPokerType(last.get(), false));
         logic()->setLastOutCardUser(1);
@@ -209,8 +188,7 @@ struct PlayFrame {
     int value = 0;
 };
 
-inline PlayFrame readPlay(const test::ClientFrame& f)
-{
+inline PlayFrame readPlay(const test::ClientFrame& f) {
     test::PayloadReader r = f.reader();
     PlayFrame p;
     p.playId = r.readInt();
@@ -225,8 +203,7 @@ inline PlayFrame readPlay(const test::ClientFrame& f)
     return p;
 }
 
-inline std::string hex(const std::string& bytes)
-{
+inline std::string hex(const std::string& bytes) {
     std::string out;
     char buf[4];
     for (unsigned char c : bytes) {

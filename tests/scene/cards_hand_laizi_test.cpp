@@ -20,46 +20,38 @@ using handtest::HandScene;
 using handtest::hex;
 using test::MsgType;
 
-std::string rowRanks(eng::Node* row)
-{
+std::string rowRanks(eng::Node* row) {
     std::string s;
     for (eng::Node* child : row->getChildren()) {
         CardSprite* c = dynamic_cast<CardSprite*>(child);
-        if (!c)
-            continue;
-        if (!s.empty())
-            s += ' ';
+        if (!c) continue;
+        if (!s.empty()) s += ' ';
         s += cardtest::rankName(c->poker.getPokerNum());
-        if (c->poker.getPokerColor() & 8)
-            s += '*';
+        if (c->poker.getPokerColor() & 8) s += '*';
     }
     return s;
 }
 
 class Chooser : public HandScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HandScene::SetUp();
         setLaiziNumber(cardtest::rankOf("10"));
         logic()->setCurRoomType(4);
     }
     LaiziCardsTable* chooser() const { return dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153)); }
-    eng::Node* rowOf(int item) const
-    {
+    eng::Node* rowOf(int item) const {
         eng::ui::Widget* w = chooser()->getpListView()->getItem(item);
         return w ? w->getChildByTag(0) : nullptr;
     }
     // Raises the cards and presses play.
-    void playRaised(const std::string& handText, const std::string& selection)
-    {
+    void playRaised(const std::string& handText, const std::string& selection) {
         give(handText);
         std::istringstream in(selection);
         std::string r;
         while (in >> r) {
             int nth = 0;
-            while (at(pos(r, nth))->getCardState() == CARD_STATE_UP)
-                ++nth;
+            while (at(pos(r, nth))->getCardState() == CARD_STATE_UP) ++nth;
             raise(pos(r, nth));
         }
         hand->onOutCardBtnClick();
@@ -67,8 +59,7 @@ protected:
     }
 };
 
-TEST_F(Chooser, OneRowPerReadingWithTheCardsAsTheyCount)
-{
+TEST_F(Chooser, OneRowPerReadingWithTheCardsAsTheyCount) {
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
     LaiziCardsTable* c = chooser();
@@ -97,8 +88,7 @@ struct OffsetCase {
 
 class ChooserRows : public Chooser, public ::testing::WithParamInterface<OffsetCase> {};
 
-TEST_P(ChooserRows, LongRowsAreShiftedAndBroken)
-{
+TEST_P(ChooserRows, LongRowsAreShiftedAndBroken) {
     setLaiziNumber(0);
     cardtest::Cards cards(GetParam().cards);
     std::vector<kWeightValue> readings{GetParam().reading};
@@ -111,16 +101,14 @@ TEST_P(ChooserRows, LongRowsAreShiftedAndBroken)
     EXPECT_FLOAT_EQ(last->getPositionY(), GetParam().secondLine ? -71 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, ChooserRows,
-    ::testing::Values(OffsetCase{"3 3 3 4", {10, 1, 4}, 0, false},
-                      OffsetCase{"3 4 5 6 7", {7, 5, 5}, 23 * 5 - 69, false},
-                      OffsetCase{"3 3 3 4 4 4 5 6", {10, 2, 8}, 115, false},
-                      OffsetCase{"3 4 5 6 7 8 9 10 J Q K A", {7, 12, 12}, 23 * 12 - 69, false},
-                      OffsetCase{"3 3 4 4 5 5 6 6 7 7 8 8 9 9", {8, 7, 14}, 207, true}));
+INSTANTIATE_TEST_SUITE_P(Lengths, ChooserRows,
+                         ::testing::Values(OffsetCase{"3 3 3 4", {10, 1, 4}, 0, false},
+                                           OffsetCase{"3 4 5 6 7", {7, 5, 5}, 23 * 5 - 69, false},
+                                           OffsetCase{"3 3 3 4 4 4 5 6", {10, 2, 8}, 115, false},
+                                           OffsetCase{"3 4 5 6 7 8 9 10 J Q K A", {7, 12, 12}, 23 * 12 - 69, false},
+                                           OffsetCase{"3 3 4 4 5 5 6 6 7 7 8 8 9 9", {8, 7, 14}, 207, true}));
 
-TEST_F(Chooser, EmptyListsMakeNoChooser)
-{
+TEST_F(Chooser, EmptyListsMakeNoChooser) {
     cardtest::Cards cards("3 3");
     std::vector<kWeightValue> none;
     std::vector<kWeightValue> one{{2, 1, 2}};
@@ -132,8 +120,7 @@ TEST_F(Chooser, EmptyListsMakeNoChooser)
     EXPECT_EQ(chooser(), nullptr);
 }
 
-TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards)
-{
+TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards) {
     connect();
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
@@ -153,8 +140,7 @@ TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards)
     EXPECT_EQ(chooser(), nullptr);
 }
 
-TEST_F(Chooser, ScrollingWithoutSelectingPlaysNothing)
-{
+TEST_F(Chooser, ScrollingWithoutSelectingPlaysNothing) {
     connect();
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
@@ -165,8 +151,7 @@ TEST_F(Chooser, ScrollingWithoutSelectingPlaysNothing)
     EXPECT_TRUE(nothingSent());
 }
 
-TEST_F(Chooser, TableUnderTheChooserTakesNoTouch)
-{
+TEST_F(Chooser, TableUnderTheChooserTakesNoTouch) {
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
     ASSERT_NE(chooser(), nullptr);
@@ -180,8 +165,7 @@ TEST_F(Chooser, TableUnderTheChooserTakesNoTouch)
 
 class Reveal : public HandScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HandScene::SetUp();
         setLaiziNumber(cardtest::rankOf("7"));
         logic()->setCurRoomType(4);
@@ -192,39 +176,33 @@ protected:
         const std::string res = tempDir() + "res/";
         files->createDirectory(res + "res/Audio/mp3");
         files->setSearchPaths({res});
-        files->writeStringToFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                                 "<key>laizi</key><string>laizi.mp3</string></dict></plist>",
-                                 res + "res/Audio/mp3/soundsInfo.plist");
+        files->writeStringToFile(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+            "<key>laizi</key><string>laizi.mp3</string></dict></plist>",
+            res + "res/Audio/mp3/soundsInfo.plist");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         GameSoundManager::destroyInstance();
         HandScene::TearDown();
     }
-    int countTag(int tag) const
-    {
+    int countTag(int tag) const {
         int n = 0;
-        for (eng::Node* child : hand->getChildren())
-            n += child->getTag() == tag;
+        for (eng::Node* child : hand->getChildren()) n += child->getTag() == tag;
         return n;
     }
-    void dealWithBottom()
-    {
+    void dealWithBottom() {
         give("3 7 9 K");
         hand->showLandLordCard();
         cardtest::Cards bottom("7h 5 4");
         hand->handleLastThreeCards(bottom.get(), true);
         step();
     }
-    std::string ranks() const
-    {
+    std::string ranks() const {
         std::string s;
         for (CardSprite* c : cards()) {
-            if (!s.empty())
-                s += ' ';
+            if (!s.empty()) s += ' ';
             s += cardtest::rankName(c->poker.getPokerNum());
-            if (c->poker.getPokerColor() & 8)
-                s += '*';
+            if (c->poker.getPokerColor() & 8) s += '*';
         }
         return s;
     }
@@ -239,8 +217,7 @@ struct RoomCase {
 
 class RevealRooms : public Reveal, public ::testing::WithParamInterface<RoomCase> {};
 
-TEST_P(RevealRooms, OnlyInWildcardRooms)
-{
+TEST_P(RevealRooms, OnlyInWildcardRooms) {
     logic()->setCurRoomType(GetParam().room);
     logic()->setCurInvitePlayType(GetParam().privatePlayType);
     setLaiziNumber(GetParam().laizi);
@@ -249,12 +226,11 @@ TEST_P(RevealRooms, OnlyInWildcardRooms)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RevealRooms,
-                         ::testing::Values(RoomCase{4, 2, 5, true}, RoomCase{3, 4, 5, true},
-                                           RoomCase{3, 1, 5, false}, RoomCase{2, 2, 5, false},
-                                           RoomCase{1, 2, 5, false}, RoomCase{4, 2, 0, false}));
+                         ::testing::Values(RoomCase{4, 2, 5, true}, RoomCase{3, 4, 5, true}, RoomCase{3, 1, 5, false},
+                                           RoomCase{2, 2, 5, false}, RoomCase{1, 2, 5, false},
+                                           RoomCase{4, 2, 0, false}));
 
-TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop)
-{
+TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
     dealWithBottom();
     EXPECT_EQ(ranks(), "K 9 7* 7* 5 4 3") << "no wildcard order before the reveal";
     hand->startChooseLaiZi();
@@ -283,19 +259,19 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop)
     stepSeconds(0.45f);
     EXPECT_EQ(logic()->laiZiAnimEndCalls, 1) << "the flow goes on";
     EXPECT_EQ(countTag(400), 1);
-    for (int tag = 401; tag <= 404; ++tag)
-        EXPECT_EQ(hand->getChildByTag(tag), nullptr);
+    for (int tag = 401; tag <= 404; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
     EXPECT_TRUE(card->isVisible());
     ASSERT_NE(GameSoundManager::getInstance(), nullptr);
     EXPECT_EQ(GameSoundManager::getInstance()->playedKeys, std::vector<std::string>{"laizi"});
     EXPECT_EQ(ranks(), "7* 7* K 9 5 4 3") << "the wildcards move to the left";
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(cards()[0]->getFace()->getChildByTag(CardSprite::kTagSmallSuit))
-                  ->getPictureName(),
-              "GameScenePokerRascal.png");
+    EXPECT_EQ(
+        dynamic_cast<eng::Sprite*>(cards()[0]->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+        "GameScenePokerRascal.png");
     CardSprite* bottom7 = dynamic_cast<CardSprite*>(hand->getChildByTag(300));
     ASSERT_NE(bottom7, nullptr);
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(bottom7->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
-              "GameScenePokerRascal.png");
+    EXPECT_EQ(
+        dynamic_cast<eng::Sprite*>(bottom7->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+        "GameScenePokerRascal.png");
     EXPECT_TRUE(bottom7->getFace()->isVisible());
     EXPECT_EQ(bottom7->getCardSizeType(), CARD_SIZE_SMALL);
 
@@ -310,8 +286,7 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop)
     EXPECT_TRUE(card->getFace()->isVisible());
 }
 
-TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies)
-{
+TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies) {
     eng::Placeholders::setEnabled(false);
     dealWithBottom();
     hand->startChooseLaiZi();
@@ -326,8 +301,7 @@ TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies)
     EXPECT_EQ(ranks(), "7* 7* K 9 5 4 3");
 }
 
-TEST_F(Reveal, ResumedHandShowsTheCardAtOnce)
-{
+TEST_F(Reveal, ResumedHandShowsTheCardAtOnce) {
     hand->showLandLordCard();
     const float x0 = hand->getChildByTag(300)->getPositionX();
     hand->addLaiziCardToTop();
@@ -342,14 +316,12 @@ TEST_F(Reveal, ResumedHandShowsTheCardAtOnce)
     EXPECT_EQ(hand->getLaiziCard(), nullptr);
 }
 
-TEST_F(Reveal, ResetDuringTheRevealStopsIt)
-{
+TEST_F(Reveal, ResetDuringTheRevealStopsIt) {
     dealWithBottom();
     hand->startChooseLaiZi();
     stepSeconds(0.5f);
     hand->reset();
-    for (int tag = 400; tag <= 404; ++tag)
-        EXPECT_EQ(hand->getChildByTag(tag), nullptr);
+    for (int tag = 400; tag <= 404; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
     stepSeconds(3);
     EXPECT_EQ(logic()->laiZiAnimEndCalls, 0) << "nothing of the old hand goes on";
 }

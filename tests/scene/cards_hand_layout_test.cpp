@@ -12,30 +12,24 @@ using handtest::HandScene;
 class HandLayout : public HandScene {
 protected:
     // n different cards, from the threes up.
-    static std::vector<int> firstCards(int n)
-    {
+    static std::vector<int> firstCards(int n) {
         std::vector<int> bytes;
         for (int rank = 1; rank <= 13 && int(bytes.size()) < n; ++rank)
-            for (int suit = 4; suit >= 1 && int(bytes.size()) < n; --suit)
-                bytes.push_back((suit << 4) | rank);
+            for (int suit = 4; suit >= 1 && int(bytes.size()) < n; --suit) bytes.push_back((suit << 4) | rank);
         return bytes;
     }
-    void giveBytes(const std::vector<int>& bytes, bool deal = false)
-    {
+    void giveBytes(const std::vector<int>& bytes, bool deal = false) {
         cardtest::Cards c(bytes);
         hand->addCard(c.get(), deal);
         step();
     }
     float width() const { return at(0)->getContentSize().width; }  // 100: the placeholder face
-    std::string ranks() const
-    {
+    std::string ranks() const {
         std::string s;
         for (CardSprite* c : cards()) {
-            if (!s.empty())
-                s += ' ';
+            if (!s.empty()) s += ' ';
             s += cardtest::rankName(c->poker.getPokerNum());
-            if (c->poker.getPokerColor() & 8)
-                s += '*';
+            if (c->poker.getPokerColor() & 8) s += '*';
         }
         return s;
     }
@@ -49,8 +43,7 @@ struct RowCase {
 
 class HandRow : public HandLayout, public ::testing::WithParamInterface<RowCase> {};
 
-TEST_P(HandRow, FirstCardAndSpacing)
-{
+TEST_P(HandRow, FirstCardAndSpacing) {
     eng::UserDefault::getInstance()->setBoolForKey("has_notch_key", GetParam().notch);
     giveBytes(firstCards(GetParam().n));
     std::vector<CardSprite*> v = cards();
@@ -70,15 +63,13 @@ TEST_P(HandRow, FirstCardAndSpacing)
 // Visible width 1920, card width 100, spacing 86.
 INSTANTIATE_TEST_SUITE_P(Counts, HandRow,
                          ::testing::Values(RowCase{13, false, (1920 - 86 * 12) / 2.f},  // centred
-                                           RowCase{13, true, (1920 - 86 * 12) / 2.f},
-                                           RowCase{14, false, 290 + 50},
+                                           RowCase{13, true, (1920 - 86 * 12) / 2.f}, RowCase{14, false, 290 + 50},
                                            RowCase{16, true, 290 + 50},
                                            RowCase{17, false, 1920 - 86 * 16 - 50 - 20},  // flush right
                                            RowCase{17, true, 1920 - 86 * 16 - 50 - 80},
                                            RowCase{20, false, 1920 - 86 * 19 - 50 - 20}));
 
-TEST_F(HandLayout, DealStaysFlushRightUntilTheNextLayout)
-{
+TEST_F(HandLayout, DealStaysFlushRightUntilTheNextLayout) {
     giveBytes(firstCards(13), true);
     std::vector<CardSprite*> v = cards();
     EXPECT_FLOAT_EQ(v[0]->getPositionX(), 1920 - 86 * 12 - 50 - 20);
@@ -87,8 +78,7 @@ TEST_F(HandLayout, DealStaysFlushRightUntilTheNextLayout)
     EXPECT_TRUE(v[5]->isVisible());
     EXPECT_FALSE(v[6]->isVisible());
     stepSeconds(1.5f);
-    for (CardSprite* c : v)
-        EXPECT_TRUE(c->isVisible());
+    for (CardSprite* c : v) EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect").size(), 13u) << "one deal sound a card";
     EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect")[0].file, "res/Audio/bairen/deal.mp3");
 
@@ -96,16 +86,14 @@ TEST_F(HandLayout, DealStaysFlushRightUntilTheNextLayout)
     EXPECT_FLOAT_EQ(cards()[0]->getPositionX(), (1920 - 86 * 12) / 2.f);
 }
 
-TEST_F(HandLayout, DealIsSilentWithTheGameSoundsOff)
-{
+TEST_F(HandLayout, DealIsSilentWithTheGameSoundsOff) {
     eng::UserDefault::getInstance()->setBoolForKey("game_music_key", false);
     giveBytes(firstCards(5), true);
     stepSeconds(1);
     EXPECT_TRUE(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect").empty());
 }
 
-TEST_F(HandLayout, WildcardsLeftmostThenRankAndSuitDescending)
-{
+TEST_F(HandLayout, WildcardsLeftmostThenRankAndSuitDescending) {
     setLaiziNumber(cardtest::rankOf("7"));
     give("3 3 4 5 6 W W W 8 9 10 J Q K A 2 2 SJ BJ 5");
     EXPECT_EQ(ranks(), "7* 7* 7* BJ SJ 2 2 A K Q J 10 9 8 6 5 5 4 3 3");
@@ -114,8 +102,7 @@ TEST_F(HandLayout, WildcardsLeftmostThenRankAndSuitDescending)
     EXPECT_GT(v[5]->poker.getPokerColor(), v[6]->poker.getPokerColor());
 }
 
-TEST_F(HandLayout, LandlordMarkSitsOnTheRightmostCardOnly)
-{
+TEST_F(HandLayout, LandlordMarkSitsOnTheRightmostCardOnly) {
     hand->setIsLord(true);
     give("3 5 7");
     std::vector<CardSprite*> v = cards();
@@ -129,8 +116,7 @@ TEST_F(HandLayout, LandlordMarkSitsOnTheRightmostCardOnly)
 
 // --- bottom cards ---
 
-TEST_F(HandLayout, BottomBacksGoToTheTopSlots)
-{
+TEST_F(HandLayout, BottomBacksGoToTheTopSlots) {
     hand->showLandLordCard();
     for (int i = 0; i < 3; ++i) {
         eng::Node* back = hand->getChildByTag(300 + i);
@@ -142,8 +128,7 @@ TEST_F(HandLayout, BottomBacksGoToTheTopSlots)
     }
 }
 
-TEST_F(HandLayout, BottomBacksFlyFromTheMiddle)
-{
+TEST_F(HandLayout, BottomBacksFlyFromTheMiddle) {
     hand->showLandLordCardAnim();
     eng::Node* back = hand->getChildByTag(302);
     ASSERT_NE(back, nullptr);
@@ -154,8 +139,7 @@ TEST_F(HandLayout, BottomBacksFlyFromTheMiddle)
     EXPECT_NEAR(back->getScale(), 0.24f, 1e-4);
 }
 
-TEST_F(HandLayout, BottomCardShownEarlyOnlyUntilTheLandlordIsKnown)
-{
+TEST_F(HandLayout, BottomCardShownEarlyOnlyUntilTheLandlordIsKnown) {
     hand->showLandLordCard();
     logic()->setGameState(5);
     hand->showPerCard(1, 0x51);
@@ -174,17 +158,14 @@ TEST_F(HandLayout, BottomCardShownEarlyOnlyUntilTheLandlordIsKnown)
     EXPECT_EQ(top->delectSprietUseCalls, 2);
 }
 
-TEST_F(HandLayout, BottomCardIndexOutOfRangeIsIgnored)
-{
+TEST_F(HandLayout, BottomCardIndexOutOfRangeIsIgnored) {
     logic()->setGameState(4);
     hand->showPerCard(3, 0x31);
     hand->showPerCard(-1, 0x31);
-    for (int tag = 299; tag <= 303; ++tag)
-        EXPECT_EQ(hand->getChildByTag(tag), nullptr);
+    for (int tag = 299; tag <= 303; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
 }
 
-TEST_F(HandLayout, BottomCardsGoToTheOwnLandlord)
-{
+TEST_F(HandLayout, BottomCardsGoToTheOwnLandlord) {
     setLaiziNumber(cardtest::rankOf("9"));
     give("3 5 7");
     hand->showLandLordCard();
@@ -204,8 +185,7 @@ TEST_F(HandLayout, BottomCardsGoToTheOwnLandlord)
         << "no wildcard art before the reveal";
 }
 
-TEST_F(HandLayout, BottomCardsOfAnotherLandlordStayOnTop)
-{
+TEST_F(HandLayout, BottomCardsOfAnotherLandlordStayOnTop) {
     give("3 5 7");
     cardtest::Cards bottom("9 K 2");
     hand->handleLastThreeCards(bottom.get(), false);
@@ -223,8 +203,7 @@ TEST_F(HandLayout, BottomCardsOfAnotherLandlordStayOnTop)
 
 // --- the played row ---
 
-TEST_F(HandLayout, PlayedStraightLeavesFromTheRightEnd)
-{
+TEST_F(HandLayout, PlayedStraightLeavesFromTheRightEnd) {
     give("3 4 5 6 7 K");
     std::vector<CardSprite*> before = cards();
     const eng::Vec2 start7 = before[1]->getPosition();
@@ -259,8 +238,7 @@ TEST_F(HandLayout, PlayedStraightLeavesFromTheRightEnd)
     EXPECT_FLOAT_EQ(three->getScale(), 0.47f);
 }
 
-TEST_F(HandLayout, FlightEasesOutAndShrinksLinearly)
-{
+TEST_F(HandLayout, FlightEasesOutAndShrinksLinearly) {
     give("9 K");
     const eng::Vec2 start = cards()[1]->getPosition();
     cardtest::Cards played("9");
@@ -275,8 +253,7 @@ TEST_F(HandLayout, FlightEasesOutAndShrinksLinearly)
     EXPECT_NEAR(nine->getPositionY(), start.y + k * (450 - start.y), 1e-3);
 }
 
-TEST_F(HandLayout, PlayedThreeWithOnePilesAndFans)
-{
+TEST_F(HandLayout, PlayedThreeWithOnePilesAndFans) {
     hand->setIsLord(true);
     give("8 8 8 4 K");
     cardtest::Cards played("8 8 8 4");
@@ -301,8 +278,7 @@ TEST_F(HandLayout, PlayedThreeWithOnePilesAndFans)
     EXPECT_EQ(out[0]->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
 }
 
-TEST_F(HandLayout, PlayedBombFansFourCards)
-{
+TEST_F(HandLayout, PlayedBombFansFourCards) {
     give("6 6 6 6 K");
     cardtest::Cards played("6 6 6 6");
     hand->showPlayCardsResult(played.get(), played.get(), 4, false);
@@ -317,8 +293,7 @@ TEST_F(HandLayout, PlayedBombFansFourCards)
     }
 }
 
-TEST_F(HandLayout, WildcardStandingInShowsTheCardItCountsAs)
-{
+TEST_F(HandLayout, WildcardStandingInShowsTheCardItCountsAs) {
     setLaiziNumber(cardtest::rankOf("3"));
     give("7 8 9 J W K");
     cardtest::Cards natural("7 8 9 J W");
@@ -336,8 +311,7 @@ TEST_F(HandLayout, WildcardStandingInShowsTheCardItCountsAs)
     EXPECT_EQ(ranks(), "K");
 }
 
-TEST_F(HandLayout, SubstituteSharingANaturalByteStillTakesTheWildcardPicture)
-{
+TEST_F(HandLayout, SubstituteSharingANaturalByteStillTakesTheWildcardPicture) {
     setLaiziNumber(cardtest::rankOf("Q"));
     give("5h 5c Qh K");
     cardtest::Cards natural(std::vector<int>{0x33, 0x23, 0x3A});
@@ -347,8 +321,7 @@ TEST_F(HandLayout, SubstituteSharingANaturalByteStillTakesTheWildcardPicture)
     EXPECT_EQ(ranks(), "K") << "the wildcard left the hand too";
 }
 
-TEST_F(HandLayout, CountedCardWithoutAPictureLeavesAGap)
-{
+TEST_F(HandLayout, CountedCardWithoutAPictureLeavesAGap) {
     give("9 9 K");
     cardtest::Cards natural("9 9");
     cardtest::Cards counted(std::vector<int>{0x47, 0x27});
@@ -359,8 +332,7 @@ TEST_F(HandLayout, CountedCardWithoutAPictureLeavesAGap)
     EXPECT_EQ(out[0]->getPosition(), eng::Vec2((1920 - 48) / 2.f, 450));
 }
 
-TEST_F(HandLayout, ResumedPlayBuildsNewPicturesFromTheRightEdge)
-{
+TEST_F(HandLayout, ResumedPlayBuildsNewPicturesFromTheRightEdge) {
     give("3 K");
     cardtest::Cards played("9 9");
     hand->showPlayCardsResult(played.get(), played.get(), 2, true);
@@ -373,8 +345,7 @@ TEST_F(HandLayout, ResumedPlayBuildsNewPicturesFromTheRightEdge)
     EXPECT_EQ(cards().size(), 2u);
 }
 
-TEST_F(HandLayout, EmptyPlayListsChangeNothing)
-{
+TEST_F(HandLayout, EmptyPlayListsChangeNothing) {
     give("3 K");
     cardtest::Cards none("");
     cardtest::Cards some("3");
@@ -386,8 +357,7 @@ TEST_F(HandLayout, EmptyPlayListsChangeNothing)
 
 // --- notices and reset ---
 
-TEST_F(HandLayout, TrusteeLooksGreyAndLowered)
-{
+TEST_F(HandLayout, TrusteeLooksGreyAndLowered) {
     give("3 5 7");
     raise(0);
     hand->setSubtitude(true);
@@ -395,18 +365,15 @@ TEST_F(HandLayout, TrusteeLooksGreyAndLowered)
     EXPECT_TRUE(hand->getIsAutoPlay());
     EXPECT_TRUE(hand->getpSubtitudeTip()->isVisible());
     EXPECT_EQ(raised(), "");
-    for (CardSprite* c : cards())
-        EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::GRAY);
+    for (CardSprite* c : cards()) EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::GRAY);
     hand->setNoBiggerTipsShow(true);
     EXPECT_TRUE(hand->getIsCardClickEnable()) << "no notice while trustee is on";
     hand->setSubtitude(false);
     EXPECT_FALSE(hand->getpSubtitudeTip()->isVisible());
-    for (CardSprite* c : cards())
-        EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::WHITE);
+    for (CardSprite* c : cards()) EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::WHITE);
 }
 
-TEST_F(HandLayout, NoBiggerNoticeOnlyWhenFollowingWithoutAnAnswer)
-{
+TEST_F(HandLayout, NoBiggerNoticeOnlyWhenFollowingWithoutAnAnswer) {
     give("3 5 7");
     hand->setNoBiggerTipsShow(true);
     EXPECT_FALSE(hand->getpNoBiggerTip()->isVisible()) << "leading";
@@ -424,8 +391,7 @@ TEST_F(HandLayout, NoBiggerNoticeOnlyWhenFollowingWithoutAnAnswer)
     EXPECT_FALSE(hand->getpNoBiggerTip()->isVisible());
 }
 
-TEST_F(HandLayout, ResetClearsTheHandForANewDeal)
-{
+TEST_F(HandLayout, ResetClearsTheHandForANewDeal) {
     hand->setIsLord(true);
     hand->setIsOutCards(true);
     give("3 5 7 9");
@@ -442,8 +408,7 @@ TEST_F(HandLayout, ResetClearsTheHandForANewDeal)
     EXPECT_TRUE(hand->getIsSmartSelect());
 }
 
-TEST_F(HandLayout, TouchListenerFollowsTheLayer)
-{
+TEST_F(HandLayout, TouchListenerFollowsTheLayer) {
     ASSERT_NE(hand->getpTouchListener(), nullptr);
     EXPECT_TRUE(hand->getpTouchListener()->isEnabled());
     hand->setTouchEnabled(false);

@@ -19,37 +19,30 @@ namespace {
 
 class CardPicture : public test::EngineFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         test::EngineFixture::SetUp();
         UserData::getInstance()->setpIsMyGameRetina(true);
         setLaiziNumber(0);
         scene = runScene();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         setLaiziNumber(0);
         UserData::getInstance()->setpIsMyGameRetina(false);
         test::EngineFixture::TearDown();
     }
-    CardSprite* make(int byte, card_size size = CARD_SIZE_BIG, bool art = true, bool mark = false)
-    {
+    CardSprite* make(int byte, card_size size = CARD_SIZE_BIG, bool art = true, bool mark = false) {
         PokerObject card(byte, false);
-        if (mark)
-            card.changColorToLaizi();
+        if (mark) card.changColorToLaizi();
         CardSprite* c = CardSprite::create(&card, size, art);
-        if (c)
-            scene->addChild(c);
+        if (c) scene->addChild(c);
         return c;
     }
-    static std::string picture(eng::Node* parent, int tag)
-    {
+    static std::string picture(eng::Node* parent, int tag) {
         eng::Sprite* s = parent ? dynamic_cast<eng::Sprite*>(parent->getChildByTag(tag)) : nullptr;
         return s ? s->getPictureName() : "<none>";
     }
     // A sheet frame of a given size under the name.
-    static void frame(const std::string& name, float w, float h)
-    {
+    static void frame(const std::string& name, float w, float h) {
         eng::Texture2D* t = new eng::Texture2D();
         t->initWithSize(int(w), int(h), name);
         t->autorelease();
@@ -70,8 +63,7 @@ struct FaceCase {
 
 class FaceComposition : public CardPicture, public ::testing::WithParamInterface<FaceCase> {};
 
-TEST_P(FaceComposition, RankGlyphAndSuitSymbols)
-{
+TEST_P(FaceComposition, RankGlyphAndSuitSymbols) {
     const FaceCase& c = GetParam();
     setLaiziNumber(c.laizi);
     CardSprite* card = make(c.byte, CARD_SIZE_BIG, c.art, c.mark);
@@ -85,23 +77,21 @@ TEST_P(FaceComposition, RankGlyphAndSuitSymbols)
     EXPECT_EQ(picture(card, CardSprite::kTagBack), "GameScenePokerBack.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, FaceComposition,
-    ::testing::Values(FaceCase{0x21, false, 0, true, "GameSceneB1.png", "GameScenePokerClub"},
-                      FaceCase{0x31, false, 0, true, "GameSceneR1.png", "GameScenePokerHeart"},
-                      FaceCase{0x1D, false, 0, true, "GameSceneR13.png", "GameScenePokerDiamond"},
-                      FaceCase{0x4C, false, 0, true, "GameSceneB12.png", "GameScenePokerSpade"},
-                      // A card of the wildcard rank with wildcard art, whatever its suit.
-                      FaceCase{0x43, false, 3, true, "GameSceneB3.png", "GameScenePokerRascal"},
-                      FaceCase{0x13, false, 3, true, "GameSceneR3.png", "GameScenePokerRascal"},
-                      FaceCase{0x43, false, 3, false, "GameSceneB3.png", "GameScenePokerSpade"},
-                      // A marked club: always a red glyph; its own suit only without a wildcard.
-                      FaceCase{0x23, true, 0, true, "GameSceneR3.png", "GameScenePokerClub"},
-                      FaceCase{0x23, true, 7, true, "GameSceneR3.png", "GameScenePokerRascal"},
-                      FaceCase{0x23, true, 7, false, "GameSceneR3.png", "GameScenePokerRascal"}));
+INSTANTIATE_TEST_SUITE_P(Cards, FaceComposition,
+                         ::testing::Values(FaceCase{0x21, false, 0, true, "GameSceneB1.png", "GameScenePokerClub"},
+                                           FaceCase{0x31, false, 0, true, "GameSceneR1.png", "GameScenePokerHeart"},
+                                           FaceCase{0x1D, false, 0, true, "GameSceneR13.png", "GameScenePokerDiamond"},
+                                           FaceCase{0x4C, false, 0, true, "GameSceneB12.png", "GameScenePokerSpade"},
+                                           // A card of the wildcard rank with wildcard art, whatever its suit.
+                                           FaceCase{0x43, false, 3, true, "GameSceneB3.png", "GameScenePokerRascal"},
+                                           FaceCase{0x13, false, 3, true, "GameSceneR3.png", "GameScenePokerRascal"},
+                                           FaceCase{0x43, false, 3, false, "GameSceneB3.png", "GameScenePokerSpade"},
+                                           // A marked club: always a red glyph; its own suit only without a wildcard.
+                                           FaceCase{0x23, true, 0, true, "GameSceneR3.png", "GameScenePokerClub"},
+                                           FaceCase{0x23, true, 7, true, "GameSceneR3.png", "GameScenePokerRascal"},
+                                           FaceCase{0x23, true, 7, false, "GameSceneR3.png", "GameScenePokerRascal"}));
 
-TEST_F(CardPicture, FullSizeFaceLayout)
-{
+TEST_F(CardPicture, FullSizeFaceLayout) {
     CardSprite* card = make(0x21);
     eng::Sprite* face = card->getFace();
     // Placeholder pictures are 100 x 100.
@@ -117,8 +107,7 @@ TEST_F(CardPicture, FullSizeFaceLayout)
     EXPECT_FALSE(card->getBack()->isVisible());
 }
 
-TEST_F(CardPicture, BigJokerShowsGlyphAndFigureOnly)
-{
+TEST_F(CardPicture, BigJokerShowsGlyphAndFigureOnly) {
     CardSprite* card = make(0x5F);
     eng::Sprite* face = card->getFace();
     int jokers = 0;
@@ -133,8 +122,7 @@ TEST_F(CardPicture, BigJokerShowsGlyphAndFigureOnly)
     EXPECT_EQ(face->getChildren().at(1)->getPosition(), eng::Vec2(62, 45));
 }
 
-TEST_F(CardPicture, SizeKinds)
-{
+TEST_F(CardPicture, SizeKinds) {
     CardSprite* medium = make(0x21, CARD_SIZE_MIDDLE);
     EXPECT_FLOAT_EQ(medium->getScale(), 0.47f);
     EXPECT_FLOAT_EQ(medium->getFace()->getScale(), 1);
@@ -158,8 +146,7 @@ TEST_F(CardPicture, SizeKinds)
     EXPECT_FLOAT_EQ(joker->getFace()->getScale(), 0.24f);
 }
 
-TEST_F(CardPicture, RebuildShowsTheNewIdentity)
-{
+TEST_F(CardPicture, RebuildShowsTheNewIdentity) {
     setLaiziNumber(cardtest::rankOf("7"));
     CardSprite* card = make(0x43);
     card->poker = PokerObject(0x48, false);
@@ -171,14 +158,12 @@ TEST_F(CardPicture, RebuildShowsTheNewIdentity)
     EXPECT_EQ(card->getChildrenCount(), 2u) << "face and back, built once";
 }
 
-TEST_F(CardPicture, NullCardIsRefused)
-{
+TEST_F(CardPicture, NullCardIsRefused) {
     EXPECT_EQ(CardSprite::create(nullptr), nullptr);
     EXPECT_TRUE(consoleContains("CardSPrite::init fail! poker is nullptr"));
 }
 
-TEST_F(CardPicture, MissingArtLeavesOutWhatIsMissing)
-{
+TEST_F(CardPicture, MissingArtLeavesOutWhatIsMissing) {
     eng::Placeholders::setEnabled(false);
     frame("GameScenePokerFace.png", 170, 230);
     frame("GameSceneB1.png", 30, 40);
@@ -217,20 +202,26 @@ struct StateCase {
 
 class StateMachine : public CardPicture, public ::testing::WithParamInterface<StateCase> {};
 
-TEST_P(StateMachine, Transition)
-{
+TEST_P(StateMachine, Transition) {
     const StateCase& c = GetParam();
     CardSprite* card = make(0x21);
     card->setPosition(500, 300);
     switch (c.from) {
-    case CARD_STATE_UP: card->setCardState(CARD_STATE_UP); break;
-    case CARD_STATE_LOCK: card->setCardState(CARD_STATE_LOCK); break;
-    case CARD_STATE_GREY_DOWN: card->setCardState(CARD_STATE_SELECTING); break;
-    case CARD_STATE_GREY_UP:
-        card->setCardState(CARD_STATE_UP);
-        card->setCardState(CARD_STATE_SELECTING);
-        break;
-    default: break;
+        case CARD_STATE_UP:
+            card->setCardState(CARD_STATE_UP);
+            break;
+        case CARD_STATE_LOCK:
+            card->setCardState(CARD_STATE_LOCK);
+            break;
+        case CARD_STATE_GREY_DOWN:
+            card->setCardState(CARD_STATE_SELECTING);
+            break;
+        case CARD_STATE_GREY_UP:
+            card->setCardState(CARD_STATE_UP);
+            card->setCardState(CARD_STATE_SELECTING);
+            break;
+        default:
+            break;
     }
     step(3);
     ASSERT_EQ(card->getCardState(), c.from);
@@ -260,8 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{CARD_STATE_UP, CARD_STATE_SELECTING, CARD_STATE_GREY_UP, 0, true},
                       StateCase{CARD_STATE_GREY_UP, CARD_STATE_GREY_DOWN, CARD_STATE_GREY_UP, 0, true}));
 
-TEST_F(CardPicture, CancelSelectingEndsTheGreyStates)
-{
+TEST_F(CardPicture, CancelSelectingEndsTheGreyStates) {
     CardSprite* down = make(0x21);
     down->setCardState(CARD_STATE_SELECTING);
     down->cancelSelecting();
@@ -277,16 +267,14 @@ TEST_F(CardPicture, CancelSelectingEndsTheGreyStates)
     EXPECT_EQ(up->getFace()->getColor(), eng::Color3B::GRAY) << "other states are left alone";
 }
 
-TEST_F(CardPicture, StateChangesAreLogged)
-{
+TEST_F(CardPicture, StateChangesAreLogged) {
     CardSprite* card = make(0x21);
     card->setTag(33);
     card->setCardState(CARD_STATE_UP);
     EXPECT_TRUE(consoleContains("pcardsprite tag(33), state(2)"));
 }
 
-TEST_F(CardPicture, HitTestCoversTheVisibleStripUnlessLast)
-{
+TEST_F(CardPicture, HitTestCoversTheVisibleStripUnlessLast) {
     CardSprite* card = make(0x21);
     card->setPosition(500, 300);
     auto hits = [card](float x, float y) {
@@ -307,8 +295,7 @@ TEST_F(CardPicture, HitTestCoversTheVisibleStripUnlessLast)
     EXPECT_FALSE(card->isContainsTouch(nullptr, nullptr));
 }
 
-TEST_F(CardPicture, FlipTurnsFromBackToFace)
-{
+TEST_F(CardPicture, FlipTurnsFromBackToFace) {
     CardSprite* card = make(0x21);
     card->startTurnCard(0.5f);
     step();
@@ -326,15 +313,13 @@ TEST_F(CardPicture, FlipTurnsFromBackToFace)
     EXPECT_FALSE(now->getBack()->isVisible());
 }
 
-TEST_F(CardPicture, LandlordMarkInTheTopRightCorner)
-{
+TEST_F(CardPicture, LandlordMarkInTheTopRightCorner) {
     CardSprite* card = make(0x21);
     card->addLordSign();
     card->addLordSign();
     eng::Sprite* face = card->getFace();
     int marks = 0;
-    for (eng::Node* child : face->getChildren())
-        marks += child->getTag() == CardSprite::kTagLord;
+    for (eng::Node* child : face->getChildren()) marks += child->getTag() == CardSprite::kTagLord;
     EXPECT_EQ(marks, 1);
     EXPECT_EQ(face->getChildByTag(CardSprite::kTagLord)->getPosition(), eng::Vec2(50, 50));
     EXPECT_EQ(picture(face, CardSprite::kTagLord), "GameSceneLandLord.png");
@@ -342,8 +327,7 @@ TEST_F(CardPicture, LandlordMarkInTheTopRightCorner)
     EXPECT_EQ(face->getChildByTag(CardSprite::kTagLord), nullptr);
 }
 
-TEST_F(CardPicture, AnchorReachesTheFace)
-{
+TEST_F(CardPicture, AnchorReachesTheFace) {
     CardSprite* card = make(0x21);
     EXPECT_EQ(card->getFace()->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
     card->setAnchorPoint(eng::Vec2(0, 0));
@@ -352,8 +336,7 @@ TEST_F(CardPicture, AnchorReachesTheFace)
 
 // --- rows ---
 
-TEST_F(CardPicture, RowOfElevenBreaksAfterTenWithTwoLandlordMarks)
-{
+TEST_F(CardPicture, RowOfElevenBreaksAfterTenWithTwoLandlordMarks) {
     cardtest::Cards cards("3 4 5 6 7 8 9 10 J Q K");
     CardsGroup* row = CardsGroup::create(cards.get(), CARD_SIZE_MIDDLE, true);
     ASSERT_NE(row, nullptr);
@@ -372,8 +355,7 @@ TEST_F(CardPicture, RowOfElevenBreaksAfterTenWithTwoLandlordMarks)
     EXPECT_EQ(row->getContentSize(), eng::Size(0, 0));
 }
 
-TEST_F(CardPicture, ShortRowAndChooserRow)
-{
+TEST_F(CardPicture, ShortRowAndChooserRow) {
     cardtest::Cards three("3 4 5");
     CardsGroup* row = CardsGroup::create(three.get(), CARD_SIZE_BIG, true);
     EXPECT_EQ(row->getGroupSize(), eng::Size(100 + 96, 100));
@@ -396,8 +378,7 @@ TEST_F(CardPicture, ShortRowAndChooserRow)
     EXPECT_EQ(CardsGroup::create(none.get(), CARD_SIZE_MIDDLE, 0.7f, true), nullptr);
 }
 
-TEST_F(CardPicture, SinglePlayedCardPicture)
-{
+TEST_F(CardPicture, SinglePlayedCardPicture) {
     PokerObject card(0x5E, false);
     CardSprite* c = CardsGroup::createPoker(&card, CARD_SIZE_MIDDLE, eng::Vec2(10, 20), true);
     ASSERT_NE(c, nullptr);

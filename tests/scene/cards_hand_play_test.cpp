@@ -1,6 +1,6 @@
 // The own hand's play, pass, hint, open-hand and auto-play, read as the frames the server receives.
-#include "scene/CardsHandFixture.h"
 #include "View/GameScene/Cards/LaiziCardsTable.h"
+#include "scene/CardsHandFixture.h"
 
 #include <algorithm>
 #include <sstream>
@@ -15,27 +15,23 @@ using test::MsgType;
 
 class HandPlay : public HandScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HandScene::SetUp();
         connect();
     }
     PlayFrame play() { return readPlay(sent(MsgType(7, 1, 3))); }
     // Raises the cards of the given ranks ("3 4 5"), each the first of its rank not yet raised.
-    void raiseRanks(const std::string& text)
-    {
+    void raiseRanks(const std::string& text) {
         std::istringstream in(text);
         std::string r;
         while (in >> r) {
             int nth = 0;
-            while (at(pos(r, nth))->getCardState() == CARD_STATE_UP)
-                ++nth;
+            while (at(pos(r, nth))->getCardState() == CARD_STATE_UP) ++nth;
             raise(pos(r, nth));
         }
     }
     // Wire form of the cards of a text (sorted ascending, as the rules leave the selection).
-    static std::string wire(const std::string& text)
-    {
+    static std::string wire(const std::string& text) {
         cardtest::Cards c(text);
         PokerUtil::sortArrayStoB(c.get());
         kPokerUint_8* b = PokerUtil::getPokersFromArr(c.get());
@@ -46,8 +42,7 @@ protected:
     }
 };
 
-TEST_F(HandPlay, LeadingStraightIsSentAsPlayedAndCounted)
-{
+TEST_F(HandPlay, LeadingStraightIsSentAsPlayedAndCounted) {
     give("3 4 5 6 7 K");
     raiseRanks("3 4 5 6 7");
     hand->onOutCardBtnClick();
@@ -65,8 +60,7 @@ TEST_F(HandPlay, LeadingStraightIsSentAsPlayedAndCounted)
     EXPECT_TRUE(hand->getIsSmartSelect());
 }
 
-TEST_F(HandPlay, RocketTravelsWithTheServersJokerBytes)
-{
+TEST_F(HandPlay, RocketTravelsWithTheServersJokerBytes) {
     give("SJ BJ 3");
     raiseRanks("SJ BJ");
     hand->onOutCardBtnClick();
@@ -76,8 +70,7 @@ TEST_F(HandPlay, RocketTravelsWithTheServersJokerBytes)
     EXPECT_EQ(p.type, 14);
 }
 
-TEST_F(HandPlay, NoHandSendsNothingAndKeepsTheCardsRaised)
-{
+TEST_F(HandPlay, NoHandSendsNothingAndKeepsTheCardsRaised) {
     give("3 5 9");
     raiseRanks("3 5");
     hand->onOutCardBtnClick();
@@ -86,8 +79,7 @@ TEST_F(HandPlay, NoHandSendsNothingAndKeepsTheCardsRaised)
     EXPECT_FALSE(seat->isOutBtnEnable());
 }
 
-TEST_F(HandPlay, FollowingSendsOnlyWhatBeatsTheLastHand)
-{
+TEST_F(HandPlay, FollowingSendsOnlyWhatBeatsTheLastHand) {
     give("4 4 9 9 K");
     follow("8 8");
     raiseRanks("4 4");
@@ -103,8 +95,7 @@ TEST_F(HandPlay, FollowingSendsOnlyWhatBeatsTheLastHand)
     EXPECT_EQ(p.value, 7);
 }
 
-TEST_F(HandPlay, PassButtonSendsTheOneCharacterPass)
-{
+TEST_F(HandPlay, PassButtonSendsTheOneCharacterPass) {
     give("3 4");
     follow("K");
     seat->setShowPlayCardFrame(true);
@@ -120,8 +111,7 @@ TEST_F(HandPlay, PassButtonSendsTheOneCharacterPass)
     EXPECT_EQ(play().natural, "0");
 }
 
-TEST_F(HandPlay, OpenHandSendsTheWholeHandInWireForm)
-{
+TEST_F(HandPlay, OpenHandSendsTheWholeHandInWireForm) {
     give("3 SJ BJ");
     logic()->setGameState(6);
     hand->onMinPaiBtnClick();
@@ -135,8 +125,7 @@ TEST_F(HandPlay, OpenHandSendsTheWholeHandInWireForm)
 
 // --- hints ---
 
-TEST_F(HandPlay, HintWalksTheCandidatesAndStartsAgain)
-{
+TEST_F(HandPlay, HintWalksTheCandidatesAndStartsAgain) {
     give("5 8 K");
     follow("4");
     const char* expected[] = {"5", "8", "K", "5"};
@@ -153,8 +142,7 @@ TEST_F(HandPlay, HintWalksTheCandidatesAndStartsAgain)
     EXPECT_TRUE(nothingSent());
 }
 
-TEST_F(HandPlay, HintWhenLeadingRaisesAPlayableHand)
-{
+TEST_F(HandPlay, HintWhenLeadingRaisesAPlayableHand) {
     give("3 3 4 5 5 5 6 6 6 6 SJ BJ");
     hand->onTipBtnClick();
     step(3);
@@ -165,12 +153,10 @@ TEST_F(HandPlay, HintWhenLeadingRaisesAPlayableHand)
     EXPECT_FALSE(seat->isPassBtnEnable());
 }
 
-TEST_F(HandPlay, HintIndexStaysInRangeWhenTheCandidatesShrink)
-{
+TEST_F(HandPlay, HintIndexStaysInRangeWhenTheCandidatesShrink) {
     give("5 8 K A");
     follow("4");
-    for (int i = 0; i < 4; ++i)
-        hand->onTipBtnClick();
+    for (int i = 0; i < 4; ++i) hand->onTipBtnClick();
     EXPECT_EQ(hand->getTipIndex(), 3);
     follow("10");  // now only K and A
     hand->onTipBtnClick();
@@ -181,8 +167,7 @@ TEST_F(HandPlay, HintIndexStaysInRangeWhenTheCandidatesShrink)
 
 // --- auto-play ---
 
-TEST_F(HandPlay, LastCardIsPlayedTwoSecondsAfterTheTurnStarts)
-{
+TEST_F(HandPlay, LastCardIsPlayedTwoSecondsAfterTheTurnStarts) {
     give("9");
     hand->AutoPlayCard();
     step(3);
@@ -204,8 +189,7 @@ struct AutoCase {
 
 class AutoFollow : public HandPlay, public ::testing::WithParamInterface<AutoCase> {};
 
-TEST_P(AutoFollow, PassesAfterTwoSecondsWhenTheChoiceIsForced)
-{
+TEST_P(AutoFollow, PassesAfterTwoSecondsWhenTheChoiceIsForced) {
     give(GetParam().hand);
     follow(GetParam().last);
     hand->AutoPlayCard();
@@ -221,14 +205,13 @@ TEST_P(AutoFollow, PassesAfterTwoSecondsWhenTheChoiceIsForced)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutoFollow,
-                         ::testing::Values(AutoCase{"9", "5 5", true},         // one card against a pair
-                                           AutoCase{"9", "5", false},          // one card may beat a single
-                                           AutoCase{"9 9 3", "SJ BJ", true},   // nothing beats the rocket
-                                           AutoCase{"2", "SJ BJ", true},       // one card: the one-card rule
+                         ::testing::Values(AutoCase{"9", "5 5", true},        // one card against a pair
+                                           AutoCase{"9", "5", false},         // one card may beat a single
+                                           AutoCase{"9 9 3", "SJ BJ", true},  // nothing beats the rocket
+                                           AutoCase{"2", "SJ BJ", true},      // one card: the one-card rule
                                            AutoCase{"9 9 3", "5 5", false}));
 
-TEST_F(HandPlay, PlaySentMeanwhileCancelsTheAutomaticMove)
-{
+TEST_F(HandPlay, PlaySentMeanwhileCancelsTheAutomaticMove) {
     give("9");
     hand->AutoPlayCard();
     stepSeconds(1.0f);
@@ -238,8 +221,7 @@ TEST_F(HandPlay, PlaySentMeanwhileCancelsTheAutomaticMove)
     EXPECT_TRUE(nothingSent()) << "the card was played once";
 }
 
-TEST_F(HandPlay, NewTurnCancelsTheEarlierPendingMove)
-{
+TEST_F(HandPlay, NewTurnCancelsTheEarlierPendingMove) {
     give("9 9 3");
     follow("SJ BJ");
     hand->AutoPlayCard();
@@ -254,13 +236,11 @@ TEST_F(HandPlay, NewTurnCancelsTheEarlierPendingMove)
 
 class HandWildcards : public HandPlay {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HandPlay::SetUp();
         setLaiziNumber(cardtest::rankOf("10"));
     }
-    int readings(const std::string& selection, const kWeightValue& last)
-    {
+    int readings(const std::string& selection, const kWeightValue& last) {
         cardtest::Cards c(selection);
         std::vector<kWeightValue> w = cardtest::take(PokerUtil::getCanPlayCardType(c.get(), last, true));
         return int(w.size());
@@ -275,8 +255,7 @@ struct RoomCase {
 
 class LeadingWithWildcard : public HandWildcards, public ::testing::WithParamInterface<RoomCase> {};
 
-TEST_P(LeadingWithWildcard, ChooserOnlyInWildcardRoomsAndMatches)
-{
+TEST_P(LeadingWithWildcard, ChooserOnlyInWildcardRoomsAndMatches) {
     ASSERT_EQ(readings("3 3 4 4 W W", PokerUtil::getEmptyWeight()), 3) << "two triples, three pairs, four with two";
     give("3 3 4 4 W W K");
     logic()->setCurRoomType(GetParam().room);
@@ -297,14 +276,13 @@ TEST_P(LeadingWithWildcard, ChooserOnlyInWildcardRoomsAndMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, LeadingWithWildcard,
-                         ::testing::Values(RoomCase{2, 2, false},  // classic
-                                           RoomCase{4, 2, true},   // wildcard room
-                                           RoomCase{3, 4, true},   // wildcard private room
-                                           RoomCase{3, 1, false},  // other private room
-                                           RoomCase{1, 2, true})); // match
+                         ::testing::Values(RoomCase{2, 2, false},   // classic
+                                           RoomCase{4, 2, true},    // wildcard room
+                                           RoomCase{3, 4, true},    // wildcard private room
+                                           RoomCase{3, 1, false},   // other private room
+                                           RoomCase{1, 2, true}));  // match
 
-TEST_F(HandWildcards, SingleReadingIsSentAtOnceInAWildcardRoom)
-{
+TEST_F(HandWildcards, SingleReadingIsSentAtOnceInAWildcardRoom) {
     logic()->setCurRoomType(4);
     ASSERT_EQ(readings("3 3 W", PokerUtil::getEmptyWeight()), 1);
     give("3 3 W K");
@@ -320,12 +298,10 @@ TEST_F(HandWildcards, SingleReadingIsSentAtOnceInAWildcardRoom)
     std::sort(counted.begin(), counted.end());
     EXPECT_EQ(std::adjacent_find(counted.begin(), counted.end()), counted.end())
         << "no two counted cards share a byte: " << hex(p.counted);
-    for (unsigned char b : p.counted)
-        EXPECT_EQ(b & 0x0F, 1) << "three threes";
+    for (unsigned char b : p.counted) EXPECT_EQ(b & 0x0F, 1) << "three threes";
 }
 
-TEST_F(HandWildcards, FollowingWithSeveralReadingsOffersTheChooserInAnyRoom)
-{
+TEST_F(HandWildcards, FollowingWithSeveralReadingsOffersTheChooserInAnyRoom) {
     give("6 6 W W K");
     follow("3 3 3 4");
     ASSERT_EQ(readings("6 6 W W", logic()->GetLastPlayPokers()), 2) << "a soft bomb or three sixes with one";
@@ -336,8 +312,7 @@ TEST_F(HandWildcards, FollowingWithSeveralReadingsOffersTheChooserInAnyRoom)
     EXPECT_TRUE(nothingSent());
 }
 
-TEST_F(HandWildcards, ChosenReadingIsSentWithTheRaisedCards)
-{
+TEST_F(HandWildcards, ChosenReadingIsSentWithTheRaisedCards) {
     give("4 5 6 7 W K");
     raiseRanks("4 5 6 7 W");
     cardtest::Cards counted("3 4 5 6 7");

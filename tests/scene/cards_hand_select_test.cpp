@@ -11,8 +11,7 @@ using handtest::HandScene;
 
 class HandSelect : public HandScene {};
 
-TEST_F(HandSelect, TapRaisesAndLowersOneCardAndSetsTheButtons)
-{
+TEST_F(HandSelect, TapRaisesAndLowersOneCardAndSetsTheButtons) {
     give("3 5 7 9 J");
     tapRank("9");
     EXPECT_EQ(raised(), "9");
@@ -30,8 +29,7 @@ TEST_F(HandSelect, TapRaisesAndLowersOneCardAndSetsTheButtons)
         EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::WHITE) << "no grey left after the gesture";
 }
 
-TEST_F(HandSelect, TouchMarksTheSeatWhileTheFingerIsDown)
-{
+TEST_F(HandSelect, TouchMarksTheSeatWhileTheFingerIsDown) {
     give("3 5 7");
     test::touchDown(pointOn(1));
     EXPECT_TRUE(seat->getIsCardSelecting());
@@ -40,8 +38,7 @@ TEST_F(HandSelect, TouchMarksTheSeatWhileTheFingerIsDown)
     EXPECT_FALSE(seat->getIsCardSelecting());
 }
 
-TEST_F(HandSelect, TouchBesideTheCardsIsNotTaken)
-{
+TEST_F(HandSelect, TouchBesideTheCardsIsNotTaken) {
     give("3 5 7");
     test::tap(eng::Vec2(20, 900));
     step(3);
@@ -49,8 +46,7 @@ TEST_F(HandSelect, TouchBesideTheCardsIsNotTaken)
     EXPECT_EQ(raised(), "");
 }
 
-TEST_F(HandSelect, DialogOnTheTableBlocksTheHand)
-{
+TEST_F(HandSelect, DialogOnTheTableBlocksTheHand) {
     give("3 5 7");
     table->addChild(eng::Node::create(), 10, 151);
     tapAt(0);
@@ -66,8 +62,7 @@ struct TwoTaps {
 
 class LeadingTwoTaps : public HandSelect, public ::testing::WithParamInterface<TwoTaps> {};
 
-TEST_P(LeadingTwoTaps, RaiseTheStraightOrToggle)
-{
+TEST_P(LeadingTwoTaps, RaiseTheStraightOrToggle) {
     const TwoTaps& c = GetParam();
     give(c.hand);
     tapRank(c.first);
@@ -85,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingTwoTaps,
                                            // Upwards only four: no straight, the tap toggles.
                                            TwoTaps{"9 10 J Q 3", "9", "10", "10 9"}));
 
-TEST_F(HandSelect, SmartSelectionEndsForTheTurnAfterASecondTap)
-{
+TEST_F(HandSelect, SmartSelectionEndsForTheTurnAfterASecondTap) {
     give("7 8 9 10 J Q");
     tapRank("7");
     tapRank("9");
@@ -106,8 +100,7 @@ struct Swipe {
 
 class LeadingSwipe : public HandSelect, public ::testing::WithParamInterface<Swipe> {};
 
-TEST_P(LeadingSwipe, FiveOrMorePositionsLookForARun)
-{
+TEST_P(LeadingSwipe, FiveOrMorePositionsLookForARun) {
     const Swipe& c = GetParam();
     give(c.hand);
     swipe(c.from, c.to);
@@ -116,17 +109,15 @@ TEST_P(LeadingSwipe, FiveOrMorePositionsLookForARun)
 }
 
 // Hands lie from the highest card on the left.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LeadingSwipe,
-    ::testing::Values(Swipe{"3 4 5 6 7 8 9 9", 2, 5, "8 7 6 5"},      // four positions: toggle
-                      Swipe{"3 4 5 6 7 8 9 9", 2, 6, "8 7 6 5 4"},    // five: the straight
-                      Swipe{"3 4 5 6 7 8 9 9", 6, 2, "8 7 6 5 4"},    // either direction
-                      Swipe{"3 4 5 6 7 8 9 9", 0, 7, "9 8 7 6 5 4 3"},
-                      Swipe{"6 6 7 7 8 8 K", 1, 6, "8 8 7 7 6 6"},    // a run of pairs
-                      Swipe{"3 3 3 4 4 K", 1, 5, "4 4 3 3 3"}));      // no run: toggle
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingSwipe,
+                         ::testing::Values(Swipe{"3 4 5 6 7 8 9 9", 2, 5, "8 7 6 5"},    // four positions: toggle
+                                           Swipe{"3 4 5 6 7 8 9 9", 2, 6, "8 7 6 5 4"},  // five: the straight
+                                           Swipe{"3 4 5 6 7 8 9 9", 6, 2, "8 7 6 5 4"},  // either direction
+                                           Swipe{"3 4 5 6 7 8 9 9", 0, 7, "9 8 7 6 5 4 3"},
+                                           Swipe{"6 6 7 7 8 8 K", 1, 6, "8 8 7 7 6 6"},  // a run of pairs
+                                           Swipe{"3 3 3 4 4 K", 1, 5, "4 4 3 3 3"}));    // no run: toggle
 
-TEST_F(HandSelect, ShrinkingASwipeUngreysTheCardsLeftBehind)
-{
+TEST_F(HandSelect, ShrinkingASwipeUngreysTheCardsLeftBehind) {
     give("3 4 5 6 7 8");
     test::touchDown(pointOn(0));
     test::touchMove(pointOn(1));
@@ -143,8 +134,7 @@ TEST_F(HandSelect, ShrinkingASwipeUngreysTheCardsLeftBehind)
     EXPECT_EQ(raised(), "8 7");
 }
 
-TEST_F(HandSelect, SwipeOverRaisedCardsLowersThem)
-{
+TEST_F(HandSelect, SwipeOverRaisedCardsLowersThem) {
     give("3 4 5 6 7 8");
     raise(0);
     raise(1);
@@ -161,8 +151,7 @@ struct FollowTap {
 
 class FollowingTap : public HandSelect, public ::testing::WithParamInterface<FollowTap> {};
 
-TEST_P(FollowingTap, RaisesTheGroupThatCanFollow)
-{
+TEST_P(FollowingTap, RaisesTheGroupThatCanFollow) {
     const FollowTap& c = GetParam();
     give(c.hand);
     follow(c.last);
@@ -170,19 +159,16 @@ TEST_P(FollowingTap, RaisesTheGroupThatCanFollow)
     EXPECT_EQ(raised(), c.raised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FollowingTap,
-                         ::testing::Values(FollowTap{"8 8", "10 10 10 7 5", "10", "10 10"},
-                                           FollowTap{"8 8", "10 10 7 5", "7", "7"},
-                                           FollowTap{"8 8", "10 5 4", "10", "10"},
-                                           FollowTap{"9 9 9", "J J J 5 3", "J", "J J J"},
-                                           // The attachment is left to the player.
-                                           FollowTap{"9 9 9 4", "J J J 5 3", "J", "J J J"},
-                                           FollowTap{"9 9 9 4", "8 8 8 5 3", "8", "8"},
-                                           // A single on the table: taps only toggle.
-                                           FollowTap{"5", "K K 3", "K", "K"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FollowingTap,
+    ::testing::Values(FollowTap{"8 8", "10 10 10 7 5", "10", "10 10"}, FollowTap{"8 8", "10 10 7 5", "7", "7"},
+                      FollowTap{"8 8", "10 5 4", "10", "10"}, FollowTap{"9 9 9", "J J J 5 3", "J", "J J J"},
+                      // The attachment is left to the player.
+                      FollowTap{"9 9 9 4", "J J J 5 3", "J", "J J J"}, FollowTap{"9 9 9 4", "8 8 8 5 3", "8", "8"},
+                      // A single on the table: taps only toggle.
+                      FollowTap{"5", "K K 3", "K", "K"}));
 
-TEST_F(HandSelect, FollowingAStraightWithTwoTaps)
-{
+TEST_F(HandSelect, FollowingAStraightWithTwoTaps) {
     give("6 7 8 9 10 J 2");
     follow("3 4 5 6 7");
     tapRank("6");
@@ -191,8 +177,7 @@ TEST_F(HandSelect, FollowingAStraightWithTwoTaps)
     EXPECT_EQ(raised(), "10 9 8 7 6") << "as many cards as the straight on the table";
 }
 
-TEST_F(HandSelect, FollowingAStraightDownwardsNeedsAHigherTop)
-{
+TEST_F(HandSelect, FollowingAStraightDownwardsNeedsAHigherTop) {
     give("4 5 6 7 8 9 K");
     follow("5 6 7 8 9");
     tapRank("9");
@@ -201,8 +186,7 @@ TEST_F(HandSelect, FollowingAStraightDownwardsNeedsAHigherTop)
     EXPECT_FALSE(hand->getIsSmartSelect());
 }
 
-TEST_F(HandSelect, FollowingSwipeRaisesTheFirstHintAmongTheSwipedCards)
-{
+TEST_F(HandSelect, FollowingSwipeRaisesTheFirstHintAmongTheSwipedCards) {
     give("9 9 8 7 3");
     follow("5 5");
     swipe(pos("9"), pos("8"));
@@ -211,8 +195,7 @@ TEST_F(HandSelect, FollowingSwipeRaisesTheFirstHintAmongTheSwipedCards)
     EXPECT_TRUE(seat->isPassBtnEnable()) << "following: pass is open";
 }
 
-TEST_F(HandSelect, FollowingSwipeWithoutAnAnswerToggles)
-{
+TEST_F(HandSelect, FollowingSwipeWithoutAnAnswerToggles) {
     give("9 8 7 3");
     follow("5 5");
     swipe(pos("9"), pos("7"));
@@ -220,8 +203,7 @@ TEST_F(HandSelect, FollowingSwipeWithoutAnAnswerToggles)
     EXPECT_FALSE(seat->isOutBtnEnable()) << "three singles do not beat a pair";
 }
 
-TEST_F(HandSelect, WithoutTurnTimeTheGestureSelectsNothing)
-{
+TEST_F(HandSelect, WithoutTurnTimeTheGestureSelectsNothing) {
     give("3 5 7");
     UserData::getInstance()->deleteTimeLineByKey("roomClock");
     tapAt(1);
@@ -233,8 +215,7 @@ TEST_F(HandSelect, WithoutTurnTimeTheGestureSelectsNothing)
     }
 }
 
-TEST_F(HandSelect, ClickDisabledHandDoesNotSelect)
-{
+TEST_F(HandSelect, ClickDisabledHandDoesNotSelect) {
     give("3 5 7");
     logic()->setGameState(4);
     hand->setIsCardClickEnable(false);
@@ -242,8 +223,7 @@ TEST_F(HandSelect, ClickDisabledHandDoesNotSelect)
     EXPECT_EQ(raised(), "");
 }
 
-TEST_F(HandSelect, ButtonsFollowTheRaisedCards)
-{
+TEST_F(HandSelect, ButtonsFollowTheRaisedCards) {
     give("3 3 5 9 9");
     raise(pos("9"));
     raise(pos("5"));
@@ -269,8 +249,7 @@ TEST_F(HandSelect, ButtonsFollowTheRaisedCards)
     EXPECT_TRUE(seat->isOutBtnEnable());
 }
 
-TEST_F(HandSelect, TouchDuringTrusteeAsksOnceToEndItAndSelectsNothing)
-{
+TEST_F(HandSelect, TouchDuringTrusteeAsksOnceToEndItAndSelectsNothing) {
     connect();
     give("3 5 7 9");
     hand->setSubtitude(true);
@@ -292,8 +271,7 @@ TEST_F(HandSelect, TouchDuringTrusteeAsksOnceToEndItAndSelectsNothing)
     sent(test::MsgType(6, 1, 15));
 }
 
-TEST_F(HandSelect, TouchDuringTrusteeWithoutTurnTimeSendsNothing)
-{
+TEST_F(HandSelect, TouchDuringTrusteeWithoutTurnTimeSendsNothing) {
     connect();
     give("3 5 7 9");
     hand->setSubtitude(true);
@@ -303,8 +281,7 @@ TEST_F(HandSelect, TouchDuringTrusteeWithoutTurnTimeSendsNothing)
     EXPECT_EQ(raised(), "");
 }
 
-TEST_F(HandSelect, TapOnTheGreyedHandPassesWhenNothingBeatsTheLastHand)
-{
+TEST_F(HandSelect, TapOnTheGreyedHandPassesWhenNothingBeatsTheLastHand) {
     connect();
     give("3 4 6");
     follow("BJ");
@@ -312,8 +289,7 @@ TEST_F(HandSelect, TapOnTheGreyedHandPassesWhenNothingBeatsTheLastHand)
     hand->setNoBiggerTipsShow(true);
     EXPECT_TRUE(hand->getpNoBiggerTip()->isVisible());
     EXPECT_FALSE(hand->getIsCardClickEnable());
-    for (CardSprite* c : cards())
-        EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::GRAY);
+    for (CardSprite* c : cards()) EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::GRAY);
     tapAt(1);
     handtest::PlayFrame p = handtest::readPlay(sent(test::MsgType(7, 1, 3)));
     EXPECT_EQ(p.natural, "0");
@@ -321,8 +297,7 @@ TEST_F(HandSelect, TapOnTheGreyedHandPassesWhenNothingBeatsTheLastHand)
     EXPECT_EQ(raised(), "");
 }
 
-TEST_F(HandSelect, GreyedHandOutsideTheOwnTurnDoesNotPass)
-{
+TEST_F(HandSelect, GreyedHandOutsideTheOwnTurnDoesNotPass) {
     connect();
     give("3 4 6");
     follow("BJ");

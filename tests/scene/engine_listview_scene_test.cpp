@@ -19,21 +19,30 @@ using Log = std::vector<std::string>;
 
 const char* touchName(Widget::TouchEventType t) {
     switch (t) {
-        case Widget::TouchEventType::BEGAN: return "began";
-        case Widget::TouchEventType::MOVED: return "moved";
-        case Widget::TouchEventType::ENDED: return "ended";
-        case Widget::TouchEventType::CANCELED: return "cancelled";
+        case Widget::TouchEventType::BEGAN:
+            return "began";
+        case Widget::TouchEventType::MOVED:
+            return "moved";
+        case Widget::TouchEventType::ENDED:
+            return "ended";
+        case Widget::TouchEventType::CANCELED:
+            return "cancelled";
     }
     return "?";
 }
 
 const char* scrollName(ScrollView::EventType t) {
     switch (t) {
-        case ScrollView::EventType::SCROLL_TO_TOP: return "top";
-        case ScrollView::EventType::SCROLL_TO_BOTTOM: return "bottom";
-        case ScrollView::EventType::SCROLL_TO_LEFT: return "left";
-        case ScrollView::EventType::SCROLL_TO_RIGHT: return "right";
-        case ScrollView::EventType::SCROLLING: return "scrolling";
+        case ScrollView::EventType::SCROLL_TO_TOP:
+            return "top";
+        case ScrollView::EventType::SCROLL_TO_BOTTOM:
+            return "bottom";
+        case ScrollView::EventType::SCROLL_TO_LEFT:
+            return "left";
+        case ScrollView::EventType::SCROLL_TO_RIGHT:
+            return "right";
+        case ScrollView::EventType::SCROLLING:
+            return "scrolling";
     }
     return "?";
 }
@@ -265,7 +274,8 @@ TEST_F(ListViewSceneTest, AButtonInsideARowSelectsTheRow) {
     fill(3);
     auto* b = ui::Button::create("res/none/btn.png");
     b->setPosition(Vec2(100, 50));
-    b->addTouchEventListener([this](Ref*, Widget::TouchEventType t) { log.push_back(std::string("btn:") + touchName(t)); });
+    b->addTouchEventListener(
+        [this](Ref*, Widget::TouchEventType t) { log.push_back(std::string("btn:") + touchName(t)); });
     list->getItem(1)->addChild(b);
     test::tap(test::worldCenter(b));
     EXPECT_EQ(log, (Log{"start:1", "btn:began", "end:1", "btn:ended"}));

@@ -1,18 +1,18 @@
-#include "EngineFixture.h"
+#include "support/EngineFixture.h"
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include "base/Console.h"
 #include "2d/AnimationCache.h"
 #include "2d/Placeholders.h"
 #include "2d/SpriteFrameCache.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Configuration.h"
+#include "base/Console.h"
 #include "base/Random.h"
+#include "base/UserDefault.h"
 #include "extension/ArmatureDataManager.h"
 #include "extension/TimelineLoader.h"
-#include "base/UserDefault.h"
 #include "network/HttpClient.h"
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
@@ -94,8 +94,10 @@ eng::Node* findNode(eng::Node* root, const std::string& path) {
     eng::Node* n = root;
     while (n && std::getline(ss, part, '/')) {
         if (part.empty()) continue;
-        if (part[0] == '#') n = n->getChildByTag(std::atoi(part.c_str() + 1));
-        else n = n->getChildByName(part);
+        if (part[0] == '#')
+            n = n->getChildByTag(std::atoi(part.c_str() + 1));
+        else
+            n = n->getChildByName(part);
     }
     return n;
 }

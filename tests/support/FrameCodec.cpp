@@ -1,4 +1,4 @@
-#include "FrameCodec.h"
+#include "support/FrameCodec.h"
 #include <cstring>
 
 namespace test {
@@ -36,8 +36,10 @@ PayloadWriter& PayloadWriter::put(uint64_t v, int width) {
 
 PayloadWriter& PayloadWriter::writeData(const void* bytes, size_t n) {
     if (!bytes || n == 0) return put(0, 2);
-    if (n < 0xFFFF) put(n, 2);
-    else put(0xFFFF, 2).put(n, 4);
+    if (n < 0xFFFF)
+        put(n, 2);
+    else
+        put(0xFFFF, 2).put(n, 4);
     return writeRaw(bytes, n);
 }
 

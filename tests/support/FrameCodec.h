@@ -100,12 +100,12 @@ private:
 // 16-bit length of the rest after a 4-byte header, a 16-bit sequence word, the type and the payload.
 struct ClientFrame {
     bool handshake = false;
-    bool malformed = false;   // a request frame too short to hold its type
-    uint16_t length = 0;      // the length field as sent
+    bool malformed = false;  // a request frame too short to hold its type
+    uint16_t length = 0;     // the length field as sent
     uint16_t sequenceWord = 0;
     MsgType type;
-    Bytes payload;            // after the type (for the handshake: after its first three bytes)
-    Bytes raw;                // the whole frame as received
+    Bytes payload;  // after the type (for the handshake: after its first three bytes)
+    Bytes raw;      // the whole frame as received
 
     PayloadReader reader() const { return PayloadReader(payload); }
 };

@@ -1,12 +1,12 @@
 #include "support/HttpTestServer.h"
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <cerrno>
-#include <cstring>
 
 namespace test {
 
@@ -14,10 +14,14 @@ namespace {
 
 const char* reasonOf(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -49,7 +53,8 @@ bool HttpTestServer::start() {
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 8) != 0) return false;
+    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_listen, 8) != 0)
+        return false;
     socklen_t len = sizeof addr;
     if (::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return false;
     m_port = ntohs(addr.sin_port);
@@ -143,7 +148,8 @@ void HttpTestServer::serve(int fd) {
     std::string line = head.substr(0, head.find("\r\n"));
     size_t a = line.find(' ');
     size_t b = a == std::string::npos ? std::string::npos : line.find(' ', a + 1);
-    std::string target = (a == std::string::npos || b == std::string::npos) ? std::string() : line.substr(a + 1, b - a - 1);
+    std::string target =
+        (a == std::string::npos || b == std::string::npos) ? std::string() : line.substr(a + 1, b - a - 1);
     std::string path = target.substr(0, target.find('?'));
 
     Response response;
@@ -164,10 +170,11 @@ void HttpTestServer::serve(int fd) {
         response.status = 404;
         response.body = "not found";
     }
-    std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + reasonOf(response.status) + "\r\n" +
-                      "Content-Type: " + response.contentType + "\r\n" +
-                      (response.closeDelimited ? std::string() : "Content-Length: " + std::to_string(response.body.size()) + "\r\n") +
-                      "Connection: close\r\n\r\n";
+    std::string out =
+        "HTTP/1.1 " + std::to_string(response.status) + " " + reasonOf(response.status) + "\r\n" +
+        "Content-Type: " + response.contentType + "\r\n" +
+        (response.closeDelimited ? std::string() : "Content-Length: " + std::to_string(response.body.size()) + "\r\n") +
+        "Connection: close\r\n\r\n";
     if (sendAll(fd, out.data(), out.size())) sendAll(fd, response.body.data(), response.body.size());
 }
 

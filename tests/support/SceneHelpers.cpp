@@ -1,4 +1,4 @@
-#include "SceneHelpers.h"
+#include "support/SceneHelpers.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 

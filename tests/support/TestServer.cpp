@@ -1,5 +1,6 @@
 #include "support/TestServer.h"
 #include <arpa/inet.h>
+#include <cstring>
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <cstring>
 #include "base/Director.h"
 #include "base/Ref.h"
 #include "base/Scheduler.h"
@@ -270,8 +270,10 @@ void TestServer::pushCut(const MsgType& type, const PayloadWriter& payload, size
         bytes = whole.size() - 1;
     }
     m_closeWhenFlushed = true;
-    if (bytes > 0) pushRaw(Bytes(whole.begin(), whole.begin() + long(bytes)));
-    else writeOutput(false);
+    if (bytes > 0)
+        pushRaw(Bytes(whole.begin(), whole.begin() + long(bytes)));
+    else
+        writeOutput(false);
 }
 
 void TestServer::closeClient() {
@@ -307,8 +309,10 @@ bool TestServer::waitFor(const std::function<bool()>& cond, int limit) {
     for (int i = 0; i < limit; ++i) {
         pump();
         if (cond()) return true;
-        if (m_stepper) m_stepper();
-        else waitForActivity(10);
+        if (m_stepper)
+            m_stepper();
+        else
+            waitForActivity(10);
     }
     pump();
     return cond();
@@ -339,7 +343,8 @@ ClientFrame TestServer::expectHandshake() {
         return ClientFrame();
     }
     ClientFrame f = takeFrame();
-    if (!f.handshake) ADD_FAILURE() << "TestServer: expected the handshake, got a request of type " << f.type.toString();
+    if (!f.handshake)
+        ADD_FAILURE() << "TestServer: expected the handshake, got a request of type " << f.type.toString();
     return f;
 }
 
@@ -351,11 +356,13 @@ ClientFrame TestServer::expect(const MsgType& type) {
         return none;
     }
     ClientFrame f = takeFrame();
-    if (f.handshake) ADD_FAILURE() << "TestServer: expected a request of type " << type.toString() << ", got the handshake";
-    else if (f.malformed) ADD_FAILURE() << "TestServer: expected a request of type " << type.toString()
-                                        << ", got a frame too short for a type (length " << f.length << ")";
-    else if (f.type != type) ADD_FAILURE() << "TestServer: expected a request of type " << type.toString() << ", got "
-                                           << f.type.toString();
+    if (f.handshake)
+        ADD_FAILURE() << "TestServer: expected a request of type " << type.toString() << ", got the handshake";
+    else if (f.malformed)
+        ADD_FAILURE() << "TestServer: expected a request of type " << type.toString()
+                      << ", got a frame too short for a type (length " << f.length << ")";
+    else if (f.type != type)
+        ADD_FAILURE() << "TestServer: expected a request of type " << type.toString() << ", got " << f.type.toString();
     return f;
 }
 

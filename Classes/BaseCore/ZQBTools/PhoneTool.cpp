@@ -79,9 +79,12 @@ std::string PhoneTool::getRandomChar() {
     int k = int(eng::Random::getInstance()->nextDouble() * 62);
     if (k > 61) k = 61;
     char c;
-    if (k < 10) c = char('0' + k);
-    else if (k < 36) c = char('A' + (k - 10));
-    else c = char('a' + (k - 36));
+    if (k < 10)
+        c = char('0' + k);
+    else if (k < 36)
+        c = char('A' + (k - 10));
+    else
+        c = char('a' + (k - 36));
     return std::string(1, c);
 }
 
@@ -101,8 +104,10 @@ void PhoneTool::decodeChar(const char* source, char* target) {
             if (c == '%') {
                 int hi = i + 1 < len ? hexValue(source[i + 1]) : -1;
                 int lo = i + 2 < len ? hexValue(source[i + 2]) : -1;
-                if (hi >= 0 && lo >= 0) target[o++] = char(hi * 16 + lo);
-                else target[o++] = '?';
+                if (hi >= 0 && lo >= 0)
+                    target[o++] = char(hi * 16 + lo);
+                else
+                    target[o++] = '?';
                 // Never past the end of the text.
                 i += i + 2 < len ? 2 : len - 1 - i;
             } else if (c == '+') {

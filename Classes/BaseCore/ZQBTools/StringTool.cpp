@@ -155,9 +155,12 @@ int StringTool::GetStringByte(const char* text, int count) {
     while (pos < len && chars < count) {
         unsigned char b = p[pos];
         size_t seq = 1;
-        if (b >= 0xF0) seq = 4;
-        else if (b >= 0xE0) seq = 3;
-        else if (b >= 0xC0) seq = 2;
+        if (b >= 0xF0)
+            seq = 4;
+        else if (b >= 0xE0)
+            seq = 3;
+        else if (b >= 0xC0)
+            seq = 2;
         // A continuation byte out of place counts as a character of its own, so a malformed
         // text still advances.
         if (pos + seq > len) seq = len - pos;

@@ -35,8 +35,10 @@ std::string UnicodeManager::getUnicodeStringValue(const std::string& text) {
         int column = 0;
         if (digits.size() == 4) {
             char c = digits[3];
-            if (c >= '0' && c <= '9') column = c - '0';
-            else if (c >= 'a' && c <= 'f') column = c - 'a' + 10;
+            if (c >= '0' && c <= '9')
+                column = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                column = c - 'a' + 10;
         }
         size_t offset = width * size_t(column);
         if (row.size() >= offset + width) result.append(row, offset, width);

@@ -8,11 +8,12 @@
 //   ZQ_PROPERTY_IS(GameStart)         -> getIsGameStart() / setIsGameStart(bool), member m_IsGameStart
 // A name that already carries its p or Is (pIsMyGameRetina) uses ZQ_PROPERTY as it stands.
 // Values are taken and returned by value: a text getter hands out a copy.
-#define ZQ_PROPERTY(Type, Name)                                   \
-protected:                                                        \
-    Type m_##Name{};                                              \
-public:                                                           \
-    virtual Type get##Name() const { return m_##Name; }          \
+#define ZQ_PROPERTY(Type, Name)                         \
+protected:                                              \
+    Type m_##Name{};                                    \
+                                                        \
+public:                                                 \
+    virtual Type get##Name() const { return m_##Name; } \
     virtual void set##Name(Type value) { m_##Name = std::move(value); }
 
 #define ZQ_PROPERTY_P(Type, Name) ZQ_PROPERTY(Type, p##Name)
@@ -21,8 +22,9 @@ public:                                                           \
 // A list the record owns and hands out for reading and filling in place: a getter only,
 // returning the record's own member (not a copy).
 //   ZQ_PROPERTY_LIST(std::vector<int>, UserIDs) -> std::vector<int>& getUserIDs(), member m_UserIDs
-#define ZQ_PROPERTY_LIST(Type, Name)                              \
-protected:                                                        \
-    Type m_##Name{};                                              \
-public:                                                           \
+#define ZQ_PROPERTY_LIST(Type, Name) \
+protected:                           \
+    Type m_##Name{};                 \
+                                     \
+public:                              \
     virtual Type& get##Name() { return m_##Name; }

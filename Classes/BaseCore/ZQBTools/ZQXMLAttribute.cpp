@@ -1,17 +1,11 @@
 #include "BaseCore/ZQBTools/ZQXMLAttribute.h"
 #include <tinyxml2.h>
 
-ZQXMLAttribute ZQXMLAttribute::next() const {
-    return ZQXMLAttribute(m_attribute ? m_attribute->Next() : nullptr);
-}
+ZQXMLAttribute ZQXMLAttribute::next() const { return ZQXMLAttribute(m_attribute ? m_attribute->Next() : nullptr); }
 
-std::string ZQXMLAttribute::getName() const {
-    return m_attribute && m_attribute->Name() ? m_attribute->Name() : "";
-}
+std::string ZQXMLAttribute::getName() const { return m_attribute && m_attribute->Name() ? m_attribute->Name() : ""; }
 
-std::string ZQXMLAttribute::value() const {
-    return m_attribute && m_attribute->Value() ? m_attribute->Value() : "";
-}
+std::string ZQXMLAttribute::value() const { return m_attribute && m_attribute->Value() ? m_attribute->Value() : ""; }
 
 int ZQXMLAttribute::intValue() const {
     if (!m_attribute) return -1;

@@ -1,7 +1,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
-#include <tinyxml2.h>
 #include <cstdarg>
 #include <cstdio>
+#include <tinyxml2.h>
 #include <vector>
 #include "base/Console.h"
 #include "base/UserDefault.h"
@@ -91,15 +91,30 @@ bool ZQXMLManager::checkFormat(const std::string& format, const std::string& kin
         char conversion = format[i];
         char kind = 0;
         switch (conversion) {
-            case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
-                if (length.empty() || length == "h" || length == "hh") kind = 'i';
-                else if (length == "l") kind = 'l';
-                else if (length == "ll" || length == "q") kind = 'L';
+            case 'd':
+            case 'i':
+            case 'o':
+            case 'u':
+            case 'x':
+            case 'X':
+                if (length.empty() || length == "h" || length == "hh")
+                    kind = 'i';
+                else if (length == "l")
+                    kind = 'l';
+                else if (length == "ll" || length == "q")
+                    kind = 'L';
                 break;
             case 'c':
                 if (length.empty()) kind = 'i';
                 break;
-            case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+            case 'f':
+            case 'F':
+            case 'e':
+            case 'E':
+            case 'g':
+            case 'G':
+            case 'a':
+            case 'A':
                 if (length.empty() || length == "l") kind = 'f';
                 break;
             case 's':
@@ -132,8 +147,8 @@ std::string ZQXMLManager::formatChecked(const char* format, ...) {
 }
 
 void ZQXMLManager::reportBadFormat(const std::string& key, const std::string& section) {
-    eng::log("ZQXMLManager: text \"%s\" of section \"%s\" does not fit its arguments; the key is shown",
-             key.c_str(), section.c_str());
+    eng::log("ZQXMLManager: text \"%s\" of section \"%s\" does not fit its arguments; the key is shown", key.c_str(),
+             section.c_str());
 }
 
 ZQXMLNode ZQXMLManager::getXMLRootNode() const {
@@ -178,7 +193,9 @@ bool ZQXMLManager::isXmlFileExist(const std::string& path) const {
 
 // ---- user defaults ----
 
-bool ZQXMLManager::getDefaultXMLBoolForKey(const char* key) { return eng::UserDefault::getInstance()->getBoolForKey(key); }
+bool ZQXMLManager::getDefaultXMLBoolForKey(const char* key) {
+    return eng::UserDefault::getInstance()->getBoolForKey(key);
+}
 bool ZQXMLManager::getDefaultXMLBoolForKey(const char* key, bool d) {
     return eng::UserDefault::getInstance()->getBoolForKey(key, d);
 }
@@ -188,7 +205,9 @@ int ZQXMLManager::getDefaultXMLIntegerForKey(const char* key) {
 int ZQXMLManager::getDefaultXMLIntegerForKey(const char* key, int d) {
     return eng::UserDefault::getInstance()->getIntegerForKey(key, d);
 }
-float ZQXMLManager::getDefaultXMLFloatForKey(const char* key) { return eng::UserDefault::getInstance()->getFloatForKey(key); }
+float ZQXMLManager::getDefaultXMLFloatForKey(const char* key) {
+    return eng::UserDefault::getInstance()->getFloatForKey(key);
+}
 float ZQXMLManager::getDefaultXMLFloatForKey(const char* key, float d) {
     return eng::UserDefault::getInstance()->getFloatForKey(key, d);
 }
@@ -204,7 +223,9 @@ std::string ZQXMLManager::getDefaultXMLStringForKey(const char* key) {
 std::string ZQXMLManager::getDefaultXMLStringForKey(const char* key, const std::string& d) {
     return eng::UserDefault::getInstance()->getStringForKey(key, d);
 }
-void ZQXMLManager::setDefaultXMLBoolForKey(const char* key, bool v) { eng::UserDefault::getInstance()->setBoolForKey(key, v); }
+void ZQXMLManager::setDefaultXMLBoolForKey(const char* key, bool v) {
+    eng::UserDefault::getInstance()->setBoolForKey(key, v);
+}
 void ZQXMLManager::setDefaultXMLIntegerForKey(const char* key, int v) {
     eng::UserDefault::getInstance()->setIntegerForKey(key, v);
 }

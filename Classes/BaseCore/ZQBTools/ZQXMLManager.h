@@ -97,9 +97,13 @@ private:
     static const char* formatArg(const std::string& s) { return s.c_str(); }
     static const char* formatArg(const char* s) { return s ? s : ""; }
     template <class T, std::enable_if_t<std::is_integral<T>::value && (sizeof(T) < sizeof(int)), int> = 0>
-    static int formatArg(T v) { return int(v); }
+    static int formatArg(T v) {
+        return int(v);
+    }
     template <class T, std::enable_if_t<std::is_integral<T>::value && (sizeof(T) >= sizeof(int)), int> = 0>
-    static T formatArg(T v) { return v; }
+    static T formatArg(T v) {
+        return v;
+    }
     static double formatArg(double v) { return v; }
     static std::string resolveWritePath(const std::string& path);
 

@@ -5,7 +5,7 @@
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
-}
+}  // namespace tinyxml2
 
 // A handle on one element of a document, copied by value, owning neither. Handles obtained from a
 // manager carry the document, which navigation and editing need. Every operation is harmless on a

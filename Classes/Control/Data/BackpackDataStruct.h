@@ -3,14 +3,14 @@
 
 // One owned item: a backpack entry or one of the player's props.
 struct BackpackDataStruct {
-    int ListIndex = 0;     // place in the list reply it came from
-    int MagicID = 0;       // the id sent with the item's use and sale requests
-    int MagicCount = 0;    // how many the player owns
+    int ListIndex = 0;   // place in the list reply it came from
+    int MagicID = 0;     // the id sent with the item's use and sale requests
+    int MagicCount = 0;  // how many the player owns
     std::string MagicName;
-    std::string TimeOut;   // expiry text, empty without expiry
-    int FID = 0;           // item kind
+    std::string TimeOut;  // expiry text, empty without expiry
+    int FID = 0;          // item kind
     int ComposeCount = 0;
-    int MagicParam = 0;    // price of a table prop
+    int MagicParam = 0;  // price of a table prop
     std::string MagicDesc;
     int SaleFlag = 0;
     int SalePrice = 0;

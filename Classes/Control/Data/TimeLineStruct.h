@@ -3,8 +3,8 @@
 
 // One named countdown of the player state.
 struct TimeLineStruct {
-    std::string name;        // the key it was registered under
-    long long remaining = 0; // seconds left; may go below 0
+    std::string name;         // the key it was registered under
+    long long remaining = 0;  // seconds left; may go below 0
     long long spare = 0;
     bool flag = false;
 };

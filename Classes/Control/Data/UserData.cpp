@@ -21,8 +21,7 @@ bool fileExists(const std::string& path) { return eng::FileUtils::getInstance()-
 bool isPlainName(const std::string& name) {
     if (name.empty()) return false;
     for (unsigned char c : name) {
-        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-                  c == '-';
+        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;

@@ -64,17 +64,15 @@ void MsgChargeRequest::requestJinbiChange(int item) {
 }
 
 void MsgChargeRequest::requestChargeOrder(int item, int payKind, const std::string& text1, const std::string& text2,
-                                          int sp, const std::string& text3, const std::string& text4,
-                                          int position) {
+                                          int sp, const std::string& text3, const std::string& text4, int position) {
     SocketClient* s = writeOrderHead(item, payKind, text1, text2, sp, text3, text4);
     if (!s) return;
     s->WriteChar(position);
     s->SendCommand();
 }
 
-void MsgChargeRequest::requestChargeOrderReport(int item, int b, const std::string& text1,
-                                                const std::string& text2, int result, const std::string& text3,
-                                                const std::string& text4) {
+void MsgChargeRequest::requestChargeOrderReport(int item, int b, const std::string& text1, const std::string& text2,
+                                                int result, const std::string& text3, const std::string& text4) {
     SocketClient* s = writeOrderHead(item, b, text1, text2, result, text3, text4);
     if (!s) return;
     s->SendCommandNoRecv();

@@ -7,11 +7,11 @@ class MsgChargeRequest {
 public:
     virtual ~MsgChargeRequest() = default;
 
-    static void requestChargeCenterMenu(int menu, int page);                                      // 100.1.1
-    static void requestFasterChargeMenu(int menu, int page, int kind, int d, int e);              // 100.1.1
-    static void requestJinbiChange(int item);                                                     // 100.1.18
-    static void requestChargeOrder(int item, int payKind, const std::string& text1, const std::string& text2,
-                                   int sp, const std::string& text3, const std::string& text4, int position);
+    static void requestChargeCenterMenu(int menu, int page);                          // 100.1.1
+    static void requestFasterChargeMenu(int menu, int page, int kind, int d, int e);  // 100.1.1
+    static void requestJinbiChange(int item);                                         // 100.1.18
+    static void requestChargeOrder(int item, int payKind, const std::string& text1, const std::string& text2, int sp,
+                                   const std::string& text3, const std::string& text4, int position);
     // The pay report: the order's fields without the position byte, sent without the wait indicator.
     static void requestChargeOrderReport(int item, int b, const std::string& text1, const std::string& text2,
                                          int result, const std::string& text3, const std::string& text4);

@@ -323,19 +323,54 @@ void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value
     int guild = user->guildInfo.guildId;
     int x = 0, y = 0, z = 0;
     switch (sub) {
-        case 1: guild = 0; x = a; y = 10; break;
-        case 2: guild = 0; break;
-        case 3: guild = 0; x = 1; y = 10; break;
-        case 4: case 5: case 9: case 15: case 17: case 20: case 22: break;
-        case 7: x = a; y = 10; z = value; break;
+        case 1:
+            guild = 0;
+            x = a;
+            y = 10;
+            break;
+        case 2:
+            guild = 0;
+            break;
+        case 3:
+            guild = 0;
+            x = 1;
+            y = 10;
+            break;
+        case 4:
+        case 5:
+        case 9:
+        case 15:
+        case 17:
+        case 20:
+        case 22:
+            break;
+        case 7:
+            x = a;
+            y = 10;
+            z = value;
+            break;
         case 8:
             guild = b;
             user->guildInfo.memberStamps[a] = text;
             break;
-        case 10: case 11: case 12: case 13: case 14: case 21: x = a; y = b; break;
-        case 16: case 18: x = a; break;
-        case 19: guild = 0; break;
-        default: return;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 21:
+            x = a;
+            y = b;
+            break;
+        case 16:
+        case 18:
+            x = a;
+            break;
+        case 19:
+            guild = 0;
+            break;
+        default:
+            return;
     }
     SocketClient* s = begin(3, 1, 28);
     if (!s) return;

@@ -46,8 +46,7 @@ void MsgLordGameRequest::sendSelfNoMingPai() {
     s->SendCommand();
 }
 
-void MsgLordGameRequest::sendTurnOutPoker(const char* cards, const char* countedCards, int handType,
-                                          int handValue) {
+void MsgLordGameRequest::sendTurnOutPoker(const char* cards, const char* countedCards, int handType, int handValue) {
     SocketClient* s = begin(3);
     if (!s) return;
     s->WriteString(cards);

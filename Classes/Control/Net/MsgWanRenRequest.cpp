@@ -35,8 +35,8 @@ void MsgWanRenRequest::WanRenBetReq(int gameid, int playtype, int userid, int se
     s->WriteInt(userid);
     s->WriteChar(seatid);
     s->WriteString(chip);
-    eng::log("rulo-------->send betReq gameid=%d, playtype = %d, userid =%d,seatid=%d, chip = %s", gameid,
-             playtype, userid, seatid, chip.c_str());
+    eng::log("rulo-------->send betReq gameid=%d, playtype = %d, userid =%d,seatid=%d, chip = %s", gameid, playtype,
+             userid, seatid, chip.c_str());
     s->SendCommand();
 }
 

@@ -70,11 +70,11 @@ bool NetLog::isSecretRequest(const unsigned char* f, long n) {
     if (a == 6 && b == 1 && c == 51) return true;    // private-room password
     if (a == 100 && b == 1 && c == 18) return true;  // payment order and pay report
     if (a == 1 && b == 1 && c == 46 && n > 10 && f[7] == 5 && f[8] == 0 && f[9] == 0 && f[10] == 0)
-        return true;                                 // Facebook e-mail
+        return true;                                                      // Facebook e-mail
     if (a == 1 && b == 1 && c == 64 && n > 7 && f[7] == 10) return true;  // invitation: private-room password
     if (a == 1 && b == 1 && c == 1 && n > 15) {
         int code = f[15];
-        if (code == 3 || code == 90) return true;    // verification code, Facebook token
+        if (code == 3 || code == 90) return true;  // verification code, Facebook token
     }
     return false;
 }
@@ -109,8 +109,10 @@ bool NetLog::isSecretReply(const unsigned char* f, long n, long hdr) {
 
 void NetLog::dumpSend(const unsigned char* frame, long length) {
     if (!active()) return;
-    if (isSecretRequest(frame, length)) net("----send msg----", masked(frame, length, 7));
-    else net("----send msg----", hex(frame, length));
+    if (isSecretRequest(frame, length))
+        net("----send msg----", masked(frame, length, 7));
+    else
+        net("----send msg----", hex(frame, length));
 }
 
 void NetLog::dumpHandshake(const unsigned char* frame, long length) {
@@ -122,6 +124,8 @@ void NetLog::dumpHandshake(const unsigned char* frame, long length) {
 
 void NetLog::dumpRecvFrame(const unsigned char* frame, long length, long headerSize) {
     if (!active() || !loggedIn()) return;
-    if (isSecretReply(frame, length, headerSize)) net("----recv msg----", masked(frame, length, headerSize + 3));
-    else net("----recv msg----", hex(frame, length));
+    if (isSecretReply(frame, length, headerSize))
+        net("----recv msg----", masked(frame, length, headerSize + 3));
+    else
+        net("----recv msg----", hex(frame, length));
 }

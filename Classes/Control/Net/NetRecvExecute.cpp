@@ -8,6 +8,8 @@
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/NetworkLoadingLayer.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
@@ -71,32 +73,11 @@ constexpr int kContinueGame = 0x06010B;
 constexpr int kJoinInviteRoom = 0x060133;
 
 SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
-eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 int sceneType() { return GameGlobalDataManager::getInstance()->getCurSceneType(); }
 int ownUserId() { return UserData::getInstance()->getUserID(); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 std::string text(const char* key, const char* section) {
     return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
-
-template <class T>
-T* runningAs() {
-    return dynamic_cast<T*>(runningScene());
-}
-
-// The running scene's child with a fixed tag, when it is of the class the caller needs.
-template <class T>
-T* findWindow(int tag) {
-    eng::Scene* scene = runningScene();
-    if (!scene) return nullptr;
-    return dynamic_cast<T*>(scene->getChildByTag(tag));
-}
-
-void addToRunning(eng::Node* node, int z, int tag = -1) {
-    eng::Scene* scene = runningScene();
-    if (!scene || !node) return;
-    if (tag >= 0) scene->addChild(node, z, tag);
-    else scene->addChild(node, z);
 }
 
 // Stops the running scene's update (and with it its receive step) and goes to the loading scene.
@@ -368,8 +349,10 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
                 manager->setShowReConnectDialog(false);
             }
         } else if (size > header + 3) {
-            if (type == 0) executeRootMsg();
-            else executeGlobleMsg(type);
+            if (type == 0)
+                executeRootMsg();
+            else
+                executeGlobleMsg(type);
         }
     }
     if (s->IsFrameOverrun()) NetLog::plain("recv: message %x is shorter than its fields, rest dropped", type);
@@ -405,8 +388,8 @@ void NetRecvExecute::executeRootMsg() {
     std::string reason = s->ReadString();
     int reasonType = s->ReadShort();
     if (s->IsFrameOverrun()) return;
-    NetLog::plain("root msg recv::onRootMessageReceived:msgType= %x,userId=%d,result=%d,reason=%s,reasonType=%d",
-                  type, userId, result, NetLog::isSecretRootType(type) ? "<masked>" : reason.c_str(), reasonType);
+    NetLog::plain("root msg recv::onRootMessageReceived:msgType= %x,userId=%d,result=%d,reason=%s,reasonType=%d", type,
+                  userId, result, NetLog::isSecretRootType(type) ? "<masked>" : reason.c_str(), reasonType);
     if (!executeGlobleRootMsg(type, userId, result, reason, reasonType))
         onRootMsgRecv(type, userId, result, reason, reasonType);
 }
@@ -414,23 +397,49 @@ void NetRecvExecute::executeRootMsg() {
 void NetRecvExecute::executeGlobleMsg(int type) {
     SocketClient* s = sock();
     switch (type) {
-        case 0x000007: parseCommonEvent(); break;
-        case 0x010108: parseUserResultInfoLigic(type); break;
-        case 0x010146: parseInviteBuddyIdList(); break;
-        case 0x03011F: parseGuildInfo(); break;
-        case 0x040000: parseWeiHu(); break;
-        case 0x060117: parseCommonGameOver(); break;
-        case 0x06013A: parseRecoveryGameNofity(); break;
-        case 0x06022F: parseImatchPlayerStatus(); break;
-        case 0x060230: parseIMatchPlayerList(); break;
+        case 0x000007:
+            parseCommonEvent();
+            break;
+        case 0x010108:
+            parseUserResultInfoLigic(type);
+            break;
+        case 0x010146:
+            parseInviteBuddyIdList();
+            break;
+        case 0x03011F:
+            parseGuildInfo();
+            break;
+        case 0x040000:
+            parseWeiHu();
+            break;
+        case 0x060117:
+            parseCommonGameOver();
+            break;
+        case 0x06013A:
+            parseRecoveryGameNofity();
+            break;
+        case 0x06022F:
+            parseImatchPlayerStatus();
+            break;
+        case 0x060230:
+            parseIMatchPlayerList();
+            break;
         case 0x060232:
             parseIMatchBye();
             eng::log("------->>NetRecvExecute 491 轮空");
             break;
-        case 0x070115: parseIMatchAntilordStart(); break;
-        case 0x070116: parseImatchAntilordResume(); break;
-        case 0x070117: parseResumeGame(); break;
-        case 0x110307: parseBackpackReq(type); break;
+        case 0x070115:
+            parseIMatchAntilordStart();
+            break;
+        case 0x070116:
+            parseImatchAntilordResume();
+            break;
+        case 0x070117:
+            parseResumeGame();
+            break;
+        case 0x110307:
+            parseBackpackReq(type);
+            break;
         case 0x11030F: {
             int userId = s->ReadInt();
             int gameId = s->ReadInt();
@@ -440,7 +449,9 @@ void NetRecvExecute::executeGlobleMsg(int type) {
             if (runningAs<GameBasicScene>() && storeId == 1004) parsePlayerMagicInfo();
             break;
         }
-        default: onMsgRecv(type); break;
+        default:
+            onMsgRecv(type);
+            break;
     }
 }
 
@@ -528,9 +539,10 @@ void NetRecvExecute::parseCommonEvent() {
     int p4 = s->ReadInt();
     std::string p5 = s->ReadString();
     if (s->IsFrameOverrun()) return;
-    eng::log("NetRecvExecute::parseCommonEvent---userID=%d,EventType=%d,Parameter1=%d,Parameter2=%s,"
-             "Parameters3 = %d,Parameters4 = %d",
-             userID, kind, p1, NetLog::isSecretEventKind(kind) ? "<masked>" : p2.c_str(), p3, p4);
+    eng::log(
+        "NetRecvExecute::parseCommonEvent---userID=%d,EventType=%d,Parameter1=%d,Parameter2=%s,"
+        "Parameters3 = %d,Parameters4 = %d",
+        userID, kind, p1, NetLog::isSecretEventKind(kind) ? "<masked>" : p2.c_str(), p3, p4);
     if (kind < 1 || kind > 54) return;
 
     UserData* user = UserData::getInstance();
@@ -550,16 +562,22 @@ void NetRecvExecute::parseCommonEvent() {
             user->setGameDiamond(p2);
             user->setpModifyUserUi(true);
             break;
-        case 4: ZQToast::makeText(p2, 4); break;
-        case 12: ZQToast::makeText(p2, 3); break;
+        case 4:
+            ZQToast::makeText(p2, 4);
+            break;
+        case 12:
+            ZQToast::makeText(p2, 3);
+            break;
         case 16:
             if (p1 == 1 && !p2.empty()) ZQToast::makeText(p2, 6);
             break;
-        case 47: ZQToast::makeText(p2, 2); break;
+        case 47:
+            ZQToast::makeText(p2, 2);
+            break;
         case 5:
             if (p1 == 0) {
-                if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(1005)) w->onAddResultBack();
-                if (FriendLayer* w = findWindow<FriendLayer>(1002)) w->onAddResultBack();
+                if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(LobbyTag::Profile)) w->onAddResultBack();
+                if (FriendLayer* w = findWindow<FriendLayer>(LobbyTag::Friends)) w->onAddResultBack();
                 MsgInviteGameRequest::sendGetBuddyListReq();
             }
             ZQToast::makeText(p2, 2.5f);
@@ -582,8 +600,16 @@ void NetRecvExecute::parseCommonEvent() {
             }
             ZQToast::makeText(p2, 2.5f);
             break;
-        case 9: defaults()->setStringForKey("WinMax", p2); break;
-        case 10: case 11: case 13: case 14: case 15: case 28: case 42:
+        case 9:
+            defaults()->setStringForKey("WinMax", p2);
+            break;
+        case 10:
+        case 11:
+        case 13:
+        case 14:
+        case 15:
+        case 28:
+        case 42:
             commonEventPrivateRoom(kind, userID, p1, p2, p3, p4, p5);
             break;
         case 17: {
@@ -592,7 +618,7 @@ void NetRecvExecute::parseCommonEvent() {
             user->setIconFrameID(toInt(p5));
             user->setpModifyUserUi(true);
             if (defaults()->getBoolForKey("in_lobby_key", true)) {
-                if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(1019)) {
+                if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) {
                     if (office->useCardDialog) {
                         office->useCardDialog->removeFromParent();
                         office->useCardDialog = nullptr;
@@ -603,7 +629,7 @@ void NetRecvExecute::parseCommonEvent() {
                     }
                     office->removeFromParent();
                 }
-                if (BackpackLayer* pack = findWindow<BackpackLayer>(1003)) {
+                if (BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack)) {
                     if (pack->cardDetailDialog) {
                         pack->cardDetailDialog->removeFromParent();
                         pack->cardDetailDialog = nullptr;
@@ -657,7 +683,7 @@ void NetRecvExecute::parseCommonEvent() {
             break;
         case 23:
             if (runningAs<LobbyScene>()) {
-                if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(1005)) {
+                if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
                     user->setMoneyNum(p1);
                     user->setMoneyType(p4);
                     w->showNickDialog(p2);
@@ -682,13 +708,16 @@ void NetRecvExecute::parseCommonEvent() {
             reward->setReward(p2);
             if (runningAs<GameBasicScene>()) {
                 if (GameBasicScene* table = GameLogicManager::getInstance()->getpUIgameScene())
-                    if (OfficeTaskLayer* panel = dynamic_cast<OfficeTaskLayer*>(table->getChildByTag(178)))
+                    if (OfficeTaskLayer* panel =
+                            dynamic_cast<OfficeTaskLayer*>(table->getChildByTag(kTableOfficeTaskPanel)))
                         panel->showOffAward();
             }
-            if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(1019)) {
-                if (defaults()->getBoolForKey("in_office_key", true)) office->refreshBottomView(p2);
-                else office->showCardDetailView(p2, p5);
-            } else if (BackpackLayer* pack = findWindow<BackpackLayer>(1003)) {
+            if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) {
+                if (defaults()->getBoolForKey("in_office_key", true))
+                    office->refreshBottomView(p2);
+                else
+                    office->showCardDetailView(p2, p5);
+            } else if (BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack)) {
                 pack->showCardDetailView(p2, p5);
             }
             break;
@@ -697,8 +726,8 @@ void NetRecvExecute::parseCommonEvent() {
             defaults()->setStringForKey("tuichu_jiang", p2);
             defaults()->setStringForKey("tuichu_txt", p5);
             defaults()->setIntegerForKey("tuichu_gameid", p1);
-            NewMagicLayer* layer = NewMagicLayer::create(std::vector<MagicDataStruct>(), 100,
-                                                         std::vector<MagicDataStruct>(), 0);
+            NewMagicLayer* layer =
+                NewMagicLayer::create(std::vector<MagicDataStruct>(), 100, std::vector<MagicDataStruct>(), 0);
             if (layer) {
                 layer->setPosition(eng::Vec2(0, 0));
                 addToRunning(layer, 1000, 1020);
@@ -711,52 +740,59 @@ void NetRecvExecute::parseCommonEvent() {
             layer->setPosition(eng::Vec2(0, 0));
             addToRunning(layer, 1100, 10101011);
             if (BaiRenBasicScene* bairen = runningAs<BaiRenBasicScene>()) {
-                if (user->getIsShowBrokeHelp()) bairen->updataSelfGold();
-                else layer->setVisible(false);
+                if (user->getIsShowBrokeHelp())
+                    bairen->updataSelfGold();
+                else
+                    layer->setVisible(false);
             }
             if (GameLogicManager::getInstance()->getpDialog()) layer->setVisible(false);
             break;
         }
         case 29:
-            if (VipLayer* vip = findWindow<VipLayer>(1025)) vip->refreshTopView(p1, p3, p4, p5);
+            if (VipLayer* vip = findWindow<VipLayer>(LobbyTag::Vip)) vip->refreshTopView(p1, p3, p4, p5);
             user->setVipGrade(toInt(p2));
             user->setpModifyUserUi(true);
             break;
         case 30:
-            if (VipLayer* vip = findWindow<VipLayer>(1025)) vip->refreshBottomView(p1, p2, p5);
+            if (VipLayer* vip = findWindow<VipLayer>(LobbyTag::Vip)) vip->refreshBottomView(p1, p2, p5);
             break;
         case 31:
-            if (VipLayer* vip = findWindow<VipLayer>(1025)) vip->showHelpView(p2, p5);
+            if (VipLayer* vip = findWindow<VipLayer>(LobbyTag::Vip)) vip->showHelpView(p2, p5);
             break;
         case 32:
             if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->showVipTipView(p1, p2, p5);
             break;
-        case 33: defaults()->setBoolForKey("has_award_key", true); break;
+        case 33:
+            defaults()->setBoolForKey("has_award_key", true);
+            break;
         case 34:
             if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->showGoToAPPStore(p2);
             break;
-        case 35: showVipAwardView(p2, p5); break;
+        case 35:
+            showVipAwardView(p2, p5);
+            break;
         case 37:
             user->setVipStatus(p1);
             user->setVipGrade(p3);
             user->setpModifyUserUi(true);
             break;
         case 38: {
-            if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), p2)) dialog->ShowFrame();
+            if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), p2))
+                dialog->ShowFrame();
             if (p1 == 1) {
-                if (FundLayer* fund = findWindow<FundLayer>(1022))
+                if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund))
                     MsgCommonRequest::sendRequestInfo(ownUserId(), 81, fund->getCurTab(), 0, "");
             }
             break;
         }
         case 39:
-            if (FundLayer* fund = findWindow<FundLayer>(1022)) {
+            if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund)) {
                 fund->showAwardDialog(p2, p4);
                 if (p1 == 1) MsgCommonRequest::sendRequestInfo(ownUserId(), 81, fund->getCurTab(), 0, "");
             }
             break;
         case 40:
-            if (FundLayer* fund = findWindow<FundLayer>(1022)) fund->showHelpView(p2, p5);
+            if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund)) fund->showHelpView(p2, p5);
             break;
         case 41:
             user->setIsTequan(true);
@@ -767,7 +803,7 @@ void NetRecvExecute::parseCommonEvent() {
             user->setpModifyUserUi(true);
             break;
         case 46:
-            if (BackpackLayer* pack = findWindow<BackpackLayer>(1003)) pack->createCardDialog(p1, p2);
+            if (BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack)) pack->createCardDialog(p1, p2);
             break;
         case 52: {
             TopBarLayer* bar = lobbyTopBar();
@@ -792,7 +828,7 @@ void NetRecvExecute::parseCommonEvent() {
             break;
         }
         case 54: {
-            UserInfoLayer2* profile = findWindow<UserInfoLayer2>(1005);
+            UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile);
             if (p1 == 1) {
                 if (!profile) break;
                 user->setBindFacebook(1);
@@ -824,7 +860,8 @@ void NetRecvExecute::parseCommonEvent() {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -908,7 +945,8 @@ void NetRecvExecute::commonEventPrivateRoom(int kind, int userID, int p1, const 
         case 42:
             if (GameBasicScene* table = runningAs<GameBasicScene>()) table->showInGameAward(p2, p1);
             break;
-        default: break;
+        default:
+            break;
     }
     (void)p5;
 }
@@ -933,9 +971,11 @@ void NetRecvExecute::parseUserResultInfoLigic(int type) {
         ZQToast::makeText(record.Desc, 0.8f);
         return;
     }
-    if (SignInLayer* sign = findWindow<SignInLayer>(1004)) {
-        if (record.Type == 14) sign->onSignSuccess(record);
-        else if (record.Type == 15) sign->onSignSupplySuccess(record);
+    if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) {
+        if (record.Type == 14)
+            sign->onSignSuccess(record);
+        else if (record.Type == 15)
+            sign->onSignSupplySuccess(record);
     }
     if (record.Type == 16) {
         PropDataStruct prop;
@@ -944,9 +984,9 @@ void NetRecvExecute::parseUserResultInfoLigic(int type) {
         prop.MagicPic = record.ParamText2;
         GlobalView::getInstance()->showItemDetailFrame(prop);
     } else if (record.Type == 17) {
-        if (MailLayer* mail = findWindow<MailLayer>(1009)) mail->showAwardFrame(record);
+        if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->showAwardFrame(record);
     } else if (record.Type == 18) {
-        if (OfficeLayer* office = findWindow<OfficeLayer>(1019)) office->showAwardFrameNew(record);
+        if (OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office)) office->showAwardFrameNew(record);
     }
 }
 
@@ -1022,9 +1062,8 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
             item->setScale(0.6f);
             cellBg->addChild(item);
         }
-        std::string caption = kindOfItem == 1
-                                  ? fillFormat(text("vip_txt_name_num", "VipLayer"), {name, std::to_string(count)})
-                                  : name;
+        std::string caption =
+            kindOfItem == 1 ? fillFormat(text("vip_txt_name_num", "VipLayer"), {name, std::to_string(count)}) : name;
         if (eng::Label* l = eng::Label::createWithTTF(caption, kFont, VisibleRect::getSinglePointByDesign(30))) {
             l->setTextColor(eng::Color4B(88, 17, 1, 255));
             l->setPosition(eng::Vec2(bgSize.width * 0.5f, bgSize.height * 0.21f));
@@ -1045,9 +1084,10 @@ void NetRecvExecute::parseImatchPlayerStatus() {
     int point = s->ReadInt();
     int ranking = s->ReadInt();
     std::string desc = s->ReadString();
-    eng::log("NetRecvExecute::parseImatchPlayerStatus-----MatchID = %d, InstID=%d, status=%d, Point=%d,Ranking=%d,"
-             "Desc=%s",
-             matchId, instId, status, point, ranking, desc.c_str());
+    eng::log(
+        "NetRecvExecute::parseImatchPlayerStatus-----MatchID = %d, InstID=%d, status=%d, Point=%d,Ranking=%d,"
+        "Desc=%s",
+        matchId, instId, status, point, ranking, desc.c_str());
     int curPart = s->ReadChar();
     int curSet = s->ReadChar();
     int curPlay = s->ReadShort();
@@ -1066,11 +1106,12 @@ void NetRecvExecute::parseImatchPlayerStatus() {
     int baseFan = s->ReadInt();
     int winType = s->ReadChar();
     eng::log("winType--------->>%d", winType);
-    eng::log("NetRecvExecute::parseImatchPlayerStatus-----curPart=%d,curSet=%d,curPlay=%d, curPartName = %s, "
-             "curPlayerCount=%d,Matchtype=%d,MatchPartCount=%d,remainTable=%d,SelCount=%d,AllSelCount=%d,"
-             "outType=%d,stopCount=%d,promotionCount=%d,promotions=%s",
-             curPart, curSet, curPlay, partName.c_str(), playerCount, matchType, partCount, remainTable, selCount,
-             allSelCount, outType, stopCount, promotionCount, promotions.c_str());
+    eng::log(
+        "NetRecvExecute::parseImatchPlayerStatus-----curPart=%d,curSet=%d,curPlay=%d, curPartName = %s, "
+        "curPlayerCount=%d,Matchtype=%d,MatchPartCount=%d,remainTable=%d,SelCount=%d,AllSelCount=%d,"
+        "outType=%d,stopCount=%d,promotionCount=%d,promotions=%s",
+        curPart, curSet, curPlay, partName.c_str(), playerCount, matchType, partCount, remainTable, selCount,
+        allSelCount, outType, stopCount, promotionCount, promotions.c_str());
     eng::log("NetRecvExecute::parseImatchPlayerStatus--->>%d", status);
     if (s->IsFrameOverrun()) return;
 
@@ -1081,7 +1122,8 @@ void NetRecvExecute::parseImatchPlayerStatus() {
 
     if (status == 10) {
         int stored = match->getStatus();
-        if (stored == 5 || ((stored == 2 || stored == 7 || stored == 9) && match->getCurPart() == match->getPartCount())) {
+        if (stored == 5 ||
+            ((stored == 2 || stored == 7 || stored == 9) && match->getCurPart() == match->getPartCount())) {
             if (scene == 3 && logic->getCurRoomType() == 1) {
                 match->setRemainTable(short(remainTable));
                 eng::log("NetRecvExecute::parseImatchPlayerStatus---------parseImatchPlayerStatus----- 10 ");
@@ -1167,9 +1209,10 @@ void NetRecvExecute::parseIMatchPlayerList() {
     row->setmUserNickName(nick);
     row->setmUserIconId(toInt(iconID));
     row->setm_IconFramePic(iconFrame);
-    eng::log("NetRecvExecute::parseIMatchPlayerList-----count = %d, userID=%d, ranking=%d, nickName=%s,score=%d,"
-             "region=%s,iconID=%s,iconFrame=%s",
-             count, userID, ranking, nick.c_str(), score, region.c_str(), iconID.c_str(), iconFrame.c_str());
+    eng::log(
+        "NetRecvExecute::parseIMatchPlayerList-----count = %d, userID=%d, ranking=%d, nickName=%s,score=%d,"
+        "region=%s,iconID=%s,iconFrame=%s",
+        count, userID, ranking, nick.c_str(), score, region.c_str(), iconID.c_str(), iconFrame.c_str());
     if (userID != ownUserId()) addToRunning(ChampionLayer::createWithData(row), 1000);
 }
 
@@ -1661,7 +1704,7 @@ void NetRecvExecute::parseBackpackReq(int type) {
         return;
     }
     UserData::getInstance()->backpackVector.clear();
-    BackpackLayer* pack = findWindow<BackpackLayer>(1003);
+    BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack);
     if (!pack) {
         eng::Scene* scene = runningScene();
         if (!scene) return;
@@ -1670,8 +1713,9 @@ void NetRecvExecute::parseBackpackReq(int type) {
         eng::Size visible = eng::Director::getInstance()->getVisibleSize();
         eng::Size own = pack->getContentSize();
         pack->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        pack->setPosition(eng::Vec2(visible.width * 0.5f - own.width * 0.5f, visible.height * 0.5f - own.height * 0.5f));
-        scene->addChild(pack, 200, 1003);
+        pack->setPosition(
+            eng::Vec2(visible.width * 0.5f - own.width * 0.5f, visible.height * 0.5f - own.height * 0.5f));
+        scene->addChild(pack, 200, LobbyTag::Backpack);
     }
     pack->onDataReciver();
 }

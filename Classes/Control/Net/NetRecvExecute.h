@@ -4,7 +4,7 @@
 namespace eng {
 class Node;
 class Scene;
-}
+}  // namespace eng
 
 // The receive interface of the four scenes that talk to the server (login, lobby, card table,
 // hundred-player). Each calls dealNetRecv(dt) from its per-frame update: that one step supervises

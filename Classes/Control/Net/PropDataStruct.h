@@ -17,7 +17,7 @@ struct PropDataStruct {
     int Value2 = 0;
     std::string MagicText2;
     char Flag3 = 0;
-    std::string MagicPic;   // the picture id
+    std::string MagicPic;  // the picture id
     int Value3 = 0;
     int Value4 = 0;
     int Value5 = 0;

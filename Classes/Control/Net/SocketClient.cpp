@@ -177,8 +177,8 @@ bool SocketClient::IsOnConnect() {
     }
     int err = 0;
     socklen_t len = sizeof(err);
-    if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || (err != 0 && err != EINPROGRESS &&
-                                                                       err != EALREADY)) {
+    if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &len) != 0 ||
+        (err != 0 && err != EINPROGRESS && err != EALREADY)) {
         CloseSocket();
         m_connectPending = false;
         return false;
@@ -354,8 +354,7 @@ long SocketClient::consumeSkip(long fromOffset, long count) {
     return rest;
 }
 
-int SocketClient::ParseFrameHeader(const unsigned char* p, long available, long* frameSize,
-                                   long* headerSize) {
+int SocketClient::ParseFrameHeader(const unsigned char* p, long available, long* frameSize, long* headerSize) {
     if (available < 2) return 0;
     long L = le16(p);
     long hdr = 4;

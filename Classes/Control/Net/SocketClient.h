@@ -54,8 +54,7 @@ public:
     // included, in *frameSize and its header size in *headerSize), 0 not yet, -1 a length that no
     // frame can have (shorter than the type, or larger than the receive buffer).
     int PeekFrame(long* frameSize, long* headerSize) const;
-    static int ParseFrameHeader(const unsigned char* p, long available, long* frameSize,
-                                long* headerSize);
+    static int ParseFrameHeader(const unsigned char* p, long available, long* frameSize, long* headerSize);
 
     // The frame being dispatched: reads are bounded by its end.
     void BeginFrame(long frameEnd);
@@ -86,7 +85,10 @@ public:
     const char* ReadString();
 
     // Send buffer.
-    void ClearSendBuffer() { m_sendIndex = kSendHeader; m_sendOverflow = false; }
+    void ClearSendBuffer() {
+        m_sendIndex = kSendHeader;
+        m_sendOverflow = false;
+    }
     long GetSendLength() const { return m_sendIndex >= 5 ? m_sendIndex - kSendHeader : 0; }
     long GetSendIndex() const { return m_sendIndex; }
     const unsigned char* GetSendBuffer() const { return m_sendBuffer; }
@@ -144,8 +146,8 @@ private:
     long m_resolveAttempts = 0;
 
     unsigned char m_recvBuffer[kBufferSize];
-    long m_recvIndex = 0;   // fill count
-    long m_readIndex = 0;   // read cursor
+    long m_recvIndex = 0;  // fill count
+    long m_readIndex = 0;  // read cursor
     long m_lastReceived = 0;
     long m_frameEnd = -1;
     bool m_frameOverrun = false;

@@ -7,9 +7,7 @@
 namespace {
 ZQNetWorkManager* g_manager = nullptr;
 
-std::string configuredHost() {
-    return eng::Configuration::getInstance()->getString("vexel.tavin.socketip", "");
-}
+std::string configuredHost() { return eng::Configuration::getInstance()->getString("vexel.tavin.socketip", ""); }
 
 int configuredPort() { return eng::Configuration::getInstance()->getInt("vexel.tavin.socketport", 0); }
 }  // namespace
@@ -32,8 +30,10 @@ ZQNetWorkManager::~ZQNetWorkManager() {
 }
 
 bool ZQNetWorkManager::Connect(const char* host, int port) {
-    if (!m_pSocket) m_pSocket = SocketClient::create();
-    else if (m_pSocket->IsConnect()) m_pSocket->CloseSocket();
+    if (!m_pSocket)
+        m_pSocket = SocketClient::create();
+    else if (m_pSocket->IsConnect())
+        m_pSocket->CloseSocket();
     return m_pSocket->ConnectServer(host, port);
 }
 

@@ -1,7 +1,7 @@
 #include "Control/Platform/PlantformChargeUtils.h"
+#include <algorithm>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <algorithm>
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -38,8 +38,10 @@ void PlantformChargeUtils::requestOrder(QVChargeData* item) {
     eng::log("data->getSP()---->>%d", item->getSP());
     eng::log("data->getMenuKey()---->>%s", item->getMenuKey().c_str());
     // Both charge types take the same road.
-    if (item->getChargeType() == 19) eng::log("---->>google charge");
-    else eng::log("default---->>google charge");
+    if (item->getChargeType() == 19)
+        eng::log("---->>google charge");
+    else
+        eng::log("default---->>google charge");
     item->setUserId(UserData::getInstance()->getUserID());
     setSelectedMenuData(item);
     MsgChargeRequest::requestChargeOrder(item->getItemId(), 3, "", "", item->getSP(), "", "", item->getPosition());
@@ -155,9 +157,7 @@ std::string PlantformChargeUtils::getSkuDetails(const std::string& productId) {
         .asText();
 }
 
-void PlantformChargeUtils::showTip() {
-    callHost(host::kGooglePlayBillingClass, "showTip", "()V", {}, "showTip");
-}
+void PlantformChargeUtils::showTip() { callHost(host::kGooglePlayBillingClass, "showTip", "()V", {}, "showTip"); }
 
 void PlantformChargeUtils::getLocation() {
     callHost(host::kGoogleLocationHelpClass, "getLocation", "()V", {}, "getLocation");

@@ -40,9 +40,7 @@ int PlatformUtils::getBatteryPersent() {
     return callHost(host::kPlatformUtilsClass, "getBatteryPersent", kInt).asInt();
 }
 
-std::string PlatformUtils::getNetType() {
-    return callHost(host::kPlatformUtilsClass, "checkNetState", kText).asText();
-}
+std::string PlatformUtils::getNetType() { return callHost(host::kPlatformUtilsClass, "checkNetState", kText).asText(); }
 
 int PlatformUtils::getNetStatus() { return callHost(host::kPlatformUtilsClass, "getNetStatus", kInt).asInt(); }
 
@@ -57,7 +55,8 @@ void PlatformUtils::makePhoneCall(const std::string& number) {
 }
 
 std::string PlatformUtils::getLocalDate(const std::string& pattern, const std::string& date) {
-    host::HostCallResult r = callHost(host::kPlatformUtilsClass, "getLocalDate", kDateSig, {pattern, date}, "getLocalDate");
+    host::HostCallResult r =
+        callHost(host::kPlatformUtilsClass, "getLocalDate", kDateSig, {pattern, date}, "getLocalDate");
     if (!r.found) return "";
     std::string text = r.asText();
     eng::log("==== %s", text.c_str());

@@ -56,7 +56,8 @@ std::string GameSoundManager::getFilePathWithKey(const std::string& key) {
         }
     }
     std::string path = std::string(kSoundFolder) + name;
-    if (!fileExists(path)) eng::platformLog(eng::LogPriority::Error, "GameSoundManager", "getFilePathWithKey: no file %s", path.c_str());
+    if (!fileExists(path))
+        eng::platformLog(eng::LogPriority::Error, "GameSoundManager", "getFilePathWithKey: no file %s", path.c_str());
     return path;
 }
 
@@ -80,7 +81,9 @@ void GameSoundManager::playEffectWithName(const std::string& name) {
 void GameSoundManager::playEffectWithNameArr(const std::vector<std::string>& names) {
     if (!effectsOn() || names.empty()) return;
     std::string path = std::string(kSoundFolder) + names[size_t(getRandomNumInScope(int(names.size())))];
-    if (!fileExists(path)) eng::platformLog(eng::LogPriority::Error, "GameSoundManager", "playEffectWithNameArr: no file %s", path.c_str());
+    if (!fileExists(path))
+        eng::platformLog(eng::LogPriority::Error, "GameSoundManager", "playEffectWithNameArr: no file %s",
+                         path.c_str());
     ZQSoundManager::getInstance()->playEffect(path);
 }
 
@@ -100,7 +103,9 @@ void GameSoundManager::playBackGroundMusic(const std::string& key) {
     ZQSoundManager::getInstance()->playBackgroundMusic(getFilePathWithKey(key), true);
 }
 
-void GameSoundManager::stopBackGroundMusic(bool release) { ZQSoundManager::getInstance()->stopBackgroundMusic(release); }
+void GameSoundManager::stopBackGroundMusic(bool release) {
+    ZQSoundManager::getInstance()->stopBackgroundMusic(release);
+}
 
 void GameSoundManager::playListElement(const std::string& listKey, int value) {
     auto it = m_table.find(listKey);
@@ -109,27 +114,57 @@ void GameSoundManager::playListElement(const std::string& listKey, int value) {
     // The card value comes from the server: outside the list it plays nothing.
     if (value < 1 || size_t(value) > list.size()) return;
     const eng::Value& element = list[size_t(value - 1)];
-    if (element.getType() == eng::Value::Type::VECTOR) playEffectWithNameArr(element.asValueVector());
-    else if (element.getType() == eng::Value::Type::STRING) playEffectWithName(element.asString());
+    if (element.getType() == eng::Value::Type::VECTOR)
+        playEffectWithNameArr(element.asValueVector());
+    else if (element.getType() == eng::Value::Type::STRING)
+        playEffectWithName(element.asString());
 }
 
 void GameSoundManager::playPokerAudio(const kWeightValue& weight) {
     if (!effectsOn()) return;
     const char* key = "";
     switch (weight.type) {
-        case 0: key = "buyao"; break;
-        case 1: playListElement("outPoker_one", weight.value); return;
-        case 2: playListElement("outPoker_two", weight.value); return;
-        case 3: key = "sanzhang"; break;
-        case 4: case 5: case 6: key = "zhadan"; break;
-        case 7: key = "shunzi"; break;
-        case 8: key = "liandui"; break;
-        case 9: key = "feiji"; break;
-        case 10: key = weight.count <= 4 ? "sandaiyi" : "feiji"; break;
-        case 11: key = weight.count <= 5 ? "sandaier" : "feiji"; break;
-        case 12: case 13: key = "sidaier"; break;
-        case 14: key = "rocket"; break;
-        default: break;
+        case 0:
+            key = "buyao";
+            break;
+        case 1:
+            playListElement("outPoker_one", weight.value);
+            return;
+        case 2:
+            playListElement("outPoker_two", weight.value);
+            return;
+        case 3:
+            key = "sanzhang";
+            break;
+        case 4:
+        case 5:
+        case 6:
+            key = "zhadan";
+            break;
+        case 7:
+            key = "shunzi";
+            break;
+        case 8:
+            key = "liandui";
+            break;
+        case 9:
+            key = "feiji";
+            break;
+        case 10:
+            key = weight.count <= 4 ? "sandaiyi" : "feiji";
+            break;
+        case 11:
+            key = weight.count <= 5 ? "sandaier" : "feiji";
+            break;
+        case 12:
+        case 13:
+            key = "sidaier";
+            break;
+        case 14:
+            key = "rocket";
+            break;
+        default:
+            break;
     }
     playEffectWithKey(key);
 }

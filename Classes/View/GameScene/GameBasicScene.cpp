@@ -1,7 +1,7 @@
 #include "View/GameScene/GameBasicScene.h"
-#include "View/GameScene/Cards/LaiziCardsTable.h"
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
+#include "View/GameScene/Cards/LaiziCardsTable.h"
 #include "base/Director.h"
 
 void GameBasicScene::ChooseLaiziCardsToPlay(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* weights) {
@@ -9,8 +9,9 @@ void GameBasicScene::ChooseLaiziCardsToPlay(std::vector<PokerObject*>* cards, st
     LaiziCardsTable* chooser = LaiziCardsTable::create(cards, weights);
     const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
     if (chooser) {
-        chooser->setPosition(vis.width / 2 - chooser->getContentSize().width / 2 + VisibleRect::getSinglePointByDesign(30),
-                             vis.height / 2 + VisibleRect::getSinglePointByDesign(30));
+        chooser->setPosition(
+            vis.width / 2 - chooser->getContentSize().width / 2 + VisibleRect::getSinglePointByDesign(30),
+            vis.height / 2 + VisibleRect::getSinglePointByDesign(30));
         addChild(chooser, 1000, 153);
     }
     if (!m_pChooseLaiziTitle) {

@@ -18,13 +18,23 @@ public:
     static GameBasicScene* create() { return eng::createAutoreleased<GameBasicScene>(); }
     bool init() override { return eng::Scene::init(); }
 
-    virtual void showNameOrKeepwin(bool showName) { ++showNameOrKeepwinCalls; lastShowName = showName; }
+    virtual void showNameOrKeepwin(bool showName) {
+        ++showNameOrKeepwinCalls;
+        lastShowName = showName;
+    }
     virtual void endContinueTimer() { ++endContinueTimerCalls; }
     virtual void onRecvJoinInviteFight() { ++joinInviteFightCalls; }
-    virtual void onRecvJoinInviteFailed(std::string reason) { ++joinInviteFailedCalls; lastText = reason; }
+    virtual void onRecvJoinInviteFailed(std::string reason) {
+        ++joinInviteFailedCalls;
+        lastText = reason;
+    }
     virtual void onRecvBroadInvitedMsg() { ++broadInvitedCalls; }
     virtual void onSendInvitedSuccess() { ++sendInvitedSuccessCalls; }
-    virtual void showInGameAward(std::string award, int kind) { ++inGameAwardCalls; lastText = award; lastKind = kind; }
+    virtual void showInGameAward(std::string award, int kind) {
+        ++inGameAwardCalls;
+        lastText = award;
+        lastKind = kind;
+    }
 
     // Host of the wildcard chooser: one row per way the raised cards can be played (tag 153).
     virtual void ChooseLaiziCardsToPlay(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* weights);

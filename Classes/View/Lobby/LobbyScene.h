@@ -14,11 +14,22 @@ public:
     virtual MainViewLayer* getpMainView() const { return m_pMainView; }
     virtual void setpMainView(MainViewLayer* v) { m_pMainView = v; }
 
-    virtual void showBigBorn(int a, int b, std::string text) { ++bigBornCalls; lastA = a; lastB = b; lastText = text; }
-    virtual void showVipTipView(int kind, std::string title, std::string text) {
-        ++vipTipCalls; lastA = kind; lastTitle = title; lastText = text;
+    virtual void showBigBorn(int a, int b, std::string text) {
+        ++bigBornCalls;
+        lastA = a;
+        lastB = b;
+        lastText = text;
     }
-    virtual void showGoToAPPStore(std::string text) { ++appStoreCalls; lastText = text; }
+    virtual void showVipTipView(int kind, std::string title, std::string text) {
+        ++vipTipCalls;
+        lastA = kind;
+        lastTitle = title;
+        lastText = text;
+    }
+    virtual void showGoToAPPStore(std::string text) {
+        ++appStoreCalls;
+        lastText = text;
+    }
     virtual void onRecvBroadInvitedMsg() { ++broadInvitedCalls; }
     // Stops the lobby's update and goes through the loading scene to the card table.
     void enterMatch(float dt);

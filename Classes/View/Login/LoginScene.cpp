@@ -107,8 +107,10 @@ void LoginScene::sendLogonByAcount(const char* account, const char* password) {
         std::string token = PlatformUtils::getFacebookToken();
         if (!token.empty()) {
             std::vector<std::string> parts = StringTool::split(token, ",");
-            if (parts.size() >= 2) MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
-            else MsgLogonRequest::sendLogon("", "", 9);
+            if (parts.size() >= 2)
+                MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
+            else
+                MsgLogonRequest::sendLogon("", "", 9);
         } else {
             MsgLogonRequest::sendLogon(id.c_str(), secret.c_str(), 2);
         }

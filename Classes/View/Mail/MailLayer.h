@@ -8,7 +8,10 @@ public:
     static MailLayer* create() { return eng::createAutoreleased<MailLayer>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void showAwardFrame(UserResultInfoStruct& record) { ++awardFrameCalls; lastRecord = record; }
+    virtual void showAwardFrame(UserResultInfoStruct& record) {
+        ++awardFrameCalls;
+        lastRecord = record;
+    }
     int awardFrameCalls = 0;
     UserResultInfoStruct lastRecord;
 };

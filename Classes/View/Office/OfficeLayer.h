@@ -8,7 +8,10 @@ public:
     static OfficeLayer* create() { return eng::createAutoreleased<OfficeLayer>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void showAwardFrameNew(UserResultInfoStruct& record) { ++awardFrameCalls; lastRecord = record; }
+    virtual void showAwardFrameNew(UserResultInfoStruct& record) {
+        ++awardFrameCalls;
+        lastRecord = record;
+    }
     int awardFrameCalls = 0;
     UserResultInfoStruct lastRecord;
 };

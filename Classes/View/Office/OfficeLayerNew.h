@@ -10,9 +10,14 @@ public:
     static OfficeLayerNew* create() { return eng::createAutoreleased<OfficeLayerNew>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void refreshBottomView(std::string rewards) { ++refreshBottomCalls; lastRewards = rewards; }
+    virtual void refreshBottomView(std::string rewards) {
+        ++refreshBottomCalls;
+        lastRewards = rewards;
+    }
     virtual void showCardDetailView(std::string rewards, std::string texts) {
-        ++cardDetailCalls; lastRewards = rewards; lastTexts = texts;
+        ++cardDetailCalls;
+        lastRewards = rewards;
+        lastTexts = texts;
     }
 
     eng::RefPtr<eng::Node> useCardDialog;

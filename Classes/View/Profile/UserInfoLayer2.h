@@ -11,8 +11,14 @@ public:
     bool init() override;
 
     virtual void onAddResultBack() { ++addResultCalls; }
-    virtual void showNickDialog(std::string text) { ++nickDialogCalls; lastText = text; }
-    virtual void onReLogin(std::string text) { ++reLoginCalls; lastText = text; }
+    virtual void showNickDialog(std::string text) {
+        ++nickDialogCalls;
+        lastText = text;
+    }
+    virtual void onReLogin(std::string text) {
+        ++reLoginCalls;
+        lastText = text;
+    }
     virtual eng::Node* getmFacebook() const { return m_mFacebook; }
     virtual eng::Label* getFbNameLabel() const { return m_fbNameLabel; }
     virtual eng::Label* getBindPhoneLabel() const { return m_bindPhoneLabel; }

@@ -11,9 +11,15 @@ public:
     bool init() override { return eng::Node::init(); }
 
     virtual void onDataReciver() { ++dataReciverCalls; }
-    virtual void createCardDialog(int count, std::string text) { ++cardDialogCalls; lastCount = count; lastText = text; }
+    virtual void createCardDialog(int count, std::string text) {
+        ++cardDialogCalls;
+        lastCount = count;
+        lastText = text;
+    }
     virtual void showCardDetailView(std::string rewards, std::string texts) {
-        ++cardDetailCalls; lastRewards = rewards; lastText = texts;
+        ++cardDetailCalls;
+        lastRewards = rewards;
+        lastText = texts;
     }
 
     eng::RefPtr<eng::Node> cardDetailDialog;

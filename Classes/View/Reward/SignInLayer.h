@@ -8,8 +8,14 @@ public:
     static SignInLayer* create() { return eng::createAutoreleased<SignInLayer>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void onSignSuccess(UserResultInfoStruct& record) { ++signCalls; lastRecord = record; }
-    virtual void onSignSupplySuccess(UserResultInfoStruct& record) { ++supplyCalls; lastRecord = record; }
+    virtual void onSignSuccess(UserResultInfoStruct& record) {
+        ++signCalls;
+        lastRecord = record;
+    }
+    virtual void onSignSupplySuccess(UserResultInfoStruct& record) {
+        ++supplyCalls;
+        lastRecord = record;
+    }
     int signCalls = 0;
     int supplyCalls = 0;
     UserResultInfoStruct lastRecord;

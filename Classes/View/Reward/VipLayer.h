@@ -9,12 +9,23 @@ public:
     bool init() override { return eng::Node::init(); }
 
     virtual void refreshTopView(int current, int target, int maxFlag, std::string text) {
-        ++topCalls; lastA = current; lastB = target; lastC = maxFlag; lastText = text;
+        ++topCalls;
+        lastA = current;
+        lastB = target;
+        lastC = maxFlag;
+        lastText = text;
     }
     virtual void refreshBottomView(int level, std::string rewards, std::string text) {
-        ++bottomCalls; lastA = level; lastRewards = rewards; lastText = text;
+        ++bottomCalls;
+        lastA = level;
+        lastRewards = rewards;
+        lastText = text;
     }
-    virtual void showHelpView(std::string title, std::string text) { ++helpCalls; lastRewards = title; lastText = text; }
+    virtual void showHelpView(std::string title, std::string text) {
+        ++helpCalls;
+        lastRewards = title;
+        lastText = text;
+    }
 
     int topCalls = 0, bottomCalls = 0, helpCalls = 0;
     int lastA = 0, lastB = 0, lastC = 0;

@@ -8,8 +8,16 @@ public:
     static FundLayer* create() { return eng::createAutoreleased<FundLayer>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void showAwardDialog(std::string text, int diamonds) { ++awardCalls; lastText = text; lastNumber = diamonds; }
-    virtual void showHelpView(std::string title, std::string text) { ++helpCalls; lastTitle = title; lastText = text; }
+    virtual void showAwardDialog(std::string text, int diamonds) {
+        ++awardCalls;
+        lastText = text;
+        lastNumber = diamonds;
+    }
+    virtual void showHelpView(std::string title, std::string text) {
+        ++helpCalls;
+        lastTitle = title;
+        lastText = text;
+    }
     // The selected tab, 1 or 2.
     virtual int getCurTab() const { return m_curTab; }
     virtual void setCurTab(int tab) { m_curTab = tab; }

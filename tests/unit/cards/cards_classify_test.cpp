@@ -18,8 +18,7 @@ protected:
     void TearDown() override { setLaiziNumber(0); }
 };
 
-TEST_P(PokerTypeTable, ReadsAsExpected)
-{
+TEST_P(PokerTypeTable, ReadsAsExpected) {
     const TypeCase& c = GetParam();
     setLaiziNumber(c.laizi);
     Cards cards(c.cards);
@@ -124,16 +123,14 @@ class Recognisers : public ::testing::Test {
 protected:
     void TearDown() override { setLaiziNumber(0); }
     kWeightValue with(kWeightValue (*rec)(std::vector<PokerObject*>*, int, bool), const char* text,
-                      bool wildcardsOn = true)
-    {
+                      bool wildcardsOn = true) {
         Cards c(text);
         PokerUtil::sortArrayStoB(c.get());
         return rec(c.get(), PokerUtil::getLaiziCount(c.get(), wildcardsOn), wildcardsOn);
     }
 };
 
-TEST_F(Recognisers, ReadingsHiddenByTheOrder)
-{
+TEST_F(Recognisers, ReadingsHiddenByTheOrder) {
     setLaiziNumber(8);
     EXPECT_EQ(with(PokerUtil::checkFourWithOneOne, "6 6 6 W W W"), (kWeightValue{12, 4, 6}));
     EXPECT_EQ(with(PokerUtil::checkFourWithTwoTwo, "5 5 9 9 W W W W"), (kWeightValue{13, 8, 8}));
@@ -145,8 +142,7 @@ TEST_F(Recognisers, ReadingsHiddenByTheOrder)
     EXPECT_EQ(with(PokerUtil::checkFourWithTwoTwo, "5 5 5 5 W W W W"), (kWeightValue{13, 3, 8}));
 }
 
-TEST_F(Recognisers, RunsRejectTwosJokersAndExtraCards)
-{
+TEST_F(Recognisers, RunsRejectTwosJokersAndExtraCards) {
     EXPECT_FALSE(with(PokerUtil::checkShunzi, "10 J Q K A 2").isValid());
     EXPECT_FALSE(with(PokerUtil::checkShuangShun, "K K A A 2 2").isValid());
     EXPECT_FALSE(with(PokerUtil::checkSanShun, "A A A 2 2 2").isValid());
@@ -156,8 +152,7 @@ TEST_F(Recognisers, RunsRejectTwosJokersAndExtraCards)
     EXPECT_EQ(with(PokerUtil::checkShuangShun, "3 3 4 4"), (kWeightValue{8, 2, 4}));
 }
 
-TEST_F(Recognisers, SpareWildcardsLengthenRunsButNeverPastTheAce)
-{
+TEST_F(Recognisers, SpareWildcardsLengthenRunsButNeverPastTheAce) {
     setLaiziNumber(1);
     EXPECT_EQ(with(PokerUtil::checkShuangShun, "K K A A W W"), (kWeightValue{8, 12, 6}));
     EXPECT_EQ(with(PokerUtil::checkShuangShun, "8 8 9 9 W W"), (kWeightValue{8, 8, 6}));
@@ -166,15 +161,13 @@ TEST_F(Recognisers, SpareWildcardsLengthenRunsButNeverPastTheAce)
     EXPECT_EQ(with(PokerUtil::checkShunzi, "10 J Q W W"), (kWeightValue{7, 12, 5}));
 }
 
-TEST_F(Recognisers, MarkedCopiesReadAsSoftOrWildcardBombWithWildcardsOff)
-{
+TEST_F(Recognisers, MarkedCopiesReadAsSoftOrWildcardBombWithWildcardsOff) {
     setLaiziNumber(8);
     auto four = [](std::initializer_list<std::pair<int, bool>> cards) {
         auto* list = new std::vector<PokerObject*>();
         for (auto [byte, mark] : cards) {
             auto* p = new PokerObject(byte, false);
-            if (mark)
-                p->changColorToLaizi();
+            if (mark) p->changColorToLaizi();
             list->push_back(p);
         }
         return list;
@@ -190,8 +183,7 @@ TEST_F(Recognisers, MarkedCopiesReadAsSoftOrWildcardBombWithWildcardsOff)
     PokerUtil::DeletePokerVectory(&wild);
 }
 
-TEST_F(Recognisers, WildcardRankCardsAreNaturalWhenWildcardsAreOff)
-{
+TEST_F(Recognisers, WildcardRankCardsAreNaturalWhenWildcardsAreOff) {
     // Counted cards of another seat are read with wildcards off: a pair of the wildcard rank is
     // then a plain pair wing, a lone one a single that nothing pairs.
     setLaiziNumber(8);
@@ -200,8 +192,7 @@ TEST_F(Recognisers, WildcardRankCardsAreNaturalWhenWildcardsAreOff)
     EXPECT_EQ(with(PokerUtil::checkShunzi, "6 7 8 9 W", false), (kWeightValue{7, 8, 5}));
 }
 
-TEST(CardsDisplayOrder, ThreeTakeMovesTriplesThenPairs)
-{
+TEST(CardsDisplayOrder, ThreeTakeMovesTriplesThenPairs) {
     struct Row {
         const char* cards;
         kWeightValue weight;
@@ -226,8 +217,7 @@ TEST(CardsDisplayOrder, ThreeTakeMovesTriplesThenPairs)
     EXPECT_TRUE(PokerUtil::sortThreeTake(empty.get(), {10, 7, 4})->empty());
 }
 
-TEST(CardsDisplayOrder, FourTakePutsTheHigherFourFirst)
-{
+TEST(CardsDisplayOrder, FourTakePutsTheHigherFourFirst) {
     const std::pair<const char*, const char*> rows[] = {
         {"3 3 3 3 9 9 9 9", "9 9 9 9 3 3 3 3"},
         {"K 5 3 5 5 5", "5 5 5 5 3 K"},
@@ -246,8 +236,7 @@ TEST(CardsDisplayOrder, FourTakePutsTheHigherFourFirst)
 }
 
 // Classification looks at the cards, not at the order they arrive in.
-TEST(CardsClassifyProperty, ReadingDoesNotDependOnInputOrder)
-{
+TEST(CardsClassifyProperty, ReadingDoesNotDependOnInputOrder) {
     std::mt19937 rng(20240611);
     int hands = 0;
     for (int deal = 0; deal < 3000; ++deal) {
@@ -260,8 +249,7 @@ TEST(CardsClassifyProperty, ReadingDoesNotDependOnInputOrder)
         for (const kWeightValue& w : *tips) {
             std::vector<PokerObject*> sel = take(PokerUtil::getSelectHandCard(hand.get(), w));
             std::vector<int> bytes;
-            for (PokerObject* p : sel)
-                bytes.push_back(p->getPokerValue());
+            for (PokerObject* p : sel) bytes.push_back(p->getPokerValue());
             selections.push_back(bytes);
         }
         delete tips;
@@ -281,8 +269,7 @@ TEST(CardsClassifyProperty, ReadingDoesNotDependOnInputOrder)
                 std::shuffle(bytes.begin(), bytes.end(), rng);
                 Cards b(bytes);
                 ASSERT_EQ(PokerUtil::getPokerType(b.get(), true), ref) << ranks(a.get());
-                ASSERT_EQ(take(PokerUtil::getCanPlayCardType(b.get(), PokerUtil::getEmptyWeight(), true)),
-                          refReadings)
+                ASSERT_EQ(take(PokerUtil::getCanPlayCardType(b.get(), PokerUtil::getEmptyWeight(), true)), refReadings)
                     << ranks(a.get());
             }
         }

@@ -14,40 +14,21 @@ protected:
     void TearDown() override { setLaiziNumber(0); }
 };
 
-TEST(CardsBeatRule, Table)
-{
+TEST(CardsBeatRule, Table) {
     struct Row {
         kWeightValue played, last;
         bool beats;
     };
     const Row rows[] = {
-        {{0, 0, 0}, {0, 0, 0}, true},
-        {{1, 3, 1}, {0, 0, 0}, true},
-        {{2, 5, 2}, {0, 5, 2}, true},
-        {{0, 0, 0}, {1, 3, 1}, false},
-        {{0, 7, 2}, {1, 3, 1}, false},
-        {{5, 12, 4}, {4, 1, 4}, false},
-        {{4, 1, 4}, {5, 12, 4}, true},
-        {{6, 1, 4}, {4, 13, 4}, true},
-        {{4, 13, 4}, {6, 1, 4}, false},
-        {{14, 14, 2}, {6, 13, 4}, true},
-        {{6, 13, 4}, {14, 14, 2}, false},
-        {{4, 13, 4}, {14, 14, 2}, false},
-        {{6, 5, 4}, {6, 3, 4}, true},
-        {{6, 3, 4}, {6, 5, 4}, false},
-        {{4, 5, 4}, {4, 3, 4}, true},
-        {{4, 3, 4}, {4, 3, 4}, false},
-        {{5, 9, 4}, {5, 9, 4}, false},
-        {{5, 10, 4}, {5, 9, 4}, true},
-        {{6, 2, 4}, {5, 9, 4}, true},
-        {{7, 9, 6}, {7, 5, 5}, false},
-        {{7, 9, 5}, {7, 5, 5}, true},
-        {{7, 5, 5}, {7, 5, 5}, false},
-        {{2, 9, 2}, {1, 3, 1}, false},
-        {{5, 1, 4}, {13, 12, 8}, true},
-        {{5, 1, 4}, {1, 15, 1}, true},
-        {{10, 6, 8}, {10, 5, 8}, true},
-        {{10, 6, 8}, {10, 5, 4}, false},
+        {{0, 0, 0}, {0, 0, 0}, true},    {{1, 3, 1}, {0, 0, 0}, true},     {{2, 5, 2}, {0, 5, 2}, true},
+        {{0, 0, 0}, {1, 3, 1}, false},   {{0, 7, 2}, {1, 3, 1}, false},    {{5, 12, 4}, {4, 1, 4}, false},
+        {{4, 1, 4}, {5, 12, 4}, true},   {{6, 1, 4}, {4, 13, 4}, true},    {{4, 13, 4}, {6, 1, 4}, false},
+        {{14, 14, 2}, {6, 13, 4}, true}, {{6, 13, 4}, {14, 14, 2}, false}, {{4, 13, 4}, {14, 14, 2}, false},
+        {{6, 5, 4}, {6, 3, 4}, true},    {{6, 3, 4}, {6, 5, 4}, false},    {{4, 5, 4}, {4, 3, 4}, true},
+        {{4, 3, 4}, {4, 3, 4}, false},   {{5, 9, 4}, {5, 9, 4}, false},    {{5, 10, 4}, {5, 9, 4}, true},
+        {{6, 2, 4}, {5, 9, 4}, true},    {{7, 9, 6}, {7, 5, 5}, false},    {{7, 9, 5}, {7, 5, 5}, true},
+        {{7, 5, 5}, {7, 5, 5}, false},   {{2, 9, 2}, {1, 3, 1}, false},    {{5, 1, 4}, {13, 12, 8}, true},
+        {{5, 1, 4}, {1, 15, 1}, true},   {{10, 6, 8}, {10, 5, 8}, true},   {{10, 6, 8}, {10, 5, 4}, false},
         {{1, 15, 1}, {1, 14, 1}, true},
     };
     for (const Row& r : rows) {
@@ -68,8 +49,7 @@ protected:
     void TearDown() override { setLaiziNumber(0); }
 };
 
-TEST_P(PlayCheck, Table)
-{
+TEST_P(PlayCheck, Table) {
     const PlayCase& c = GetParam();
     setLaiziNumber(c.laizi);
     Cards cards(c.cards);
@@ -126,8 +106,7 @@ const PlayCase kPlayCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cards, PlayCheck, ::testing::ValuesIn(kPlayCases));
 
-TEST_F(CardRules, ReadingsOfAWildcardSelection)
-{
+TEST_F(CardRules, ReadingsOfAWildcardSelection) {
     setLaiziNumber(8);
     {
         Cards c("5 5 5 W");
@@ -162,8 +141,7 @@ TEST_F(CardRules, ReadingsOfAWildcardSelection)
     }
 }
 
-TEST_F(CardRules, ReplacementPutsTheStandInCardInItsPlace)
-{
+TEST_F(CardRules, ReplacementPutsTheStandInCardInItsPlace) {
     setLaiziNumber(10);
     Cards c("7 Wh 3 6 4");
     auto* out = PokerUtil::getReplaceOutCard(c.get(), {7, 5, 5});
@@ -176,8 +154,7 @@ TEST_F(CardRules, ReplacementPutsTheStandInCardInItsPlace)
     PokerUtil::DeletePokerVectory(&out);
 }
 
-TEST_F(CardRules, ReplacementOfThreeWithAPair)
-{
+TEST_F(CardRules, ReplacementOfThreeWithAPair) {
     setLaiziNumber(10);
     Cards c("8 8 8 Ks Wc");
     auto* out = PokerUtil::getReplaceOutCard(c.get(), {11, 6, 5});
@@ -187,8 +164,7 @@ TEST_F(CardRules, ReplacementOfThreeWithAPair)
     PokerUtil::DeletePokerVectory(&out);
 }
 
-TEST_F(CardRules, StandInNeverRepeatsANaturalCardOfThePlay)
-{
+TEST_F(CardRules, StandInNeverRepeatsANaturalCardOfThePlay) {
     setLaiziNumber(10);
     {
         // The queen of hearts standing for a 5 would be a second 5 of hearts.
@@ -205,8 +181,7 @@ TEST_F(CardRules, StandInNeverRepeatsANaturalCardOfThePlay)
         auto* out = PokerUtil::getReplaceOutCard(c.get(), {3, 3, 3});
         ASSERT_EQ(ranks(out), "5 5* 5*");
         std::set<int> bytes;
-        for (PokerObject* p : *out)
-            bytes.insert(p->getPokerValue());
+        for (PokerObject* p : *out) bytes.insert(p->getPokerValue());
         EXPECT_EQ(bytes, (std::set<int>{0x43, 0x33, 0x23}));
         PokerUtil::DeletePokerVectory(&out);
     }
@@ -221,8 +196,7 @@ TEST_F(CardRules, StandInNeverRepeatsANaturalCardOfThePlay)
     }
 }
 
-TEST_F(CardRules, ReplacementKeepsWildcardsThatStandForThemselves)
-{
+TEST_F(CardRules, ReplacementKeepsWildcardsThatStandForThemselves) {
     setLaiziNumber(8);
     {
         Cards c("W W W W");
@@ -250,8 +224,7 @@ TEST_F(CardRules, ReplacementKeepsWildcardsThatStandForThemselves)
     }
 }
 
-TEST_F(CardRules, ReplacementIgnoresRanksOutsideTheTable)
-{
+TEST_F(CardRules, ReplacementIgnoresRanksOutsideTheTable) {
     setLaiziNumber(8);
     Cards c("5 W");
     for (kWeightValue odd : {kWeightValue{7, 40, 30}, kWeightValue{2, -5, 2}, kWeightValue{9, 1000000, 999},
@@ -264,28 +237,40 @@ TEST_F(CardRules, ReplacementIgnoresRanksOutsideTheTable)
 
 // --- properties over seeded random deals ---
 
-kWeightValue reread(std::vector<PokerObject*>* cards, int type)
-{
+kWeightValue reread(std::vector<PokerObject*>* cards, int type) {
     PokerUtil::sortArrayStoB(cards);
     const int n = static_cast<int>(cards->size());
     switch (type) {
-    case 3: return PokerUtil::checkTree(cards, 0, false);
-    case 4: case 5: case 6: return PokerUtil::checkBomb(cards, 0, false);
-    case 7: return PokerUtil::checkShunzi(cards, 0, false);
-    case 8: return PokerUtil::checkShuangShun(cards, 0, false);
-    case 9: return PokerUtil::checkSanShun(cards, 0, false);
-    case 10: return n == 4 ? PokerUtil::checkTreeWithOne(cards, 0, false) : PokerUtil::checkFeijiWithOne(cards, 0, false);
-    case 11: return n == 5 ? PokerUtil::checkTreeWithTwo(cards, 0, false) : PokerUtil::checkFeijiWithTwo(cards, 0, false);
-    case 12: return PokerUtil::checkFourWithOneOne(cards, 0, false);
-    case 13: return PokerUtil::checkFourWithTwoTwo(cards, 0, false);
-    default: return PokerUtil::getPokerType(cards, false);
+        case 3:
+            return PokerUtil::checkTree(cards, 0, false);
+        case 4:
+        case 5:
+        case 6:
+            return PokerUtil::checkBomb(cards, 0, false);
+        case 7:
+            return PokerUtil::checkShunzi(cards, 0, false);
+        case 8:
+            return PokerUtil::checkShuangShun(cards, 0, false);
+        case 9:
+            return PokerUtil::checkSanShun(cards, 0, false);
+        case 10:
+            return n == 4 ? PokerUtil::checkTreeWithOne(cards, 0, false)
+                          : PokerUtil::checkFeijiWithOne(cards, 0, false);
+        case 11:
+            return n == 5 ? PokerUtil::checkTreeWithTwo(cards, 0, false)
+                          : PokerUtil::checkFeijiWithTwo(cards, 0, false);
+        case 12:
+            return PokerUtil::checkFourWithOneOne(cards, 0, false);
+        case 13:
+            return PokerUtil::checkFourWithTwoTwo(cards, 0, false);
+        default:
+            return PokerUtil::getPokerType(cards, false);
     }
 }
 
 // Selections worth reading: the cards of every hint, and random subsets rich in wildcards.
 std::vector<std::vector<int>> selectionsOf(std::mt19937& rng, Cards& hand, const Deal& d,
-                                           const std::vector<kWeightValue>& lasts)
-{
+                                           const std::vector<kWeightValue>& lasts) {
     std::vector<std::vector<int>> out;
     auto addSelections = [&](std::vector<kWeightValue>* tips) {
         for (const kWeightValue& w : *tips) {
@@ -300,8 +285,7 @@ std::vector<std::vector<int>> selectionsOf(std::mt19937& rng, Cards& hand, const
     for (int k = 0; k < 3; ++k)
         addSelections(PokerUtil::getFellowTipCardType(hand.get(), lasts[rng() % lasts.size()], true));
     std::vector<int> wild, natural;
-    for (int b : d.bytes)
-        (d.laizi != 0 && (b & 0x0F) == d.laizi ? wild : natural).push_back(b);
+    for (int b : d.bytes) (d.laizi != 0 && (b & 0x0F) == d.laizi ? wild : natural).push_back(b);
     for (int k = 0; k < 6; ++k) {
         std::shuffle(natural.begin(), natural.end(), rng);
         const size_t nat = std::min<size_t>(natural.size(), 1 + rng() % 9);
@@ -312,8 +296,7 @@ std::vector<std::vector<int>> selectionsOf(std::mt19937& rng, Cards& hand, const
     return out;
 }
 
-TEST_F(CardRules, PropertyReplacementReReadsAsItsReading)
-{
+TEST_F(CardRules, PropertyReplacementReReadsAsItsReading) {
     std::mt19937 rng(7001);
     const std::vector<kWeightValue> lasts = everyLastHand();
     int checked = 0, withStandIns = 0;
@@ -331,16 +314,14 @@ TEST_F(CardRules, PropertyReplacementReReadsAsItsReading)
                 std::set<int> seen;
                 std::multiset<int> naturals, outBytes;
                 for (PokerObject* p : *sel.get())
-                    if (!p->getLaiziStatue())
-                        naturals.insert(p->getPokerValue());
+                    if (!p->getLaiziStatue()) naturals.insert(p->getPokerValue());
                 for (PokerObject* p : *out) {
                     ASSERT_TRUE(seen.insert(p->getPokerValue()).second)
                         << "repeated byte in " << ranks(out) << " from " << ranks(sel.get());
                     outBytes.insert(p->getPokerValue());
                     withStandIns += (p->getPokerColor() & 8) && !p->getLaiziStatue();
                 }
-                for (int b : naturals)
-                    ASSERT_EQ(outBytes.count(b), 1u);
+                for (int b : naturals) ASSERT_EQ(outBytes.count(b), 1u);
                 ASSERT_EQ(reread(out, r.type), r) << ranks(sel.get()) << " -> " << ranks(out);
                 PokerUtil::DeletePokerVectory(&out);
                 typesSeen.insert(r.type);
@@ -353,8 +334,7 @@ TEST_F(CardRules, PropertyReplacementReReadsAsItsReading)
     EXPECT_EQ(typesSeen.size(), 14u);
 }
 
-TEST_F(CardRules, PropertyValidPlaysBeatTheLastHand)
-{
+TEST_F(CardRules, PropertyValidPlaysBeatTheLastHand) {
     std::mt19937 rng(7002);
     const std::vector<kWeightValue> lasts = everyLastHand();
     int valid = 0;
@@ -367,8 +347,7 @@ TEST_F(CardRules, PropertyValidPlaysBeatTheLastHand)
                 Cards sel(bytes);
                 const kWeightValue& last = lasts[rng() % lasts.size()];
                 const kWeightValue w = PokerUtil::CheckIsEnableOutCard(sel.get(), last, true);
-                if (!w.isValid())
-                    continue;
+                if (!w.isValid()) continue;
                 ++valid;
                 ASSERT_TRUE(PokerUtil::CompareCardType(w, last));
                 const std::vector<kWeightValue> readings = take(PokerUtil::getCanPlayCardType(sel.get(), last, true));
@@ -379,8 +358,7 @@ TEST_F(CardRules, PropertyValidPlaysBeatTheLastHand)
     EXPECT_GT(valid, 5000);
 }
 
-TEST(CardsBeatRule, PropertyAntisymmetric)
-{
+TEST(CardsBeatRule, PropertyAntisymmetric) {
     std::vector<kWeightValue> hands = everyLastHand();
     std::mt19937 rng(7003);
     for (int k = 0; k < 2000; ++k) {
@@ -389,8 +367,7 @@ TEST(CardsBeatRule, PropertyAntisymmetric)
         setLaiziNumber(d.laizi);
         Cards c(d.bytes);
         const kWeightValue w = PokerUtil::getPokerType(c.get(), true);
-        if (w.isValid())
-            hands.push_back(w);
+        if (w.isValid()) hands.push_back(w);
     }
     setLaiziNumber(0);
     for (const kWeightValue& a : hands)

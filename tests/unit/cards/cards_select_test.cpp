@@ -11,31 +11,26 @@ class Select : public ::testing::Test {
 protected:
     void TearDown() override { setLaiziNumber(0); }
 
-    std::string hint(const char* hand, const kWeightValue& w)
-    {
+    std::string hint(const char* hand, const kWeightValue& w) {
         Cards c(hand);
         std::vector<PokerObject*> sel = take(PokerUtil::getSelectHandCard(c.get(), w));
-        for (PokerObject* p : sel)
-            EXPECT_NE(std::find(c->begin(), c->end(), p), c->end()) << "not a card of the hand";
+        for (PokerObject* p : sel) EXPECT_NE(std::find(c->begin(), c->end(), p), c->end()) << "not a card of the hand";
         return ranks(&sel);
     }
-    std::string tap(const char* hand, int touchedIndex, bool upwards)
-    {
+    std::string tap(const char* hand, int touchedIndex, bool upwards) {
         Cards c(hand);
         PokerObject* touched = (*c.get())[touchedIndex];
         std::vector<PokerObject*> sel = take(PokerUtil::getSelectHandCardShunzi(c.get(), touched, upwards));
         return ranks(&sel);
     }
-    std::string swipe(const char* cards)
-    {
+    std::string swipe(const char* cards) {
         Cards c(cards);
         std::vector<PokerObject*> sel = take(PokerUtil::getSelectHandCardMoveShunzi(c.get()));
         return ranks(&sel);
     }
 };
 
-TEST_F(Select, HintCardsTable)
-{
+TEST_F(Select, HintCardsTable) {
     struct Row {
         int laizi;
         const char* hand;
@@ -76,8 +71,7 @@ TEST_F(Select, HintCardsTable)
     }
 }
 
-TEST_F(Select, HintForNoHandOrOddWeightSelectsNothing)
-{
+TEST_F(Select, HintForNoHandOrOddWeightSelectsNothing) {
     EXPECT_EQ(hint("3 3 3", {0, 0, 0}), "");
     EXPECT_EQ(hint("3 3 3", {3, 40, 3}), "");
     EXPECT_EQ(hint("3 3 3", {3, -1, 3}), "");
@@ -85,16 +79,14 @@ TEST_F(Select, HintForNoHandOrOddWeightSelectsNothing)
     EXPECT_EQ(hint("3 3 3", {42, 1, 3}), "");
 }
 
-TEST_F(Select, AttachmentsPreferCardsHeldAloneAndNeverTheFourthOfATriple)
-{
+TEST_F(Select, AttachmentsPreferCardsHeldAloneAndNeverTheFourthOfATriple) {
     EXPECT_EQ(hint("3 3 7 7 7 7 9 SJ", {10, 5, 4}), "7 7 7 9");
     EXPECT_EQ(hint("3 3 7 7 7 SJ", {10, 5, 4}), "7 7 7 SJ");
     EXPECT_EQ(hint("3 3 7 7 7 SJ BJ", {10, 5, 4}), "7 7 7 3");
     EXPECT_EQ(hint("3 3 3 7 7 7 8 8 8 8", {11, 5, 5}), "7 7 7 3 3");
 }
 
-TEST_F(Select, TapGrowsAStraight)
-{
+TEST_F(Select, TapGrowsAStraight) {
     EXPECT_EQ(tap("9 10 J Q A", 0, true), "9 10 J Q");
     EXPECT_EQ(tap("7 8 9 10 J", 4, false), "J 10 9 8 7");
     EXPECT_EQ(tap("3 4 5 6 7", 4, false), "");
@@ -107,8 +99,7 @@ TEST_F(Select, TapGrowsAStraight)
     EXPECT_EQ(tap("7 8 W 10 J", 0, true), "7 8 9* 10 J");
 }
 
-TEST_F(Select, SwipeKeepsTheLongestRun)
-{
+TEST_F(Select, SwipeKeepsTheLongestRun) {
     EXPECT_EQ(swipe("3 3 4 4 5 5 6"), "");
     EXPECT_EQ(swipe("3 4 5 6 7 2 BJ"), "3 4 5 6 7");
     EXPECT_EQ(swipe("3 3 3 4 4 4 4"), "3 3 3 4 4 4");

@@ -12,8 +12,7 @@ protected:
     void TearDown() override { setLaiziNumber(0); }
 };
 
-TEST_F(CardValue, ServerJokersBecomeLocalInTheCallersBuffer)
-{
+TEST_F(CardValue, ServerJokersBecomeLocalInTheCallersBuffer) {
     char buf[] = {0x51, 0x52, 0x13, 0x5E};
     auto* list = PokerUtil::getSeverData(buf, 4);
     ASSERT_EQ(list->size(), 4u);
@@ -33,8 +32,7 @@ TEST_F(CardValue, ServerJokersBecomeLocalInTheCallersBuffer)
     EXPECT_EQ(list, nullptr);
 }
 
-TEST_F(CardValue, EmptyServerStringGivesAnEmptyListAndTouchesNothing)
-{
+TEST_F(CardValue, EmptyServerStringGivesAnEmptyListAndTouchesNothing) {
     char buf[] = {0x51};
     for (int len : {0, -3}) {
         auto* list = PokerUtil::getSeverData(buf, len);
@@ -49,8 +47,7 @@ TEST_F(CardValue, EmptyServerStringGivesAnEmptyListAndTouchesNothing)
     EXPECT_EQ(static_cast<unsigned char>(buf[0]), 0x51);
 }
 
-TEST_F(CardValue, WildcardMarkLivesInTheSuitOnly)
-{
+TEST_F(CardValue, WildcardMarkLivesInTheSuitOnly) {
     setLaiziNumber(5);
     PokerObject marked(0x25, true);
     EXPECT_EQ(marked.getPokerColor(), 10);
@@ -66,8 +63,7 @@ TEST_F(CardValue, WildcardMarkLivesInTheSuitOnly)
     EXPECT_FALSE(other.getLaiziStatue());
 }
 
-TEST_F(CardValue, NoWildcardRankMeansNoWildcard)
-{
+TEST_F(CardValue, NoWildcardRankMeansNoWildcard) {
     setLaiziNumber(0);
     PokerObject odd(0x30, true);  // rank 0 never occurs in a real deal
     EXPECT_FALSE(odd.getLaiziStatue());
@@ -76,8 +72,7 @@ TEST_F(CardValue, NoWildcardRankMeansNoWildcard)
     EXPECT_EQ(PokerUtil::getLaiziCount(c.get(), true), 0);
 }
 
-TEST_F(CardValue, WildcardRankFromOutsideIsRangeChecked)
-{
+TEST_F(CardValue, WildcardRankFromOutsideIsRangeChecked) {
     setLaiziNumber(7);
     EXPECT_EQ(getLaiziNumber(), 7);
     EXPECT_EQ(getLaiziNumberPlus(true), 7);
@@ -90,8 +85,7 @@ TEST_F(CardValue, WildcardRankFromOutsideIsRangeChecked)
     EXPECT_EQ(getLaiziNumber(), 15);
 }
 
-TEST_F(CardValue, WireBytesForSending)
-{
+TEST_F(CardValue, WireBytesForSending) {
     Cards c("SJ BJ 5c");
     kPokerUint_8* buf = PokerUtil::getPokersFromArr(c.get());
     ASSERT_NE(buf, nullptr);
@@ -106,8 +100,7 @@ TEST_F(CardValue, WireBytesForSending)
     delete buf;
 }
 
-TEST_F(CardValue, ChangeDataToSeverTable)
-{
+TEST_F(CardValue, ChangeDataToSeverTable) {
     struct Row {
         unsigned char in, out;
     };
@@ -116,15 +109,12 @@ TEST_F(CardValue, ChangeDataToSeverTable)
         {0xA5, 0x25}, {0xC1, 0x41}, {0x95, 0x15}, {0x85, 0x85}, {0x01, 0x01},
     };
     kPokerUint_8 buf(static_cast<int>(sizeof(rows) / sizeof(rows[0])));
-    for (int i = 0; i < buf.nCount; ++i)
-        buf.pData[i] = rows[i].in;
+    for (int i = 0; i < buf.nCount; ++i) buf.pData[i] = rows[i].in;
     PokerUtil::changeDataToSever(buf);
-    for (int i = 0; i < buf.nCount; ++i)
-        EXPECT_EQ(buf.pData[i], rows[i].out) << std::hex << int(rows[i].in);
+    for (int i = 0; i < buf.nCount; ++i) EXPECT_EQ(buf.pData[i], rows[i].out) << std::hex << int(rows[i].in);
 }
 
-TEST_F(CardValue, MarkedCardsSendTheirValueByte)
-{
+TEST_F(CardValue, MarkedCardsSendTheirValueByte) {
     setLaiziNumber(5);
     Cards c("W");
     EXPECT_EQ((*c.get())[0]->getPokerColor() & 8, 8);
@@ -134,8 +124,7 @@ TEST_F(CardValue, MarkedCardsSendTheirValueByte)
     delete buf;
 }
 
-TEST_F(CardValue, EmptyListsGiveNoBuffer)
-{
+TEST_F(CardValue, EmptyListsGiveNoBuffer) {
     Cards empty;
     EXPECT_EQ(PokerUtil::getPokersFromArr(empty.get()), nullptr);
     EXPECT_EQ(PokerUtil::getPokersFromArr(nullptr), nullptr);
@@ -143,8 +132,7 @@ TEST_F(CardValue, EmptyListsGiveNoBuffer)
     EXPECT_EQ(PokerUtil::getPokersFromArr(&nulls), nullptr);
 }
 
-TEST_F(CardValue, DeleteToleratesNullsAndNullLists)
-{
+TEST_F(CardValue, DeleteToleratesNullsAndNullLists) {
     PokerUtil::DeletePokerVectory(nullptr);
     std::vector<PokerObject*>* none = nullptr;
     PokerUtil::DeletePokerVectory(&none);
@@ -153,8 +141,7 @@ TEST_F(CardValue, DeleteToleratesNullsAndNullLists)
     EXPECT_EQ(list, nullptr);
 }
 
-TEST_F(CardValue, SortAscendingPutsMarkedCardsFirstThenHigherSuits)
-{
+TEST_F(CardValue, SortAscendingPutsMarkedCardsFirstThenHigherSuits) {
     setLaiziNumber(11);
     auto* list = new std::vector<PokerObject*>{new PokerObject(0x3B, false), new PokerObject(0x4B, false),
                                                new PokerObject(0x3B, true)};
@@ -165,8 +152,7 @@ TEST_F(CardValue, SortAscendingPutsMarkedCardsFirstThenHigherSuits)
     PokerUtil::DeletePokerVectory(&list);
 }
 
-TEST_F(CardValue, SortBothWays)
-{
+TEST_F(CardValue, SortBothWays) {
     Cards c("2 3d BJ 3s 10 SJ");
     EXPECT_EQ(ranks(PokerUtil::sortArrayStoB(c.get())), "3 3 10 2 SJ BJ");
     EXPECT_EQ((*c.get())[0]->getPokerColor(), 4);
@@ -177,8 +163,7 @@ TEST_F(CardValue, SortBothWays)
     EXPECT_TRUE(SortPokerAdd((*c.get())[4], (*c.get())[5]));  // same rank: spade before diamond
 }
 
-TEST_F(CardValue, SortMovesNullsLast)
-{
+TEST_F(CardValue, SortMovesNullsLast) {
     PokerObject a(0x23, true), b(0x15, true);
     std::vector<PokerObject*> list{nullptr, &b, nullptr, &a};
     PokerUtil::sortArrayStoB(&list);
@@ -188,8 +173,7 @@ TEST_F(CardValue, SortMovesNullsLast)
     EXPECT_EQ(list[3], nullptr);
 }
 
-TEST_F(CardValue, GroupCountersPreferTheLaterCardOnTies)
-{
+TEST_F(CardValue, GroupCountersPreferTheLaterCardOnTies) {
     Cards c("3 3 5 5 9");
     int rank = -1;
     EXPECT_EQ(PokerUtil::getSameCardNumWithNoLaizi(c.get(), rank, false), 2);
@@ -202,8 +186,7 @@ TEST_F(CardValue, GroupCountersPreferTheLaterCardOnTies)
     EXPECT_EQ(third, 7);
 }
 
-TEST_F(CardValue, GroupCountersSkipWildcardsOnlyWhenOn)
-{
+TEST_F(CardValue, GroupCountersSkipWildcardsOnlyWhenOn) {
     setLaiziNumber(3);
     Cards c("5 5 5 W 6");
     int rank = -1;

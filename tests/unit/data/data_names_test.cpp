@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include "Control/Data/UserData.h"
 #include "platform/FileUtils.h"
@@ -44,11 +44,14 @@ protected:
 fs::path NamesTest::s_root;
 
 TEST_F(NamesTest, OfficeGradeNameKeyDigitCountsDownAsTheGradeRises) {
-    struct Case { int grade, flag; const char* name; };
+    struct Case {
+        int grade, flag;
+        const char* name;
+    };
     const Case cases[] = {
-        {0, 0, "平民"}, {0, 1, "平民c"}, {1, 0, "正九品"}, {1, 1, "从九品"}, {9, 0, "正一品"},
-        {5, 7, "从五品"},  // any non-zero flag is the lower half-grade
-        {10, 0, ""}, {-1, 1, ""}, {2, 0, ""},  // outside the table, and a key the table lacks
+        {0, 0, "平民"},   {0, 1, "平民c"},  {1, 0, "正九品"},
+        {1, 1, "从九品"}, {9, 0, "正一品"}, {5, 7, "从五品"},  // any non-zero flag is the lower half-grade
+        {10, 0, ""},      {-1, 1, ""},      {2, 0, ""},        // outside the table, and a key the table lacks
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UserData::getOfficeGradeName(c.grade, c.flag), c.name) << c.grade << "/" << c.flag;
@@ -56,19 +59,37 @@ TEST_F(NamesTest, OfficeGradeNameKeyDigitCountsDownAsTheGradeRises) {
 }
 
 TEST_F(NamesTest, OfficeGradeBadges) {
-    struct Case { int grade, flag; const char* pic; };
+    struct Case {
+        int grade, flag;
+        const char* pic;
+    };
     const Case cases[] = {
-        {0, 1, "office_grade_ctxt0.png"}, {0, 0, "office_grade_ctxt0.png"}, {3, 0, "office_grade7.png"},
-        {3, 1, "office_grade_ctxt7.png"}, {9, 0, "office_grade1.png"},      {10, 0, ""}, {-1, 0, ""},
+        {0, 1, "office_grade_ctxt0.png"},
+        {0, 0, "office_grade_ctxt0.png"},
+        {3, 0, "office_grade7.png"},
+        {3, 1, "office_grade_ctxt7.png"},
+        {9, 0, "office_grade1.png"},
+        {10, 0, ""},
+        {-1, 0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(UserData::getOfficeGradePic(c.grade, c.flag), c.pic) << c.grade;
 }
 
 TEST_F(NamesTest, VipBadgesShareOnePictureForTwoGrades) {
-    struct Case { int grade; const char* pic; };
+    struct Case {
+        int grade;
+        const char* pic;
+    };
     const Case cases[] = {
-        {0, "CommonVip1.png"}, {2, "CommonVip1.png"}, {3, "CommonVip2.png"},  {4, "CommonVip2.png"},
-        {5, "CommonVip3.png"}, {14, "CommonVip7.png"}, {16, "CommonVip8.png"}, {17, ""}, {-1, ""},
+        {0, "CommonVip1.png"},
+        {2, "CommonVip1.png"},
+        {3, "CommonVip2.png"},
+        {4, "CommonVip2.png"},
+        {5, "CommonVip3.png"},
+        {14, "CommonVip7.png"},
+        {16, "CommonVip8.png"},
+        {17, ""},
+        {-1, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(UserData::getVipIconName(c.grade), c.pic) << c.grade;
 }

@@ -50,9 +50,7 @@ TEST(UserDataTest, AFreshPlayerStateHoldsTheDefaults) {
     EXPECT_TRUE(user.guildInfo.memberStamps.empty());
 }
 
-TEST(UserDataTest, TheSingletonIsOneObject) {
-    EXPECT_EQ(UserData::getInstance(), UserData::getInstance());
-}
+TEST(UserDataTest, TheSingletonIsOneObject) { EXPECT_EQ(UserData::getInstance(), UserData::getInstance()); }
 
 TEST(UserDataTest, StatisticsSettersHoldOneReferenceEach) {
     eng::AutoreleasePool::getInstance()->clear();
@@ -63,7 +61,7 @@ TEST(UserDataTest, StatisticsSettersHoldOneReferenceEach) {
     {
         UserData user;
         user.setGameInfoHappy(happy);
-        user.setGameInfoHappy(happy);  // the record already held: unchanged
+        user.setGameInfoHappy(happy);               // the record already held: unchanged
         EXPECT_EQ(happy->getReferenceCount(), 3u);  // creation, watcher, player state
 
         user.setGameInfoHappy(next);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +17,17 @@ namespace {
 // Reference curves, written from their definitions (not from the engine's code).
 const double kPi = 3.14159265358979323846;
 const double kS = 1.70158;
-double refBackOut(double t) { double u = t - 1; return 1 + (kS + 1) * u * u * u + kS * u * u; }
+double refBackOut(double t) {
+    double u = t - 1;
+    return 1 + (kS + 1) * u * u * u + kS * u * u;
+}
 double refBackIn(double t) { return (kS + 1) * t * t * t - kS * t * t; }
 double refBackInOut(double t) {
     const double s = kS * 1.525;
-    if (t < 0.5) { double u = 2 * t; return 0.5 * ((s + 1) * u * u * u - s * u * u); }
+    if (t < 0.5) {
+        double u = 2 * t;
+        return 0.5 * ((s + 1) * u * u * u - s * u * u);
+    }
     double u = 2 * t - 2;
     return 1 + 0.5 * ((s + 1) * u * u * u + s * u * u);
 }
@@ -57,11 +63,11 @@ protected:
     Scene* m_scene = nullptr;
 };
 
-#define EXPECT_VEC_NEAR(actual, ex, ey)          \
-    do {                                         \
-        Vec2 a_ = (actual);                      \
-        EXPECT_NEAR(a_.x, (ex), kTol) << "x";    \
-        EXPECT_NEAR(a_.y, (ey), kTol) << "y";    \
+#define EXPECT_VEC_NEAR(actual, ex, ey)       \
+    do {                                      \
+        Vec2 a_ = (actual);                   \
+        EXPECT_NEAR(a_.x, (ex), kTol) << "x"; \
+        EXPECT_NEAR(a_.y, (ey), kTol) << "y"; \
     } while (0)
 
 // ------------------------------------------------------------------ easings and values
@@ -76,8 +82,10 @@ TEST_F(ActionsTest, EasingsFollowTheirCurves) {
         {"back-out", [](ActionInterval* a) { return EaseBackOut::create(a); }, refBackOut},
         {"back-in", [](ActionInterval* a) { return EaseBackIn::create(a); }, refBackIn},
         {"back-in-out", [](ActionInterval* a) { return EaseBackInOut::create(a); }, refBackInOut},
-        {"in-out 2", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, [](double t) { return refInOut(t, 2); }},
-        {"in-out 3", [](ActionInterval* a) { return EaseInOut::create(a, 3); }, [](double t) { return refInOut(t, 3); }},
+        {"in-out 2", [](ActionInterval* a) { return EaseInOut::create(a, 2); },
+         [](double t) { return refInOut(t, 2); }},
+        {"in-out 3", [](ActionInterval* a) { return EaseInOut::create(a, 3); },
+         [](double t) { return refInOut(t, 3); }},
         {"in 2", [](ActionInterval* a) { return EaseIn::create(a, 2); }, [](double t) { return t * t; }},
         {"out 2", [](ActionInterval* a) { return EaseOut::create(a, 2); }, [](double t) { return std::sqrt(t); }},
         {"sine-in", [](ActionInterval* a) { return EaseSineIn::create(a); }, refSineIn},
@@ -113,7 +121,7 @@ TEST_F(ActionsTest, SequenceOfEasedMovesCarriesTimeAcrossTheJoin) {
     step(1, dt);
     EXPECT_VEC_NEAR(n->getPosition(), 100 * refBackOut(0.75), 0);
     EXPECT_GT(n->getPositionX(), 100.f);  // the overshoot of back-out
-    step(1, dt);  // 1.125 s: the first move ended, 0.125 s went into the second
+    step(1, dt);                          // 1.125 s: the first move ended, 0.125 s went into the second
     EXPECT_VEC_NEAR(n->getPosition(), 100, 200 * refInOut(0.125, 3));
     step(1, dt);
     EXPECT_VEC_NEAR(n->getPosition(), 100, 100);
@@ -136,7 +144,8 @@ TEST_F(ActionsTest, OvershootingEaseOverCompositesOvershootsTheirLastAction) {
          [](Node* n) { return n->getScale(); }, [](double t) { return 1 + refBackOut(t); }},
         {"spawn, longest move", [] { return Spawn::create(MoveTo::create(1, Vec2(100, 0)), ScaleTo::create(0.5f, 2)); },
          [](Node* n) { return n->getPositionX(); }, [](double t) { return 100 * refBackOut(t); }},
-        {"spawn, shorter scale ends", [] { return Spawn::create(MoveTo::create(1, Vec2(100, 0)), ScaleTo::create(0.5f, 2)); },
+        {"spawn, shorter scale ends",
+         [] { return Spawn::create(MoveTo::create(1, Vec2(100, 0)), ScaleTo::create(0.5f, 2)); },
          [](Node* n) { return n->getScale(); }, [](double) { return 2.0; }},
         {"repeat", [] { return Repeat::create(MoveBy::create(0.5f, Vec2(10, 0)), 2); },
          [](Node* n) { return n->getPositionX(); }, [](double t) { return 20 * refBackOut(t); }},
@@ -160,8 +169,7 @@ TEST_F(ActionsTest, BezierPathsMatchTheCubicFormula) {
     BezierConfig absolute{end, c1, c2};
     BezierConfig relative{end - start, c1 - start, c2 - start};
     const std::vector<std::pair<const char*, std::function<Action*()>>> cases = {
-        {"to", [&] { return BezierTo::create(2, absolute); }},
-        {"by", [&] { return BezierBy::create(2, relative); }}};
+        {"to", [&] { return BezierTo::create(2, absolute); }}, {"by", [&] { return BezierBy::create(2, relative); }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         Node* n = addNode(start);
@@ -281,12 +289,12 @@ TEST_F(ActionsTest, InstantActionFiresInTheStepItsTimeIsReached) {
     Vec2 positionAtCall;
     n->runAction(Sequence::create(CallFunc::create([&] { startFiredAt = frame; }), DelayTime::create(0.5f),
                                   CallFunc::create([&] { firedAt = frame; }), MoveTo::create(0.5f, Vec2(40, 0)),
-                                  CallFuncN::create([&](Node* t) { positionAtCall = t->getPosition(); }), Hide::create(),
-                                  nullptr));
+                                  CallFuncN::create([&](Node* t) { positionAtCall = t->getPosition(); }),
+                                  Hide::create(), nullptr));
     EXPECT_EQ(startFiredAt, -1);  // not when run, in the first step
     for (frame = 1; frame <= 4; ++frame) step(1, kDt);
     EXPECT_EQ(startFiredAt, 1);
-    EXPECT_EQ(firedAt, 2);  // at 0.5 s exactly
+    EXPECT_EQ(firedAt, 2);                   // at 0.5 s exactly
     EXPECT_EQ(positionAtCall, Vec2(40, 0));  // in the step the move ended, after it
     EXPECT_FALSE(n->isVisible());
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
@@ -321,7 +329,8 @@ TEST_F(ActionsTest, SequenceAndSpawnAcceptListsVariadicsAndVectors) {
     EXPECT_FLOAT_EQ(Spawn::create(DelayTime::create(1), MoveBy::create(4, Vec2()), nullptr)->getDuration(), 4);
     std::vector<FiniteTimeAction*> v{DelayTime::create(1), nullptr, DelayTime::create(1)};
     EXPECT_EQ(Sequence::create(v)->getActionCount(), 2u);
-    EXPECT_FLOAT_EQ(Sequence::createWithTwoActions(DelayTime::create(1), DelayTime::create(0.25f))->getDuration(), 1.25f);
+    EXPECT_FLOAT_EQ(Sequence::createWithTwoActions(DelayTime::create(1), DelayTime::create(0.25f))->getDuration(),
+                    1.25f);
 }
 
 TEST_F(ActionsTest, RepeatRunsItsCountAndCatchesUpInLongSteps) {
@@ -329,8 +338,8 @@ TEST_F(ActionsTest, RepeatRunsItsCountAndCatchesUpInLongSteps) {
         SCOPED_TRACE(dt);
         Node* n = addNode();
         int calls = 0;
-        n->runAction(Repeat::create(Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)),
-                                                     CallFunc::create([&] { ++calls; })), 3));
+        n->runAction(Repeat::create(
+            Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), CallFunc::create([&] { ++calls; })), 3));
         step(1, dt);
         step(4, dt);
         EXPECT_EQ(calls, 3);
@@ -342,7 +351,8 @@ TEST_F(ActionsTest, RepeatRunsItsCountAndCatchesUpInLongSteps) {
 TEST_F(ActionsTest, RepeatCountsExactlyPerStep) {
     Node* n = addNode();
     int calls = 0;
-    RefPtr<Repeat> rep(Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; })), 3));
+    RefPtr<Repeat> rep(
+        Repeat::create(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++calls; })), 3));
     n->runAction(rep.get());
     std::vector<int> perStep;
     for (int i = 0; i < 8; ++i) {
@@ -361,8 +371,8 @@ TEST_F(ActionsTest, RepeatCountsExactlyPerStep) {
 TEST_F(ActionsTest, RepeatForeverKeepsGoingUntilStopped) {
     Node* n = addNode();
     int calls = 0;
-    n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                                                        CallFunc::create([&] { ++calls; }))));
+    n->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { ++calls; }))));
     step(10, kDt);
     EXPECT_EQ(calls, 5);
     EXPECT_EQ(n->getPosition(), Vec2(50, 0));
@@ -378,8 +388,8 @@ TEST_F(ActionsTest, RepeatForeverKeepsGoingUntilStopped) {
 TEST_F(ActionsTest, SpawnRunsItsActionsTogetherForTheLongestDuration) {
     Node* n = addNode();
     int ended = 0;
-    RefPtr<Spawn> spawn(Spawn::create(MoveTo::create(1, Vec2(100, 0)), ScaleTo::create(0.5f, 2), FadeTo::create(0.25f, 0),
-                                      RotateBy::create(1, 90),
+    RefPtr<Spawn> spawn(Spawn::create(MoveTo::create(1, Vec2(100, 0)), ScaleTo::create(0.5f, 2),
+                                      FadeTo::create(0.25f, 0), RotateBy::create(1, 90),
                                       Sequence::create(DelayTime::create(0.75f), CallFunc::create([&] { ++ended; }))));
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1);
     n->runAction(spawn.get());
@@ -441,19 +451,28 @@ struct ProbeNode : Node {
 int ProbeNode::alive = 0;
 
 TEST_F(ActionsTest, CallbackThatRemovesOrStopsItsNodeEndsTheActionSafely) {
-    using Factory = std::function<Action*(FiniteTimeAction* cut, FiniteTimeAction* later)>;
+    using Factory = std::function<Action*(FiniteTimeAction * cut, FiniteTimeAction * later)>;
     const std::vector<std::pair<const char*, Factory>> shapes = {
-        {"sequence", [](auto cut, auto later) { return Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), cut, later); }},
+        {"sequence",
+         [](auto cut, auto later) { return Sequence::create(MoveBy::create(0.25f, Vec2(10, 0)), cut, later); }},
         {"nested sequence",
          [](auto cut, auto later) { return Sequence::create(Sequence::create(DelayTime::create(0.25f), cut), later); }},
-        {"spawn", [](auto cut, auto later) {
-             return Spawn::create(Sequence::create(DelayTime::create(0.25f), cut, later), MoveBy::create(1, Vec2(10, 0)),
+        {"spawn",
+         [](auto cut, auto later) {
+             return Spawn::create(Sequence::create(DelayTime::create(0.25f), cut, later),
+                                  MoveBy::create(1, Vec2(10, 0)),
                                   Sequence::create(DelayTime::create(0.5f), later->clone()));
          }},
-        {"repeat", [](auto cut, auto later) { return Repeat::create(Sequence::create(DelayTime::create(0.25f), cut, later), 3); }},
+        {"repeat",
+         [](auto cut, auto later) {
+             return Repeat::create(Sequence::create(DelayTime::create(0.25f), cut, later), 3);
+         }},
         {"repeat forever",
-         [](auto cut, auto later) { return RepeatForever::create(Sequence::create(DelayTime::create(0.25f), cut, later)); }},
-        {"eased sequence", [](auto cut, auto later) {
+         [](auto cut, auto later) {
+             return RepeatForever::create(Sequence::create(DelayTime::create(0.25f), cut, later));
+         }},
+        {"eased sequence",
+         [](auto cut, auto later) {
              return EaseInOut::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), cut, later), 2);
          }},
     };
@@ -464,12 +483,35 @@ TEST_F(ActionsTest, CallbackThatRemovesOrStopsItsNodeEndsTheActionSafely) {
     };
     const std::vector<Cut> cuts = {
         {"remove with clean-up",
-         [](int& calls) { return CallFuncN::create([&calls](Node* t) { ++calls; t->removeFromParent(); }); }, false},
-        {"remove-self action", [](int& calls) { ++calls; return RemoveSelf::create(); }, false},
+         [](int& calls) {
+             return CallFuncN::create([&calls](Node* t) {
+                 ++calls;
+                 t->removeFromParent();
+             });
+         },
+         false},
+        {"remove-self action",
+         [](int& calls) {
+             ++calls;
+             return RemoveSelf::create();
+         },
+         false},
         {"stop all actions",
-         [](int& calls) { return CallFuncN::create([&calls](Node* t) { ++calls; t->stopAllActions(); }); }, true},
+         [](int& calls) {
+             return CallFuncN::create([&calls](Node* t) {
+                 ++calls;
+                 t->stopAllActions();
+             });
+         },
+         true},
         {"stop the running action by tag",
-         [](int& calls) { return CallFuncN::create([&calls](Node* t) { ++calls; t->stopActionByTag(7); }); }, true},
+         [](int& calls) {
+             return CallFuncN::create([&calls](Node* t) {
+                 ++calls;
+                 t->stopActionByTag(7);
+             });
+         },
+         true},
     };
     for (const auto& shape : shapes)
         for (const Cut& cut : cuts)
@@ -547,7 +589,8 @@ TEST_F(ActionsTest, TweenDelegateReceivesEveryStepsValue) {
     z->runAction(ActionTween::create(1, "zoomScale", 1, 2));
     step(5, kDt);
     using P = std::pair<float, std::string>;
-    EXPECT_EQ(z->got, (std::vector<P>{{1.25f, "zoomScale"}, {1.5f, "zoomScale"}, {1.75f, "zoomScale"}, {2.f, "zoomScale"}}));
+    EXPECT_EQ(z->got,
+              (std::vector<P>{{1.25f, "zoomScale"}, {1.5f, "zoomScale"}, {1.75f, "zoomScale"}, {2.f, "zoomScale"}}));
 
     z->got.clear();
     z->runAction(ActionTween::create(0.5f, "zoomScale", 2, 0.5f)->reverse());

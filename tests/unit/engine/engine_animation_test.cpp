@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Animate.h"
@@ -108,7 +108,7 @@ TEST_F(AnimationTest, BoundariesHoldWithSixtyFramesASecond) {
             last = sprite->getPictureName();
         }
     }
-    EXPECT_EQ(changes, (std::vector<int>{6, 18}));  // 0.1 s and 0.3 s
+    EXPECT_EQ(changes, (std::vector<int>{6, 18}));      // 0.1 s and 0.3 s
     EXPECT_EQ(sprite->getContentSize(), Size(10, 12));  // the sprite takes each frame's size
 }
 
@@ -169,8 +169,7 @@ TEST_F(AnimationTest, CacheNamesAnimationsAndPurges) {
     EXPECT_EQ(AnimationCache::getInstance()->getAnimation("idle"), nullptr);
 }
 
-const char* kPlistHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+const char* kPlistHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
 
 TEST_F(AnimationTest, CacheReadsBothListFormats) {
     writeFile("anims1.plist", std::string(kPlistHead) +
@@ -188,15 +187,16 @@ TEST_F(AnimationTest, CacheReadsBothListFormats) {
     EXPECT_FLOAT_EQ(blink->getDuration(), 0.4f);
     EXPECT_EQ(cache->getAnimation("none"), nullptr);  // no frames: not added
 
-    writeFile("anims2.plist",
-              std::string(kPlistHead) +
-                  "<key>properties</key><dict><key>format</key><integer>2</integer></dict>"
-                  "<key>animations</key><dict><key>spin</key><dict>"
-                  "<key>delayPerUnit</key><real>0.5</real><key>loops</key><integer>3</integer>"
-                  "<key>restoreOriginalFrame</key><true/><key>frames</key><array>"
-                  "<dict><key>spriteframe</key><string>f2.png</string><key>delayUnits</key><integer>2</integer></dict>"
-                  "<dict><key>spriteframe</key><string>missing.png</string><key>delayUnits</key><integer>1</integer></dict>"
-                  "</array></dict></dict></dict></plist>");
+    writeFile(
+        "anims2.plist",
+        std::string(kPlistHead) +
+            "<key>properties</key><dict><key>format</key><integer>2</integer></dict>"
+            "<key>animations</key><dict><key>spin</key><dict>"
+            "<key>delayPerUnit</key><real>0.5</real><key>loops</key><integer>3</integer>"
+            "<key>restoreOriginalFrame</key><true/><key>frames</key><array>"
+            "<dict><key>spriteframe</key><string>f2.png</string><key>delayUnits</key><integer>2</integer></dict>"
+            "<dict><key>spriteframe</key><string>missing.png</string><key>delayUnits</key><integer>1</integer></dict>"
+            "</array></dict></dict></dict></plist>");
     cache->addAnimationsWithFile("anims2.plist");
     Animation* spin = cache->getAnimation("spin");
     ASSERT_NE(spin, nullptr);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Placeholders.h"
@@ -181,9 +181,8 @@ protected:
         s->setEndListener([this, s](TrackEntry* e) {
             log.push_back("end:" + s->getCurrent(e->trackIndex)->animationName + "@" + std::to_string(frame));
         });
-        s->setCompleteListener([this](TrackEntry* e) {
-            log.push_back("complete:" + e->animationName + "@" + std::to_string(frame));
-        });
+        s->setCompleteListener(
+            [this](TrackEntry* e) { log.push_back("complete:" + e->animationName + "@" + std::to_string(frame)); });
         scene->addChild(s);
         return s;
     }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include "audio/SimpleAudioEngine.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"

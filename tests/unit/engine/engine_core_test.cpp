@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "support/EngineFixture.h"
 #include <thread>
 #include "base/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
@@ -33,9 +33,19 @@ struct SelfReplacing : Scene {
     int updates = 0;
     bool replaced = false;
     std::vector<std::string>* events;
-    bool init() override { Scene::init(); scheduleUpdate(); return true; }
-    void onEnter() override { Scene::onEnter(); events->push_back(getName() + ":enter"); }
-    void onExit() override { events->push_back(getName() + ":exit"); Scene::onExit(); }
+    bool init() override {
+        Scene::init();
+        scheduleUpdate();
+        return true;
+    }
+    void onEnter() override {
+        Scene::onEnter();
+        events->push_back(getName() + ":enter");
+    }
+    void onExit() override {
+        events->push_back(getName() + ":exit");
+        Scene::onExit();
+    }
     void update(float) override {
         ++updates;
         if (!replaced && getName() == "a") {
@@ -66,8 +76,10 @@ TEST_F(CoreTest, SceneReplacedFromItsOwnUpdateTakesEffectNextFrame) {
 }
 
 TEST_F(CoreTest, LastReplacementBeforeAStepWins) {
-    auto* s1 = Scene::create(); s1->setName("1");
-    auto* s2 = Scene::create(); s2->setName("2");
+    auto* s1 = Scene::create();
+    s1->setName("1");
+    auto* s2 = Scene::create();
+    s2->setName("2");
     director()->replaceScene(s1);
     director()->replaceScene(s2);
     step();
@@ -76,7 +88,10 @@ TEST_F(CoreTest, LastReplacementBeforeAStepWins) {
 
 TEST_F(CoreTest, ChildrenKeptInDrawOrderAndLookupsTakeFirstMatch) {
     Node* p = Node::create();
-    Node* a = Node::create(); Node* b = Node::create(); Node* c = Node::create(); Node* d = Node::create();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    Node* d = Node::create();
     p->addChild(a, 5, 7);
     p->addChild(b, -1, 7);
     p->addChild(c, 5, 7);
@@ -137,9 +152,9 @@ TEST_F(CoreTest, ReschedulingKeepsPhaseAndOnceAndRepeatFireAtExactTimes) {
     std::vector<int> hits;
     int calls = 0;
     s->schedule([&](float) { ++calls; }, 1.0f, "tick");
-    step(30);                                        // 0.5 s
+    step(30);                                                 // 0.5 s
     s->schedule([&](float) { calls += 100; }, 1.0f, "tick");  // kept: phase and callback
-    step(30);                                        // 1.0 s
+    step(30);                                                 // 1.0 s
     EXPECT_EQ(calls, 1);
     s->unschedule("tick");
     int once = 0;
@@ -152,15 +167,20 @@ TEST_F(CoreTest, ReschedulingKeepsPhaseAndOnceAndRepeatFireAtExactTimes) {
     EXPECT_EQ(once, 1);
     EXPECT_FALSE(s->isScheduled("once"));
     int rep = 0;
-    s->schedule([&](float dt) { ++rep; EXPECT_FLOAT_EQ(dt, 0.25f); }, 0.25f, 2, 1.0f, "rep");
+    s->schedule(
+        [&](float dt) {
+            ++rep;
+            EXPECT_FLOAT_EQ(dt, 0.25f);
+        },
+        0.25f, 2, 1.0f, "rep");
     step(59);
     EXPECT_EQ(rep, 0);
-    step(1);   // delay reached
+    step(1);  // delay reached
     EXPECT_EQ(rep, 1);
     step(15);
     EXPECT_EQ(rep, 2);
     step(15);
-    EXPECT_EQ(rep, 3);   // repeat 2 = three calls
+    EXPECT_EQ(rep, 3);  // repeat 2 = three calls
     step(60);
     EXPECT_EQ(rep, 3);
 }
@@ -170,7 +190,12 @@ TEST_F(CoreTest, LongStepCatchesUpAndNonNodeTargetsRun) {
     Target* t = new Target();
     Scheduler* sch = director()->getScheduler();
     int n = 0;
-    sch->schedule([&](float dt) { ++n; EXPECT_FLOAT_EQ(dt, 0.1f); }, t, "k", 0.1f);
+    sch->schedule(
+        [&](float dt) {
+            ++n;
+            EXPECT_FLOAT_EQ(dt, 0.1f);
+        },
+        t, "k", 0.1f);
     step(1, 0.35f);
     EXPECT_EQ(n, 3);
     sch->unscheduleAllForTarget(t);
@@ -199,7 +224,13 @@ TEST_F(CoreTest, TimerMayRemoveItsOwnNode) {
     Node* n = Node::create();
     s->addChild(n);
     bool ran = false;
-    n->scheduleOnce([&, n](float) { n->removeFromParent(); ran = true; EXPECT_GE(n->getReferenceCount(), 1u); }, 0.1f, "x");
+    n->scheduleOnce(
+        [&, n](float) {
+            n->removeFromParent();
+            ran = true;
+            EXPECT_GE(n->getReferenceCount(), 1u);
+        },
+        0.1f, "x");
     step(10);
     EXPECT_TRUE(ran);
     EXPECT_EQ(s->getChildrenCount(), 0u);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "base/EventCustom.h"
@@ -32,7 +32,10 @@ protected:
     EventListenerTouchOneByOne* makeTouch(const std::string& name, bool claims, bool swallows) {
         auto* l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallows);
-        l->onTouchBegan = [this, name, claims](Touch*, Event*) { log.push_back(name + ":began"); return claims; };
+        l->onTouchBegan = [this, name, claims](Touch*, Event*) {
+            log.push_back(name + ":began");
+            return claims;
+        };
         l->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + ":moved"); };
         l->onTouchEnded = [this, name](Touch*, Event*) { log.push_back(name + ":ended"); };
         l->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back(name + ":cancelled"); };
@@ -94,8 +97,8 @@ TEST_F(EventsTest, OfferOrderIsFixedNegativeThenSceneGraphFrontToBackThenFixedPo
     fixed(-1, "f-1-later");
 
     test::tap(Vec2(10, 10));
-    EXPECT_EQ(began(), (Log{"f-5", "f-1", "f-1-later", "d", "b", "a1", "a", "a-second", "a2", "scene", "c",
-                            "f1", "f3"}));
+    EXPECT_EQ(began(),
+              (Log{"f-5", "f-1", "f-1-later", "d", "b", "a1", "a", "a-second", "a2", "scene", "c", "f1", "f3"}));
 
     // The scene-graph part is exactly the reverse of the draw walk.
     DrawOrder order;
@@ -141,11 +144,13 @@ TEST_P(ClaimTest, OnlyClaimersGetLaterPhasesAndASwallowingClaimTakesTheGesture) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClaimTest,
-    ::testing::Values(
-        ClaimCase{"NoClaim", false, true, {"front:began", "back:began", "back:moved", "back:ended"}},
-        ClaimCase{"ClaimSwallow", true, true, {"front:began", "front:moved", "front:ended"}},
-        ClaimCase{"ClaimPassOn", true, false,
-                  {"front:began", "back:began", "front:moved", "back:moved", "front:ended", "back:ended"}}),
+    ::testing::Values(ClaimCase{"NoClaim", false, true, {"front:began", "back:began", "back:moved", "back:ended"}},
+                      ClaimCase{"ClaimSwallow", true, true, {"front:began", "front:moved", "front:ended"}},
+                      ClaimCase{
+                          "ClaimPassOn",
+                          true,
+                          false,
+                          {"front:began", "back:began", "front:moved", "back:moved", "front:ended", "back:ended"}}),
     [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EventsTest, SwallowFlagAtTheMomentOfTheClaimDecides) {
@@ -416,10 +421,16 @@ TEST_F(EventsTest, CurrentTargetIsTheListenersNode) {
     Node* target = nullptr;
     Node* fixedTarget = n;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&target](Touch*, Event* e) { target = e->getCurrentTarget(); return false; };
+    l->onTouchBegan = [&target](Touch*, Event* e) {
+        target = e->getCurrentTarget();
+        return false;
+    };
     dispatcher()->addEventListenerWithSceneGraphPriority(l, n);
     auto* f = EventListenerTouchOneByOne::create();
-    f->onTouchBegan = [&fixedTarget](Touch*, Event* e) { fixedTarget = e->getCurrentTarget(); return false; };
+    f->onTouchBegan = [&fixedTarget](Touch*, Event* e) {
+        fixedTarget = e->getCurrentTarget();
+        return false;
+    };
     dispatcher()->addEventListenerWithFixedPriority(f, 1);
     test::tap(Vec2(1, 1));
     EXPECT_EQ(target, n);

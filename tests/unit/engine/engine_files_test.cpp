@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <png.h>
-#include <sys/stat.h>
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <png.h>
 #include <sstream>
+#include <sys/stat.h>
 #include "2d/LayerColor.h"
 #include "base/Configuration.h"
 #include "base/StringUtils.h"
@@ -317,7 +317,8 @@ TEST_F(FilesTest, ExternalStorageWrapperWorksUnderItsRedirectedRoot) {
     EXPECT_TRUE(fu()->isFileExist(log));
     ASSERT_TRUE(fu()->createDirectory(std::string(FileUtils::kExternalStorageFolder) + "sub/deeper"));
     bool ok = false;
-    EXPECT_EQ(fu()->listFiles(FileUtils::kExternalStorageFolder, &ok), (std::vector<std::string>{"ZoqaPMKLog.log", "sub"}));
+    EXPECT_EQ(fu()->listFiles(FileUtils::kExternalStorageFolder, &ok),
+              (std::vector<std::string>{"ZoqaPMKLog.log", "sub"}));
     EXPECT_TRUE(ok);
     EXPECT_TRUE(fu()->isDirectoryExist(std::string(FileUtils::kExternalStorageFolder) + "sub"));
     EXPECT_TRUE(fu()->removeFile(log));
@@ -370,18 +371,17 @@ TEST_F(FilesTest, ConfigurationIsTakenOnlyWithMetadataFormatOne) {
 }
 
 TEST_F(FilesTest, ConfigurationTypedReadsConvert) {
-    writeFile(res + "config.plist",
-              configFile("<key>metadata</key><dict><key>format</key><integer>1</integer></dict>",
-                         "<key>data</key><dict>"
-                         "<key>num.text</key><string>45abc</string>"
-                         "<key>word</key><string>abc</string>"
-                         "<key>true.text</key><string>true</string>"
-                         "<key>false.text</key><string>false</string>"
-                         "<key>zero</key><integer>0</integer>"
-                         "<key>two</key><integer>2</integer>"
-                         "<key>real</key><real>2.9</real>"
-                         "<key>flag</key><true/>"
-                         "</dict>"));
+    writeFile(res + "config.plist", configFile("<key>metadata</key><dict><key>format</key><integer>1</integer></dict>",
+                                               "<key>data</key><dict>"
+                                               "<key>num.text</key><string>45abc</string>"
+                                               "<key>word</key><string>abc</string>"
+                                               "<key>true.text</key><string>true</string>"
+                                               "<key>false.text</key><string>false</string>"
+                                               "<key>zero</key><integer>0</integer>"
+                                               "<key>two</key><integer>2</integer>"
+                                               "<key>real</key><real>2.9</real>"
+                                               "<key>flag</key><true/>"
+                                               "</dict>"));
     Configuration* c = Configuration::getInstance();
     ASSERT_TRUE(c->loadConfigFile("config.plist"));
     EXPECT_EQ(c->getInt("num.text", -1), 45);

@@ -37,7 +37,14 @@ TEST_F(LabelTest, MetricModelMeasuresAndWraps) {
         {"ascii", "abc", 20, 0, {"abc"}, {30}},
         {"cjk is one size wide", "中文", 20, 0, {"中文"}, {40}},
         {"mixed", "a中b", 20, 0, {"a中b"}, {40}},
-        {"invalid byte counts as wide", "a\xff" "b", 20, 0, {"a\xff" "b"}, {40}},
+        {"invalid byte counts as wide",
+         "a\xff"
+         "b",
+         20,
+         0,
+         {"a\xff"
+          "b"},
+         {40}},
         {"cut sequence counts per byte", "\xe4\xb8", 20, 0, {"\xe4\xb8"}, {40}},
         {"newline", "ab\ncde", 20, 0, {"ab", "cde"}, {20, 30}},
         {"trailing newline gives an empty line", "ab\n", 20, 0, {"ab", ""}, {20, 0}},
@@ -103,8 +110,8 @@ TEST_F(LabelTest, ContentSizeFollowsDimensionsAndEveryChange) {
 }
 
 TEST_F(LabelTest, LinesArePlacedByTheAlignments) {
-    Label* l = Label::createWithSystemFont("ab\nabcd", "", 20, Size(100, 100), TextHAlignment::CENTER,
-                                           TextVAlignment::CENTER);
+    Label* l =
+        Label::createWithSystemFont("ab\nabcd", "", 20, Size(100, 100), TextHAlignment::CENTER, TextVAlignment::CENTER);
     const auto& lines = l->getLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].x, 40);  // (100 - 20) / 2

@@ -1,8 +1,8 @@
 // The software renderer: small scenes rendered and checked pixel by pixel.
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/ClippingNode.h"
@@ -13,7 +13,6 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
-#include "support/EngineFixture.h"
 #include "base/Director.h"
 #include "extension/Armature.h"
 #include "platform/FileUtils.h"
@@ -22,6 +21,7 @@
 #include "renderer/CairoRenderer.h"
 #include "renderer/Renderer.h"
 #include "renderer/TextureCache.h"
+#include "support/EngineFixture.h"
 
 #ifdef DDZ_HAVE_CAIRO
 #include <cairo.h>
@@ -389,7 +389,7 @@ TEST_F(RenderTest, PlaceholderArtIsALightFramedBoxWithItsName) {
     scene->addChild(s);
     render();
     const Color4B light(236, 236, 236, 255);
-    EXPECT_TRUE(near(at(100, 10), light));        // below the name
+    EXPECT_TRUE(near(at(100, 10), light));                           // below the name
     EXPECT_TRUE(near(at(50, 50), Color4B(150, 150, 150, 255), 20));  // the frame
     EXPECT_TRUE(near(at(49, 50), kBlack));
     // The name's ink sits in the top rows.
@@ -406,8 +406,8 @@ TEST_F(RenderTest, UnreadablePictureFileDrawsAsAPlaceholderWithOneLogLine) {
     FILE* f = fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     // A PNG header that promises a 10 x 10 picture and nothing after it.
-    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    0,    0,   0,   10,  0,    0,    0,    10,   8, 6, 0, 0,  0};
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                                    'R',  0,   0,   0,   10,   0,    0,    0,    10, 8, 6, 0,  0,   0};
     fwrite(header, 1, sizeof header, f);
     fclose(f);
     Sprite* s = Sprite::create(path);
@@ -437,10 +437,10 @@ TEST_F(RenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     panel->setPreferredSize(Size(120, 60));
     scene->addChild(panel);
     render();
-    EXPECT_TRUE(near(at(15, 15), kRed));     // corner
-    EXPECT_TRUE(near(at(70, 15), kRed));     // bottom edge, stretched
-    EXPECT_TRUE(near(at(15, 40), kRed));     // left edge
-    EXPECT_TRUE(near(at(21, 21), kGreen));   // centre starts where the corner ends
+    EXPECT_TRUE(near(at(15, 15), kRed));    // corner
+    EXPECT_TRUE(near(at(70, 15), kRed));    // bottom edge, stretched
+    EXPECT_TRUE(near(at(15, 40), kRed));    // left edge
+    EXPECT_TRUE(near(at(21, 21), kGreen));  // centre starts where the corner ends
     EXPECT_TRUE(near(at(70, 40), kGreen));
     EXPECT_TRUE(near(at(118, 58), kGreen));
     EXPECT_TRUE(near(at(125, 65), kRed));
@@ -458,10 +458,14 @@ TEST_F(RenderTest, ProgressTimersShowTheirBarOrSweep) {
         bool topLeft, topRight, bottomLeft, bottomRight;  // quadrants shown
     };
     const Case cases[] = {
-        {"bar from the left, half", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), false, 50, true, false, true, false},
-        {"bar from the top, half", ProgressTimer::Type::BAR, Vec2(0, 1), Vec2(0, 1), false, 50, true, true, false, false},
-        {"sweep, a quarter", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), false, 25, false, true, false, false},
-        {"sweep reversed, three quarters", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), true, 75, true, false, true, true},
+        {"bar from the left, half", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), false, 50, true, false, true,
+         false},
+        {"bar from the top, half", ProgressTimer::Type::BAR, Vec2(0, 1), Vec2(0, 1), false, 50, true, true, false,
+         false},
+        {"sweep, a quarter", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), false, 25, false, true, false,
+         false},
+        {"sweep reversed, three quarters", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), true, 75, true,
+         false, true, true},
         {"empty", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), false, 0, false, false, false, false},
         {"full sweep", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), false, 100, true, true, true, true},
     };

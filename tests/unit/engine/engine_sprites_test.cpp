@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-#include <png.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <png.h>
 #include <vector>
 #include "2d/Placeholders.h"
 #include "2d/Scale9Sprite.h"
@@ -40,12 +40,13 @@ std::string plist(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict>" + body + "</dict></plist>\n";
+           "<plist version=\"1.0\"><dict>" +
+           body + "</dict></plist>\n";
 }
 
 struct FrameDef {
     std::string name;
-    int w, h;            // trimmed size in the sheet
+    int w, h;                // trimmed size in the sheet
     int srcW = 0, srcH = 0;  // original size, 0 = untrimmed
 };
 
@@ -57,8 +58,8 @@ std::string stringSheet(const std::vector<FrameDef>& frames, const std::string& 
         int sw = f.srcW ? f.srcW : f.w, sh = f.srcH ? f.srcH : f.h;
         body += "<key>" + f.name + "</key><dict>" + "<key>frame</key><string>{{" + std::to_string(x) + ",0},{" +
                 std::to_string(f.w) + "," + std::to_string(f.h) + "}}</string>" +
-                "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>" +
-                "<key>sourceSize</key><string>{" + std::to_string(sw) + "," + std::to_string(sh) + "}</string></dict>";
+                "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>" + "<key>sourceSize</key><string>{" +
+                std::to_string(sw) + "," + std::to_string(sh) + "}</string></dict>";
         x += f.w;
     }
     body += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>";
@@ -95,8 +96,8 @@ protected:
     // A sheet "ui.plist" with texture "ui.png" (64 x 32) and three frames.
     void writeUiSheet() {
         writePng(path("ui.png"), 64, 32);
-        writeText(path("ui.plist"), stringSheet({{"btn.png", 20, 10, 24, 12}, {"icon.png", 16, 16}, {"bar.png", 8, 4}},
-                                                "ui.png"));
+        writeText(path("ui.plist"),
+                  stringSheet({{"btn.png", 20, 10, 24, 12}, {"icon.png", 16, 16}, {"bar.png", 8, 4}}, "ui.png"));
     }
 
 private:
@@ -128,10 +129,10 @@ std::vector<unsigned char> jpegBytes(unsigned char sof, int w, int h, int metada
         d.insert(d.end(), {0xFF, 0xE1, (unsigned char)(len >> 8), (unsigned char)(len & 0xFF)});
         d.insert(d.end(), len - 2, 0x45);
     }
-    d.insert(d.end(), {0xFF, 0xFF});  // fill bytes before a marker are allowed
+    d.insert(d.end(), {0xFF, 0xFF});                          // fill bytes before a marker are allowed
     d.insert(d.end(), {0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00});  // a DHT segment is not a frame header
-    d.insert(d.end(), {0xFF, sof, 0x00, 0x11, 0x08, (unsigned char)(h >> 8), (unsigned char)h,
-                       (unsigned char)(w >> 8), (unsigned char)w, 0x03});
+    d.insert(d.end(), {0xFF, sof, 0x00, 0x11, 0x08, (unsigned char)(h >> 8), (unsigned char)h, (unsigned char)(w >> 8),
+                       (unsigned char)w, 0x03});
     d.insert(d.end(), 9, 0x00);
     d.insert(d.end(), {0xFF, 0xD9});
     return d;
@@ -154,14 +155,19 @@ TEST_F(SpritesTest, JpegAndPngHeadersParsedAndBadOnesRefused) {
     writeText(path("big.jpg"), std::string(progressive.begin(), progressive.end()));
     EXPECT_EQ(textures()->addImage("big.jpg")->getContentSize(), Size(300, 1200));
 
-    struct Bad { const char* what; std::vector<unsigned char> bytes; };
+    struct Bad {
+        const char* what;
+        std::vector<unsigned char> bytes;
+    };
     auto cut = baseline;
     cut.resize(cut.size() - 16);  // inside the frame header
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0};
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,
+                                      0,    0,   13,  'I', 'H',  'D',  'R',  0,    0};
     std::vector<unsigned char> noFrame = {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02, 0xFF, 0xD9};
     std::vector<unsigned char> badLength = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x01};
-    for (const Bad& b : {Bad{"cut jpeg", cut}, Bad{"cut png", png}, Bad{"scan before frame", noFrame},
-                         Bad{"segment length 1", badLength}, Bad{"text", {'h', 'e', 'l', 'l', 'o'}}, Bad{"empty", {}}}) {
+    for (const Bad& b :
+         {Bad{"cut jpeg", cut}, Bad{"cut png", png}, Bad{"scan before frame", noFrame},
+          Bad{"segment length 1", badLength}, Bad{"text", {'h', 'e', 'l', 'l', 'o'}}, Bad{"empty", {}}}) {
         EXPECT_FALSE(Image::readHeaderSize(b.bytes.data(), b.bytes.size(), &w, &h)) << b.what;
     }
 }
@@ -322,7 +328,7 @@ TEST_F(SpritesTest, SheetLoadsAreCountedSoTwoOwnersShareIt) {
     EXPECT_EQ(frames()->getSpriteFrameByName("btn.png"), nullptr);
     EXPECT_EQ(frames()->getSpriteFrameByName("icon.png"), nullptr);
     EXPECT_NE(frames()->getSpriteFrameByName("other.png"), nullptr);  // another sheet untouched
-    frames()->removeSpriteFramesFromFile("ui.plist");  // below zero: nothing
+    frames()->removeSpriteFramesFromFile("ui.plist");                 // below zero: nothing
     EXPECT_EQ(frames()->getSheetLoadCount("ui.plist"), 0);
 
     // Removing every frame forgets the counts: one add and one remove now unload the sheet.

@@ -243,9 +243,13 @@ TEST_F(ToggleTest, TextFieldShowsThePlaceholderUntilTextIsTyped) {
     EXPECT_FALSE(field->isAttachedWithIME());
 
     // Deleting goes by characters; a stray byte goes alone.
-    field->setString("x\x80" "a中");
+    field->setString(
+        "x\x80"
+        "a中");
     field->deleteBackward();
-    EXPECT_EQ(field->getString(), "x\x80" "a");
+    EXPECT_EQ(field->getString(),
+              "x\x80"
+              "a");
     field->deleteBackward();
     field->deleteBackward();
     EXPECT_EQ(field->getString(), "x");

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <tinyxml2.h>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <tinyxml2.h>
+#include <unistd.h>
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "2d/LayerColor.h"
 #include "2d/Label.h"
 #include "2d/Layer.h"
+#include "2d/LayerColor.h"
 #include "2d/ParticleSnow.h"
 #include "2d/ParticleSystemQuad.h"
 #include "2d/Placeholders.h"
@@ -39,10 +39,14 @@ using Log = std::vector<std::string>;
 
 const char* name(Touch_ t) {
     switch (t) {
-        case Touch_::BEGAN: return "began";
-        case Touch_::MOVED: return "moved";
-        case Touch_::ENDED: return "ended";
-        case Touch_::CANCELED: return "cancelled";
+        case Touch_::BEGAN:
+            return "began";
+        case Touch_::MOVED:
+            return "moved";
+        case Touch_::ENDED:
+            return "ended";
+        case Touch_::CANCELED:
+            return "cancelled";
     }
     return "?";
 }
@@ -96,10 +100,16 @@ TEST_F(WidgetsTest, TouchIsOfferedOnlyUnderTheRulesAndEndsByWhereItIsLifted) {
         {"invisible ancestor", [](ui::Layout*, Node* p) { p->setVisible(false); }, {150, 150}, {150, 150}, {}},
         {"disabled", [](ui::Layout* w, Node*) { w->setEnabled(false); }, {150, 150}, {150, 150}, {}},
         {"disabled enclosing widget",
-         [](ui::Layout*, Node* p) { static_cast<Widget*>(p)->setEnabled(false); }, {150, 150}, {150, 150}, {}},
+         [](ui::Layout*, Node* p) { static_cast<Widget*>(p)->setEnabled(false); },
+         {150, 150},
+         {150, 150},
+         {}},
         {"touch off", [](ui::Layout* w, Node*) { w->setTouchEnabled(false); }, {150, 150}, {150, 150}, {}},
-        {"not bright still takes touches", [](ui::Layout* w, Node*) { w->setBright(false); }, {150, 150},
-         {150, 150}, {"w:began", "w:ended"}},
+        {"not bright still takes touches",
+         [](ui::Layout* w, Node*) { w->setBright(false); },
+         {150, 150},
+         {150, 150},
+         {"w:began", "w:ended"}},
     };
     for (const TouchCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,15 +41,16 @@ protected:
         NativeCallbacks::setPauseBGM([this] { events.push_back("pauseBGM"); });
         NativeCallbacks::setSetFBEmail([this](const std::string& s) { events.push_back("setFBEmail " + s); });
         NativeCallbacks::setSetFBName([this](const std::string& s) { events.push_back("setFBName " + s); });
-        NativeCallbacks::setSendFBLogin(
-            [this](const std::string& id, const std::string& tok) { events.push_back("sendFBLogin " + id + ":" + tok); });
+        NativeCallbacks::setSendFBLogin([this](const std::string& id, const std::string& tok) {
+            events.push_back("sendFBLogin " + id + ":" + tok);
+        });
     }
 
     static void callEveryEntry() {
         Java_com_zoqa_pmklq_sdk_PayTool_returnPayCode("success,A,B,C");
         Java_com_zoqa_pmklq_sdk_PayTool_showProTips("tip");
-        Java_com_zoqa_pmklq_utils_PlatformUtils_getDeviceBaseInfoCallBack(nullptr, "T1", "T2", "T3", "T4", 1, 2, 3, "T5",
-                                                                          "T6", "T7", "T8", "T9", "T10");
+        Java_com_zoqa_pmklq_utils_PlatformUtils_getDeviceBaseInfoCallBack(nullptr, "T1", "T2", "T3", "T4", 1, 2, 3,
+                                                                          "T5", "T6", "T7", "T8", "T9", "T10");
         Java_com_zoqa_pmklq_sdk_GoogleLocationManger_sendLocationInfo("GD", "SZ", "CN", "86");
         Java_com_zoqa_pmklq_sdk_AppLovinHelper_sendNoticeInfo();
         Java_com_zoqa_pmklq_sdk_FANHelper_sendFANNoticeInfo();
@@ -60,10 +61,17 @@ protected:
         Java_com_zoqa_pmklq_sdk_FacebookHelper_sendFBLogin("77", "tok");
     }
 
-    const std::vector<std::string> kEveryEffect = {
-        "returnPayCode success,A,B,C", "showProTips tip", "device T1|T4|1,2,3|T5|T10", "location GD,SZ,CN,86",
-        "sendNoticeInfo", "sendFANNoticeInfo", "openBGM", "pauseBGM", "setFBEmail a@b.c", "setFBName Name",
-        "sendFBLogin 77:tok"};
+    const std::vector<std::string> kEveryEffect = {"returnPayCode success,A,B,C",
+                                                   "showProTips tip",
+                                                   "device T1|T4|1,2,3|T5|T10",
+                                                   "location GD,SZ,CN,86",
+                                                   "sendNoticeInfo",
+                                                   "sendFANNoticeInfo",
+                                                   "openBGM",
+                                                   "pauseBGM",
+                                                   "setFBEmail a@b.c",
+                                                   "setFBName Name",
+                                                   "sendFBLogin 77:tok"};
 
     std::vector<std::string> events;
 };

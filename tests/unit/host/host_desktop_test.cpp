@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "DesktopHost.h"
@@ -40,9 +40,8 @@ protected:
     void recordFacebookAndAds() {
         NativeCallbacks::setSetFBEmail([this](const std::string& s) { events.push_back("email " + s); });
         NativeCallbacks::setSetFBName([this](const std::string& s) { events.push_back("name " + s); });
-        NativeCallbacks::setSendFBLogin([this](const std::string& id, const std::string& tok) {
-            events.push_back("login " + id + ":" + tok);
-        });
+        NativeCallbacks::setSendFBLogin(
+            [this](const std::string& id, const std::string& tok) { events.push_back("login " + id + ":" + tok); });
         NativeCallbacks::setSendNoticeInfo([this] { events.push_back("notice"); });
         NativeCallbacks::setSendLocationInfo(
             [this](const std::string& p, const std::string& c, const std::string& n, const std::string& k) {
@@ -68,10 +67,18 @@ TEST_F(DesktopHostTest, FormatsDatesInLocalTime) {
     const Case cases[] = {
         {"yyyy-MM-dd HH:mm:ss", "2024-03-05 01:02:03", "2024-03-05 09:02:03"},
         {"yyyy-MM-dd HH:mm:ss", "1709600523", "2024-03-05 09:02:03"},
-        {"yyyy\xE5\xB9\xB4MM\xE6\x9C\x88" "dd\xE6\x97\xA5 HH:mm", "2024-12-31 20:30:00",
-         "2025\xE5\xB9\xB4" "01\xE6\x9C\x88" "01\xE6\x97\xA5 04:30"},
-        {"yyyy\xE5\xB9\xB4MM\xE6\x9C\x88" "dd\xE6\x97\xA5 HH:mm", "1735677000",
-         "2025\xE5\xB9\xB4" "01\xE6\x9C\x88" "01\xE6\x97\xA5 04:30"},
+        {"yyyy\xE5\xB9\xB4MM\xE6\x9C\x88"
+         "dd\xE6\x97\xA5 HH:mm",
+         "2024-12-31 20:30:00",
+         "2025\xE5\xB9\xB4"
+         "01\xE6\x9C\x88"
+         "01\xE6\x97\xA5 04:30"},
+        {"yyyy\xE5\xB9\xB4MM\xE6\x9C\x88"
+         "dd\xE6\x97\xA5 HH:mm",
+         "1735677000",
+         "2025\xE5\xB9\xB4"
+         "01\xE6\x9C\x88"
+         "01\xE6\x97\xA5 04:30"},
         {"dd/MM/yyyy", "0", "01/01/1970"},
         {"HH:mm:ss", "2024-02-29 23:59:59", "07:59:59"},
         {"MM-dd", "2024-02-29 23:59:59", "03-01"},
@@ -157,7 +164,11 @@ TEST_F(DesktopHostTest, PhoneCallsWriteOneConsoleLineEach) {
 
 TEST_F(DesktopHostTest, CallsWithoutACallerStayUnregistered) {
     DesktopHost desktop(settings, &reg);
-    struct Call { const char* cls; const char* method; const char* sig; };
+    struct Call {
+        const char* cls;
+        const char* method;
+        const char* sig;
+    };
     const Call missing[] = {
         {kPlatformUtilsClass, "formatDate", kDateSig},
         {kPlatformUtilsClass, "getUmengAppKey", kTextSig},

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 #include "ProtectedStorage.h"
 #include "support/EngineFixture.h"
@@ -155,8 +155,18 @@ TEST_F(ProtectedStorageTest, UnreadableStoreIsMovedAside) {
         {"garbage", [](const std::string&) { return std::string("not a store at all: hunter2"); }},
         {"empty file", [](const std::string&) { return std::string(); }},
         {"truncated", [](const std::string& g) { return g.substr(0, g.size() / 2); }},
-        {"one bit flipped", [](const std::string& g) { std::string b = g; b[b.size() - 3] ^= 0x01; return b; }},
-        {"header changed", [](const std::string& g) { std::string b = g; b[7] = '9'; return b; }},
+        {"one bit flipped",
+         [](const std::string& g) {
+             std::string b = g;
+             b[b.size() - 3] ^= 0x01;
+             return b;
+         }},
+        {"header changed",
+         [](const std::string& g) {
+             std::string b = g;
+             b[7] = '9';
+             return b;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

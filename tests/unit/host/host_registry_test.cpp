@@ -21,11 +21,12 @@ TEST(HostRegistry, HitNeedsClassMethodAndSignatureAllToMatch) {
     EXPECT_TRUE(hit.found);
     EXPECT_EQ(hit.asInt(), 57);
 
-    struct Miss { std::string cls, method, sig; };
-    for (const Miss& m : {Miss{"com/zoqa/pmklq/utils/Other", "getBatteryPersent", "()I"},
-                          Miss{kCls, "getBatteryPercent", "()I"},
-                          Miss{kCls, "getBatteryPersent", "()J"},
-                          Miss{kCls + "/", "getBatteryPersent", "()I"}}) {
+    struct Miss {
+        std::string cls, method, sig;
+    };
+    for (const Miss& m :
+         {Miss{"com/zoqa/pmklq/utils/Other", "getBatteryPersent", "()I"}, Miss{kCls, "getBatteryPercent", "()I"},
+          Miss{kCls, "getBatteryPersent", "()J"}, Miss{kCls + "/", "getBatteryPersent", "()I"}}) {
         HostCallResult r = reg.call(m.cls, m.method, m.sig);
         EXPECT_FALSE(r.found) << m.cls << " " << m.method << m.sig;
         EXPECT_EQ(r.asInt(), -1);
@@ -36,7 +37,8 @@ TEST(HostRegistry, HitNeedsClassMethodAndSignatureAllToMatch) {
 TEST(HostRegistry, LooksUpAtEveryCallNothingCached) {
     HostRegistry reg;
     EXPECT_FALSE(reg.call(kCls, "checkNetState", "()Ljava/lang/String;").found);
-    reg.registerStatic(kCls, "checkNetState", "()Ljava/lang/String;", [](const HostArgs&) { return HostValue("wifi"); });
+    reg.registerStatic(kCls, "checkNetState", "()Ljava/lang/String;",
+                       [](const HostArgs&) { return HostValue("wifi"); });
     EXPECT_EQ(reg.call(kCls, "checkNetState", "()Ljava/lang/String;").asText(), "wifi");
     reg.registerStatic(kCls, "checkNetState", "()Ljava/lang/String;", [](const HostArgs&) { return HostValue("4g"); });
     EXPECT_EQ(reg.call(kCls, "checkNetState", "()Ljava/lang/String;").asText(), "4g");
@@ -91,7 +93,8 @@ TEST(HostRegistry, TypedResultsAndDefaults) {
     };
     for (const Case& c : cases) {
         HostRegistry reg;
-        if (c.found) reg.registerStatic(kCls, "m", "()Ljava/lang/Object;", [v = c.value](const HostArgs&) { return v; });
+        if (c.found)
+            reg.registerStatic(kCls, "m", "()Ljava/lang/Object;", [v = c.value](const HostArgs&) { return v; });
         HostCallResult r = reg.call(kCls, "m", "()Ljava/lang/Object;");
         EXPECT_EQ(r.found, c.found) << c.name;
         EXPECT_EQ(r.asInt(), c.asInt) << c.name;
@@ -152,8 +155,9 @@ TEST(HostRegistry, ClearLeavesAHostWithoutClasses) {
 TEST(FakeHost, EmptyFakeMissesEverythingAndRecordsIt) {
     HostRegistry reg;
     FakeHost fake(&reg);
-    EXPECT_FALSE(reg.call(kCls, "getLocalDate", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Object;",
-                          {"yyyy", "0"}).found);
+    EXPECT_FALSE(
+        reg.call(kCls, "getLocalDate", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Object;", {"yyyy", "0"})
+            .found);
     EXPECT_FALSE(reg.call(kGooglePlayBillingClass, "isSupported", "()Z").found);
     ASSERT_EQ(fake.calls().size(), 2u);
     EXPECT_EQ(fake.calls()[0].method, "getLocalDate");
@@ -176,8 +180,9 @@ TEST(FakeHost, AnswersFromItsScriptInOrderLastOneStays) {
     EXPECT_TRUE(reg.call(kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", {"{}", "o"}).found);
     fake.answerWith(kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
                     [](const HostArgs& a) { return HostValue("$" + a.at(0).textValue()); });
-    EXPECT_EQ(reg.call(kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;", {"1"}).asText(),
-              "$1");
+    EXPECT_EQ(
+        reg.call(kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;", {"1"}).asText(),
+        "$1");
     fake.forget(kCls, "getNetStatus", "()I");
     EXPECT_FALSE(reg.call(kCls, "getNetStatus", "()I").found);
     EXPECT_EQ(fake.countOf(kCls, "getNetStatus"), 4u);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "Control/Data/UserData.h"
@@ -15,7 +15,10 @@ Bytes hex(const std::string& text) {
     unsigned v = 0;
     int digits = 0;
     for (char c : text) {
-        int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+        int d = (c >= '0' && c <= '9')   ? c - '0'
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                         : -1;
         if (d < 0) continue;
         v = v * 16 + unsigned(d);
         if (++digits == 2) {
@@ -185,7 +188,7 @@ struct SeqCase {
 };
 
 const SeqCase kSeq[] = {
-    {3, 1, 0x0600},  {-1, 1, 0xFE00}, {5, 8, 0},       {5, 23, 0},        {0x1234, 24, 0x1234},
+    {3, 1, 0x0600},   {-1, 1, 0xFE00},   {5, 8, 0},          {5, 23, 0},        {0x1234, 24, 0x1234},
     {-1, 24, 0xFFFF}, {1, -122, 0x4000}, {-1, -122, 0xC000}, {1, -123, 0x2000}, {7, 0, 0x0700},
 };
 
@@ -205,12 +208,12 @@ struct HeaderCase {
 const HeaderCase kHeaders[] = {
     {"", 0, 0},
     {"03", 0, 0},
-    {"02 00", -1, 0},          // shorter than the type
+    {"02 00", -1, 0},  // shorter than the type
     {"00 00", -1, 0},
     {"03 00", 1, 7},
-    {"FC 7F", 1, 32768},       // exactly the receive buffer
-    {"FD 7F", -1, 0},          // one byte more than the buffer
-    {"FF FF 03 00", 0, 0},     // long form, length still missing
+    {"FC 7F", 1, 32768},    // exactly the receive buffer
+    {"FD 7F", -1, 0},       // one byte more than the buffer
+    {"FF FF 03 00", 0, 0},  // long form, length still missing
     {"FF FF 03 00 00 00", 1, 11},
     {"FF FF F8 7F 00 00", 1, 32768},
     {"FF FF F9 7F 00 00", -1, 0},
@@ -248,10 +251,10 @@ struct ClearCase {
 };
 
 const ClearCase kClears[] = {
-    {"03 00 01 00 7F 7F 7F  05 00 01 00 07", "01 01 AA BB  03 00 05 00 01 02 03"},        // body cut
-    {"05", "00 01 00 07 01 01 AA BB  03 00 05 00 01 02 03"},                               // length cut
-    {"FF FF 05", "00 00 00 01 00 07 01 01 AA BB  03 00 05 00 01 02 03"},                   // long length cut
-    {"", "03 00 05 00 01 02 03"},                                                           // nothing pending
+    {"03 00 01 00 7F 7F 7F  05 00 01 00 07", "01 01 AA BB  03 00 05 00 01 02 03"},  // body cut
+    {"05", "00 01 00 07 01 01 AA BB  03 00 05 00 01 02 03"},                        // length cut
+    {"FF FF 05", "00 00 00 01 00 07 01 01 AA BB  03 00 05 00 01 02 03"},            // long length cut
+    {"", "03 00 05 00 01 02 03"},                                                   // nothing pending
 };
 
 TEST_F(NetCodec, EmptyingTheBufferDropsAPartFrameWhole) {

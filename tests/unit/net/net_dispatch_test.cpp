@@ -189,13 +189,14 @@ protected:
 
 TEST_F(NetDispatch, GlobalTypesGoToTheirHandlersAndNeverToTheScene) {
     TestLobby* scene = lobby();
-    const MsgType kGlobal[] = {MsgType(0, 0, 7),   MsgType(1, 1, 8),   MsgType(1, 1, 70),  MsgType(3, 1, 31),
-                               MsgType(4, 0, 0),   MsgType(6, 1, 23),  MsgType(6, 1, 58),  MsgType(6, 2, 47),
-                               MsgType(6, 2, 48),  MsgType(6, 2, 50),  MsgType(7, 1, 21),  MsgType(7, 1, 22),
-                               MsgType(7, 1, 23),  MsgType(17, 3, 7),  MsgType(17, 3, 15)};
+    const MsgType kGlobal[] = {MsgType(0, 0, 7),  MsgType(1, 1, 8),  MsgType(1, 1, 70), MsgType(3, 1, 31),
+                               MsgType(4, 0, 0),  MsgType(6, 1, 23), MsgType(6, 1, 58), MsgType(6, 2, 47),
+                               MsgType(6, 2, 48), MsgType(6, 2, 50), MsgType(7, 1, 21), MsgType(7, 1, 22),
+                               MsgType(7, 1, 23), MsgType(17, 3, 7), MsgType(17, 3, 15)};
     for (const MsgType& t : kGlobal) {
         SCOPED_TRACE(t.toString());
-        EXPECT_EQ(deliver(t, PayloadWriter().writeInt(0).writeInt(0).writeInt(0)), NetRecvExecute::FrameResult::Dispatched);
+        EXPECT_EQ(deliver(t, PayloadWriter().writeInt(0).writeInt(0).writeInt(0)),
+                  NetRecvExecute::FrameResult::Dispatched);
     }
     EXPECT_TRUE(scene->msgs.empty());
     deliver(MsgType(7, 1, 3), PayloadWriter().writeInt(1));
@@ -625,7 +626,13 @@ TEST_F(NetDispatch, TableEventsCheckTheirConditions) {
 PayloadWriter userResult(int type, int result, const std::string& desc, const std::string& t2 = "",
                          const std::string& t3 = "") {
     PayloadWriter w;
-    w.writeInt(kOwn).writeChar(int8_t(type)).writeChar(int8_t(result)).writeString(desc).writeInt(7).writeString(t2).writeString(t3);
+    w.writeInt(kOwn)
+        .writeChar(int8_t(type))
+        .writeChar(int8_t(result))
+        .writeString(desc)
+        .writeInt(7)
+        .writeString(t2)
+        .writeString(t3);
     return w;
 }
 
@@ -766,8 +773,22 @@ TEST_F(NetDispatch, MatchStatusOneCopiesTheListedMatchAndStays) {
 TEST_F(NetDispatch, ChampionCardOnlyForAnotherPlayer) {
     TestLobby* scene = lobby();
     PayloadWriter own, other;
-    own.writeShort(1).writeInt(kOwn).writeInt(1).writeString("me").writeInt(9).writeString("r").writeString("3").writeString("f");
-    other.writeShort(1).writeInt(77).writeInt(1).writeString("Bo").writeInt(9).writeString("r").writeString("3").writeString("f");
+    own.writeShort(1)
+        .writeInt(kOwn)
+        .writeInt(1)
+        .writeString("me")
+        .writeInt(9)
+        .writeString("r")
+        .writeString("3")
+        .writeString("f");
+    other.writeShort(1)
+        .writeInt(77)
+        .writeInt(1)
+        .writeString("Bo")
+        .writeInt(9)
+        .writeString("r")
+        .writeString("3")
+        .writeString("f");
     deliver(MsgType(6, 2, 48), own);
     EXPECT_TRUE(childrenOf<ChampionLayer>(scene).empty());
     deliver(MsgType(6, 2, 48), other);
@@ -949,7 +970,8 @@ TEST_F(NetDispatch, ResumeWithNoPlayersStillReadsThePrivateBlock) {
 PayloadWriter matchStart(const std::vector<int>& ids, int fanOfFirst) {
     PayloadWriter w;
     w.writeInt(1001).writeInt(555).writeShort(15).writeShort(10).writeInt(ids.empty() ? 0 : ids[0]).writeString("d");
-    w.writeShort(0).writeShort(0).writeInt(40).writeChar(3).writeString("\x31").writeInt(12).writeChar(int8_t(ids.size()));
+    w.writeShort(0).writeShort(0).writeInt(40).writeChar(3).writeString("\x31").writeInt(12).writeChar(
+        int8_t(ids.size()));
     for (size_t j = 0; j < ids.size(); ++j) {
         w.writeInt(ids[j]).writeString("n").writeInt(1).writeInt(2).writeChar(3).writeString("9").writeString("1");
         w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(int16_t(j == 0 ? fanOfFirst : 2));
@@ -982,7 +1004,8 @@ TEST_F(NetDispatch, MatchStartInTheLobbyWaitsTwoSeconds) {
     stepSeconds(1.9f);
     EXPECT_EQ(director()->getNextScene(), nullptr);
     stepSeconds(0.2f);
-    EXPECT_NE(dynamic_cast<LoadingScene*>(director()->getNextScene() ? director()->getNextScene() : running()), nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(director()->getNextScene() ? director()->getNextScene() : running()),
+              nullptr);
 }
 
 TEST_F(NetDispatch, MatchStartAtTheTableIsProcessedAtOnce) {

@@ -46,7 +46,8 @@ protected:
         ZQNetWorkManager::getInstance()->Connect("", 0);
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         GameGlobalDataManager::getInstance()->setCurSceneType(1);
-        NetLog::setObserver([this](const std::string& tag, const std::string& text) { lines.push_back(tag + "|" + text); });
+        NetLog::setObserver(
+            [this](const std::string& tag, const std::string& text) { lines.push_back(tag + "|" + text); });
     }
     void TearDown() override {
         NetLog::setObserver(nullptr);
@@ -130,27 +131,19 @@ TEST_F(NetLogMasking, SecretRepliesAndTheirLogLinesAreMasked) {
     EXPECT_TRUE(logged("root msg recv::onRootMessageReceived:msgType= 60133"));
 
     lines.clear();
-    receive(MsgType(0, 0, 7), PayloadWriter()
-                                  .writeInt(5)
-                                  .writeShort(4)
-                                  .writeInt(0)
-                                  .writeString("plain")
-                                  .writeInt(0)
-                                  .writeInt(0)
-                                  .writeString(""));
+    receive(
+        MsgType(0, 0, 7),
+        PayloadWriter().writeInt(5).writeShort(4).writeInt(0).writeString("plain").writeInt(0).writeInt(0).writeString(
+            ""));
     EXPECT_TRUE(logged(dumpHex("plain"))) << "other frames are dumped whole";
 }
 
 TEST_F(NetLogMasking, NothingReceivedIsDumpedBeforeLogOn) {
     ZQNetWorkManager::getInstance()->m_IsNotLogin = true;
-    receive(MsgType(0, 0, 7), PayloadWriter()
-                                  .writeInt(5)
-                                  .writeShort(4)
-                                  .writeInt(0)
-                                  .writeString("plain")
-                                  .writeInt(0)
-                                  .writeInt(0)
-                                  .writeString(""));
+    receive(
+        MsgType(0, 0, 7),
+        PayloadWriter().writeInt(5).writeShort(4).writeInt(0).writeString("plain").writeInt(0).writeInt(0).writeString(
+            ""));
     EXPECT_FALSE(logged("----recv msg----|"));
     EXPECT_TRUE(logged("msgType=7")) << "the type line is still written";
 }

@@ -9,7 +9,10 @@
 class ExpectedFrame {
 public:
     ExpectedFrame(int major, int minor, int command) { bytes = {uint8_t(major), uint8_t(minor), uint8_t(command)}; }
-    ExpectedFrame& i8(int v) { bytes.push_back(uint8_t(v)); return *this; }
+    ExpectedFrame& i8(int v) {
+        bytes.push_back(uint8_t(v));
+        return *this;
+    }
     ExpectedFrame& i16(int v) { return le(uint64_t(uint16_t(v)), 2); }
     ExpectedFrame& i32(int v) { return le(uint64_t(uint32_t(v)), 4); }
     ExpectedFrame& i64(long long v) { return le(uint64_t(v), 8); }

@@ -15,7 +15,6 @@
 #include "NativeCallbacks.h"
 #include "NativeEntries.h"
 #include "ProtectedStorage.h"
-#include "ShellFrames.h"
 #include "View/Login/LoginScene.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Configuration.h"
@@ -23,6 +22,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/TestServer.h"
+#include "unit/shell/ShellFrames.h"
 
 using namespace host;
 
@@ -121,8 +121,18 @@ TEST_F(ShellCallbacks, PayCodeReportsTheSelectedItemWhenTheQueueRuns) {
     FakeHost::onOtherThread([] { Java_com_zoqa_pmklq_sdk_PayTool_returnPayCode("success,ord-1,tx-2,sig-3"); });
     EXPECT_EQ(lastRequest(), before);
     step();
-    EXPECT_EQ(lastRequest(), ExpectedFrame(100, 1, 18).i32(kUser).i32(77).i32(0).i8(0).str("tx-2").str("").i16(0).i32(0)
-                                 .str("sig-3").str("ord-1").bytes);
+    EXPECT_EQ(lastRequest(), ExpectedFrame(100, 1, 18)
+                                 .i32(kUser)
+                                 .i32(77)
+                                 .i32(0)
+                                 .i8(0)
+                                 .str("tx-2")
+                                 .str("")
+                                 .i16(0)
+                                 .i32(0)
+                                 .str("sig-3")
+                                 .str("ord-1")
+                                 .bytes);
     expectConsoleWithout({"ord-1", "tx-2", "sig-3"});
 }
 

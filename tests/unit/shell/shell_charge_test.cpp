@@ -8,9 +8,9 @@
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "FakeHost.h"
 #include "HostClasses.h"
-#include "ShellFrames.h"
 #include "base/Configuration.h"
 #include "support/EngineFixture.h"
+#include "unit/shell/ShellFrames.h"
 
 using namespace host;
 
@@ -84,8 +84,18 @@ protected:
 
     static std::vector<uint8_t> report(int itemId, const std::string& a, const std::string& b, int result,
                                        const std::string& c, const std::string& d) {
-        return ExpectedFrame(100, 1, 18).i32(0x01020304).i32(itemId).i32(0).i8(0).str(a).str(b).i16(9).i32(result)
-            .str(c).str(d).bytes;
+        return ExpectedFrame(100, 1, 18)
+            .i32(0x01020304)
+            .i32(itemId)
+            .i32(0)
+            .i8(0)
+            .str(a)
+            .str(b)
+            .i16(9)
+            .i32(result)
+            .str(c)
+            .str(d)
+            .bytes;
     }
 
     std::unique_ptr<FakeHost> fake;
@@ -127,9 +137,19 @@ TEST_F(ShellCharge, OrderThenPayThenReport) {
     bridge->requestOrder(d);
     EXPECT_EQ(bridge->getSelectedMenuData(), d);
     EXPECT_EQ(d->getUserId(), 0x01020304);
-    EXPECT_EQ(lastRequest(),
-              ExpectedFrame(100, 1, 18).i32(0x01020304).i32(42).i32(0).i8(3).str("").str("").i16(9).i32(7).str("")
-                  .str("").i8(6).bytes);
+    EXPECT_EQ(lastRequest(), ExpectedFrame(100, 1, 18)
+                                 .i32(0x01020304)
+                                 .i32(42)
+                                 .i32(0)
+                                 .i8(3)
+                                 .str("")
+                                 .str("")
+                                 .i16(9)
+                                 .i32(7)
+                                 .str("")
+                                 .str("")
+                                 .i8(6)
+                                 .bytes);
     EXPECT_TRUE(consoleContains("getChargeType---->>19"));
     EXPECT_TRUE(consoleContains("---->>google charge"));
 

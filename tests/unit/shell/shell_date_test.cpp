@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include "BaseCore/ZQBTools/MyDate.h"
@@ -43,15 +43,9 @@ TEST(ShellMyDate, DayDifferences) {
         MyDate a, b;
         int difference;
     } cases[] = {
-        {{2024, 1, 1}, {2023, 12, 31}, 1},
-        {{2024, 3, 1}, {2024, 2, 28}, 2},
-        {{2023, 3, 1}, {2023, 2, 28}, 1},
-        {{2024, 5, 5}, {2024, 5, 5}, 0},
-        {{2024, 5, 20}, {2024, 5, 5}, 15},
-        {{2025, 1, 1}, {2023, 1, 1}, 731},
-        {{2023, 1, 1}, {2024, 1, 1}, -1},
-        {{2024, 1, 1}, {2024, 2, 1}, -2},
-        {{2024, 1, 1}, {2024, 1, 2}, -3},
+        {{2024, 1, 1}, {2023, 12, 31}, 1}, {{2024, 3, 1}, {2024, 2, 28}, 2},  {{2023, 3, 1}, {2023, 2, 28}, 1},
+        {{2024, 5, 5}, {2024, 5, 5}, 0},   {{2024, 5, 20}, {2024, 5, 5}, 15}, {{2025, 1, 1}, {2023, 1, 1}, 731},
+        {{2023, 1, 1}, {2024, 1, 1}, -1},  {{2024, 1, 1}, {2024, 2, 1}, -2},  {{2024, 1, 1}, {2024, 1, 2}, -3},
     };
     for (auto& c : cases) EXPECT_EQ(c.a - c.b, c.difference) << c.a.year << "-" << c.a.month << "-" << c.a.day;
 }
@@ -87,8 +81,9 @@ TEST_F(ShellPhoneTool, UrlDecoding) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"a%41+b%zz", "aA b?"}, {"%e4%b8%ad", "\xE4\xB8\xAD"}, {"plain", "plain"},
-        {"end%", "end?"},       {"end%4", "end?"},            {"", ""},
+        {"a%41+b%zz", "aA b?"}, {"%e4%b8%ad", "\xE4\xB8\xAD"},
+        {"plain", "plain"},     {"end%", "end?"},
+        {"end%4", "end?"},      {"", ""},
     };
     for (auto c : cases) {
         char out[64];

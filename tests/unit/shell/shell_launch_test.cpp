@@ -58,9 +58,10 @@ protected:
         EngineFixture::TearDown();
     }
     void config(const std::string& entries, int format = 1) {
-        std::string plist = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>metadata</key><dict>"
-                            "<key>format</key><integer>" + std::to_string(format) +
-                            "</integer></dict><key>data</key><dict>" + entries + "</dict></dict></plist>";
+        std::string plist =
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>metadata</key><dict>"
+            "<key>format</key><integer>" +
+            std::to_string(format) + "</integer></dict><key>data</key><dict>" + entries + "</dict></dict></plist>";
         ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile(plist, res + "configs/gameconfig.plist"));
     }
     bool launch(float frameWidth = 1920, float frameHeight = 1080) {
@@ -103,8 +104,9 @@ TEST_F(ShellLaunch, WrongMetadataFormatIsLikeNoFile) {
 }
 
 TEST_F(ShellLaunch, ConfiguredRetinaFrameRateAndStatistics) {
-    config("<key>vexel.tavin.fps</key><integer>30</integer><key>vexel.tavin.retina</key><true/>"
-           "<key>vexel.tavin.display_fps</key><true/>");
+    config(
+        "<key>vexel.tavin.fps</key><integer>30</integer><key>vexel.tavin.retina</key><true/>"
+        "<key>vexel.tavin.display_fps</key><true/>");
     ASSERT_TRUE(launch(2340, 1080));
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), double(float(1.0 / 30)));
     EXPECT_TRUE(director()->isDisplayStats());
@@ -157,8 +159,9 @@ TEST_F(ShellLaunch, LogFileWithTheDefaultLevel) {
 }
 
 TEST_F(ShellLaunch, LogFileNameAndLevelFromTheConfiguration) {
-    config("<key>vexel.tavin.writelog</key><true/><key>vexel.tavin.logfilename</key><string>Mine</string>"
-           "<key>vexel.tavin.loglevel</key><integer>9</integer>");
+    config(
+        "<key>vexel.tavin.writelog</key><true/><key>vexel.tavin.logfilename</key><string>Mine</string>"
+        "<key>vexel.tavin.loglevel</key><integer>9</integer>");
     ASSERT_TRUE(launch());
     std::string text = eng::FileUtils::getInstance()->getStringFromFile(tempDir() + "sdcard/Mine.log");
     EXPECT_NE(text.find("-[Debug]-[AppDelegate]-[当前为Debug版本]\n"), std::string::npos);

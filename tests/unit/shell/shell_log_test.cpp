@@ -65,7 +65,8 @@ TEST_F(ShellLog, LevelControlTable) {
         for (int level = 1; level <= 5; ++level) {
             bool found = text.find("[level " + std::to_string(level) + "]") != std::string::npos ||
                          text.find("[Msg:level " + std::to_string(level) + "]") != std::string::npos;
-            EXPECT_EQ(found, c.written[level - 1]) << "level " << level << " after " << c.controls.size() << " controls";
+            EXPECT_EQ(found, c.written[level - 1])
+                << "level " << level << " after " << c.controls.size() << " controls";
         }
     }
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQBTools/PhoneTool.h"

@@ -31,8 +31,11 @@ std::string soundTable() {
         "<key>emptyList</key><array/>"
         "<key>outPoker_one</key><array>";
     for (int v = 1; v <= 15; ++v) {
-        if (v % 2) t += "<array><string>one_" + std::to_string(v) + "_a.mp3</string><string>one_" + std::to_string(v) + "_b.mp3</string></array>";
-        else t += "<string>one_" + std::to_string(v) + ".mp3</string>";
+        if (v % 2)
+            t += "<array><string>one_" + std::to_string(v) + "_a.mp3</string><string>one_" + std::to_string(v) +
+                 "_b.mp3</string></array>";
+        else
+            t += "<string>one_" + std::to_string(v) + ".mp3</string>";
     }
     t += "</array><key>outPoker_two</key><array><string>two_1.mp3</string><integer>5</integer></array>";
     t += "</dict></plist>";
@@ -78,21 +81,31 @@ TEST_F(ShellSound, VoiceLineOfEachHandType) {
         kWeightValue weight;
         const char* file;  // "" = nothing audible is asked for
     } cases[] = {
-        {{0, 0, 0}, "res/Audio/mp3/buyao.mp3"},   {{3, 5, 3}, "res/Audio/mp3/sanzhang.mp3"},
-        {{4, 5, 4}, "res/Audio/mp3/zhadan.mp3"},  {{5, 5, 4}, "res/Audio/mp3/zhadan.mp3"},
-        {{6, 5, 4}, "res/Audio/mp3/zhadan.mp3"},  {{7, 3, 5}, "res/Audio/mp3/shunzi.mp3"},
-        {{8, 3, 6}, "res/Audio/mp3/liandui.mp3"}, {{9, 3, 6}, "res/Audio/mp3/feiji.mp3"},
-        {{10, 3, 4}, "res/Audio/mp3/sandaiyi.mp3"}, {{10, 3, 8}, "res/Audio/mp3/feiji.mp3"},
-        {{11, 3, 5}, "res/Audio/mp3/sandaier.mp3"}, {{11, 3, 10}, "res/Audio/mp3/feiji.mp3"},
-        {{12, 3, 6}, "res/Audio/mp3/sidaier.mp3"}, {{13, 3, 8}, "res/Audio/mp3/sidaier.mp3"},
-        {{14, 14, 2}, "res/Audio/mp3/rocket.mp3"}, {{2, 1, 2}, "res/Audio/mp3/two_1.mp3"},
-        {{1, 2, 1}, "res/Audio/mp3/one_2.mp3"},    {{1, 14, 1}, "res/Audio/mp3/one_14.mp3"},
+        {{0, 0, 0}, "res/Audio/mp3/buyao.mp3"},
+        {{3, 5, 3}, "res/Audio/mp3/sanzhang.mp3"},
+        {{4, 5, 4}, "res/Audio/mp3/zhadan.mp3"},
+        {{5, 5, 4}, "res/Audio/mp3/zhadan.mp3"},
+        {{6, 5, 4}, "res/Audio/mp3/zhadan.mp3"},
+        {{7, 3, 5}, "res/Audio/mp3/shunzi.mp3"},
+        {{8, 3, 6}, "res/Audio/mp3/liandui.mp3"},
+        {{9, 3, 6}, "res/Audio/mp3/feiji.mp3"},
+        {{10, 3, 4}, "res/Audio/mp3/sandaiyi.mp3"},
+        {{10, 3, 8}, "res/Audio/mp3/feiji.mp3"},
+        {{11, 3, 5}, "res/Audio/mp3/sandaier.mp3"},
+        {{11, 3, 10}, "res/Audio/mp3/feiji.mp3"},
+        {{12, 3, 6}, "res/Audio/mp3/sidaier.mp3"},
+        {{13, 3, 8}, "res/Audio/mp3/sidaier.mp3"},
+        {{14, 14, 2}, "res/Audio/mp3/rocket.mp3"},
+        {{2, 1, 2}, "res/Audio/mp3/two_1.mp3"},
+        {{1, 2, 1}, "res/Audio/mp3/one_2.mp3"},
+        {{1, 14, 1}, "res/Audio/mp3/one_14.mp3"},
         {{99, 1, 1}, "res/Audio/mp3/"},
     };
     for (auto c : cases) {
         audio()->clearRecord();
         sounds()->playPokerAudio(c.weight);
-        EXPECT_EQ(effectFiles(), std::vector<std::string>{c.file}) << "type " << c.weight.type << " count " << c.weight.count;
+        EXPECT_EQ(effectFiles(), std::vector<std::string>{c.file})
+            << "type " << c.weight.type << " count " << c.weight.count;
     }
 }
 
@@ -182,7 +195,8 @@ TEST_F(ShellSound, MissingTableLeavesNoManagerUntilItArrives) {
     files->setResourceRoot(tempDir() + "empty/");
     EXPECT_EQ(GameSoundManager::getInstance(), nullptr);
     files->createDirectory(tempDir() + "empty/res/Audio/mp3");
-    files->writeStringToFile("<plist version=\"1.0\"><dict/></plist>", tempDir() + "empty/res/Audio/mp3/soundsInfo.plist");
+    files->writeStringToFile("<plist version=\"1.0\"><dict/></plist>",
+                             tempDir() + "empty/res/Audio/mp3/soundsInfo.plist");
     EXPECT_EQ(GameSoundManager::getInstance(), nullptr);  // empty
     files->setSearchPaths({res});
     EXPECT_NE(GameSoundManager::getInstance(), nullptr);
@@ -192,10 +206,12 @@ TEST_F(ShellSound, ShippedTableHasEveryKeyAndFifteenVoiceLines) {
     eng::FileUtils::getInstance()->setSearchPaths({});
     GameSoundManager* s = sounds();
     ASSERT_NE(s, nullptr);
-    for (const char* key : {"backGroundMusic", "buyao", "sanzhang", "zhadan", "shunzi", "liandui", "feiji", "sandaiyi",
-                            "sandaier", "sidaier", "rocket", "jiaodizhu", "bujiao", "qiangdizhu", "buqiang", "mingpai",
-                            "animation_Ming", "call_double", "call_nodouble", "call_superdouble", "play_chu", "baojin",
-                            "win", "fail", "pk_Winning", "pk_Elimination", "laizi", "get_Capaward"})
+    for (const char* key : {"backGroundMusic", "buyao",          "sanzhang",    "zhadan",        "shunzi",
+                            "liandui",         "feiji",          "sandaiyi",    "sandaier",      "sidaier",
+                            "rocket",          "jiaodizhu",      "bujiao",      "qiangdizhu",    "buqiang",
+                            "mingpai",         "animation_Ming", "call_double", "call_nodouble", "call_superdouble",
+                            "play_chu",        "baojin",         "win",         "fail",          "pk_Winning",
+                            "pk_Elimination",  "laizi",          "get_Capaward"})
         EXPECT_EQ(s->getTable().count(key), 1u) << key;
     EXPECT_EQ(s->getTable().at("outPoker_one").asValueVector().size(), 15u);
     EXPECT_EQ(s->getTable().at("outPoker_two").asValueVector().size(), 15u);

@@ -29,7 +29,8 @@ TEST(ShellStringTool, SplitKeepsInnerEmptyPartsAndDropsAnEmptyLastOne) {
         {"abc", "", {"abc"}},
     };
     for (const SplitCase& c : cases)
-        EXPECT_EQ(StringTool::split(c.text, c.separator), c.expected) << '"' << c.text << "\" at \"" << c.separator << '"';
+        EXPECT_EQ(StringTool::split(c.text, c.separator), c.expected)
+            << '"' << c.text << "\" at \"" << c.separator << '"';
 }
 
 TEST(ShellStringTool, SplitByArrCutsEachPartAtItsFirstZeroByte) {
@@ -106,7 +107,8 @@ TEST(ShellStringTool, UnusedExtras) {
     EXPECT_EQ(StringTool::getStringLenth("ab", 9), "ab...");
     EXPECT_EQ(StringTool::getTimesWithSame("aaaa", "aa"), 3);
     EXPECT_EQ(StringTool::getTimesWithNoSame("aaaa", "aa"), 2);
-    EXPECT_EQ(StringTool::getTimesWithSame("aaaa", "aa"), StringTool::getTimesWithSame(std::string("aaaa"), std::string("aa")));
+    EXPECT_EQ(StringTool::getTimesWithSame("aaaa", "aa"),
+              StringTool::getTimesWithSame(std::string("aaaa"), std::string("aa")));
     EXPECT_EQ(StringTool::getTimesWithNoSame("abc", ""), 4);  // ends
     EXPECT_EQ(StringTool::removeIncludeStr("aabb", "ab"), "");
     EXPECT_EQ(StringTool::removeIncludeStr("abc", ""), "abc");  // ends

@@ -168,16 +168,15 @@ TEST(ShellFormatCheck, ConversionsAgainstArguments) {
         const char* kinds;
         bool fits;
     } cases[] = {
-        {"%d万", "i", true},       {"%s万", "i", false},      {"%d", "", false},
-        {"plain", "", true},        {"100%%", "", true},       {"%s x%d", "si", true},
-        {"%d x%s", "si", false},    {"%.1f亿", "f", true},     {"%5.2lf", "f", true},
-        {"%lld", "L", true},        {"%ld", "L", false},       {"%ld", "l", true},
-        {"%n", "i", false},         {"%*d", "ii", false},      {"%1$s", "s", false},
-        {"%d%d", "i", false},       {"%-08x", "i", true},      {"%", "", false},
-        {"%hd", "i", true},         {"%c", "i", true},         {"%p", "s", false},
-        {"%999d", "i", true},       {"%9999d", "i", false},    {"%.9999f", "f", false},
+        {"%d万", "i", true},   {"%s万", "i", false},   {"%d", "", false},       {"plain", "", true},
+        {"100%%", "", true},   {"%s x%d", "si", true}, {"%d x%s", "si", false}, {"%.1f亿", "f", true},
+        {"%5.2lf", "f", true}, {"%lld", "L", true},    {"%ld", "L", false},     {"%ld", "l", true},
+        {"%n", "i", false},    {"%*d", "ii", false},   {"%1$s", "s", false},    {"%d%d", "i", false},
+        {"%-08x", "i", true},  {"%", "", false},       {"%hd", "i", true},      {"%c", "i", true},
+        {"%p", "s", false},    {"%999d", "i", true},   {"%9999d", "i", false},  {"%.9999f", "f", false},
     };
-    for (auto c : cases) EXPECT_EQ(ZQXMLManager::checkFormat(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
+    for (auto c : cases)
+        EXPECT_EQ(ZQXMLManager::checkFormat(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
 }
 
 TEST_F(ShellXml, FormattedTextsAreCheckedBeforeUse) {

@@ -13,75 +13,67 @@
 
 namespace {
 
-float design(float v)
-{
-    return VisibleRect::getSinglePointByDesign(v);
-}
+float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 
-eng::Sprite* frameSprite(const std::string& name)
-{
-    return eng::Sprite::createWithSpriteFrameName(name);
-}
+eng::Sprite* frameSprite(const std::string& name) { return eng::Sprite::createWithSpriteFrameName(name); }
 
-void antiAlias(eng::Sprite* sprite)
-{
-    if (sprite && sprite->getTexture())
-        sprite->getTexture()->setAntiAliasTexParameters();
+void antiAlias(eng::Sprite* sprite) {
+    if (sprite && sprite->getTexture()) sprite->getTexture()->setAntiAliasTexParameters();
 }
 
 // Sheet name of the suit symbol, "" when the suit has none.
-std::string suitName(const PokerObject& card, bool wildcardArt)
-{
-    if (wildcardArt && card.getLaiziStatue())
-        return "GameScenePokerRascal";
+std::string suitName(const PokerObject& card, bool wildcardArt) {
+    if (wildcardArt && card.getLaiziStatue()) return "GameScenePokerRascal";
     const int suit = card.getPokerColor();
     if (getLaiziNumber() == 0) {
         // Without a wildcard in play a marked card shows its natural suit again.
         switch (suit) {
-        case 9: return "GameScenePokerDiamond";
-        case 10: return "GameScenePokerClub";
-        case 11: return "GameScenePokerHeart";
-        case 12: return "GameScenePokerSpade";
-        default: break;
+            case 9:
+                return "GameScenePokerDiamond";
+            case 10:
+                return "GameScenePokerClub";
+            case 11:
+                return "GameScenePokerHeart";
+            case 12:
+                return "GameScenePokerSpade";
+            default:
+                break;
         }
     }
     switch (suit) {
-    case 1: return "GameScenePokerDiamond";
-    case 2: return "GameScenePokerClub";
-    case 3: return "GameScenePokerHeart";
-    case 4: return "GameScenePokerSpade";
-    default: break;
+        case 1:
+            return "GameScenePokerDiamond";
+        case 2:
+            return "GameScenePokerClub";
+        case 3:
+            return "GameScenePokerHeart";
+        case 4:
+            return "GameScenePokerSpade";
+        default:
+            break;
     }
-    if (suit >= 8 && suit <= 15)
-        return "GameScenePokerRascal";
+    if (suit >= 8 && suit <= 15) return "GameScenePokerRascal";
     return "";
 }
 
 // Centres a glyph 15 design units in from the face's top-left corner.
-void placeTopLeft(eng::Sprite* glyph, const eng::Size& face)
-{
+void placeTopLeft(eng::Sprite* glyph, const eng::Size& face) {
     const eng::Size& g = glyph->getContentSize();
     glyph->setPosition(g.width / 2 + design(15), face.height - g.height / 2 - design(15));
 }
 
 }  // namespace
 
-CardSprite* CardSprite::create(PokerObject* card)
-{
-    return create(card, CARD_SIZE_BIG, true);
-}
+CardSprite* CardSprite::create(PokerObject* card) { return create(card, CARD_SIZE_BIG, true); }
 
-CardSprite* CardSprite::create(PokerObject* card, card_size size, bool wildcardArt)
-{
+CardSprite* CardSprite::create(PokerObject* card, card_size size, bool wildcardArt) {
     return eng::createAutoreleased<CardSprite>(card, size, wildcardArt);
 }
 
 CardSprite::CardSprite() : poker(0, false) {}
 
-bool CardSprite::init(PokerObject* card, card_size size, bool wildcardArt)
-{
-    if (!eng::Node::init())
-        return false;
+bool CardSprite::init(PokerObject* card, card_size size, bool wildcardArt) {
+    if (!eng::Node::init()) return false;
     if (!card) {
         eng::log("CardSPrite::init fail! poker is nullptr");
         return false;
@@ -93,8 +85,7 @@ bool CardSprite::init(PokerObject* card, card_size size, bool wildcardArt)
     return initWithSize(size, wildcardArt);
 }
 
-bool CardSprite::initWithSize(card_size size, bool wildcardArt)
-{
+bool CardSprite::initWithSize(card_size size, bool wildcardArt) {
     m_sizeType = size;
     eng::Sprite* face = frameSprite("GameScenePokerFace.png");
     eng::Sprite* back = frameSprite("GameScenePokerBack.png");
@@ -116,10 +107,8 @@ bool CardSprite::initWithSize(card_size size, bool wildcardArt)
     else if (face && (rank == 14 || rank == 15))
         buildJoker(face);
     if (small && (rank >= 1 && rank <= 15)) {
-        if (face)
-            face->setScale(0.24f);
-        if (back)
-            back->setScale(0.24f);
+        if (face) face->setScale(0.24f);
+        if (back) back->setScale(0.24f);
     }
 
     m_cardSize = face ? face->getContentSize() : eng::Size();
@@ -127,13 +116,11 @@ bool CardSprite::initWithSize(card_size size, bool wildcardArt)
     antiAlias(back);
     setContentSize(m_cardSize);
     setCascadeOpacityEnabled(true);
-    if (size == CARD_SIZE_MIDDLE)
-        setScale(0.47f);
+    if (size == CARD_SIZE_MIDDLE) setScale(0.47f);
     return true;
 }
 
-void CardSprite::buildRankCard(eng::Sprite* face, bool wildcardArt)
-{
+void CardSprite::buildRankCard(eng::Sprite* face, bool wildcardArt) {
     const int rank = poker.getPokerNum();
     const int suit = poker.getPokerColor();
     // A marked card (suits 9 to 12) always has a red rank glyph.
@@ -145,10 +132,8 @@ void CardSprite::buildRankCard(eng::Sprite* face, bool wildcardArt)
     const eng::Size& f = face->getContentSize();
 
     if (m_sizeType == CARD_SIZE_SMALL) {
-        if (glyph)
-            glyph->setScale(1.3125f);
-        if (smallSuit)
-            smallSuit->setScale(1.25f);
+        if (glyph) glyph->setScale(1.3125f);
+        if (smallSuit) smallSuit->setScale(1.25f);
     } else if (smallSuit) {
         smallSuit->setScale(0.6f);
     }
@@ -170,13 +155,11 @@ void CardSprite::buildRankCard(eng::Sprite* face, bool wildcardArt)
     }
 }
 
-void CardSprite::buildJoker(eng::Sprite* face)
-{
+void CardSprite::buildJoker(eng::Sprite* face) {
     const int rank = poker.getPokerNum();
     eng::Sprite* glyph = frameSprite("GameSceneJoeker" + std::to_string(rank) + ".png");
     eng::Sprite* figure = frameSprite("GameSceneKing" + std::to_string(rank) + ".png");
-    if (!glyph || !figure)
-        return;
+    if (!glyph || !figure) return;
     const eng::Size& f = face->getContentSize();
     placeTopLeft(glyph, f);
     figure->setPosition(f.width * 0.62f, f.height * 0.45f);
@@ -188,24 +171,16 @@ void CardSprite::buildJoker(eng::Sprite* face)
     face->addChild(figure, 0, kTagJoker);
 }
 
-void CardSprite::setCardSize(card_size size)
-{
+void CardSprite::setCardSize(card_size size) {
     removeAllChildren();
     initWithSize(size, true);
 }
 
-eng::Sprite* CardSprite::getFace() const
-{
-    return dynamic_cast<eng::Sprite*>(getChildByTag(kTagFace));
-}
+eng::Sprite* CardSprite::getFace() const { return dynamic_cast<eng::Sprite*>(getChildByTag(kTagFace)); }
 
-eng::Sprite* CardSprite::getBack() const
-{
-    return dynamic_cast<eng::Sprite*>(getChildByTag(kTagBack));
-}
+eng::Sprite* CardSprite::getBack() const { return dynamic_cast<eng::Sprite*>(getChildByTag(kTagBack)); }
 
-void CardSprite::startTurnCard(float seconds)
-{
+void CardSprite::startTurnCard(float seconds) {
     eng::Sprite* face = getFace();
     eng::Sprite* back = getBack();
     if (seconds <= 0) {
@@ -225,8 +200,8 @@ void CardSprite::startTurnCard(float seconds)
         back->stopAllActions();
         back->setRotationY(0);
         back->setVisible(true);
-        back->runAction(eng::Sequence::create(eng::OrbitCamera::create(half, 1, 0, 0, 90, 0, 0),
-                                              eng::Hide::create(), eng::DelayTime::create(half)));
+        back->runAction(eng::Sequence::create(eng::OrbitCamera::create(half, 1, 0, 0, 90, 0, 0), eng::Hide::create(),
+                                              eng::DelayTime::create(half)));
     }
     if (face) {
         face->stopAllActions();
@@ -236,11 +211,9 @@ void CardSprite::startTurnCard(float seconds)
     }
 }
 
-bool CardSprite::isContainsTouch(eng::Touch* touch, eng::Event* event)
-{
+bool CardSprite::isContainsTouch(eng::Touch* touch, eng::Event* event) {
     (void)event;
-    if (!touch || m_cardState == CARD_STATE_LOCK)
-        return false;
+    if (!touch || m_cardState == CARD_STATE_LOCK) return false;
     const eng::Vec2 p = convertToNodeSpace(touch->getLocation());
     eng::Rect rect = getBoundingBox();
     eng::Sprite* face = getFace();
@@ -249,69 +222,55 @@ bool CardSprite::isContainsTouch(eng::Touch* touch, eng::Event* event)
     else
         rect.origin = eng::Vec2(0, 0);
     // Only the visible strip of an overlapped card is hit.
-    if (!m_isLastCard)
-        rect.size.width = design(86);
+    if (!m_isLastCard) rect.size.width = design(86);
     return rect.containsPoint(p);
 }
 
-void CardSprite::setCardColor(const eng::Color3B& color)
-{
+void CardSprite::setCardColor(const eng::Color3B& color) {
     eng::Sprite* face = getFace();
-    if (!face)
-        return;
+    if (!face) return;
     face->setCascadeColorEnabled(true);
     face->setColor(color);
 }
 
-void CardSprite::moveBy(float dy)
-{
-    runAction(eng::MoveBy::create(0.02f, eng::Vec2(0, dy)));
-}
+void CardSprite::moveBy(float dy) { runAction(eng::MoveBy::create(0.02f, eng::Vec2(0, dy))); }
 
-void CardSprite::logState()
-{
-    eng::log("pcardsprite tag(%d), state(%d)", getTag(), static_cast<int>(m_cardState));
-}
+void CardSprite::logState() { eng::log("pcardsprite tag(%d), state(%d)", getTag(), static_cast<int>(m_cardState)); }
 
-void CardSprite::setCardState(card_state request)
-{
+void CardSprite::setCardState(card_state request) {
     switch (request) {
-    case CARD_STATE_DOWN:
-        if (m_cardState != CARD_STATE_UP && m_cardState != CARD_STATE_GREY_UP)
-            return;
-        moveBy(-design(40));
-        m_cardState = CARD_STATE_DOWN;
-        logState();
-        break;
-    case CARD_STATE_UP:
-        if (m_cardState != CARD_STATE_DOWN && m_cardState != CARD_STATE_GREY_DOWN)
-            return;
-        moveBy(design(40));
-        m_cardState = CARD_STATE_UP;
-        logState();
-        break;
-    case CARD_STATE_LOCK:
-        if (m_cardState != CARD_STATE_DOWN && m_cardState != CARD_STATE_UP)
-            return;
-        m_cardState = CARD_STATE_LOCK;
-        logState();
-        break;
-    case CARD_STATE_SELECTING:
-        if (m_cardState == CARD_STATE_DOWN) {
-            setCardColor(eng::Color3B::GRAY);
-            m_cardState = CARD_STATE_GREY_DOWN;
-        } else if (m_cardState == CARD_STATE_UP) {
-            setCardColor(eng::Color3B::GRAY);
-            m_cardState = CARD_STATE_GREY_UP;
-        }
-        break;
-    default:
-        break;
+        case CARD_STATE_DOWN:
+            if (m_cardState != CARD_STATE_UP && m_cardState != CARD_STATE_GREY_UP) return;
+            moveBy(-design(40));
+            m_cardState = CARD_STATE_DOWN;
+            logState();
+            break;
+        case CARD_STATE_UP:
+            if (m_cardState != CARD_STATE_DOWN && m_cardState != CARD_STATE_GREY_DOWN) return;
+            moveBy(design(40));
+            m_cardState = CARD_STATE_UP;
+            logState();
+            break;
+        case CARD_STATE_LOCK:
+            if (m_cardState != CARD_STATE_DOWN && m_cardState != CARD_STATE_UP) return;
+            m_cardState = CARD_STATE_LOCK;
+            logState();
+            break;
+        case CARD_STATE_SELECTING:
+            if (m_cardState == CARD_STATE_DOWN) {
+                setCardColor(eng::Color3B::GRAY);
+                m_cardState = CARD_STATE_GREY_DOWN;
+            } else if (m_cardState == CARD_STATE_UP) {
+                setCardColor(eng::Color3B::GRAY);
+                m_cardState = CARD_STATE_GREY_UP;
+            }
+            break;
+        default:
+            break;
     }
 }
 
-void CardSprite::cancelSelecting()
-{
+void CardSprite::cancelSelecting() {
     if (m_cardState == CARD_STATE_GREY_DOWN)
         m_cardState = CARD_STATE_DOWN;
     else if (m_cardState == CARD_STATE_GREY_UP)
@@ -321,31 +280,24 @@ void CardSprite::cancelSelecting()
     setCardColor(eng::Color3B::WHITE);
 }
 
-void CardSprite::addLordSign()
-{
+void CardSprite::addLordSign() {
     eng::Sprite* face = getFace();
-    if (!face)
-        return;
+    if (!face) return;
     removeLordSign();
     eng::Sprite* mark = frameSprite("GameSceneLandLord.png");
-    if (!mark)
-        return;
+    if (!mark) return;
     const eng::Size& f = face->getContentSize();
     const eng::Size& m = mark->getContentSize();
     mark->setPosition(f.width - m.width / 2, f.height - m.height / 2);
     face->addChild(mark, 0, kTagLord);
 }
 
-void CardSprite::removeLordSign()
-{
+void CardSprite::removeLordSign() {
     eng::Sprite* face = getFace();
-    if (face && face->getChildByTag(kTagLord))
-        face->removeChildByTag(kTagLord);
+    if (face && face->getChildByTag(kTagLord)) face->removeChildByTag(kTagLord);
 }
 
-void CardSprite::setAnchorPoint(const eng::Vec2& p)
-{
+void CardSprite::setAnchorPoint(const eng::Vec2& p) {
     eng::Node::setAnchorPoint(p);
-    if (eng::Node* face = getChildByTag(kTagFace))
-        face->setAnchorPoint(p);
+    if (eng::Node* face = getChildByTag(kTagFace)) face->setAnchorPoint(p);
 }

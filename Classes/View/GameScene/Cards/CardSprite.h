@@ -17,12 +17,12 @@ enum card_size {
 
 // Selection states of a card picture.
 enum card_state {
-    CARD_STATE_DOWN = 1,        // in the hand line
-    CARD_STATE_UP = 2,          // raised (selected)
-    CARD_STATE_LOCK = 3,        // never hit by a touch
-    CARD_STATE_SELECTING = 4,   // a request only: start greying
-    CARD_STATE_GREY_DOWN = 5,   // greyed by a swipe, was lowered
-    CARD_STATE_GREY_UP = 6,     // greyed by a swipe, was raised
+    CARD_STATE_DOWN = 1,       // in the hand line
+    CARD_STATE_UP = 2,         // raised (selected)
+    CARD_STATE_LOCK = 3,       // never hit by a touch
+    CARD_STATE_SELECTING = 4,  // a request only: start greying
+    CARD_STATE_GREY_DOWN = 5,  // greyed by a swipe, was lowered
+    CARD_STATE_GREY_UP = 6,    // greyed by a swipe, was raised
 };
 
 // The picture of one card: a face composed of sheet frames and a back, with the landlord corner

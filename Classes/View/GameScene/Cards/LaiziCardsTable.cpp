@@ -15,44 +15,32 @@
 
 namespace {
 
-float design(float v)
-{
-    return VisibleRect::getSinglePointByDesign(v);
-}
+float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 
 }  // namespace
 
-LaiziCardsTable* LaiziCardsTable::create(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings)
-{
+LaiziCardsTable* LaiziCardsTable::create(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings) {
     return eng::createAutoreleased<LaiziCardsTable>(cards, readings);
 }
 
-LaiziCardsTable::~LaiziCardsTable()
-{
+LaiziCardsTable::~LaiziCardsTable() {
     if (eng::Director* director = eng::Director::peekInstance())
         director->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
-bool LaiziCardsTable::init(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings)
-{
+bool LaiziCardsTable::init(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings) {
     return initWithPokerArr(cards, readings);
 }
 
-float LaiziCardsTable::rowOffset(int n)
-{
-    if (n <= 4)
-        return 0;
-    if (n <= 12)
-        return design(23.f * n - 69);
+float LaiziCardsTable::rowOffset(int n) {
+    if (n <= 4) return 0;
+    if (n <= 12) return design(23.f * n - 69);
     return design(207);
 }
 
-bool LaiziCardsTable::initWithPokerArr(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings)
-{
-    if (!eng::Layer::init())
-        return false;
-    if (!cards || cards->empty() || !readings || readings->empty())
-        return false;
+bool LaiziCardsTable::initWithPokerArr(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* readings) {
+    if (!eng::Layer::init()) return false;
+    if (!cards || cards->empty() || !readings || readings->empty()) return false;
 
     eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -102,33 +90,24 @@ bool LaiziCardsTable::initWithPokerArr(std::vector<PokerObject*>* cards, std::ve
     return true;
 }
 
-bool LaiziCardsTable::onTouchBegan(eng::Touch* touch, eng::Event* event)
-{
+bool LaiziCardsTable::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     (void)touch;
     (void)event;
     return true;
 }
 
-void LaiziCardsTable::listItemClick(eng::Ref* list, eng::ui::ListView::EventType type)
-{
-    if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)
-        return;
+void LaiziCardsTable::listItemClick(eng::Ref* list, eng::ui::ListView::EventType type) {
+    if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
     const char* click = "res/Audio/mp3/Audio_Button_Click.mp3";
-    if (eng::FileUtils::getInstance()->isFileExist(click))
-        ZQSoundManager::getInstance()->playEffect(click);
+    if (eng::FileUtils::getInstance()->isFileExist(click)) ZQSoundManager::getInstance()->playEffect(click);
     eng::ui::ListView* view = dynamic_cast<eng::ui::ListView*>(list);
-    if (!view)
-        return;
+    if (!view) return;
     eng::ui::Widget* item = view->getItem(view->getCurSelectedIndex());
     eng::Node* row = item ? item->getChildByTag(0) : nullptr;
-    if (!row)
-        return;
+    if (!row) return;
     std::vector<PokerObject*> counted;
     for (eng::Node* child : row->getChildren())
-        if (CardSprite* card = dynamic_cast<CardSprite*>(child))
-            counted.push_back(card->getPoker());
-    if (counted.empty())
-        return;
-    if (MyCardsLayer* hand = GameLogicManager::getInstance()->getpUIMyCardLayer())
-        hand->requestPlayCards(&counted);
+        if (CardSprite* card = dynamic_cast<CardSprite*>(child)) counted.push_back(card->getPoker());
+    if (counted.empty()) return;
+    if (MyCardsLayer* hand = GameLogicManager::getInstance()->getpUIMyCardLayer()) hand->requestPlayCards(&counted);
 }

@@ -28,63 +28,39 @@
 
 namespace {
 
-float design(float v)
-{
-    return VisibleRect::getSinglePointByDesign(v);
-}
+float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 
-eng::Size visible()
-{
-    return eng::Director::getInstance()->getVisibleSize();
-}
+eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 
-GameLogicManager* logic()
-{
-    return GameLogicManager::getInstance();
-}
+GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
-GamePlayerLayer* seat()
-{
-    return logic()->getpUIGamePlayerLayer();
-}
+GamePlayerLayer* seat() { return logic()->getpUIGamePlayerLayer(); }
 
-bool gameMusicOn()
-{
-    return eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true);
-}
+bool gameMusicOn() { return eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true); }
 
 // Hand order, left to right: wildcards, then rank descending, then suit (mark included) descending.
-bool leftOf(CardSprite* a, CardSprite* b)
-{
+bool leftOf(CardSprite* a, CardSprite* b) {
     const bool wa = a->poker.getLaiziStatue();
     const bool wb = b->poker.getLaiziStatue();
-    if (wa != wb)
-        return wa;
-    if (a->poker.getPokerNum() != b->poker.getPokerNum())
-        return a->poker.getPokerNum() > b->poker.getPokerNum();
+    if (wa != wb) return wa;
+    if (a->poker.getPokerNum() != b->poker.getPokerNum()) return a->poker.getPokerNum() > b->poker.getPokerNum();
     return a->poker.getPokerColor() > b->poker.getPokerColor();
 }
 
-void removeTagged(eng::Node* parent, int tag)
-{
-    if (eng::Node* child = parent->getChildByTag(tag))
-        parent->removeChild(child, true);
+void removeTagged(eng::Node* parent, int tag) {
+    if (eng::Node* child = parent->getChildByTag(tag)) parent->removeChild(child, true);
 }
 
-void removeTextures()
-{
-    if (eng::Director* director = eng::Director::peekInstance())
-        director->getTextureCache()->removeUnusedTextures();
+void removeTextures() {
+    if (eng::Director* director = eng::Director::peekInstance()) director->getTextureCache()->removeUnusedTextures();
 }
 
 }  // namespace
 
 MyCardsLayer::~MyCardsLayer() = default;
 
-bool MyCardsLayer::init()
-{
-    if (!eng::Node::init())
-        return false;
+bool MyCardsLayer::init() {
+    if (!eng::Node::init()) return false;
     const eng::Size vis = visible();
     pSubtitudeTip = eng::Sprite::createWithSpriteFrameName("GameSceneCancellAiTip.png");
     if (pSubtitudeTip) {
@@ -103,8 +79,7 @@ bool MyCardsLayer::init()
     return true;
 }
 
-void MyCardsLayer::onEnter()
-{
+void MyCardsLayer::onEnter() {
     eng::Node::onEnter();
     removeTextures();
     eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
@@ -121,8 +96,7 @@ void MyCardsLayer::onEnter()
     schedule(&MyCardsLayer::AnimationSchedule);
 }
 
-void MyCardsLayer::onExit()
-{
+void MyCardsLayer::onExit() {
     unscheduleAllCallbacks();
     stopAllActions();
     if (eng::Director* director = eng::Director::peekInstance())
@@ -134,86 +108,65 @@ void MyCardsLayer::onExit()
 
 // --- the hand ---
 
-std::vector<CardSprite*> MyCardsLayer::getHandCards() const
-{
+std::vector<CardSprite*> MyCardsLayer::getHandCards() const {
     std::vector<CardSprite*> out;
-    if (!pCardNode)
-        return out;
+    if (!pCardNode) return out;
     for (eng::Node* child : pCardNode->getChildren()) {
         CardSprite* card = dynamic_cast<CardSprite*>(child);
-        if (card && !card->getIsOutCard())
-            out.push_back(card);
+        if (card && !card->getIsOutCard()) out.push_back(card);
     }
     return out;
 }
 
-std::vector<CardSprite*> MyCardsLayer::getOutCards() const
-{
+std::vector<CardSprite*> MyCardsLayer::getOutCards() const {
     std::vector<CardSprite*> out;
-    if (!pCardNode)
-        return out;
+    if (!pCardNode) return out;
     for (eng::Node* child : pCardNode->getChildren()) {
         CardSprite* card = dynamic_cast<CardSprite*>(child);
-        if (card && card->getIsOutCard())
-            out.push_back(card);
+        if (card && card->getIsOutCard()) out.push_back(card);
     }
     return out;
 }
 
-std::vector<PokerObject*> MyCardsLayer::getRaisedCards() const
-{
+std::vector<PokerObject*> MyCardsLayer::getRaisedCards() const {
     std::vector<PokerObject*> out;
     for (CardSprite* card : getHandCards())
-        if (card->getCardState() == CARD_STATE_UP)
-            out.push_back(&card->poker);
+        if (card->getCardState() == CARD_STATE_UP) out.push_back(&card->poker);
     return out;
 }
 
-std::vector<PokerObject*> MyCardsLayer::handPokers() const
-{
+std::vector<PokerObject*> MyCardsLayer::handPokers() const {
     std::vector<PokerObject*> out;
-    for (CardSprite* card : getHandCards())
-        out.push_back(&card->poker);
+    for (CardSprite* card : getHandCards()) out.push_back(&card->poker);
     return out;
 }
 
-CardSprite* MyCardsLayer::handCardWithOrder(int order) const
-{
+CardSprite* MyCardsLayer::handCardWithOrder(int order) const {
     for (CardSprite* card : getHandCards())
-        if (card->getLocalZOrder() == order)
-            return card;
+        if (card->getLocalZOrder() == order) return card;
     return nullptr;
 }
 
-CardSprite* MyCardsLayer::handCardOf(const PokerObject* poker) const
-{
-    if (!poker)
-        return nullptr;
+CardSprite* MyCardsLayer::handCardOf(const PokerObject* poker) const {
+    if (!poker) return nullptr;
     for (CardSprite* card : getHandCards())
-        if (&card->poker == poker)
-            return card;
+        if (&card->poker == poker) return card;
     return nullptr;
 }
 
-CardSprite* MyCardsLayer::handCardAt(const eng::Vec2& location, eng::Touch* touch, eng::Event* event) const
-{
+CardSprite* MyCardsLayer::handCardAt(const eng::Vec2& location, eng::Touch* touch, eng::Event* event) const {
     (void)location;
     for (CardSprite* card : getHandCards())
-        if (card->isContainsTouch(touch, event))
-            return card;
+        if (card->isContainsTouch(touch, event)) return card;
     return nullptr;
 }
 
-void MyCardsLayer::addCard(std::vector<PokerObject*>* cards, bool deal)
-{
-    if (!cards || cards->empty())
-        return;
+void MyCardsLayer::addCard(std::vector<PokerObject*>* cards, bool deal) {
+    if (!cards || cards->empty()) return;
     for (PokerObject* card : *cards) {
-        if (!card)
-            continue;
+        if (!card) continue;
         CardSprite* picture = CardSprite::create(card);
-        if (!picture)
-            continue;
+        if (!picture) continue;
         picture->setScale(0.5f);
         picture->setPositionY(design(190));
         picture->setVisible(true);
@@ -222,17 +175,12 @@ void MyCardsLayer::addCard(std::vector<PokerObject*>* cards, bool deal)
     layoutHand(deal);
 }
 
-void MyCardsLayer::updateMyCardsPos()
-{
-    layoutHand(false);
-}
+void MyCardsLayer::updateMyCardsPos() { layoutHand(false); }
 
-void MyCardsLayer::layoutHand(bool deal)
-{
+void MyCardsLayer::layoutHand(bool deal) {
     std::vector<CardSprite*> hand = getHandCards();
     const int n = static_cast<int>(hand.size());
-    if (n == 0)
-        return;
+    if (n == 0) return;
     std::stable_sort(hand.begin(), hand.end(), leftOf);
 
     const float w = hand[0]->getContentSize().width;
@@ -267,84 +215,71 @@ void MyCardsLayer::layoutHand(bool deal)
         steps.pushBack(eng::DelayTime::create(0.12f * i));
         steps.pushBack(eng::Show::create());
         if (sound)
-            steps.pushBack(eng::CallFunc::create(
-                [] { ZQSoundManager::getInstance()->playEffect("res/Audio/bairen/deal.mp3"); }));
+            steps.pushBack(
+                eng::CallFunc::create([] { ZQSoundManager::getInstance()->playEffect("res/Audio/bairen/deal.mp3"); }));
         card->runAction(eng::Sequence::create(steps));
     }
     CardSprite* last = hand[n - 1];
     last->setIsLastCard(true);
-    if (getIsLord())
-        last->addLordSign();
+    if (getIsLord()) last->addLordSign();
     setSubtitude(getIsAutoPlay());
 }
 
 // --- bottom cards ---
 
-eng::Vec2 MyCardsLayer::bottomSlot(int index, const eng::Size& pictureSize) const
-{
+eng::Vec2 MyCardsLayer::bottomSlot(int index, const eng::Size& pictureSize) const {
     const eng::Size vis = visible();
     return eng::Vec2(vis.width / 2 + pictureSize.width * 0.24f * (index - 0.8f) + design(10) * index,
                      vis.height - pictureSize.height * 0.24f / 2 - design(18));
 }
 
-void MyCardsLayer::initBackCards()
-{
-    for (int i = 0; i < 3; ++i)
-        removeTagged(this, kTagBottomCard + i);
+void MyCardsLayer::initBackCards() {
+    for (int i = 0; i < 3; ++i) removeTagged(this, kTagBottomCard + i);
     const eng::Size vis = visible();
     for (int i = 0; i < 3; ++i) {
         eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("GameScenePokerBack.png");
-        if (!back)
-            continue;
+        if (!back) continue;
         back->setScale(0.47f);
         back->setPosition(vis.width * 0.48f, design(432) + 0.5f * i);
         addChild(back, kTagBottomCard + i, kTagBottomCard + i);
     }
 }
 
-void MyCardsLayer::showLandLordCard()
-{
+void MyCardsLayer::showLandLordCard() {
     initBackCards();
     for (int i = 0; i < 3; ++i) {
         eng::Node* back = getChildByTag(kTagBottomCard + i);
-        if (!back)
-            continue;
+        if (!back) continue;
         back->setPosition(bottomSlot(i, back->getContentSize()));
         back->setScale(0.24f);
     }
 }
 
-void MyCardsLayer::showLandLordCardAnim()
-{
+void MyCardsLayer::showLandLordCardAnim() {
     initBackCards();
     const eng::Size vis = visible();
     for (int i = 0; i < 3; ++i) {
         eng::Node* back = getChildByTag(kTagBottomCard + i);
-        if (!back)
-            continue;
+        if (!back) continue;
         const float h = back->getContentSize().height;
         const eng::Vec2 top(vis.width / 2, vis.height - h * 0.24f / 2 - (i < 2 ? design(15) : 0.f));
         eng::Vector<eng::FiniteTimeAction*> steps;
         steps.pushBack(eng::Spawn::create(eng::MoveTo::create(0.3f, top), eng::ScaleTo::create(0.24f, 0.24f)));
         steps.pushBack(eng::MoveTo::create(0.5f, bottomSlot(i, back->getContentSize())));
-        if (i == 2)
-            steps.pushBack(eng::CallFunc::create([this] { afterFlyCards(); }));
+        if (i == 2) steps.pushBack(eng::CallFunc::create([this] { afterFlyCards(); }));
         back->runAction(eng::Sequence::create(steps));
     }
 }
 
 void MyCardsLayer::afterFlyCards() {}
 
-void MyCardsLayer::showPerCard(int index, int serverByte)
-{
+void MyCardsLayer::showPerCard(int index, int serverByte) {
     ++showPerCardCalls;
     lastIndex = index;
     lastByte = serverByte;
-    if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer())
-        top->delectSprietUse();
+    if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer()) top->delectSprietUse();
     // Only until the landlord is decided.
-    if (logic()->getGameState() > 5)
-        return;
+    if (logic()->getGameState() > 5) return;
     if (index < 0 || index > 2) {
         eng::log("MyCardsLayer: bottom card %d does not exist", index);
         return;
@@ -357,17 +292,14 @@ void MyCardsLayer::showPerCard(int index, int serverByte)
     }
     PokerObject card(byte, false);
     CardSprite* picture = CardSprite::create(&card, CARD_SIZE_SMALL, false);
-    if (!picture)
-        return;
+    if (!picture) return;
     picture->startTurnCard(0.5f);
     picture->setPosition(bottomSlot(index, picture->getContentSize()));
     addChild(picture, kTagBottomCard + index, kTagBottomCard + index);
 }
 
-void MyCardsLayer::handleLastThreeCards(std::vector<PokerObject*>* cards, bool ownPlayerIsLandlord)
-{
-    if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer())
-        top->delectSprietUse();
+void MyCardsLayer::handleLastThreeCards(std::vector<PokerObject*>* cards, bool ownPlayerIsLandlord) {
+    if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer()) top->delectSprietUse();
     // The wildcard marks come later with the reveal.
     const int laizi = getLaiziNumber();
     setLaiziNumber(0);
@@ -375,11 +307,9 @@ void MyCardsLayer::handleLastThreeCards(std::vector<PokerObject*>* cards, bool o
         removeLandLordCards();
         for (int i = 0; i < 3; ++i) {
             PokerObject* card = (*cards)[i];
-            if (!card)
-                continue;
+            if (!card) continue;
             CardSprite* picture = CardSprite::create(card, CARD_SIZE_SMALL, true);
-            if (!picture)
-                continue;
+            if (!picture) continue;
             picture->startTurnCard(0.5f);
             picture->setPosition(bottomSlot(i, picture->getContentSize()));
             addChild(picture, kTagBottomCard + i, kTagBottomCard + i);
@@ -392,20 +322,16 @@ void MyCardsLayer::handleLastThreeCards(std::vector<PokerObject*>* cards, bool o
     setLaiziNumber(laizi);
 }
 
-void MyCardsLayer::removeLandLordCards()
-{
-    for (int i = 0; i < 3; ++i)
-        removeTagged(this, kTagBottomCard + i);
+void MyCardsLayer::removeLandLordCards() {
+    for (int i = 0; i < 3; ++i) removeTagged(this, kTagBottomCard + i);
     removeTagged(this, kTagLaiziCard);
 }
 
 // --- the played row ---
 
-void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
-                                       std::vector<PokerObject*>* countedCards, int handType, bool fromServer)
-{
-    if (!naturalCards || !countedCards || naturalCards->empty() || countedCards->empty())
-        return;
+void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards, std::vector<PokerObject*>* countedCards,
+                                       int handType, bool fromServer) {
+    if (!naturalCards || !countedCards || naturalCards->empty() || countedCards->empty()) return;
     const int n = static_cast<int>(countedCards->size());
     const eng::Size vis = visible();
     std::vector<CardSprite*> pictures(n, nullptr);
@@ -427,15 +353,13 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
         };
         auto hasPicture = [&](int byte) {
             for (size_t h = 0; h < hand.size(); ++h)
-                if (!pictureUsed[h] && hand[h]->poker.getPokerValue() == byte)
-                    return true;
+                if (!pictureUsed[h] && hand[h]->poker.getPokerValue() == byte) return true;
             return false;
         };
         const int laizi = getLaiziNumber();
         for (int j = 0; j < n; ++j) {
             PokerObject* c = (*countedCards)[j];
-            if (!c)
-                continue;
+            if (!c) continue;
             // The card itself, given up as it is.
             for (size_t k = 0; k < naturalCards->size() && !pictures[j]; ++k) {
                 PokerObject* nat = (*naturalCards)[k];
@@ -445,8 +369,7 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
                 naturalUsed[k] = true;
                 pictures[j] = takePicture(nat->getPokerValue());
             }
-            if (pictures[j] || laizi == 0)
-                continue;
+            if (pictures[j] || laizi == 0) continue;
             // A wildcard standing in for it: its picture takes the card's identity and the mark.
             for (size_t k = 0; k < naturalCards->size() && !pictures[j]; ++k) {
                 PokerObject* nat = (*naturalCards)[k];
@@ -462,11 +385,9 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
     } else {
         for (int j = 0; j < n; ++j) {
             PokerObject* c = (*countedCards)[j];
-            if (!c)
-                continue;
+            if (!c) continue;
             CardSprite* picture = CardSprite::create(c);
-            if (!picture)
-                continue;
+            if (!picture) continue;
             picture->setPosition(vis.width, design(190));
             pCardNode->addChild(picture, 50 + j, c->getPokerValue());
             pictures[j] = picture;
@@ -475,8 +396,7 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
 
     for (int j = 0; j < n; ++j) {
         CardSprite* picture = pictures[j];
-        if (!picture)
-            continue;
+        if (!picture) continue;
         pCardNode->reorderChild(picture, 50 + j);
         picture->setIsOutCard(true);
         picture->setCardState(CARD_STATE_DOWN);
@@ -508,8 +428,7 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
     };
     for (int j = 0; j < n; ++j) {
         CardSprite* p = pictures[j];
-        if (!p)
-            continue;
+        if (!p) continue;
         if (handType == 1 || handType == 2 || handType == 14) {
             oneStage(p, eng::Vec2(x0 + design(48) * j, y0), t, t + 0.2f);
         } else if (threeBased || fourBased) {
@@ -549,16 +468,13 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards,
                 break;
             }
         }
-        if (threeBased && n > 2 && pictures[2])
-            pictures[2]->addLordSign();
-        if (fourBased && n > 3 && pictures[3])
-            pictures[3]->addLordSign();
+        if (threeBased && n > 2 && pictures[2]) pictures[2]->addLordSign();
+        if (fourBased && n > 3 && pictures[3]) pictures[3]->addLordSign();
     }
     updateMyCardsPos();
 }
 
-void MyCardsLayer::AnimationSchedule(float dt)
-{
+void MyCardsLayer::AnimationSchedule(float dt) {
     animTime += dt;
     const float now = animTime;
     auto firstStage = [now](CardSprite* c) {
@@ -602,21 +518,16 @@ void MyCardsLayer::AnimationSchedule(float dt)
     }
 }
 
-void MyCardsLayer::removeMyOutCards()
-{
-    for (CardSprite* card : getOutCards())
-        pCardNode->removeChild(card, true);
+void MyCardsLayer::removeMyOutCards() {
+    for (CardSprite* card : getOutCards()) pCardNode->removeChild(card, true);
 }
 
 // --- notices ---
 
-void MyCardsLayer::setSubtitude(bool on)
-{
+void MyCardsLayer::setSubtitude(bool on) {
     setIsAutoPlay(on);
-    if (pSubtitudeTip)
-        pSubtitudeTip->setVisible(on);
-    if (on && pNoBiggerTip)
-        pNoBiggerTip->setVisible(false);
+    if (pSubtitudeTip) pSubtitudeTip->setVisible(on);
+    if (on && pNoBiggerTip) pNoBiggerTip->setVisible(false);
     for (CardSprite* card : getHandCards()) {
         if (on) {
             card->setCardState(CARD_STATE_DOWN);
@@ -627,13 +538,10 @@ void MyCardsLayer::setSubtitude(bool on)
     }
 }
 
-void MyCardsLayer::setNoBiggerTipsShow(bool show)
-{
-    if (getIsAutoPlay())
-        return;
+void MyCardsLayer::setNoBiggerTipsShow(bool show) {
+    if (getIsAutoPlay()) return;
     const bool v = show && checkNoBiggerTips();
-    if (pNoBiggerTip)
-        pNoBiggerTip->setVisible(v);
+    if (pNoBiggerTip) pNoBiggerTip->setVisible(v);
     for (CardSprite* card : getHandCards()) {
         if (v) {
             card->setCardState(CARD_STATE_DOWN);
@@ -645,10 +553,8 @@ void MyCardsLayer::setNoBiggerTipsShow(bool show)
     setIsCardClickEnable(!v);
 }
 
-bool MyCardsLayer::checkNoBiggerTips()
-{
-    if (playerLeads())
-        return false;
+bool MyCardsLayer::checkNoBiggerTips() {
+    if (playerLeads()) return false;
     std::vector<PokerObject*> hand = handPokers();
     std::vector<kWeightValue>* candidates = PokerUtil::getFellowTipCardType(&hand, lastHand(), true);
     const bool none = !candidates || candidates->empty();
@@ -656,14 +562,11 @@ bool MyCardsLayer::checkNoBiggerTips()
     return none;
 }
 
-void MyCardsLayer::setTouchEnabled(bool enabled)
-{
-    if (pTouchListener)
-        pTouchListener->setEnabled(enabled);
+void MyCardsLayer::setTouchEnabled(bool enabled) {
+    if (pTouchListener) pTouchListener->setEnabled(enabled);
 }
 
-void MyCardsLayer::reset()
-{
+void MyCardsLayer::reset() {
     setIsLord(false);
     setIsOutCards(false);
     removeMyOutCards();
@@ -680,47 +583,35 @@ void MyCardsLayer::reset()
 
 // --- touches ---
 
-bool MyCardsLayer::playerLeads() const
-{
+bool MyCardsLayer::playerLeads() const {
     const int last = logic()->getLastOutCardUser();
     return last == 0 || last == -1;
 }
 
-kWeightValue MyCardsLayer::lastHand() const
-{
-    return logic()->GetLastPlayPokers();
-}
+kWeightValue MyCardsLayer::lastHand() const { return logic()->GetLastPlayPokers(); }
 
-bool MyCardsLayer::turnClockRunning() const
-{
+bool MyCardsLayer::turnClockRunning() const {
     return UserData::getInstance()->getCurTimeOfTimeLine("roomClock").remaining > 0;
 }
 
-void MyCardsLayer::endTrusteeByTouch()
-{
+void MyCardsLayer::endTrusteeByTouch() {
     // Once per gesture: the server answers with the trustee change.
-    if (trusteeOffSent)
-        return;
+    if (trusteeOffSent) return;
     trusteeOffSent = true;
     MsgGameCommonRequest::sendSubstituteRequest(1, 0);
 }
 
-bool MyCardsLayer::onTouchBegan(eng::Touch* touch, eng::Event* event)
-{
-    if (!touch)
-        return false;
+bool MyCardsLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    if (!touch) return false;
     GameBasicScene* scene = logic()->getpUIgameScene();
-    if (scene && scene->getChildByTag(151))
-        return false;
+    if (scene && scene->getChildByTag(151)) return false;
     isTouchMoved = false;
     trusteeOffSent = false;
     touchBeginOrder = touchLastOrder = -1;
     GamePlayerLayer* own = seat();
-    if (!own)
-        return false;
+    if (!own) return false;
     CardSprite* card = handCardAt(touch->getLocation(), touch, event);
-    if (!card)
-        return false;
+    if (!card) return false;
     own->setIsCardSelecting(true);
     if (getIsAutoPlay() && turnClockRunning()) {
         endTrusteeByTouch();
@@ -734,20 +625,16 @@ bool MyCardsLayer::onTouchBegan(eng::Touch* touch, eng::Event* event)
     return true;
 }
 
-void MyCardsLayer::onTouchMoved(eng::Touch* touch, eng::Event* event)
-{
-    if (!touch)
-        return;
+void MyCardsLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    if (!touch) return;
     isTouchMoved = true;
     CardSprite* card = handCardAt(touch->getLocation(), touch, event);
-    if (!card)
-        return;
+    if (!card) return;
     if (getIsAutoPlay() && turnClockRunning()) {
         endTrusteeByTouch();
         return;
     }
-    if (!getIsCardClickEnable() || touchBeginOrder < 0 || card->getLocalZOrder() == touchLastOrder)
-        return;
+    if (!getIsCardClickEnable() || touchBeginOrder < 0 || card->getLocalZOrder() == touchLastOrder) return;
     touchLastOrder = card->getLocalZOrder();
     const int lo = std::min(touchBeginOrder, touchLastOrder);
     const int hi = std::max(touchBeginOrder, touchLastOrder);
@@ -758,16 +645,13 @@ void MyCardsLayer::onTouchMoved(eng::Touch* touch, eng::Event* event)
         else
             c->cancelSelecting();
     }
-    if (GamePlayerLayer* own = seat())
-        own->setIsCardSelecting(true);
+    if (GamePlayerLayer* own = seat()) own->setIsCardSelecting(true);
 }
 
-void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event)
-{
+void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     (void)touch;
     (void)event;
-    if (GamePlayerLayer* own = seat())
-        own->setIsCardSelecting(false);
+    if (GamePlayerLayer* own = seat()) own->setIsCardSelecting(false);
     // A touch on the greyed hand when nothing beats the last hand passes.
     if (!getIsCardClickEnable() && !getIsAutoPlay() && logic()->getCurOutCardUser() == 0 &&
         logic()->getGameState() == 9) {
@@ -776,8 +660,7 @@ void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event)
     }
     if (!turnClockRunning()) {
         // Not the own turn: the gesture selects nothing; its cards lose the swipe grey.
-        for (CardSprite* c : getHandCards())
-            c->cancelSelecting();
+        for (CardSprite* c : getHandCards()) c->cancelSelecting();
         return;
     }
     const bool selected = isSmartSelect && smartSelect();
@@ -795,14 +678,12 @@ void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event)
     checkPlayCardBtnState();
 }
 
-void MyCardsLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event)
-{
+void MyCardsLayer::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
     (void)touch;
     (void)event;
 }
 
-void MyCardsLayer::lowerAll()
-{
+void MyCardsLayer::lowerAll() {
     for (CardSprite* c : getHandCards()) {
         c->cancelSelecting();
         c->setCardColor(eng::Color3B::WHITE);
@@ -810,24 +691,19 @@ void MyCardsLayer::lowerAll()
     }
 }
 
-void MyCardsLayer::raise(CardSprite* card)
-{
-    if (!card)
-        return;
+void MyCardsLayer::raise(CardSprite* card) {
+    if (!card) return;
     card->setCardColor(eng::Color3B::WHITE);
     card->setCardState(CARD_STATE_UP);
 }
 
-void MyCardsLayer::raiseCards(const std::vector<PokerObject*>* cards, size_t limit)
-{
-    if (!cards)
-        return;
+void MyCardsLayer::raiseCards(const std::vector<PokerObject*>* cards, size_t limit) {
+    if (!cards) return;
     std::vector<CardSprite*> hand = getHandCards();
     const size_t count = std::min(limit, cards->size());
     for (size_t i = 0; i < count; ++i) {
         PokerObject* p = (*cards)[i];
-        if (!p)
-            continue;
+        if (!p) continue;
         CardSprite* card = handCardOf(p);
         if (!card) {
             for (CardSprite* h : hand) {
@@ -842,13 +718,10 @@ void MyCardsLayer::raiseCards(const std::vector<PokerObject*>* cards, size_t lim
 }
 
 // One smart rule of the gesture that just ended; true when it raised a selection.
-bool MyCardsLayer::smartSelect()
-{
+bool MyCardsLayer::smartSelect() {
     CardSprite* tapped = handCardWithOrder(touchBeginOrder);
-    if (!tapped)
-        return false;
-    if (pFirstTouchPoker && !handCardOf(pFirstTouchPoker))
-        pFirstTouchPoker = nullptr;
+    if (!tapped) return false;
+    if (pFirstTouchPoker && !handCardOf(pFirstTouchPoker)) pFirstTouchPoker = nullptr;
     const bool tap = touchBeginOrder == touchLastOrder;
     const int lo = std::min(touchBeginOrder, touchLastOrder);
     const int hi = std::max(touchBeginOrder, touchLastOrder);
@@ -856,8 +729,7 @@ bool MyCardsLayer::smartSelect()
     std::vector<PokerObject*> hand = handPokers();
     std::vector<PokerObject*> swiped;
     for (CardSprite* c : getHandCards())
-        if (c->getLocalZOrder() >= lo && c->getLocalZOrder() <= hi)
-            swiped.push_back(&c->poker);
+        if (c->getLocalZOrder() >= lo && c->getLocalZOrder() <= hi) swiped.push_back(&c->poker);
 
     auto raiseRun = [&](bool upwards, size_t atLeast, size_t take) {
         std::vector<PokerObject*>* run = PokerUtil::getSelectHandCardShunzi(&hand, pFirstTouchPoker, upwards);
@@ -878,10 +750,8 @@ bool MyCardsLayer::smartSelect()
             }
             const int first = pFirstTouchPoker->getPokerNum();
             isSmartSelect = false;
-            if (rank == first + 1)
-                return raiseRun(true, 5, hand.size());
-            if (rank == first - 1)
-                return raiseRun(false, 5, hand.size());
+            if (rank == first + 1) return raiseRun(true, 5, hand.size());
+            if (rank == first - 1) return raiseRun(false, 5, hand.size());
             return false;
         }
         isSmartSelect = false;
@@ -921,17 +791,13 @@ bool MyCardsLayer::smartSelect()
         need = 3;
     if (need) {
         isSmartSelect = false;
-        if (rank <= last.value)
-            return false;
+        if (rank <= last.value) return false;
         std::vector<CardSprite*> same;
         for (CardSprite* c : getHandCards())
-            if (c->poker.getPokerNum() == rank)
-                same.push_back(c);
-        if (static_cast<int>(same.size()) < need)
-            return false;
+            if (c->poker.getPokerNum() == rank) same.push_back(c);
+        if (static_cast<int>(same.size()) < need) return false;
         lowerAll();
-        for (int i = 0; i < need; ++i)
-            raise(same[i]);
+        for (int i = 0; i < need; ++i) raise(same[i]);
         return true;
     }
     if (last.type == 7) {
@@ -954,21 +820,17 @@ bool MyCardsLayer::smartSelect()
 
 // --- buttons ---
 
-void MyCardsLayer::checkPlayCardBtnState()
-{
+void MyCardsLayer::checkPlayCardBtnState() {
     GamePlayerLayer* own = seat();
-    if (!own)
-        return;
+    if (!own) return;
     const bool leads = playerLeads();
     own->setPassBtnEnable(false);
-    if (!leads)
-        own->setPassBtnEnable(true);
+    if (!leads) own->setPassBtnEnable(true);
     own->setOutBtnEnable(false);
     std::vector<PokerObject*> raised = getRaisedCards();
     if (!raised.empty()) {
         if (leads) {
-            if (PokerUtil::getPokerType(&raised, true).isValid())
-                own->setOutBtnEnable(true);
+            if (PokerUtil::getPokerType(&raised, true).isValid()) own->setOutBtnEnable(true);
         } else {
             const kWeightValue last = lastHand();
             if (last.isValid() && PokerUtil::CheckIsEnableOutCard(&raised, last, true).isValid())
@@ -976,15 +838,12 @@ void MyCardsLayer::checkPlayCardBtnState()
         }
     }
     own->setDownBtnEnable(false);
-    if (!raised.empty())
-        own->setDownBtnEnable(true);
+    if (!raised.empty()) own->setDownBtnEnable(true);
 }
 
 void MyCardsLayer::takeReading(std::vector<PokerObject*>* raised, const std::vector<kWeightValue>& readings,
-                               bool offerChooser)
-{
-    if (readings.empty())
-        return;
+                               bool offerChooser) {
+    if (readings.empty()) return;
     if (offerChooser && readings.size() >= 2) {
         if (GameBasicScene* scene = logic()->getpUIgameScene()) {
             std::vector<kWeightValue> copy(readings);
@@ -993,19 +852,16 @@ void MyCardsLayer::takeReading(std::vector<PokerObject*>* raised, const std::vec
         return;
     }
     const kWeightValue w = readings[0];
-    if (!w.isValid())
-        return;
+    if (!w.isValid()) return;
     std::vector<PokerObject*>* counted = PokerUtil::getReplaceOutCard(raised, w);
     requestPlayCards(raised, counted, w);
     PokerUtil::DeletePokerVectory(&counted);
 }
 
-void MyCardsLayer::onOutCardBtnClick()
-{
+void MyCardsLayer::onOutCardBtnClick() {
     removeMyOutCards();
     std::vector<PokerObject*> raised = getRaisedCards();
-    if (GamePlayerLayer* own = seat())
-        own->setOutBtnEnable(false);
+    if (GamePlayerLayer* own = seat()) own->setOutBtnEnable(false);
     if (!raised.empty()) {
         if (playerLeads()) {
             std::vector<kWeightValue>* readings =
@@ -1022,8 +878,7 @@ void MyCardsLayer::onOutCardBtnClick()
             const kWeightValue last = lastHand();
             if (last.isValid() && PokerUtil::CheckIsEnableOutCard(&raised, last, true).isValid()) {
                 std::vector<kWeightValue>* readings = PokerUtil::getCanPlayCardType(&raised, last, true);
-                if (readings)
-                    takeReading(&raised, *readings, true);
+                if (readings) takeReading(&raised, *readings, true);
                 delete readings;
             }
         }
@@ -1032,16 +887,14 @@ void MyCardsLayer::onOutCardBtnClick()
 }
 
 void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* natural, std::vector<PokerObject*>* counted,
-                                    kWeightValue weight)
-{
+                                    kWeightValue weight) {
     kPokerUint_8* played = PokerUtil::getPokersFromArr(natural);
     kPokerUint_8* counts = PokerUtil::getPokersFromArr(counted);
     if (played && counts) {
         PokerUtil::changeDataToSever(*played);
         PokerUtil::changeDataToSever(*counts);
         MsgLordGameRequest::sendTurnOutPoker(reinterpret_cast<const char*>(played->pData),
-                                             reinterpret_cast<const char*>(counts->pData), weight.type,
-                                             weight.value);
+                                             reinterpret_cast<const char*>(counts->pData), weight.type, weight.value);
     }
     delete played;
     delete counts;
@@ -1049,17 +902,14 @@ void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* natural, std::vec
     stopAllActions();
 }
 
-void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* counted)
-{
-    if (!counted || counted->empty())
-        return;
+void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* counted) {
+    if (!counted || counted->empty()) return;
     std::vector<PokerObject*> natural = getRaisedCards();
     const kWeightValue w = PokerUtil::getPokerType(counted, false);
     requestPlayCards(&natural, counted, w);
 }
 
-void MyCardsLayer::onTipBtnClick()
-{
+void MyCardsLayer::onTipBtnClick() {
     for (CardSprite* c : getHandCards()) {
         c->setCardColor(eng::Color3B::WHITE);
         c->setCardState(CARD_STATE_DOWN);
@@ -1081,8 +931,7 @@ void MyCardsLayer::onTipBtnClick()
     if (candidates && !candidates->empty()) {
         const int count = static_cast<int>(candidates->size());
         tipIndex = tipIndex < 0 ? 0 : tipIndex + 1;
-        if (tipIndex >= count)
-            tipIndex = 0;
+        if (tipIndex >= count) tipIndex = 0;
         std::vector<PokerObject*>* pick = PokerUtil::getSelectHandCard(&hand, (*candidates)[tipIndex]);
         raiseCards(pick, pick->size());
         delete pick;
@@ -1091,8 +940,7 @@ void MyCardsLayer::onTipBtnClick()
     checkPlayCardBtnState();
 }
 
-void MyCardsLayer::putCardsDown()
-{
+void MyCardsLayer::putCardsDown() {
     for (CardSprite* c : getHandCards())
         if (c->getCardState() == CARD_STATE_UP || c->getCardState() == CARD_STATE_GREY_UP)
             c->setCardState(CARD_STATE_DOWN);
@@ -1103,22 +951,19 @@ void MyCardsLayer::putCardsDown()
     }
 }
 
-void MyCardsLayer::ResetSmartOutCard()
-{
+void MyCardsLayer::ResetSmartOutCard() {
     stopAllActions();
     pFirstTouchPoker = nullptr;
     tipIndex = -1;
     isSmartSelect = true;
 }
 
-void MyCardsLayer::afterDelay(float seconds, void (MyCardsLayer::*call)())
-{
+void MyCardsLayer::afterDelay(float seconds, void (MyCardsLayer::*call)()) {
     runAction(eng::Sequence::create(eng::DelayTime::create(seconds),
                                     eng::CallFunc::create([this, call] { (this->*call)(); })));
 }
 
-void MyCardsLayer::AutoPlayCard()
-{
+void MyCardsLayer::AutoPlayCard() {
     stopAllActions();
     std::vector<CardSprite*> hand = getHandCards();
     const size_t n = hand.size();
@@ -1137,55 +982,41 @@ void MyCardsLayer::AutoPlayCard()
         afterDelay(2.0f, &MyCardsLayer::AutoPassCard);
 }
 
-void MyCardsLayer::AutoPassCard()
-{
-    logic()->requestPass();
-}
+void MyCardsLayer::AutoPassCard() { logic()->requestPass(); }
 
-void MyCardsLayer::onMinPaiBtnClick()
-{
+void MyCardsLayer::onMinPaiBtnClick() {
     std::vector<PokerObject*> hand = handPokers();
     logic()->requestMinPai(&hand);
 }
 
 // --- wildcard reveal ---
 
-CardSprite* MyCardsLayer::makeLaiziCard() const
-{
+CardSprite* MyCardsLayer::makeLaiziCard() const {
     PokerObject card(0x80 | getLaiziNumber(), true);
     return CardSprite::create(&card);
 }
 
-CardSprite* MyCardsLayer::getLaiziCard() const
-{
+CardSprite* MyCardsLayer::getLaiziCard() const {
     for (eng::Node* child : getChildren())
         if (child->getTag() == kTagLaiziCard)
-            if (CardSprite* card = dynamic_cast<CardSprite*>(child))
-                return card;
+            if (CardSprite* card = dynamic_cast<CardSprite*>(child)) return card;
     return nullptr;
 }
 
-void MyCardsLayer::removeLaiZiAnim()
-{
-    for (int tag = kTagLaiziCard; tag <= kTagLight; ++tag)
-        removeTagged(this, tag);
+void MyCardsLayer::removeLaiZiAnim() {
+    for (int tag = kTagLaiziCard; tag <= kTagLight; ++tag) removeTagged(this, tag);
 }
 
 // The animation parts only; the wildcard card (also tagged 400) stays.
-void MyCardsLayer::removeAnimParts()
-{
+void MyCardsLayer::removeAnimParts() {
     for (eng::Node* child : eng::Vector<eng::Node*>(getChildren()))
-        if (child->getTag() == kTagLaiziCard && !dynamic_cast<CardSprite*>(child))
-            removeChild(child, true);
-    for (int tag = kTagBoxOpen; tag <= kTagLight; ++tag)
-        removeTagged(this, tag);
+        if (child->getTag() == kTagLaiziCard && !dynamic_cast<CardSprite*>(child)) removeChild(child, true);
+    for (int tag = kTagBoxOpen; tag <= kTagLight; ++tag) removeTagged(this, tag);
 }
 
-void MyCardsLayer::startChooseLaiZi()
-{
+void MyCardsLayer::startChooseLaiZi() {
     const int room = logic()->getCurRoomType();
-    if (getLaiziNumber() <= 0 || !(room == 4 || (room == 3 && logic()->getCurInvitePlayType() == 4)))
-        return;
+    if (getLaiziNumber() <= 0 || !(room == 4 || (room == 3 && logic()->getCurInvitePlayType() == 4))) return;
     removeLaiZiAnim();
     removeTagged(this, kTagLaiziCard);
 
@@ -1226,8 +1057,7 @@ void MyCardsLayer::startChooseLaiZi()
          eng::RotateTo::create(0.1f, 0), eng::CallFuncN::create(this, &MyCardsLayer::onBoxMoveAndShakeEnd)}));
 }
 
-void MyCardsLayer::onBoxMoveAndShakeEnd(eng::Node* node)
-{
+void MyCardsLayer::onBoxMoveAndShakeEnd(eng::Node* node) {
     (void)node;
     eng::Node* box = getChildByTag(kTagLaiziCard);
     eng::Node* open = getChildByTag(kTagBoxOpen);
@@ -1255,28 +1085,25 @@ void MyCardsLayer::onBoxMoveAndShakeEnd(eng::Node* node)
         eng::CallFuncN::create(this, &MyCardsLayer::onLightMoveEnd)));
 }
 
-void MyCardsLayer::onLightMoveEnd(eng::Node* node)
-{
+void MyCardsLayer::onLightMoveEnd(eng::Node* node) {
     (void)node;
-    if (eng::Node* light = getChildByTag(kTagLight))
-        light->runAction(eng::FadeOut::create(0.2f));
+    if (eng::Node* light = getChildByTag(kTagLight)) light->runAction(eng::FadeOut::create(0.2f));
     eng::Node* left = getChildByTag(kTagLidLeft);
     eng::Node* right = getChildByTag(kTagLidRight);
     if (!left || !right) {
         onChooseLaiZiEnd(nullptr);
         return;
     }
-    left->runAction(eng::Spawn::create(
-        eng::MoveBy::create(1.0f, eng::Vec2(-design(250), -design(250))),
-        eng::Sequence::create(eng::RotateTo::create(0.2f, -30), eng::FadeOut::create(0.2f))));
-    right->runAction(eng::Spawn::create(
-        eng::MoveBy::create(1.0f, eng::Vec2(design(250), -design(250))),
-        eng::Sequence::create(eng::RotateTo::create(0.2f, 30), eng::FadeOut::create(0.2f),
-                              eng::CallFuncN::create(this, &MyCardsLayer::onChooseLaiZiEnd))));
+    left->runAction(
+        eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(-design(250), -design(250))),
+                           eng::Sequence::create(eng::RotateTo::create(0.2f, -30), eng::FadeOut::create(0.2f))));
+    right->runAction(
+        eng::Spawn::create(eng::MoveBy::create(1.0f, eng::Vec2(design(250), -design(250))),
+                           eng::Sequence::create(eng::RotateTo::create(0.2f, 30), eng::FadeOut::create(0.2f),
+                                                 eng::CallFuncN::create(this, &MyCardsLayer::onChooseLaiZiEnd))));
 }
 
-void MyCardsLayer::onChooseLaiZiEnd(eng::Node* node)
-{
+void MyCardsLayer::onChooseLaiZiEnd(eng::Node* node) {
     (void)node;
     removeAnimParts();
     const eng::Size vis = visible();
@@ -1285,26 +1112,24 @@ void MyCardsLayer::onChooseLaiZiEnd(eng::Node* node)
         const float h = card->getContentSize().height;
         const eng::Vec2 top(vis.width * 35 / 64, vis.height - h * 0.24f / 2 - design(18));
         card->runAction(eng::Sequence::create(
-            eng::Spawn::create(eng::EaseOut::create(eng::MoveTo::create(1.0f, top), 1),
-                               eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f), eng::ScaleTo::create(0.9f, 0.24f))),
+            eng::Spawn::create(
+                eng::EaseOut::create(eng::MoveTo::create(1.0f, top), 1),
+                eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f), eng::ScaleTo::create(0.9f, 0.24f))),
             eng::CallFuncN::create(this, &MyCardsLayer::onLaiZiFlyToTop)));
         if (gameMusicOn())
-            if (GameSoundManager* sounds = GameSoundManager::getInstance())
-                sounds->playEffectWithKey("laizi");
+            if (GameSoundManager* sounds = GameSoundManager::getInstance()) sounds->playEffectWithKey("laizi");
     }
     const int laizi = getLaiziNumber();
     for (eng::Node* child : eng::Vector<eng::Node*>(pCardNode->getChildren())) {
         CardSprite* card = dynamic_cast<CardSprite*>(child);
-        if (!card || card->poker.getPokerNum() != laizi)
-            continue;
+        if (!card || card->poker.getPokerNum() != laizi) continue;
         card->poker.changColorToLaizi();
         card->setCardSize(card->getCardSizeType());
         card->startTurnCard(0);
     }
     for (int i = 0; i < 3; ++i) {
         CardSprite* card = dynamic_cast<CardSprite*>(getChildByTag(kTagBottomCard + i));
-        if (!card || card->poker.getPokerNum() != laizi)
-            continue;
+        if (!card || card->poker.getPokerNum() != laizi) continue;
         card->poker.changColorToLaizi();
         card->setCardSize(card->getCardSizeType());
         card->startTurnCard(0);
@@ -1314,32 +1139,26 @@ void MyCardsLayer::onChooseLaiZiEnd(eng::Node* node)
     logic()->onLaiZiAnimEnd();
 }
 
-void MyCardsLayer::onLaiZiFlyToTop(eng::Node* node)
-{
+void MyCardsLayer::onLaiZiFlyToTop(eng::Node* node) {
     CardSprite* card = dynamic_cast<CardSprite*>(node);
-    if (!card)
-        card = getLaiziCard();
-    if (!card)
-        return;
+    if (!card) card = getLaiziCard();
+    if (!card) return;
     card->setCardSize(CARD_SIZE_SMALL);
     card->setScale(1);
     card->startTurnCard(0);
 }
 
-void MyCardsLayer::onLaiziComeAndMoveDiPai()
-{
+void MyCardsLayer::onLaiziComeAndMoveDiPai() {
     for (int i = 0; i < 3; ++i)
         if (eng::Node* card = getChildByTag(kTagBottomCard + i))
             card->runAction(eng::MoveBy::create(0.5f, eng::Vec2(-design(20) * (i + 1), 0)));
 }
 
-void MyCardsLayer::addLaiziCardToTop()
-{
+void MyCardsLayer::addLaiziCardToTop() {
     onLaiziComeAndMoveDiPai();
     PokerObject poker(0x80 | getLaiziNumber(), true);
     CardSprite* card = CardSprite::create(&poker, CARD_SIZE_SMALL, true);
-    if (!card)
-        return;
+    if (!card) return;
     card->startTurnCard(0);
     const eng::Size vis = visible();
     card->setPosition(vis.width * 35 / 64, vis.height - card->getContentSize().height * 0.24f / 2 - design(18));

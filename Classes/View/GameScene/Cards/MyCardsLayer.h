@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 #include "2d/Node.h"
-#include "base/EventListenerTouchOneByOne.h"
-#include "base/Ref.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Cards/kWeightValue.h"
+#include "base/EventListenerTouchOneByOne.h"
+#include "base/Ref.h"
 
 namespace eng {
 class Event;
@@ -68,8 +68,7 @@ public:
     // --- selection, play, pass, hints, auto-play ---
     void checkPlayCardBtnState();
     void onOutCardBtnClick();
-    void requestPlayCards(std::vector<PokerObject*>* natural, std::vector<PokerObject*>* counted,
-                          kWeightValue weight);
+    void requestPlayCards(std::vector<PokerObject*>* natural, std::vector<PokerObject*>* counted, kWeightValue weight);
     void requestPlayCards(std::vector<PokerObject*>* counted);
     void onTipBtnClick();
     void putCardsDown();

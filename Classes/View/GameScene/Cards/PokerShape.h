@@ -37,16 +37,16 @@ public:
     // The two-card rule shared by classification and readings: rocket, pair or wildcard pair.
     kWeightValue twoCards(int w) const;
 
-    int cnt[16];      // natural cards per rank
-    int pos[16];      // position of the last natural card of each rank, -1 when none
-    int n;            // cards
-    int wild;         // wildcard cards
-    int marked;       // cards whose suit carries the wildcard mark
-    int firstRank;    // rank of the first card
-    int lastRank;     // rank of the last card
-    int lastNonJoker; // rank of the last card that is not a joker, wildcards included; 0 none
-    int highNatural;  // rank of the last card that is neither joker nor wildcard; 0 none
-    int laizi;        // wildcard rank in force (0: none)
+    int cnt[16];       // natural cards per rank
+    int pos[16];       // position of the last natural card of each rank, -1 when none
+    int n;             // cards
+    int wild;          // wildcard cards
+    int marked;        // cards whose suit carries the wildcard mark
+    int firstRank;     // rank of the first card
+    int lastRank;      // rank of the last card
+    int lastNonJoker;  // rank of the last card that is not a joker, wildcards included; 0 none
+    int highNatural;   // rank of the last card that is neither joker nor wildcard; 0 none
+    int laizi;         // wildcard rank in force (0: none)
     // Largest group of equal natural ranks, then the largest among the rest, and again.
     int g, gr, s, sr, t, tr;
 

@@ -12,18 +12,13 @@ using WeightList = std::vector<kWeightValue>;
 
 const kWeightValue kEmpty{0, 0, 0};
 
-inline bool isWildRank(int rank, int laizi)
-{
-    return laizi != 0 && rank == laizi;
-}
+inline bool isWildRank(int rank, int laizi) { return laizi != 0 && rank == laizi; }
 
 // Rank order with the higher suit byte first among equal ranks; nulls go last. Insertion sort on
 // precomputed keys: stable, so equal cards keep their order, and quick on a hand of twenty.
-void sortCards(CardList& cards, bool ascending)
-{
+void sortCards(CardList& cards, bool ascending) {
     const size_t n = cards.size();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     constexpr size_t kOnStack = 64;
     std::pair<int, PokerObject*> onStack[kOnStack];
     std::vector<std::pair<int, PokerObject*>> onHeap;
@@ -52,39 +47,30 @@ void sortCards(CardList& cards, bool ascending)
             keyed[j] = item;
         }
     } else {
-        std::stable_sort(keyed, keyed + n,
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keyed, keyed + n, [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    for (size_t i = 0; i < n; ++i)
-        cards[i] = keyed[i].second;
+    for (size_t i = 0; i < n; ++i) cards[i] = keyed[i].second;
 }
 
-int countCards(const CardList* cards)
-{
+int countCards(const CardList* cards) {
     int n = 0;
     if (cards)
-        for (PokerObject* p : *cards)
-            n += p != nullptr;
+        for (PokerObject* p : *cards) n += p != nullptr;
     return n;
 }
 
 // Largest group of equal natural ranks over the cards not excluded, ties to the later card.
-int sameCardNum(const CardList* list, int ex1, bool useEx1, int ex2, bool useEx2, int& rank, bool wildcardsOn)
-{
-    if (!list)
-        return 0;
+int sameCardNum(const CardList* list, int ex1, bool useEx1, int ex2, bool useEx2, int& rank, bool wildcardsOn) {
+    if (!list) return 0;
     const int laizi = getLaiziNumberPlus(wildcardsOn);
     int counts[16] = {};
     for (PokerObject* p : *list)
-        if (p && !isWildRank(p->getPokerNum(), laizi))
-            ++counts[p->getPokerNum()];
+        if (p && !isWildRank(p->getPokerNum(), laizi)) ++counts[p->getPokerNum()];
     int best = 0;
     for (PokerObject* p : *list) {
-        if (!p)
-            continue;
+        if (!p) continue;
         const int r = p->getPokerNum();
-        if (isWildRank(r, laizi) || (useEx1 && r == ex1) || (useEx2 && r == ex2))
-            continue;
+        if (isWildRank(r, laizi) || (useEx1 && r == ex1) || (useEx2 && r == ex2)) continue;
         if (counts[r] >= best) {
             best = counts[r];
             rank = r;
@@ -93,8 +79,7 @@ int sameCardNum(const CardList* list, int ex1, bool useEx1, int ex2, bool useEx2
     return best;
 }
 
-PokerShape shapeOf(const CardList* cards, bool wildcardsOn)
-{
+PokerShape shapeOf(const CardList* cards, bool wildcardsOn) {
     PokerShape s;
     s.readList(cards, getLaiziNumberPlus(wildcardsOn));
     return s;
@@ -103,16 +88,12 @@ PokerShape shapeOf(const CardList* cards, bool wildcardsOn)
 // A wildcard's substitute: the wildcard's suit with the rank it stands for, unless a card of the
 // play already has that byte; then the first free suit from spade down. Two cards of one play
 // with one byte would be told apart by nobody downstream.
-PokerObject* makeSubstitute(const PokerObject* wildCard, int rank, PokerObject** work, int count,
-                            const CardList* out)
-{
+PokerObject* makeSubstitute(const PokerObject* wildCard, int rank, PokerObject** work, int count, const CardList* out) {
     bool used[16] = {};
     for (int i = 0; i < count; ++i)
-        if (work[i] && work[i]->getPokerNum() == rank)
-            used[(work[i]->getPokerValue() >> 4) & 0x0F] = true;
+        if (work[i] && work[i]->getPokerNum() == rank) used[(work[i]->getPokerValue() >> 4) & 0x0F] = true;
     for (PokerObject* p : *out)
-        if (p && p->getPokerNum() == rank)
-            used[(p->getPokerValue() >> 4) & 0x0F] = true;
+        if (p && p->getPokerNum() == rank) used[(p->getPokerValue() >> 4) & 0x0F] = true;
     const int own = (wildCard->getPokerValue() >> 4) & 0x0F;
     int suit = own;
     if (own < 1 || own > 4 || used[own]) {
@@ -128,24 +109,19 @@ PokerObject* makeSubstitute(const PokerObject* wildCard, int rank, PokerObject**
     return card;
 }
 
-int firstOfRank(PokerObject** work, int count, int rank, int from = 0)
-{
+int firstOfRank(PokerObject** work, int count, int rank, int from = 0) {
     for (int i = from; i < count; ++i)
-        if (work[i] && work[i]->getPokerNum() == rank)
-            return i;
+        if (work[i] && work[i]->getPokerNum() == rank) return i;
     return -1;
 }
 
-int firstWild(PokerObject** work, int count, int laizi)
-{
-    if (laizi == 0)
-        return -1;
+int firstWild(PokerObject** work, int count, int laizi) {
+    if (laizi == 0) return -1;
     return firstOfRank(work, count, laizi);
 }
 
 // Ranks lo..hi clipped to the rank table.
-inline void clipRanks(long long lo, long long hi, int& from, int& to)
-{
+inline void clipRanks(long long lo, long long hi, int& from, int& to) {
     from = static_cast<int>(std::max<long long>(lo, 1));
     to = static_cast<int>(std::min<long long>(hi, 15));
 }
@@ -161,64 +137,48 @@ struct TipHand {
     bool big() const { return counts[15] > 0; }
 };
 
-void readTipHand(const CardList* hand, bool wildcardsOn, TipHand& h)
-{
-    for (int& c : h.counts)
-        c = 0;
+void readTipHand(const CardList* hand, bool wildcardsOn, TipHand& h) {
+    for (int& c : h.counts) c = 0;
     h.L = getLaiziNumber();
     h.W = 0;
     h.nCards = 0;
     const int eff = getLaiziNumberPlus(wildcardsOn);
-    if (!hand)
-        return;
+    if (!hand) return;
     for (PokerObject* p : *hand) {
-        if (!p)
-            continue;
+        if (!p) continue;
         ++h.nCards;
         const int r = p->getPokerNum();
-        if (isWildRank(r, eff))
-            ++h.W;
-        if (!isWildRank(r, h.L))
-            ++h.counts[r];
+        if (isWildRank(r, eff)) ++h.W;
+        if (!isWildRank(r, h.L)) ++h.counts[r];
     }
 }
 
-inline void pushHand(WeightList* out, const kWeightValue& w)
-{
-    if (w.isValid())
-        out->push_back(w);
+inline void pushHand(WeightList* out, const kWeightValue& w) {
+    if (w.isValid()) out->push_back(w);
 }
 
 // Bombs, soft bombs, the wildcard bomb and the rocket, from step `from` (1..4).
-void appendTail(WeightList* out, const TipHand& h, int from)
-{
+void appendTail(WeightList* out, const TipHand& h, int from) {
     if (from <= 1)
         for (int r = 1; r <= 13; ++r)
-            if (h.counts[r] == 4)
-                pushHand(out, {4, r, 4});
+            if (h.counts[r] == 4) pushHand(out, {4, r, 4});
     if (from <= 2)
         for (int r = 1; r <= 13; ++r)
-            if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4)
-                pushHand(out, {5, r, 4});
-    if (from <= 3 && h.W == 4)
-        pushHand(out, {6, h.L, 4});
-    if (from <= 4 && h.small() && h.big())
-        pushHand(out, {14, 14, 2});
+            if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {5, r, 4});
+    if (from <= 3 && h.W == 4) pushHand(out, {6, h.L, 4});
+    if (from <= 4 && h.small() && h.big()) pushHand(out, {14, 14, 2});
 }
 
 // Reads a trial set and keeps it when it beats the last hand in kind.
-void keepTrial(WeightList* out, const kWeightValue& reading, const kWeightValue& last)
-{
+void keepTrial(WeightList* out, const kWeightValue& reading, const kWeightValue& last) {
     if (reading.isValid() && reading.count == last.count && reading.value > last.value)
         PushAvaildWeightValue(out, reading);
 }
 
-void singlePasses(WeightList* out, const TipHand& h, int v)
-{
+void singlePasses(WeightList* out, const TipHand& h, int v) {
     const int from = std::max(v + 1, 1);
     for (int r = from; r <= 13; ++r)
-        if (h.counts[r] == 1)
-            pushHand(out, {1, r, 1});
+        if (h.counts[r] == 1) pushHand(out, {1, r, 1});
     if (!(h.small() && h.big())) {
         if (h.small() && v <= 13)
             pushHand(out, {1, 14, 1});
@@ -227,86 +187,66 @@ void singlePasses(WeightList* out, const TipHand& h, int v)
     }
     for (int k = 2; k <= 3; ++k)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == k)
-                pushHand(out, {1, r, 1});
-    if (h.W >= 1 && h.L > v)
-        pushHand(out, {1, h.L, 1});
+            if (h.counts[r] == k) pushHand(out, {1, r, 1});
+    if (h.W >= 1 && h.L > v) pushHand(out, {1, h.L, 1});
 }
 
 // Pairs and threes stop at the 2: a joker never pairs with a wildcard.
-void pairPasses(WeightList* out, const TipHand& h, int v)
-{
+void pairPasses(WeightList* out, const TipHand& h, int v) {
     const int from = std::max(v + 1, 1);
     for (int k : {2, 3})
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == k)
-                pushHand(out, {2, r, 2});
+            if (h.counts[r] == k) pushHand(out, {2, r, 2});
     if (h.W >= 1)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == 1)
-                pushHand(out, {2, r, 2});
-    if (h.W >= 2 && h.L > v)
-        pushHand(out, {2, h.L, 2});
+            if (h.counts[r] == 1) pushHand(out, {2, r, 2});
+    if (h.W >= 2 && h.L > v) pushHand(out, {2, h.L, 2});
 }
 
-void threePasses(WeightList* out, const TipHand& h, int v)
-{
+void threePasses(WeightList* out, const TipHand& h, int v) {
     const int from = std::max(v + 1, 1);
     for (int r = from; r <= 13; ++r)
-        if (h.counts[r] == 3)
-            pushHand(out, {3, r, 3});
+        if (h.counts[r] == 3) pushHand(out, {3, r, 3});
     if (h.W >= 1)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == 2)
-                pushHand(out, {3, r, 3});
+            if (h.counts[r] == 2) pushHand(out, {3, r, 3});
     if (h.W >= 2)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == 1)
-                pushHand(out, {3, r, 3});
-    if (h.W >= 3 && h.L > v)
-        pushHand(out, {3, h.L, 3});
+            if (h.counts[r] == 1) pushHand(out, {3, r, 3});
+    if (h.W >= 3 && h.L > v) pushHand(out, {3, h.L, 3});
 }
 
-void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last)
-{
+void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int per = last.type - 6;  // 7 straight, 8 pairs, 9 triples
     const int len = last.count / per;
-    if (len < 1)
-        return;
+    if (len < 1) return;
     PokerShape trial;
     for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
         const int bottom = top - len + 1;
-        if (bottom < 1)
-            continue;
+        if (bottom < 1) continue;
         int missing = 0;
         for (int r = bottom; r <= top; ++r)
-            if (h.counts[r] < per)
-                missing += per - h.counts[r];
-        if (h.W < missing)
-            continue;
+            if (h.counts[r] < per) missing += per - h.counts[r];
+        if (h.W < missing) continue;
         trial.clear(h.L);
-        for (int r = bottom; r <= top; ++r)
-            trial.addNatural(r, std::min(per, h.counts[r]));
+        for (int r = bottom; r <= top; ++r) trial.addNatural(r, std::min(per, h.counts[r]));
         trial.finishSorted(missing);
-        const kWeightValue reading = per == 1 ? trial.checkShunzi(missing)
-                                   : per == 2 ? trial.checkShuangShun(missing)
-                                              : trial.checkSanShun(missing);
+        const kWeightValue reading = per == 1   ? trial.checkShunzi(missing)
+                                     : per == 2 ? trial.checkShuangShun(missing)
+                                                : trial.checkSanShun(missing);
         keepTrial(out, reading, last);
     }
 }
 
-void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& last)
-{
+void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int v = last.value;
     PokerShape trial;
     for (int r = std::max(v + 1, 1); r <= 13; ++r) {
         const int c = h.counts[r];
-        if (c < 1 || c > 3 || h.W < 3 - c)
-            continue;
+        if (c < 1 || c > 3 || h.W < 3 - c) continue;
         int kicker = 0;
         for (int k = 1; k <= 15 && !kicker; ++k)
-            if (k != r && h.counts[k] > 0)
-                kicker = k;
+            if (k != r && h.counts[k] > 0) kicker = k;
         trial.clear(h.L);
         trial.addNatural(r, c);
         int wilds;
@@ -324,8 +264,7 @@ void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& l
     if (h.W >= 3 && h.L > v) {
         int kicker = 0;
         for (int k = 1; k <= 15 && !kicker; ++k)
-            if (h.counts[k] > 0)
-                kicker = k;
+            if (h.counts[k] > 0) kicker = k;
         if (kicker) {
             trial.clear(h.L);
             trial.addNatural(kicker, 1);
@@ -335,19 +274,16 @@ void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& l
     }
 }
 
-void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& last)
-{
+void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int v = last.value;
     PokerShape trial;
     for (int r = std::max(v + 1, 1); r <= 13; ++r) {
         const int c = h.counts[r];
-        if (c < 1 || c > 3 || h.W < 3 - c)
-            continue;
+        if (c < 1 || c > 3 || h.W < 3 - c) continue;
         int source = 0;
         const int minCards = h.W >= 4 - c ? 1 : 2;
         for (int k = 1; k <= 13 && !source; ++k)
-            if (k != r && h.counts[k] >= minCards && h.counts[k] <= 3)
-                source = k;
+            if (k != r && h.counts[k] >= minCards && h.counts[k] <= 3) source = k;
         trial.clear(h.L);
         trial.addNatural(r, c);
         int wilds;
@@ -366,8 +302,7 @@ void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& 
         const int minCards = h.W == 3 ? 2 : 1;
         int pair = 0;
         for (int k = 1; k <= 13 && !pair; ++k)
-            if (h.counts[k] >= minCards)
-                pair = k;
+            if (h.counts[k] >= minCards) pair = k;
         if (pair) {
             const int wilds = h.counts[pair] == 1 ? 4 : 3;
             trial.clear(h.L);
@@ -378,28 +313,22 @@ void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& 
     }
 }
 
-void planeSingleTrials(WeightList* out, const TipHand& h, const kWeightValue& last)
-{
+void planeSingleTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int c = last.count / 4;
     PokerShape trial;
     for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
         const int bottom = top - c + 1;
-        if (bottom < 1)
-            continue;
+        if (bottom < 1) continue;
         int need = 0;
         for (int r = bottom; r <= top; ++r)
-            if (h.counts[r] < 3)
-                need += 3 - h.counts[r];
-        if (h.W < need)
-            continue;
+            if (h.counts[r] < 3) need += 3 - h.counts[r];
+        if (h.W < need) continue;
         trial.clear(h.L);
-        for (int r = bottom; r <= top; ++r)
-            trial.addNatural(r, std::min(3, h.counts[r]));
+        for (int r = bottom; r <= top; ++r) trial.addNatural(r, std::min(3, h.counts[r]));
         // Kickers: single cards from outside the window, lowest first; wildcards make up the rest.
         int taken = 0;
         for (int r = 1; r <= 15 && taken < c; ++r) {
-            if (r >= bottom && r <= top)
-                continue;
+            if (r >= bottom && r <= top) continue;
             const int k = std::min(h.counts[r], c - taken);
             if (k > 0) {
                 trial.addNatural(r, k);
@@ -407,50 +336,40 @@ void planeSingleTrials(WeightList* out, const TipHand& h, const kWeightValue& la
             }
         }
         const int wilds = need + (c - taken);
-        if (wilds > h.W)
-            continue;
+        if (wilds > h.W) continue;
         trial.finishSorted(wilds);
         keepTrial(out, trial.checkFeijiWithOne(wilds), last);
     }
 }
 
-void planePairTrials(WeightList* out, const TipHand& h, const kWeightValue& last)
-{
+void planePairTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int c = last.count / 5;
     // Two attachments at most: a plane of three or more triples never fills its trial set.
-    if (c != 2)
-        return;
+    if (c != 2) return;
     PokerShape trial;
     for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
         const int bottom = top - c + 1;
-        if (bottom < 1)
-            continue;
+        if (bottom < 1) continue;
         int need = 0;
         for (int r = bottom; r <= top; ++r)
-            if (h.counts[r] < 3)
-                need += 3 - h.counts[r];
+            if (h.counts[r] < 3) need += 3 - h.counts[r];
         int attach[2];
         int found = 0, singles = 0;
         for (int r = 1; r <= 13 && found < 2; ++r)
-            if ((r < bottom || r > top) && h.counts[r] >= 2)
-                attach[found++] = r;
+            if ((r < bottom || r > top) && h.counts[r] >= 2) attach[found++] = r;
         for (int r = 1; r <= 13 && found < 2; ++r) {
             if ((r < bottom || r > top) && h.counts[r] == 1) {
                 attach[found++] = r;
                 ++singles;
             }
         }
-        if (found == 0)
-            continue;
+        if (found == 0) continue;
         const int wilds = need + singles + (found == 1 ? 2 : 0);
-        if (wilds > h.W)
-            continue;
+        if (wilds > h.W) continue;
         trial.clear(h.L);
-        for (int r = bottom; r <= top; ++r)
-            trial.addNatural(r, std::min(3, h.counts[r]));
+        for (int r = bottom; r <= top; ++r) trial.addNatural(r, std::min(3, h.counts[r]));
         // A single-card attachment goes in beside its wildcard, making the pair.
-        for (int i = 0; i < found; ++i)
-            trial.addNatural(attach[i], std::min(2, h.counts[attach[i]]));
+        for (int i = 0; i < found; ++i) trial.addNatural(attach[i], std::min(2, h.counts[attach[i]]));
         trial.finishSorted(wilds);
         keepTrial(out, trial.checkFeijiWithTwo(wilds), last);
     }
@@ -465,11 +384,9 @@ struct Picker {
     int* counts;
     CardList* out;
 
-    int takeNatural(int rank, int most)
-    {
+    int takeNatural(int rank, int most) {
         int taken = 0;
-        if (rank < 0 || rank > 15 || isWildRank(rank, laizi))
-            return 0;
+        if (rank < 0 || rank > 15 || isWildRank(rank, laizi)) return 0;
         for (int i = 0; i < count && taken < most; ++i) {
             if (work[i] && work[i]->getPokerNum() == rank) {
                 out->push_back(work[i]);
@@ -480,11 +397,9 @@ struct Picker {
         }
         return taken;
     }
-    int takeWild(int most)
-    {
+    int takeWild(int most) {
         int taken = 0;
-        if (laizi == 0)
-            return 0;
+        if (laizi == 0) return 0;
         for (int i = 0; i < count && taken < most; ++i) {
             if (work[i] && work[i]->getPokerNum() == laizi) {
                 out->push_back(work[i]);
@@ -494,12 +409,10 @@ struct Picker {
         }
         return taken;
     }
-    int wildLeft() const
-    {
+    int wildLeft() const {
         int n = 0;
         if (laizi != 0)
-            for (int i = 0; i < count; ++i)
-                n += work[i] && work[i]->getPokerNum() == laizi;
+            for (int i = 0; i < count; ++i) n += work[i] && work[i]->getPokerNum() == laizi;
         return n;
     }
 };
@@ -508,25 +421,19 @@ struct Picker {
 
 // ===================== card value, wire form and ordering =====================
 
-bool SortPokerAdd(PokerObject* a, PokerObject* b)
-{
-    if (a->getPokerNum() != b->getPokerNum())
-        return a->getPokerNum() < b->getPokerNum();
+bool SortPokerAdd(PokerObject* a, PokerObject* b) {
+    if (a->getPokerNum() != b->getPokerNum()) return a->getPokerNum() < b->getPokerNum();
     return a->getPokerColor() > b->getPokerColor();
 }
 
-bool SortPokerDec(PokerObject* a, PokerObject* b)
-{
-    if (a->getPokerNum() != b->getPokerNum())
-        return a->getPokerNum() > b->getPokerNum();
+bool SortPokerDec(PokerObject* a, PokerObject* b) {
+    if (a->getPokerNum() != b->getPokerNum()) return a->getPokerNum() > b->getPokerNum();
     return a->getPokerColor() > b->getPokerColor();
 }
 
-std::vector<PokerObject*>* PokerUtil::getSeverData(char* bytes, int length)
-{
+std::vector<PokerObject*>* PokerUtil::getSeverData(char* bytes, int length) {
     auto* list = new CardList();
-    if (!bytes || length < 1)
-        return list;
+    if (!bytes || length < 1) return list;
     list->reserve(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
@@ -542,23 +449,18 @@ std::vector<PokerObject*>* PokerUtil::getSeverData(char* bytes, int length)
     return list;
 }
 
-kPokerUint_8* PokerUtil::getPokersFromArr(std::vector<PokerObject*>* cards)
-{
+kPokerUint_8* PokerUtil::getPokersFromArr(std::vector<PokerObject*>* cards) {
     const int n = countCards(cards);
-    if (n == 0)
-        return nullptr;
+    if (n == 0) return nullptr;
     auto* buffer = new kPokerUint_8(n);
     int i = 0;
     for (PokerObject* p : *cards)
-        if (p)
-            buffer->pData[i++] = static_cast<unsigned char>(p->getPokerValue());
+        if (p) buffer->pData[i++] = static_cast<unsigned char>(p->getPokerValue());
     return buffer;
 }
 
-void PokerUtil::changeDataToSever(kPokerUint_8& buffer)
-{
-    if (!buffer.pData)
-        return;
+void PokerUtil::changeDataToSever(kPokerUint_8& buffer) {
+    if (!buffer.pData) return;
     for (int i = 0; i < buffer.nCount; ++i) {
         const unsigned char b = buffer.pData[i];
         const int high = b >> 4;
@@ -571,68 +473,52 @@ void PokerUtil::changeDataToSever(kPokerUint_8& buffer)
     }
 }
 
-void PokerUtil::DeletePokerVectory(std::vector<PokerObject*>** list)
-{
-    if (!list || !*list)
-        return;
-    for (PokerObject* p : **list)
-        delete p;
+void PokerUtil::DeletePokerVectory(std::vector<PokerObject*>** list) {
+    if (!list || !*list) return;
+    for (PokerObject* p : **list) delete p;
     delete *list;
     *list = nullptr;
 }
 
-std::vector<PokerObject*>* PokerUtil::sortArrayStoB(std::vector<PokerObject*>* list)
-{
-    if (list)
-        sortCards(*list, true);
+std::vector<PokerObject*>* PokerUtil::sortArrayStoB(std::vector<PokerObject*>* list) {
+    if (list) sortCards(*list, true);
     return list;
 }
 
-std::vector<PokerObject*>* PokerUtil::sortArrayBtoS(std::vector<PokerObject*>* list)
-{
-    if (list)
-        sortCards(*list, false);
+std::vector<PokerObject*>* PokerUtil::sortArrayBtoS(std::vector<PokerObject*>* list) {
+    if (list) sortCards(*list, false);
     return list;
 }
 
-int PokerUtil::getLaiziCount(std::vector<PokerObject*>* list, bool wildcardsOn)
-{
+int PokerUtil::getLaiziCount(std::vector<PokerObject*>* list, bool wildcardsOn) {
     const int laizi = getLaiziNumberPlus(wildcardsOn);
     int n = 0;
     if (list && laizi != 0)
-        for (PokerObject* p : *list)
-            n += p && p->getPokerNum() == laizi;
+        for (PokerObject* p : *list) n += p && p->getPokerNum() == laizi;
     return n;
 }
 
-int PokerUtil::getSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int& rank, bool wildcardsOn)
-{
+int PokerUtil::getSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int& rank, bool wildcardsOn) {
     return sameCardNum(list, 0, false, 0, false, rank, wildcardsOn);
 }
 
 int PokerUtil::getSecondSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int excludedRank, int& rank,
-                                               bool wildcardsOn)
-{
+                                               bool wildcardsOn) {
     return sameCardNum(list, excludedRank, true, 0, false, rank, wildcardsOn);
 }
 
-int PokerUtil::getThirdSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int excludedRank1,
-                                              int excludedRank2, int& rank, bool wildcardsOn)
-{
+int PokerUtil::getThirdSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int excludedRank1, int excludedRank2,
+                                              int& rank, bool wildcardsOn) {
     return sameCardNum(list, excludedRank1, true, excludedRank2, true, rank, wildcardsOn);
 }
 
 // ===================== hand classification =====================
 
-const kWeightValue& PokerUtil::getEmptyWeight()
-{
-    return kEmpty;
-}
+const kWeightValue& PokerUtil::getEmptyWeight() { return kEmpty; }
 
-#define POKER_RECOGNISER(name)                                                                   \
-    kWeightValue PokerUtil::name(std::vector<PokerObject*>* cards, int laiziCount, bool wildcardsOn) \
-    {                                                                                            \
-        return shapeOf(cards, wildcardsOn).name(laiziCount);                                     \
+#define POKER_RECOGNISER(name)                                                                         \
+    kWeightValue PokerUtil::name(std::vector<PokerObject*>* cards, int laiziCount, bool wildcardsOn) { \
+        return shapeOf(cards, wildcardsOn).name(laiziCount);                                           \
     }
 
 POKER_RECOGNISER(checkTree)
@@ -649,22 +535,17 @@ POKER_RECOGNISER(checkFeijiWithTwo)
 
 #undef POKER_RECOGNISER
 
-kWeightValue PokerUtil::getPokerType(std::vector<PokerObject*>* cards, bool wildcardsOn)
-{
-    if (!cards)
-        return kEmpty;
+kWeightValue PokerUtil::getPokerType(std::vector<PokerObject*>* cards, bool wildcardsOn) {
+    if (!cards) return kEmpty;
     sortCards(*cards, true);
     const PokerShape s = shapeOf(cards, wildcardsOn);
     return s.classify(s.wild);
 }
 
-std::vector<PokerObject*>* PokerUtil::sortThreeTake(std::vector<PokerObject*>* cards, const kWeightValue& weight)
-{
-    if (!cards || cards->empty())
-        return cards;
+std::vector<PokerObject*>* PokerUtil::sortThreeTake(std::vector<PokerObject*>* cards, const kWeightValue& weight) {
+    if (!cards || cards->empty()) return cards;
     sortCards(*cards, true);
-    if (weight.type != 10 && weight.type != 11)
-        return cards;
+    if (weight.type != 10 && weight.type != 11) return cards;
     CardList work;
     work.reserve(cards->size());
     size_t nulls = 0;
@@ -691,35 +572,28 @@ std::vector<PokerObject*>* PokerUtil::sortThreeTake(std::vector<PokerObject*>* c
     if (weight.type == 11) {
         auto moveWithPartner = [&]() -> bool {
             int i = 0;
-            while (i < n && !work[i])
-                ++i;
-            if (i == n)
-                return false;
+            while (i < n && !work[i]) ++i;
+            if (i == n) return false;
             const int rank = work[i]->getPokerNum();
             cards->push_back(work[i]);
             work[i] = nullptr;
             const int j = firstOfRank(work.data(), n, rank, i + 1);
-            if (j < 0)
-                return false;
+            if (j < 0) return false;
             cards->push_back(work[j]);
             work[j] = nullptr;
             return true;
         };
         for (int k = 0; k < triples; ++k)
-            if (!moveWithPartner())
-                moveWithPartner();  // a lone card stays moved; the next lowest is tried once more
+            if (!moveWithPartner()) moveWithPartner();  // a lone card stays moved; the next lowest is tried once more
     }
     for (PokerObject* p : work)
-        if (p)
-            cards->push_back(p);
+        if (p) cards->push_back(p);
     cards->insert(cards->end(), nulls, nullptr);
     return cards;
 }
 
-std::vector<PokerObject*>* PokerUtil::sortFourTake(std::vector<PokerObject*>* cards)
-{
-    if (!cards || cards->size() < 2)
-        return cards;
+std::vector<PokerObject*>* PokerUtil::sortFourTake(std::vector<PokerObject*>* cards) {
+    if (!cards || cards->size() < 2) return cards;
     sortCards(*cards, true);
     int counts[16] = {};
     size_t nulls = 0;
@@ -733,8 +607,7 @@ std::vector<PokerObject*>* PokerUtil::sortFourTake(std::vector<PokerObject*>* ca
     cards->clear();
     // The higher four first, each in card order, then the rest ascending.
     for (int r = 15; r >= 0; --r) {
-        if (counts[r] < 4)
-            continue;
+        if (counts[r] < 4) continue;
         for (PokerObject*& p : work) {
             if (p && p->getPokerNum() == r) {
                 cards->push_back(p);
@@ -743,50 +616,39 @@ std::vector<PokerObject*>* PokerUtil::sortFourTake(std::vector<PokerObject*>* ca
         }
     }
     for (PokerObject* p : work)
-        if (p)
-            cards->push_back(p);
+        if (p) cards->push_back(p);
     cards->insert(cards->end(), nulls, nullptr);
     return cards;
 }
 
 // ===================== beat rule, validation, readings =====================
 
-bool PokerUtil::CompareCardType(const kWeightValue& played, const kWeightValue& last)
-{
-    if (!last.isValid())
-        return true;
-    if (!played.isValid())
-        return false;
-    if (played.type == 14)
-        return true;
-    if (last.type == 14)
-        return false;
+bool PokerUtil::CompareCardType(const kWeightValue& played, const kWeightValue& last) {
+    if (!last.isValid()) return true;
+    if (!played.isValid()) return false;
+    if (played.type == 14) return true;
+    if (last.type == 14) return false;
     switch (last.type) {
-    case 6:
-        return played.type == 6 && played.value > last.value;
-    case 4:
-        return played.type == 6 || (played.type == 4 && played.value > last.value);
-    case 5:
-        return played.type == 4 || played.type == 6 || (played.type == 5 && played.value > last.value);
-    default:
-        if (played.type >= 4 && played.type <= 6)
-            return true;
-        return played.type == last.type && played.count == last.count && played.value > last.value;
+        case 6:
+            return played.type == 6 && played.value > last.value;
+        case 4:
+            return played.type == 6 || (played.type == 4 && played.value > last.value);
+        case 5:
+            return played.type == 4 || played.type == 6 || (played.type == 5 && played.value > last.value);
+        default:
+            if (played.type >= 4 && played.type <= 6) return true;
+            return played.type == last.type && played.count == last.count && played.value > last.value;
     }
 }
 
 kWeightValue PokerUtil::CheckIsEnableOutCard(std::vector<PokerObject*>* selection, const kWeightValue& last,
-                                             bool wildcardsOn)
-{
-    if (!last.isValid() || countCards(selection) == 0)
-        return kEmpty;
+                                             bool wildcardsOn) {
+    if (!last.isValid() || countCards(selection) == 0) return kEmpty;
     sortCards(*selection, true);
     const PokerShape s = shapeOf(selection, wildcardsOn);
     const int n = s.n;
-    if (n == 2 && s.firstRank > 13 && s.lastRank > 13)
-        return {14, 14, 2};
-    if (last.type == 6 || last.type == 14)
-        return kEmpty;
+    if (n == 2 && s.firstRank > 13 && s.lastRank > 13) return {14, 14, 2};
+    if (last.type == 6 || last.type == 14) return kEmpty;
     const int w = s.wild;
     const int g = s.g;
     const int r = s.gr;
@@ -794,122 +656,122 @@ kWeightValue PokerUtil::CheckIsEnableOutCard(std::vector<PokerObject*>* selectio
     const int v = last.value;
 
     if (last.type == 4) {
-        if (n != 4)
-            return kEmpty;
-        if (w == 4)
-            return {6, W, 4};
-        if (g == 4 && r > v)
-            return {4, r, 4};
+        if (n != 4) return kEmpty;
+        if (w == 4) return {6, W, 4};
+        if (g == 4 && r > v) return {4, r, 4};
         return kEmpty;
     }
     if (last.type == 5) {
-        if (n != 4)
-            return kEmpty;
-        if (w == 4)
-            return {6, W, 4};
-        if (g == 4)
-            return {4, r, 4};
+        if (n != 4) return kEmpty;
+        if (w == 4) return {6, W, 4};
+        if (g == 4) return {4, r, 4};
         const kWeightValue b = s.checkBomb(w);
-        if (b.isValid() && b.type == 5 && b.value > v)
-            return b;
+        if (b.isValid() && b.type == 5 && b.value > v) return b;
         return kEmpty;
     }
     if (n == 4) {
-        if (w == 4)
-            return {6, W, 4};
-        if (g == 4)
-            return {4, r, 4};
-        if (g + w == 4 && r <= 13)
-            return {5, r, 4};
-        if (last.type == 1 || last.type == 2)
-            return kEmpty;
+        if (w == 4) return {6, W, 4};
+        if (g == 4) return {4, r, 4};
+        if (g + w == 4 && r <= 13) return {5, r, 4};
+        if (last.type == 1 || last.type == 2) return kEmpty;
     }
     switch (last.type) {
-    case 1:
-        if (n == 1 && s.lastRank > v)
-            return {1, s.lastRank, 1};
-        return kEmpty;
-    case 2:
-        if (n != 2)
+        case 1:
+            if (n == 1 && s.lastRank > v) return {1, s.lastRank, 1};
             return kEmpty;
-        if (w == 0 && g == 2 && r > v)
-            return {2, r, 2};
-        if (w == 1 && g == 1 && r <= 13 && r > v)
-            return {2, r, 2};
-        if (w == 2 && W > v)
-            return {2, W, 2};
-        return kEmpty;
-    case 3: case 7: case 8: case 9: case 10: case 11: case 12: case 13: {
-        if (n != last.count)
+        case 2:
+            if (n != 2) return kEmpty;
+            if (w == 0 && g == 2 && r > v) return {2, r, 2};
+            if (w == 1 && g == 1 && r <= 13 && r > v) return {2, r, 2};
+            if (w == 2 && W > v) return {2, W, 2};
             return kEmpty;
-        kWeightValue reading = kEmpty;
-        switch (last.type) {
-        case 3: reading = s.checkTree(w); break;
-        case 7: reading = s.checkShunzi(w); break;
-        case 8: reading = s.checkShuangShun(w); break;
-        case 9: reading = s.checkSanShun(w); break;
-        case 10: reading = n == 4 ? s.checkTreeWithOne(w) : s.checkFeijiWithOne(w); break;
-        case 11: reading = n == 5 ? s.checkTreeWithTwo(w) : s.checkFeijiWithTwo(w); break;
-        case 12: reading = s.checkFourWithOneOne(w); break;
-        default: reading = s.checkFourWithTwoTwo(w); break;
+        case 3:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13: {
+            if (n != last.count) return kEmpty;
+            kWeightValue reading = kEmpty;
+            switch (last.type) {
+                case 3:
+                    reading = s.checkTree(w);
+                    break;
+                case 7:
+                    reading = s.checkShunzi(w);
+                    break;
+                case 8:
+                    reading = s.checkShuangShun(w);
+                    break;
+                case 9:
+                    reading = s.checkSanShun(w);
+                    break;
+                case 10:
+                    reading = n == 4 ? s.checkTreeWithOne(w) : s.checkFeijiWithOne(w);
+                    break;
+                case 11:
+                    reading = n == 5 ? s.checkTreeWithTwo(w) : s.checkFeijiWithTwo(w);
+                    break;
+                case 12:
+                    reading = s.checkFourWithOneOne(w);
+                    break;
+                default:
+                    reading = s.checkFourWithTwoTwo(w);
+                    break;
+            }
+            if (reading.isValid() && reading.value > v) return reading;
+            return kEmpty;
         }
-        if (reading.isValid() && reading.value > v)
-            return reading;
-        return kEmpty;
-    }
-    default:
-        return kEmpty;
+        default:
+            return kEmpty;
     }
 }
 
-std::vector<kWeightValue>* PokerUtil::getCanPlayCardType(std::vector<PokerObject*>* selection,
-                                                         const kWeightValue& last, bool wildcardsOn)
-{
+std::vector<kWeightValue>* PokerUtil::getCanPlayCardType(std::vector<PokerObject*>* selection, const kWeightValue& last,
+                                                         bool wildcardsOn) {
     auto* out = new WeightList();
-    if (countCards(selection) == 0)
-        return out;
+    if (countCards(selection) == 0) return out;
     sortCards(*selection, true);
     const PokerShape s = shapeOf(selection, wildcardsOn);
     const int n = s.n;
     const int w = s.wild;
     auto consider = [&](const kWeightValue& reading) {
-        if (reading.isValid() && CompareCardType(reading, last))
-            out->push_back(reading);
+        if (reading.isValid() && CompareCardType(reading, last)) out->push_back(reading);
     };
     switch (n) {
-    case 1: consider({1, s.lastRank, 1}); break;
-    case 2: consider(s.twoCards(w)); break;
-    case 3: consider(s.checkTree(w)); break;
-    case 4:
-        consider(s.checkBomb(w));
-        consider(s.checkTreeWithOne(w));
-        break;
-    case 5:
-        consider(s.checkTreeWithTwo(w));
-        consider(s.checkShunzi(w));
-        break;
-    default:
-        if (n % 3 == 0)
-            consider(s.checkSanShun(w));
-        if (n % 2 == 0)
-            consider(s.checkShuangShun(w));
-        if (n > 7 && n % 4 == 0)
-            consider(s.checkFeijiWithOne(w));
-        if (n > 9 && n % 5 == 0)
-            consider(s.checkFeijiWithTwo(w));
-        if (n == 6)
-            consider(s.checkFourWithOneOne(w));
-        if (n == 8)
-            consider(s.checkFourWithTwoTwo(w));
-        consider(s.checkShunzi(w));
-        break;
+        case 1:
+            consider({1, s.lastRank, 1});
+            break;
+        case 2:
+            consider(s.twoCards(w));
+            break;
+        case 3:
+            consider(s.checkTree(w));
+            break;
+        case 4:
+            consider(s.checkBomb(w));
+            consider(s.checkTreeWithOne(w));
+            break;
+        case 5:
+            consider(s.checkTreeWithTwo(w));
+            consider(s.checkShunzi(w));
+            break;
+        default:
+            if (n % 3 == 0) consider(s.checkSanShun(w));
+            if (n % 2 == 0) consider(s.checkShuangShun(w));
+            if (n > 7 && n % 4 == 0) consider(s.checkFeijiWithOne(w));
+            if (n > 9 && n % 5 == 0) consider(s.checkFeijiWithTwo(w));
+            if (n == 6) consider(s.checkFourWithOneOne(w));
+            if (n == 8) consider(s.checkFourWithTwoTwo(w));
+            consider(s.checkShunzi(w));
+            break;
     }
     return out;
 }
 
-void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector<PokerObject*>* out,
-                        bool wildcardsOn)
-{
+void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector<PokerObject*>* out, bool wildcardsOn) {
     const int laizi = getLaiziNumberPlus(wildcardsOn);
     for (int a = 1; a <= 15; ++a) {
         const int units = std::min(need[a], count);
@@ -931,14 +793,11 @@ void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector
     }
 }
 
-void GetTwoCardReplaceCard(PokerObject** work, int count, std::vector<PokerObject*>* out, bool wildcardsOn)
-{
+void GetTwoCardReplaceCard(PokerObject** work, int count, std::vector<PokerObject*>* out, bool wildcardsOn) {
     const int laizi = getLaiziNumberPlus(wildcardsOn);
     int i = 0;
-    while (i < count && (!work[i] || isWildRank(work[i]->getPokerNum(), laizi)))
-        ++i;
-    if (i == count)
-        return;
+    while (i < count && (!work[i] || isWildRank(work[i]->getPokerNum(), laizi))) ++i;
+    if (i == count) return;
     const int rank = work[i]->getPokerNum();
     out->push_back(new PokerObject(work[i]->getPokerValue(), true));
     const int j = firstOfRank(work, count, rank, i + 1);
@@ -956,17 +815,14 @@ void GetTwoCardReplaceCard(PokerObject** work, int count, std::vector<PokerObjec
 }
 
 std::vector<PokerObject*>* PokerUtil::getReplaceOutCard(std::vector<PokerObject*>* selection,
-                                                        const kWeightValue& reading)
-{
+                                                        const kWeightValue& reading) {
     auto* out = new CardList();
-    if (!selection)
-        return out;
+    if (!selection) return out;
     sortCards(*selection, true);
     CardList work;
     work.reserve(selection->size());
     for (PokerObject* p : *selection)
-        if (p)
-            work.push_back(p);
+        if (p) work.push_back(p);
     const int n = static_cast<int>(work.size());
     out->reserve(work.size());
 
@@ -976,125 +832,133 @@ std::vector<PokerObject*>* PokerUtil::getReplaceOutCard(std::vector<PokerObject*
     auto needRun = [&](long long ranks, int units) {
         int from, to;
         clipRanks(v - ranks + 1, v, from, to);
-        for (int k = from; k <= to; ++k)
-            need[k] = units;
+        for (int k = from; k <= to; ++k) need[k] = units;
     };
     switch (reading.type) {
-    case 1: case 2: case 3: case 5: case 6:
-        needRun(1, reading.count);
-        break;
-    case 7: needRun(reading.count, 1); break;
-    case 8: needRun(reading.count / 2, 2); break;
-    case 9: needRun(reading.count / 3, 3); break;
-    case 10: needRun(n / 4, 3); break;
-    case 11:
-        needRun(n / 5, 3);
-        pairSteps = n / 5;
-        break;
-    case 12: needRun(1, 4); break;
-    case 13:
-        needRun(1, 4);
-        pairSteps = 2;
-        break;
-    default:
-        break;
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+            needRun(1, reading.count);
+            break;
+        case 7:
+            needRun(reading.count, 1);
+            break;
+        case 8:
+            needRun(reading.count / 2, 2);
+            break;
+        case 9:
+            needRun(reading.count / 3, 3);
+            break;
+        case 10:
+            needRun(n / 4, 3);
+            break;
+        case 11:
+            needRun(n / 5, 3);
+            pairSteps = n / 5;
+            break;
+        case 12:
+            needRun(1, 4);
+            break;
+        case 13:
+            needRun(1, 4);
+            pairSteps = 2;
+            break;
+        default:
+            break;
     }
     GetPartReplaceCard(need, work.data(), n, out, true);
-    for (int k = 0; k < pairSteps; ++k)
-        GetTwoCardReplaceCard(work.data(), n, out, true);
+    for (int k = 0; k < pairSteps; ++k) GetTwoCardReplaceCard(work.data(), n, out, true);
     for (PokerObject* p : work)
-        if (p)
-            out->push_back(new PokerObject(p->getPokerValue(), true));
+        if (p) out->push_back(new PokerObject(p->getPokerValue(), true));
     return out;
 }
 
-bool PushAvaildWeightValue(std::vector<kWeightValue>* list, const kWeightValue& weight)
-{
-    if (!list || !weight.isValid())
-        return false;
+bool PushAvaildWeightValue(std::vector<kWeightValue>* list, const kWeightValue& weight) {
+    if (!list || !weight.isValid()) return false;
     for (const kWeightValue& w : *list)
-        if (w == weight)
-            return true;
+        if (w == weight) return true;
     list->push_back(weight);
     return true;
 }
 
 // ===================== hints =====================
 
-std::vector<kWeightValue>* PokerUtil::getFirstTipCardType(std::vector<PokerObject*>* hand, bool wildcardsOn)
-{
+std::vector<kWeightValue>* PokerUtil::getFirstTipCardType(std::vector<PokerObject*>* hand, bool wildcardsOn) {
     auto* out = new WeightList();
     TipHand h;
     readTipHand(hand, wildcardsOn, h);
     for (int r = 1; r <= 13; ++r) {
         const int c = h.counts[r];
-        if (c >= 1 && c <= 3)
-            pushHand(out, {c, r, c});
+        if (c >= 1 && c <= 3) pushHand(out, {c, r, c});
     }
-    if (h.small() != h.big())
-        pushHand(out, h.small() ? kWeightValue{1, 14, 1} : kWeightValue{1, 15, 1});
-    if (h.W >= 1 && h.W <= 3)
-        pushHand(out, {h.W, h.L, h.W});
+    if (h.small() != h.big()) pushHand(out, h.small() ? kWeightValue{1, 14, 1} : kWeightValue{1, 15, 1});
+    if (h.W >= 1 && h.W <= 3) pushHand(out, {h.W, h.L, h.W});
     for (int r = 1; r <= 13; ++r)
-        if (h.counts[r] == 4)
-            pushHand(out, {4, r, 4});
+        if (h.counts[r] == 4) pushHand(out, {4, r, 4});
     appendTail(out, h, 3);
     return out;
 }
 
-std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObject*>* hand,
-                                                           const kWeightValue& last, bool)
-{
+std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObject*>* hand, const kWeightValue& last,
+                                                           bool) {
     auto* out = new WeightList();
-    if (hand)
-        sortCards(*hand, true);
+    if (hand) sortCards(*hand, true);
     TipHand h;
     readTipHand(hand, true, h);
     const int v = last.value;
     switch (last.type) {
-    case 14:
-        return out;
-    case 6:
-        appendTail(out, h, 4);
-        return out;
-    case 4:
-        for (int r = std::max(v + 1, 1); r <= 13; ++r)
-            if (h.counts[r] == 4)
-                pushHand(out, {4, r, 4});
-        appendTail(out, h, 3);
-        return out;
-    case 5:
-        for (int r = std::max(v + 1, 1); r <= 13; ++r)
-            if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4)
-                pushHand(out, {5, r, 4});
-        for (int r = 1; r <= 13; ++r)
-            if (h.counts[r] == 4)
-                pushHand(out, {4, r, 4});
-        appendTail(out, h, 3);
-        return out;
-    default:
-        break;
+        case 14:
+            return out;
+        case 6:
+            appendTail(out, h, 4);
+            return out;
+        case 4:
+            for (int r = std::max(v + 1, 1); r <= 13; ++r)
+                if (h.counts[r] == 4) pushHand(out, {4, r, 4});
+            appendTail(out, h, 3);
+            return out;
+        case 5:
+            for (int r = std::max(v + 1, 1); r <= 13; ++r)
+                if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {5, r, 4});
+            for (int r = 1; r <= 13; ++r)
+                if (h.counts[r] == 4) pushHand(out, {4, r, 4});
+            appendTail(out, h, 3);
+            return out;
+        default:
+            break;
     }
     if (h.nCards >= last.count) {
         switch (last.type) {
-        case 1: singlePasses(out, h, v); break;
-        case 2: pairPasses(out, h, v); break;
-        case 3: threePasses(out, h, v); break;
-        case 7: case 8: case 9: runTrials(out, h, last); break;
-        case 10:
-            if (last.count == 4)
-                threeWithOneTrials(out, h, last);
-            else if (last.count >= 8 && last.count % 4 == 0)
-                planeSingleTrials(out, h, last);
-            break;
-        case 11:
-            if (last.count == 5)
-                threeWithPairTrials(out, h, last);
-            else if (last.count >= 10 && last.count % 5 == 0)
-                planePairTrials(out, h, last);
-            break;
-        default:
-            break;
+            case 1:
+                singlePasses(out, h, v);
+                break;
+            case 2:
+                pairPasses(out, h, v);
+                break;
+            case 3:
+                threePasses(out, h, v);
+                break;
+            case 7:
+            case 8:
+            case 9:
+                runTrials(out, h, last);
+                break;
+            case 10:
+                if (last.count == 4)
+                    threeWithOneTrials(out, h, last);
+                else if (last.count >= 8 && last.count % 4 == 0)
+                    planeSingleTrials(out, h, last);
+                break;
+            case 11:
+                if (last.count == 5)
+                    threeWithPairTrials(out, h, last);
+                else if (last.count >= 10 && last.count % 5 == 0)
+                    planePairTrials(out, h, last);
+                break;
+            default:
+                break;
         }
     }
     appendTail(out, h, 1);
@@ -1103,35 +967,27 @@ std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObje
 
 // ===================== smart selection =====================
 
-void getSelectHandCard_GetOneCard(int (&counts)[16], PokerObject**& work, int count, std::vector<PokerObject*>* out)
-{
+void getSelectHandCard_GetOneCard(int (&counts)[16], PokerObject**& work, int count, std::vector<PokerObject*>* out) {
     Picker pick{work, count, getLaiziNumber(), counts, out};
     auto lowestWith = [&](int k) {
         for (int r = 1; r <= 13; ++r)
-            if (counts[r] == k && pick.takeNatural(r, 1) == 1)
-                return true;
+            if (counts[r] == k && pick.takeNatural(r, 1) == 1) return true;
         return false;
     };
-    if (lowestWith(1))
-        return;
+    if (lowestWith(1)) return;
     const bool small = counts[14] > 0, big = counts[15] > 0;
-    if (small != big && pick.takeNatural(small ? 14 : 15, 1) == 1)
-        return;
-    if (lowestWith(2) || lowestWith(3) || lowestWith(4))
-        return;
-    if (small && big && pick.takeNatural(14, 1) == 1)
-        return;
+    if (small != big && pick.takeNatural(small ? 14 : 15, 1) == 1) return;
+    if (lowestWith(2) || lowestWith(3) || lowestWith(4)) return;
+    if (small && big && pick.takeNatural(14, 1) == 1) return;
     // No natural card left: a wildcard completes the hand rather than leave it short.
     pick.takeWild(1);
 }
 
-void getSelectHandCard_GetTwoCard(int (&counts)[16], PokerObject**& work, int count, std::vector<PokerObject*>* out)
-{
+void getSelectHandCard_GetTwoCard(int (&counts)[16], PokerObject**& work, int count, std::vector<PokerObject*>* out) {
     Picker pick{work, count, getLaiziNumber(), counts, out};
     for (int k = 2; k <= 4; ++k)
         for (int r = 1; r <= 13; ++r)
-            if (counts[r] == k && pick.takeNatural(r, 2) > 0)
-                return;
+            if (counts[r] == k && pick.takeNatural(r, 2) > 0) return;
     // No natural pair left: a single with a wildcard, else two wildcards.
     const int wilds = pick.wildLeft();
     if (wilds >= 1) {
@@ -1142,26 +998,21 @@ void getSelectHandCard_GetTwoCard(int (&counts)[16], PokerObject**& work, int co
             }
         }
     }
-    if (wilds >= 2)
-        pick.takeWild(2);
+    if (wilds >= 2) pick.takeWild(2);
 }
 
-std::vector<PokerObject*>* PokerUtil::getSelectHandCard(std::vector<PokerObject*>* hand, const kWeightValue& weight)
-{
+std::vector<PokerObject*>* PokerUtil::getSelectHandCard(std::vector<PokerObject*>* hand, const kWeightValue& weight) {
     auto* out = new CardList();
-    if (!hand || !weight.isValid() || weight.value < 1 || weight.value > 15)
-        return out;
+    if (!hand || !weight.isValid() || weight.value < 1 || weight.value > 15) return out;
     sortCards(*hand, true);
     CardList workList;
     workList.reserve(hand->size());
     const int laizi = getLaiziNumber();
     int counts[16] = {};
     for (PokerObject* p : *hand) {
-        if (!p)
-            continue;
+        if (!p) continue;
         workList.push_back(p);
-        if (!isWildRank(p->getPokerNum(), laizi))
-            ++counts[p->getPokerNum()];
+        if (!isWildRank(p->getPokerNum(), laizi)) ++counts[p->getPokerNum()];
     }
     PokerObject** work = workList.data();
     const int count = static_cast<int>(workList.size());
@@ -1171,14 +1022,12 @@ std::vector<PokerObject*>* PokerUtil::getSelectHandCard(std::vector<PokerObject*
     const int vr = weight.value;
     auto fillTo = [&](int total) {
         const int have = static_cast<int>(out->size());
-        if (have < total)
-            pick.takeWild(total - have);
+        if (have < total) pick.takeWild(total - have);
     };
     auto runOf = [&](int per) {
         int from, to;
         clipRanks(v - c / per + 1, v, from, to);
-        for (int r = from; r <= to; ++r)
-            pick.takeNatural(r, per);
+        for (int r = from; r <= to; ++r) pick.takeNatural(r, per);
         fillTo(c);
     };
     auto triples = [&](int k) {
@@ -1191,118 +1040,120 @@ std::vector<PokerObject*>* PokerUtil::getSelectHandCard(std::vector<PokerObject*
         }
     };
     switch (weight.type) {
-    case 1:
-        if (pick.takeNatural(vr, 1) == 0)
-            pick.takeWild(1);
-        break;
-    case 2: pick.takeNatural(vr, 2); fillTo(2); break;
-    case 3: pick.takeNatural(vr, 3); fillTo(3); break;
-    case 5: pick.takeNatural(vr, 4); fillTo(4); break;
-    case 4: pick.takeNatural(vr, 4 + count); break;
-    case 6: pick.takeWild(count); break;
-    case 14:
-        for (int i = 0; i < count; ++i) {
-            if (work[i] && work[i]->getPokerNum() >= 14) {
-                out->push_back(work[i]);
-                work[i] = nullptr;
+        case 1:
+            if (pick.takeNatural(vr, 1) == 0) pick.takeWild(1);
+            break;
+        case 2:
+            pick.takeNatural(vr, 2);
+            fillTo(2);
+            break;
+        case 3:
+            pick.takeNatural(vr, 3);
+            fillTo(3);
+            break;
+        case 5:
+            pick.takeNatural(vr, 4);
+            fillTo(4);
+            break;
+        case 4:
+            pick.takeNatural(vr, 4 + count);
+            break;
+        case 6:
+            pick.takeWild(count);
+            break;
+        case 14:
+            for (int i = 0; i < count; ++i) {
+                if (work[i] && work[i]->getPokerNum() >= 14) {
+                    out->push_back(work[i]);
+                    work[i] = nullptr;
+                }
             }
+            break;
+        case 7:
+            runOf(1);
+            break;
+        case 8:
+            runOf(2);
+            break;
+        case 9:
+            runOf(3);
+            break;
+        case 10:
+            if (c == 4 || c >= 8) {
+                triples(c == 4 ? 1 : c / 4);
+                for (int k = 0; k < (c == 4 ? 1 : c / 4); ++k) getSelectHandCard_GetOneCard(counts, work, count, out);
+            }
+            break;
+        case 11:
+            if (c == 5 || c >= 10) {
+                triples(c == 5 ? 1 : c / 5);
+                for (int k = 0; k < (c == 5 ? 1 : c / 5); ++k) getSelectHandCard_GetTwoCard(counts, work, count, out);
+            }
+            break;
+        case 12:
+        case 13: {
+            const int got = pick.takeNatural(vr, 4);
+            pick.takeWild(4 - got);
+            for (int k = 0; k < 2; ++k) {
+                if (weight.type == 12)
+                    getSelectHandCard_GetOneCard(counts, work, count, out);
+                else
+                    getSelectHandCard_GetTwoCard(counts, work, count, out);
+            }
+            break;
         }
-        break;
-    case 7: runOf(1); break;
-    case 8: runOf(2); break;
-    case 9: runOf(3); break;
-    case 10:
-        if (c == 4 || c >= 8) {
-            triples(c == 4 ? 1 : c / 4);
-            for (int k = 0; k < (c == 4 ? 1 : c / 4); ++k)
-                getSelectHandCard_GetOneCard(counts, work, count, out);
-        }
-        break;
-    case 11:
-        if (c == 5 || c >= 10) {
-            triples(c == 5 ? 1 : c / 5);
-            for (int k = 0; k < (c == 5 ? 1 : c / 5); ++k)
-                getSelectHandCard_GetTwoCard(counts, work, count, out);
-        }
-        break;
-    case 12:
-    case 13: {
-        const int got = pick.takeNatural(vr, 4);
-        pick.takeWild(4 - got);
-        for (int k = 0; k < 2; ++k) {
-            if (weight.type == 12)
-                getSelectHandCard_GetOneCard(counts, work, count, out);
-            else
-                getSelectHandCard_GetTwoCard(counts, work, count, out);
-        }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     return out;
 }
 
-std::vector<PokerObject*>* PokerUtil::getSelectHandCardShunzi(std::vector<PokerObject*>* hand,
-                                                              PokerObject* touched, bool upwards)
-{
+std::vector<PokerObject*>* PokerUtil::getSelectHandCardShunzi(std::vector<PokerObject*>* hand, PokerObject* touched,
+                                                              bool upwards) {
     auto* out = new CardList();
-    if (!touched || countCards(hand) <= 4)
-        return out;
+    if (!touched || countCards(hand) <= 4) return out;
     sortCards(*hand, true);
     CardList workList;
     for (PokerObject* p : *hand)
-        if (p)
-            workList.push_back(p);
+        if (p) workList.push_back(p);
     PokerObject** work = workList.data();
     const int count = static_cast<int>(workList.size());
     const int laizi = getLaiziNumber();
     const int r = touched->getPokerNum();
     auto takeRank = [&](int rank) -> bool {
         int i = firstOfRank(work, count, rank);
-        if (i < 0)
-            i = firstWild(work, count, laizi);
-        if (i < 0)
-            return false;
+        if (i < 0) i = firstWild(work, count, laizi);
+        if (i < 0) return false;
         out->push_back(work[i]);
         work[i] = nullptr;
         return true;
     };
     if (upwards) {
         if (r <= 10)
-            for (int k = r; k <= 12 && takeRank(k); ++k) {
-            }
+            for (int k = r; k <= 12 && takeRank(k); ++k) {}
     } else if (r > 6) {
-        for (int k = r; k >= 1 && takeRank(k); --k) {
-        }
+        for (int k = r; k >= 1 && takeRank(k); --k) {}
     }
     return out;
 }
 
-std::vector<PokerObject*>* PokerUtil::getSelectHandCardMoveShunzi(std::vector<PokerObject*>* swiped)
-{
+std::vector<PokerObject*>* PokerUtil::getSelectHandCardMoveShunzi(std::vector<PokerObject*>* swiped) {
     auto* out = new CardList();
-    if (countCards(swiped) <= 4)
-        return out;
+    if (countCards(swiped) <= 4) return out;
     sortCards(*swiped, true);
     int counts[16] = {};
     for (PokerObject* p : *swiped)
-        if (p)
-            ++counts[p->getPokerNum()];
+        if (p) ++counts[p->getPokerNum()];
     int lo = 0, hi = 0;
     for (int r = 1; r <= 12; ++r) {
-        if (counts[r] == 0)
-            continue;
-        if (!lo)
-            lo = r;
+        if (counts[r] == 0) continue;
+        if (!lo) lo = r;
         hi = r;
     }
-    if (!lo || lo == hi)
-        return out;
+    if (!lo || lo == hi) return out;
     auto everyRankHas = [&](int k) {
         for (int r = lo; r <= hi; ++r)
-            if (counts[r] < k)
-                return false;
+            if (counts[r] < k) return false;
         return true;
     };
     int per = 0;

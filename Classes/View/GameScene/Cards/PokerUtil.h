@@ -34,8 +34,8 @@ public:
     static int getSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int& rank, bool wildcardsOn);
     static int getSecondSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int excludedRank, int& rank,
                                                bool wildcardsOn);
-    static int getThirdSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int excludedRank1,
-                                              int excludedRank2, int& rank, bool wildcardsOn);
+    static int getThirdSameCardNumWithNoLaizi(std::vector<PokerObject*>* list, int excludedRank1, int excludedRank2,
+                                              int& rank, bool wildcardsOn);
 
     // --- Hand classification (cards sorted ascending; laiziCount = wildcards among them) ---
     static const kWeightValue& getEmptyWeight();
@@ -60,20 +60,20 @@ public:
     static bool CompareCardType(const kWeightValue& played, const kWeightValue& last);
     static kWeightValue CheckIsEnableOutCard(std::vector<PokerObject*>* selection, const kWeightValue& last,
                                              bool wildcardsOn);
-    static std::vector<kWeightValue>* getCanPlayCardType(std::vector<PokerObject*>* selection,
-                                                         const kWeightValue& last, bool wildcardsOn);
+    static std::vector<kWeightValue>* getCanPlayCardType(std::vector<PokerObject*>* selection, const kWeightValue& last,
+                                                         bool wildcardsOn);
     static std::vector<PokerObject*>* getReplaceOutCard(std::vector<PokerObject*>* selection,
                                                         const kWeightValue& reading);
 
     // --- Hints ---
     static std::vector<kWeightValue>* getFirstTipCardType(std::vector<PokerObject*>* hand, bool wildcardsOn);
-    static std::vector<kWeightValue>* getFellowTipCardType(std::vector<PokerObject*>* hand,
-                                                           const kWeightValue& last, bool wildcardsOn);
+    static std::vector<kWeightValue>* getFellowTipCardType(std::vector<PokerObject*>* hand, const kWeightValue& last,
+                                                           bool wildcardsOn);
 
     // --- Smart selection (results hold the caller's card pointers) ---
     static std::vector<PokerObject*>* getSelectHandCard(std::vector<PokerObject*>* hand, const kWeightValue& weight);
-    static std::vector<PokerObject*>* getSelectHandCardShunzi(std::vector<PokerObject*>* hand,
-                                                              PokerObject* touched, bool upwards);
+    static std::vector<PokerObject*>* getSelectHandCardShunzi(std::vector<PokerObject*>* hand, PokerObject* touched,
+                                                              bool upwards);
     static std::vector<PokerObject*>* getSelectHandCardMoveShunzi(std::vector<PokerObject*>* swiped);
 };
 
@@ -85,12 +85,9 @@ bool SortPokerDec(PokerObject* a, PokerObject* b);
 bool PushAvaildWeightValue(std::vector<kWeightValue>* list, const kWeightValue& weight);
 
 // Steps of the wildcard replacement; work holds the selection's pointers, used ones set to null.
-void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector<PokerObject*>* out,
-                        bool wildcardsOn);
+void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector<PokerObject*>* out, bool wildcardsOn);
 void GetTwoCardReplaceCard(PokerObject** work, int count, std::vector<PokerObject*>* out, bool wildcardsOn);
 
 // Attachments of a selected hint: one single, or one pair, taken from work into out.
-void getSelectHandCard_GetOneCard(int (&counts)[16], PokerObject**& work, int count,
-                                  std::vector<PokerObject*>* out);
-void getSelectHandCard_GetTwoCard(int (&counts)[16], PokerObject**& work, int count,
-                                  std::vector<PokerObject*>* out);
+void getSelectHandCard_GetOneCard(int (&counts)[16], PokerObject**& work, int count, std::vector<PokerObject*>* out);
+void getSelectHandCard_GetTwoCard(int (&counts)[16], PokerObject**& work, int count, std::vector<PokerObject*>* out);

@@ -12,9 +12,6 @@ struct kWeightValue {
 
     // No hand as soon as any field is empty: {0, 0, 0}, but also {0, r, 2} or {0, 0, n}.
     bool isValid() const { return type != 0 && value != 0 && count != 0; }
-    bool operator==(const kWeightValue& o) const
-    {
-        return type == o.type && value == o.value && count == o.count;
-    }
+    bool operator==(const kWeightValue& o) const { return type == o.type && value == o.value && count == o.count; }
     bool operator!=(const kWeightValue& o) const { return !(*this == o); }
 };

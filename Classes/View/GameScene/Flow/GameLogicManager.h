@@ -71,11 +71,23 @@ public:
     void requestBackGame() { ++requestBackGameCalls; }
     void showMatchStatusView() { ++matchStatusViewCalls; }
     void showMatchWaitForOtherView() { ++matchWaitForOtherCalls; }
-    void onInvitePlayerResume(int userId) { ++invitePlayerResumeCalls; lastUserId = userId; }
+    void onInvitePlayerResume(int userId) {
+        ++invitePlayerResumeCalls;
+        lastUserId = userId;
+    }
     void onInviteResumeNotPlay() { ++inviteResumeNotPlayCalls; }
-    void ProcessResumeGame(GameStartData* record) { ++processResumeCalls; lastRecord = record; }
-    void ProcessMatchStart(GameStartData* record) { ++processMatchStartCalls; lastRecord = record; }
-    void ProcessMatchResume(GameStartData* record) { ++processMatchResumeCalls; lastRecord = record; }
+    void ProcessResumeGame(GameStartData* record) {
+        ++processResumeCalls;
+        lastRecord = record;
+    }
+    void ProcessMatchStart(GameStartData* record) {
+        ++processMatchStartCalls;
+        lastRecord = record;
+    }
+    void ProcessMatchResume(GameStartData* record) {
+        ++processMatchResumeCalls;
+        lastRecord = record;
+    }
 
     // The table's items by item id; records are replaced per id and never removed.
     std::map<int, BackpackDataStruct>& getBackPackInfoMap() { return m_backPackInfo; }

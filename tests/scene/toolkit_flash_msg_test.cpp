@@ -108,10 +108,14 @@ protected:
 };
 
 TEST_F(FlashMsgTest, LobbyQueuesOnlyRecordsWithTheItemOne) {
-    struct Case { const char* showPos; bool queued; };
-    const Case cases[] = {{"1", true}, {"2,1", true}, {"1,2", true}, {"1,", true}, {",1", true},
-                          {"11", false}, {"1 ", false}, {" 1", false}, {"2", false}, {"", false}, {"21,12", false}};
-    for (const Case& c : cases) EXPECT_EQ(FlashMsgLayer::isShownAt(c.showPos, "1"), c.queued) << '"' << c.showPos << '"';
+    struct Case {
+        const char* showPos;
+        bool queued;
+    };
+    const Case cases[] = {{"1", true},   {"2,1", true}, {"1,2", true}, {"1,", true}, {",1", true},    {"11", false},
+                          {"1 ", false}, {" 1", false}, {"2", false},  {"", false},  {"21,12", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FlashMsgLayer::isShownAt(c.showPos, "1"), c.queued) << '"' << c.showPos << '"';
 
     std::vector<Record> records;
     std::vector<std::string> expected;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Animation.h"
 #include "2d/AnimationCache.h"
-#include "2d/ActionInterval.h"
 #include "2d/Placeholders.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
@@ -23,7 +23,8 @@ namespace {
 std::string sheet(const std::vector<std::string>& names) {
     std::string s = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
     for (const auto& n : names)
-        s += "<key>" + n + "</key><dict><key>frame</key><string>{{0,0},{32,32}}</string>"
+        s += "<key>" + n +
+             "</key><dict><key>frame</key><string>{{0,0},{32,32}}</string>"
              "<key>sourceSize</key><string>{32,32}</string></dict>";
     return s + "</dict></dict></plist>";
 }
@@ -34,7 +35,7 @@ std::vector<std::string> numbered(const std::string& name, int count) {
     return out;
 }
 
-class AnimationTest : public test::EngineFixture {
+class ZQAnimationTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
@@ -68,7 +69,7 @@ const char* kQuirky = R"(<?xml version="1.0"?>
   </animations>
 </pack>)";
 
-TEST_F(AnimationTest, DescriptionLoadsItsSheetsAndRegistersEveryAnimationByName) {
+TEST_F(ZQAnimationTest, DescriptionLoadsItsSheetsAndRegistersEveryAnimationByName) {
     write("res/Images/Animation/fx.plist", sheet(numbered("fx", 3)));
     write("res/Images/Animation/sub/fx2.plist", sheet({"fx2_1.png"}));
     write("res/Images/Animation/pack.xml", kQuirky);
@@ -99,7 +100,7 @@ TEST_F(AnimationTest, DescriptionLoadsItsSheetsAndRegistersEveryAnimationByName)
     EXPECT_EQ(Singleton<AnimatePacker3>::getInstance()->getAnimate(nullptr), nullptr);
 }
 
-TEST_F(AnimationTest, AnimateRepeatedThreeTimesShowsEachFrameAtItsTime) {
+TEST_F(ZQAnimationTest, AnimateRepeatedThreeTimesShowsEachFrameAtItsTime) {
     write("res/Images/Animation/fx.plist", sheet(numbered("fx", 3)));
     write("res/Images/Animation/sub/fx2.plist", sheet({"fx2_1.png"}));
     write("res/Images/Animation/pack.xml", kQuirky);
@@ -128,7 +129,7 @@ TEST_F(AnimationTest, AnimateRepeatedThreeTimesShowsEachFrameAtItsTime) {
     EXPECT_EQ(light->getSpriteFrame()->getName(), "fx_3.png");
 }
 
-TEST_F(AnimationTest, UnreadableDescriptionsLoadNothing) {
+TEST_F(ZQAnimationTest, UnreadableDescriptionsLoadNothing) {
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("res/Images/Animation/missing.xml");
     Singleton<AnimatePacker3>::getInstance()->loadAnimations(nullptr);
     write("res/Images/Animation/bad.xml", "<pack><sheets>");
@@ -140,7 +141,7 @@ TEST_F(AnimationTest, UnreadableDescriptionsLoadNothing) {
     EXPECT_EQ(animations()->getAnimationCount(), 0u);
 }
 
-TEST_F(AnimationTest, MissingFramesOfADescriptionFollowThePlaceholderPolicy) {
+TEST_F(ZQAnimationTest, MissingFramesOfADescriptionFollowThePlaceholderPolicy) {
     write("res/Images/Animation/one.xml",
           "<p><s><f>none.plist</f></s><animations><animation><name>ghost</name><delay>0.1</delay>"
           "<spriteFrame>nope_1.png</spriteFrame><spriteFrame>nope_2.png</spriteFrame></animation></animations></p>");
@@ -155,7 +156,7 @@ TEST_F(AnimationTest, MissingFramesOfADescriptionFollowThePlaceholderPolicy) {
     Placeholders::setEnabled(true);
 }
 
-TEST_F(AnimationTest, UncachedAnimationFromANumberedSheet) {
+TEST_F(ZQAnimationTest, UncachedAnimationFromANumberedSheet) {
     write("res/Images/Animation/loading.plist", sheet(numbered("loading", 12)));
     const size_t cached = animations()->getAnimationCount();
 
@@ -186,7 +187,7 @@ TEST_F(AnimationTest, UncachedAnimationFromANumberedSheet) {
     EXPECT_EQ(sprite->getPictureName(), "loading_1.png");
 }
 
-TEST_F(AnimationTest, FramesBeyondTheSheetAreStandInsOrLeftOut) {
+TEST_F(ZQAnimationTest, FramesBeyondTheSheetAreStandInsOrLeftOut) {
     write("res/Images/Animation/smogAnim.plist", sheet(numbered("smogAnim", 3)));
     Animation* a = ZQAnimation::getInstance()->animationUnCache("smogAnim", 5, 0.1f, 1);
     EXPECT_EQ(a->getFrameCount(), 5u);
@@ -197,7 +198,7 @@ TEST_F(AnimationTest, FramesBeyondTheSheetAreStandInsOrLeftOut) {
     Placeholders::setEnabled(true);
 }
 
-TEST_F(AnimationTest, LoopingFrameAnimationTimesItsFramesOnTheScene) {
+TEST_F(ZQAnimationTest, LoopingFrameAnimationTimesItsFramesOnTheScene) {
     write("res/Images/Animation/shuffle.plist", sheet(numbered("shuffle", 15)));
     Scene* scene = runScene();
     Animation* shuffle = ZQAnimation::getInstance()->animationUnCache("shuffle", 15, 0.1f, 1);

@@ -10,9 +10,9 @@
 #include "BaseCore/MaskNode.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "base/EventDispatcher.h"
+#include "scene/ToolkitFixture.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
-#include "toolkit_a_fixture.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ TEST_F(MasksTest, CoverLayoutOfMasksAndDarkHole) {
         bool touch;
     };
     const MaskCase cases[] = {
-        {100, eng::Rect(0, 0, 100, 1080), true},      {101, eng::Rect(400, 0, 1520, 1080), true},
-        {102, eng::Rect(100, 350, 300, 730), true},   {103, eng::Rect(100, 0, 300, 200), true},
+        {100, eng::Rect(0, 0, 100, 1080), true},     {101, eng::Rect(400, 0, 1520, 1080), true},
+        {102, eng::Rect(100, 350, 300, 730), true},  {103, eng::Rect(100, 0, 300, 200), true},
         {104, eng::Rect(100, 200, 300, 150), false},
     };
     for (const MaskCase& c : cases) {

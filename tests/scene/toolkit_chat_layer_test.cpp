@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -147,7 +147,10 @@ TEST_F(ChatLayerTest, BuildsTheButtonsAndOneListItemPerPhrase) {
 }
 
 TEST_F(ChatLayerTest, TopGradeHasNoTaskButton) {
-    struct Case { int level, office; bool taskButton; };
+    struct Case {
+        int level, office;
+        bool taskButton;
+    };
     const Case cases[] = {{9, 0, false}, {9, 1, true}, {8, 0, true}};
     for (const Case& c : cases) {
         UserData::getInstance()->setLevel(c.level);

@@ -10,7 +10,7 @@
 #include "BaseCore/TalkDialog.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
         runScene();
-        writeText(TalkDialog::kChatFile,
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
-                      plistArray("chatChar", {"快点吧", "你好", "再见"}) + plistArray("urge", {"快点吧"}) +
-                      plistArray("happy", {"h1", "h2"}) + plistArray("rage", {"r1", "r2", "r3", "r4", "r5"}) +
-                      plistArray("Dalliance", {"d1"}) + "</dict></plist>");
+        writeText(TalkDialog::kChatFile, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
+                                             plistArray("chatChar", {"快点吧", "你好", "再见"}) +
+                                             plistArray("urge", {"快点吧"}) + plistArray("happy", {"h1", "h2"}) +
+                                             plistArray("rage", {"r1", "r2", "r3", "r4", "r5"}) +
+                                             plistArray("Dalliance", {"d1"}) + "</dict></plist>");
     }
     TalkDialog* bubble() {
         TalkDialog* t = TalkDialog::create();
@@ -196,12 +196,12 @@ TEST_F(ItemDialogTest, PictureIdsThatAreNotPlainNamesTakeTheDefaultItem) {
     };
     const PicCase cases[] = {
         {"2005", "res/Images/character/item/2005.png"},
-        {"9999", "res/Images/character/item/1101.png"},        // missing file
+        {"9999", "res/Images/character/item/1101.png"},  // missing file
         {"../../Common/CommonDialogBg", "res/Images/character/item/1101.png"},
         {"/etc/passwd", "res/Images/character/item/1101.png"},
         {"a b", "res/Images/character/item/1101.png"},
         {"", "res/Images/character/item/1101.png"},
-        {"item_2-a", "res/Images/character/item/1101.png"},   // plain, but no such file
+        {"item_2-a", "res/Images/character/item/1101.png"},  // plain, but no such file
     };
     for (const PicCase& c : cases) {
         item.MagicPic = c.id;

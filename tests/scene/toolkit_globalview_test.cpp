@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include "2d/Label.h"
 #include "2d/LayerColor.h"
@@ -19,7 +19,7 @@
 #include "View/BaiRen/BaiRenGameManager.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 

@@ -92,15 +92,13 @@ protected:
         scene->addChild(window);
     }
     ZQTouchSprite* button(Node* parent, const Vec2& at, Ref* target) {
-        ZQTouchSprite* b = ZQTouchSprite::createWithFile("res/Images/Common/btn.png", target,
-                                                         zq_press_selector(Window::onPress));
+        ZQTouchSprite* b =
+            ZQTouchSprite::createWithFile("res/Images/Common/btn.png", target, zq_press_selector(Window::onPress));
         b->setPosition(at);
         parent->addChild(b);
         return b;
     }
-    std::vector<AudioRecord> clicks() const {
-        return SimpleAudioEngine::getInstance()->recordsOf("playEffect");
-    }
+    std::vector<AudioRecord> clicks() const { return SimpleAudioEngine::getInstance()->recordsOf("playEffect"); }
     // Lets the debounce interval pass.
     void pause() { stepSeconds(0.4f); }
 
@@ -223,8 +221,8 @@ TEST_F(TouchSpriteTest, SwallowsTheTouch) {
 }
 
 TEST_F(TouchSpriteTest, DisablingReachesChildButtonsOnly) {
-    ZQTouchSprite* cross = ZQTouchSprite::createCrossButton("res/bg.png", "res/fg.png", window,
-                                                            zq_press_selector(Window::onPress));
+    ZQTouchSprite* cross =
+        ZQTouchSprite::createCrossButton("res/bg.png", "res/fg.png", window, zq_press_selector(Window::onPress));
     ASSERT_NE(cross, nullptr);
     ASSERT_EQ(cross->getChildrenCount(), 1u);
     auto* inner = dynamic_cast<ui::Button*>(cross->getChildren().at(0));
@@ -241,7 +239,7 @@ TEST_F(TouchSpriteTest, DisablingReachesChildButtonsOnly) {
     EXPECT_TRUE(inner->isBright());
 
     ZQTouchSprite* framed = ZQTouchSprite::createCrossButtonWithSpriteFrameName("bg.png", "fg.png", window,
-                                                                               zq_press_selector(Window::onPress));
+                                                                                zq_press_selector(Window::onPress));
     ASSERT_NE(framed, nullptr);
     auto* picture = dynamic_cast<ui::ImageView*>(framed->getChildren().at(0));
     ASSERT_NE(picture, nullptr);

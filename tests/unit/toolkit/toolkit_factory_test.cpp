@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -80,9 +80,12 @@ TEST_F(FactoryTest, FormatMoney2UsesAFractionalQuotient) {
         long long amount;
         const char* text;
     } cases[] = {
-        {99999, "99999"},        {-5, "-5"},
-        {123456, "12.35万"},     {100000001, "10000.00万"},
-        {-123456, "-12.35万"},   {1000000000, "10.00亿"},
+        {99999, "99999"},
+        {-5, "-5"},
+        {123456, "12.35万"},
+        {100000001, "10000.00万"},
+        {-123456, "-12.35万"},
+        {1000000000, "10.00亿"},
         {1234567890123LL, "12345.68亿"},
     };
     for (const Case& c : cases) EXPECT_EQ(FactoryTools::formatMoney2(c.amount), c.text) << c.amount;
@@ -251,14 +254,18 @@ TEST_F(FactoryTest, OlderHelpers) {
     n->setPosition(10, 10);
     EXPECT_EQ(FactoryTools::GetRect(n), Rect(10, -10, 100, 90));
 
-    Menu* menu = FactoryTools::Button("a.png", "b.png", Vec2(5, 6), [](Ref*) {}, 77);
+    Menu* menu = FactoryTools::Button(
+        "a.png", "b.png", Vec2(5, 6), [](Ref*) {}, 77);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getTag(), 77);
     EXPECT_EQ(menu->getPosition(), Vec2(5, 6));
-    MenuItemSprite* item = FactoryTools::Button("a.png", "b.png", "c.png", Vec2(1, 2), [](Ref*) {}, -1);
+    MenuItemSprite* item = FactoryTools::Button(
+        "a.png", "b.png", "c.png", Vec2(1, 2), [](Ref*) {}, -1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTag(), Node::INVALID_TAG);
-    ASSERT_NE(FactoryTools::AlertMenu("sure?", nullptr, [](Ref*) {}, nullptr), nullptr);
+    ASSERT_NE(FactoryTools::AlertMenu(
+                  "sure?", nullptr, [](Ref*) {}, nullptr),
+              nullptr);
     Label* label = FactoryTools::setLabelShowRect("hi", Size(100, 0), 1, "Arial", 20, Rect(), Vec2(3, 4));
     EXPECT_EQ(label->getFontName(), "res/Fonts/FounderSemiBold.ttf");
     EXPECT_EQ(label->getPosition(), Vec2(3, 4));

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include "2d/ActionEase.h"
 #include "2d/ActionInterval.h"
@@ -135,7 +135,7 @@ TEST_F(ActionsTest, CollectorPulsesTheScaleAndRemovesTheNodeOnArrival) {
     EXPECT_EQ(coin->getParent(), m_scene);
     EXPECT_EQ(target->count, 0);
     step(27, 0.45f / 27);  // 1.5 s
-    step(1, 0.001f);        // past any rounding of the sums
+    step(1, 0.001f);       // past any rounding of the sums
     EXPECT_EQ(coin->getParent(), nullptr);
     EXPECT_NEAR(coin->getScale(), 0.5f, 1e-4);
     EXPECT_NEAR(coin->getPositionX(), 500, 1e-2);

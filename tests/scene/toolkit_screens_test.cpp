@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -20,7 +20,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ public:
 // with a tap in a corner of the screen.
 struct WindowCase {
     const char* name;
-    std::function<eng::Node*()> open;               // returns the node now on the running scene
+    std::function<eng::Node*()> open;                  // returns the node now on the running scene
     std::function<eng::Node*(eng::Node*)> background;  // the framed part, null for none
-    bool fullWindow;                                // a window-sized layer that takes every touch
+    bool fullWindow;                                   // a window-sized layer that takes every touch
     bool cornerTapCloses;
 };
 
@@ -64,12 +64,10 @@ std::vector<WindowCase> windowCases(PropDataStruct& item) {
     return {
         {"window base", [] { return onScene(PlainWindow::create()); }, bgOfFrame, true, true},
         {"common dialog, one button",
-         [] { return onScene(CommDialog::creatOneBtnOneMessage("OK", "a message of some length"), 2000); },
-         bgOfDialog, true, false},
+         [] { return onScene(CommDialog::creatOneBtnOneMessage("OK", "a message of some length"), 2000); }, bgOfDialog,
+         true, false},
         {"common dialog, two buttons",
-         [] {
-             return onScene(CommDialog::creatTwoBtnOneMessage("L", "R", "m", nullptr, nullptr, nullptr), 2000);
-         },
+         [] { return onScene(CommDialog::creatTwoBtnOneMessage("L", "R", "m", nullptr, nullptr, nullptr), 2000); },
          bgOfDialog, true, false},
         {"common dialog, empty", [] { return onScene(CommDialog::createCommon(), 2000); }, bgOfDialog, true, false},
         {"lost connection",

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -126,8 +126,10 @@ protected:
 };
 
 TEST_F(RichTextTest, SquareBracketsRenderLikeAngleBracketsAndLeaveTheCallersTextAlone) {
-    const std::string square = "[font color='33fff8' size='36']Tom Lee[/font][font color='ffffff'  size='36']大人说：hi[/font]";
-    const std::string angle = "<font color='33fff8' size='36'>Tom Lee</font><font color='ffffff'  size='36'>大人说：hi</font>";
+    const std::string square =
+        "[font color='33fff8' size='36']Tom Lee[/font][font color='ffffff'  size='36']大人说：hi[/font]";
+    const std::string angle =
+        "<font color='33fff8' size='36'>Tom Lee</font><font color='ffffff'  size='36'>大人说：hi</font>";
     auto* a = make(600);
     auto* b = make(600);
     std::string callers = square;
@@ -200,8 +202,8 @@ TEST_F(RichTextTest, ColourValues) {
         const char* value;
         Color3B expected;
     } cases[] = {
-        {"ff8000", Color3B(255, 128, 0)},  {"FF8000", Color3B(255, 128, 0)}, {"aBcDeF", Color3B(0xab, 0xcd, 0xef)},
-        {"#ff8000", Color3B(0, 0, 0)},     {"fff", Color3B(0, 0, 0)},        {"", Color3B(0, 0, 0)},
+        {"ff8000", Color3B(255, 128, 0)}, {"FF8000", Color3B(255, 128, 0)}, {"aBcDeF", Color3B(0xab, 0xcd, 0xef)},
+        {"#ff8000", Color3B(0, 0, 0)},    {"fff", Color3B(0, 0, 0)},        {"", Color3B(0, 0, 0)},
         {"gg0000", Color3B(0, 0, 0)},
     };
     for (const Case& c : cases) {
@@ -220,8 +222,13 @@ TEST_F(RichTextTest, SizeIsScaledByTheDesignClampedAndReadFromTheLeadingInteger)
         bool retina;
         float expected;
     } cases[] = {
-        {"40", true, 40},    {"40", false, 20},    {" +40px", true, 40}, {"px", true, 0},
-        {"-5", true, 0},     {"100000", true, 200}, {"99999999999999999999999", true, 200},
+        {"40", true, 40},
+        {"40", false, 20},
+        {" +40px", true, 40},
+        {"px", true, 0},
+        {"-5", true, 0},
+        {"100000", true, 200},
+        {"99999999999999999999999", true, 200},
     };
     for (const Case& c : cases) {
         UserData::getInstance()->setpIsMyGameRetina(c.retina);
@@ -377,8 +384,8 @@ TEST_F(RichTextTest, MarkupMayNameOnlyFilesInsideTheResourceFolders) {
     writePicture("icon.png", 20, 10);
     const std::string absolute = tempDir() + "res/icon.png";
     ASSERT_TRUE(FileUtils::getInstance()->isFileExist(absolute));
-    const char* refused[] = {"/etc/passwd", "../icon.png", "res/../../icon.png", "a/..", "http://x/icon.png",
-                             "C:icon.png", "res\\icon.png"};
+    const char* refused[] = {"/etc/passwd",       "../icon.png", "res/../../icon.png", "a/..",
+                             "http://x/icon.png", "C:icon.png",  "res\\icon.png"};
     for (const char* src : refused) EXPECT_FALSE(RichMarkupLayer::isResourceName(src)) << src;
     for (const char* ok : {"icon.png", "res/Images/a.png", "res/Fonts/x.ttf", "a..b.png"})
         EXPECT_TRUE(RichMarkupLayer::isResourceName(ok)) << ok;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include "2d/Placeholders.h"
 #include "BaseCore/CommonEffect.h"
@@ -20,12 +20,11 @@ protected:
         ArmatureDataManager::destroyInstance();
         UserData::getInstance()->setpIsMyGameRetina(false);
         FileUtils::getInstance()->addSearchPath(tempDir() + "art/", true);
-        ArmatureDataManager::getInstance()->addArmatureData(
-            "officeObj_boy1", {{"daiji", 1.0f, true},
-                               {"sikao", 1.0f, true},
-                               {"zha", 0.5f, false},
-                               {"yingle", 1.0f, false},
-                               {"shule", 1.0f, false}});
+        ArmatureDataManager::getInstance()->addArmatureData("officeObj_boy1", {{"daiji", 1.0f, true},
+                                                                               {"sikao", 1.0f, true},
+                                                                               {"zha", 0.5f, false},
+                                                                               {"yingle", 1.0f, false},
+                                                                               {"shule", 1.0f, false}});
         m_scene = runScene();
     }
     void TearDown() override {
@@ -188,9 +187,8 @@ class EffectTest : public FigureTest {
 protected:
     void SetUp() override {
         FigureTest::SetUp();
-        write("res/Spine/fx.json",
-              R"({"animations":{"boom":{"bones":{"a":{"translate":[{"time":0},{"time":0.5}]}}},)"
-              R"("1111":{"slots":{"s":{"color":[{"time":0.3}]}}}}})");
+        write("res/Spine/fx.json", R"({"animations":{"boom":{"bones":{"a":{"translate":[{"time":0},{"time":0.5}]}}},)"
+                                   R"("1111":{"slots":{"s":{"color":[{"time":0.3}]}}}}})");
         write("res/Spine/fx.atlas", "atlas");
     }
 };

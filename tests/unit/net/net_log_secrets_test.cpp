@@ -83,8 +83,8 @@ TEST_F(AuditNetSecrets, RequestsWithAnEmailOrARoomPasswordAreDumpedWithTheirHead
     };
     const Case cases[] = {
         {"facebook e-mail", [] { MsgCommonRequest::sendSaveFBInfo("ann.lee@example.com", ""); }, "ann.lee@example.com"},
-        {"friend invitation",
-         [] { MsgCommonRequest::sendBuddyInfoReq(10, 77, 0, 0, "2,1203,8,pw4821,Happy,Ann"); }, "pw4821"},
+        {"friend invitation", [] { MsgCommonRequest::sendBuddyInfoReq(10, 77, 0, 0, "2,1203,8,pw4821,Happy,Ann"); },
+         "pw4821"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include "2d/Layer.h"
 #include "2d/Placeholders.h"
 #include "2d/Scene.h"
@@ -9,7 +9,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouchOneByOne.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 

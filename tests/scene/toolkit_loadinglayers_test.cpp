@@ -13,7 +13,7 @@
 #include "BaseCore/MDZZLayer.h"
 #include "BaseCore/NetworkLoadingLayer.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ protected:
         below->setTouchEnabled(true);
         scene()->addChild(below, 10);
     }
-    static std::string text(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "NetworkTip"); }
+    static std::string text(const char* key) {
+        return ZQXMLManager::getInstance()->getZQStringFromXML(key, "NetworkTip");
+    }
     // The visible car frames' numbers.
     static std::vector<int> visibleCars(NetworkLoadingLayer* layer) {
         std::vector<int> out;
@@ -79,8 +81,8 @@ TEST_F(LoadingLayersTest, WaitLayerShowsFrameCarAndText) {
         shown.insert(car->getPictureName());
     }
     EXPECT_EQ(car->getNumberOfRunningActions(), 1u);
-    EXPECT_EQ(shown, (std::set<std::string>{"loading_car1.png", "loading_car2.png", "loading_car3.png",
-                                            "loading_car4.png"}));
+    EXPECT_EQ(shown,
+              (std::set<std::string>{"loading_car1.png", "loading_car2.png", "loading_car3.png", "loading_car4.png"}));
 }
 
 TEST_F(LoadingLayersTest, ConnectingIndicatorPicksOneCarFrameByElapsedTime) {
@@ -95,8 +97,8 @@ TEST_F(LoadingLayersTest, ConnectingIndicatorPicksOneCarFrameByElapsedTime) {
         int frame;
     };
     // Each step adds dt to the elapsed time of the 0.8 s cycle (bounds inclusive).
-    const FrameCase cases[] = {{0.2f, 1}, {0.0001f, 2}, {0.1999f, 2}, {0.2f, 3}, {0.1f, 4}, {0.1f, 1},
-                               {2.75f, 2}, {0.8f, 2}};
+    const FrameCase cases[] = {{0.2f, 1}, {0.0001f, 2}, {0.1999f, 2}, {0.2f, 3},
+                               {0.1f, 4}, {0.1f, 1},    {2.75f, 2},   {0.8f, 2}};
     float elapsed = 0;
     for (const FrameCase& c : cases) {
         layer->AnimationSchedule(c.dt);

@@ -15,8 +15,8 @@ protected:
     FileUtils* fu() { return FileUtils::getInstance(); }
 };
 
-const char* const kTexts[] = {"x\ry", "\r", "a\r\n", " ", "\t", "\n", " \t\n ", "\v", "\f", "  lead", "trail\t ",
-                              "&#13; <&>", ""};
+const char* const kTexts[] = {"x\ry", "\r", "a\r\n",  " ",        "\t",        "\n", " \t\n ",
+                              "\v",   "\f", "  lead", "trail\t ", "&#13; <&>", ""};
 
 TEST_F(PlistRoundTripTest, EveryTextReadsBackAsWrittenAsKeyAndAsValue) {
     for (const char* text : kTexts) {

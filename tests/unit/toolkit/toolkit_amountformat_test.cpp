@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include "BaseCore/FactoryTools.h"
 #include "platform/FileUtils.h"
@@ -15,14 +15,14 @@ protected:
         test::EngineFixture::SetUp();
         const std::string dir = tempDir() + "download/res/XML/";
         std::filesystem::create_directories(dir);
-        ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile(
-            "<resources><Other>"
-            "<string name=\"common_txt_mill2\">%s万</string>"
-            "<string name=\"common_txt_billion2\">%d%n亿</string>"
-            "<string name=\"common_txt_mill\">%.6f万</string>"
-            "<string name=\"common_txt_billion\"></string>"
-            "</Other></resources>",
-            dir + "ZQString.xml"));
+        ASSERT_TRUE(
+            eng::FileUtils::getInstance()->writeStringToFile("<resources><Other>"
+                                                             "<string name=\"common_txt_mill2\">%s万</string>"
+                                                             "<string name=\"common_txt_billion2\">%d%n亿</string>"
+                                                             "<string name=\"common_txt_mill\">%.6f万</string>"
+                                                             "<string name=\"common_txt_billion\"></string>"
+                                                             "</Other></resources>",
+                                                             dir + "ZQString.xml"));
         eng::FileUtils::getInstance()->addSearchPath(tempDir() + "download/", true);
     }
 };

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 #include "2d/Layer.h"
 #include "2d/Scene.h"
@@ -86,7 +86,11 @@ TEST_F(ScrollViewTest, DragOutsideTheBoundsMovesByAThirdOfTheFinger) {
 }
 
 TEST_F(ScrollViewTest, StartThresholdIsSevenSixtiethsOfAnInch) {
-    struct Case { int dpi; float total; bool scrolls; };
+    struct Case {
+        int dpi;
+        float total;
+        bool scrolls;
+    };
     // 0.04375 inch: 7 points at 160 dpi, 14 at 320.
     const Case cases[] = {{160, 6.4f, false}, {160, 7.5f, true}, {320, 13.f, false}, {320, 15.f, true}};
     for (const Case& c : cases) {

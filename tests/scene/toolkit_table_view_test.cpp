@@ -40,10 +40,18 @@ struct Source : ZQTableViewDataSource {
 
 struct Delegate : ZQTableViewDelegate {
     std::vector<std::string> log;
-    void tableCellTouched(ZQTableView*, ZQTableViewCell* c) override { log.push_back("touched" + std::to_string(c->getIdx())); }
-    void tableCellHighlight(ZQTableView*, ZQTableViewCell* c) override { log.push_back("high" + std::to_string(c->getIdx())); }
-    void tableCellUnhighlight(ZQTableView*, ZQTableViewCell* c) override { log.push_back("low" + std::to_string(c->getIdx())); }
-    void tableCellWillRecycle(ZQTableView*, ZQTableViewCell* c) override { log.push_back("recycle" + std::to_string(c->getIdx())); }
+    void tableCellTouched(ZQTableView*, ZQTableViewCell* c) override {
+        log.push_back("touched" + std::to_string(c->getIdx()));
+    }
+    void tableCellHighlight(ZQTableView*, ZQTableViewCell* c) override {
+        log.push_back("high" + std::to_string(c->getIdx()));
+    }
+    void tableCellUnhighlight(ZQTableView*, ZQTableViewCell* c) override {
+        log.push_back("low" + std::to_string(c->getIdx()));
+    }
+    void tableCellWillRecycle(ZQTableView*, ZQTableViewCell* c) override {
+        log.push_back("recycle" + std::to_string(c->getIdx()));
+    }
 };
 
 std::set<long> usedIdx(ZQTableView* t) {
@@ -116,11 +124,15 @@ TEST_F(TableViewTest, ScrollingThroughAllCellsReusesAHandfulOfCells) {
 
 TEST_F(TableViewTest, MapsOffsetsToCellsInBothFillOrders) {
     ZQTableView* t = makeTable();
-    struct Case { float y; long bottomUp; long topDown; };
+    struct Case {
+        float y;
+        long bottomUp;
+        long topDown;
+    };
     // A value shared by two cells goes to the one the binary search meets first.
     const Case cases[] = {
-        {-1, 0, -1}, {0, 0, 99}, {50, 0, 99}, {100, 0, 98}, {9600, 96, 3}, {9650, 96, 3},
-        {9999.5f, 99, 0}, {10000, 99, 0}, {10000.5f, -1, 0},
+        {-1, 0, -1},   {0, 0, 99},       {50, 0, 99},    {100, 0, 98},      {9600, 96, 3},
+        {9650, 96, 3}, {9999.5f, 99, 0}, {10000, 99, 0}, {10000.5f, -1, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(t->indexFromOffset(Vec2(0, c.y)), c.bottomUp) << c.y;
     t->setVerticalFillOrder(ZQTableView::VerticalFillOrder::TOP_DOWN);

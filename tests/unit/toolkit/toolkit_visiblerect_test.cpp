@@ -29,12 +29,13 @@ struct ScaleCase {
 
 TEST_F(VisibleRectTest, DesignValuesAreKeptWithRetinaAndHalvedWithout) {
     const ScaleCase cases[] = {
-        {true, 1920, 1920}, {false, 1920, 960}, {false, 75, 37.5f}, {false, -30, -15}, {true, -30, -30},
-        {false, 0.5f, 0.25f}, {true, 0, 0},
+        {true, 1920, 1920}, {false, 1920, 960},   {false, 75, 37.5f}, {false, -30, -15},
+        {true, -30, -30},   {false, 0.5f, 0.25f}, {true, 0, 0},
     };
     for (const ScaleCase& c : cases) {
         retina(c.retina);
-        EXPECT_FLOAT_EQ(VisibleRect::getSinglePointByDesign(c.design), c.expected) << c.design << " retina " << c.retina;
+        EXPECT_FLOAT_EQ(VisibleRect::getSinglePointByDesign(c.design), c.expected)
+            << c.design << " retina " << c.retina;
     }
 }
 
@@ -60,10 +61,14 @@ TEST_F(VisibleRectTest, VisibleAreaPointsFollowTheView) {
         float fx, fy;
     };
     const PointCase cases[] = {
-        {"left", &VisibleRect::left, 0, 0.5f},           {"right", &VisibleRect::right, 1, 0.5f},
-        {"top", &VisibleRect::top, 0.5f, 1},             {"bottom", &VisibleRect::bottom, 0.5f, 0},
-        {"center", &VisibleRect::center, 0.5f, 0.5f},    {"leftTop", &VisibleRect::leftTop, 0, 1},
-        {"rightTop", &VisibleRect::rightTop, 1, 1},      {"leftBottom", &VisibleRect::leftBottom, 0, 0},
+        {"left", &VisibleRect::left, 0, 0.5f},
+        {"right", &VisibleRect::right, 1, 0.5f},
+        {"top", &VisibleRect::top, 0.5f, 1},
+        {"bottom", &VisibleRect::bottom, 0.5f, 0},
+        {"center", &VisibleRect::center, 0.5f, 0.5f},
+        {"leftTop", &VisibleRect::leftTop, 0, 1},
+        {"rightTop", &VisibleRect::rightTop, 1, 1},
+        {"leftBottom", &VisibleRect::leftBottom, 0, 0},
         {"rightBottom", &VisibleRect::rightBottom, 1, 0},
     };
     view()->setFrameSize(2340, 1080);  // fixed height: 2340 x 1080 visible
@@ -106,13 +111,17 @@ TEST_F(VisibleRectTest, AlignKindsPlaceByTheVisibleSize) {
     };
     // Node 200 x 100 on a 1920 x 1080 visible area, offset (10, 20).
     const AlignCase cases[] = {
-        {0, 100 + 10, 540 + 20},        {1, -100 + 10, 540 + 20},       {2, 960 + 10, 540 + 20},
-        {3, 860 + 10, 1080 - 50 + 20},  {4, 860 + 10, -50 + 20},        {7, 10, 20},
+        {0, 100 + 10, 540 + 20},
+        {1, -100 + 10, 540 + 20},
+        {2, 960 + 10, 540 + 20},
+        {3, 860 + 10, 1080 - 50 + 20},
+        {4, 860 + 10, -50 + 20},
+        {7, 10, 20},
         {-1, 10, 20},
     };
     for (const AlignCase& c : cases) {
-        eng::Vec2 p = VisibleRect::getNodeAlignPos(static_cast<NodeAlignMent>(c.kind), eng::Size(200, 100),
-                                                   eng::Vec2(10, 20));
+        eng::Vec2 p =
+            VisibleRect::getNodeAlignPos(static_cast<NodeAlignMent>(c.kind), eng::Size(200, 100), eng::Vec2(10, 20));
         EXPECT_FLOAT_EQ(p.x, c.x) << "kind " << c.kind;
         EXPECT_FLOAT_EQ(p.y, c.y) << "kind " << c.kind;
     }

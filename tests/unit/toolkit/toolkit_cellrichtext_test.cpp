@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -96,8 +96,8 @@ TEST_F(CellRichTextTest, ColourTexts) {
         const char* text;
         Color3B color;
     } cases[] = {
-        {"255,0,0", Color3B(255, 0, 0)}, {"256,0,0", Color3B(0, 0, 0)},  {"0,300,513", Color3B(0, 44, 1)},
-        {"1,2", Color3B(1, 2, 0)},       {"", Color3B(0, 0, 0)},         {"x,y,z", Color3B(0, 0, 0)},
+        {"255,0,0", Color3B(255, 0, 0)},  {"256,0,0", Color3B(0, 0, 0)}, {"0,300,513", Color3B(0, 44, 1)},
+        {"1,2", Color3B(1, 2, 0)},        {"", Color3B(0, 0, 0)},        {"x,y,z", Color3B(0, 0, 0)},
         {" 7, 8,9,10", Color3B(7, 8, 9)},
     };
     for (const Case& c : cases) EXPECT_EQ(ZQRichText::colorFromText(c.text), c.color) << c.text;

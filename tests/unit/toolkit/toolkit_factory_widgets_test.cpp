@@ -82,7 +82,8 @@ TEST_F(FactoryWidgetsTest, ToggleMenuOfTwoFramesShowsTheSecondWhenSelected) {
         int expectedTag;
     } cases[] = {{false, 12, 0, 12}, {true, 13, 1, 13}, {true, -1, 1, Node::INVALID_TAG}};
     for (const Case& c : cases) {
-        Menu* menu = FactoryTools::toggle("on.png", "off.png", Vec2(50, 60), [](Ref*) {}, c.selected, c.tag);
+        Menu* menu = FactoryTools::toggle(
+            "on.png", "off.png", Vec2(50, 60), [](Ref*) {}, c.selected, c.tag);
         MenuItemToggle* toggle = onlyToggle(menu);
         ASSERT_NE(toggle, nullptr);
         EXPECT_EQ(menu->getPosition(), Vec2(50, 60));
@@ -145,8 +146,8 @@ TEST_F(FactoryWidgetsTest, ToggleMenuWrapsAFreeToggle) {
 TEST_F(FactoryWidgetsTest, FourFrameToggleMenuTakesItsFramesInOrderAndCyclesOnTap) {
     Scene* scene = runScene();
     int calls = 0;
-    Menu* menu = FactoryTools::toggleMenu("on.png", "on_p.png", "off.png", "gone.png", Vec2(400, 300),
-                                          [&](Ref*) { ++calls; }, -1);
+    Menu* menu = FactoryTools::toggleMenu(
+        "on.png", "on_p.png", "off.png", "gone.png", Vec2(400, 300), [&](Ref*) { ++calls; }, -1);
     MenuItemToggle* toggle = onlyToggle(menu);
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->getTag(), Node::INVALID_TAG);

@@ -7,7 +7,7 @@
 #include "2d/Scene.h"
 #include "BaseCore/ToastLoading.h"
 #include "BaseCore/ZQToast.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ protected:
             if (c->getTag() == ZQToast::kToastTag) out.push_back(dynamic_cast<eng::LayerColor*>(c));
         return out;
     }
-    static eng::Label* labelOf(eng::Node* holder) {
-        return childOf<eng::Label>(childOf<eng::Scale9Sprite>(holder));
-    }
+    static eng::Label* labelOf(eng::Node* holder) { return childOf<eng::Label>(childOf<eng::Scale9Sprite>(holder)); }
 };
 
 TEST_F(ToastTest, ToastIsCentredSlidesUpStaysAndGoes) {
@@ -157,8 +155,8 @@ TEST_F(ToastTest, LoadingToastDotsGrowEverySecondAndStartAgain) {
         float at;
         const char* text;
     };
-    const Tick ticks[] = {{0, "wait      "}, {1, "wait.     "}, {2, "wait..    "}, {6, "wait......"},
-                          {7, "wait      "}, {8, "wait.     "}};
+    const Tick ticks[] = {{0, "wait      "}, {1, "wait.     "}, {2, "wait..    "},
+                          {6, "wait......"}, {7, "wait      "}, {8, "wait.     "}};
     float now = 0;
     for (const Tick& tick : ticks) {
         if (tick.at > now) stepSeconds(tick.at - now + 0.001f), now = tick.at + 0.001f;

@@ -1,7 +1,7 @@
 #pragma once
-#include <png.h>
 #include <filesystem>
 #include <fstream>
+#include <png.h>
 #include <string>
 #include <vector>
 #include "2d/SpriteFrame.h"
@@ -31,7 +31,8 @@ inline void applyScreen(const Screen& s) {
     view->setFrameSize(s.width, s.height);
     float dw = s.retina ? 1920.f : 960.f, dh = s.retina ? 1080.f : 540.f;
     bool wide = s.width * 9 > s.height * 16;
-    view->setDesignResolutionSize(dw, dh, wide ? eng::ResolutionPolicy::FIXED_HEIGHT : eng::ResolutionPolicy::FIXED_WIDTH);
+    view->setDesignResolutionSize(dw, dh,
+                                  wide ? eng::ResolutionPolicy::FIXED_HEIGHT : eng::ResolutionPolicy::FIXED_WIDTH);
 }
 
 // The game's art stands in as pictures and sheet frames of plausible sizes under a resource folder

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include "2d/Label.h"
 #include "2d/Layer.h"
@@ -7,7 +7,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "toolkit_a_fixture.h"
+#include "scene/ToolkitFixture.h"
 
 namespace {
 
@@ -92,12 +92,20 @@ TEST_F(CommDialogTest, PresetsHaveTheirCloseButtonMessageAndButtons) {
     auto right = zq_press_selector(ScreenLayer::onRight);
     std::vector<Preset> presets = {
         {"one+message", CommDialog::creatOneBtnOneMessage("OK", "msg"), false, true, {"OK"}, false},
-        {"one+message+callback", CommDialog::creatOneBtnOneMessageWithCallBack("Go", "msg", screen, left), false, true,
-         {"Go"}, true},
+        {"one+message+callback",
+         CommDialog::creatOneBtnOneMessageWithCallBack("Go", "msg", screen, left),
+         false,
+         true,
+         {"Go"},
+         true},
         {"one", CommDialog::createOneBtn("One", screen, left, true), true, false, {"One"}, true},
         {"common", CommDialog::createCommon(), true, false, {}, false},
         {"two", CommDialog::createTwoBtn("L", "R", screen, left, right), true, false, {"L", "R"}, false},
-        {"two+message", CommDialog::creatTwoBtnOneMessage("L", "R", "msg", screen, left, right), true, true, {"L", "R"},
+        {"two+message",
+         CommDialog::creatTwoBtnOneMessage("L", "R", "msg", screen, left, right),
+         true,
+         true,
+         {"L", "R"},
          false},
     };
     for (const Preset& p : presets) {

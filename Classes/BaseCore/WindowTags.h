@@ -1,0 +1,39 @@
+#pragma once
+
+// Tags of the windows that receivers find by tag. Each space is its own: the same number means
+// different windows on the lobby scene, on the table scene and on the table's popup layer.
+
+// Windows of the lobby hub and the global handlers, children of the running scene.
+namespace LobbyTag {
+constexpr int PropShop = 1001;         // PropShopLayer
+constexpr int Friends = 1002;          // FriendLayer
+constexpr int Backpack = 1003;         // BackpackLayer; on the main view: the room chooser's match list
+constexpr int SignIn = 1004;           // SignInLayer
+constexpr int Profile = 1005;          // UserInfoLayer2
+constexpr int Notices = 1007;          // NoticeLayer
+constexpr int ChargeCentre = 1008;     // ChargeLayer
+constexpr int Mail = 1009;             // MailLayer
+constexpr int RoomChest = 1010;        // RoomChestLayer
+constexpr int Guild = 1011;            // GuildLayer
+constexpr int Activities = 1018;       // ActivityLayer
+constexpr int Office = 1019;           // OfficeLayerNew, or the older OfficeLayer
+constexpr int RewardPopup = 1020;      // NewMagicLayer
+constexpr int Leaderboards = 1021;     // RankLayer
+constexpr int Fund = 1022;             // FundLayer
+constexpr int OfficeGiftPacks = 1023;  // OfficeGiftLayer
+constexpr int GiftPacks = 1024;        // GiftBagLayer
+constexpr int Vip = 1025;              // VipLayer
+constexpr int PrivilegeCards = 1029;   // TequanLayer
+constexpr int FirstCharge = 1030;      // FirstChargeLayer
+constexpr int RoomList = 1031;         // RoomListLayer
+constexpr int FastCharge = 1033;       // GameFastChargeLayer
+constexpr int PrivateInvite = 29;      // the private-room invitation on the lobby scene
+}  // namespace LobbyTag
+
+// Children of the table scene.
+enum TableChildTag : int {
+    kTableOfficeTaskPanel = 178,  // OfficeTaskLayer
+};
+
+// Children of the table's popup layer.
+enum TablePopupTag : int {};
