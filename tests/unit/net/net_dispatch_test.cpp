@@ -1113,7 +1113,8 @@ TEST_F(NetDispatch, TablePropsFillThePropListAndTheItemMap) {
     EXPECT_EQ(user->magicVector[2].CashFlag, 1);
     EXPECT_EQ(logic->getnSevenDayRPTime(), 3600);
     EXPECT_EQ(logic->getBackPackInfoByFid(10011108).MagicID, 101);
-    EXPECT_EQ(counter->addTimeDickByRecCalls, 1);
+    ASSERT_NE(counter->getRecordIcon()->getChildByTag(PockerRecordLayer::kTimeBadgeTag), nullptr);
+    EXPECT_EQ(counter->getlRecordLastTime()->getString(), "01:00:00") << "the counter shows the time-limited counter";
 
     logic->getBackPackInfoMap()[10011107].NeedOfficeGrade = 8;
     deliver(MsgType(17, 3, 15), props(1004, 3, 2));
@@ -1121,8 +1122,10 @@ TEST_F(NetDispatch, TablePropsFillThePropListAndTheItemMap) {
     EXPECT_EQ(logic->getBackPackInfoByFid(10011107).NeedOfficeGrade, 0) << "the map entry takes the new record";
 
     logic->setCurRoomType(1);
+    counter->getRecordIcon()->removeChildByTag(PockerRecordLayer::kTimeBadgeTag);
     deliver(MsgType(17, 3, 15), props(1004, 1, 0));
-    EXPECT_EQ(counter->addTimeDickByRecCalls, 2) << "no counter refresh at a match table";
+    EXPECT_EQ(counter->getRecordIcon()->getChildByTag(PockerRecordLayer::kTimeBadgeTag), nullptr)
+        << "no counter refresh at a match table";
 }
 
 TEST_F(NetDispatch, BackpackRepliesAreRoutedByStore) {
