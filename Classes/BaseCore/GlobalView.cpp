@@ -55,9 +55,18 @@ eng::Label* noticeLabel(const std::string& s, float designSize, const eng::Color
 }
 }  // namespace
 
+namespace {
+GlobalView* g_globalView = nullptr;
+}
+
 GlobalView* GlobalView::getInstance() {
-    static GlobalView* instance = new GlobalView();
-    return instance;
+    if (!g_globalView) g_globalView = new GlobalView();
+    return g_globalView;
+}
+
+void GlobalView::destroyInstance() {
+    if (g_globalView) g_globalView->release();
+    g_globalView = nullptr;
 }
 
 void GlobalView::resetRecord() {

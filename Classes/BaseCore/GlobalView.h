@@ -15,6 +15,8 @@ struct PropDataStruct;
 class GlobalView : public eng::Ref {
 public:
     static GlobalView* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
 
     // Running-scene tags of the notices.
     static constexpr int kDisconnectTag = 1122331;

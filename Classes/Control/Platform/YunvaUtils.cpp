@@ -21,6 +21,11 @@ YunvaUtils* YunvaUtils::getInstance() {
     return m_pInstance;
 }
 
+void YunvaUtils::destroyInstance() {
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
 void YunvaUtils::login(const std::string& userId, const std::string& nickname, const std::string& password,
                        int number) {
     callVoice("login", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",

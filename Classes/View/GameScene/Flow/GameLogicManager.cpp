@@ -3,9 +3,18 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 
+namespace {
+GameLogicManager* g_logic = nullptr;
+}
+
 GameLogicManager* GameLogicManager::getInstance() {
-    static GameLogicManager* instance = new GameLogicManager();
-    return instance;
+    if (!g_logic) g_logic = new GameLogicManager();
+    return g_logic;
+}
+
+void GameLogicManager::destroyInstance() {
+    if (g_logic) g_logic->release();
+    g_logic = nullptr;
 }
 
 BackpackDataStruct GameLogicManager::getBackPackInfoByFid(int itemId) const {

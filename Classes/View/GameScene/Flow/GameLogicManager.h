@@ -21,6 +21,8 @@ class Node;
 class GameLogicManager : public eng::Ref {
 public:
     static GameLogicManager* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
 
     virtual eng::Node* getpDialog() const { return m_pDialog; }
     virtual void setpDialog(eng::Node* v) { m_pDialog = v; }
