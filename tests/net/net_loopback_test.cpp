@@ -82,7 +82,7 @@ protected:
         eng::Configuration::getInstance()->clear();
         ZQNetWorkManager::destroyInstance();
         GlobalView::getInstance()->resetRecord();
-        GameLogicManager::getInstance()->resetRecord();
+        GameLogicManager::destroyInstance();
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
         user->setUserPwd("pw-123");

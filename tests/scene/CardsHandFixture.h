@@ -18,6 +18,7 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "support/BareTable.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "support/EngineFixture.h"
@@ -44,8 +45,8 @@ protected:
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
         ZQNetWorkManager::destroyInstance();
 
-        logic()->resetRecord();
-        table = GameBasicScene::create();
+        GameLogicManager::destroyInstance();
+        table = test::BareTable::create();
         runScene(table);
         seat = GamePlayerLayer::create();
         table->addChild(seat, 3);
@@ -70,7 +71,7 @@ protected:
         ZQNetWorkManager::destroyInstance();
         UserData::getInstance()->deleteTimeLineByKey("roomClock");
         UserData::getInstance()->setpIsMyGameRetina(false);
-        logic()->resetRecord();
+        GameLogicManager::destroyInstance();
         setLaiziNumber(0);
         test::EngineFixture::TearDown();
     }

@@ -16,6 +16,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "support/BareTable.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
@@ -39,10 +40,10 @@ protected:
         user->setpIsMyGameRetina(true);
         user->setUserID(kOwnId);
         user->deleteTimeLineByKey(GamePlayerLayer::kClockKey);
-        logic()->resetRecord();
+        GameLogicManager::destroyInstance();
         logic()->setCurRoomType(roomType());
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
-        table = GameBasicScene::create();
+        table = test::BareTable::create();
         runScene(table);
         logic()->setpUIgameScene(table);
         bg = GameBgLayer::create();
@@ -66,7 +67,7 @@ protected:
         UserData::getInstance()->deleteTimeLineByKey(PockerRecordLayer::kCountdownKey);
         UserData::getInstance()->setpIsMyGameRetina(false);
         eng::UserDefault::getInstance()->setBoolForKey("has_notch_key", false);
-        logic()->resetRecord();
+        GameLogicManager::destroyInstance();
         test::EngineFixture::TearDown();
     }
 

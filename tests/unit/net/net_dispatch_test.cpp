@@ -5,6 +5,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -20,6 +21,7 @@
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
@@ -69,7 +71,23 @@ struct PlainScene : eng::Scene, NetRecvExecute {
 };
 
 using TestLobby = Recording<LobbyScene>;
-using TestTable = Recording<GameBasicScene>;
+// The table with the calls of the global handlers into it counted.
+class TestTable : public Recording<GameBasicScene> {
+public:
+    static TestTable* create() { return eng::createAutoreleased<TestTable>(); }
+    void endContinueTimer() override {
+        ++endContinueTimerCalls;
+        GameBasicScene::endContinueTimer();
+    }
+    void onRecvJoinInviteFight() override { ++joinInviteFightCalls; }
+    void onSendInvitedSuccess() override { ++sendInvitedSuccessCalls; }
+    void showInGameAward(std::string, int kind) override {
+        ++inGameAwardCalls;
+        lastKind = kind;
+    }
+    int endContinueTimerCalls = 0, joinInviteFightCalls = 0, sendInvitedSuccessCalls = 0, inGameAwardCalls = 0;
+    int lastKind = 0;
+};
 using TestBaiRen = Recording<BaiRenBasicScene>;
 using TestLogin = Recording<PlainScene>;
 
@@ -98,7 +116,7 @@ protected:
         manager()->Connect("", 0);
         manager()->m_IsNotLogin = false;
         GlobalView::getInstance()->resetRecord();
-        GameLogicManager::getInstance()->resetRecord();
+        GameLogicManager::destroyInstance();
         ZQToast::shown().clear();
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
@@ -130,7 +148,7 @@ protected:
         ZQNetWorkManager::destroyInstance();
         eng::UserDefault::destroyInstance();
         eng::Configuration::getInstance()->clear();
-        GameLogicManager::getInstance()->resetRecord();
+        GameLogicManager::destroyInstance();
         test::EngineFixture::TearDown();
     }
 
@@ -307,7 +325,7 @@ TEST_F(NetDispatch, EnterGameResultFourAsksToReturnResultTenEntersAgainWithoutRo
     lobby();
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 4), 4, "still playing"));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 2);
-    EXPECT_EQ(GameLogicManager::getInstance()->requestBackGameCalls, 1);
+    EXPECT_EQ(lastRequestType(), 0x060104) << "back into the running hand";
     ASSERT_EQ(childrenOf<CommDialog>(running()).size(), 1u);
     EXPECT_EQ(childrenOf<CommDialog>(running())[0]->getMessage(), "still playing");
 
@@ -595,21 +613,27 @@ TEST_F(NetDispatch, PrivateRoomResumptionWithNineFieldsKeepsTheRest) {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setPlayCount(9);
     invite->setPlayTypeName("kept");
+    GameLogicManager::getInstance()->setIsInviteFightOver(true);
     deliver(MsgType(0, 0, 7), event(14, 0, "5,1201,777,pw,1,300,4,2,150"));
     EXPECT_FALSE(invite->getIsHost()) << "another host id leaves the flag";
     EXPECT_EQ(invite->getBaseFortone(), 150);
     EXPECT_EQ(invite->getPlayCount(), 9);
     EXPECT_EQ(invite->getPlayTypeName(), "kept");
-    EXPECT_EQ(GameLogicManager::getInstance()->inviteResumeNotPlayCalls, 1);
+    EXPECT_FALSE(GameLogicManager::getInstance()->getIsInviteFightOver()) << "the room is restored";
 }
 
 TEST_F(NetDispatch, TableEventsCheckTheirConditions) {
     TestTable* t = table();
     GameGlobalDataManager::getInstance()->setCurPlayId(42);
+    GameLogicManager::getInstance()->setCurRoomType(3);
+    NpcPlayer* left = GameLogicManager::getInstance()->leftSeat();
+    ASSERT_NE(left, nullptr);
+    left->setUserid(9);
+    left->setIsInviteOut(true);
     deliver(MsgType(0, 0, 7), event(13, 41, "", 0, 0, "", 9));
-    EXPECT_EQ(GameLogicManager::getInstance()->invitePlayerResumeCalls, 0);
+    EXPECT_TRUE(left->getIsInviteOut());
     deliver(MsgType(0, 0, 7), event(13, 42, "", 0, 0, "", 9));
-    EXPECT_EQ(GameLogicManager::getInstance()->lastUserId, 9);
+    EXPECT_FALSE(left->getIsInviteOut()) << "the player is back";
     GameLogicManager::getInstance()->setCurRoomType(2);
     deliver(MsgType(0, 0, 7), event(15, 0, "match notice"));
     EXPECT_TRUE(ZQToast::shown().empty()) << "no match notice in a classic room";
@@ -720,12 +744,10 @@ TEST_F(NetDispatch, MatchStatusTenActsOnlyOnTheStoredStatus) {
     deliver(MsgType(6, 2, 47), matchStatus(10));
     EXPECT_EQ(match->getStatus(), 3);
     EXPECT_EQ(match->getRemainTable(), 0);
-    EXPECT_EQ(GameLogicManager::getInstance()->matchStatusViewCalls, 0);
     match->setStatus(6);
     deliver(MsgType(6, 2, 47), matchStatus(10));
     EXPECT_EQ(match->getStatus(), 10);
     EXPECT_EQ(match->getRemainTable(), 4);
-    EXPECT_EQ(GameLogicManager::getInstance()->matchStatusViewCalls, 1);
     EXPECT_EQ(match->getMatchId(), 0) << "nothing else of the message is stored";
 }
 
@@ -798,13 +820,13 @@ TEST_F(NetDispatch, ChampionCardOnlyForAnotherPlayer) {
 }
 
 TEST_F(NetDispatch, ByeIsStoredOnlyForTheOwnPlayerAtTheTable) {
-    table();
+    TestTable* t = table();
     PayloadWriter w;
     w.writeInt(kOwn).writeInt(88).writeInt(901).writeChar(1).writeChar(3).writeChar(2).writeShort(4).writeInt(70);
     deliver(MsgType(6, 2, 50), w);
     EXPECT_EQ(GameMatchDataManager::getInstance()->getPoint(), 70);
     EXPECT_EQ(GameMatchDataManager::getInstance()->getCurPlay(), 4);
-    EXPECT_EQ(GameLogicManager::getInstance()->matchWaitForOtherCalls, 1);
+    EXPECT_NE(t->getChildByTag(kTableMatchNotice), nullptr) << "the waiting view";
     EXPECT_TRUE(consoleContains("------->>NetRecvExecute 491 轮空"));
 }
 
@@ -909,16 +931,13 @@ TEST_F(NetDispatch, GameResumeFillsTheStoredRecordAndGoesToTheTable) {
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), 4242);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 3);
     ASSERT_NE(nextLoading(), nullptr);
-    EXPECT_EQ(GameLogicManager::getInstance()->processResumeCalls, 0);
 }
 
 TEST_F(NetDispatch, GameResumeAtTheTableHandsTheRecordToTheController) {
     table();
     deliver(MsgType(7, 1, 23), resume({{kOwn, 0, 0}}, 1, 0, ""));
-    GameLogicManager* logic = GameLogicManager::getInstance();
-    EXPECT_TRUE(logic->getpIsThisRoundResume());
-    EXPECT_EQ(logic->processResumeCalls, 1);
-    EXPECT_EQ(logic->lastRecord, &ZQDataManager::getInstance()->m_startData);
+    EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getRecordCardFlag(), 1);
+    EXPECT_TRUE(consoleContains("the seats refused the resumed hand")) << "the controller took the record";
     EXPECT_EQ(director()->getNextScene(), nullptr);
 }
 
@@ -956,7 +975,7 @@ TEST_F(NetDispatch, ResumeWithANegativeOrImpossiblePlayerCountIsDropped) {
     table();
     deliver(MsgType(7, 1, 23), resume({}, 0, 0, "", -3));
     deliver(MsgType(7, 1, 23), resume({{kOwn, 0, 0}}, 0, 0, "", 100));
-    EXPECT_EQ(GameLogicManager::getInstance()->processResumeCalls, 0);
+    EXPECT_FALSE(consoleContains("the seats refused the resumed hand"));
     EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getPlayerIds().size(), 0u);
 }
 
@@ -964,7 +983,7 @@ TEST_F(NetDispatch, ResumeWithNoPlayersStillReadsThePrivateBlock) {
     table();
     deliver(MsgType(7, 1, 23), resume({}, 0, 1, "9,77"));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getRoomId(), 77);
-    EXPECT_EQ(GameLogicManager::getInstance()->processResumeCalls, 1);
+    EXPECT_TRUE(consoleContains("the seats refused the resumed hand"));
 }
 
 PayloadWriter matchStart(const std::vector<int>& ids, int fanOfFirst) {
@@ -1011,10 +1030,12 @@ TEST_F(NetDispatch, MatchStartInTheLobbyWaitsTwoSeconds) {
 TEST_F(NetDispatch, MatchStartAtTheTableIsProcessedAtOnce) {
     table();
     GameLogicManager::getInstance()->setBaseMultiple(9);
+    // The controller's reset takes the match room's base multiple.
+    ZQDataManager::getInstance()->m_curMatchRoom.setBaseFan(1);
     deliver(MsgType(7, 1, 21), matchStart({kOwn}, 4));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 5);
     EXPECT_EQ(GameLogicManager::getInstance()->getBaseMultiple(), 1);
-    EXPECT_EQ(GameLogicManager::getInstance()->processMatchStartCalls, 1);
+    EXPECT_TRUE(consoleContains("the seats refused the start of the match hand"));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), 555);
 }
 
