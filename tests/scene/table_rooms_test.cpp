@@ -4,6 +4,8 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowTags.h"
+#include "Control/Data/BackpackDataStruct.h"
+#include "Control/Data/MagicUseInfo.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Cards/PokerObject.h"
@@ -272,6 +274,94 @@ TEST_F(MatchTable, AnOwnRowThatIsOutEndsTheMatchForThePlayer) {
     clearRequests();
     logic()->exitMatch(nullptr);
     EXPECT_TRUE(sentOf(0x06022C).empty()) << "no withdrawal once idle";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+class KeepWin : public TableFlow {
+protected:
+    void offerCoupon(const std::string& picture, int owned, int perUse) {
+        UserData* user = UserData::getInstance();
+        BackpackDataStruct coupon;
+        coupon.FID = 10011117;
+        coupon.MagicID = 4321;
+        coupon.MagicCount = owned;
+        coupon.MagicPic = picture;
+        user->magicVector = {coupon};
+        MagicUseInfo rule;
+        rule.FID = 10011117;
+        rule.value1 = 300;
+        rule.value2 = 1;
+        rule.useCount = perUse;
+        user->magicUseVector = {rule};
+    }
+    // The coupon picture of the open offer.
+    std::string offerPicture() {
+        CommDialog* d = logic()->getpDialog();
+        if (!d || !d->getpBg()) return "";
+        for (eng::Node* frame : d->getpBg()->getChildren())
+            for (eng::Node* child : frame->getChildren())
+                if (auto* s = dynamic_cast<eng::Sprite*>(child)) return s->getPictureName();
+        return "";
+    }
+    // The prop-use rules come with the start of the hand, so the offer is made after it.
+    void endHand(int keepWinCount, const std::string& picture = "1117") {
+        biddingDone();
+        offerCoupon(picture, 2, 1);
+        deliver(
+            kGameOver,
+            gameOverPayload({{kOwn, 100, 900, "", 1, keepWinCount}, {kRight, -50, 0, "", 2}, {kLeft, -50, 0, "", 2}}));
+    }
+};
+
+TEST_F(KeepWin, TheCouponPictureIsAPlainNameOrTheFallback) {
+    struct Case {
+        const char* name;
+        bool art;
+        const char* shown;
+    } cases[] = {{"1117", true, "res/Images/character/item/1117.png"},
+                 {"../../secret", true, "res/Images/character/item/1101.png"},
+                 {"1118", false, "res/Images/character/item/1101.png"}};
+    writeArt("res/Images/character/item/1117.png", 10, 10);
+    writeArt("res/Images/character/item/1101.png", 10, 10);
+    enterTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        endHand(1, c.name);
+        EXPECT_EQ(offerPicture(), c.shown);
+        logic()->canceluseKeepWin(nullptr);
+        EXPECT_EQ(logic()->getpDialog(), nullptr);
+    }
+}
+
+TEST_F(KeepWin, UsingACouponThatHasGoneSendsNothing) {
+    enterTable();
+    endHand(1);
+    ASSERT_NE(logic()->getpDialog(), nullptr);
+    UserData::getInstance()->magicVector.clear();  // a newer prop list without the coupon
+    clearRequests();
+    logic()->useKeepWin(nullptr);
+    EXPECT_TRUE(sentOf(0x11030A).empty());
+    EXPECT_EQ(logic()->getpDialog(), nullptr);
+}
+
+TEST_F(KeepWin, UsingTheCouponSendsItsRecordId) {
+    enterTable();
+    endHand(1);
+    clearRequests();
+    logic()->useKeepWin(nullptr);
+    ASSERT_EQ(sentOf(0x11030A).size(), 1u);
+    EXPECT_EQ(sentOf(0x11030A)[0].reader().readInt(), 4321);
+}
+
+TEST_F(KeepWin, NoOfferWithoutAStreakOrInAMatch) {
+    enterTable();
+    endHand(0);
+    EXPECT_EQ(logic()->getpDialog(), nullptr);
 }
 
 }  // namespace
