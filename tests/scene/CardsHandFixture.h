@@ -70,12 +70,29 @@ protected:
         ZQNetWorkManager::destroyInstance();
         UserData::getInstance()->deleteTimeLineByKey("roomClock");
         UserData::getInstance()->setpIsMyGameRetina(false);
+        UserData::getInstance()->magicVector.clear();
+        UserData::getInstance()->magicUseVector.clear();
         logic()->resetRecord();
         setLaiziNumber(0);
         test::EngineFixture::TearDown();
     }
 
     static GameLogicManager* logic() { return GameLogicManager::getInstance(); }
+
+    // The top bar offers the perspective prop (the prop and its use rule are held).
+    void offerPerspective() {
+        UserData* user = UserData::getInstance();
+        BackpackDataStruct prop;
+        prop.FID = GameTopMenuLayer::kPerspectiveItem;
+        prop.MagicID = 77;
+        prop.MagicCount = 1;
+        user->magicVector.assign(1, prop);
+        MagicUseInfo rule;
+        rule.FID = GameTopMenuLayer::kPerspectiveItem;
+        user->magicUseVector.assign(1, rule);
+        top->createPerspective();
+    }
+    bool perspectiveOffered() const { return top->getPerspectiveOffer() != nullptr; }
 
     // --- the network: a loopback server that sees every request the hand sends ---
     void connect() {
