@@ -69,10 +69,15 @@ void ItemActionFactory::callBackEndAction(eng::Ref*) {
     m_pLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_pLabel->setPosition(collectorPoint(kind));
     addToRunning(m_pLabel, 2000);
+    // One step removes the label and then the layer: a removal with clean-up would stop the rest.
     eng::RefPtr<ItemActionFactory> self(this);
+    eng::Label* label = m_pLabel;
     m_pLabel->runAction(eng::Sequence::create(eng::ScaleTo::create(1.f / 3, 2.0f), ZQShake::create(1.f / 3, 5, 5),
-                                              eng::ScaleTo::create(1.f / 3, 1.0f), eng::RemoveSelf::create(),
-                                              eng::CallFunc::create([self] { self->removeLayer(); })));
+                                              eng::ScaleTo::create(1.f / 3, 1.0f), eng::CallFunc::create([self, label] {
+                                                  label->removeFromParentAndCleanup(true);
+                                                  self->setpLabel(nullptr);
+                                                  self->removeLayer();
+                                              })));
 }
 
 void ItemActionFactory::removeLayer() {
