@@ -69,20 +69,12 @@ void GlobalView::destroyInstance() {
     g_globalView = nullptr;
 }
 
-void GlobalView::resetRecord() {
-    loadingControlCalls = closeLoadingCalls = disconnectDialogCalls = 0;
-    otherLoginCalls = startGameFailedCalls = weihuCalls = itemDetailCalls = 0;
-    lastText.clear();
-    lastItemName.clear();
-    lastItemDesc.clear();
-    lastItemPic.clear();
+GlobalView::~GlobalView() {
+    // A request wait in flight must not call into a view that is gone.
     if (eng::Director* d = eng::Director::peekInstance()) {
         d->getScheduler()->unschedule(kKey1s, this);
         d->getScheduler()->unschedule(kKey5s, this);
     }
-    m_isRequestMsg = false;
-    m_pNetBadToast = nullptr;
-    m_pReconnectTip = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -114,22 +106,16 @@ void GlobalView::showOneButtonNotice(const std::string& message, float fontSize,
 }
 
 void GlobalView::showStartGameFailed(std::string reason) {
-    ++startGameFailedCalls;
-    lastText = reason;
     showOneButtonNotice(reason, 36, 140, 501, "", zq_press_selector(GlobalView::startGameFailCallBack), 1000,
                         kStartGameFailedTag);
 }
 
 void GlobalView::showWeihu(std::string notice) {
-    ++weihuCalls;
-    lastText = notice;
     showOneButtonNotice(notice, 36, 140, 421, text("SignInLayer_diamBuytitle", "SignInLayer"), nullptr, 1000,
                         kStartGameFailedTag);
 }
 
 void GlobalView::showOtherLogin(std::string reason) {
-    ++otherLoginCalls;
-    lastText = reason;
     showOneButtonNotice(reason, 48, 140, 401, "提 示", zq_press_selector(GlobalView::onReplaceToLoginScene), 11000,
                         eng::Node::INVALID_TAG);
 }
@@ -148,7 +134,6 @@ void GlobalView::showLoginNoNetworkDialog() {
 void GlobalView::showDisconnectDialogOneButton() {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
-    ++disconnectDialogCalls;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
         text("back_login_btn", "NetworkTip"), text("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));
@@ -255,10 +240,6 @@ void GlobalView::closeNetBadToast() {
 }
 
 void GlobalView::showItemDetailFrame(PropDataStruct& item) {
-    ++itemDetailCalls;
-    lastItemName = item.MagicName;
-    lastItemDesc = item.MagicDesc;
-    lastItemPic = item.MagicPic;
     eng::Scene* scene = runningScene();
     if (!scene) return;
     if (eng::Node* old = scene->getChildByTag(kItemDetailTag)) old->removeFromParent();
@@ -272,7 +253,6 @@ void GlobalView::showItemDetailFrame(PropDataStruct& item) {
 // Request wait
 
 void GlobalView::loadingLayerControl() {
-    ++loadingControlCalls;
     if (m_isRequestMsg) return;
     m_isRequestMsg = true;
     scheduler()->schedule([this](float dt) { onRequestMsg_1s(dt); }, this, kKey1s, 1.0f, eng::kRepeatForever, 0.f,
@@ -295,7 +275,6 @@ void GlobalView::showLoading() {
 }
 
 void GlobalView::closeLoading() {
-    ++closeLoadingCalls;
     if (m_isRequestMsg) {
         m_isRequestMsg = false;
         scheduler()->unschedule(kKey1s, this);

@@ -166,7 +166,6 @@ TEST_F(GlobalViewTest, LostConnectionDialogOncePerSceneAndBackToLogon) {
     EXPECT_EQ(d->getmClose(), nullptr);
     EXPECT_EQ(messageOf(d)->getString(), text("reconnect_failed_tip2"));
     EXPECT_EQ(d->getButtonText(), text("back_login_btn"));
-    EXPECT_EQ(gv()->disconnectDialogCalls, 1);
 
     press(d->getmMidBtn());
     EXPECT_FALSE(director()->getScheduler()->isUpdateScheduled(first));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <png.h>
+#include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -101,6 +102,27 @@ void addFrame(const std::string& name, float width, float height) {
     frame->setOriginalSize(eng::Size(width, height));
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
     frame->release();
+}
+
+// ---- the node tree
+
+namespace {
+void collectTexts(const eng::Node* n, std::vector<std::string>& out) {
+    if (auto* l = dynamic_cast<const eng::Label*>(n)) out.push_back(l->getString());
+    for (const eng::Node* c : n->getChildren()) collectTexts(c, out);
+}
+}  // namespace
+
+std::vector<std::string> textsIn(const eng::Node* root) {
+    std::vector<std::string> out;
+    if (root) collectTexts(root, out);
+    return out;
+}
+
+bool showsText(const eng::Node* root, const std::string& text) {
+    for (const std::string& t : textsIn(root))
+        if (t == text) return true;
+    return false;
 }
 
 // ---- touch probe
@@ -256,6 +278,13 @@ std::vector<int> GameFixture::requestTypes() {
 void GameFixture::clearRequests() {
     takeArrived();
     m_requests.clear();
+}
+
+int GameFixture::logCount(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : consoleLines())
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
 }
 
 TouchProbe* GameFixture::addTouchProbe(int zOrder) {

@@ -70,6 +70,13 @@ void writePng(const std::string& path, int width, int height);
 // A sheet frame of the given size in the sprite-frame cache.
 void addFrame(const std::string& name, float width, float height);
 
+// ---- the node tree --------------------------------------------------------------------------
+
+// The texts of every label below root (root included), in tree order.
+std::vector<std::string> textsIn(const eng::Node* root);
+// Whether some label below root shows exactly the text.
+bool showsText(const eng::Node* root, const std::string& text);
+
 // ---- touch probe -----------------------------------------------------------------------------
 
 // A layer that takes and counts every touch that reaches it: put it under a window to see whether
@@ -144,6 +151,10 @@ protected:
     // The types sent, in order.
     std::vector<int> requestTypes();
     void clearRequests();
+
+    // ---- the log
+    // How many console lines contain the text.
+    int logCount(const std::string& text) const;
 
     // ---- the host
     // Records every host call; scripts answers (see host/FakeHost.h).

@@ -20,6 +20,7 @@
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
 #include "support/SceneHelpers.h"
+#include "support/Toasts.h"
 #include "ui/ImageView.h"
 
 using namespace eng;
@@ -273,16 +274,14 @@ TEST_F(FactoryTest, OlderHelpers) {
 
 TEST_F(FactoryTest, ShareResultShowsAToastForKnownCodes) {
     runScene();
-    ZQToast::shown().clear();
     onShareCallBack(0, 200, "ok");
     onShareCallBack(0, 40000, "cancel");
     onShareCallBack(0, 40002, "no qq");
     onShareCallBack(0, 1, "other");
-    ASSERT_EQ(ZQToast::shown().size(), 3u);
-    EXPECT_EQ(ZQToast::shown()[0].text, "分享成功！");
-    EXPECT_EQ(ZQToast::shown()[1].text, "分享取消！");
-    EXPECT_EQ(ZQToast::shown()[2].text, "未安装QQ客户端！");
-    EXPECT_FLOAT_EQ(ZQToast::shown()[2].seconds, 4);
+    EXPECT_EQ(test::toastTexts(), (std::vector<std::string>{"分享成功！", "分享取消！", "未安装QQ客户端！"}));
+    std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
+    ASSERT_EQ(toasts.size(), 3u);
+    EXPECT_NEAR(toasts[2].seconds, 4, 0.02f);
 }
 
 }  // namespace
