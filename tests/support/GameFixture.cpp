@@ -20,13 +20,13 @@ namespace test {
 
 // ---- hex
 
-std::string hex(const void* bytes, size_t count) {
+std::string hex(const void* bytes, size_t count, const char* separator) {
     static const char kDigits[] = "0123456789ABCDEF";
     const auto* p = static_cast<const unsigned char*>(bytes);
     std::string out;
     out.reserve(count * 3);
     for (size_t i = 0; i < count; ++i) {
-        if (i) out += ' ';
+        if (i) out += separator;
         out += kDigits[p[i] >> 4];
         out += kDigits[p[i] & 15];
     }
@@ -38,6 +38,29 @@ std::string hexBody(const ClientFrame& frame) {
     body.insert(body.end(), frame.payload.begin(), frame.payload.end());
     return hex(body);
 }
+
+// ---- requests built without a server
+
+SocketClient* openUnconnectedCapture() {
+    ZQNetWorkManager::destroyInstance();
+    ZQNetWorkManager::getInstance()->Connect("", 0);
+    return ZQNetWorkManager::getInstance()->getCurSocket();
+}
+
+Bytes lastBuiltBody() {
+    ZQNetWorkManager* m = ZQNetWorkManager::peekInstance();
+    SocketClient* s = m ? m->getCurSocket() : nullptr;
+    if (!s || s->GetSendIndex() <= SocketClient::kSendHeader) return Bytes();
+    const unsigned char* f = s->GetSendBuffer();
+    return Bytes(f + SocketClient::kSendHeader, f + s->GetSendIndex());
+}
+
+int lastBuiltType() {
+    Bytes b = lastBuiltBody();
+    return b.size() < 3 ? 0 : b[0] * 65536 + b[1] * 256 + b[2];
+}
+
+std::string lastBuiltHex() { return hex(lastBuiltBody()); }
 
 // ---- screens
 

@@ -10,19 +10,36 @@
 #include "support/SceneHelpers.h"
 #include "support/TestServer.h"
 
+class SocketClient;
 class ZQNetWorkManager;
 
 namespace test {
 
 // ---- hex -------------------------------------------------------------------------------------
 
-// Bytes as upper-case hex pairs separated by one space: "07 01 03 55".
-std::string hex(const void* bytes, size_t count);
-inline std::string hex(const Bytes& bytes) { return hex(bytes.data(), bytes.size()); }
-inline std::string hex(const std::string& bytes) { return hex(bytes.data(), bytes.size()); }
+// Bytes as upper-case hex pairs between separators: "07 01 03 55" (the log's dumps use "::").
+std::string hex(const void* bytes, size_t count, const char* separator = " ");
+inline std::string hex(const Bytes& bytes, const char* separator = " ") {
+    return hex(bytes.data(), bytes.size(), separator);
+}
+inline std::string hex(const std::string& bytes, const char* separator = " ") {
+    return hex(bytes.data(), bytes.size(), separator);
+}
 // A request from its type on (the three type bytes, then the payload), as a reader of the wire
 // format lists it: "07 01 03 55 00 00 00".
 std::string hexBody(const ClientFrame& frame);
+
+// ---- requests built without a server -----------------------------------------------------------
+
+// A fresh network manager whose connection object never connects: every writer builds its request
+// into the send buffer and the send fails. For tests of the bytes a writer builds; GameFixture's
+// connected server sees them decoded instead.
+SocketClient* openUnconnectedCapture();
+// The last request built into the send buffer: its type (0xAABBCC; 0 for none), its bytes from the
+// type on, and those in hex.
+int lastBuiltType();
+Bytes lastBuiltBody();
+std::string lastBuiltHex();
 
 // ---- screens ---------------------------------------------------------------------------------
 

@@ -139,10 +139,7 @@ protected:
         return receiver->dispatchBufferedFrame();
     }
     // Type of the last request frame built.
-    int lastRequestType() {
-        const unsigned char* f = socket()->GetSendBuffer();
-        return f[4] * 65536 + f[5] * 256 + f[6];
-    }
+    int lastRequestType() { return test::lastBuiltType(); }
     eng::Scene* running() { return director()->getRunningScene(); }
     template <class T>
     std::vector<T*> childrenOf(eng::Node* parent) {

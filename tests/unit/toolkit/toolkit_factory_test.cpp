@@ -19,6 +19,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/ImageView.h"
@@ -26,16 +27,6 @@
 using namespace eng;
 
 namespace {
-
-std::string hexOf(const unsigned char* p, long n) {
-    std::string out;
-    char buf[4];
-    for (long i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, i ? " %02X" : "%02X", p[i]);
-        out += buf;
-    }
-    return out;
-}
 
 class FactoryTest : public test::EngineFixture {
 protected:
@@ -134,8 +125,7 @@ protected:
     void SetUp() override {
         FactoryTest::SetUp();
         FileUtils::getInstance()->setWritablePath(tempDir());
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);  // builds frames, sends nowhere
+        test::openUnconnectedCapture();
         UserData::getInstance()->setUserID(0x12345678);
         m_scene = runScene();
     }
@@ -160,8 +150,7 @@ TEST_F(ItemTapTest, TapOnAnItemWithADetailIdAsksForItsDetails) {
     ASSERT_TRUE(test::tapNode(view));
     ASSERT_GE(socket()->GetSendIndex(), 4);
     // 1.1.1: user id (64 bits), type 68, game 1001, the detail id, an empty text.
-    EXPECT_EQ(hexOf(socket()->GetSendBuffer() + 4, socket()->GetSendIndex() - 4),
-              "01 01 01 78 56 34 12 00 00 00 00 44 E9 03 00 00 B9 0B 00 00 00 00");
+    EXPECT_EQ(test::lastBuiltHex(), "01 01 01 78 56 34 12 00 00 00 00 44 E9 03 00 00 B9 0B 00 00 00 00");
 }
 
 TEST_F(ItemTapTest, WithoutADetailIdATapSendsNothing) {
