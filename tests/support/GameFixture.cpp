@@ -310,13 +310,17 @@ int GameFixture::logCount(const std::string& text) const {
     return n;
 }
 
+TouchProbe* addTouchProbe(eng::Node* parent, int zOrder) {
+    TouchProbe* probe = TouchProbe::create();
+    probe->setTouchEnabled(true);
+    if (parent) parent->addChild(probe, zOrder);
+    return probe;
+}
+
 TouchProbe* GameFixture::addTouchProbe(int zOrder) {
     eng::Scene* s = scene();
     if (!s) s = runScene();
-    TouchProbe* probe = TouchProbe::create();
-    probe->setTouchEnabled(true);
-    s->addChild(probe, zOrder);
-    return probe;
+    return test::addTouchProbe(s, zOrder);
 }
 
 bool GameFixture::tapOn(const eng::Node* node) {

@@ -108,6 +108,8 @@ public:
     int began = 0, moved = 0, ended = 0;
     eng::Vec2 lastPoint;  // where the last touch began, in world space
 };
+// A touch probe, touches on, added to parent at the z order.
+TouchProbe* addTouchProbe(eng::Node* parent, int zOrder);
 
 // ---- the fixture -----------------------------------------------------------------------------
 
