@@ -69,10 +69,6 @@ private:
     void removeConnectingIndicator();
     void removeSilenceIndicator();
     void showLostConnection();
-    void commonEventPrivateRoom(int kind, int userID, int p1, const std::string& p2, int p3, int p4,
-                                const std::string& p5);
-    void readOfficeAndStats(int count, const char* logFormat);
-    bool checkPlayerCount(int count);
 
     float m_frameClock = 0;
     float m_lastConnected = 0;
