@@ -119,6 +119,7 @@ void NetRecvExecute::removeSilenceIndicator() {
 }
 
 void NetRecvExecute::showLostConnection() {
+    ZQNetWorkManager::getInstance()->reportGivenUp();
     GlobalView::getInstance()->closeLoading();
     removeConnectingIndicator();
     removeSilenceIndicator();
@@ -175,8 +176,12 @@ void NetRecvExecute::dealNetRecv(float dt) {
     }
 
     if (s->IsConnect()) {
-        removeConnectingIndicator();
-        m_lastConnected = m_frameClock;
+        // Only a connection whose handshake the server answered holds the unconnected limit off:
+        // a server that accepts and drops at once must end in the dialog like one that refuses.
+        if (manager->isHandshakeAnswered()) {
+            removeConnectingIndicator();
+            m_lastConnected = m_frameClock;
+        }
         m_heartbeat += dt;
         float period = bairen ? 10.f : 30.f;
         if (m_heartbeat >= period) {
@@ -184,7 +189,13 @@ void NetRecvExecute::dealNetRecv(float dt) {
             while (m_heartbeat >= period) m_heartbeat -= period;
         }
         receiveStep(dt);
-    } else if (manager->m_IsNotLogin) {
+        return;
+    }
+    // At most one attempt a second, whatever the frame rate: a refusing server is not hammered and
+    // the console is not filled.
+    if (m_frameClock - m_lastAttempt < kAttemptInterval) return;
+    m_lastAttempt = m_frameClock;
+    if (manager->m_IsNotLogin) {
         manager->openRecvJob();
     } else {
         eng::Configuration* config = eng::Configuration::getInstance();
@@ -254,6 +265,7 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
                 manager->setChannelID(channel);
                 manager->setSendMsgId(secondSeq);
                 manager->setShowReConnectDialog(false);
+                manager->onHandshakeAnswered();
             }
         } else if (size > header + 3) {
             if (type == 0)

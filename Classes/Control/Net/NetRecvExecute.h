@@ -60,6 +60,8 @@ public:
     eng::Node* getSilenceIndicator() const { return m_silenceIndicator; }
 
     static constexpr int kIndicatorTag = 1000000;
+    // Least time between two connection attempts of the step.
+    static constexpr float kAttemptInterval = 1.f;
 
 private:
     void receiveStep(float dt);
@@ -74,6 +76,7 @@ private:
     float m_lastConnected = 0;
     float m_lastReceived = 0;
     float m_heartbeat = 0;
+    float m_lastAttempt = -kAttemptInterval;  // the first attempt goes at once
     eng::Node* m_connectingIndicator = nullptr;
     eng::Node* m_silenceIndicator = nullptr;
 };
