@@ -265,13 +265,12 @@ void eventOfficeCardReward(NetRecvExecute&, const CommonEvent& e) {
 
 // ---- windows, scenes and pop-ups
 
+// The price is kept whatever is open; only the dialog needs the profile window in the lobby.
 void eventNickPrice(NetRecvExecute&, const CommonEvent& e) {
+    user()->setMoneyNum(e.Parameter1);
+    user()->setMoneyType(e.Parameters4);
     if (!runningAs<LobbyScene>()) return;
-    if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
-        user()->setMoneyNum(e.Parameter1);
-        user()->setMoneyType(e.Parameters4);
-        w->showNickDialog(e.Parameter2);
-    }
+    if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(LobbyTag::Profile)) w->showNickDialog(e.Parameter2);
 }
 
 void eventPaidBroadcast(NetRecvExecute&, const CommonEvent& e) {

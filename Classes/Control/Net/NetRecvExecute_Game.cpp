@@ -364,6 +364,13 @@ void NetRecvExecute::parseImatchAntilordResume() {
 // ---------------------------------------------------------------------------------------------
 // Common game over
 
+namespace {
+// The shortest entry, field by field as read: user id, two empty texts (their 2-byte lengths), four
+// ints, two u16 and the level.
+constexpr long kGameOverEntryMinBytes = 4 + 2 + 2 + 4 * 4 + 2 * 2 + 4;
+static_assert(kGameOverEntryMinBytes == 32, "one game-over entry is at least 32 bytes");
+}  // namespace
+
 void NetRecvExecute::parseCommonGameOver() {
     SocketClient* s = sock();
     GameOverCommonData* over = eng::createAutoreleased<GameOverCommonData>();
@@ -373,8 +380,7 @@ void NetRecvExecute::parseCommonGameOver() {
     over->setBeanTax(s->ReadInt());
     int count = s->ReadUnsignedShort();
     if (s->IsFrameOverrun()) return;
-    // Each entry holds at least its numbers and two empty texts.
-    if (!s->CheckCount(count, 36)) return;
+    if (!s->CheckCount(count, kGameOverEntryMinBytes)) return;
     over->setPlayerCount(count);
     size_t n = size_t(count);
     over->getUserIds().resize(n);

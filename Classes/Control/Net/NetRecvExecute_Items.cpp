@@ -27,6 +27,8 @@
 #include "View/Reward/SignInLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
 
 // The readers of rewards and items: the user result, the VIP award view, the backpack reply and the
 // table props.
@@ -100,19 +102,22 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
         bg->addChild(label);
     }
 
-    // The strip of award cells, left to right with a margin of 30 between them.
-    eng::Node* strip = eng::Node::create();
-    eng::Size stripSize = VisibleRect::getSizeByDesign(988, 257);
-    strip->setContentSize(stripSize);
+    // The strip of award cells: a horizontal list that scrolls and bounces, so any number of awards
+    // stays inside the dialog.
+    eng::ui::ListView* strip = eng::ui::ListView::create();
+    strip->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    strip->setTouchEnabled(true);
+    strip->setBounceEnabled(true);
+    strip->setBackGroundImageScale9Enabled(true);
     strip->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    strip->setItemsMargin(VisibleRect::getSinglePointByDesign(30));
+    strip->setContentSize(VisibleRect::getSizeByDesign(988, 257));
     strip->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.44f));
     strip->setName("awardStrip");
     bg->addChild(strip);
 
     std::vector<std::string> entries = StringTool::split(rewards, "|");
     eng::Size cellSize = VisibleRect::getSizeByDesign(270, 272);
-    float margin = VisibleRect::getSinglePointByDesign(30);
-    float x = 0;
     int index = 0;
     for (const std::string& entry : entries) {
         std::vector<std::string> f = StringTool::split(entry, ":");
@@ -122,12 +127,10 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
         const std::string& picture = f[3];
         int kindOfItem = toInt(f[4]);
 
-        eng::Node* cell = eng::Node::create();
+        eng::ui::Layout* cell = eng::ui::Layout::create();
         cell->setContentSize(cellSize);
-        cell->setPosition(eng::Vec2(x, (stripSize.height - cellSize.height) * 0.5f));
         cell->setTag(index++);
-        strip->addChild(cell);
-        x += cellSize.width + margin;
+        strip->pushBackCustomItem(cell);
 
         eng::Sprite* cellBg = eng::Sprite::create("res/Images/Common/award_item_bg.png");
         if (!cellBg) continue;
