@@ -85,26 +85,10 @@ PokerShape shapeOf(const CardList* cards, bool wildcardsOn) {
     return s;
 }
 
-// A wildcard's substitute: the wildcard's suit with the rank it stands for, unless a card of the
-// play already has that byte; then the first free suit from spade down. Two cards of one play
-// with one byte would be told apart by nobody downstream.
-PokerObject* makeSubstitute(const PokerObject* wildCard, int rank, PokerObject** work, int count, const CardList* out) {
-    bool used[16] = {};
-    for (int i = 0; i < count; ++i)
-        if (work[i] && work[i]->getPokerNum() == rank) used[(work[i]->getPokerValue() >> 4) & 0x0F] = true;
-    for (PokerObject* p : *out)
-        if (p && p->getPokerNum() == rank) used[(p->getPokerValue() >> 4) & 0x0F] = true;
-    const int own = (wildCard->getPokerValue() >> 4) & 0x0F;
-    int suit = own;
-    if (own < 1 || own > 4 || used[own]) {
-        for (int s = 4; s >= 1; --s) {
-            if (!used[s]) {
-                suit = s;
-                break;
-            }
-        }
-    }
-    auto* card = new PokerObject((suit << 4) | (rank & 0x0F), true);
+// A wildcard's substitute: the wildcard's own suit with the rank it stands for, marked. It may
+// repeat the byte of a natural card of the same play; the pictures follow the cards, not bytes.
+PokerObject* makeSubstitute(const PokerObject* wildCard, int rank) {
+    auto* card = new PokerObject((wildCard->getPokerValue() & 0xF0) | (rank & 0x0F), true);
     card->changColorToLaizi();
     return card;
 }
@@ -120,11 +104,15 @@ int firstWild(PokerObject** work, int count, int laizi) {
     return firstOfRank(work, count, laizi);
 }
 
-// Ranks lo..hi clipped to the rank table.
+// Ranks lo..hi clipped to the rank table at both ends, so any weight gives indices 1..15 or an
+// empty range.
 inline void clipRanks(long long lo, long long hi, int& from, int& to) {
-    from = static_cast<int>(std::max<long long>(lo, 1));
-    to = static_cast<int>(std::min<long long>(hi, 15));
+    from = static_cast<int>(std::clamp<long long>(lo, 1, 16));
+    to = static_cast<int>(std::clamp<long long>(hi, 0, 15));
 }
+
+// The lowest rank above a hand's value; past the rank table when nothing is above it.
+inline int rankAbove(int v) { return v >= 15 ? 16 : std::max(v + 1, 1); }
 
 // ---- hints ----
 
@@ -176,7 +164,7 @@ void keepTrial(WeightList* out, const kWeightValue& reading, const kWeightValue&
 }
 
 void singlePasses(WeightList* out, const TipHand& h, int v) {
-    const int from = std::max(v + 1, 1);
+    const int from = rankAbove(v);
     for (int r = from; r <= 13; ++r)
         if (h.counts[r] == 1) pushHand(out, {1, r, 1});
     if (!(h.small() && h.big())) {
@@ -193,7 +181,7 @@ void singlePasses(WeightList* out, const TipHand& h, int v) {
 
 // Pairs and threes stop at the 2: a joker never pairs with a wildcard.
 void pairPasses(WeightList* out, const TipHand& h, int v) {
-    const int from = std::max(v + 1, 1);
+    const int from = rankAbove(v);
     for (int k : {2, 3})
         for (int r = from; r <= 13; ++r)
             if (h.counts[r] == k) pushHand(out, {2, r, 2});
@@ -204,7 +192,7 @@ void pairPasses(WeightList* out, const TipHand& h, int v) {
 }
 
 void threePasses(WeightList* out, const TipHand& h, int v) {
-    const int from = std::max(v + 1, 1);
+    const int from = rankAbove(v);
     for (int r = from; r <= 13; ++r)
         if (h.counts[r] == 3) pushHand(out, {3, r, 3});
     if (h.W >= 1)
@@ -221,7 +209,7 @@ void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int len = last.count / per;
     if (len < 1) return;
     PokerShape trial;
-    for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
+    for (int top = rankAbove(last.value); top <= 12; ++top) {
         const int bottom = top - len + 1;
         if (bottom < 1) continue;
         int missing = 0;
@@ -241,7 +229,7 @@ void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
 void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int v = last.value;
     PokerShape trial;
-    for (int r = std::max(v + 1, 1); r <= 13; ++r) {
+    for (int r = rankAbove(v); r <= 13; ++r) {
         const int c = h.counts[r];
         if (c < 1 || c > 3 || h.W < 3 - c) continue;
         int kicker = 0;
@@ -277,7 +265,7 @@ void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& l
 void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int v = last.value;
     PokerShape trial;
-    for (int r = std::max(v + 1, 1); r <= 13; ++r) {
+    for (int r = rankAbove(v); r <= 13; ++r) {
         const int c = h.counts[r];
         if (c < 1 || c > 3 || h.W < 3 - c) continue;
         int source = 0;
@@ -316,7 +304,7 @@ void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& 
 void planeSingleTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int c = last.count / 4;
     PokerShape trial;
-    for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
+    for (int top = rankAbove(last.value); top <= 12; ++top) {
         const int bottom = top - c + 1;
         if (bottom < 1) continue;
         int need = 0;
@@ -347,7 +335,7 @@ void planePairTrials(WeightList* out, const TipHand& h, const kWeightValue& last
     // Two attachments at most: a plane of three or more triples never fills its trial set.
     if (c != 2) return;
     PokerShape trial;
-    for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
+    for (int top = rankAbove(last.value); top <= 12; ++top) {
         const int bottom = top - c + 1;
         if (bottom < 1) continue;
         int need = 0;
@@ -785,7 +773,7 @@ void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector
             }
             const int wi = firstWild(work, count, laizi);
             if (wi >= 0) {
-                out->push_back(makeSubstitute(work[wi], a, work, count, out));
+                out->push_back(makeSubstitute(work[wi], a));
                 work[wi] = nullptr;
                 --need[a];
             }
@@ -808,7 +796,7 @@ void GetTwoCardReplaceCard(PokerObject** work, int count, std::vector<PokerObjec
     }
     const int wi = firstWild(work, count, laizi);
     if (wi >= 0) {
-        out->push_back(makeSubstitute(work[wi], rank, work, count, out));
+        out->push_back(makeSubstitute(work[wi], rank));
         work[wi] = nullptr;
     }
     work[i] = nullptr;
@@ -915,12 +903,12 @@ std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObje
             appendTail(out, h, 4);
             return out;
         case 4:
-            for (int r = std::max(v + 1, 1); r <= 13; ++r)
+            for (int r = rankAbove(v); r <= 13; ++r)
                 if (h.counts[r] == 4) pushHand(out, {4, r, 4});
             appendTail(out, h, 3);
             return out;
         case 5:
-            for (int r = std::max(v + 1, 1); r <= 13; ++r)
+            for (int r = rankAbove(v); r <= 13; ++r)
                 if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {5, r, 4});
             for (int r = 1; r <= 13; ++r)
                 if (h.counts[r] == 4) pushHand(out, {4, r, 4});
