@@ -142,23 +142,20 @@ TEST_F(HandLayout, BottomBacksFlyFromTheMiddle) {
 TEST_F(HandLayout, BottomCardShownEarlyOnlyUntilTheLandlordIsKnown) {
     hand->showLandLordCard();
     logic()->setGameState(5);
-    offerPerspective();
-    ASSERT_TRUE(perspectiveOffered());
     hand->showPerCard(1, 0x51);
     CardSprite* c = dynamic_cast<CardSprite*>(hand->getChildByTag(301));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->poker.getPokerValue(), 0x5E) << "the server's small joker";
     EXPECT_EQ(c->getCardSizeType(), CARD_SIZE_SMALL);
-    EXPECT_FALSE(perspectiveOffered()) << "a revealed card ends the offer";
+    EXPECT_EQ(top->delectSprietUseCalls, 1);
     stepSeconds(0.6f);
     EXPECT_TRUE(c->getFace()->isVisible());
     EXPECT_FALSE(c->getBack()->isVisible());
 
     logic()->setGameState(6);
-    offerPerspective();
     hand->showPerCard(2, 0x31);
     EXPECT_EQ(dynamic_cast<CardSprite*>(hand->getChildByTag(302)), nullptr) << "still the back";
-    EXPECT_FALSE(perspectiveOffered());
+    EXPECT_EQ(top->delectSprietUseCalls, 2);
 }
 
 TEST_F(HandLayout, BottomCardIndexOutOfRangeIsIgnored) {
@@ -191,20 +188,17 @@ TEST_F(HandLayout, BottomCardsGoToTheOwnLandlord) {
 TEST_F(HandLayout, BottomCardsOfAnotherLandlordStayOnTop) {
     give("3 5 7");
     cardtest::Cards bottom("9 K 2");
-    offerPerspective();
     hand->handleLastThreeCards(bottom.get(), false);
-    EXPECT_FALSE(perspectiveOffered()) << "turning the bottom cards ends the offer";
     EXPECT_FALSE(hand->getIsLord());
     EXPECT_EQ(cards().size(), 3u);
     EXPECT_NE(hand->getChildByTag(302), nullptr);
 
     cardtest::Cards two("9 K");
     hand->removeLandLordCards();
-    offerPerspective();
     hand->handleLastThreeCards(two.get(), true);
     EXPECT_EQ(hand->getChildByTag(300), nullptr);
     EXPECT_EQ(cards().size(), 3u);
-    EXPECT_FALSE(perspectiveOffered());
+    EXPECT_EQ(top->delectSprietUseCalls, 2);
 }
 
 // --- the played row ---

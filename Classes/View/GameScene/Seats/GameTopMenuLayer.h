@@ -38,7 +38,7 @@ public:
     void createPerspective();
     void showPerView(float);
     void onTouchSpriteUse(eng::Ref* sender);
-    void delectSprietUse();
+    virtual void delectSprietUse();
     void setSubstituteEnable(bool) {}
 
     eng::Sprite* getPerspectiveOffer() const { return perspectiveOffer; }
