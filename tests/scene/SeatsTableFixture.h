@@ -1,5 +1,5 @@
 #pragma once
-// A card table with the own-seat layer (recording its clock's time-outs), the open-hand panel, the
+// A card table (on the game fixture: singletons reset, a connected server) with the own-seat layer (recording its clock's time-outs), the open-hand panel, the
 // card counter, the room bar and the background, registered with the game-flow controller. Design
 // units equal points (retina on), so positions read as the design values.
 
@@ -24,23 +24,22 @@
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/GameScene/Seats/SeatRules.h"
 #include "base/UserDefault.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/RecordingSeats.h"
+#include "support/Toasts.h"
 #include "ui/ImageView.h"
 
 namespace seatstest {
 
 constexpr int kOwnId = 7001;
 
-class SeatsTable : public test::EngineFixture {
+class SeatsTable : public test::GameFixture {
 protected:
     void SetUp() override {
-        test::EngineFixture::SetUp();
+        test::GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         UserData* user = UserData::getInstance();
-        user->setpIsMyGameRetina(true);
         user->setUserID(kOwnId);
-        user->deleteTimeLineByKey(GamePlayerLayer::kClockKey);
-        GameLogicManager::destroyInstance();
         logic()->setCurRoomType(roomType());
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
         table = test::BareTable::create();
@@ -60,15 +59,6 @@ protected:
         table->addChild(bar, 5, RoomInfo::kTag);
         logic()->setGameState(9);
         step();
-    }
-
-    void TearDown() override {
-        UserData::getInstance()->deleteTimeLineByKey(GamePlayerLayer::kClockKey);
-        UserData::getInstance()->deleteTimeLineByKey(PockerRecordLayer::kCountdownKey);
-        UserData::getInstance()->setpIsMyGameRetina(false);
-        eng::UserDefault::getInstance()->setBoolForKey("has_notch_key", false);
-        GameLogicManager::destroyInstance();
-        test::EngineFixture::TearDown();
     }
 
     virtual int roomType() const { return 2; }

@@ -212,11 +212,12 @@ TEST_F(Seats, GameOverButtonsAfterTheCountdownRanOutAndWithoutAutomaticContinue)
 }
 
 TEST_F(Seats, SuperDoubleWithoutTheCardSendsNothingAndSaysSo) {
-    ZQToast::shown().clear();
     seat->setShowJiaBeiFrame(true);
+    clearRequests();
     seat->onTouchSpriteDepress(seat->getlSurperJiaBei());
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_EQ(ZQToast::shown().back().text, "您还没有超级加倍卡");
+    EXPECT_EQ(test::toastTexts(), std::vector<std::string>{"您还没有超级加倍卡"});
+    step(3);
+    EXPECT_TRUE(requests().empty()) << "no item-use request without the card";
     EXPECT_TRUE(seat->getlJiaBei()->isVisible()) << "the group stays";
 }
 
@@ -318,10 +319,11 @@ TEST_F(Seats, TimeLimitedCounterBadge) {
 }
 
 TEST_F(Seats, CardCounterUseWithoutTheItemSendsNothing) {
-    ZQToast::shown().clear();
+    clearRequests();
     counter->onTouchSpriteDepress(counter->getpBtn());
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_EQ(ZQToast::shown().back().text, "金币不足，无法使用记牌器");
+    EXPECT_EQ(test::toastTexts(), std::vector<std::string>{"金币不足，无法使用记牌器"});
+    step(3);
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(Seats, RoomBarNumbers) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <png.h>
+#include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -19,13 +20,13 @@ namespace test {
 
 // ---- hex
 
-std::string hex(const void* bytes, size_t count) {
+std::string hex(const void* bytes, size_t count, const char* separator) {
     static const char kDigits[] = "0123456789ABCDEF";
     const auto* p = static_cast<const unsigned char*>(bytes);
     std::string out;
     out.reserve(count * 3);
     for (size_t i = 0; i < count; ++i) {
-        if (i) out += ' ';
+        if (i) out += separator;
         out += kDigits[p[i] >> 4];
         out += kDigits[p[i] & 15];
     }
@@ -37,6 +38,29 @@ std::string hexBody(const ClientFrame& frame) {
     body.insert(body.end(), frame.payload.begin(), frame.payload.end());
     return hex(body);
 }
+
+// ---- requests built without a server
+
+SocketClient* openUnconnectedCapture() {
+    ZQNetWorkManager::destroyInstance();
+    ZQNetWorkManager::getInstance()->Connect("", 0);
+    return ZQNetWorkManager::getInstance()->getCurSocket();
+}
+
+Bytes lastBuiltBody() {
+    ZQNetWorkManager* m = ZQNetWorkManager::peekInstance();
+    SocketClient* s = m ? m->getCurSocket() : nullptr;
+    if (!s || s->GetSendIndex() <= SocketClient::kSendHeader) return Bytes();
+    const unsigned char* f = s->GetSendBuffer();
+    return Bytes(f + SocketClient::kSendHeader, f + s->GetSendIndex());
+}
+
+int lastBuiltType() {
+    Bytes b = lastBuiltBody();
+    return b.size() < 3 ? 0 : b[0] * 65536 + b[1] * 256 + b[2];
+}
+
+std::string lastBuiltHex() { return hex(lastBuiltBody()); }
 
 // ---- screens
 
@@ -101,6 +125,27 @@ void addFrame(const std::string& name, float width, float height) {
     frame->setOriginalSize(eng::Size(width, height));
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
     frame->release();
+}
+
+// ---- the node tree
+
+namespace {
+void collectTexts(const eng::Node* n, std::vector<std::string>& out) {
+    if (auto* l = dynamic_cast<const eng::Label*>(n)) out.push_back(l->getString());
+    for (const eng::Node* c : n->getChildren()) collectTexts(c, out);
+}
+}  // namespace
+
+std::vector<std::string> textsIn(const eng::Node* root) {
+    std::vector<std::string> out;
+    if (root) collectTexts(root, out);
+    return out;
+}
+
+bool showsText(const eng::Node* root, const std::string& text) {
+    for (const std::string& t : textsIn(root))
+        if (t == text) return true;
+    return false;
 }
 
 // ---- touch probe
@@ -258,13 +303,24 @@ void GameFixture::clearRequests() {
     m_requests.clear();
 }
 
+int GameFixture::logCount(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : consoleLines())
+        if (line.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+TouchProbe* addTouchProbe(eng::Node* parent, int zOrder) {
+    TouchProbe* probe = TouchProbe::create();
+    probe->setTouchEnabled(true);
+    if (parent) parent->addChild(probe, zOrder);
+    return probe;
+}
+
 TouchProbe* GameFixture::addTouchProbe(int zOrder) {
     eng::Scene* s = scene();
     if (!s) s = runScene();
-    TouchProbe* probe = TouchProbe::create();
-    probe->setTouchEnabled(true);
-    s->addChild(probe, zOrder);
-    return probe;
+    return test::addTouchProbe(s, zOrder);
 }
 
 bool GameFixture::tapOn(const eng::Node* node) {

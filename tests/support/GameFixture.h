@@ -10,19 +10,36 @@
 #include "support/SceneHelpers.h"
 #include "support/TestServer.h"
 
+class SocketClient;
 class ZQNetWorkManager;
 
 namespace test {
 
 // ---- hex -------------------------------------------------------------------------------------
 
-// Bytes as upper-case hex pairs separated by one space: "07 01 03 55".
-std::string hex(const void* bytes, size_t count);
-inline std::string hex(const Bytes& bytes) { return hex(bytes.data(), bytes.size()); }
-inline std::string hex(const std::string& bytes) { return hex(bytes.data(), bytes.size()); }
+// Bytes as upper-case hex pairs between separators: "07 01 03 55" (the log's dumps use "::").
+std::string hex(const void* bytes, size_t count, const char* separator = " ");
+inline std::string hex(const Bytes& bytes, const char* separator = " ") {
+    return hex(bytes.data(), bytes.size(), separator);
+}
+inline std::string hex(const std::string& bytes, const char* separator = " ") {
+    return hex(bytes.data(), bytes.size(), separator);
+}
 // A request from its type on (the three type bytes, then the payload), as a reader of the wire
 // format lists it: "07 01 03 55 00 00 00".
 std::string hexBody(const ClientFrame& frame);
+
+// ---- requests built without a server -----------------------------------------------------------
+
+// A fresh network manager whose connection object never connects: every writer builds its request
+// into the send buffer and the send fails. For tests of the bytes a writer builds; GameFixture's
+// connected server sees them decoded instead.
+SocketClient* openUnconnectedCapture();
+// The last request built into the send buffer: its type (0xAABBCC; 0 for none), its bytes from the
+// type on, and those in hex.
+int lastBuiltType();
+Bytes lastBuiltBody();
+std::string lastBuiltHex();
 
 // ---- screens ---------------------------------------------------------------------------------
 
@@ -70,6 +87,13 @@ void writePng(const std::string& path, int width, int height);
 // A sheet frame of the given size in the sprite-frame cache.
 void addFrame(const std::string& name, float width, float height);
 
+// ---- the node tree --------------------------------------------------------------------------
+
+// The texts of every label below root (root included), in tree order.
+std::vector<std::string> textsIn(const eng::Node* root);
+// Whether some label below root shows exactly the text.
+bool showsText(const eng::Node* root, const std::string& text);
+
 // ---- touch probe -----------------------------------------------------------------------------
 
 // A layer that takes and counts every touch that reaches it: put it under a window to see whether
@@ -84,6 +108,8 @@ public:
     int began = 0, moved = 0, ended = 0;
     eng::Vec2 lastPoint;  // where the last touch began, in world space
 };
+// A touch probe, touches on, added to parent at the z order.
+TouchProbe* addTouchProbe(eng::Node* parent, int zOrder);
 
 // ---- the fixture -----------------------------------------------------------------------------
 
@@ -144,6 +170,10 @@ protected:
     // The types sent, in order.
     std::vector<int> requestTypes();
     void clearRequests();
+
+    // ---- the log
+    // How many console lines contain the text.
+    int logCount(const std::string& text) const;
 
     // ---- the host
     // Records every host call; scripts answers (see host/FakeHost.h).

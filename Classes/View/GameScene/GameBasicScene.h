@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Scene.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/QVChargeData.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
@@ -34,14 +35,6 @@ class Layer;
 class Scale9Sprite;
 class Sprite;
 }  // namespace eng
-
-// One row of the task list kept by the table for its task panels.
-struct GameTaskListCell {
-    int R1 = 0, R2 = 0, R3 = 0, R4 = 0, R5 = 0, R6 = 0, R7 = 0, R8 = 0, R9 = 0;
-    std::string name;
-    int R10 = 0, R11 = 0, R12 = 0, R13 = 0, R14 = 0, R15 = 0, R16 = 0;
-    std::string key;
-};
 
 // The card-table scene: builds the table's layers and registers them with the game-flow
 // controller, decides on entry what the table does first, runs the receive step every frame and

@@ -332,21 +332,22 @@ void GameBasicScene::parseTaskListData() {
     if (rows > 0 && !s->CheckCount(rows, 25)) return;
     for (int i = 0; i < rows; ++i) {
         GameTaskListCell c;
-        c.R1 = s->ReadInt();
-        c.R2 = s->ReadChar();
-        c.R3 = s->ReadInt();
-        c.R4 = s->ReadInt();
-        c.R5 = s->ReadInt();
-        c.R6 = s->ReadChar();
-        c.R7 = s->ReadInt();
-        c.R8 = s->ReadInt();
-        c.R9 = s->ReadChar();
+        c.code = s->ReadInt();
+        c.flagA = s->ReadChar();
+        c.taskType = s->ReadInt();
+        c.roomKind = s->ReadInt();
+        c.taskParam = s->ReadInt();
+        c.status = s->ReadChar();
+        c.target = s->ReadInt();
+        c.progress = s->ReadInt();
+        c.category = s->ReadChar();
         c.name = readText(s);
-        c.key = std::to_string(c.R3) + std::to_string(c.R4) + std::to_string(c.R5) + std::to_string(c.R7);
+        c.key = std::to_string(c.taskType) + std::to_string(c.roomKind) + std::to_string(c.taskParam) +
+                std::to_string(c.target);
         list.push_back(c);
     }
-    for (int i = 0; i < rows; ++i) list[size_t(i)].R12 = s->ReadChar();
-    for (int i = 0; i < rows; ++i) list[size_t(i)].R13 = s->ReadInt();
+    for (int i = 0; i < rows; ++i) list[size_t(i)].flagB = s->ReadChar();
+    for (int i = 0; i < rows; ++i) list[size_t(i)].zoneId = s->ReadInt();
     s->ReadChar();
     s->ReadChar();
     readText(s);
@@ -363,9 +364,9 @@ void GameBasicScene::parseTaskListData() {
         }
     }
     for (int i = 0; i < rows; ++i) {
-        list[size_t(i)].R14 = s->ReadInt();
-        list[size_t(i)].R15 = s->ReadInt();
-        list[size_t(i)].R16 = s->ReadInt();
+        list[size_t(i)].extraA = s->ReadInt();
+        list[size_t(i)].cardStep = s->ReadInt();
+        list[size_t(i)].extraB = s->ReadInt();
     }
     if (s->IsFrameOverrun()) {
         eng::log("GameBasicScene: task list shorter than its fields, dropped");
@@ -386,8 +387,7 @@ void GameBasicScene::parseTaskListData() {
                 bar->getOffLv()->setSpriteFrame(UserData::getOfficeGradePic(user->getLevel(), user->getOfficeLevel()));
         }
     } else if (panel) {
-        // The open panel shows the rows it was built with; the next panel takes the new ones.
-        eng::log("GameBasicScene: task list for the open task panel");
+        panel->referTaskLayer(m_curTaskList);
     } else {
         m_prevTaskList = m_curTaskList;
     }

@@ -54,7 +54,7 @@ public:
     void touchRecordBtn();
     void onTouchSpriteDepress(eng::Ref* sender);
     void onRPUseSuccess();
-    void addTimeDickByRec();
+    virtual void addTimeDickByRec();
     bool canUseRP() const;
     void addRecord();
     void showRPCtr();
