@@ -92,8 +92,16 @@ TEST_F(TableHand, AWholeHandToTheResultAndTheAutomaticContinue) {
     EXPECT_EQ(seats()->getEnterCash(), "800");
 
     // The result waits for the task list with the upgrade cost -2.
+    eng::Node* result = table->getGlobalUINode()->getChildByTag(kPopupHandResult);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), kPopupHandResult);
+    stepSeconds(3.0f);
+    EXPECT_FALSE(result->isVisible());
     deliver(kTaskList, taskListPayload(-2));
     stepSeconds(2.0f);
+    EXPECT_FALSE(result->isVisible()) << "shown 1.8 s after the task list, after its own 0.5 s";
+    stepSeconds(0.5f);
+    EXPECT_TRUE(result->isVisible());
     // The countdown (started when the result window shows) continues by itself after 16 s.
     table->startGameOverTime();
     stepSeconds(15.5f);

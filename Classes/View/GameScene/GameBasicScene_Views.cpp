@@ -16,6 +16,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "View/GameScene/Effects/EffectCommLayer.h"
 #include "View/GameScene/Flow/TableViews.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
@@ -439,7 +440,7 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
     const int item = s->ReadInt();
     const int from = s->ReadInt();
     const int to = s->ReadInt();
-    if (item == 10011110) readText(s);
+    const std::string extra = item == 10011110 ? readText(s) : std::string();
     if (s->IsFrameOverrun()) return;
     if (result != 0) {
         ZQToast::makeText(message, 5.0f);
@@ -452,7 +453,11 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
         if (BackpackDataStruct* prop = UserData::getInstance()->getMagicByFID(item))
             if (prop->MagicCount > 0) --prop->MagicCount;
     }
-    (void)to;
+    // Thrown props fly from seat to seat; the card counter has no flight.
+    if (item != 10011107) {
+        if (EffectCommLayer* flight = EffectCommLayer::create(item, lm->getPlaySite(from), lm->getPlaySite(to), extra))
+            addToRunning(flight, 1000);
+    }
     if (item == 10011107 && m_pPockerRecordLayer) m_pPockerRecordLayer->onRPUseSuccess();
     if (from == own) {
         lm->setpCanDaoju(false);

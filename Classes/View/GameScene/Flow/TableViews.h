@@ -12,9 +12,8 @@ class Node;
 class Sprite;
 }  // namespace eng
 
-// The table's way to the result screens, the effect layers and the menu windows, which are built
-// with the seats and effects. Where one of those classes is not in the build, its maker gives
-// null and its operations do nothing, so the flow goes on without that view.
+// The table's way to the result screens, the effect layers, the menu windows and the top bar: one
+// place that makes them and hands them on as nodes, each operation safe on a null view.
 namespace TableViews {
 
 eng::Node* asNode(GameOverLayer* layer);
