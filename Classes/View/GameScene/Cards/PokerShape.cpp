@@ -16,6 +16,8 @@ void PokerShape::clear(int laiziRank) {
     n = wild = marked = 0;
     firstRank = lastRank = lastNonJoker = highNatural = 0;
     laizi = laiziRank;
+    naturalMask = 0;
+    naturalMax = naturalSum = 0;
 }
 
 void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank) {
@@ -39,6 +41,7 @@ void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank)
             ++n;
         }
     }
+    finishRanks();
     finishGroups();
 }
 
@@ -46,19 +49,24 @@ void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int l
     laizi = laiziRank;
     marked = markedCards;
     // One pass without a guess: ranks present, and naturals present, as bit masks.
-    int at = 0;
+    int at = 0, most = 0;
     unsigned present = 0, naturals = 0;
     for (int r = 0; r < 16; ++r) {
         const int c = rankCounts[r];
         const bool isWild = laizi != 0 && r == laizi;
         at += c;
-        cnt[r] = isWild ? 0 : c;
-        pos[r] = cnt[r] > 0 ? at - 1 : -1;
+        const int natural = isWild ? 0 : c;
+        cnt[r] = natural;
+        pos[r] = natural > 0 ? at - 1 : -1;
         present |= static_cast<unsigned>(c > 0) << r;
-        naturals |= static_cast<unsigned>(cnt[r] > 0) << r;
+        naturals |= static_cast<unsigned>(natural > 0) << r;
+        most = std::max(most, natural);
     }
     n = at;
     wild = laizi != 0 ? rankCounts[laizi & 15] : 0;
+    naturalMask = naturals;
+    naturalMax = most;
+    naturalSum = n - wild;
     auto highest = [](unsigned bits) { return bits ? 31 - __builtin_clz(bits) : 0; };
     firstRank = present ? __builtin_ctz(present) : 0;
     lastRank = highest(present);
@@ -88,7 +96,18 @@ void PokerShape::finishSorted(int wildCount) {
     }
     firstRank = lowest == 16 ? 0 : lowest;
     lastRank = highest;
+    finishRanks();
     finishGroups();
+}
+
+void PokerShape::finishRanks() {
+    naturalMask = 0;
+    naturalMax = naturalSum = 0;
+    for (int r = 0; r < 16; ++r) {
+        naturalMask |= static_cast<unsigned>(cnt[r] != 0) << r;
+        naturalMax = std::max(naturalMax, cnt[r]);
+        naturalSum += cnt[r];
+    }
 }
 
 // The three largest groups of equal natural ranks, a tie going to the group whose last card comes
@@ -281,16 +300,11 @@ kWeightValue PokerShape::checkFourWithTwoTwo(int w) const {
 
 kWeightValue PokerShape::checkShunzi(int w) const {
     if (n < 5 || n > 12) return kNone;
-    int lo = -1, hi = -1, ranks = 0;
-    for (int r = 0; r < 16; ++r) {
-        if (cnt[r] == 0) continue;
-        if (r >= 13 || cnt[r] > 1) return kNone;
-        if (lo < 0) lo = r;
-        hi = r;
-        ++ranks;
-    }
-    if (lo < 0) return kNone;
-    const int gaps = hi - lo + 1 - ranks;
+    // Single naturals below the 2 only.
+    if (naturalMask == 0 || (naturalMask >> 13) != 0 || naturalMax > 1) return kNone;
+    const int lo = __builtin_ctz(naturalMask);
+    const int hi = 31 - __builtin_clz(naturalMask);
+    const int gaps = hi - lo + 1 - naturalSum;
     if (w < gaps) return kNone;
     // Spare wildcards lengthen the straight upwards, never past the ace.
     const int v = w == gaps ? hi : std::min(hi + (w - gaps), 12);
@@ -298,17 +312,11 @@ kWeightValue PokerShape::checkShunzi(int w) const {
 }
 
 kWeightValue PokerShape::runOf(int per, int type, int w) const {
-    int lo = -1, hi = -1;
-    for (int r = 0; r < 16; ++r) {
-        if (cnt[r] == 0) continue;
-        if (r > 12 || cnt[r] > per) return kNone;
-        if (lo < 0) lo = r;
-        hi = r;
-    }
-    if (lo < 0) return kNone;
-    int missing = 0;
-    for (int r = lo; r <= hi; ++r)
-        if (cnt[r] < per) missing += per - cnt[r];
+    // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
+    if (naturalMask == 0 || (naturalMask >> 13) != 0 || naturalMax > per) return kNone;
+    const int lo = __builtin_ctz(naturalMask);
+    const int hi = 31 - __builtin_clz(naturalMask);
+    const int missing = per * (hi - lo + 1) - naturalSum;
     if (w < missing) return kNone;
     const int v = w == missing ? hi : std::min(hi + (w - missing) / per, 12);
     return v ? kWeightValue{type, v, n} : kNone;
@@ -355,15 +363,17 @@ kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
     if (k > 12 || cnt[14] > 0 || cnt[15] > 0) return kNone;
     // With a debt of wildcards no rank can be filled to three and kept below four.
     if (w < 0) return kNone;
-    // Sums over the ranks before r: shortfall to three and ranks of four or more (1..12), odd
-    // groups outside the wildcard rank (1..13), each of which takes a wildcard to pair off.
-    int shortBefore[14], fourBefore[14], oddBefore[15];
+    // Sums over the ranks 1 .. r-1: shortfall to three, ranks of four or more (windows end at the
+    // ace, so the 2's entries go unread), odd groups outside the wildcard rank, each of which takes
+    // a wildcard to pair off.
+    int shortBefore[15], fourBefore[15], oddBefore[15];
     shortBefore[1] = fourBefore[1] = oddBefore[1] = 0;
-    for (int r = 1; r <= 12; ++r) {
-        shortBefore[r + 1] = shortBefore[r] + (cnt[r] < 3 ? 3 - cnt[r] : 0);
-        fourBefore[r + 1] = fourBefore[r] + (cnt[r] >= 4);
+    for (int r = 1; r <= 13; ++r) {
+        const int c = cnt[r];
+        shortBefore[r + 1] = shortBefore[r] + (c < 3 ? 3 - c : 0);
+        fourBefore[r + 1] = fourBefore[r] + (c >= 4);
+        oddBefore[r + 1] = oddBefore[r] + (r != laizi && c % 2 != 0);
     }
-    for (int r = 1; r <= 13; ++r) oddBefore[r + 1] = oddBefore[r] + (r != laizi && cnt[r] % 2 != 0);
     const int oddAll = oddBefore[14];
     for (int top = 12; top >= k; --top) {
         const int bottom = top - k + 1;
