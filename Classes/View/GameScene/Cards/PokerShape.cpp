@@ -18,6 +18,7 @@ void PokerShape::clear(int laiziRank) {
     laizi = laiziRank;
     naturalMask = 0;
     naturalMax = naturalSum = 0;
+    m_planeSums = false;
 }
 
 void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank) {
@@ -47,6 +48,7 @@ void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank)
 
 void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int laiziRank) {
     laizi = laiziRank;
+    m_planeSums = false;
     marked = markedCards;
     // One pass without a guess: ranks present, and naturals present, as bit masks.
     int at = 0, most = 0;
@@ -76,6 +78,7 @@ void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int l
 }
 
 void PokerShape::finishSorted(int wildCount) {
+    m_planeSums = false;
     wild = wildCount;
     marked = wildCount;
     n = wildCount;
@@ -349,12 +352,22 @@ kWeightValue PokerShape::checkFeijiWithOne(int w) const {
         }
         return kNone;
     }
-    int shortBefore[14];  // shortfall to three of ranks 1 .. r-1
-    shortBefore[1] = 0;
-    for (int r = 1; r <= 12; ++r) shortBefore[r + 1] = shortBefore[r] + (cnt[r] < 3 ? 3 - cnt[r] : 0);
+    // The wings are not looked at.
+    if (!m_planeSums) buildPlaneSums();
     for (int top = 12; top >= k; --top)
-        if (shortBefore[top + 1] - shortBefore[top - k + 1] <= w) return {10, top, n};
+        if (m_shortBefore[top + 1] - m_shortBefore[top - k + 1] <= w) return {10, top, n};
     return kNone;
+}
+
+void PokerShape::buildPlaneSums() const {
+    m_shortBefore[1] = m_fourBefore[1] = m_oddBefore[1] = 0;
+    for (int r = 1; r <= 13; ++r) {
+        const int c = cnt[r];
+        m_shortBefore[r + 1] = m_shortBefore[r] + (c < 3 ? 3 - c : 0);
+        m_fourBefore[r + 1] = m_fourBefore[r] + (c >= 4);
+        m_oddBefore[r + 1] = m_oddBefore[r] + (r != laizi && c % 2 != 0);
+    }
+    m_planeSums = true;
 }
 
 kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
@@ -363,17 +376,11 @@ kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
     if (k > 12 || cnt[14] > 0 || cnt[15] > 0) return kNone;
     // With a debt of wildcards no rank can be filled to three and kept below four.
     if (w < 0) return kNone;
-    // Sums over the ranks 1 .. r-1: shortfall to three, ranks of four or more (windows end at the
-    // ace, so the 2's entries go unread), odd groups outside the wildcard rank, each of which takes
-    // a wildcard to pair off.
-    int shortBefore[15], fourBefore[15], oddBefore[15];
-    shortBefore[1] = fourBefore[1] = oddBefore[1] = 0;
-    for (int r = 1; r <= 13; ++r) {
-        const int c = cnt[r];
-        shortBefore[r + 1] = shortBefore[r] + (c < 3 ? 3 - c : 0);
-        fourBefore[r + 1] = fourBefore[r] + (c >= 4);
-        oddBefore[r + 1] = oddBefore[r] + (r != laizi && c % 2 != 0);
-    }
+    if (!m_planeSums) buildPlaneSums();
+    // The windows end at the ace, so the sums through the 2 serve only the odd groups.
+    const int* shortBefore = m_shortBefore;
+    const int* fourBefore = m_fourBefore;
+    const int* oddBefore = m_oddBefore;
     const int oddAll = oddBefore[14];
     for (int top = 12; top >= k; --top) {
         const int bottom = top - k + 1;

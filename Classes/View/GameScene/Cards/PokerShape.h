@@ -62,5 +62,10 @@ public:
 private:
     void finishRanks();
     void finishGroups();
+    // Sums over the ranks 1 .. r-1 for the planes, made on the first plane asked for: shortfall to
+    // three, ranks of four or more, odd groups outside the wildcard rank.
+    void buildPlaneSums() const;
+    mutable bool m_planeSums = false;
+    mutable int m_shortBefore[15], m_fourBefore[15], m_oddBefore[15];
     kWeightValue runOf(int per, int type, int w) const;
 };
