@@ -38,16 +38,13 @@ void countingSort(CardList& cards, int* rankCounts = nullptr, int* marked = null
     const size_t size = cards.size();
     PokerObject* byKey[256];
     uint64_t keys[4] = {0, 0, 0, 0};
-    int n = 0, marks = 0;
+    int n = 0;
     for (size_t i = 0; i < size; ++i) {
         PokerObject* p = cards[i];
         if (!p) continue;
-        const int colour = p->getPokerColor();
-        const int rank = ascending ? p->getPokerNum() : 15 - p->getPokerNum();
-        const int key = (rank << 4) | (15 - colour);
+        const int key = ascending ? p->getOrderKey() : p->getOrderKey() ^ 0xF0;
         keys[key >> 6] |= 1ull << (key & 63);
         byKey[key] = p;
-        marks += colour >> 3;
         ++n;
     }
     uint64_t perRank[4];
@@ -65,10 +62,19 @@ void countingSort(CardList& cards, int* rankCounts = nullptr, int* marked = null
                 if (cards[at] != p) cards[at] = p;
                 ++at;
             }
-            if (rankCounts)
-                for (int f = 0; f < 4; ++f) rankCounts[q * 4 + f] = static_cast<int>((perRank[q] >> (16 * f)) & 0xFF);
+            if (rankCounts) {
+                const uint64_t w = perRank[q];
+                rankCounts[q * 4] = static_cast<int>(w & 0xFF);
+                rankCounts[q * 4 + 1] = static_cast<int>((w >> 16) & 0xFF);
+                rankCounts[q * 4 + 2] = static_cast<int>((w >> 32) & 0xFF);
+                rankCounts[q * 4 + 3] = static_cast<int>(w >> 48);
+            }
         }
-        if (marked) *marked = marks;
+        // A marked suit (8 and above) has a key below 8 within its rank's field.
+        if (marked)
+            for (int q = 0; q < 4; ++q)
+                *marked +=
+                    static_cast<int>(bitsPerField16(keys[q] & 0x00FF00FF00FF00FFull) * 0x0001000100010001ull >> 48);
     } else {
         PokerObject* present[kSortOnStack];
         unsigned char suitKey[kSortOnStack], rankKey[kSortOnStack], bySuit[kSortOnStack];
