@@ -56,6 +56,7 @@ Server::Server(Clock& clock, ServerOptions options) : m_clock(clock), m_opt(std:
         {msgType(7, 1, 18), &Server::onDouble},         {msgType(7, 1, 3), &Server::onPlay},
         {msgType(6, 1, 52), &Server::onCreatePrivate},  {msgType(6, 1, 51), &Server::onJoinPrivate},
         {msgType(6, 1, 55), &Server::onRoomUserAction}, {msgType(100, 1, 1), &Server::onChargeMenu},
+        {msgType(6, 1, 14), &Server::onChat},
     };
     m_rooms = {
         {2001, "新手场", 2, 1000, 50, 20, 0, 0},        {2002, "初级场", 2, 5000, 200, 100, 0, 0},
@@ -531,6 +532,24 @@ void Server::onTaskList(Conn& c, Reader& r) {
     send(c, msgType(1, 1, 73), w.bytes());
 }
 
+void Server::onChat(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int kind = r.i8();
+    std::string phrase = r.str();
+    std::string nickname = r.str();
+    int32_t to = r.i32();
+    r.i8();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t) return;
+    Writer w;
+    w.i32(t->playId()).i32(c.userId).i8(kind).str(phrase).str(nickname).i32(to);
+    for (const Seat& s : t->seats()) {
+        if (!s.bot) sendToUser(s.userId, msgType(6, 1, 14), w.bytes());
+    }
+}
+
 void Server::onChargeMenu(Conn& c, Reader&) { log("client " + std::to_string(c.channel) + ": no charge menus here"); }
 
 // ---- rooms ----
@@ -618,7 +637,7 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
     cfg.wildcards = r.playType == 4;
     cfg.base = r.base;
     cfg.tableFee = r.fee;
-    auto table = std::make_unique<Table>(cfg, m_rng(),
+    auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
                                          [this](int32_t uid, int type, const Bytes& p) { sendToUser(uid, type, p); });
     table->setTiming(m_opt.timing);
     Seat human;
@@ -961,7 +980,7 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     cfg.playType = 3;
     cfg.wildcards = p->playType == 4;
     cfg.base = 100;
-    auto table = std::make_unique<Table>(cfg, m_rng(),
+    auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
                                          [this](int32_t uid, int type, const Bytes& pl) { sendToUser(uid, type, pl); });
     table->setTiming(m_opt.timing);
     Seat host;

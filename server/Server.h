@@ -15,7 +15,7 @@ namespace ddzserver {
 
 struct ServerOptions {
     uint16_t port = 27001;  // 0 takes a free port
-    uint64_t seed = 1;      // deals and server choices follow from it
+    uint64_t seed = 1;      // the n-th table opened deals from seed + n, so a run is repeatable
     TableTiming timing;
     int64_t silenceLimitMs = 90000;  // a client silent this long is dropped (its heartbeat is every 30 s)
     int64_t keepAliveMs = 5000;      // a keep-alive goes to a client that has had nothing for this long
@@ -131,6 +131,7 @@ private:
     void onJoinPrivate(Conn&, Reader&);
     void onRoomUserAction(Conn&, Reader&);
     void onChargeMenu(Conn&, Reader&);
+    void onChat(Conn&, Reader&);
 
     const RoomSpec* room(int32_t zoneId) const;
     bool locked(const RoomSpec& r, const Account& a) const;
@@ -165,6 +166,7 @@ private:
     int32_t m_nextBotId = 900001;
     int32_t m_nextChannel = 1;
     int32_t m_nextPrivateRoom = 1201;
+    uint64_t m_tablesMade = 0;
     int64_t m_lastBroadcast = 0;
     std::vector<int32_t> m_pendingLeave;  // users whose table seat goes once the current call is done
 };

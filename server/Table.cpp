@@ -134,7 +134,14 @@ void Table::act(int seat, int64_t now) {
                 if (opponent && m_hands[s].size() <= 4) danger = true;
             }
             Bytes cards = choosePlay(m_hands[seat], last, partner, danger);
-            if (play(uid, cards, cards, now) != PlayResult::Ok) play(uid, Bytes(), Bytes(), now);
+            if (play(uid, cards, cards, now) == PlayResult::Ok) break;
+            if (!leading) {
+                play(uid, Bytes(), Bytes(), now);
+            } else {
+                // The lowest card always leads.
+                Bytes lowest{m_hands[seat].front()};
+                play(uid, lowest, lowest, now);
+            }
             break;
         }
         default:
