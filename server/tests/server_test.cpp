@@ -202,7 +202,8 @@ TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
 TEST_F(ServerTest, LockedRoomAndMissingGoldAreRefusedByTheServerToo) {
     auto c = connect();
     logOnGuest(*c);
-    for (auto [zone, result] : {std::pair<int, int>{2003, 1}, {9999, 1}}) {
+    // Locked (grade too low), unknown, and more gold needed than the guest's 20000.
+    for (auto [zone, result] : {std::pair<int, int>{2003, 1}, {9999, 1}, {4002, 3}}) {
         c->request(type(6, 1, 4), Pack().s32(1001).s32(0).s32(zone).b(0).text("no").bytes);
         Frame f;
         ASSERT_TRUE(await(*c, 0, f));
