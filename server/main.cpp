@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,24 +42,31 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         long long v = 0;
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        auto take = [&](long long lo, long long hi, const char* what) {
+            if (number(value, lo, hi, v)) {
+                ++i;
+                return true;
+            }
+            std::fprintf(stderr, "ddz_server: %s takes %s, not '%s'\n", a.c_str(), what, value);
+            return false;
+        };
         if (a == "--help" || a == "-h") {
             usage(stdout);
             return 0;
-        } else if (a == "--port" && number(value, 0, 65535, v)) {
+        } else if (a == "--port") {
+            if (!take(0, 65535, "a port number from 0 to 65535")) return 2;
             opt.port = uint16_t(v);
-            ++i;
-        } else if (a == "--seed" && number(value, 0, INT64_MAX, v)) {
+        } else if (a == "--seed") {
+            if (!take(0, INT64_MAX, "a whole number")) return 2;
             opt.seed = uint64_t(v);
-            ++i;
-        } else if (a == "--bot-delay" && number(value, 0, 60000, v)) {
+        } else if (a == "--bot-delay") {
+            if (!take(0, 60000, "milliseconds from 0 to 60000")) return 2;
             opt.timing.botDelayMs = v;
-            ++i;
         } else if (a == "--quiet") {
             quiet = true;
         } else {
-            std::fprintf(stderr, "ddz_server: bad argument '%s'%s\n", a.c_str(),
-                         value && a.rfind("--", 0) == 0 ? " or its value" : "");
+            std::fprintf(stderr, "ddz_server: unknown option '%s'\n", a.c_str());
             usage(stderr);
             return 2;
         }
