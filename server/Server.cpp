@@ -816,8 +816,13 @@ void Server::onHandOver(Table& t) {
     }
     for (const Seat& s : t.seats()) {
         if (s.bot) continue;
-        if (Account* a = account(s.userId)) {
-            if (!priv) a->gold = s.gold;
+        Account* a = account(s.userId);
+        if (a && !priv) {
+            a->gold = s.gold;
+            // The lobby's gold follows the balance.
+            Writer w;
+            w.i32(a->userId).i16(2).i32(0).str(std::to_string(a->gold)).i32(0).i32(0).str("");
+            sendToUser(a->userId, msgType(0, 0, 7), w.bytes());
         }
         Seat* seat = t.seatOf(s.userId);
         if (seat) seat->away = false;

@@ -77,7 +77,9 @@ void Table::startHand(int64_t now) {
     for (int s = 0; s < 3; ++s) sendTo(s, msgType(7, 1, 1), startPayload(s));
     // The client shows the bidding 2 s after the deal; nothing of the bidding comes before that.
     m_actor = m_first;
-    m_actAt = now + m_timing.firstBidDelayMs;
+    m_bidOpenAt = now + m_timing.firstBidDelayMs;
+    m_pendingCall = -1;
+    m_actAt = m_bidOpenAt;
     m_deadline = now + m_timing.firstBidDelayMs + m_room.turnSeconds * 1000 + m_timing.graceMs;
 }
 
@@ -85,6 +87,12 @@ void Table::tick(int64_t now) {
     if (m_redealAt && now >= m_redealAt) {
         m_redealAt = 0;
         startHand(now);
+        return;
+    }
+    if (m_pendingCall >= 0 && now >= m_bidOpenAt) {
+        int yes = m_pendingCall;
+        m_pendingCall = -1;
+        call(m_seats[m_actor].userId, yes == 1, now);
         return;
     }
     switch (m_phase) {
@@ -152,6 +160,11 @@ void Table::act(int seat, int64_t now) {
 bool Table::call(int32_t userId, bool yes, int64_t now) {
     int seat = seatIndex(userId);
     if (m_phase != Phase::Calling || seat < 0 || seat != m_actor) return false;
+    if (now < m_bidOpenAt) {
+        // Nobody hears of the bidding before the others' clients show it; an early call waits.
+        m_pendingCall = yes ? 1 : 0;
+        return true;
+    }
     ++m_calls;
     Writer w;
     w.i32(m_playId).i32(userId).i8(yes ? 1 : 0);
@@ -287,7 +300,7 @@ Table::PlayResult Table::play(int32_t userId, const Bytes& played, const Bytes& 
     m_lastCounted = asCounted;
     ++m_playsMade[seat];
     Writer w;
-    w.i32(m_playId).i32(userId).cards(played).i32(m_hands[seat].empty() ? 0 : m_seats[nx].userId);
+    w.i32(m_playId).i32(userId).cards(played).i32(m_seats[nx].userId);
     w.cards(asCounted).i8(weight.type).i8(weightWireValue(weight));
     broadcast(msgType(7, 1, 3), w.bytes());
     if (m_hands[seat].empty()) {

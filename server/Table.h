@@ -136,6 +136,8 @@ private:
     int64_t m_actAt = 0;     // when the server moves for a seat it plays
     int64_t m_deadline = 0;  // when the server moves for a player who stays silent
     int64_t m_redealAt = 0;  // a hand nobody called is dealt again then
+    int64_t m_bidOpenAt = 0;
+    int m_pendingCall = -1;  // a call made before the bidding opened: 1 yes, 0 no
     int m_calls = 0;         // decisions made in the calling round
     int m_caller = -1;
     int m_grabs = 0;  // decisions made in the grabbing round

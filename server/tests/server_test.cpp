@@ -228,6 +228,30 @@ TEST_F(ServerTest, TrusteePlaysAWholeHandToTheResultAndTheTaskList) {
     ASSERT_EQ(end.type, type(7, 1, 4));
     Unpack u = end.body();
     EXPECT_EQ(u.s32(), d.playId);
+    u.s32(), u.text(), u.text(), u.b(), u.us16(), u.text(), u.s32(), u.b(), u.b(), u.s32(), u.s32(), u.b(), u.b();
+    u.s32();
+    EXPECT_EQ(u.b(), 0);  // no awards
+    ASSERT_EQ(u.b(), 3);
+    int32_t balance = -1, scoreSum = 0;
+    for (int i = 0; i < 3; ++i) {
+        int32_t uid = u.s32(), score = u.s32(), cash = u.s32();
+        scoreSum += score;
+        if (uid == a.userId) balance = cash;
+        u.s32(), u.s16(), u.block(), u.b(), u.s32(), u.s32(), u.s32(), u.text(), u.us16(), u.us16(), u.us16();
+        int result = u.b();  // 1 won, 2 lost
+        EXPECT_TRUE(result == 1 || result == 2);
+        u.s32();
+    }
+    EXPECT_EQ(scoreSum, 0);
+    EXPECT_GE(balance, 0);
+    // The lobby's gold follows the balance.
+    Frame gold;
+    ASSERT_TRUE(await(*c, type(0, 0, 7), gold));
+    Unpack g = gold.body();
+    g.s32();
+    EXPECT_EQ(g.s16(), 2);
+    g.s32();
+    EXPECT_EQ(g.text(), std::to_string(balance));
     Frame tasks;
     ASSERT_TRUE(await(*c, type(1, 1, 73), tasks));
     Unpack t = tasks.body();

@@ -56,3 +56,33 @@ TEST_P(ServerTableTest, ServerSeatsPlayAWholeHandWithinTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ServerTableTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u));
+
+TEST(ServerTable, ACallMadeBeforeTheBiddingOpensWaitsForIt) {
+    for (uint64_t seed = 1; seed < 100; ++seed) {
+        int64_t now = 0;
+        std::vector<Sent> sent;
+        Table t(RoomConfig(), seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({now, to, type}); });
+        for (int s = 0; s < 3; ++s) {
+            Seat seat;
+            seat.userId = 500 + s;
+            seat.bot = s != 0;
+            t.setSeat(s, seat);
+        }
+        t.startHand(now);
+        if (t.actor() != 500) continue;
+        now = 100;
+        EXPECT_TRUE(t.call(500, true, now));
+        for (now = 200; now <= 3000; now += 100) t.tick(now);
+        bool called = false;
+        for (const Sent& s : sent) {
+            if (s.type == msgType(7, 1, 13)) {
+                called = true;
+                EXPECT_GE(s.at, 2500);
+            }
+        }
+        EXPECT_TRUE(called);
+        EXPECT_EQ(t.phase(), Table::Phase::Grabbing);
+        return;
+    }
+    FAIL() << "no seed lets the player bid first";
+}
