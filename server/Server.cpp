@@ -19,6 +19,7 @@ namespace ddzserver {
 namespace {
 
 constexpr int kGameId = 1001;
+constexpr size_t kMaxAccounts = 100000;
 
 // Compares two secrets in time that depends on their lengths only.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -233,7 +234,8 @@ void Server::flush(Conn& c) {
 
 void Server::send(Conn& c, int type, const Bytes& payload) {
     if (c.closing) return;
-    Bytes frame = encodeServerFrame(type, payload, c.sequence++);
+    Bytes frame = encodeServerFrame(type, payload, c.sequence);
+    c.sequence = int8_t(uint8_t(uint8_t(c.sequence) + 1));
     c.out.insert(c.out.end(), frame.begin(), frame.end());
     c.lastSend = m_clock.nowMs();
     if (c.out.size() - c.outPos > m_opt.maxQueued) drop(c, "reads too slowly");
@@ -362,6 +364,15 @@ void Server::onLogon(Conn& c, Reader& r) {
     r.str();
     if (r.overrun()) return;
     Account* a = nullptr;
+    if (m_accounts.size() >= kMaxAccounts && kind != 2) {
+        // New accounts stop at a bound, so that a client cannot fill the memory with log-ons.
+        bool known = kind != 1 && m_accountKeys.count(std::to_string(kind) + ":" + accountText);
+        if (!known) {
+            log("client " + std::to_string(c.channel) + " log-on refused: too many accounts");
+            root(c, msgType(2, 1, 1), 1, "服务器已满，请稍后再试", 0);
+            return;
+        }
+    }
     if (kind == 1) {
         Account fresh;
         fresh.userId = m_nextUserId++;

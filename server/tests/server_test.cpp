@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ServerFixture.h"
 
 using namespace servertest;
@@ -495,4 +497,23 @@ TEST_F(ServerTest, PrivateRoomIsCreatedJoinedByPasswordAndPlayedWithTheServersSe
     for (int i = 0; i < 200 && !host->take(type(7, 1, 4), eh); ++i) advance(1000, host.get());
     EXPECT_EQ(eh.type, type(7, 1, 4));
     EXPECT_TRUE(await(*guest, type(7, 1, 4), eg));
+}
+
+TEST_F(ServerTest, ManyClientsAreServedAtOnceEachWithItsOwnAccountAndSequence) {
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < 20; ++i) {
+        clients.push_back(connect());
+        clients.back()->handshake();
+        clients.back()->request(type(2, 1, 1), logonPayload("", "", 1));
+    }
+    std::set<int32_t> ids;
+    for (auto& c : clients) {
+        Frame hs, f;
+        ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
+        ASSERT_TRUE(await(*c, type(2, 1, 2), f));
+        EXPECT_EQ(f.sequence, hs.sequence + 1);  // the server's sequence byte counts its frames
+        ids.insert(f.body().s32());
+    }
+    EXPECT_EQ(ids.size(), clients.size());
+    EXPECT_EQ(server->clientCount(), clients.size());
 }
