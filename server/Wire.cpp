@@ -65,11 +65,10 @@ Bytes encodeServerFrame(int type, const Bytes& payload, int8_t sequence, int8_t 
     if (length < 0xFFFF) {
         w.u16(unsigned(length));
     } else {
-        w.u16(0xFFFF);
+        // The long form: 0xFFFF, then the length as 32 bits, then the rest of the header.
+        w.u16(0xFFFF).i32(int32_t(length));
     }
-    w.i8(sequence).i8(secondSequence);
-    if (length >= 0xFFFF) w.i32(int32_t(length));
-    w.type(type).raw(payload);
+    w.i8(sequence).i8(secondSequence).type(type).raw(payload);
     return w.take();
 }
 

@@ -71,7 +71,8 @@ private:
 };
 
 // One frame to a client: length, the server's sequence byte, a second sequence byte, the type and
-// the payload. A length of 0xFFFF or more takes the long form (0xFFFF then a 32-bit length).
+// the payload. A length of 0xFFFF or more takes the long form: 0xFFFF and the length as 32 bits
+// come first, the sequence bytes after them.
 Bytes encodeServerFrame(int type, const Bytes& payload, int8_t sequence, int8_t secondSequence = 0);
 
 // What a client sends. The first frame of a connection is the handshake: a 16-bit length and that

@@ -72,17 +72,19 @@ bool TestClient::readAvailable() {
     }
     for (;;) {
         if (m_in.size() < 7) break;
+        // Length, and in the long form 0xFFFF with a 32-bit length after it; then the two sequence bytes.
         size_t len = m_in[0] | (m_in[1] << 8);
-        size_t header = 4;
+        size_t at = 2;
         if (len == 0xFFFF) {
-            if (m_in.size() < 8) break;
-            len = size_t(m_in[4]) | (size_t(m_in[5]) << 8) | (size_t(m_in[6]) << 16) | (size_t(m_in[7]) << 24);
-            header = 8;
+            if (m_in.size() < 10) break;
+            len = size_t(m_in[2]) | (size_t(m_in[3]) << 8) | (size_t(m_in[4]) << 16) | (size_t(m_in[5]) << 24);
+            at = 6;
         }
+        size_t header = at + 2;
         if (m_in.size() < header + len) break;
         Frame f;
-        f.sequence = int8_t(m_in[2]);
-        f.second = int8_t(m_in[3]);
+        f.sequence = int8_t(m_in[at]);
+        f.second = int8_t(m_in[at + 1]);
         f.type = m_in[header] * 65536 + m_in[header + 1] * 256 + m_in[header + 2];
         f.payload.assign(m_in.begin() + long(header + 3), m_in.begin() + long(header + len));
         m_in.erase(m_in.begin(), m_in.begin() + long(header + len));

@@ -49,8 +49,10 @@ TEST(ServerWire, ServerFrameHeaderCarriesLengthSequencesAndType) {
     ASSERT_EQ(l.size(), 8u + 3 + big.size());
     EXPECT_EQ(l[0], 0xFF);
     EXPECT_EQ(l[1], 0xFF);
-    Reader r(l.data() + 4, 4);
+    Reader r(l.data() + 2, 4);
     EXPECT_EQ(r.i32(), 70003);
+    EXPECT_EQ(l[6], 0);  // the sequence bytes follow the long length
+    EXPECT_EQ(l[8], 1);  // then the type 1.2.9
 }
 
 namespace {
