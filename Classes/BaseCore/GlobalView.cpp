@@ -27,6 +27,8 @@ namespace {
 const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* const kKey1s = "GlobalView::onRequestMsg_1s";
 const char* const kKey5s = "GlobalView::onRequestMsg_5s";
+const char* const kWeihuName = "GlobalView::weihu";
+const int kNoticeTextZ = 101;
 
 std::string text(const char* key, const char* section) {
     return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
@@ -80,10 +82,10 @@ GlobalView::~GlobalView() {
 // ---------------------------------------------------------------------------------------------
 // One-button notices
 
-void GlobalView::showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
-                                     const std::string& title, ZQPressSelector callback, int zOrder, int tag) {
+CommDialog* GlobalView::showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
+                                            const std::string& title, ZQPressSelector callback, int zOrder, int tag) {
     CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), this, callback, false);
-    if (!dialog) return;
+    if (!dialog) return nullptr;
     eng::Sprite* bg = dialog->getpBg();
     eng::Label* label = eng::Label::createWithTTF(
         message, kFont, VisibleRect::getSinglePointByDesign(fontSize),
@@ -93,7 +95,7 @@ void GlobalView::showOneButtonNotice(const std::string& message, float fontSize,
         label->setTextColor(eng::Color4B(255, 225, 84, 255));
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(VisibleRect::getVec2ByDesign(x, y));
-        bg->addChild(label, 101);
+        bg->addChild(label, kNoticeTextZ);
     }
     if (!title.empty() && bg) {
         if (eng::Label* t = noticeLabel(title, 72, eng::Color4B(92, 48, 0, 255))) {
@@ -103,6 +105,7 @@ void GlobalView::showOneButtonNotice(const std::string& message, float fontSize,
     }
     if (ZQTouchSprite* closeButton = dialog->getmClose()) closeButton->setVisible(false);
     addToRunning(dialog, zOrder, tag);
+    return dialog;
 }
 
 void GlobalView::showStartGameFailed(std::string reason) {
@@ -111,8 +114,20 @@ void GlobalView::showStartGameFailed(std::string reason) {
 }
 
 void GlobalView::showWeihu(std::string notice) {
-    showOneButtonNotice(notice, 36, 140, 421, text("SignInLayer_diamBuytitle", "SignInLayer"), nullptr, 1000,
-                        kStartGameFailedTag);
+    // A server that sends its notice on every connection would otherwise stack one dialog per
+    // connection: the one shown takes the newest text.
+    if (eng::Scene* scene = runningScene()) {
+        if (auto* shown = dynamic_cast<CommDialog*>(scene->getChildByName(kWeihuName))) {
+            if (eng::Sprite* bg = shown->getpBg())
+                for (eng::Node* c : bg->getChildren())
+                    if (auto* label = dynamic_cast<eng::Label*>(c); label && c->getLocalZOrder() == kNoticeTextZ)
+                        label->setString(notice);
+            return;
+        }
+    }
+    if (CommDialog* dialog = showOneButtonNotice(notice, 36, 140, 421, text("SignInLayer_diamBuytitle", "SignInLayer"),
+                                                 nullptr, 1000, kStartGameFailedTag))
+        dialog->setName(kWeihuName);
 }
 
 void GlobalView::showOtherLogin(std::string reason) {

@@ -6,6 +6,7 @@
 namespace eng {
 class Node;
 }
+class CommDialog;
 class MDZZLayer;
 struct PropDataStruct;
 
@@ -68,8 +69,8 @@ public:
 
 private:
     GlobalView() = default;
-    void showOneButtonNotice(const std::string& message, float fontSize, float x, float y, const std::string& title,
-                             ZQPressSelector callback, int zOrder, int tag);
+    CommDialog* showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
+                                    const std::string& title, ZQPressSelector callback, int zOrder, int tag);
 
     // Held while remembered: a notice left in a replaced scene must not dangle.
     eng::RefPtr<eng::Node> m_pNetBadToast;

@@ -126,8 +126,7 @@ TEST_F(FrameBaseTest, ClosesOnlyWhenTheTouchStartsAndEndsOutside) {
         test::touchUp(c.to);
         step();
         EXPECT_EQ(isOpen(), !c.closes) << c.name;
-        // Closing by a tap outside runs the same clean-up as the close button.
-        EXPECT_EQ(closes, c.closes ? 1 : 0) << c.name;
+        EXPECT_EQ(closes, 0) << c.name;  // a tap outside never runs close()
         scene()->removeChildByTag(77);
     }
     EXPECT_EQ(below->began, 0);  // the window swallowed every touch

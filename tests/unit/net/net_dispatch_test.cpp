@@ -44,6 +44,7 @@
 #include "support/GameFixture.h"
 #include "support/Recorders.h"
 #include "support/Toasts.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -666,7 +667,7 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     std::vector<CommDialog*> dialogs = childrenOf<CommDialog>(scene);
     ASSERT_EQ(dialogs.size(), 1u);
     eng::Node* bg = dialogs[0]->getpBg();
-    eng::Node* strip = bg->getChildByName("awardStrip");
+    auto* strip = bg->getChildByName<eng::ui::ListView*>("awardStrip");
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->getChildrenCount(), 1u) << "entries with fewer than five fields add no cell";
     eng::Node* cellBg = strip->getChildren().at(0)->getChildren().at(0);
@@ -682,7 +683,7 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     deliver(MsgType(0, 0, 7), event(35, 0, "1001:5:Gold:gold:1|2002:1:Card:card:0", 0, 0, ""));
     dialogs = childrenOf<CommDialog>(scene);
     ASSERT_EQ(dialogs.size(), 2u);
-    strip = dialogs[1]->getpBg()->getChildByName("awardStrip");
+    strip = dialogs[1]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
     ASSERT_EQ(strip->getChildrenCount(), 2u);
     std::vector<std::string> captions;
     for (eng::Node* cell : strip->getChildren())
@@ -691,7 +692,8 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     EXPECT_EQ(captions, (std::vector<std::string>{"Gold x5", "Card"}));
 
     deliver(MsgType(0, 0, 7), event(35, 0, "", 0, 0, "none"));
-    EXPECT_EQ(childrenOf<CommDialog>(scene)[2]->getpBg()->getChildByName("awardStrip")->getChildrenCount(), 0u);
+    strip = childrenOf<CommDialog>(scene)[2]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
+    EXPECT_EQ(strip->getChildrenCount(), 0u);
     UserData::getInstance()->setpIsMyGameRetina(false);
 }
 

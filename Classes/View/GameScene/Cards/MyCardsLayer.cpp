@@ -906,6 +906,12 @@ void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* counted) {
     requestPlayCards(&natural, counted, w);
 }
 
+void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* counted, const kWeightValue& chosen) {
+    if (!counted || counted->empty() || !chosen.isValid()) return;
+    std::vector<PokerObject*> natural = getRaisedCards();
+    requestPlayCards(&natural, counted, chosen);
+}
+
 void MyCardsLayer::onTipBtnClick() {
     for (CardSprite* c : getHandCards()) {
         c->setCardColor(eng::Color3B::WHITE);

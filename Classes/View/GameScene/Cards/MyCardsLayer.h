@@ -70,6 +70,9 @@ public:
     void onOutCardBtnClick();
     void requestPlayCards(std::vector<PokerObject*>* natural, std::vector<PokerObject*>* counted, kWeightValue weight);
     void requestPlayCards(std::vector<PokerObject*>* counted);
+    // The chooser's entry with the reading the player picked: counted cards may allow another
+    // reading (a plane whose wings complete a run of triples), so they are not classified again.
+    void requestPlayCards(std::vector<PokerObject*>* counted, const kWeightValue& chosen);
     void onTipBtnClick();
     void putCardsDown();
     void ResetSmartOutCard();
