@@ -16,8 +16,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 ZQXMLManager* ZQXMLManager::getInstance() {
-    if (!g_instance) g_instance = new ZQXMLManager();  // kept for the whole run
+    if (!g_instance) g_instance = new ZQXMLManager();
     return g_instance;
+}
+
+void ZQXMLManager::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 ZQXMLManager::ZQXMLManager() { loadXMLFile(kTextTablePath); }

@@ -17,6 +17,8 @@ public:
     static constexpr const char* kTextTablePath = "res/XML/ZQString.xml";
 
     static ZQXMLManager* getInstance();
+    // Drops the instance; the next getInstance() reads the text table again.
+    static void destroyInstance();
 
     // Loads the text table.
     ZQXMLManager();

@@ -20,9 +20,18 @@ bool fileExists(const std::string& path) { return eng::FileUtils::getInstance()-
 
 }  // namespace
 
+namespace {
+UserData* g_userData = nullptr;
+}
+
 UserData* UserData::getInstance() {
-    static UserData* s_instance = new UserData();  // kept for the whole run
-    return s_instance;
+    if (!g_userData) g_userData = new UserData();
+    return g_userData;
+}
+
+void UserData::destroyInstance() {
+    delete g_userData;
+    g_userData = nullptr;
 }
 
 UserData::UserData() {

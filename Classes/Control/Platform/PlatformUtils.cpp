@@ -26,8 +26,6 @@ void twoDigits(std::string& out, int v, const char* prefix) {
 
 }  // namespace
 
-int PlatformUtils::sendLoginOutCalls = 0;
-
 // ---- device service ----
 
 void PlatformUtils::getDeviceBaseInfo() { callHost(host::kPlatformUtilsClass, "getDeviceBaseInfo", kVoid); }
@@ -88,10 +86,7 @@ void PlatformUtils::launchAppDetail2() { callHost(host::kPlatformUtilsClass, "la
 
 void PlatformUtils::sendLogin() { callHost(host::kFacebookHelperClass, "sendLogin", kVoid); }
 
-void PlatformUtils::sendLoginOut() {
-    ++sendLoginOutCalls;
-    callHost(host::kFacebookHelperClass, "sendLoginOut", kVoid);
-}
+void PlatformUtils::sendLoginOut() { callHost(host::kFacebookHelperClass, "sendLoginOut", kVoid); }
 
 std::string PlatformUtils::getFacebookToken() {
     return callHost(host::kFacebookHelperClass, "getFacebookToken", kText).asText();

@@ -24,6 +24,11 @@ YunvaUtils* YunvaUtils::getInstance() {
     return m_pInstance;
 }
 
+void YunvaUtils::destroyInstance() {
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
 void YunvaUtils::login(const std::string& userId, const std::string& nickname, const std::string& password,
                        int number) {
     callVoice("login", kVoiceLogin, {userId, nickname, password, int32_t(number)});
