@@ -57,25 +57,26 @@ eng::Label* noticeLabel(const std::string& s, float designSize, const eng::Color
 }
 }  // namespace
 
-GlobalView* GlobalView::getInstance() {
-    static GlobalView* instance = new GlobalView();
-    return instance;
+namespace {
+GlobalView* g_globalView = nullptr;
 }
 
-void GlobalView::resetRecord() {
-    loadingControlCalls = closeLoadingCalls = disconnectDialogCalls = 0;
-    otherLoginCalls = startGameFailedCalls = weihuCalls = itemDetailCalls = 0;
-    lastText.clear();
-    lastItemName.clear();
-    lastItemDesc.clear();
-    lastItemPic.clear();
+GlobalView* GlobalView::getInstance() {
+    if (!g_globalView) g_globalView = new GlobalView();
+    return g_globalView;
+}
+
+void GlobalView::destroyInstance() {
+    if (g_globalView) g_globalView->release();
+    g_globalView = nullptr;
+}
+
+GlobalView::~GlobalView() {
+    // A request wait in flight must not call into a view that is gone.
     if (eng::Director* d = eng::Director::peekInstance()) {
         d->getScheduler()->unschedule(kKey1s, this);
         d->getScheduler()->unschedule(kKey5s, this);
     }
-    m_isRequestMsg = false;
-    m_pNetBadToast = nullptr;
-    m_pReconnectTip = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -108,15 +109,11 @@ CommDialog* GlobalView::showOneButtonNotice(const std::string& message, float fo
 }
 
 void GlobalView::showStartGameFailed(std::string reason) {
-    ++startGameFailedCalls;
-    lastText = reason;
     showOneButtonNotice(reason, 36, 140, 501, "", zq_press_selector(GlobalView::startGameFailCallBack), 1000,
                         kStartGameFailedTag);
 }
 
 void GlobalView::showWeihu(std::string notice) {
-    ++weihuCalls;
-    lastText = notice;
     // A server that sends its notice on every connection would otherwise stack one dialog per
     // connection: the one shown takes the newest text.
     if (eng::Scene* scene = runningScene()) {
@@ -134,8 +131,6 @@ void GlobalView::showWeihu(std::string notice) {
 }
 
 void GlobalView::showOtherLogin(std::string reason) {
-    ++otherLoginCalls;
-    lastText = reason;
     showOneButtonNotice(reason, 48, 140, 401, "提 示", zq_press_selector(GlobalView::onReplaceToLoginScene), 11000,
                         eng::Node::INVALID_TAG);
 }
@@ -154,7 +149,6 @@ void GlobalView::showLoginNoNetworkDialog() {
 void GlobalView::showDisconnectDialogOneButton() {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
-    ++disconnectDialogCalls;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
         text("back_login_btn", "NetworkTip"), text("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));
@@ -261,10 +255,6 @@ void GlobalView::closeNetBadToast() {
 }
 
 void GlobalView::showItemDetailFrame(PropDataStruct& item) {
-    ++itemDetailCalls;
-    lastItemName = item.MagicName;
-    lastItemDesc = item.MagicDesc;
-    lastItemPic = item.MagicPic;
     eng::Scene* scene = runningScene();
     if (!scene) return;
     if (eng::Node* old = scene->getChildByTag(kItemDetailTag)) old->removeFromParent();
@@ -278,7 +268,6 @@ void GlobalView::showItemDetailFrame(PropDataStruct& item) {
 // Request wait
 
 void GlobalView::loadingLayerControl() {
-    ++loadingControlCalls;
     if (m_isRequestMsg) return;
     m_isRequestMsg = true;
     scheduler()->schedule([this](float dt) { onRequestMsg_1s(dt); }, this, kKey1s, 1.0f, eng::kRepeatForever, 0.f,
@@ -301,7 +290,6 @@ void GlobalView::showLoading() {
 }
 
 void GlobalView::closeLoading() {
-    ++closeLoadingCalls;
     if (m_isRequestMsg) {
         m_isRequestMsg = false;
         scheduler()->unschedule(kKey1s, this);

@@ -274,9 +274,6 @@ void MyCardsLayer::showLandLordCardAnim() {
 void MyCardsLayer::afterFlyCards() {}
 
 void MyCardsLayer::showPerCard(int index, int serverByte) {
-    ++showPerCardCalls;
-    lastIndex = index;
-    lastByte = serverByte;
     if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer()) top->delectSprietUse();
     // Only until the landlord is decided.
     if (logic()->getGameState() > 5) return;

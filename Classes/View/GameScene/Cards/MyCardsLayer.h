@@ -108,11 +108,6 @@ public:
     // Where bottom card i sits at the top of the table, for a picture of that content size.
     eng::Vec2 bottomSlot(int index, const eng::Size& pictureSize) const;
 
-    // Calls of showPerCard, with the last arguments (kept for the global handler's tests).
-    int showPerCardCalls = 0;
-    int lastIndex = -1;
-    int lastByte = 0;
-
 protected:
     void layoutHand(bool deal);
     void initBackCards();
