@@ -41,6 +41,7 @@ protected:
         UserData* user = UserData::getInstance();
         user->setUserID(kOwnId);
         logic()->setCurRoomType(roomType());
+        beforeTable();
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
         table = test::BareTable::create();
         runScene(table);
@@ -62,6 +63,8 @@ protected:
     }
 
     virtual int roomType() const { return 2; }
+    // Runs before the table is built (art, settings the layers read when they are made).
+    virtual void beforeTable() {}
     static GameLogicManager* logic() { return GameLogicManager::getInstance(); }
     NpcPlayer* left() const { return seat->getnpcLeft(); }
     NpcPlayer* right() const { return seat->getnpcRight(); }

@@ -7,6 +7,7 @@
 #include "Control/Data/FriendData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "View/GameScene/Effects/EffectTimeline.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
@@ -53,7 +54,7 @@ void ChampionLayer::createView(FriendData* row) {
     if (!bg) return;
     const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
     bg->setPosition(vis.width * 0.5f, vis.height * 0.55f);
-    bg->setTexture("res/Images/GameScene/match_award_bg.png");
+    EffectTimeline::showPicture(bg, "res/Images/GameScene/match_award_bg.png");
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1245, 708));
     const int frameId = StringTool::stringToint(row->getm_IconFramePic());
     if (eng::Sprite* frame = eng::Sprite::create(

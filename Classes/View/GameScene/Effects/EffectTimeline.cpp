@@ -32,6 +32,12 @@ void vibrate() {
     if (eng::UserDefault::getInstance()->getBoolForKey("shoct_key", false)) PlatformUtils::phoneVibrate();
 }
 
+void showPicture(eng::Sprite* sprite, const std::string& file) {
+    if (!sprite) return;
+    eng::Sprite* picture = eng::Sprite::create(file);
+    if (picture && picture->getSpriteFrame()) sprite->setSpriteFrame(picture->getSpriteFrame());
+}
+
 void removeHeld(eng::Sprite*& sprite) {
     if (!sprite) return;
     sprite->removeFromParentAndCleanup(true);

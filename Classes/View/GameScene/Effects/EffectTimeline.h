@@ -26,6 +26,9 @@ void playTableSound(const std::string& file);
 // One vibration when the stored switch "shoct_key" is on (off by default).
 void vibrate();
 
+// Gives the sprite the picture of the file, with its size (the sprite keeps its place and order).
+void showPicture(eng::Sprite* sprite, const std::string& file);
+
 // Removes a child held in a field and clears the field.
 void removeHeld(eng::Sprite*& sprite);
 

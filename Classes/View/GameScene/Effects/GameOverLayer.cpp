@@ -13,6 +13,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/ZQCSound/GameSoundManager.h"
+#include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
@@ -101,7 +102,8 @@ void GameOverLayer::createView(LordGameOverData* data) {
     const int right = (o + 1) % 3, left = (o + 2) % 3;
     const int result = entryOr(data->getPlayResults(), o, 0);
     bg->setPosition(vis.width * 0.5f, vis.height * 0.62f);
-    bg->setTexture(result == 1 ? "res/Images/GameScene/GameOverWinBg.png" : "res/Images/GameScene/GameOverLoseBg.png");
+    EffectTimeline::showPicture(
+        bg, result == 1 ? "res/Images/GameScene/GameOverWinBg.png" : "res/Images/GameScene/GameOverLoseBg.png");
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1454, 726));
 
     std::string figure = user->getpIconShowPic();

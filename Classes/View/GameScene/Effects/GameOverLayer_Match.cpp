@@ -12,6 +12,7 @@
 #include "Control/Data/MatchGameOver.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/SeatRules.h"
 #include "base/Director.h"
@@ -76,7 +77,8 @@ void GameOverLayer::createView(MatchGameOver* data) {
     const bool won = entryOr(data->getResult(), o, 0) == 1;
 
     bg->setPosition(vis.width * 0.5f, vis.height * 0.62f);
-    bg->setTexture(won ? "res/Images/GameScene/GameOverWinBg.png" : "res/Images/GameScene/GameOverLoseBg.png");
+    EffectTimeline::showPicture(
+        bg, won ? "res/Images/GameScene/GameOverWinBg.png" : "res/Images/GameScene/GameOverLoseBg.png");
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1454, 726));
     std::string figure = user->getpIconShowPic();
     if (figure.empty()) figure = std::to_string(user->getLevel() + 1);

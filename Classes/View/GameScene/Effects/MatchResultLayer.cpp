@@ -10,6 +10,7 @@
 #include "Control/Data/MatchPerformance.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQCSound/GameSoundManager.h"
+#include "View/GameScene/Effects/EffectTimeline.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
@@ -72,8 +73,8 @@ void MatchResultLayer::createView(MatchPerformance* data) {
     const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
     UserData* user = UserData::getInstance();
     bg->setPosition(vis.width * 0.5f, vis.height * 0.55f);
-    bg->setTexture(data->getRewardCount() >= 1 ? "res/Images/GameScene/match_award_bg.png"
-                                               : "res/Images/GameScene/match_award_lose_bg.png");
+    EffectTimeline::showPicture(bg, data->getRewardCount() >= 1 ? "res/Images/GameScene/match_award_bg.png"
+                                                                : "res/Images/GameScene/match_award_lose_bg.png");
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1245, 708));
     eng::Sprite* frame = eng::Sprite::create(
         fileOr(UserData::getHeadFramePic(user->getIconFrameID()), "res/Images/character/head/office_frame_0.png"));

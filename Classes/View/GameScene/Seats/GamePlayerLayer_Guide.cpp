@@ -10,6 +10,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
+#include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 
 namespace {
@@ -45,7 +46,8 @@ void GamePlayerLayer::createGuideView(int tag, int seconds) {
     ZQFrameBase* window = eng::createAutoreleased<ZQFrameBase>();
     if (!window) return;
     if (eng::Sprite* bg = window->getpBg())
-        bg->setTexture(tag == 2 ? "res/Images/Common/rulePai.png" : "res/Images/Common/CommonNeBg.png");
+        EffectTimeline::showPicture(bg,
+                                    tag == 2 ? "res/Images/Common/rulePai.png" : "res/Images/Common/CommonNeBg.png");
     if (window->getpClose()) window->getpClose()->setVisible(false);
     window->setTouchClose(false);
     window->setName(kGuideWindowName);
@@ -117,7 +119,7 @@ void GamePlayerLayer::showGuideOver() {
     guideSeconds = 30;
     ZQFrameBase* window = eng::createAutoreleased<ZQFrameBase>();
     if (!window) return;
-    if (eng::Sprite* bg = window->getpBg()) bg->setTexture("res/Images/Common/CommonNeBg.png");
+    if (eng::Sprite* bg = window->getpBg()) EffectTimeline::showPicture(bg, "res/Images/Common/CommonNeBg.png");
     if (window->getpClose()) window->getpClose()->setVisible(false);
     window->setTouchClose(false);
     window->setName(kGuideWindowName);

@@ -7,6 +7,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
+#include "View/GameScene/Effects/EffectTimeline.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
@@ -61,7 +62,7 @@ void GameSetLayer::createView(bool) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     eng::Sprite* bg = getpBg();
     if (!bg) return;
-    bg->setTexture("res/Images/Common/CommonDialogBg.png");
+    EffectTimeline::showPicture(bg, "res/Images/Common/CommonDialogBg.png");
     bg->setContentSize(VisibleRect::getSizeByDesign(1255, 715));
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1240, 703));
     content = eng::Node::create();
