@@ -92,7 +92,7 @@ void InviteFightLayer::createView() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kInviteSheet);
     eng::Sprite* bg = getpBg();
     if (!bg) return;
-    bg->setTexture("res/Images/Common/CommonNeBg.png");
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) getpClose()->setPosition(p(1815, 808));
     eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
     plate->setPosition(bg->getContentSize().width / 2, s1(838));

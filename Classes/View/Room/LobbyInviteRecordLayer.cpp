@@ -45,7 +45,7 @@ void LobbyInviteRecordLayer::createView(RoomPlayListStruct record) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kInviteSheet);
     eng::Sprite* bg = getpBg();
     if (!bg) return;
-    bg->setTexture("res/Images/Common/CommonNeBg.png");
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) {
         getpClose()->loadTextureNormal("Common2Close.png", eng::ui::Widget::TextureResType::PLIST);
         getpClose()->setPosition(p(1815, 808));

@@ -146,7 +146,7 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     bool signedUp = m && m->getSignupFlag() != 0;
     mBg = getpBg();
     if (!mBg) return;
-    mBg->setTexture("res/Images/Common/CommonNeBg.png");
+    repicture(mBg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) getpClose()->setPosition(p(1821, 808));
 
     eng::Sprite* titleBg = frame("matchInfo_title_bg.png");
@@ -235,6 +235,7 @@ void MatchInfoDialog::createView(int kind, int matchId) {
 
     eng::Node* right = eng::Scale9Sprite::create();
     right->setContentSize(sz(610, 552));
+    right->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     right->setPosition(p(1500, 322));
     content->addChild(right, 100);
     const float rw = right->getContentSize().width;

@@ -5,6 +5,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "renderer/Texture2D.h"
 
 // Small builders shared by the room, match and private-room windows: the one font, labels in
 // design sizes, sheet sprites that never come back null, and text-table look-ups.
@@ -54,6 +55,13 @@ inline eng::Sprite* frame(const std::string& name) {
 inline eng::Sprite* picture(const std::string& file) {
     eng::Sprite* s = eng::Sprite::create(file);
     return s ? s : eng::Sprite::create();
+}
+
+// Gives a window background another picture at that picture's own size.
+inline void repicture(eng::Sprite* bg, const std::string& file) {
+    if (!bg) return;
+    bg->setTexture(file);
+    if (eng::Texture2D* t = bg->getTexture()) bg->setTextureRect(eng::Rect(eng::Vec2::ZERO, t->getContentSize()));
 }
 
 // Centres a child label on a button-like parent at half its width and 55 % of its height.
