@@ -11,6 +11,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/LogUtil.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
@@ -27,9 +28,11 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Login/LoadingScene.h"
+#include "View/Room/AwardDialog.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomLobbyReaders.h"
 #include "base/Configuration.h"
@@ -102,6 +105,15 @@ public:
                     c->parseRankListData();
                 else if (RoomListLayer* m = RoomLobbyReaders::matchChooser())
                     m->parseRankListData();
+                break;
+            case 0x01013D:
+            case 0x01013E:
+                if (auto* chest = dynamic_cast<RoomChestLayer*>(getChildByTag(LobbyTag::RoomChest))) {
+                    if (type == 0x01013D)
+                        chest->onOpenChestReciver();
+                    else
+                        chest->onDataReciver();
+                }
                 break;
             case 0x030104:
                 if (RoomListLayer* c = RoomLobbyReaders::roomChooser()) c->parseTopForRoom();
@@ -814,6 +826,71 @@ TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {
     EXPECT_FALSE(ZQDataManager::getInstance()->m_gameZone.getGameRooms(2));
     ASSERT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1));
     EXPECT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1)->empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room chests
+
+PayloadWriter chestList(int gold, int silver, int copper) {
+    PayloadWriter w;
+    w.writeInt(0).writeInt(0).writeShort(3);
+    w.writeInt(1).writeChar(0).writeString("").writeInt(gold);
+    w.writeInt(2).writeChar(0).writeString("").writeInt(silver);
+    w.writeInt(3).writeChar(0).writeString("").writeInt(copper);
+    return w;
+}
+
+TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
+    HubLobby* lobby = enterLobby();
+    RoomChestLayer* chests = RoomChestLayer::create();
+    ASSERT_TRUE(chests);
+    lobby->addChild(chests, 1000, LobbyTag::RoomChest);
+    PayloadReader ask = next(MsgType(1, 1, 60)).reader();
+    EXPECT_EQ(ask.readInt(), 0);
+    EXPECT_EQ(ask.readUnsignedChar(), 1);
+    EXPECT_EQ(ask.readInt(), 1001);
+    EXPECT_EQ(ask.readInt(), 1105);
+    deliver(MsgType(1, 1, 62), chestList(2, 0, 1));
+    auto count = [&](int i) {
+        auto* l = dynamic_cast<eng::Label*>(chests->getpBg()->getChildByTag(RoomChestLayer::kCountLabelBase + i));
+        return l ? l->getString() : std::string("?");
+    };
+    EXPECT_EQ(count(0), "x 2");
+    EXPECT_EQ(count(1), "x 0");
+    EXPECT_EQ(count(2), "x 1");
+    // A second list replaces the first.
+    deliver(MsgType(1, 1, 62), chestList(2, 0, 1));
+    EXPECT_EQ(chests->getChestList().size(), 3u);
+
+    chests->isItemClick(chests->getpSliverBox());
+    EXPECT_TRUE(toastShown(txt("roomlist_chest_noSilver")));
+    EXPECT_FALSE(sent(MsgType(1, 1, 60)));
+
+    chests->isItemClick(chests->getpGoldBox());
+    PayloadReader open = next(MsgType(1, 1, 60)).reader();
+    EXPECT_EQ(open.readInt(), 1);
+    EXPECT_EQ(open.readUnsignedChar(), 2);
+    PayloadWriter items;
+    items.writeInt(0).writeShort(0).writeString("").writeShort(1).writeShort(7);
+    for (int i = 0; i < 7; ++i)
+        items.writeString("item")
+            .writeInt(100 + i)
+            .writeInt(i == 0 ? 12000 : 1)
+            .writeInt(0)
+            .writeChar(0)
+            .writeString(i == 1 ? "../../etc/passwd" : "1101");
+    deliver(MsgType(1, 1, 61), items);
+    auto* award = dynamic_cast<AwardDialog*>(chests->getChildByTag(RoomChestLayer::kAwardDialogTag));
+    ASSERT_TRUE(award);
+    EXPECT_FALSE(award->isVisible()) << "shown once the chest has opened";
+    stepSeconds(0.6f);
+    EXPECT_TRUE(award->isVisible());
+    EXPECT_EQ(count(0), "x 1");
+    ASSERT_EQ(award->getpListView()->getItemsCount(), 2u) << "five tiles, then two";
+    eng::Node* firstTile = award->getpListView()->getItem(0)->getChildByTag(0);
+    ASSERT_TRUE(firstTile);
+    EXPECT_FLOAT_EQ(firstTile->getChildByName("countBox")->getContentSize().width,
+                    VisibleRect::getSinglePointByDesign(134));
 }
 
 }  // namespace
