@@ -14,6 +14,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/LogUtil.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -30,6 +31,7 @@
 #include "View/Login/LoadingScene.h"
 #include "View/Room/AwardDialog.h"
 #include "View/Room/InviteFightLayer.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomChestLayer.h"
@@ -114,6 +116,9 @@ public:
                     else
                         chest->onDataReciver();
                 }
+                break;
+            case 0x01013F:
+                if (auto* invite = dynamic_cast<InviteFriendLayer*>(getChildByTag(156))) invite->onDataReceiver(type);
                 break;
             case 0x030104:
                 if (RoomListLayer* c = RoomLobbyReaders::roomChooser()) c->parseTopForRoom();
@@ -891,6 +896,81 @@ TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
     ASSERT_TRUE(firstTile);
     EXPECT_FLOAT_EQ(firstTile->getChildByName("countBox")->getContentSize().width,
                     VisibleRect::getSinglePointByDesign(134));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inviting friends
+
+PayloadWriter friends(int kind, const std::vector<std::pair<int, int>>& idAndStatus, int total) {
+    PayloadWriter w;
+    w.writeChar(int8_t(kind)).writeShort(int16_t(total)).writeShort(0).writeShort(int16_t(idAndStatus.size()));
+    for (const auto& f : idAndStatus) {
+        w.writeInt(f.first).writeInt(3).writeString("friend" + std::to_string(f.first)).writeInt(2);
+        w.writeChar(f.first % 2 ? 1 : 0).writeChar(0).writeChar(0).writeString("12-26").writeChar(1);
+        w.writeChar(int8_t(f.second));
+    }
+    for (size_t i = 0; i < idAndStatus.size(); ++i) w.writeChar(int8_t(i % 2));
+    return w;
+}
+
+TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
+    HubLobby* lobby = enterLobby();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    invite->setGameZoneId(7002);
+    invite->setRoomId(7358);
+    invite->setPlayCount(8);
+    invite->setPassWordStr("735812");
+    invite->setPlayTypeName("欢乐");
+    UserData::getInstance()->setNickname("Ann,the,best");
+    InviteFriendLayer* window = InviteFriendLayer::create();
+    ASSERT_TRUE(window);
+    lobby->addChild(window, 1000, 156);
+    PayloadReader first = next(MsgType(1, 1, 64)).reader();
+    EXPECT_EQ(first.readUnsignedChar(), 9);
+    EXPECT_EQ(first.readInt(), 1);
+    EXPECT_EQ(first.readInt(), 10);
+    EXPECT_EQ(first.readInt(), 0);
+    EXPECT_EQ(first.readString(), "7002,7358");
+
+    deliver(MsgType(1, 1, 63), friends(9, {{501, 0}, {502, 0}, {503, 1}}, 23));
+    ASSERT_EQ(window->getmFUserList().size(), 3u);
+    EXPECT_EQ(window->getmFUserList().at(1)->getmOfficeLevel(), 1) << "the half-grade bytes follow the entries";
+    EXPECT_EQ(window->getPageCount(), 3);
+    eng::ui::ListView* list = window->getpListView();
+    ASSERT_EQ(list->getItemsCount(), 3u);
+    auto button = [&](int row) -> eng::Node* {
+        eng::Node* bg = list->getItem(row - 1)->getChildren().front();
+        return bg->getChildByTag(InviteFriendLayer::kInviteButtonBase + row);
+    };
+    EXPECT_TRUE(button(1));
+    EXPECT_TRUE(button(2));
+    EXPECT_FALSE(button(3)) << "already invited";
+
+    window->onTouchSpriteInvite(button(2));
+    PayloadReader inv = next(MsgType(1, 1, 64)).reader();
+    EXPECT_EQ(inv.readUnsignedChar(), 10);
+    EXPECT_EQ(inv.readInt(), 502);
+    inv.readInt();
+    inv.readInt();
+    std::string text = inv.readString();
+    EXPECT_EQ(StringTool::split(text, ",").size(), 6u) << text;
+    EXPECT_EQ(text, "7002,7358,8,735812,欢乐,Ann，the，best");
+    EXPECT_FALSE(logged("735812")) << "the invitation carries the password";
+
+    // A button tag that points past the list sends nothing.
+    eng::Node stray;
+    stray.setTag(InviteFriendLayer::kInviteButtonBase + 9);
+    window->onTouchSpriteInvite(&stray);
+    EXPECT_FALSE(sent(MsgType(1, 1, 64)));
+
+    window->onSendInvitedSuccess();
+    EXPECT_TRUE(toastShown(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_Invite_Send_Success", "GameScene")));
+    EXPECT_TRUE(sent(MsgType(1, 1, 64)));
+
+    deliver(MsgType(1, 1, 63), friends(3, {{601, 0}}, 1));
+    EXPECT_EQ(window->getmFUserList().size(), 3u) << "another list kind leaves the rows";
+    deliver(MsgType(1, 1, 63), friends(9, {}, 0));
+    EXPECT_FALSE(lobby->getChildByTag(156)) << "nobody to invite: the window goes";
 }
 
 }  // namespace
