@@ -28,6 +28,7 @@ constexpr int FirstCharge = 1030;      // FirstChargeLayer
 constexpr int RoomList = 1031;         // RoomListLayer
 constexpr int FastCharge = 1033;       // GameFastChargeLayer
 constexpr int PrivateInvite = 29;      // the private-room invitation on the lobby scene
+constexpr int ReliefGrant = 10101011;  // BrokeHelpLayer, added by the common event in any scene
 }  // namespace LobbyTag
 
 // Children of the table scene.

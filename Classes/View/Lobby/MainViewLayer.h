@@ -4,7 +4,7 @@
 class BottomBarLayer;
 class TopBarLayer;
 
-// The lobby's main view (least form: its bars and the lock refresh, counted).
+// The lobby's main view (least form: its bars and the lock refresh).
 class MainViewLayer : public eng::Node {
 public:
     static MainViewLayer* create() { return eng::createAutoreleased<MainViewLayer>(); }
@@ -14,9 +14,7 @@ public:
     virtual void setpBottomBar(BottomBarLayer* v) { m_pBottomBar = v; }
     virtual TopBarLayer* getpTopBar() const { return m_pTopBar; }
     virtual void setpTopBar(TopBarLayer* v) { m_pTopBar = v; }
-    virtual void notifyRoomLockStatus() { ++notifyRoomLockCalls; }
-
-    int notifyRoomLockCalls = 0;
+    virtual void notifyRoomLockStatus() {}
 
 protected:
     BottomBarLayer* m_pBottomBar = nullptr;

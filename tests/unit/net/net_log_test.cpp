@@ -15,6 +15,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -24,17 +25,7 @@ using test::PayloadWriter;
 using test::ServerFrame;
 
 // The hex form the dumps use for a text.
-std::string dumpHex(const std::string& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char b = (unsigned char)text[i];
-        if (i) out += "::";
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
+std::string dumpHex(const std::string& text) { return test::hex(text, "::"); }
 
 class NetLogMasking : public test::EngineFixture {
 protected:
@@ -42,8 +33,7 @@ protected:
         test::EngineFixture::SetUp();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
         eng::UserDefault::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         GameGlobalDataManager::getInstance()->setCurSceneType(1);
         NetLog::setObserver(

@@ -21,6 +21,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/TestServer.h"
 #include "unit/shell/ShellFrames.h"
 
@@ -43,8 +44,7 @@ protected:
         PlantformChargeUtils::destroyInstance();
         ZQSoundManager::destroyInstance();
         ZQDataManager::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         UserData::getInstance()->setUserID(kUser);
         UserData::getInstance()->setFbName("");
         eng::Configuration::getInstance()->clear();

@@ -10,6 +10,7 @@
 #include "HostClasses.h"
 #include "base/Configuration.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "unit/shell/ShellFrames.h"
 
 using namespace host;
@@ -28,8 +29,7 @@ protected:
         fake.reset(new FakeHost());
         fake->answer(kPayToolClass, "pay", kPaySig, HostValue());
         PlantformChargeUtils::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         ASSERT_NE(ZQNetWorkManager::getInstance()->getCurSocket(), nullptr);
         UserData::getInstance()->setUserID(0x01020304);
         eng::Configuration::getInstance()->setValue("game.sp", eng::Value(9));
