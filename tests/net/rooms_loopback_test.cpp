@@ -21,7 +21,6 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
-#include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
@@ -40,8 +39,8 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
-#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "support/TestServer.h"
 #include "ui/EditBox.h"
@@ -53,7 +52,6 @@ using test::ClientFrame;
 using test::MsgType;
 using test::PayloadReader;
 using test::PayloadWriter;
-using test::TestServer;
 
 constexpr int kOwn = 900;
 
@@ -73,11 +71,6 @@ public:
         scheduleUpdate();
     }
     void update(float dt) override { dealNetRecv(dt); }
-    void onSocketConnectEndCallBack(bool connected) override {
-        if (!connected || !logOn) return;
-        ZQNetWorkManager::getInstance()->netShark();
-        MsgLogonRequest::sendLogon("player1", "pw-123", 2);
-    }
     void onMsgRecv(int type) override {
         if (RoomLobbyReaders::onDataReceiver(type)) return;
         switch (type) {
@@ -130,7 +123,6 @@ public:
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override {
         RoomLobbyReaders::onRootDataReceiver(type, userId, result, reason, reasonType);
     }
-    bool logOn = true;
 };
 
 PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, int playType, int enter, int fee, int lock = 0,
@@ -170,117 +162,100 @@ PayloadWriter root(const MsgType& type, int result, const std::string& reason, i
     return w;
 }
 
-class RoomsLoopback : public test::EngineFixture {
+class RoomsLoopback : public test::GameFixture {
 protected:
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        files()->setWritablePath(tempDir());
+        test::GameFixture::SetUp();
         files()->createDirectory(tempDir() + "sdcard");
         LogUtil::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        ZQNetWorkManager::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameInviteDataManager::destroyInstance();
-        GameGlobalDataManager::destroyInstance();
-        GlobalView::getInstance()->resetRecord();
-        GameLogicManager::getInstance()->resetRecord();
-        ZQToast::shown().clear();
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
-        user->setUserPwd("pw-123");
         user->setNickname("Ann");
         user->setVipGrade(2);
         user->setLevel(3);
         user->setGameGold("6000");
-        user->enterBackgroundFlag = false;
         NetLog::setObserver([this](const std::string&, const std::string& text) { logLines.push_back(text); });
-        server.reset(new TestServer());
-        ASSERT_TRUE(server->isListening());
-        eng::Configuration* c = eng::Configuration::getInstance();
-        c->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
-        c->setValue("vexel.tavin.socketport", eng::Value(int(server->port())));
-        server->attachToDirector();
-        server->setStepper([this] { step(); });
         // The chooser's art at its own sizes, so rows lay out as they do on a phone.
-        for (int i = 1; i <= 6; ++i) addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
-        addFrame("listRankName.png", 140, 570);
-        addFrame("listHeadBg.png", 128, 128);
-    }
-    static void addFrame(const std::string& name, float w, float h) {
-        auto* frame = new eng::SpriteFrame();
-        frame->setRect(eng::Rect(0, 0, w, h));
-        frame->setOriginalSize(eng::Size(w, h));
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-        frame->release();
+        for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
+        test::addFrame("listRankName.png", 140, 570);
+        test::addFrame("listHeadBg.png", 128, 128);
     }
     void TearDown() override {
         NetLog::setObserver(nullptr);
-        server.reset();
-        ZQNetWorkManager::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameInviteDataManager::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        eng::UserDefault::destroyInstance();
         LogUtil::destroyInstance();
-        test::EngineFixture::TearDown();
+        test::GameFixture::TearDown();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
 
-    // The lobby on a connection that has logged on.
+    // The lobby, on the connection the fixture has logged on.
     HubLobby* enterLobby() {
         HubLobby* lobby = HubLobby::create();
         GameGlobalDataManager::getInstance()->setCurSceneType(2);
         runScene(lobby);
-        ZQNetWorkManager::getInstance()->openRecvJob();
-        EXPECT_TRUE(server->waitForClient());
-        server->expectHandshake();
-        server->expect(MsgType(2, 1, 1));
-        server->answerHandshake(4711);
-        EXPECT_TRUE(server->waitFor([] { return ZQNetWorkManager::getInstance()->getChannelID() != 0; }));
-        ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
+        network()->m_IsNotLogin = false;
         return lobby;
     }
-    // Pushes a frame and steps until the lobby has read it.
-    void deliver(const MsgType& type, const PayloadWriter& payload) {
-        server->push(type, payload);
-        step(4);
+    // A second client: a new connection in place of the first.
+    void reconnect() {
+        ZQNetWorkManager::destroyInstance();
+        connect();
     }
-    // The next request of the type, skipping the others sent meanwhile.
+    // Hands the frame to the lobby and lets a scene change take effect.
+    void push(const MsgType& type, const PayloadWriter& payload) {
+        deliver(type.value(), payload);
+        step(2);
+    }
+    // The next request of the type after the last one taken.
     ClientFrame next(const MsgType& type) {
-        for (int i = 0; i < 20; ++i) {
-            if (!server->waitForFrame(60)) break;
-            ClientFrame f = server->takeFrame();
-            if (f.type == type) return f;
+        for (int tries = 0; tries < 60; ++tries) {
+            const std::vector<ClientFrame>& all = requests();
+            for (size_t i = m_cursor; i < all.size(); ++i) {
+                if (all[i].type != type) continue;
+                m_cursor = i + 1;
+                return all[i];
+            }
+            step();
         }
         ADD_FAILURE() << "no request " << type.toString();
         return ClientFrame();
     }
+    // Whether a request of the type was sent since the last one taken; all of them are taken.
     bool sent(const MsgType& type) {
         step(2);
-        server->pump();
-        while (server->hasFrame())
-            if (server->takeFrame().type == type) return true;
-        return false;
+        const std::vector<ClientFrame>& all = requests();
+        bool found = false;
+        for (size_t i = m_cursor; i < all.size(); ++i) found = found || all[i].type == type;
+        m_cursor = all.size();
+        return found;
     }
     eng::Scene* running() { return director()->getRunningScene(); }
+    // The toasts on the running scene.
+    std::vector<eng::Node*> toasts() {
+        std::vector<eng::Node*> out;
+        for (eng::Node* c : running()->getChildren())
+            if (c->getTag() == ZQToast::kToastTag) out.push_back(c);
+        return out;
+    }
     bool toastShown(const std::string& text) {
-        for (const ZQToast::Shown& s : ZQToast::shown())
-            if (s.text == text) return true;
+        for (eng::Node* t : toasts())
+            if (test::showsText(t, text)) return true;
         return false;
+    }
+    void clearToasts() {
+        for (eng::Node* t : toasts()) t->removeFromParent();
     }
     std::string logText() { return files()->getStringFromFile(tempDir() + "sdcard/ZoqaPMKLog.log"); }
     bool logged(const std::string& text) {
         for (const std::string& l : logLines)
             if (l.find(text) != std::string::npos) return true;
-        return logText().find(text) != std::string::npos || consoleContains(text);
+        return logText().find(text) != std::string::npos || logCount(text) > 0;
     }
     static std::string txt(const std::string& key, const std::string& section = "RoomListLayer") {
         return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
     }
 
-    std::unique_ptr<TestServer> server;
     std::vector<std::string> logLines;
+    size_t m_cursor = 0;
 };
 
 PayloadWriter twoBlocks() {
@@ -300,7 +275,7 @@ PayloadWriter twoBlocks() {
 
 TEST_F(RoomsLoopback, RoomListOfTwoBlocksIsStoredAndOpensTheChooser) {
     enterLobby();
-    deliver(MsgType(6, 1, 36), twoBlocks());
+    push(MsgType(6, 1, 36), twoBlocks());
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
     ASSERT_TRUE(zone.getGameRooms(2));
     ASSERT_TRUE(zone.getGameRooms(4));
@@ -338,7 +313,7 @@ TEST_F(RoomsLoopback, OneRoomBlockStartsTheGameAndNothingAfterItReachesTheLobby)
     room(w, 41, "Wild A", 4, 1000, 100);
     room(w, 42, "Wild B", 4, 3000, 300);
     w.writeChar(0).writeChar(0);
-    deliver(MsgType(6, 1, 36), w);
+    push(MsgType(6, 1, 36), w);
     auto* loading = dynamic_cast<LoadingScene*>(running());
     ASSERT_TRUE(loading) << "the loading scene replaced the lobby";
     EXPECT_EQ(loading->getKind(), 2);
@@ -359,7 +334,7 @@ TEST_F(RoomsLoopback, OneRoomBlockBeyondThePlayersGoldAsksForTheQuickCharge) {
     w.writeUnsignedShort(1).writeInt(1001).writeInt(0).writeUnsignedShort(1);
     room(w, 77, "Quick", 2, 1000, 100);
     w.writeChar(0);
-    deliver(MsgType(6, 1, 36), w);
+    push(MsgType(6, 1, 36), w);
     EXPECT_TRUE(dynamic_cast<HubLobby*>(running()));
     ClientFrame f = next(MsgType(100, 1, 1));
     PayloadReader r = f.reader();
@@ -371,7 +346,7 @@ TEST_F(RoomsLoopback, OneRoomBlockBeyondThePlayersGoldAsksForTheQuickCharge) {
 
 TEST_F(RoomsLoopback, TouchedRoomGoesThroughTheLoadingSceneToTheTable) {
     enterLobby();
-    deliver(MsgType(6, 1, 36), twoBlocks());
+    push(MsgType(6, 1, 36), twoBlocks());
     auto* chooser = dynamic_cast<RoomListLayer*>(running()->getChildByTag(LobbyTag::RoomList));
     ASSERT_TRUE(chooser);
     stepSeconds(0.2f);  // the list has slid in
@@ -393,7 +368,7 @@ TEST_F(RoomsLoopback, TouchedRoomGoesThroughTheLoadingSceneToTheTable) {
 
 TEST_F(RoomsLoopback, EntryIsRefusedForLockGradeAndGoldWithTheirTexts) {
     enterLobby();
-    deliver(MsgType(6, 1, 36), twoBlocks());
+    push(MsgType(6, 1, 36), twoBlocks());
     auto* chooser = dynamic_cast<RoomListLayer*>(running()->getChildByTag(LobbyTag::RoomList));
     ASSERT_TRUE(chooser);
     struct Case {
@@ -414,7 +389,7 @@ TEST_F(RoomsLoopback, EntryIsRefusedForLockGradeAndGoldWithTheirTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ZQToast::shown().clear();
+        clearToasts();
         UserData::getInstance()->setLevel(c.level);
         GameRoom r;
         r.setGZID(55);
@@ -425,11 +400,14 @@ TEST_F(RoomsLoopback, EntryIsRefusedForLockGradeAndGoldWithTheirTexts) {
         r.setEnterFortune(c.enter);
         EXPECT_FALSE(chooser->checkStartGameCondition(&r));
         if (c.toast.empty()) {
-            EXPECT_TRUE(ZQToast::shown().empty());
+            EXPECT_TRUE(toasts().empty());
         } else {
-            ASSERT_EQ(ZQToast::shown().size(), 1u);
-            EXPECT_EQ(ZQToast::shown()[0].text, c.toast);
-            EXPECT_EQ(ZQToast::shown()[0].seconds, 5.f);
+            ASSERT_EQ(toasts().size(), 1u);
+            EXPECT_TRUE(toastShown(c.toast));
+            stepSeconds(4.5f);
+            EXPECT_EQ(toasts().size(), 1u) << "shown for five seconds";
+            stepSeconds(1.5f);
+            EXPECT_TRUE(toasts().empty());
         }
         EXPECT_EQ(sent(MsgType(100, 1, 1)), c.charge);
     }
@@ -440,7 +418,7 @@ TEST_F(RoomsLoopback, EntryIsRefusedForLockGradeAndGoldWithTheirTexts) {
 
 TEST_F(RoomsLoopback, FastStartChoosesTheDearestAffordableOpenRoom) {
     enterLobby();
-    deliver(MsgType(6, 1, 36), twoBlocks());
+    push(MsgType(6, 1, 36), twoBlocks());
     auto* chooser = dynamic_cast<RoomListLayer*>(running()->getChildByTag(LobbyTag::RoomList));
     ASSERT_TRUE(chooser);
     std::vector<GameRoom*>* rooms = ZQDataManager::getInstance()->m_gameZone.getGameRooms(2);
@@ -467,11 +445,11 @@ TEST_F(RoomsLoopback, FastStartChoosesTheDearestAffordableOpenRoom) {
 
 TEST_F(RoomsLoopback, MatchListIsSplitByKindWithOneWinTypeByteEachKeptEntry) {
     enterLobby();
-    deliver(MsgType(6, 2, 41), matchList({{1, 1, "People A", 0, "0"},
-                                          {2, 2, "Timed", 0, "30"},
-                                          {3, 5, "Dropped", 0, "0"},
-                                          {4, 1, "People B", 1, "0"}},
-                                         {7, 8, 9}));
+    push(MsgType(6, 2, 41), matchList({{1, 1, "People A", 0, "0"},
+                                       {2, 2, "Timed", 0, "30"},
+                                       {3, 5, "Dropped", 0, "0"},
+                                       {4, 1, "People B", 1, "0"}},
+                                      {7, 8, 9}));
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
     ASSERT_TRUE(zone.getMatchRooms(1));
     ASSERT_TRUE(zone.getMatchRooms(2));
@@ -501,7 +479,7 @@ TEST_F(RoomsLoopback, MatchListIsSplitByKindWithOneWinTypeByteEachKeptEntry) {
 
 TEST_F(RoomsLoopback, MatchIsSignedUpWaitedForAndStarts) {
     enterLobby();
-    deliver(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
+    push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
     MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
     auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
     ASSERT_TRUE(chooser);
@@ -526,7 +504,7 @@ TEST_F(RoomsLoopback, MatchIsSignedUpWaitedForAndStarts) {
     for (int i = 1; i <= 4; ++i)
         detail.writeShort(int16_t(i)).writeShort(int16_t(i)).writeString("a:b:1101:prize " + std::to_string(i));
     detail.writeInt(0).writeString("").writeString("").writeChar(0);
-    deliver(MsgType(6, 2, 43), detail);
+    push(MsgType(6, 2, 43), detail);
     EXPECT_TRUE(dialog->isDetailLoaded());
     EXPECT_TRUE(signUp->isVisible());
     EXPECT_EQ(dialog->getpListView()->getItemsCount(), 1u) << "places 1 to 3 fill the podium only";
@@ -540,14 +518,14 @@ TEST_F(RoomsLoopback, MatchIsSignedUpWaitedForAndStarts) {
 
     PayloadWriter ok;
     ok.writeInt(31).writeChar(1).writeChar(0).writeString("600");
-    deliver(MsgType(6, 2, 52), ok);
+    push(MsgType(6, 2, 52), ok);
     MatchRoom* m = ZQDataManager::getInstance()->m_gameZone.getMatchRoomByID(2, 31);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->getSignupFlag(), 1);
     EXPECT_EQ(m->getWaitTime(), 600);
     ASSERT_TRUE(dialog->getChildByTag(MatchInfoDialog::kConfirmTag));
     // A second reply replaces the confirmation instead of stacking one.
-    deliver(MsgType(6, 2, 52), ok);
+    push(MsgType(6, 2, 52), ok);
     int confirmations = 0;
     for (eng::Node* c : dialog->getChildren())
         if (c->getTag() == MatchInfoDialog::kConfirmTag) ++confirmations;
@@ -571,13 +549,13 @@ TEST_F(RoomsLoopback, MatchIsSignedUpWaitedForAndStarts) {
 
     PayloadWriter begin;
     begin.writeChar(1).writeInt(31).writeString("").writeInt(0).writeString("比赛即将开始，请做好准备").writeInt(0);
-    deliver(MsgType(6, 2, 53), begin);
+    push(MsgType(6, 2, 53), begin);
     EXPECT_TRUE(toastShown("比赛即将开始，请做好准备"));
 }
 
 TEST_F(RoomsLoopback, SignUpRepliesOfFailureShowTheirToastsAndCode5AsksTheListAgain) {
     enterLobby();
-    deliver(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
+    push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
     struct Case {
         int action, result;
         const char* key;
@@ -589,10 +567,10 @@ TEST_F(RoomsLoopback, SignUpRepliesOfFailureShowTheirToastsAndCode5AsksTheListAg
                           {2, 4, "room_quitFail", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        ZQToast::shown().clear();
+        clearToasts();
         PayloadWriter w;
         w.writeInt(31).writeChar(int8_t(c.action)).writeChar(int8_t(c.result)).writeString("0");
-        deliver(MsgType(6, 2, 52), w);
+        push(MsgType(6, 2, 52), w);
         EXPECT_TRUE(toastShown(txt(c.key)));
         EXPECT_EQ(sent(MsgType(6, 2, 40)), c.listAgain);
     }
@@ -600,13 +578,13 @@ TEST_F(RoomsLoopback, SignUpRepliesOfFailureShowTheirToastsAndCode5AsksTheListAg
 
 TEST_F(RoomsLoopback, RefusedSignUpClosesThatMatchsDialogAndShowsTheServersReason) {
     enterLobby();
-    deliver(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
+    push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
     MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
     auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
     ASSERT_TRUE(chooser);
     chooser->onMatchReqCallBack(31);
     ASSERT_TRUE(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
-    deliver(MsgType(0, 0, 0), root(MsgType(6, 2, 44), 1, "31|报名人数已满", 9));
+    push(MsgType(0, 0, 0), root(MsgType(6, 2, 44), 1, "31|报名人数已满", 9));
     EXPECT_FALSE(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
     CommDialog* shown = nullptr;
     for (eng::Node* c : running()->getChildren())
@@ -646,7 +624,7 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     EXPECT_EQ(hall.readInt(), 1001);
     EXPECT_EQ(hall.readUnsignedChar(), 1);
 
-    deliver(MsgType(6, 1, 49), offer());
+    push(MsgType(6, 1, 49), offer());
     ASSERT_EQ(window->getTypeList().size(), 3u);
     EXPECT_EQ(window->getTypeList()[0].playType, 2);
     EXPECT_EQ(window->getTypeList()[1].playType, 4);
@@ -659,7 +637,7 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     EXPECT_EQ(create.readShort(), 2);
     EXPECT_EQ(create.readShort(), 21);
 
-    deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, password + ",2,100,600"));
+    push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, password + ",2,100,600"));
     auto* loading = dynamic_cast<LoadingScene*>(running());
     ASSERT_TRUE(loading);
     EXPECT_EQ(loading->getKind(), 2);
@@ -676,8 +654,8 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     EXPECT_EQ(GameLogicManager::getInstance()->getCurRoomBase(), 100);
 
     // A second client joins with the password.
-    ZQNetWorkManager::destroyInstance();
     GameInviteDataManager::destroyInstance();
+    reconnect();
     enterLobby();
     InviteFightLayer* guest = RoomLobbyReaders::openInviteFight();
     ASSERT_TRUE(guest);
@@ -696,7 +674,7 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     guest->onJoinGameSure(nullptr);
     PayloadReader join = next(MsgType(6, 1, 51)).reader();
     EXPECT_EQ(join.readString(), password);
-    deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 51), 0, "2,3,100,8,1," + password + ",欢乐"));
+    push(MsgType(0, 0, 0), root(MsgType(6, 1, 51), 0, "2,3,100,8,1," + password + ",欢乐"));
     loading = dynamic_cast<LoadingScene*>(running());
     ASSERT_TRUE(loading);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 9);
@@ -713,8 +691,8 @@ TEST_F(RoomsLoopback, UnaskedCreateResultMovesNobody) {
     enterLobby();
     InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
     ASSERT_TRUE(window);
-    deliver(MsgType(6, 1, 49), offer());
-    deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, "735812,2,100,600"));
+    push(MsgType(6, 1, 49), offer());
+    push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, "735812,2,100,600"));
     EXPECT_TRUE(dynamic_cast<HubLobby*>(running()));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getPassWordStr(), "");
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 1);
@@ -725,7 +703,7 @@ TEST_F(RoomsLoopback, RefusedPrivateRoomRequestsShowTheServersReason) {
     enterLobby();
     InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
     ASSERT_TRUE(window);
-    deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 16), 1, "约战暂未开放"));
+    push(MsgType(0, 0, 0), root(MsgType(6, 1, 16), 1, "约战暂未开放"));
     CommDialog* dialog = nullptr;
     for (eng::Node* c : window->getChildren())
         if (auto* d = dynamic_cast<CommDialog*>(c)) dialog = d;
@@ -734,9 +712,9 @@ TEST_F(RoomsLoopback, RefusedPrivateRoomRequestsShowTheServersReason) {
     EXPECT_EQ(dialog->getButtonText(), "确定");
     EXPECT_EQ(dialog->getLocalZOrder(), 11000);
 
-    deliver(MsgType(6, 1, 49), offer());
+    push(MsgType(6, 1, 49), offer());
     window->onCresteBtnEvent(nullptr);
-    deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 1, "钻石不足"));
+    push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 1, "钻石不足"));
     EXPECT_TRUE(toastShown("钻石不足"));
     EXPECT_FALSE(window->isCreatePending());
     EXPECT_TRUE(dynamic_cast<HubLobby*>(running()));
@@ -783,7 +761,7 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
         .writeInt(-4)
         .writeInt(501)
         .writeInt(8);
-    deliver(MsgType(6, 1, 56), w);
+    push(MsgType(6, 1, 56), w);
     LobbyInviteRecordLayer* record = nullptr;
     for (eng::Node* c : running()->getChildren())
         if (auto* r = dynamic_cast<LobbyInviteRecordLayer*>(c)) record = r;
@@ -808,7 +786,7 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     EXPECT_TRUE(bg->getChildByName("description"));
 
     // A newer record takes the place of the one shown.
-    deliver(MsgType(6, 1, 56), w);
+    push(MsgType(6, 1, 56), w);
     int records = 0;
     for (eng::Node* c : running()->getChildren())
         if (dynamic_cast<LobbyInviteRecordLayer*>(c)) ++records;
@@ -820,13 +798,13 @@ TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {
     PayloadWriter rooms;
     rooms.writeUnsignedShort(1).writeInt(1001).writeInt(0).writeUnsignedShort(60000);
     room(rooms, 11, "Only", 2, 1000, 100);
-    deliver(MsgType(6, 1, 36), rooms);
+    push(MsgType(6, 1, 36), rooms);
     PayloadWriter matches;
     matches.writeInt(1001).writeString("").writeShort(30000);
-    deliver(MsgType(6, 2, 41), matches);
+    push(MsgType(6, 2, 41), matches);
     PayloadWriter record;
     record.writeInt(1).writeInt(2).writeString("").writeString("").writeShort(32000);
-    deliver(MsgType(6, 1, 56), record);
+    push(MsgType(6, 1, 56), record);
     EXPECT_TRUE(dynamic_cast<HubLobby*>(running())) << "nothing started, nothing crashed";
     EXPECT_FALSE(ZQDataManager::getInstance()->m_gameZone.getGameRooms(2));
     ASSERT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1));
@@ -855,7 +833,7 @@ TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
     EXPECT_EQ(ask.readUnsignedChar(), 1);
     EXPECT_EQ(ask.readInt(), 1001);
     EXPECT_EQ(ask.readInt(), 1105);
-    deliver(MsgType(1, 1, 62), chestList(2, 0, 1));
+    push(MsgType(1, 1, 62), chestList(2, 0, 1));
     auto count = [&](int i) {
         auto* l = dynamic_cast<eng::Label*>(chests->getpBg()->getChildByTag(RoomChestLayer::kCountLabelBase + i));
         return l ? l->getString() : std::string("?");
@@ -864,7 +842,7 @@ TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
     EXPECT_EQ(count(1), "x 0");
     EXPECT_EQ(count(2), "x 1");
     // A second list replaces the first.
-    deliver(MsgType(1, 1, 62), chestList(2, 0, 1));
+    push(MsgType(1, 1, 62), chestList(2, 0, 1));
     EXPECT_EQ(chests->getChestList().size(), 3u);
 
     chests->isItemClick(chests->getpSliverBox());
@@ -884,7 +862,7 @@ TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
             .writeInt(0)
             .writeChar(0)
             .writeString(i == 1 ? "../../etc/passwd" : "1101");
-    deliver(MsgType(1, 1, 61), items);
+    push(MsgType(1, 1, 61), items);
     auto* award = dynamic_cast<AwardDialog*>(chests->getChildByTag(RoomChestLayer::kAwardDialogTag));
     ASSERT_TRUE(award);
     EXPECT_FALSE(award->isVisible()) << "shown once the chest has opened";
@@ -932,7 +910,7 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     EXPECT_EQ(first.readInt(), 0);
     EXPECT_EQ(first.readString(), "7002,7358");
 
-    deliver(MsgType(1, 1, 63), friends(9, {{501, 0}, {502, 0}, {503, 1}}, 23));
+    push(MsgType(1, 1, 63), friends(9, {{501, 0}, {502, 0}, {503, 1}}, 23));
     ASSERT_EQ(window->getmFUserList().size(), 3u);
     EXPECT_EQ(window->getmFUserList().at(1)->getmOfficeLevel(), 1) << "the half-grade bytes follow the entries";
     EXPECT_EQ(window->getPageCount(), 3);
@@ -967,9 +945,9 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     EXPECT_TRUE(toastShown(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_Invite_Send_Success", "GameScene")));
     EXPECT_TRUE(sent(MsgType(1, 1, 64)));
 
-    deliver(MsgType(1, 1, 63), friends(3, {{601, 0}}, 1));
+    push(MsgType(1, 1, 63), friends(3, {{601, 0}}, 1));
     EXPECT_EQ(window->getmFUserList().size(), 3u) << "another list kind leaves the rows";
-    deliver(MsgType(1, 1, 63), friends(9, {}, 0));
+    push(MsgType(1, 1, 63), friends(9, {}, 0));
     EXPECT_FALSE(lobby->getChildByTag(156)) << "nobody to invite: the window goes";
 }
 

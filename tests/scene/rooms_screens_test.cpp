@@ -20,7 +20,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
-#include "scene/ToolkitFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -28,14 +28,10 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
-class RoomScreens : public toolkit::ToolkitFixture {
+class RoomScreens : public test::GameFixture {
 protected:
     void SetUp() override {
-        ToolkitFixture::SetUp();
-        eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameInviteDataManager::destroyInstance();
+        GameFixture::SetUp();
         art("res/Images/Common/CommonNeBg.png", 1870, 1000, {38, 52, 96});
         art("res/Images/Common/CommonDialogBg.png", 1560, 940, {60, 70, 120});
         art("res/Images/Common/CommonNewTitle.png", 700, 160, {150, 90, 40});
@@ -67,16 +63,14 @@ protected:
         eng::CairoRenderer::installAsFrameSource();
         runScene();
     }
+    eng::Scene* scene() { return director()->getRunningScene(); }
     void TearDown() override {
         eng::ScreenCapture::setFrameSource(nullptr);
-        ZQDataManager::destroyInstance();
-        GameInviteDataManager::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        ToolkitFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     void art(const std::string& relative, int w, int h, Rgb c) {
-        std::string path = m_resRoot + relative;
+        std::string path = resRoot() + relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         png_image img{};
         img.version = PNG_IMAGE_VERSION;
@@ -94,7 +88,7 @@ protected:
     void sheet(const std::string& name, int w, int h, Rgb c) {
         std::string file = "sheet/" + name;
         art(file, w, h, c);
-        eng::SpriteFrame* f = eng::SpriteFrame::create(m_resRoot + file, eng::Rect(0, 0, float(w), float(h)));
+        eng::SpriteFrame* f = eng::SpriteFrame::create(resRoot() + file, eng::Rect(0, 0, float(w), float(h)));
         ASSERT_TRUE(f) << name;
         eng::SpriteFrameCache::getInstance()->addSpriteFrame(f, name);
     }
@@ -105,7 +99,7 @@ protected:
         stepSeconds(0.5f);
         eng::ScreenCapture::captureScreen(name + ".png");
         step();
-        std::string path = tempDir() + name + ".png";
+        std::string path = eng::FileUtils::getInstance()->getWritablePath() + name + ".png";
         png_image img{};
         img.version = PNG_IMAGE_VERSION;
         if (!png_image_begin_read_from_file(&img, path.c_str())) return 0;
