@@ -8,6 +8,7 @@
 #include "BaseCore/AnimatePacker3.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/Singleton.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
@@ -445,10 +446,7 @@ std::string RoomListLayer::getOfficeGradeName(int grade) {
 void RoomListLayer::onEnter() {
     eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
 }
 
 void RoomListLayer::onExit() {

@@ -153,8 +153,8 @@ void RoomListLayer::refreshRankList() {
             for (const RankInfoListCell& leader : it->second) {
                 if (leader.place < 1 || leader.place > 3 || !heads[leader.place - 1]) continue;
                 eng::Node* holder = heads[leader.place - 1];
-                eng::ui::Text* nick = eng::ui::Text::create(leader.nickname, kFont, s1(18));
-                nick->setTextColor(redName(leader) ? eng::Color4B(255, 0, 0, 255) : eng::Color4B::WHITE);
+                eng::Label* nick =
+                    label(leader.nickname, 18, redName(leader) ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
                 nick->setPosition(p(64, 14));
                 holder->addChild(nick);
                 eng::Sprite* f = headInFrame(StringTool::stringToint(leader.headFrameId), leader.headId, 0.65f);
