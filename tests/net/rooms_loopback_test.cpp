@@ -951,4 +951,57 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     EXPECT_FALSE(lobby->getChildByTag(156)) << "nobody to invite: the window goes";
 }
 
+// ---------------------------------------------------------------------------------------------
+// Server text in markup and short passwords
+
+TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
+    enterLobby();
+    push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
+    MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
+    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
+    ASSERT_TRUE(chooser);
+    chooser->onMatchReqCallBack(31);
+    auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
+    ASSERT_TRUE(dialog);
+    PayloadWriter detail;
+    detail.writeInt(31).writeString("Cup").writeString("20:00").writeString("[br]9<br/>9|x");
+    detail.writeInt(30).writeInt(12).writeChar(1).writeChar(2).writeChar(1).writeChar(0).writeString("1200");
+    detail.writeInt(3).writeShort(0).writeInt(0).writeString("").writeString("").writeChar(0);
+    push(MsgType(6, 2, 43), detail);
+    dialog->onMatchReqCallBack();
+    std::string all;
+    for (const std::string& t : test::textsIn(dialog->getChildByTag(MatchInfoDialog::kConfirmTag))) all += t;
+    EXPECT_NE(all.find("[br]9<br/>9"), std::string::npos) << "the fee is shown as it was sent: " << all;
+
+    PayloadWriter page;
+    page.writeChar(2).writeString("").writeShort(2);
+    page.writeString("s").writeString("<img src='../../secret.png'/><font face='/etc/x.ttf'>rules</font>");
+    page.writeString("s").writeString("<img src='res/Images/Common/ok_icon.png'/>");
+    push(MsgType(17, 9, 3), page);
+    EXPECT_TRUE(dialog->isRulesLoaded());
+    EXPECT_EQ(logCount("page text names a file that is not a plain name"), 2);
+}
+
+TEST_F(RoomsLoopback, ShortPasswordGivesRoomZeroAndMissingPiecesKeepTheirValues) {
+    eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", "1");
+    enterLobby();
+    InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
+    ASSERT_TRUE(window);
+    push(MsgType(6, 1, 49), offer());
+    for (const char* reason : {"7", "73,4"}) {
+        SCOPED_TRACE(reason);
+        if (!dynamic_cast<HubLobby*>(running())) {
+            enterLobby();
+            window = RoomLobbyReaders::openInviteFight();
+            push(MsgType(6, 1, 49), offer());
+        }
+        window->onCresteBtnEvent(nullptr);
+        push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, reason));
+        EXPECT_EQ(GameInviteDataManager::getInstance()->getRoomId(), 0);
+        EXPECT_EQ(GameInviteDataManager::getInstance()->getBaseFortone(), 100) << "not sent: kept";
+        EXPECT_EQ(GameInviteDataManager::getInstance()->getInviteWaitTime(), 600);
+    }
+    EXPECT_EQ(GameInviteDataManager::getInstance()->getBaseMultiple(), 4);
+}
+
 }  // namespace

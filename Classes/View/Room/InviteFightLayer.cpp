@@ -410,7 +410,6 @@ void InviteFightLayer::onRootDataReceiver(int type, int, int result, const std::
     invite->setIsResume(false);
     logic->setCurRoomType(3);
     logic->setCurInvitePlayType(type0.playType);
-    eng::log("InviteFightLayer: private room %d created", roomId);
     if (atTable()) return;
     GameGlobalDataManager::getInstance()->setStartGameType(8);
     if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
