@@ -8,14 +8,19 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/ZQDataManager.h"
+#include "View/Room/AwardDialog.h"
 #include "View/Room/InviteFightLayer.h"
+#include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
+#include "base/Director.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
@@ -23,6 +28,85 @@
 #include "support/GameFixture.h"
 
 namespace {
+
+// The room windows in the walk over every screen, with art of their sizes at each resolution.
+eng::Node* onRunning(eng::Node* n, int z, int tag) {
+    eng::Director::getInstance()->getRunningScene()->addChild(n, z, tag);
+    return n;
+}
+
+void roomArt() {
+    float k = UserData::getInstance()->getpIsMyGameRetina() ? 1.f : 0.5f;
+    const std::string root = eng::FileUtils::getInstance()->getSearchPaths().front();
+    test::writePng(root + "res/Images/Common/CommonNeBg.png", int(1870 * k), int(1000 * k));
+    test::writePng(root + "res/Images/Common/CommonNewTitle.png", int(700 * k), int(160 * k));
+    for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400 * k, 520 * k);
+    test::addFrame("listRankName.png", 140 * k, 570 * k);
+    test::addFrame("listHeadBg.png", 128 * k, 128 * k);
+    test::addFrame("Common2Button1.png", 360 * k, 130 * k);
+    test::addFrame("Common2Button4.png", 360 * k, 130 * k);
+    test::addFrame("matchInfo_title_bg.png", 700 * k, 110 * k);
+    test::addFrame("chest_item_bg.png", 190 * k, 190 * k);
+}
+
+const bool kRoomRows = [] {
+    auto bgOfFrame = [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); };
+    auto none = [](eng::Node*) -> eng::Node* { return nullptr; };
+    const test::ScreenWindow rows[] = {
+        {"room chooser",
+         [] {
+             roomArt();
+             auto* list = new std::vector<GameRoom*>();
+             for (int i = 0; i < 3; ++i) {
+                 auto* r = new GameRoom();
+                 r->setGZID(10 + i);
+                 r->setName("room");
+                 // The walk's taps must not start a game: a locked room the player may see is refused
+                 // without a word.
+                 r->setLockFlag(1);
+                 r->setLevelMinLimit(-1);
+                 list->push_back(r);
+             }
+             ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
+             return onRunning(RoomListLayer::create(2), 200, 1031);
+         },
+         none, true, false},
+        {"match chooser",
+         [] {
+             roomArt();
+             return onRunning(RoomListLayer::create(1), 200, 1003);
+         },
+         none, true, false},
+        {"match dialog",
+         [] {
+             roomArt();
+             return onRunning(MatchInfoDialog::createWithData(2, 31), 300, 4243);
+         },
+         bgOfFrame, false, false},
+        {"private-room record",
+         [] {
+             roomArt();
+             RoomPlayListStruct record;
+             record.PlayCount = 1;
+             record.UserCount = 1;
+             record.NickName = {"Ann"};
+             record.TScore = {3};
+             record.Score = {{3}};
+             record.RoomInfoStr = "a,1,8";
+             return onRunning(LobbyInviteRecordLayer::createWithData(record), 1000, 4244);
+         },
+         bgOfFrame, true, false},
+        {"chest awards",
+         [] {
+             roomArt();
+             std::vector<PropCanSaleListStruct> items(7);
+             return onRunning(AwardDialog::create(items), 1000, 4245);
+         },
+         bgOfFrame, true, true},
+    };
+    for (const test::ScreenWindow& row : rows) test::addScreenWindow(row);
+    return true;
+}();
 
 struct Rgb {
     uint8_t r, g, b;
