@@ -16,6 +16,7 @@ class Widget;
 class AwardDialog : public ZQFrameBase {
 public:
     static AwardDialog* create(const std::vector<PropCanSaleListStruct>& items);
+    using ZQFrameBase::init;
     virtual bool init(const std::vector<PropCanSaleListStruct>& items);
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override { return ZQFrameBase::onTouchBegan(touch, event); }
     virtual void onBatchSaleReq() {}

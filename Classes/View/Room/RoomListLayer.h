@@ -31,6 +31,7 @@ public:
     RoomListLayer();
     ~RoomListLayer() override;
 
+    using eng::LayerColor::init;
     virtual bool init(int kind);
     ZQ_PROPERTY_P(eng::ui::ListView*, ListView)
     ZQ_PROPERTY_P(int, PlayerTypeID)
