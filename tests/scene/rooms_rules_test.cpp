@@ -91,6 +91,7 @@ public:
     void onMsgRecv(int type) override {
         if (auto* window = dynamic_cast<InviteFightLayer*>(getChildByTag(1004))) window->onDataReceiver(type);
         auto* chooser = dynamic_cast<RoomListLayer*>(getChildByTag(1031));
+        if (!chooser) chooser = dynamic_cast<RoomListLayer*>(getChildByTag(1003));
         if (!chooser) return;
         if (type == 0x030102) chooser->parseRankListData();
         if (type == 0x030104) chooser->parseTopForRoom();
@@ -327,6 +328,37 @@ TEST_F(RoomRules, CreateFormChoosesTypeAndLengthAndTheBackKeyClosesFormsInOrder)
     EXPECT_FALSE(window->onKeyBoardBack()) << "then the join form";
     EXPECT_FALSE(window->getChildByTag(InviteFightLayer::kJoinFormTag));
     EXPECT_TRUE(window->onKeyBoardBack()) << "then the table may be left";
+}
+
+TEST_F(RoomRules, MatchBoardReadsAFlagPerRowAndNoClosingText) {
+    RoomListLayer* chooser = RoomListLayer::create(1);
+    scene()->addChild(chooser, 200, 1003);
+    eng::Node ranking;
+    ranking.setTag(9);
+    clearRequests();
+    chooser->TouchSpriteBtnEvent(&ranking);
+    std::vector<test::ClientFrame> asked = requestsOf(0x030101);
+    ASSERT_EQ(asked.size(), 1u);
+    PayloadReader r = asked[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readChar(), 1);
+    EXPECT_EQ(r.readInt(), 9);
+    ASSERT_TRUE(chooser->getmatchRankListView());
+    PayloadWriter w;
+    w.writeInt(9).writeInt(2).writeString("本周").writeInt(2).writeString("").writeShort(0).writeShort(2);
+    w.writeInt(1).writeInt(501).writeString("a").writeString("").writeInt(3).writeChar(0);
+    w.writeString("").writeString("3,1,0").writeString("2710");
+    w.writeInt(2).writeInt(900).writeString("me").writeString("").writeInt(3).writeChar(1);
+    w.writeString("").writeString("2,1").writeString("2710");
+    w.writeChar(0).writeChar(1);
+    deliver(0x030102, w);
+    eng::ui::ListView* list = chooser->getmatchRankListView();
+    ASSERT_EQ(list->getItemsCount(), 2u);
+    EXPECT_TRUE(test::showsText(list->getItem(0), "3"));
+    EXPECT_TRUE(test::showsText(list->getItem(0), "0"));
+    EXPECT_FALSE(test::showsText(list->getItem(1), "2")) << "a score of two pieces fills no column";
+    EXPECT_EQ(chooser->getCur_match_rank()->getString(),
+              ZQXMLManager::getInstance()->formatZQString("rank_cur_rank", "RankLayer", 2));
 }
 
 TEST_F(RoomRules, RecordWithoutHandsShowsOnlyItsNote) {
