@@ -141,7 +141,6 @@ void InviteFightLayer::onExit() {
     ZQFrameBase::onExit();
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kInviteSheet);
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-    m_passwordBox = nullptr;
 }
 
 void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
@@ -170,7 +169,6 @@ void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
 
 void InviteFightLayer::showCreateJoinGame() {
     removeChildByTag(kJoinFormTag);
-    m_passwordBox = nullptr;
     CommDialog* form =
         CommDialog::createOneBtn(text("invite_sure"), this, zq_press_selector(InviteFightLayer::onJoinGameSure), false);
     if (!form || !form->getpBg()) return;
@@ -199,7 +197,6 @@ void InviteFightLayer::showCreateJoinGame() {
         box->setDelegate(this);
         box->setTag(kPasswordBoxTag);
         field->addChild(box, 101);
-        m_passwordBox = box;
     }
     const char* tips[] = {"invite_join_game_tips1", "invite_join_game_tips2"};
     const float heights[] = {335, 275};

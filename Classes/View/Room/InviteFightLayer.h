@@ -73,7 +73,6 @@ private:
     int m_selectedLevel = 1;
     // Set by the create button, cleared by its result: a create result nobody asked for is ignored.
     bool m_createPending = false;
-    eng::ui::EditBox* m_passwordBox = nullptr;
     eng::Sprite* m_selectFrame = nullptr;
     eng::Sprite* m_levelMarker = nullptr;
     ZQTouchSprite* m_createButton = nullptr;
