@@ -18,6 +18,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameReset.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -77,12 +78,10 @@ class NetLoopback : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
+        test::resetGameSingletons();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
         eng::UserDefault::destroyInstance();
         eng::Configuration::getInstance()->clear();
-        ZQNetWorkManager::destroyInstance();
-        GlobalView::destroyInstance();
-        GameLogicManager::destroyInstance();
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
         user->setUserPwd("pw-123");
@@ -91,10 +90,10 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        ZQNetWorkManager::destroyInstance();
         eng::Configuration::getInstance()->clear();
         eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
 
     void startServer(const TestServer::Options& options = TestServer::Options()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"

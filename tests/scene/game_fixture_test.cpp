@@ -3,6 +3,8 @@
 #include <vector>
 #include "2d/Scene.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/ItemInfoDialog.h"
+#include "BaseCore/WindowLookup.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgLordGameRequest.h"
 #include "Control/Net/NetRecvExecute.h"
@@ -119,6 +121,28 @@ TEST_F(UnconnectedFixtureTest, LeavesTheServerListeningOnly) {
     EXPECT_FALSE(server().hasClient());
     connect();
     EXPECT_TRUE(server().hasClient());
+}
+
+// A window test needs nothing beyond the fixture: the server's answer opens the item detail, the
+// player sees its texts, and a tap outside closes it without reaching what lies below.
+class ItemDetailWindow : public test::GameFixture {};
+
+TEST_F(ItemDetailWindow, OpensOnTheServersAnswerAndClosesOnATapOutside) {
+    UserData::getInstance()->setUserID(500);
+    runScene();
+    test::TouchProbe* below = addTouchProbe();
+    test::PayloadWriter result;
+    result.writeInt(500).writeChar(16).writeChar(1).writeString("a fine item").writeInt(7);
+    result.writeString("10011107").writeString("Counter");
+    deliver(0x010108, result);
+    auto* detail = findWindow<ItemInfoDialog>(GlobalView::kItemDetailTag);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(test::showsText(detail, "Counter"));
+    stepSeconds(0.5f);
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_EQ(findWindow<ItemInfoDialog>(GlobalView::kItemDetailTag), nullptr);
+    EXPECT_EQ(below->began, 0);
+    EXPECT_TRUE(requests().empty());
 }
 
 }  // namespace

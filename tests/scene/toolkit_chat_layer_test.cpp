@@ -19,6 +19,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 #include "ui/Layout.h"
 
@@ -81,9 +82,9 @@ protected:
         scene->addChild(table, 0);
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         UserData::getInstance()->setLevel(0);
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     ChatLayer* addChat() {
         ChatLayer* chat = ChatLayer::create();

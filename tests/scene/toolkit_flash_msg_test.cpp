@@ -14,6 +14,7 @@
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 
 using namespace eng;
@@ -75,8 +76,8 @@ protected:
     }
     void TearDown() override {
         dropQueue();
-        ZQNetWorkManager::destroyInstance();
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     // The message as the one being dispatched, read as the lobby reads it.
     long readAt(const test::PayloadWriter& payload, const char* place) {

@@ -14,6 +14,7 @@
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ class AuditNetSecrets : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
+        test::resetGameSingletons();
         files()->setWritablePath(tempDir());
         files()->createDirectory(tempDir() + "sdcard");
-        LogUtil::destroyInstance();
         eng::UserDefault::destroyInstance();
         test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
@@ -39,10 +40,9 @@ protected:
         UserData::getInstance()->setBindTelephone(0);
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         eng::UserDefault::destroyInstance();
-        LogUtil::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
     std::string logText() { return files()->getStringFromFile(tempDir() + "sdcard/ZoqaPMKLog.log"); }

@@ -16,6 +16,7 @@
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ protected:
     }
     void TearDown() override {
         NetLog::setObserver(nullptr);
-        ZQNetWorkManager::destroyInstance();
         eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     bool logged(const std::string& text) const {

@@ -21,6 +21,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ protected:
         MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         eng::Configuration::getInstance()->clear();
         eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     // Type and payload of the last frame built.

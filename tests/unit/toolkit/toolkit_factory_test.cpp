@@ -20,6 +20,7 @@
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/ImageView.h"
@@ -130,8 +131,8 @@ protected:
         m_scene = runScene();
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     Scene* m_scene = nullptr;
