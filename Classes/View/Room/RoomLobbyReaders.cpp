@@ -367,8 +367,8 @@ void RoomLobbyReaders::parseRoomPlayList() {
     record.RoomInfoStr = str();
     int users = fits(i16(), 10);
     int own = UserData::getInstance()->getUserID();
-    // The table's neighbours; in the lobby there are none.
-    const int right = 0, left = 0;
+    const int right = GameLogicManager::getInstance()->getRightUserId();
+    const int left = GameLogicManager::getInstance()->getLeftUserId();
     for (int i = 0; i < users && !overrun(); ++i) {
         int id = i32();
         std::string nick = str();
