@@ -736,6 +736,8 @@ TEST_F(RoomsLoopback, LockedEntrancesOfThePrivateRoomWindowSendNothing) {
 
 TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     enterLobby();
+    GameLogicManager::getInstance()->setRightUserId(502);
+    GameLogicManager::getInstance()->setLeftUserId(501);
     PayloadWriter w;
     w.writeInt(7002).writeInt(7358).writeString("12-27 18:40").writeString("欢乐,100,3");
     w.writeShort(3);
@@ -772,7 +774,10 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     auto* total3 = dynamic_cast<eng::Label*>(bg->getChildByName("total3"));
     ASSERT_TRUE(total1 && total3);
     EXPECT_EQ(total1->getString(), "-12") << "the own player comes first";
-    EXPECT_EQ(total3->getString(), "+0");
+    EXPECT_EQ(total3->getString(), "+12") << "the left-hand neighbour comes last";
+    auto* total2 = dynamic_cast<eng::Label*>(bg->getChildByName("total2"));
+    ASSERT_TRUE(total2);
+    EXPECT_EQ(total2->getString(), "+0");
     auto* header = dynamic_cast<eng::Label*>(bg->getChildByName("header"));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->getString(), ZQXMLManager::getInstance()->formatZQString("invite_record_winFmt", "FriendLayer",
