@@ -127,8 +127,9 @@ void RoomLobbyReaders::parseRoomListData() {
         int count = u16();
         if (overrun()) break;
         if (count == 0) break;
-        // A room takes at least 70 bytes: a count the frame cannot hold is cut to what it can.
-        count = fits(count, 70);
+        // A room takes at least 58 bytes with its half-grade byte: a count the frame cannot hold is
+        // cut to what it can.
+        count = fits(count, 58);
         std::unique_ptr<std::vector<GameRoom*>, void (*)(std::vector<GameRoom*>*)> list(new std::vector<GameRoom*>(),
                                                                                         freeRooms);
         for (int i = 0; i < count && !overrun(); ++i) list->push_back(readRoom(gameId));
