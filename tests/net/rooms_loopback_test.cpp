@@ -798,6 +798,26 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     EXPECT_EQ(records, 1);
 }
 
+TEST_F(RoomsLoopback, RoomsWithEmptyTextsAreReadWhole) {
+    enterLobby();
+    PayloadWriter w;
+    w.writeUnsignedShort(1).writeInt(1001).writeInt(0).writeUnsignedShort(5);
+    for (int i = 0; i < 5; ++i) {
+        w.writeInt(20 + i).writeString("").writeChar(0).writeChar(0).writeString("");
+        w.writeUnsignedShort(0).writeUnsignedShort(0).writeUnsignedShort(2).writeUnsignedShort(0);
+        w.writeInt(0).writeUnsignedShort(0).writeChar(0).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
+        w.writeChar(0).writeUnsignedShort(0).writeInt(0).writeChar(0).writeChar(0).writeChar(0).writeInt(0);
+        w.writeString("");
+    }
+    for (int i = 0; i < 5; ++i) w.writeChar(int8_t(i % 2));
+    push(MsgType(6, 1, 36), w);
+    std::vector<GameRoom*>* rooms = ZQDataManager::getInstance()->m_gameZone.getGameRooms(2);
+    ASSERT_TRUE(rooms);
+    ASSERT_EQ(rooms->size(), 5u);
+    EXPECT_EQ((*rooms)[4]->getGZID(), 24);
+    EXPECT_EQ((*rooms)[3]->getOfficeLevl(), 1);
+}
+
 TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {
     enterLobby();
     PayloadWriter rooms;
