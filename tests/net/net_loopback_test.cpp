@@ -391,6 +391,8 @@ TEST_F(NetLoopback, LobbyRequestWaitStartsFromFivePayloadBytes) {
     startServer();
     logIn();
     enter<Lobby>(2)->logOn = false;
+    // The lobby's own entry requests go first.
+    while (server->waitForFrame(20)) server->takeFrame();
     GlobalView* view = GlobalView::getInstance();
     int before = view->loadingControlCalls;
     MsgCommonRequest::sendUserLevelUp(1);  // 4 payload bytes

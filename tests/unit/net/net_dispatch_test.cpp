@@ -5,7 +5,9 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
@@ -395,12 +397,12 @@ TEST_F(NetDispatch, RoomLimitsAreStoredOnlyWhenFiveArrive) {
         EXPECT_EQ(d->getStringForKey("Union", ""), "3");
         EXPECT_EQ(d->getStringForKey("MLord", ""), "4");
         EXPECT_EQ(d->getStringForKey("HappyLimit", "none"), "none");
-        EXPECT_EQ(view->notifyRoomLockCalls, 0);
+        EXPECT_TRUE(MainViewLayer::hasLockMark(view->getEntrance(1)));
     }
     deliver(MsgType(0, 0, 7), event(19, 3, "10|20|30|40|50", 4));
     EXPECT_EQ(d->getStringForKey("HappyLimit", ""), "10");
     EXPECT_EQ(d->getStringForKey("InviteLimit2", ""), "50");
-    EXPECT_EQ(view->notifyRoomLockCalls, 1);
+    EXPECT_FALSE(MainViewLayer::hasLockMark(view->getEntrance(1))) << "the locks were refreshed";
 }
 
 TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
@@ -434,8 +436,9 @@ TEST_F(NetDispatch, OfficeRedDotIsHiddenOnlyWithoutPendingSalary) {
     TestLobby* scene = lobby();
     MainViewLayer* view = MainViewLayer::create();
     BottomBarLayer* bar = BottomBarLayer::create();
-    eng::Node* office = eng::Node::create();
+    ZQTouchSprite* office = ZQTouchSprite::createWithSpriteFrameName("Lobby2ButtonOffice.png", nullptr, nullptr);
     eng::Node* dot = eng::Node::create();
+    office->removeChildByTag(10086);
     office->addChild(dot, 0, 10086);
     bar->setpOfficeBtn(office);
     view->setpBottomBar(bar);
@@ -555,7 +558,7 @@ TEST_F(NetDispatch, InvitationIsStoredAndShownOrDropped) {
     EXPECT_EQ(invite->getInvitePassWordStr(), "778899");
     EXPECT_EQ(invite->getInvitePlayTypeName(), "Laizi");
     EXPECT_EQ(invite->getInviteUserName(), "Bob");
-    EXPECT_EQ(scene->broadInvitedCalls, 1);
+    EXPECT_NE(scene->getChildByTag(LobbyTag::PrivateInvite), nullptr) << "the invitation is shown";
 
     invite->clearCurInviteData();
     deliver(MsgType(0, 0, 7), event(10, 0, "x,y,6"));
@@ -1074,6 +1077,7 @@ TEST_F(NetDispatch, CommonGameOverActsOnlyInTheLobby) {
     EXPECT_EQ(manager()->getSendMsgId(), before);
 
     TestLobby* scene = lobby();
+    before = manager()->getSendMsgId();  // after the lobby's own entry requests
     deliver(MsgType(6, 1, 23), gameOver({7}));
     EXPECT_TRUE(childrenOf<CommDialog>(scene).empty());
     deliver(MsgType(6, 1, 23), gameOver({7, kOwn}));

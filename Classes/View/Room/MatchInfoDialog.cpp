@@ -1,0 +1,1 @@
+#include "View/Room/MatchInfoDialog.h"
