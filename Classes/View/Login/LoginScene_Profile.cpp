@@ -53,10 +53,12 @@ void storeServerSettings(const std::string& list, bool numbers) {
     eng::UserDefault* defaults = eng::UserDefault::getInstance();
     const std::set<std::string>& allowed = numbers ? serverNumberKeys() : serverTextKeys();
     for (const std::string& entry : StringTool::split(list, "|")) {
-        std::vector<std::string> parts = StringTool::split(entry, ":");
-        if (parts.size() < 2) break;
-        const std::string& key = parts[0];
-        const std::string& value = parts[1];
+        size_t colon = entry.find(':');
+        if (colon == std::string::npos) break;
+        std::string key = entry.substr(0, colon);
+        // Parts after the second are ignored.
+        size_t next = entry.find(':', colon + 1);
+        std::string value = entry.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1);
         if (key.size() > kMaxKeyBytes || value.size() > kMaxValueBytes || !allowed.count(key)) {
             eng::log("LoginScene: server setting \"%s\" ignored", key.substr(0, kMaxKeyBytes).c_str());
             continue;
