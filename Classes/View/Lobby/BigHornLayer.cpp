@@ -33,7 +33,7 @@ size_t charBytes(unsigned char lead) {
 size_t nextChar(const std::string& s, size_t i) {
     size_t n = charBytes(static_cast<unsigned char>(s[i]));
     size_t end = i + n;
-    if (end > s.size()) return s.size();
+    if (end > s.size()) return i + 1;
     // A broken sequence is taken byte by byte.
     for (size_t k = i + 1; k < end; ++k)
         if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return i + 1;
