@@ -336,7 +336,8 @@ void MainViewLayer::createBehindLayer() {
 void MainViewLayer::setScrollInit() {
     if (!m_pScroller) {
         m_pScroller = new Scroller();
-        m_pScroller->setRange(-(float(landscapeWidth) - visibleSize().width), 0);
+        // A landscape narrower than the screen does not scroll.
+        m_pScroller->setRange(std::min(0.f, -(float(landscapeWidth) - visibleSize().width)), 0);
         m_pScroller->scrollTo(0, true);
         return;
     }
