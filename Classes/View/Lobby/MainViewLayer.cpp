@@ -317,8 +317,10 @@ void MainViewLayer::createCentreLayer() {
 void MainViewLayer::createBehindLayer() {
     eng::Size visible = visibleSize();
     if (eng::Scale9Sprite* sky = eng::Scale9Sprite::createWithSpriteFrameName("Lobby2BlueSky.png")) {
-        sky->setPosition(eng::Vec2(landscapeWidth * 0.5f, visible.height * 0.5f));
-        sky->setContentSize(eng::Size(float(landscapeWidth), visible.height));
+        // The sky covers the screen even when the landscape is narrower than it.
+        float width = std::max(float(landscapeWidth), visible.width);
+        sky->setPosition(eng::Vec2(width * 0.5f, visible.height * 0.5f));
+        sky->setContentSize(eng::Size(width, visible.height));
         m_pBottomLayer->addChild(sky, 1);
     }
     float top = VisibleRect::getVisibleRect().getMaxY();
