@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "2d/Placeholders.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "Control/AccountUtils.h"
@@ -10,6 +11,8 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
+#include "FakeHost.h"
+#include "HostClasses.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
@@ -258,6 +261,87 @@ TEST_F(LoginLobbyFlow, LogInFromTypeOneDoesNotPollUntilAPress) {
     login->onTouchSpriteDepress(
         login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kQuickStartBtnTag));
     expectLogon("", "", 1);
+}
+
+TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* token;
+        const char* sentAccount;
+        const char* sentPassword;
+        int kind;
+    };
+    const Case cases[] = {
+        {"wxTOKEN42", "wx-tok", "", "42", "wx-tok", 4},  {"moreSDK7", "ignored", "", "7", "", 6},
+        {"fbTOKEN9", "fb-tok", "u,t", "9", "fb-tok", 9}, {"555", "pw5", "u1,t1", "u1", "t1", 9},
+        {"555", "pw5", "no-comma", "555", "pw5", 2},     {"555", "pw5", "", "555", "pw5", 2},
+    };
+    host::FakeHost fake;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        fake.clearScript();
+        fake.answer(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;", host::HostValue(c.token));
+        AccountUtils::destroyInstance();
+        AccountUtils::getInstance()->init();
+        AccountUtils::getInstance()->deletAllAccount();
+        AccountUtils::getInstance()->saveAccount(c.account, c.password);
+        GameGlobalDataManager::getInstance()->setLoginFromType(0);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(true));
+        LoginScene* login = new LoginScene();
+        ASSERT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+        ASSERT_TRUE(server->waitFor([this] { return server->hasFrame(); }));
+        expectLogon(c.sentAccount, c.sentPassword, c.kind);
+    }
+}
+
+TEST_F(LoginLobbyFlow, AuditBuildsAskForConsentOnceAndAgreeingSendsOnlyWhenConnected) {
+    eng::Configuration::getInstance()->setValue("vexel.tavin.isAudit", eng::Value(true));
+    LoginScene* login = openLoginScene(true);
+    EXPECT_TRUE(server->waitForClient());
+    server->expectHandshake();
+    ASSERT_TRUE(server->waitFor([&] { return login->getPrivacyDialog() != nullptr; }));
+    EXPECT_TRUE(server->expectNoFrame(10)) << "nothing is sent before consent";
+    server->resetClient();
+    ASSERT_TRUE(server->waitFor([this] { return server->connectionCount() >= 2 && server->hasFrame(); }, 2000));
+    server->expectHandshake();
+    step(5);
+    int dialogs = 0;
+    for (eng::Node* child : login->getChildren()) dialogs += dynamic_cast<CommDialog*>(child) != nullptr;
+    EXPECT_EQ(dialogs, 1) << "a reconnection does not stack a second dialog";
+    login->onAgree(nullptr);
+    EXPECT_EQ(login->getPrivacyDialog(), nullptr);
+    ClientFrame logon = server->expect(MsgType(2, 1, 1));
+    EXPECT_EQ(logon.reader().readString(), "");
+}
+
+TEST_F(LoginLobbyFlow, QuickStartWithTheHostsOwnLogInAndNoAccountKeepsTheButtons) {
+    eng::Configuration::getInstance()->setValue("vexel.tavin.sdkLogin", eng::Value(true));
+    LoginScene* login = openLoginScene(false);
+    EXPECT_TRUE(server->waitForClient());
+    server->expectHandshake();
+    login->onTouchSpriteDepress(
+        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kQuickStartBtnTag));
+    ASSERT_TRUE(server->waitFor([this] { return server->connectionCount() >= 2 && server->hasFrame(); }, 2000));
+    server->expectHandshake();
+    step(5);
+    EXPECT_TRUE(server->expectNoFrame(10));
+    EXPECT_NE(login->getChildByTag(LoginScene::kButtonHolderTag), nullptr) << "the buttons come back";
+    EXPECT_EQ(login->getChildByTag(LoginScene::kLogonAnimationTag), nullptr);
+}
+
+TEST_F(LoginLobbyFlow, AProfileWhoseLoadingSceneCannotBeMadeKeepsTheLoginScreenRunning) {
+    LoginScene* login = openLoginScene(true);
+    expectLogon("", "", 1);
+    eng::Placeholders::setEnabled(false);
+    answerProfile();
+    ASSERT_TRUE(server->waitFor([this] { return consoleContains("the loading scene could not be made"); }));
+    eng::Placeholders::setEnabled(true);
+    EXPECT_EQ(running<LoginScene>(), login);
+    EXPECT_EQ(director()->getNextScene(), nullptr);
+    EXPECT_TRUE(director()->getScheduler()->isUpdateScheduled(login)) << "it keeps polling";
 }
 
 }  // namespace
