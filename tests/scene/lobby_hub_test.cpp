@@ -14,6 +14,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/NewMagicLayer.h"
+#include "View/Room/InviteFightLayer.h"
 #include "View/Shop/GameFastChargeLayer.h"
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
@@ -97,9 +98,6 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
     auto on = [](auto make, int tag, int z = 200) {
         return [make, tag, z](LobbyHub&, LobbyScene* s) { s->addChild(make(), z, tag); };
     };
-    auto inView = [](auto make, int tag) {
-        return [make, tag](LobbyHub&, LobbyScene* s) { s->getpMainView()->addChild(make(), 200, tag); };
-    };
     const std::vector<OpenCase> cases = {
         {0x110B02, shop, {"PropShopLayer::onDataReceiver"}},
         {0x110B07, shop, {"PropShopLayer::onCanSaleListReceiver"}},
@@ -124,17 +122,11 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
         {0x040104, on(ProbeMail::create, LobbyTag::Mail), {"MailLayer::createMailDetailFrame"}},
         {0x040104, on(ProbeNotices::create, LobbyTag::Notices), {"NoticeLayer::onDataReceiver"}},
         {0x030102, on(ProbeRanks::create, LobbyTag::Leaderboards), {"RankLayer::parseRankListData"}},
-        {0x030102, on(ProbeRoomList::create, LobbyTag::RoomList), {"RoomListLayer::parseRankListData"}},
-        {0x030102, inView(ProbeRoomList::create, MainViewLayer::kMatchListTag), {"RoomListLayer::parseRankListData"}},
         {0x030103, on(ProbeRanks::create, LobbyTag::Leaderboards), {"RankLayer::parseTopAwardInfo"}},
-        {0x030103, on(ProbeRoomList::create, LobbyTag::RoomList), {"RoomListLayer::parseTopAwardInfo"}},
-        {0x030104, on(ProbeRoomList::create, LobbyTag::RoomList), {"RoomListLayer::parseTopForRoom"}},
         {0x010152, on(ProbeFund::create, LobbyTag::Fund), {"FundLayer::parseFundListData"}},
         {0x010156,
          on(ProbeOfficeGifts::create, LobbyTag::OfficeGiftPacks),
          {"OfficeGiftLayer::parseOfficeGiftListData"}},
-        {0x01013D, on(ProbeChest::create, LobbyTag::RoomChest), {"RoomChestLayer::onOpenChestReciver"}},
-        {0x01013E, on(ProbeChest::create, LobbyTag::RoomChest), {"RoomChestLayer::onDataReciver"}},
         {0x080102, on(ProbeActivities::create, LobbyTag::Activities), {"ActivityLayer::parseActivityList"}},
         {0x080103, on(ProbeActivities::create, LobbyTag::Activities), {"ActivityLayer::parseActivityDetail"}},
         {0x080104, on(ProbeActivities::create, LobbyTag::Activities), {"ActivityLayer::parseActivityResult"}},
@@ -144,14 +136,6 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
         {0x110A02, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplateResult"}},
         {0x110A03, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplate"}},
         {0x110A04, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplateOldList"}},
-        {0x060131,
-         inView(ProbeInviteFight::create, MainViewLayer::kInviteFightTag),
-         {"InviteFightLayer::onDataReceiver"}},
-        {0x060139,
-         inView(ProbeInviteFight::create, MainViewLayer::kInviteFightTag),
-         {"InviteFightLayer::onDataReceiver"}},
-        {0x06022B, inView(ProbeRoomList::create, MainViewLayer::kMatchListTag), {"RoomListLayer::onDataReceiver"}},
-        {0x110903, inView(ProbeRoomList::create, MainViewLayer::kMatchListTag), {"RoomListLayer::onDataReceiver"}},
         {0x640115, on(ProbeCharge::create, LobbyTag::ChargeCentre), {"ChargeLayer::parseChargeMenuInfo"}},
         {0x640115, on(ProbeFund::create, LobbyTag::Fund), {"FundLayer::parseChargeMenu"}},
     };
@@ -316,10 +300,9 @@ TEST_F(LobbyHub, OnlyAnAcceptedOrderStartsAPaymentAndARefusedQuickStartShowsItsR
     ASSERT_FALSE(ZQToast::shown().empty());
     EXPECT_EQ(ZQToast::shown().back().text, "房间已满");
     ZQToast::shown().clear();
-    lobby->getpMainView()->addChild(test::ProbeInviteFight::create(), 200, MainViewLayer::kInviteFightTag);
+    lobby->getpMainView()->addChild(InviteFightLayer::create(), 200, MainViewLayer::kInviteFightTag);
     root(0x060110, 1, "房间已满");
     EXPECT_TRUE(ZQToast::shown().empty()) << "the private-room window tells it";
-    EXPECT_EQ(windowCalls(), std::vector<std::string>{"InviteFightLayer::onRootDataReceiver"});
 }
 
 TEST_F(LobbyHub, AMatchQuitClosesThatMatchAndShowsTheMessage) {

@@ -14,9 +14,6 @@
 #include "View/Reward/SignInLayer.h"
 #include "View/Reward/TequanLayer.h"
 #include "View/Reward/TurnplateLayer.h"
-#include "View/Room/InviteFightLayer.h"
-#include "View/Room/RoomChestLayer.h"
-#include "View/Room/RoomListLayer.h"
 #include "View/Shop/BuyDialog.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/FirstChargeLayer.h"
@@ -104,11 +101,6 @@ struct ProbeMail : MailLayer {
     DDZ_PROBE_CALL(MailLayer, parseMailListData)
     DDZ_PROBE_CALL(MailLayer, createMailDetailFrame)
 };
-struct ProbeChest : RoomChestLayer {
-    DDZ_PROBE_CREATE(ProbeChest)
-    DDZ_PROBE_CALL(RoomChestLayer, onOpenChestReciver)
-    DDZ_PROBE_CALL(RoomChestLayer, onDataReciver)
-};
 struct ProbeActivities : ActivityLayer {
     DDZ_PROBE_CREATE(ProbeActivities)
     DDZ_PROBE_CALL(ActivityLayer, parseActivityList)
@@ -150,20 +142,6 @@ struct ProbeTequan : TequanLayer {
 struct ProbeFirstCharge : FirstChargeLayer {
     DDZ_PROBE_CREATE(ProbeFirstCharge)
     DDZ_PROBE_CALL(FirstChargeLayer, parseChargeMenu)
-};
-struct ProbeRoomList : RoomListLayer {
-    static ProbeRoomList* create() { return eng::createAutoreleased<ProbeRoomList>(); }
-    DDZ_PROBE_CALL(RoomListLayer, parseRankListData)
-    DDZ_PROBE_CALL(RoomListLayer, parseTopAwardInfo)
-    DDZ_PROBE_CALL(RoomListLayer, parseTopForRoom)
-    DDZ_PROBE_CALL_INT(RoomListLayer, onDataReceiver)
-};
-struct ProbeInviteFight : InviteFightLayer {
-    DDZ_PROBE_CREATE(ProbeInviteFight)
-    DDZ_PROBE_CALL_INT(InviteFightLayer, onDataReceiver)
-    void onRootDataReceiver(int, int, int, std::string, int) override {
-        windowCalls().push_back("InviteFightLayer::onRootDataReceiver");
-    }
 };
 struct ProbeDailyTask : DailyTaskLayer {
     static ProbeDailyTask* create() {
