@@ -1,11 +1,14 @@
 // The desktop program: stands in for the phone host. It starts the system through its start
 // entry and drives the frame loop in real time, headless.
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -48,14 +51,40 @@ std::string className(const eng::Scene* scene) {
     return out;
 }
 
-void usage() {
-    fprintf(stderr,
-            "usage: ddz_desktop [--seconds S] [--frames N] [--resources DIR] [--writable DIR] [--set KEY=VALUE]\n"
-            "  Runs headless until the time or frame count is reached, or the program ends itself.\n"
-            "  --set overrides a configuration value after gameconfig.plist is loaded (repeatable),\n"
-            "  e.g. --set vexel.tavin.autoLogin=true --set vexel.tavin.socketport=27001\n"
-            "  With neither limit it runs until interrupted.\n%s",
+void usage(FILE* out) {
+    fprintf(out,
+            "usage: ddz_desktop [options]\n"
+            "  Runs the game headless until the time or frame count is reached, or the program ends itself.\n"
+            "  --seconds S              stop after S seconds, a positive number (default: no limit)\n"
+            "  --frames N               stop after N frames, a positive whole number (default: no limit)\n"
+            "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)\n"
+            "  --writable DIR           where settings, the log and screenshots are written (default: the\n"
+            "                           platform's writable folder, shared by every run)\n"
+            "  --set KEY=VALUE          a configuration value over the shipped one once gameconfig.plist is\n"
+            "                           loaded (repeatable), e.g. --set vexel.tavin.autoLogin=true\n"
+            "  --help                   this text\n"
+            "  With neither limit it runs until interrupted.\n"
+            "Exit status: 0 when the run ended normally, 2 for a wrong option or a missing configuration.\n%s",
             screenshotUsage());
+}
+
+// Only positive, finite numbers with nothing after them: "abc", "-1", "nan", "2x" and "0" are refused.
+bool positiveSeconds(const char* text, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    double v = strtod(text, &end);
+    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(v) || v <= 0) return false;
+    out = v;
+    return true;
+}
+
+bool positiveCount(const char* text, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    long v = strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || v <= 0) return false;
+    out = v;
+    return true;
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -78,10 +107,16 @@ bool parse(int argc, char** argv, Options& o) {
         const char* v = nullptr;
         if (a == "--seconds") {
             if (!(v = next("--seconds"))) return false;
-            o.seconds = atof(v);
+            if (!positiveSeconds(v, o.seconds)) {
+                fprintf(stderr, "--seconds takes a positive number of seconds, not '%s'\n", v);
+                return false;
+            }
         } else if (a == "--frames") {
             if (!(v = next("--frames"))) return false;
-            o.frames = atol(v);
+            if (!positiveCount(v, o.frames)) {
+                fprintf(stderr, "--frames takes a positive whole number of frames, not '%s'\n", v);
+                return false;
+            }
         } else if (a == "--resources") {
             if (!(v = next("--resources"))) return false;
             o.resources = v;
@@ -98,11 +133,11 @@ bool parse(int argc, char** argv, Options& o) {
             }
             o.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "--help" || a == "-h") {
-            usage();
+            usage(stdout);
             exit(0);
         } else {
             fprintf(stderr, "unknown option %s\n", a.c_str());
-            usage();
+            usage(stderr);
             return false;
         }
     }
@@ -114,6 +149,14 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
+    // Without its configuration the game would dial an empty host; say where it was looked for.
+    std::string config = opt.resources + "/configs/gameconfig.plist";
+    struct stat st {};
+    if (stat(config.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fprintf(stderr, "ddz_desktop: no configuration at %s; --resources must name the game's resources folder\n",
+                config.c_str());
+        return 2;
+    }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setResourceRoot(opt.resources);

@@ -1,14 +1,36 @@
 // Card rules under load: 100,000 seeded 20-card hands with 0 to 4 wildcards, each led and
 // followed against a last hand of every type. Each call is timed on its own; the counters give
-// the median, the 99.9th percentile and the worst call in nanoseconds.
+// the median, the 99.9th percentile and the worst call in nanoseconds. The batched benchmarks
+// time runs of calls instead, so that the clock's own cost does not weigh on calls of a few
+// tens of nanoseconds, and count the allocations made inside the timed runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <vector>
 
 #include "unit/cards/CardNotation.h"
+
+// Every allocation of the program is counted, so a benchmark can tell whether its calls allocate.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replaced new takes its memory from malloc, so free is the matching release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -275,8 +297,125 @@ void BM_WildcardReplace(benchmark::State& state) {
     });
 }
 
+// ---- batched ----
+
+constexpr int kBatch = 256;  // calls per timed run
+constexpr int kSelections = 8192;
+
+constexpr int kHandsPerBatch = 16;
+
+// Twenty-card selections (0 to 4 wildcards) in no order. A run of kBatch selections holds
+// kHandsPerBatch hands, each in kBatch / kHandsPerBatch orders: a hand at the table is a few
+// cards the cache already holds, and each call still finds its list unsorted.
+struct Selections {
+    std::vector<Deal> deals;                       // per selection
+    std::vector<std::vector<PokerObject*>> dealt;  // per selection, in its own order
+    std::vector<PokerObject*> owned;
+    std::vector<kWeightValue> lasts;  // a last hand for each selection, every type in turn
+    Selections() {
+        std::mt19937 rng(777);
+        const std::vector<kWeightValue> all = cardtest::everyLastHand();
+        std::vector<std::vector<kWeightValue>> byType(15);
+        for (const kWeightValue& w : all) byType[w.type].push_back(w);
+        std::vector<Deal> hands;
+        std::vector<std::vector<PokerObject*>> cards;
+        for (int i = 0; i < kSelections; ++i) {
+            if (i % kBatch < kHandsPerBatch) {
+                hands.push_back(cardtest::randomDeal(rng, 20, static_cast<int>(rng() % 5)));
+                cards.emplace_back();
+                for (int b : hands.back().bytes) {
+                    owned.push_back(new PokerObject(b, true));
+                    cards.back().push_back(owned.back());
+                }
+            }
+            const size_t hand = static_cast<size_t>(i / kBatch * kHandsPerBatch + i % kHandsPerBatch);
+            deals.push_back(hands[hand]);
+            dealt.push_back(cards[hand]);
+            std::shuffle(dealt.back().begin(), dealt.back().end(), rng);
+            const std::vector<kWeightValue>& ofType = byType[1 + i % 14];
+            lasts.push_back(ofType[rng() % ofType.size()]);
+        }
+    }
+    ~Selections() {
+        for (PokerObject* p : owned) delete p;
+    }
+};
+
+const Selections& selections() {
+    static const Selections s;
+    return s;
+}
+
+// Times runs of kBatch calls, each on a fresh copy of a dealt selection (copied outside the
+// timed run); reports the median and the 99th percentile of the per-call mean of the runs, and
+// the allocations per call. Each run goes over its selections once untimed first: at the table
+// the hand's cards are in the cache, as they are here.
+template <class Call>
+void runBatched(benchmark::State& state, Call&& call) {
+    const Selections& sel = selections();
+    std::vector<std::vector<PokerObject*>> work(kBatch);
+    std::vector<double> perCall;
+    long long allocations = 0, calls = 0;
+    for (auto _ : state) {
+        for (int first = 0; first + kBatch <= kSelections; first += kBatch) {
+            auto restore = [&] {
+                for (int k = 0; k < kBatch; ++k) {
+                    work[k].reserve(32);
+                    work[k].assign(sel.dealt[first + k].begin(), sel.dealt[first + k].end());
+                }
+            };
+            restore();
+            for (int k = 0; k < kBatch; ++k) {
+                setLaiziNumber(sel.deals[first + k].laizi);
+                call(&work[k], sel.lasts[first + k]);
+            }
+            restore();
+            const long long a0 = g_allocations.load(std::memory_order_relaxed);
+            const auto t0 = Clock::now();
+            for (int k = 0; k < kBatch; ++k) {
+                setLaiziNumber(sel.deals[first + k].laizi);
+                call(&work[k], sel.lasts[first + k]);
+            }
+            const auto t1 = Clock::now();
+            allocations += g_allocations.load(std::memory_order_relaxed) - a0;
+            calls += kBatch;
+            perCall.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count() / kBatch);
+        }
+    }
+    setLaiziNumber(0);
+    std::sort(perCall.begin(), perCall.end());
+    state.counters["median_ns"] = perCall[perCall.size() / 2];
+    state.counters["p99_ns"] = perCall[perCall.size() * 99 / 100];
+    state.counters["allocs_per_call"] = static_cast<double>(allocations) / static_cast<double>(calls);
+}
+
+void BM_ClassifyBatched(benchmark::State& state) {
+    runBatched(state, [](std::vector<PokerObject*>* cards, const kWeightValue&) {
+        benchmark::DoNotOptimize(PokerUtil::getPokerType(cards, true));
+    });
+}
+
+void BM_LeadHintsBatched(benchmark::State& state) {
+    runBatched(state, [](std::vector<PokerObject*>* cards, const kWeightValue&) {
+        std::vector<kWeightValue>* tips = PokerUtil::getFirstTipCardType(cards, true);
+        benchmark::DoNotOptimize(tips->data());
+        delete tips;
+    });
+}
+
+void BM_FollowHintsBatched(benchmark::State& state) {
+    runBatched(state, [](std::vector<PokerObject*>* cards, const kWeightValue& last) {
+        std::vector<kWeightValue>* tips = PokerUtil::getFellowTipCardType(cards, last, true);
+        benchmark::DoNotOptimize(tips->data());
+        delete tips;
+    });
+}
+
 }  // namespace
 
+BENCHMARK(BM_ClassifyBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeadHintsBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowHintsBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Classify)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeadHints)->Iterations(1)->Unit(benchmark::kMillisecond);

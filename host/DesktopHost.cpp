@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include "HostClasses.h"
+#include "HostSignatures.h"
 #include "NativeEntries.h"
 #include "base/Clock.h"
 #include "base/Console.h"
@@ -13,16 +14,7 @@ namespace host {
 
 namespace {
 
-const char* const kVoid = "()V";
-const char* const kInt = "()I";
-const char* const kBool = "()Z";
-const char* const kText = "()Ljava/lang/String;";
-const char* const kObject = "()Ljava/lang/Object;";
-const char* const kTextToVoid = "(Ljava/lang/String;)V";
-const char* const kTextToObject = "(Ljava/lang/String;)Ljava/lang/Object;";
-const char* const kTwoTextsToVoid = "(Ljava/lang/String;Ljava/lang/String;)V";
-const char* const kTwoTextsToObject = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Object;";
-const char* const kVoiceLogin = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V";
+using namespace sig;
 
 std::string textArg(const HostArgs& args, size_t i) { return i < args.size() ? args[i].textValue() : std::string(); }
 int32_t intArg(const HostArgs& args, size_t i) { return i < args.size() && args[i].isInt() ? args[i].intValue() : 0; }

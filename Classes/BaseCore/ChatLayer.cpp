@@ -5,6 +5,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -47,10 +48,7 @@ ChatLayer* ChatLayer::create() { return createAutoreleased<ChatLayer>(); }
 bool ChatLayer::init() {
     if (!LayerColor::initWithColor(Color4B(0, 0, 0, 0))) return false;
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); });
 
     const Size visible = Director::getInstance()->getVisibleSize();
     m_pChatBtn = ZQTouchSprite::createWithSpriteFrameName("GameSceneInviteVoiceBtn.png", this,

@@ -4,6 +4,7 @@
 #include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -38,10 +39,7 @@ CommDialog::CommDialog() {
     m_pBg = nullptr;
     m_mClose = nullptr;
     m_mMidBtn = nullptr;
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->setSwallowTouches(true);
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
 }
 
 CommDialog::~CommDialog() = default;

@@ -407,9 +407,9 @@ int FactoryTools::GetStringLine(const std::string& html, const std::string& font
 
 void onShareCallBack(int, int code, const char* text) {
     eng::log("share result %d: %s", code, text ? text : "");
-    const char* key = code == 200     ? "share_txt_success"
-                      : code == 40000 ? "share_txt_cancel"
-                      : code == 40002 ? "share_txt_no_qq"
-                                      : nullptr;
-    if (key) ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML(key, "Other"), 4);
+    const char* shown = code == 200     ? "分享成功！"
+                        : code == 40000 ? "分享取消！"
+                        : code == 40002 ? "未安装QQ客户端！"
+                                        : nullptr;
+    if (shown) ZQToast::makeText(shown, 4);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/ScrollText.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/FlashMsg.h"
@@ -75,11 +76,9 @@ bool FlashMsgLayer::init() {
     if (!LayerColor::initWithColor(Color4B(0, 0, 0, 0))) return false;
 
     // Registered, but it claims nothing: touches reach the controls under the banner.
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(
+        this, [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); },
+        [this](Touch* touch, Event* event) { onTouchEnded(touch, event); });
 
     const Size visible = Director::getInstance()->getVisibleSize();
     m_pBg = Scale9Sprite::createWithSpriteFrameName("CommonFlashBg.png");

@@ -27,6 +27,8 @@ namespace {
 const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* const kKey1s = "GlobalView::onRequestMsg_1s";
 const char* const kKey5s = "GlobalView::onRequestMsg_5s";
+const char* const kWeihuName = "GlobalView::weihu";
+const int kNoticeTextZ = 101;
 
 std::string text(const char* key, const char* section) {
     return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
@@ -55,34 +57,35 @@ eng::Label* noticeLabel(const std::string& s, float designSize, const eng::Color
 }
 }  // namespace
 
-GlobalView* GlobalView::getInstance() {
-    static GlobalView* instance = new GlobalView();
-    return instance;
+namespace {
+GlobalView* g_globalView = nullptr;
 }
 
-void GlobalView::resetRecord() {
-    loadingControlCalls = closeLoadingCalls = disconnectDialogCalls = 0;
-    otherLoginCalls = startGameFailedCalls = weihuCalls = itemDetailCalls = 0;
-    lastText.clear();
-    lastItemName.clear();
-    lastItemDesc.clear();
-    lastItemPic.clear();
+GlobalView* GlobalView::getInstance() {
+    if (!g_globalView) g_globalView = new GlobalView();
+    return g_globalView;
+}
+
+void GlobalView::destroyInstance() {
+    if (g_globalView) g_globalView->release();
+    g_globalView = nullptr;
+}
+
+GlobalView::~GlobalView() {
+    // A request wait in flight must not call into a view that is gone.
     if (eng::Director* d = eng::Director::peekInstance()) {
         d->getScheduler()->unschedule(kKey1s, this);
         d->getScheduler()->unschedule(kKey5s, this);
     }
-    m_isRequestMsg = false;
-    m_pNetBadToast = nullptr;
-    m_pReconnectTip = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 // One-button notices
 
-void GlobalView::showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
-                                     const std::string& title, ZQPressSelector callback, int zOrder, int tag) {
+CommDialog* GlobalView::showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
+                                            const std::string& title, ZQPressSelector callback, int zOrder, int tag) {
     CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), this, callback, false);
-    if (!dialog) return;
+    if (!dialog) return nullptr;
     eng::Sprite* bg = dialog->getpBg();
     eng::Label* label = eng::Label::createWithTTF(
         message, kFont, VisibleRect::getSinglePointByDesign(fontSize),
@@ -92,7 +95,7 @@ void GlobalView::showOneButtonNotice(const std::string& message, float fontSize,
         label->setTextColor(eng::Color4B(255, 225, 84, 255));
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(VisibleRect::getVec2ByDesign(x, y));
-        bg->addChild(label, 101);
+        bg->addChild(label, kNoticeTextZ);
     }
     if (!title.empty() && bg) {
         if (eng::Label* t = noticeLabel(title, 72, eng::Color4B(92, 48, 0, 255))) {
@@ -102,25 +105,32 @@ void GlobalView::showOneButtonNotice(const std::string& message, float fontSize,
     }
     if (ZQTouchSprite* closeButton = dialog->getmClose()) closeButton->setVisible(false);
     addToRunning(dialog, zOrder, tag);
+    return dialog;
 }
 
 void GlobalView::showStartGameFailed(std::string reason) {
-    ++startGameFailedCalls;
-    lastText = reason;
     showOneButtonNotice(reason, 36, 140, 501, "", zq_press_selector(GlobalView::startGameFailCallBack), 1000,
                         kStartGameFailedTag);
 }
 
 void GlobalView::showWeihu(std::string notice) {
-    ++weihuCalls;
-    lastText = notice;
-    showOneButtonNotice(notice, 36, 140, 421, text("SignInLayer_diamBuytitle", "SignInLayer"), nullptr, 1000,
-                        kStartGameFailedTag);
+    // A server that sends its notice on every connection would otherwise stack one dialog per
+    // connection: the one shown takes the newest text.
+    if (eng::Scene* scene = runningScene()) {
+        if (auto* shown = dynamic_cast<CommDialog*>(scene->getChildByName(kWeihuName))) {
+            if (eng::Sprite* bg = shown->getpBg())
+                for (eng::Node* c : bg->getChildren())
+                    if (auto* label = dynamic_cast<eng::Label*>(c); label && c->getLocalZOrder() == kNoticeTextZ)
+                        label->setString(notice);
+            return;
+        }
+    }
+    if (CommDialog* dialog = showOneButtonNotice(notice, 36, 140, 421, text("SignInLayer_diamBuytitle", "SignInLayer"),
+                                                 nullptr, 1000, kStartGameFailedTag))
+        dialog->setName(kWeihuName);
 }
 
 void GlobalView::showOtherLogin(std::string reason) {
-    ++otherLoginCalls;
-    lastText = reason;
     showOneButtonNotice(reason, 48, 140, 401, "提 示", zq_press_selector(GlobalView::onReplaceToLoginScene), 11000,
                         eng::Node::INVALID_TAG);
 }
@@ -139,7 +149,6 @@ void GlobalView::showLoginNoNetworkDialog() {
 void GlobalView::showDisconnectDialogOneButton() {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
-    ++disconnectDialogCalls;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
         text("back_login_btn", "NetworkTip"), text("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));
@@ -246,10 +255,6 @@ void GlobalView::closeNetBadToast() {
 }
 
 void GlobalView::showItemDetailFrame(PropDataStruct& item) {
-    ++itemDetailCalls;
-    lastItemName = item.MagicName;
-    lastItemDesc = item.MagicDesc;
-    lastItemPic = item.MagicPic;
     eng::Scene* scene = runningScene();
     if (!scene) return;
     if (eng::Node* old = scene->getChildByTag(kItemDetailTag)) old->removeFromParent();
@@ -263,7 +268,6 @@ void GlobalView::showItemDetailFrame(PropDataStruct& item) {
 // Request wait
 
 void GlobalView::loadingLayerControl() {
-    ++loadingControlCalls;
     if (m_isRequestMsg) return;
     m_isRequestMsg = true;
     scheduler()->schedule([this](float dt) { onRequestMsg_1s(dt); }, this, kKey1s, 1.0f, eng::kRepeatForever, 0.f,
@@ -286,7 +290,6 @@ void GlobalView::showLoading() {
 }
 
 void GlobalView::closeLoading() {
-    ++closeLoadingCalls;
     if (m_isRequestMsg) {
         m_isRequestMsg = false;
         scheduler()->unschedule(kKey1s, this);

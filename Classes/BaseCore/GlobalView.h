@@ -6,6 +6,7 @@
 namespace eng {
 class Node;
 }
+class CommDialog;
 class MDZZLayer;
 struct PropDataStruct;
 
@@ -15,6 +16,9 @@ struct PropDataStruct;
 class GlobalView : public eng::Ref {
 public:
     static GlobalView* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
+    ~GlobalView() override;
 
     // Running-scene tags of the notices.
     static constexpr int kDisconnectTag = 1122331;
@@ -63,24 +67,10 @@ public:
     eng::Node* getNetBadToast() const { return m_pNetBadToast.get(); }
     MDZZLayer* getReconnectTip() const { return m_pReconnectTip.get(); }
 
-    // What the network step asked for, for the callers' tests.
-    int loadingControlCalls = 0;
-    int closeLoadingCalls = 0;
-    int disconnectDialogCalls = 0;
-    int otherLoginCalls = 0;
-    int startGameFailedCalls = 0;
-    int weihuCalls = 0;
-    int itemDetailCalls = 0;
-    std::string lastText;
-    std::string lastItemName, lastItemDesc, lastItemPic;
-    // Clears the record and the state of a run: no wait in flight, no toast or tip remembered
-    // (tests start every case with a fresh director, whose scheduler knows no timers).
-    void resetRecord();
-
 private:
     GlobalView() = default;
-    void showOneButtonNotice(const std::string& message, float fontSize, float x, float y, const std::string& title,
-                             ZQPressSelector callback, int zOrder, int tag);
+    CommDialog* showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
+                                    const std::string& title, ZQPressSelector callback, int zOrder, int tag);
 
     // Held while remembered: a notice left in a replaced scene must not dangle.
     eng::RefPtr<eng::Node> m_pNetBadToast;

@@ -3,6 +3,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/FactoryTools.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -70,11 +71,9 @@ bool ItemInfoDialog::init(PropDataStruct& item) {
 void ItemInfoDialog::onEnter() {
     eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    listener->setSwallowTouches(true);
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(
+        this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); },
+        [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 }
 
 bool ItemInfoDialog::onTouchBegan(eng::Touch*, eng::Event*) { return true; }

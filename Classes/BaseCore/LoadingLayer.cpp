@@ -6,6 +6,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "base/Console.h"
@@ -51,10 +52,7 @@ bool LoadingLayer::init() {
 
 void LoadingLayer::onEnter() {
     eng::LayerColor::onEnter();
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->setSwallowTouches(true);
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
 }
 
 void LoadingLayer::onExit() { eng::LayerColor::onExit(); }

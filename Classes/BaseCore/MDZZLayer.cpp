@@ -1,4 +1,5 @@
 #include "BaseCore/MDZZLayer.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "base/Director.h"
@@ -21,10 +22,7 @@ bool MDZZLayer::init() {
 
 void MDZZLayer::onEnter() {
     eng::LayerColor::onEnter();
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->setSwallowTouches(true);
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
 }
 
 void MDZZLayer::onExit() { eng::LayerColor::onExit(); }

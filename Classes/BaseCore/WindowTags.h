@@ -30,6 +30,7 @@ constexpr int PrizeWheel = 1032;       // TurnplateLayer, draw order 300, named 
 constexpr int FastCharge = 1033;       // GameFastChargeLayer
 constexpr int PrivateInvite = 29;      // the private-room invitation on the lobby scene
 constexpr int MainView = 101;          // MainViewLayer, the lobby scene's landscape
+constexpr int ReliefGrant = 10101011;  // BrokeHelpLayer, added by the common event in any scene
 }  // namespace LobbyTag
 
 // Children of the table scene.

@@ -9,10 +9,18 @@ namespace {
 constexpr const char* kFolder = "res/Images/Animation/";
 }
 
+namespace {
+ZQAnimation* g_animation = nullptr;
+}
+
 ZQAnimation* ZQAnimation::getInstance() {
-    static ZQAnimation* instance = nullptr;
-    if (!instance) instance = (new ZQAnimation())->init();
-    return instance;
+    if (!g_animation) g_animation = (new ZQAnimation())->init();
+    return g_animation;
+}
+
+void ZQAnimation::destroyInstance() {
+    delete g_animation;
+    g_animation = nullptr;
 }
 
 ZQAnimation* ZQAnimation::init() { return this; }

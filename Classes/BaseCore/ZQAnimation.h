@@ -11,6 +11,8 @@ class Sprite;
 class ZQAnimation {
 public:
     static ZQAnimation* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
     ZQAnimation* init();
 
     // Loads the sheet and returns a new animation of frames 1..count, `delay` seconds a frame,

@@ -95,10 +95,11 @@ void ZQFrameBase::onTouchEnded(eng::Touch* touch, eng::Event*) {
     eng::Size s = m_pBg->getContentSize();
     eng::Rect rect(0, 0, s.width, s.height);
     if (rect.containsPoint(end) || rect.containsPoint(start)) return;
-    // The same road as the close button, so a subclass's clean-up in close() runs here too.
+    // Not close(): subclasses put requests and navigation there that a tap outside must not start.
+    // What every removal needs belongs in onExit, which runs on this road too.
     if (m_frameListener) m_frameListener->setEnabled(false);
     eng::RefPtr<ZQFrameBase> self(this);
-    close(m_pClose ? static_cast<eng::Ref*>(m_pClose) : static_cast<eng::Ref*>(this));
+    removeFromParentAndCleanup(true);
 }
 
 void ZQFrameBase::onEnter() {

@@ -16,8 +16,10 @@ class ZQTouchSprite;
 //
 // A subclass's creator constructs, runs init / initMiddleFrame / initSmallFrame, builds its content
 // on getpBg() and returns the window autoreleased; the opener places it at (0, 0) and adds it.
-// Both ways of closing (the close button and a tap outside) go through the virtual close(), so a
-// subclass's clean-up there runs on either road.
+// The close button calls the virtual close(); a tap outside removes the window without it, so a
+// subclass's close() may send requests or navigate. Whatever must happen on every removal (the close
+// button, a tap outside, the owner removing the window), such as letting go of what other classes
+// hold of the window, goes in the subclass's onExit.
 class ZQFrameBase : public eng::LayerColor {
 public:
     ZQFrameBase();

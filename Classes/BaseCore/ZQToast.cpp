@@ -11,15 +11,7 @@
 
 namespace {
 
-constexpr size_t kShownKept = 64;
-
 enum class FrameFrom { DefaultFrame, NamedFrame, File };
-
-void remember(const std::string& text, float seconds) {
-    auto& list = ZQToast::shown();
-    if (list.size() >= kShownKept) list.erase(list.begin());
-    list.push_back({text, seconds});
-}
 
 // Holder (transparent colour layer) > nine-slice frame > label, the holder's lower-left corner at
 // (centred x, baseY). A missing frame picture leaves an empty frame so the text still shows.
@@ -67,7 +59,6 @@ eng::LayerColor* buildToast(const std::string& text, FrameFrom from, const std::
 
 void show(const std::string& text, float seconds, FrameFrom from, const std::string& frameName, float heightPadding,
           float heightFraction) {
-    remember(text, seconds);
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (!scene) {
         eng::log("ZQToast: no running scene for the toast \"%s\"", text.c_str());
@@ -82,11 +73,6 @@ void show(const std::string& text, float seconds, FrameFrom from, const std::str
 }
 
 }  // namespace
-
-std::vector<ZQToast::Shown>& ZQToast::shown() {
-    static std::vector<Shown> list;
-    return list;
-}
 
 void ZQToast::makeText(const std::string& text, float seconds) {
     show(text, seconds, FrameFrom::DefaultFrame, "", 50, 0.5f);

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 namespace eng {
 class LayerColor;
@@ -26,11 +25,4 @@ public:
     static void makeText(const std::string& text, const std::string& imageFile, int unused, float seconds);
     // The same tree as makeText, centred, not added anywhere and without actions.
     static eng::LayerColor* createToast(const std::string& text, float unused);
-
-    // The most recent toasts asked for (text and seconds), newest last, for diagnostics and tests.
-    struct Shown {
-        std::string text;
-        float seconds;
-    };
-    static std::vector<Shown>& shown();
 };

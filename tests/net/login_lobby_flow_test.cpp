@@ -19,8 +19,8 @@
 #include "View/Login/LogoScene.h"
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
-#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -69,38 +69,12 @@ struct Profile {
     }
 };
 
-class LoginLobbyFlow : public test::EngineFixture {
+class LoginLobbyFlow : public test::GameFixture {
 protected:
+    LoginLobbyFlow() { options().connect = false; }
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        ZQNetWorkManager::destroyInstance();
-        AccountUtils::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameGlobalDataManager::destroyInstance();
-        GlobalView::getInstance()->resetRecord();
-        UserData* user = UserData::getInstance();
-        user->setUserID(0);
-        user->setAdStatus(0);
-        user->setpNewFlag(false);
-        user->setBindFacebook(0);
-        user->setNewRegister(0);
-        user->guildInfo = MyGuildInfoStruct();
-        user->enterBackgroundFlag = false;
-        MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-        MsgCommonRequest::m_SendGuildCommnadTick = 0;
-        server.reset(new TestServer());
-        ASSERT_TRUE(server->isListening());
-        eng::Configuration* c = eng::Configuration::getInstance();
-        c->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
-        c->setValue("vexel.tavin.socketport", eng::Value(int(server->port())));
-        server->attachToDirector();
-        server->setStepper([this] { step(); });
-    }
-    void TearDown() override {
-        server.reset();
-        ZQNetWorkManager::destroyInstance();
-        AccountUtils::destroyInstance();
-        test::EngineFixture::TearDown();
+        test::GameFixture::SetUp();
+        server = &test::GameFixture::server();
     }
 
     template <class T>
@@ -160,7 +134,7 @@ protected:
         EXPECT_EQ(r.readString(), text);
     }
 
-    std::unique_ptr<TestServer> server;
+    TestServer* server = nullptr;
 };
 
 TEST_F(LoginLobbyFlow, GuestFromAFreshStartReachesTheLobbyWithEveryRequestInOrder) {
@@ -277,7 +251,7 @@ TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
         {"fbTOKEN9", "fb-tok", "u,t", "9", "fb-tok", 9}, {"555", "pw5", "u1,t1", "u1", "t1", 9},
         {"555", "pw5", "no-comma", "555", "pw5", 2},     {"555", "pw5", "", "555", "pw5", 2},
     };
-    host::FakeHost fake;
+    host::FakeHost& fake = fakeHost();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.account);
         fake.clearScript();

@@ -18,6 +18,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameReset.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -77,12 +78,10 @@ class NetLoopback : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
+        test::resetGameSingletons();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
         eng::UserDefault::destroyInstance();
         eng::Configuration::getInstance()->clear();
-        ZQNetWorkManager::destroyInstance();
-        GlobalView::getInstance()->resetRecord();
-        GameLogicManager::getInstance()->resetRecord();
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
         user->setUserPwd("pw-123");
@@ -91,10 +90,10 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        ZQNetWorkManager::destroyInstance();
         eng::Configuration::getInstance()->clear();
         eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
 
     void startServer(const TestServer::Options& options = TestServer::Options()) {
@@ -241,7 +240,9 @@ TEST_F(NetLoopback, UnconnectedIndicatorAtTenSecondsDialogAfterSixty) {
     EXPECT_GE(attempts, 9u);
     stepSeconds(3.f);
     EXPECT_EQ(scene->ends.size(), attempts) << "no further connect after the dialog";
-    EXPECT_EQ(GlobalView::getInstance()->disconnectDialogCalls, 1);
+    int dialogs = 0;
+    for (eng::Node* n : scene->getChildren()) dialogs += n->getTag() == kDialogTag;
+    EXPECT_EQ(dialogs, 1) << "one lost-connection dialog";
 }
 
 TEST_F(NetLoopback, SilenceIndicatorAtFortySecondsDialogAfterSeventyFive) {
@@ -269,11 +270,13 @@ TEST_F(NetLoopback, KeepAliveResetsSilenceAndEndsTheRequestWait) {
     LoginScene* scene = logIn();
     stepSeconds(41.f);
     EXPECT_TRUE(scene->getSilenceIndicator() != nullptr);
-    int closes = GlobalView::getInstance()->closeLoadingCalls;
+    GlobalView::getInstance()->loadingLayerControl();  // a request waits for its answer
+    ASSERT_TRUE(GlobalView::getInstance()->getIsRequestMsg());
     clearConsole();
     server->pushKeepAlive();
     EXPECT_TRUE(server->waitFor([&] { return scene->getSilenceIndicator() == nullptr; }));
-    EXPECT_GT(GlobalView::getInstance()->closeLoadingCalls, closes);
+    EXPECT_FALSE(GlobalView::getInstance()->getIsRequestMsg()) << "what arrives ends the wait";
+    EXPECT_EQ(scene->getChildByTag(GlobalView::kLoadingTag), nullptr);
     EXPECT_TRUE(scene->msgs.empty());
     stepSeconds(38.f);
     EXPECT_FALSE(scene->hasIndicator());
@@ -391,17 +394,20 @@ TEST_F(NetLoopback, LobbyRequestWaitStartsFromFivePayloadBytes) {
     startServer();
     logIn();
     enter<Lobby>(2)->logOn = false;
-    // The lobby's own entry requests go first.
+    // The lobby's own entry requests go first; a keep-alive ends the wait they started.
     while (server->waitForFrame(20)) server->takeFrame();
     GlobalView* view = GlobalView::getInstance();
-    int before = view->loadingControlCalls;
+    server->pushKeepAlive();
+    EXPECT_TRUE(server->waitFor([view] { return !view->getIsRequestMsg(); }));
+    ASSERT_FALSE(view->getIsRequestMsg());
     MsgCommonRequest::sendUserLevelUp(1);  // 4 payload bytes
-    EXPECT_EQ(view->loadingControlCalls, before);
+    EXPECT_FALSE(view->getIsRequestMsg());
     MsgCommonRequest::sendGameTaskList(1, 2);  // 5 payload bytes
-    EXPECT_EQ(view->loadingControlCalls, before + 1);
+    EXPECT_TRUE(view->getIsRequestMsg());
+    view->closeLoading();
     GameGlobalDataManager::getInstance()->setCurSceneType(3);
     MsgCommonRequest::sendGameTaskList(1, 2);
-    EXPECT_EQ(view->loadingControlCalls, before + 1) << "only in the lobby";
+    EXPECT_FALSE(view->getIsRequestMsg()) << "only in the lobby";
     server->expect(MsgType(1, 1, 72));
     server->expect(MsgType(1, 1, 76));
 }

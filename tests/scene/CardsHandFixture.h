@@ -1,7 +1,7 @@
 #pragma once
 // A card table with the own hand, the own seat and the top bar registered with the game-flow
-// controller, a running turn clock, and optionally a loopback server that receives what the hand
-// sends. Design units equal points (retina on) so that positions read as the design values.
+// controller, a running turn clock, and the fixture's server that receives what the hand sends.
+// Design units equal points (retina on) so that positions read as the design values.
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,9 +19,8 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
-#include "support/EngineFixture.h"
-#include "support/SceneHelpers.h"
-#include "support/TestServer.h"
+#include "support/GameFixture.h"
+#include "support/Recorders.h"
 #include "unit/cards/CardNotation.h"
 
 namespace handtest {
@@ -29,26 +28,22 @@ namespace handtest {
 constexpr int kOwnId = 0x01020304;
 constexpr int kPlayId = 0x55;
 
-class HandScene : public test::EngineFixture {
+class HandScene : public test::GameFixture {
 protected:
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        setLaiziNumber(0);
+        test::GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         UserData* user = UserData::getInstance();
-        user->setpIsMyGameRetina(true);
         user->setUserID(kOwnId);
-        user->deleteTimeLineByKey("roomClock");
         user->applyHandleSchduleTime("roomClock", 15, false);
         GameGlobalDataManager::getInstance()->setCurPlayId(kPlayId);
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
-        ZQNetWorkManager::destroyInstance();
 
-        logic()->resetRecord();
         table = GameBasicScene::create();
         runScene(table);
         seat = GamePlayerLayer::create();
         table->addChild(seat, 3);
-        top = GameTopMenuLayer::create();
+        top = test::RecordingTopMenu::create();
         table->addChild(top, 5);
         hand = MyCardsLayer::create();
         table->addChild(hand, 4);
@@ -64,42 +59,18 @@ protected:
         hand->setTouchEnabled(true);
     }
 
-    void TearDown() override {
-        server.reset();
-        ZQNetWorkManager::destroyInstance();
-        UserData::getInstance()->deleteTimeLineByKey("roomClock");
-        UserData::getInstance()->setpIsMyGameRetina(false);
-        logic()->resetRecord();
-        setLaiziNumber(0);
-        test::EngineFixture::TearDown();
-    }
-
     static GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
-    // --- the network: a loopback server that sees every request the hand sends ---
-    void connect() {
-        test::TestServer::Options o;
-        o.firstFrameIsHandshake = false;
-        server.reset(new test::TestServer(o));
-        ASSERT_TRUE(server->isListening());
-        ZQNetWorkManager::getInstance()->Connect("127.0.0.1", server->port());
-        SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-        ASSERT_TRUE(server->waitFor([s] {
-            s->IsOnConnect();
-            return !s->IsConnectPending();
-        }));
-        ASSERT_TRUE(s->IsConnect());
-        ASSERT_TRUE(server->waitForClient());
-    }
+    // --- the network: the fixture's server sees every request the hand sends ---
     // The next request, which must be of the type.
     test::ClientFrame sent(const test::MsgType& type) {
-        EXPECT_TRUE(server->waitForFrame()) << "nothing was sent";
-        return server->expect(type);
+        EXPECT_TRUE(server().waitForFrame()) << "nothing was sent";
+        return server().expect(type);
     }
     // True when nothing has arrived at the server.
     bool nothingSent() {
-        for (int i = 0; i < 20; ++i) server->pump();
-        return !server->hasFrame();
+        for (int i = 0; i < 20; ++i) server().pump();
+        return !server().hasFrame();
     }
 
     // --- the hand ---
@@ -172,9 +143,8 @@ protected:
 
     GameBasicScene* table = nullptr;
     GamePlayerLayer* seat = nullptr;
-    GameTopMenuLayer* top = nullptr;
+    test::RecordingTopMenu* top = nullptr;
     MyCardsLayer* hand = nullptr;
-    std::unique_ptr<test::TestServer> server;
 };
 
 // A played 7.1.3 request as the server reads it.
@@ -201,16 +171,6 @@ inline PlayFrame readPlay(const test::ClientFrame& f) {
         p.value = r.readUnsignedChar();
     }
     return p;
-}
-
-inline std::string hex(const std::string& bytes) {
-    std::string out;
-    char buf[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(buf, sizeof buf, out.empty() ? "%02X" : " %02X", c);
-        out += buf;
-    }
-    return out;
 }
 
 }  // namespace handtest

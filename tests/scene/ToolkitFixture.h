@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
-#include <png.h>
 #include <string>
 #include <vector>
 #include "2d/SpriteFrame.h"
@@ -13,27 +12,14 @@
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 
 namespace toolkit {
 
-// A screen: its frame size in pixels, the design resolution chosen for it at start-up (fixed
-// height for screens wider than 16:9, fixed width otherwise) and the retina flag.
-struct Screen {
-    const char* name;
-    float width, height;
-    bool retina;
-};
-
-inline void applyScreen(const Screen& s) {
-    UserData::getInstance()->setpIsMyGameRetina(s.retina);
-    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
-    view->setFrameSize(s.width, s.height);
-    float dw = s.retina ? 1920.f : 960.f, dh = s.retina ? 1080.f : 540.f;
-    bool wide = s.width * 9 > s.height * 16;
-    view->setDesignResolutionSize(dw, dh,
-                                  wide ? eng::ResolutionPolicy::FIXED_HEIGHT : eng::ResolutionPolicy::FIXED_WIDTH);
-}
+using test::applyScreen;
+using test::Screen;
 
 // The game's art stands in as pictures and sheet frames of plausible sizes under a resource folder
 // of the test, so layouts have real sizes.
@@ -41,9 +27,7 @@ class ToolkitFixture : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        ZQNetWorkManager::destroyInstance();
-        GlobalView::getInstance()->resetRecord();
-        ZQToast::shown().clear();
+        test::resetGameSingletons();
         applyScreen({"1920x1080", 1920, 1080, true});
         m_resRoot = tempDir() + "res-root/";
         eng::FileUtils::getInstance()->addSearchPath(m_resRoot, true);
@@ -56,37 +40,19 @@ protected:
         addFrame("chatBg.png", 520, 120);
     }
     void TearDown() override {
-        GlobalView::getInstance()->resetRecord();
-        ZQNetWorkManager::destroyInstance();
-        UserData::getInstance()->setpIsMyGameRetina(true);
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
 
     // A picture file of the given size under the test's resource folder.
-    void writePng(const std::string& relative, int w, int h) {
-        std::string path = m_resRoot + relative;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        png_image img{};
-        img.version = PNG_IMAGE_VERSION;
-        img.width = png_uint_32(w);
-        img.height = png_uint_32(h);
-        img.format = PNG_FORMAT_GRAY;
-        std::vector<unsigned char> pixels(size_t(w) * size_t(h), 0);
-        ASSERT_TRUE(png_image_write_to_file(&img, path.c_str(), 0, pixels.data(), 0, nullptr)) << path;
-    }
+    void writePng(const std::string& relative, int w, int h) { test::writePng(m_resRoot + relative, w, h); }
     void writeText(const std::string& relative, const std::string& text) {
         std::string path = m_resRoot + relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path) << text;
     }
     // A sheet frame of the given size in the frame cache.
-    static void addFrame(const std::string& name, float w, float h) {
-        auto* frame = new eng::SpriteFrame();
-        frame->setRect(eng::Rect(0, 0, w, h));
-        frame->setOriginalSize(eng::Size(w, h));
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
-        frame->release();
-    }
+    static void addFrame(const std::string& name, float w, float h) { test::addFrame(name, w, h); }
 
     eng::Scene* scene() { return director()->getRunningScene(); }
 

@@ -10,6 +10,7 @@
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "View/GameScene/Cards/CardsGroup.h"
 #include "View/GameScene/Cards/LaiziCardsTable.h"
+#include "audio/SimpleAudioEngine.h"
 #include "platform/FileUtils.h"
 #include "renderer/Texture2D.h"
 #include "ui/Layout.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using handtest::HandScene;
-using handtest::hex;
+using test::hex;
 using test::MsgType;
 
 std::string rowRanks(eng::Node* row) {
@@ -121,7 +122,6 @@ TEST_F(Chooser, EmptyListsMakeNoChooser) {
 }
 
 TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards) {
-    connect();
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
     ASSERT_NE(chooser(), nullptr);
@@ -141,7 +141,6 @@ TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards) {
 }
 
 TEST_F(Chooser, ScrollingWithoutSelectingPlaysNothing) {
-    connect();
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
     eng::ui::Widget* item = chooser()->getpListView()->getItem(0);
@@ -255,14 +254,17 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
 
     stepSeconds(0.3f);
     EXPECT_EQ(hand->getChildByTag(404)->getPosition(), eng::Vec2(960, 100)) << "the light has fallen";
-    EXPECT_EQ(logic()->laiZiAnimEndCalls, 0);
+    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 0);
     stepSeconds(0.45f);
-    EXPECT_EQ(logic()->laiZiAnimEndCalls, 1) << "the flow goes on";
+    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 1) << "the flow goes on";
     EXPECT_EQ(countTag(400), 1);
     for (int tag = 401; tag <= 404; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
     EXPECT_TRUE(card->isVisible());
-    ASSERT_NE(GameSoundManager::getInstance(), nullptr);
-    EXPECT_EQ(GameSoundManager::getInstance()->playedKeys, std::vector<std::string>{"laizi"});
+    const std::string laizi = GameSoundManager::getInstance()->getFilePathWithKey("laizi");
+    int laiziSounds = 0;
+    for (const eng::AudioRecord& r : eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect"))
+        laiziSounds += r.file == laizi;
+    EXPECT_EQ(laiziSounds, 1);
     EXPECT_EQ(ranks(), "7* 7* K 9 5 4 3") << "the wildcards move to the left";
     EXPECT_EQ(
         dynamic_cast<eng::Sprite*>(cards()[0]->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
@@ -290,7 +292,7 @@ TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies) {
     eng::Placeholders::setEnabled(false);
     dealWithBottom();
     hand->startChooseLaiZi();
-    EXPECT_EQ(logic()->laiZiAnimEndCalls, 1) << "at once";
+    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 1) << "at once";
     CardSprite* card = hand->getLaiziCard();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(countTag(400), 1);
@@ -323,7 +325,7 @@ TEST_F(Reveal, ResetDuringTheRevealStopsIt) {
     hand->reset();
     for (int tag = 400; tag <= 404; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
     stepSeconds(3);
-    EXPECT_EQ(logic()->laiZiAnimEndCalls, 0) << "nothing of the old hand goes on";
+    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 0) << "nothing of the old hand goes on";
 }
 
 }  // namespace

@@ -250,7 +250,6 @@ TEST_F(HandSelect, ButtonsFollowTheRaisedCards) {
 }
 
 TEST_F(HandSelect, TouchDuringTrusteeAsksOnceToEndItAndSelectsNothing) {
-    connect();
     give("3 5 7 9");
     hand->setSubtitude(true);
     step(3);
@@ -272,7 +271,6 @@ TEST_F(HandSelect, TouchDuringTrusteeAsksOnceToEndItAndSelectsNothing) {
 }
 
 TEST_F(HandSelect, TouchDuringTrusteeWithoutTurnTimeSendsNothing) {
-    connect();
     give("3 5 7 9");
     hand->setSubtitude(true);
     UserData::getInstance()->deleteTimeLineByKey("roomClock");
@@ -282,7 +280,6 @@ TEST_F(HandSelect, TouchDuringTrusteeWithoutTurnTimeSendsNothing) {
 }
 
 TEST_F(HandSelect, TapOnTheGreyedHandPassesWhenNothingBeatsTheLastHand) {
-    connect();
     give("3 4 6");
     follow("BJ");
     logic()->setCurOutCardUser(0);
@@ -298,7 +295,6 @@ TEST_F(HandSelect, TapOnTheGreyedHandPassesWhenNothingBeatsTheLastHand) {
 }
 
 TEST_F(HandSelect, GreyedHandOutsideTheOwnTurnDoesNotPass) {
-    connect();
     give("3 4 6");
     follow("BJ");
     hand->setNoBiggerTipsShow(true);

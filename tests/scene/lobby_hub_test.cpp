@@ -13,14 +13,16 @@
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/TopBarLayer.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Shop/GameFastChargeLayer.h"
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
-#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
+#include "support/Toasts.h"
 
 namespace {
 
@@ -28,51 +30,27 @@ using test::MsgType;
 using test::PayloadWriter;
 using test::windowCalls;
 
-// A lobby with a connection object whose receive buffer the test fills.
-class LobbyHub : public test::EngineFixture {
+// A lobby on the game fixture's connection.
+class LobbyHub : public test::GameFixture {
 protected:
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        ZQNetWorkManager::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameGlobalDataManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
-        ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->guildInfo = MyGuildInfoStruct();
-        user->setpNewFlag(false);
-        user->setFlashMsgList({});
-        MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-        ZQToast::shown().clear();
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
         freshLobby();
     }
     // A new lobby in place of the running one.
     void freshLobby() {
         windowCalls().clear();
-        ZQToast::shown().clear();
+        for (eng::Node* toast : test::toastsOnScreen()) toast->removeFromParent();
         lobby = LobbyScene::create();
         ASSERT_NE(lobby, nullptr);
         runScene(lobby);
     }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        test::EngineFixture::TearDown();
-    }
     void deliver(int type, const PayloadWriter& payload = PayloadWriter().writeInt(0)) {
-        test::ServerFrame f;
-        f.serverSequence = 1;
-        f.type = MsgType(type >> 16, (type >> 8) & 0xFF, type & 0xFF);
-        f.payload = payload.bytes();
-        test::Bytes b = test::FrameCodec::encodeServerFrame(f);
-        ZQNetWorkManager::getInstance()->getCurSocket()->InjectRecvBytes(b.data(), long(b.size()));
-        lobby->dispatchBufferedFrame();
+        test::GameFixture::deliver(type, payload);
     }
     void root(int answered, int result, const std::string& reason, int reasonType = 0) {
-        PayloadWriter w;
-        w.writeRaw(test::Bytes{uint8_t(answered >> 16), uint8_t(answered >> 8), uint8_t(answered)});
-        w.writeInt(31).writeChar(int8_t(result)).writeString(reason).writeShort(int16_t(reasonType));
-        deliver(0, w);
+        deliverRoot(answered, 31, result, reason, reasonType);
     }
     template <class T>
     T* add(T* window, int tag, int z = 200) {
@@ -274,7 +252,8 @@ TEST_F(LobbyHub, APaidBroadcastIsChargedAndQueuedWithItsTextEscaped) {
     user->setOfficeLevel(0);
     root(0x010131, 0, "ok");
     EXPECT_EQ(user->getGameDiamond(), "800");
-    EXPECT_TRUE(user->getpModifyUserUi());
+    EXPECT_EQ(lobby->getpMainView()->getpTopBar()->getpDiamondLabel()->getString(), "800")
+        << "the next frame redraws the player's data";
     std::vector<FlashMsg*> queue = user->getFlashMsgList();
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue[0]->getShowPos(), "1,2");
@@ -285,24 +264,24 @@ TEST_F(LobbyHub, APaidBroadcastIsChargedAndQueuedWithItsTextEscaped) {
     EXPECT_EQ(content.rfind("[font color='33fff8' size='36']", 0), 0u);
     root(0x010131, 1, "余额不足");
     EXPECT_EQ(user->getGameDiamond(), "800");
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_EQ(ZQToast::shown().back().text, "余额不足");
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "余额不足");
     for (FlashMsg* m : user->getFlashMsgList()) m->release();
     user->setFlashMsgList({});
 }
 
 TEST_F(LobbyHub, OnlyAnAcceptedOrderStartsAPaymentAndARefusedQuickStartShowsItsReason) {
     root(0x640112, 3, "下单失败");
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_EQ(ZQToast::shown().back().text, "下单失败");
-    ZQToast::shown().clear();
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "下单失败");
+    for (eng::Node* toast : test::toastsOnScreen()) toast->removeFromParent();
     root(0x060110, 1, "房间已满");
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_EQ(ZQToast::shown().back().text, "房间已满");
-    ZQToast::shown().clear();
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "房间已满");
+    for (eng::Node* toast : test::toastsOnScreen()) toast->removeFromParent();
     lobby->getpMainView()->addChild(InviteFightLayer::create(), 200, MainViewLayer::kInviteFightTag);
     root(0x060110, 1, "房间已满");
-    EXPECT_TRUE(ZQToast::shown().empty()) << "the private-room window tells it";
+    EXPECT_TRUE(test::toastTexts().empty()) << "the private-room window tells it";
 }
 
 TEST_F(LobbyHub, AMatchQuitClosesThatMatchAndShowsTheMessage) {

@@ -27,9 +27,10 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
-#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
+#include "support/Toasts.h"
 #include "ui/EditBox.h"
 
 namespace {
@@ -43,30 +44,16 @@ struct ClosingMatchDialog : MatchInfoDialog {
     void close(eng::Ref*) override { ++closedMatches; }
 };
 
-class LobbyScreen : public test::EngineFixture {
+class LobbyScreen : public test::GameFixture {
 protected:
+    LobbyScreen() { options().connect = false; }
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        ZQNetWorkManager::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameGlobalDataManager::destroyInstance();
-        GameInviteDataManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::GameFixture::SetUp();
+        // Requests are built into the send buffer of a connection that never comes up.
+        test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->setVipGrade(0);
-        user->guildInfo = MyGuildInfoStruct();
-        user->setpNewFlag(false);
-        user->setpIsLoginInSign(false);
-        user->timeLineMap.clear();
-        MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-        ZQToast::shown().clear();
+        UserData::getInstance()->setUserID(31);
         closedMatches = 0;
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        test::EngineFixture::TearDown();
     }
     LobbyScene* openLobby() {
         lobby = LobbyScene::create();
@@ -82,12 +69,9 @@ protected:
         ZQNetWorkManager::getInstance()->getCurSocket()->InjectRecvBytes(b.data(), long(b.size()));
         lobby->dispatchBufferedFrame();
     }
-    // The type of the last request written.
-    int lastRequestType() {
-        const unsigned char* f = ZQNetWorkManager::getInstance()->getCurSocket()->GetSendBuffer();
-        return f[4] * 65536 + f[5] * 256 + f[6];
-    }
-    int lastRequestKind() { return ZQNetWorkManager::getInstance()->getCurSocket()->GetSendBuffer()[7 + 8]; }
+    int lastRequestType() { return test::lastBuiltType(); }
+    // The kind byte of a generic request 1.1.1 (after the type and the 64-bit id).
+    int lastRequestKind() { return test::lastBuiltBody().at(3 + 8); }
     eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
     BottomBarLayer* bar() { return lobby->getpMainView()->getpBottomBar(); }
     bool dotShown(eng::Node* button) {
@@ -108,6 +92,7 @@ protected:
 // The back key
 
 TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNoticesAlone) {
+    connect();
     openLobby();
     ASSERT_NE(lobby->getpMot(), nullptr);
     eng::Node* window = eng::Node::create();
@@ -137,7 +122,7 @@ TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNotices
 
     lobby->getpMainView()->removeChild(chooser);
     test::pressBack();
-    EXPECT_EQ(lastRequestType(), 0x020103) << "nothing left: the log-out";
+    EXPECT_TRUE(server().waitFor([this] { return !requestsOf(0x020103).empty(); })) << "nothing left: the log-out";
     EXPECT_NE(dynamic_cast<LoginScene*>(director()->getNextScene()), nullptr);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getLoginFromType(), 1);
 }
@@ -183,15 +168,19 @@ TEST_F(LobbyScreen, TheFirstSignInRequestLeavesOncePerRun) {
 }
 
 TEST_F(LobbyScreen, TheHotPointsAreAskedForAgainEveryConfiguredPeriod) {
+    connect();
     eng::Configuration::getInstance()->setValue("vexel.tavin.hotnotifytimes", eng::Value(5));
     openLobby();
-    EXPECT_EQ(lastRequestType(), 0x010101);
-    MsgCommonRequest::sendBackpackUseInfo();
-    stepSeconds(4.9f);
-    EXPECT_EQ(lastRequestType(), 0x11030C);
-    stepSeconds(0.2f);
-    EXPECT_EQ(lastRequestType(), 0x010101);
-    EXPECT_EQ(lastRequestKind(), 69);
+    auto hotPointRequests = [this] {
+        int n = 0;
+        for (const test::ClientFrame& f : requestsOf(0x010101)) n += f.payload.size() > 8 && f.payload[8] == 69;
+        return n;
+    };
+    ASSERT_TRUE(server().waitFor([&] { return hotPointRequests() == 1; })) << "one when the lobby is shown";
+    stepSeconds(4.8f);
+    EXPECT_EQ(hotPointRequests(), 1);
+    stepSeconds(0.3f);
+    EXPECT_TRUE(server().waitFor([&] { return hotPointRequests() == 2; }, 30)) << "and one every period";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,7 +260,7 @@ TEST_F(LobbyScreen, LocksComeFromTheStoredLimitsAndARefreshAddsNoSecondMark) {
     EXPECT_FALSE(MainViewLayer::hasLockMark(classic));
     EXPECT_TRUE(classic->isEnabled());
     view->TouchSpriteBtnEvent(hundred);
-    ASSERT_FALSE(ZQToast::shown().empty());
+    ASSERT_FALSE(test::toastTexts().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -294,8 +283,8 @@ TEST_F(LobbyScreen, OneInvitationAtATimeAndARefusalSendsNothing) {
     MsgCommonRequest::sendBackpackUseInfo();
     lobby->onRejectInvite(nullptr);
     EXPECT_EQ(lastRequestType(), 0x11030C);
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_NE(ZQToast::shown().back().text.find("778899"), std::string::npos);
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_NE(test::toastTexts().back().find("778899"), std::string::npos);
     lobby->onRecvBroadInvitedMsg();
     lobby->onJoinInviteFight(nullptr);
     EXPECT_EQ(lastRequestType(), 0x060133);
@@ -315,8 +304,8 @@ TEST_F(LobbyScreen, TheBroadcastEditorSendsItsTextOnceOrToastsWhenEmpty) {
     MsgCommonRequest::sendBackpackUseInfo();
     editor->onTouchSpritePree(&send);
     EXPECT_EQ(lastRequestType(), 0x11030C);
-    ASSERT_FALSE(ZQToast::shown().empty());
-    EXPECT_EQ(ZQToast::shown().back().text, "请输入大喇叭内容！");
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "请输入大喇叭内容！");
     editor->getmNewBornEdit()->type("你好");
     EXPECT_EQ(editor->getmNewBornLabel()->getString(), "你好\n");
     editor->onTouchSpritePree(&send);

@@ -21,7 +21,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 
 namespace {
@@ -30,18 +30,15 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-class LobbyScreenshots : public test::EngineFixture {
+class LobbyScreenshots : public test::GameFixture {
 protected:
+    LobbyScreenshots() { options().connect = false; }
     void SetUp() override {
-        test::EngineFixture::SetUp();
+        test::GameFixture::SetUp();
         eng::GLView* view = director()->getOpenGLView();
         view->setFrameSize(kWidth, kHeight);
         // As the application sets it without the retina flag.
         view->setDesignResolutionSize(960, 540, eng::ResolutionPolicy::FIXED_HEIGHT);
-        ZQNetWorkManager::destroyInstance();
-        AccountUtils::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameGlobalDataManager::destroyInstance();
         UserData* user = UserData::getInstance();
         user->setpIsMyGameRetina(false);
         user->setNickname("玩家小明");
@@ -50,10 +47,6 @@ protected:
         user->guildInfo = MyGuildInfoStruct();
         MsgCommonRequest::m_IsOnSendGuildCommnad = false;
         eng::CairoRenderer::installAsFrameSource();
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        test::EngineFixture::TearDown();
     }
     // Captures the screen after the next draw; returns the file, kept when asked for.
     std::string capture(const std::string& name) {

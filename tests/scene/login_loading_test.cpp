@@ -16,8 +16,8 @@
 #include "base/Configuration.h"
 #include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
-#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -39,16 +39,9 @@ void resetState() {
 // ---------------------------------------------------------------------------------------------
 // The loading scene
 
-class Loading : public test::EngineFixture {
+class Loading : public test::GameFixture {
 protected:
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        resetState();
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        test::EngineFixture::TearDown();
-    }
+    Loading() { options().connect = false; }
     // One engine step per 0.04 s tick.
     void tick() { step(1, LoadingScene::kStepSeconds); }
 };
@@ -106,20 +99,16 @@ PayloadWriter profile(const ProfileFields& f) {
     return w;
 }
 
-class ProfileReply : public test::EngineFixture {
+class ProfileReply : public test::GameFixture {
 protected:
+    ProfileReply() { options().connect = false; }
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        resetState();
+        test::GameFixture::SetUp();
         GameGlobalDataManager::getInstance()->setLoginFromType(1);
         login = new LoginScene();
         ASSERT_TRUE(login->init());
         login->autorelease();
         runScene(login);
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        test::EngineFixture::TearDown();
     }
     void deliver(const PayloadWriter& payload) {
         test::ServerFrame f;

@@ -16,6 +16,7 @@
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -25,14 +26,10 @@ class ShellStart : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        test::resetGameSingletons();
         host::HostRegistry::getInstance()->clear();
         host::NativeCallbacks::clearAll();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
-        LogUtil::destroyInstance();
-        AccountUtils::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQDataManager::destroyInstance();
-        GameGlobalDataManager::destroyInstance();
         sdcard = tempDir() + "sdcard/";
         eng::FileUtils::getInstance()->createDirectory(sdcard);
         host::DesktopHostSettings settings;
@@ -40,13 +37,12 @@ protected:
         desktop.reset(new host::DesktopHost(settings));
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        LogUtil::destroyInstance();
         host::NativeCallbacks::clearAll();
         desktop.reset();
         host::HostRegistry::getInstance()->clear();
         host::ProtectedStorage::setDefaultFolder("");
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     template <class T>
     T* running() {

@@ -18,6 +18,8 @@
 #include "View/GameScene/Seats/GameTaskLayer.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 #include "ui/Layout.h"
 
@@ -47,10 +49,9 @@ struct Sent {
 
 Sent lastSent() {
     Sent out;
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    const unsigned char* f = s->GetSendBuffer();
-    out.type = f[4] * 65536 + f[5] * 256 + f[6];
-    out.payload.assign(f + 7, f + s->GetSendIndex());
+    test::Bytes body = test::lastBuiltBody();
+    out.type = test::lastBuiltType();
+    if (body.size() >= 3) out.payload.assign(body.begin() + 3, body.end());
     return out;
 }
 
@@ -74,17 +75,16 @@ protected:
         user->setLevel(3);
         user->setOfficeLevel(0);
         ZQDataManager::getInstance()->m_curGameRoom.setGZID(2205);
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);  // writers fill the send buffer
+        test::openUnconnectedCapture();
         scene = runScene();
         table = createAutoreleased<Table>();
         table->setTouchEnabled(true);
         scene->addChild(table, 0);
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         UserData::getInstance()->setLevel(0);
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     ChatLayer* addChat() {
         ChatLayer* chat = ChatLayer::create();

@@ -13,6 +13,8 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 
 using namespace eng;
@@ -69,14 +71,13 @@ protected:
         EngineFixture::SetUp();
         UserData::getInstance()->setpIsMyGameRetina(true);
         dropQueue();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         socket = ZQNetWorkManager::getInstance()->getCurSocket();
     }
     void TearDown() override {
         dropQueue();
-        ZQNetWorkManager::destroyInstance();
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     // The message as the one being dispatched, read as the lobby reads it.
     long readAt(const test::PayloadWriter& payload, const char* place) {
@@ -94,10 +95,11 @@ protected:
         return banner;
     }
     // Steps until the banner has taken a new text or `limit` seconds passed; the frames stepped.
+    // Steps until the banner shows another text than now (the texts of one test differ in turn).
     int stepUntilNewText(FlashMsgLayer* banner, float limit = 30) {
-        ScrollText* current = banner->getSrcTxt();
+        const std::string current = textOf(banner->getSrcTxt());
         int frames = 0;
-        while (banner->getSrcTxt() == current && frames * kStep < limit) {
+        while (textOf(banner->getSrcTxt()) == current && frames * kStep < limit) {
             step();
             ++frames;
         }

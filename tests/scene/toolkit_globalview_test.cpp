@@ -20,6 +20,7 @@
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
 #include "scene/ToolkitFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(GlobalViewTest, TimersOutliveASceneChange) {
 // ---- lost connection and back to log-on
 
 TEST_F(GlobalViewTest, LostConnectionDialogOncePerSceneAndBackToLogon) {
-    ZQNetWorkManager::getInstance()->Connect("", 0);
+    test::openUnconnectedCapture();
     ZQNetWorkManager::getInstance()->setIsOtherLogin(true);
     gv()->loadingLayerControl();
     for (int i = 0; i < 10; ++i) {
@@ -166,7 +167,6 @@ TEST_F(GlobalViewTest, LostConnectionDialogOncePerSceneAndBackToLogon) {
     EXPECT_EQ(d->getmClose(), nullptr);
     EXPECT_EQ(messageOf(d)->getString(), text("reconnect_failed_tip2"));
     EXPECT_EQ(d->getButtonText(), text("back_login_btn"));
-    EXPECT_EQ(gv()->disconnectDialogCalls, 1);
 
     press(d->getmMidBtn());
     EXPECT_FALSE(director()->getScheduler()->isUpdateScheduled(first));

@@ -14,20 +14,11 @@
 #include "BaseCore/NetworkLoadingLayer.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "scene/ToolkitFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
 using toolkit::childOf;
-
-class CountingLayer : public eng::Layer {
-public:
-    static CountingLayer* create() { return eng::createAutoreleased<CountingLayer>(); }
-    bool onTouchBegan(eng::Touch*, eng::Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
 
 class LoadingLayersTest : public toolkit::ToolkitFixture {
 protected:
@@ -35,9 +26,7 @@ protected:
         ToolkitFixture::SetUp();
         runScene();
         for (int i = 1; i <= 4; ++i) addFrame("loading_car" + std::to_string(i) + ".png", 120, 80);
-        below = CountingLayer::create();
-        below->setTouchEnabled(true);
-        scene()->addChild(below, 10);
+        below = test::addTouchProbe(scene(), 10);
     }
     static std::string text(const char* key) {
         return ZQXMLManager::getInstance()->getZQStringFromXML(key, "NetworkTip");
@@ -50,7 +39,7 @@ protected:
                 if (car->isVisible()) out.push_back(i);
         return out;
     }
-    CountingLayer* below = nullptr;
+    test::TouchProbe* below = nullptr;
 };
 
 TEST_F(LoadingLayersTest, WaitLayerShowsFrameCarAndText) {

@@ -11,6 +11,7 @@
 #include "BaseCore/ZQShanderFactory.h"
 #include "base/EventDispatcher.h"
 #include "scene/ToolkitFixture.h"
+#include "support/GameFixture.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 
@@ -18,25 +19,12 @@ namespace {
 
 using toolkit::childOf;
 
-// The controls under a guide: counts the touches that reach it.
-class ControlsLayer : public eng::Layer {
-public:
-    static ControlsLayer* create() { return eng::createAutoreleased<ControlsLayer>(); }
-    bool onTouchBegan(eng::Touch*, eng::Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
 class MasksTest : public toolkit::ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
         runScene();
-        controls = ControlsLayer::create();
-        controls->setTouchEnabled(true);
-        scene()->addChild(controls, 0);
+        controls = test::addTouchProbe(scene(), 0);
     }
     // Whether a tap at p reaches the controls.
     bool reaches(const eng::Vec2& p) {
@@ -44,7 +32,7 @@ protected:
         test::tap(p);
         return controls->began > before;
     }
-    ControlsLayer* controls = nullptr;
+    test::TouchProbe* controls = nullptr;
 };
 
 TEST_F(MasksTest, CoverBlocksAroundTheHoleAndLetsTheHoleThrough) {

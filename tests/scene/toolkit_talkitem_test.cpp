@@ -11,6 +11,7 @@
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "scene/ToolkitFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -95,20 +96,16 @@ TEST_F(TalkItemTest, MissingBubblePictureStopsTheShow) {
 }
 
 TEST_F(TalkItemTest, OwnPhraseIsShownAndSentOnce) {
-    ZQNetWorkManager::getInstance()->Connect("", 0);  // a connection object whose sends fail
+    test::openUnconnectedCapture();
     UserData::getInstance()->setNickname("nick");
     int before = ZQNetWorkManager::getInstance()->getSendMsgId();
     TalkDialog* t = bubble();
     t->showSelfTalk(1);
     EXPECT_EQ(t->getm_pLabel()->getString(), "你好");
     EXPECT_EQ(ZQNetWorkManager::getInstance()->getSendMsgId(), before + 1);
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    ASSERT_GT(s->GetSendIndex(), 7);
-    const unsigned char* frame = s->GetSendBuffer() + 4;
-    EXPECT_EQ(frame[0], 6);
-    EXPECT_EQ(frame[1], 1);
-    EXPECT_EQ(frame[2], 14);
-    std::string body(reinterpret_cast<const char*>(frame), size_t(s->GetSendIndex() - 4));
+    EXPECT_EQ(test::lastBuiltType(), 0x06010E);
+    test::Bytes built = test::lastBuiltBody();
+    std::string body(built.begin(), built.end());
     EXPECT_NE(body.find("你好"), std::string::npos);
     EXPECT_NE(body.find("nick"), std::string::npos);
     t->removeFromParent();  // removed early: nothing more is sent
@@ -117,7 +114,7 @@ TEST_F(TalkItemTest, OwnPhraseIsShownAndSentOnce) {
 }
 
 TEST_F(TalkItemTest, PhraseIndexOutsideTheListSendsNothing) {
-    ZQNetWorkManager::getInstance()->Connect("", 0);
+    test::openUnconnectedCapture();
     int before = ZQNetWorkManager::getInstance()->getSendMsgId();
     for (int index : {-1, 3, 1000}) {
         TalkDialog* t = bubble();

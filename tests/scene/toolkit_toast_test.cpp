@@ -144,7 +144,7 @@ TEST_F(ToastTest, MissingFrameArtStillShowsTheText) {
 TEST_F(ToastTest, NoRunningSceneShowsNothingAndDoesNotCrash) {
     eng::Director::destroyInstance();
     ZQToast::makeText("nowhere", 1);
-    EXPECT_EQ(ZQToast::shown().back().text, "nowhere");
+    EXPECT_TRUE(consoleContains("ZQToast: no running scene for the toast \"nowhere\""));
 }
 
 TEST_F(ToastTest, LoadingToastDotsGrowEverySecondAndStartAgain) {

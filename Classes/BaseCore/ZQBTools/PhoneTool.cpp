@@ -6,17 +6,14 @@
 #include "Control/Platform/PlatformUtils.h"
 #include "HostClasses.h"
 #include "HostRegistry.h"
+#include "HostSignatures.h"
 #include "base/Clock.h"
 #include "base/Director.h"
 #include "base/Random.h"
 
 namespace {
 
-const char* const kVoid = "()V";
-const char* const kInt = "()I";
-const char* const kBool = "()Z";
-const char* const kText = "()Ljava/lang/String;";
-const char* const kTextToVoid = "(Ljava/lang/String;)V";
+using namespace host::sig;
 
 host::HostCallResult callTool(const char* method, const char* signature, const host::HostArgs& args = {}) {
     return host::HostRegistry::getInstance()->call(host::kPhoneToolClass, method, signature, args);
@@ -156,13 +153,13 @@ std::string PhoneTool::getIpAddress() { return textCall("getIpAddress"); }
 std::string PhoneTool::getSimOperator() { return textCall("getSimOperator"); }
 std::string PhoneTool::getVersionName() { return textCall("getVersionName"); }
 std::string PhoneTool::getPhoneUA() { return textCall("getPhoneUA"); }
-void PhoneTool::openPhotoAndSavePic(int kind) { callTool("pickHeadFromAlbum", "(I)V", {int32_t(kind)}); }
-void PhoneTool::openCameraAndSavePic(int kind) { callTool("pickHeadFromCamera", "(I)V", {int32_t(kind)}); }
+void PhoneTool::openPhotoAndSavePic(int kind) { callTool("pickHeadFromAlbum", kIntToVoid, {int32_t(kind)}); }
+void PhoneTool::openCameraAndSavePic(int kind) { callTool("pickHeadFromCamera", kIntToVoid, {int32_t(kind)}); }
 void PhoneTool::makePhoneCall(const std::string& number) { callTool("makePhoneCall", kTextToVoid, {number}); }
 void PhoneTool::appUpdate(const std::string& url) { callTool("appUpdate", kTextToVoid, {url}); }
 void PhoneTool::openLive800(const std::string& url) { callTool("loadWapActivity", kTextToVoid, {url}); }
 void PhoneTool::loadActWapActivity(const std::string& url, const std::string& title) {
-    callTool("loadActWapActivity", "(Ljava/lang/String;Ljava/lang/String;)V", {url, title});
+    callTool("loadActWapActivity", kTwoTextsToVoid, {url, title});
 }
 void PhoneTool::openNetSetting() { callTool("openNetSetting", kVoid); }
 void PhoneTool::cancelVibrate() { callTool("cancelVibrate", kVoid); }

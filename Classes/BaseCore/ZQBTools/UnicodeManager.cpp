@@ -8,15 +8,7 @@ std::string UnicodeManager::getZQStringFromXML(const std::string& key, const std
     const char* path = eng::FileUtils::getInstance()->isFileExist(kTablePath) ? kTablePath : kPackagedTablePath;
     if (!table.loadXMLFile(path)) return "";
     tinyxml2::XMLElement* root = table.document() ? table.document()->RootElement() : nullptr;
-    if (!root) return "";
-    for (tinyxml2::XMLElement* e = root->FirstChildElement("string"); e; e = e->NextSiblingElement("string")) {
-        const char* name = e->Attribute("name");
-        if (key != (name ? name : "")) continue;
-        const tinyxml2::XMLNode* first = e->FirstChild();
-        const tinyxml2::XMLText* text = first ? first->ToText() : nullptr;
-        return text && text->Value() ? text->Value() : "";
-    }
-    return "";
+    return textOfKey(root, key);
 }
 
 std::string UnicodeManager::getUnicodeStringValue(const std::string& text) {

@@ -16,8 +16,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 ZQXMLManager* ZQXMLManager::getInstance() {
-    if (!g_instance) g_instance = new ZQXMLManager();  // kept for the whole run
+    if (!g_instance) g_instance = new ZQXMLManager();
     return g_instance;
+}
+
+void ZQXMLManager::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
 }
 
 ZQXMLManager::ZQXMLManager() { loadXMLFile(kTextTablePath); }
@@ -47,9 +52,12 @@ std::string ZQXMLManager::getZQStringFromXML(const std::string& key, const std::
     tinyxml2::XMLDocument* doc = getInstance()->m_document;
     tinyxml2::XMLElement* root = doc ? doc->RootElement() : nullptr;
     if (!root) return "";
-    tinyxml2::XMLElement* sec = root->FirstChildElement(section.c_str());
-    if (!sec) return "";
-    for (tinyxml2::XMLElement* e = sec->FirstChildElement("string"); e; e = e->NextSiblingElement("string")) {
+    return textOfKey(root->FirstChildElement(section.c_str()), key);
+}
+
+std::string ZQXMLManager::textOfKey(const tinyxml2::XMLElement* parent, const std::string& key) {
+    if (!parent) return "";
+    for (const tinyxml2::XMLElement* e = parent->FirstChildElement("string"); e; e = e->NextSiblingElement("string")) {
         const char* name = e->Attribute("name");
         if (key != (name ? name : "")) continue;
         const tinyxml2::XMLNode* first = e->FirstChild();

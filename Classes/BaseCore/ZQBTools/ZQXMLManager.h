@@ -5,7 +5,8 @@
 
 namespace tinyxml2 {
 class XMLDocument;
-}
+class XMLElement;
+}  // namespace tinyxml2
 
 // The text table "res/XML/ZQString.xml": every player-visible text, looked up by key and section,
 // and a small XML reader and writer. The singleton holds the text table, parsed once for the whole
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kTextTablePath = "res/XML/ZQString.xml";
 
     static ZQXMLManager* getInstance();
+    // Drops the instance; the next getInstance() reads the text table again.
+    static void destroyInstance();
 
     // Loads the text table.
     ZQXMLManager();
@@ -88,6 +91,9 @@ protected:
     // Starts with no document (the Unicode table's manager).
     explicit ZQXMLManager(NoDocument) {}
     tinyxml2::XMLDocument* document() const { return m_document; }
+    // The text of the first child `string` of the parent whose attribute `name` is the key; "" when
+    // there is none or it holds no text.
+    static std::string textOfKey(const tinyxml2::XMLElement* parent, const std::string& key);
 
 private:
     template <class T, class = void>

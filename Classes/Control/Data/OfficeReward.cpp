@@ -1,6 +1,15 @@
 #include "Control/Data/OfficeReward.h"
 
+namespace {
+OfficeReward* g_officeReward = nullptr;
+}
+
 OfficeReward* OfficeReward::getInstance() {
-    static OfficeReward instance;  // destroyed at process exit
-    return &instance;
+    if (!g_officeReward) g_officeReward = new OfficeReward();
+    return g_officeReward;
+}
+
+void OfficeReward::destroyInstance() {
+    delete g_officeReward;
+    g_officeReward = nullptr;
 }

@@ -6,6 +6,9 @@
 class OfficeReward {
 public:
     static OfficeReward* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
+    virtual ~OfficeReward() = default;
 
     ZQ_PROPERTY(int, CostType)
     ZQ_PROPERTY(int, Number)

@@ -1,6 +1,7 @@
 #include "Control/Data/UserData.h"
 #include <cmath>
 #include <cstdio>
+#include "BaseCore/FactoryTools.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "base/Clock.h"
 #include "platform/FileUtils.h"
@@ -17,21 +18,20 @@ void holdRecord(GameInfoData*& slot, GameInfoData* info) {
 
 bool fileExists(const std::string& path) { return eng::FileUtils::getInstance()->isFileExist(path); }
 
-// Server-sent names become part of a file path only when they are plain names.
-bool isPlainName(const std::string& name) {
-    if (name.empty()) return false;
-    for (unsigned char c : name) {
-        bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
+namespace {
+UserData* g_userData = nullptr;
+}
+
 UserData* UserData::getInstance() {
-    static UserData* s_instance = new UserData();  // kept for the whole run
-    return s_instance;
+    if (!g_userData) g_userData = new UserData();
+    return g_userData;
+}
+
+void UserData::destroyInstance() {
+    delete g_userData;
+    g_userData = nullptr;
 }
 
 UserData::UserData() {
@@ -140,11 +140,11 @@ std::string UserData::getHeadFramePic(int frameId) {
 std::string UserData::getChangjPath(const std::string& name, int kind) {
     if (kind == 0) {
         std::string path = "res/Images/character/item/" + name + "a.png";
-        if (isPlainName(name) && fileExists(path)) return path;
+        if (FactoryTools::isPlainPictureName(name) && fileExists(path)) return path;
         return "res/Images/character/item/1001c.png";
     }
     std::string path = "res/Images/character/item/" + name + "b.jpg";
-    if (isPlainName(name) && fileExists(path)) return path;
+    if (FactoryTools::isPlainPictureName(name) && fileExists(path)) return path;
     return "res/Images/character/item/100130011b.jpg";
 }
 

@@ -23,6 +23,8 @@ typedef int FID;
 class UserData : public eng::Ref {
 public:
     static UserData* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one with the defaults.
+    static void destroyInstance();
 
     UserData();
     ~UserData() override;

@@ -60,6 +60,8 @@ public:
     eng::Node* getSilenceIndicator() const { return m_silenceIndicator; }
 
     static constexpr int kIndicatorTag = 1000000;
+    // Least time between two connection attempts of the step.
+    static constexpr float kAttemptInterval = 1.f;
 
 private:
     void receiveStep(float dt);
@@ -69,15 +71,12 @@ private:
     void removeConnectingIndicator();
     void removeSilenceIndicator();
     void showLostConnection();
-    void commonEventPrivateRoom(int kind, int userID, int p1, const std::string& p2, int p3, int p4,
-                                const std::string& p5);
-    void readOfficeAndStats(int count, const char* logFormat);
-    bool checkPlayerCount(int count);
 
     float m_frameClock = 0;
     float m_lastConnected = 0;
     float m_lastReceived = 0;
     float m_heartbeat = 0;
+    float m_lastAttempt = -kAttemptInterval;  // the first attempt goes at once
     eng::Node* m_connectingIndicator = nullptr;
     eng::Node* m_silenceIndicator = nullptr;
 };

@@ -106,8 +106,10 @@ bool SocketClient::ConnectServer(const char* host, int port) {
         m_lastResolve = now;
         ++m_resolveAttempts;
         addrinfo* res = nullptr;
-        if (getaddrinfo(name, nullptr, nullptr, &res) != 0 || !res) {
+        int resolved = getaddrinfo(name, nullptr, nullptr, &res);
+        if (resolved != 0 || !res) {
             if (res) freeaddrinfo(res);
+            m_lastError = std::string("name not resolved: ") + (resolved != 0 ? gai_strerror(resolved) : "no address");
             return false;
         }
         if (res->ai_family == AF_INET) {
@@ -129,11 +131,17 @@ bool SocketClient::ConnectServer(const char* host, int port) {
             family = AF_INET6;
         }
         freeaddrinfo(res);
-        if (family == AF_UNSPEC) return false;
+        if (family == AF_UNSPEC) {
+            m_lastError = "name not resolved: no usable address";
+            return false;
+        }
     }
 
     int fd = socket(family, SOCK_STREAM, 0);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        m_lastError = std::strerror(errno);
+        return false;
+    }
     SetSocketLingerOFF(fd, true);
     m_connectStart = GetSystemTicket();
     m_address = addr;
@@ -144,7 +152,7 @@ bool SocketClient::ConnectServer(const char* host, int port) {
         m_connectPending = true;
         return true;
     }
-    CloseSocket();
+    failWith(std::strerror(errno));
     return false;
 }
 
@@ -166,12 +174,12 @@ bool SocketClient::IsOnConnect() {
             m_connectPending = false;  // the connection stands
             return false;
         }
-        CloseSocket();
+        failWith(err != 0 ? std::strerror(err) : "connection refused");
         m_connectPending = false;
         return false;
     }
     if (GetSystemTicket() - m_connectStart > 5) {
-        CloseSocket();
+        failWith("no answer within 5 s");
         m_connectPending = false;
         return false;
     }
@@ -179,11 +187,16 @@ bool SocketClient::IsOnConnect() {
     socklen_t len = sizeof(err);
     if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &len) != 0 ||
         (err != 0 && err != EINPROGRESS && err != EALREADY)) {
-        CloseSocket();
+        failWith(std::strerror(err));
         m_connectPending = false;
         return false;
     }
     return true;
+}
+
+void SocketClient::failWith(const std::string& reason) {
+    m_lastError = reason;
+    CloseSocket();
 }
 
 void SocketClient::CloseSocket() {
@@ -209,7 +222,7 @@ bool SocketClient::SendPack(const char* bytes, long count) {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
             if (++waits > kSendWaitSlices) {
                 NetLog::plain("send blocked too long, connection closed");
-                CloseSocket();
+                failWith("send blocked too long");
                 return false;
             }
             pollfd p{};
@@ -218,7 +231,7 @@ bool SocketClient::SendPack(const char* bytes, long count) {
             poll(&p, 1, kSendWaitSliceMs);
             continue;
         }
-        CloseSocket();
+        failWith(std::strerror(errno));
         return false;
     }
     return true;
@@ -230,7 +243,7 @@ long SocketClient::RecvPack(char* buffer, long size) {
     ssize_t n = recv(m_socket, buffer, size_t(size), 0);
     if (n > 0) return long(n);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
-    CloseSocket();
+    failWith(n == 0 ? "closed by the server" : std::strerror(errno));
     return -1;
 }
 

@@ -31,6 +31,8 @@ public:
     static long long GetSystemTicket();
     // Host names handed to the system resolver so far (literal addresses need none).
     long GetResolveAttempts() const { return m_resolveAttempts; }
+    // Why the last connection attempt failed or the last connection ended ("" while none did).
+    const std::string& GetLastError() const { return m_lastError; }
 
     // Raw transfer.
     bool SendPack(const char* bytes, long count);
@@ -136,6 +138,8 @@ private:
     void resetSkip();
     long consumeSkip(long fromOffset, long count);
     void noteDiscardedTail();
+    // Closes the connection, keeping why.
+    void failWith(const std::string& reason);
 
     int m_socket = -1;
     bool m_connectPending = false;
@@ -144,6 +148,7 @@ private:
     socklen_t m_addressLen = 0;
     double m_lastResolve = -1e9;
     long m_resolveAttempts = 0;
+    std::string m_lastError;
 
     unsigned char m_recvBuffer[kBufferSize];
     long m_recvIndex = 0;  // fill count

@@ -29,7 +29,40 @@ ZQNetWorkManager::~ZQNetWorkManager() {
     if (g_manager == this) g_manager = nullptr;
 }
 
+void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
+    if (m_attempts > 0 && !m_failureWritten) {
+        std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
+        eng::log("ZQNetWorkManager: connecting to %s:%d failed (%s); trying again at most once a second",
+                 m_attemptHost.c_str(), m_attemptPort,
+                 reason.empty() ? "closed before the handshake reply" : reason.c_str());
+        m_failureWritten = true;
+    }
+    ++m_attempts;
+    m_attemptHost = host;
+    m_attemptPort = port;
+    m_handshakeAnswered = false;
+}
+
+void ZQNetWorkManager::onHandshakeAnswered() {
+    if (m_attempts > 1)
+        eng::log("ZQNetWorkManager: connected to %s:%d after %d further attempts", m_attemptHost.c_str(), m_attemptPort,
+                 m_attempts - 1);
+    m_attempts = 0;
+    m_failureWritten = false;
+    m_handshakeAnswered = true;
+}
+
+void ZQNetWorkManager::reportGivenUp() {
+    if (m_attempts == 0) return;
+    std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
+    eng::log("ZQNetWorkManager: gave up connecting to %s:%d after %d further attempts (%s)", m_attemptHost.c_str(),
+             m_attemptPort, m_attempts - 1, reason.c_str());
+    m_attempts = 0;
+    m_failureWritten = false;
+}
+
 bool ZQNetWorkManager::Connect(const char* host, int port) {
+    noteAttempt(host ? host : "", port);
     if (!m_pSocket)
         m_pSocket = SocketClient::create();
     else if (m_pSocket->IsConnect())
@@ -43,7 +76,8 @@ void ZQNetWorkManager::openRecvJob() {
         if (m_pSocket->IsConnect()) return;
     }
     std::string host = configuredHost();
-    eng::log("ZQNetWorkManager::openRecvJob------%s-", host.c_str());
+    // Once per run of attempts: the attempts are counted, not each written.
+    if (m_attempts == 0) eng::log("ZQNetWorkManager::openRecvJob------%s-", host.c_str());
     m_IsReconnecting = false;
     m_IsNotLogin = true;
     m_IsConnectEndPending = true;
@@ -54,6 +88,7 @@ void ZQNetWorkManager::openRecvJob() {
 bool ZQNetWorkManager::ReConnect(const char* host, int port) {
     m_IsReconnecting = true;
     m_IsConnectEndPending = true;
+    noteAttempt(host ? host : "", port);
     if (!m_pSocket) m_pSocket = SocketClient::create();
     return m_pSocket->ConnectServer(host, port);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "Control/Net/SocketClient.h"
 
 // Owns the game connection and what outlives one connection: the sequence counters, the channel id
@@ -39,6 +40,15 @@ public:
     bool getIsOtherLogin() const { return m_isOtherLogin; }
     void resetNetControlData();
 
+    // The server answered the handshake of the current connection (18.0.0). Until it does, a
+    // connection that stands does not count as connected for the receive step's limits, so a
+    // server that accepts and drops is given up like one that refuses.
+    bool isHandshakeAnswered() const { return m_handshakeAnswered; }
+    void onHandshakeAnswered();
+    // The receive step gave the connection up: the count of the attempts since the last answered
+    // handshake goes to the console, once.
+    void reportGivenUp();
+
     // Not yet logged in: set by openRecvJob, cleared by the log-on profile reply.
     bool m_IsNotLogin = true;
     // The receive step still has to report the end of the current connection attempt.
@@ -66,4 +76,13 @@ private:
     int m_channelId = 0;
     bool m_showReConnectDialog = false;
     bool m_isOtherLogin = false;
+    bool m_handshakeAnswered = false;
+
+    // A run of attempts since the last answered handshake: the first failure is written with the
+    // address and the reason, the rest only counted.
+    void noteAttempt(const std::string& host, int port);
+    int m_attempts = 0;
+    bool m_failureWritten = false;
+    std::string m_attemptHost;
+    int m_attemptPort = 0;
 };

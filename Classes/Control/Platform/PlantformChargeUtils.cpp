@@ -7,9 +7,12 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "HostClasses.h"
 #include "HostRegistry.h"
+#include "HostSignatures.h"
 #include "base/Console.h"
 
 namespace {
+
+using namespace host::sig;
 
 host::HostCallResult callHost(const char* classPath, const char* method, const char* signature,
                               const host::HostArgs& args, const char* logName) {
@@ -138,27 +141,23 @@ std::string PlantformChargeUtils::writeJsonValus(QVChargeData* item) {
 }
 
 void PlantformChargeUtils::pay(const std::string& json, const std::string& order) {
-    callHost(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", {json, order}, nullptr);
+    callHost(host::kPayToolClass, "pay", kTwoTextsToVoid, {json, order}, nullptr);
 }
 
 bool PlantformChargeUtils::isSupported() {
-    return callHost(host::kGooglePlayBillingClass, "isSupported", "()Z", {}, "isSupported").asBool();
+    return callHost(host::kGooglePlayBillingClass, "isSupported", kBool, {}, "isSupported").asBool();
 }
 
 std::string PlantformChargeUtils::getPriceInfo(const std::string& productId) {
-    return callHost(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
-                    {productId}, "getPriceInfo")
-        .asText();
+    return callHost(host::kGooglePlayBillingClass, "getPriceInfo", kTextToObject, {productId}, "getPriceInfo").asText();
 }
 
 std::string PlantformChargeUtils::getSkuDetails(const std::string& productId) {
-    return callHost(host::kGooglePlayBillingClass, "getDatas", "(Ljava/lang/String;)Ljava/lang/Object;", {productId},
-                    "getSkuDetails")
-        .asText();
+    return callHost(host::kGooglePlayBillingClass, "getDatas", kTextToObject, {productId}, "getSkuDetails").asText();
 }
 
-void PlantformChargeUtils::showTip() { callHost(host::kGooglePlayBillingClass, "showTip", "()V", {}, "showTip"); }
+void PlantformChargeUtils::showTip() { callHost(host::kGooglePlayBillingClass, "showTip", kVoid, {}, "showTip"); }
 
 void PlantformChargeUtils::getLocation() {
-    callHost(host::kGoogleLocationHelpClass, "getLocation", "()V", {}, "getLocation");
+    callHost(host::kGoogleLocationHelpClass, "getLocation", kVoid, {}, "getLocation");
 }

@@ -2,17 +2,13 @@
 #include <cstdio>
 #include "HostClasses.h"
 #include "HostRegistry.h"
+#include "HostSignatures.h"
 #include "base/Clock.h"
 #include "base/Console.h"
 
 namespace {
 
-const char* const kVoid = "()V";
-const char* const kInt = "()I";
-const char* const kBool = "()Z";
-const char* const kText = "()Ljava/lang/String;";
-const char* const kTextToVoid = "(Ljava/lang/String;)V";
-const char* const kDateSig = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Object;";
+using namespace host::sig;
 
 // One host call by the calling rule; `logName` set means a miss is reported under that name.
 host::HostCallResult callHost(const char* classPath, const char* method, const char* signature,
@@ -29,8 +25,6 @@ void twoDigits(std::string& out, int v, const char* prefix) {
 }
 
 }  // namespace
-
-int PlatformUtils::sendLoginOutCalls = 0;
 
 // ---- device service ----
 
@@ -56,7 +50,7 @@ void PlatformUtils::makePhoneCall(const std::string& number) {
 
 std::string PlatformUtils::getLocalDate(const std::string& pattern, const std::string& date) {
     host::HostCallResult r =
-        callHost(host::kPlatformUtilsClass, "getLocalDate", kDateSig, {pattern, date}, "getLocalDate");
+        callHost(host::kPlatformUtilsClass, "getLocalDate", kTwoTextsToObject, {pattern, date}, "getLocalDate");
     if (!r.found) return "";
     std::string text = r.asText();
     eng::log("==== %s", text.c_str());
@@ -64,7 +58,8 @@ std::string PlatformUtils::getLocalDate(const std::string& pattern, const std::s
 }
 
 std::string PlatformUtils::formatDate(const std::string& pattern, const std::string& date) {
-    host::HostCallResult r = callHost(host::kPlatformUtilsClass, "formatDate", kDateSig, {pattern, date}, "formatDate");
+    host::HostCallResult r =
+        callHost(host::kPlatformUtilsClass, "formatDate", kTwoTextsToObject, {pattern, date}, "formatDate");
     if (!r.found) return "";
     std::string text = r.asText();
     eng::log("==== %s", text.c_str());
@@ -91,10 +86,7 @@ void PlatformUtils::launchAppDetail2() { callHost(host::kPlatformUtilsClass, "la
 
 void PlatformUtils::sendLogin() { callHost(host::kFacebookHelperClass, "sendLogin", kVoid); }
 
-void PlatformUtils::sendLoginOut() {
-    ++sendLoginOutCalls;
-    callHost(host::kFacebookHelperClass, "sendLoginOut", kVoid);
-}
+void PlatformUtils::sendLoginOut() { callHost(host::kFacebookHelperClass, "sendLoginOut", kVoid); }
 
 std::string PlatformUtils::getFacebookToken() {
     return callHost(host::kFacebookHelperClass, "getFacebookToken", kText).asText();

@@ -58,7 +58,4 @@ public:
 
     // What a console line shows of a personal or secret text: nothing of its contents.
     static std::string maskForLog(const std::string& text);
-
-    // How many times the Facebook log-out was asked (tests of its callers).
-    static int sendLoginOutCalls;
 };

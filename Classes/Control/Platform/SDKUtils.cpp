@@ -12,6 +12,11 @@ SDKUtils* SDKUtils::getInstance() {
     return g_instance;
 }
 
+void SDKUtils::destroyInstance() {
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
 SDKUtils::~SDKUtils() {
     if (g_instance == this) g_instance = nullptr;
     for (auto& kv : m_sdks) kv.second->release();

@@ -7,6 +7,8 @@
 class SDKUtils : public eng::Ref {
 public:
     static SDKUtils* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
     ~SDKUtils() override;
     virtual bool init() { return true; }
 

@@ -7,6 +7,8 @@
 class YunvaUtils {
 public:
     static YunvaUtils* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
     virtual ~YunvaUtils() = default;
 
     void login(const std::string& userId, const std::string& nickname, const std::string& password, int number);

@@ -64,7 +64,6 @@ std::string GameSoundManager::getFilePathWithKey(const std::string& key) {
 void GameSoundManager::playEffectWithKey(const std::string& key) {
     if (!effectsOn()) return;
     if (key.empty()) eng::platformLog(eng::LogPriority::Error, "GameSoundManager", "playEffectWithKey: empty key");
-    playedKeys.push_back(key);
     ZQSoundManager::getInstance()->playEffect(getFilePathWithKey(key));
 }
 

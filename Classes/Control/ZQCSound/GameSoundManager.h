@@ -37,8 +37,6 @@ public:
     int getRandomNumInScope(int n);
 
     const std::unordered_map<std::string, eng::Value>& getTable() const { return m_table; }
-    // Keys played through playEffectWithKey, oldest first (tests of the callers read it).
-    std::vector<std::string> playedKeys;
 
 private:
     GameSoundManager() = default;

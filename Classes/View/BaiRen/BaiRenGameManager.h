@@ -5,6 +5,8 @@
 class BaiRenGameManager {
 public:
     static BaiRenGameManager* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
     virtual ~BaiRenGameManager() = default;
 
     // While not 0 the mode's round readers skip their messages; an accepted entry clears it.

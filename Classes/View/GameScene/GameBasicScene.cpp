@@ -5,7 +5,6 @@
 #include "base/Director.h"
 
 void GameBasicScene::ChooseLaiziCardsToPlay(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* weights) {
-    ++chooseLaiziCalls;
     LaiziCardsTable* chooser = LaiziCardsTable::create(cards, weights);
     const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
     if (chooser) {

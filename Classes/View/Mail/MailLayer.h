@@ -2,7 +2,7 @@
 #include "2d/Node.h"
 #include "Control/Net/UserResultInfoStruct.h"
 
-// The mail window (least form: the award frame after a claim, recorded).
+// The mail window (least form: the award frame after a claim).
 class MailLayer : public eng::Node {
 public:
     static MailLayer* create() { return eng::createAutoreleased<MailLayer>(); }
@@ -10,10 +10,5 @@ public:
     virtual void createMailDetailFrame() {}
     bool init() override { return eng::Node::init(); }
 
-    virtual void showAwardFrame(UserResultInfoStruct& record) {
-        ++awardFrameCalls;
-        lastRecord = record;
-    }
-    int awardFrameCalls = 0;
-    UserResultInfoStruct lastRecord;
+    virtual void showAwardFrame(UserResultInfoStruct&) {}
 };

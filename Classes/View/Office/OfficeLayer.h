@@ -4,7 +4,7 @@
 #include "Control/Net/UserResultInfoStruct.h"
 #include "View/Office/GameTaskListCell.h"
 
-// The older official-rank window (least form: the salary award frame, recorded).
+// The older official-rank window (least form: the salary award frame).
 class OfficeLayer : public eng::Node {
 public:
     static OfficeLayer* create() { return eng::createAutoreleased<OfficeLayer>(); }
@@ -16,10 +16,5 @@ public:
     virtual void parseVipDescListData() {}
     bool init() override { return eng::Node::init(); }
 
-    virtual void showAwardFrameNew(UserResultInfoStruct& record) {
-        ++awardFrameCalls;
-        lastRecord = record;
-    }
-    int awardFrameCalls = 0;
-    UserResultInfoStruct lastRecord;
+    virtual void showAwardFrameNew(UserResultInfoStruct&) {}
 };

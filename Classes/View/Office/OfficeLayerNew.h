@@ -16,20 +16,9 @@ public:
     virtual void onUseDoneRespone() {}
     bool init() override { return eng::Node::init(); }
 
-    virtual void refreshBottomView(std::string rewards) {
-        ++refreshBottomCalls;
-        lastRewards = rewards;
-    }
-    virtual void showCardDetailView(std::string rewards, std::string texts) {
-        ++cardDetailCalls;
-        lastRewards = rewards;
-        lastTexts = texts;
-    }
+    virtual void refreshBottomView(std::string) {}
+    virtual void showCardDetailView(std::string, std::string) {}
 
     eng::RefPtr<eng::Node> useCardDialog;
     eng::RefPtr<eng::Node> cardDetailDialog;
-
-    int refreshBottomCalls = 0;
-    int cardDetailCalls = 0;
-    std::string lastRewards, lastTexts;
 };

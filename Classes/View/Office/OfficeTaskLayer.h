@@ -1,12 +1,11 @@
 #pragma once
 #include "2d/Node.h"
 
-// The table-side official-rank task panel (least form: the pending award call, counted).
+// The table-side official-rank task panel (least form: the pending award call).
 class OfficeTaskLayer : public eng::Node {
 public:
     static OfficeTaskLayer* create() { return eng::createAutoreleased<OfficeTaskLayer>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void showOffAward() { ++showOffAwardCalls; }
-    int showOffAwardCalls = 0;
+    virtual void showOffAward() {}
 };

@@ -28,23 +28,12 @@ public:
     virtual eng::Node* getmLoginOut() const { return nullptr; }
     bool init() override;
 
-    virtual void onAddResultBack() { ++addResultCalls; }
-    virtual void showNickDialog(std::string text) {
-        ++nickDialogCalls;
-        lastText = text;
-    }
-    virtual void onReLogin(std::string text) {
-        ++reLoginCalls;
-        lastText = text;
-    }
+    virtual void onAddResultBack() {}
+    virtual void showNickDialog(std::string) {}
+    virtual void onReLogin(std::string) {}
     virtual eng::Node* getmFacebook() const { return m_mFacebook; }
     virtual eng::Label* getFbNameLabel() const { return m_fbNameLabel; }
     virtual eng::Label* getBindPhoneLabel() const { return m_bindPhoneLabel; }
-
-    int addResultCalls = 0;
-    int nickDialogCalls = 0;
-    int reLoginCalls = 0;
-    std::string lastText;
 
 protected:
     eng::Node* m_mFacebook = nullptr;

@@ -3,7 +3,7 @@
 #include "2d/Node.h"
 #include "base/Ref.h"
 
-// The backpack window (least form: the calls of the global handlers, recorded; its reader of the
+// The backpack window (least form: the calls of the global handlers; its reader of the
 // item list is not here yet).
 class BackpackLayer : public eng::Node {
 public:
@@ -12,23 +12,9 @@ public:
     virtual void onUseDoneRespone() {}
     bool init() override { return eng::Node::init(); }
 
-    virtual void onDataReciver() { ++dataReciverCalls; }
-    virtual void createCardDialog(int count, std::string text) {
-        ++cardDialogCalls;
-        lastCount = count;
-        lastText = text;
-    }
-    virtual void showCardDetailView(std::string rewards, std::string texts) {
-        ++cardDetailCalls;
-        lastRewards = rewards;
-        lastText = texts;
-    }
+    virtual void onDataReciver() {}
+    virtual void createCardDialog(int, std::string) {}
+    virtual void showCardDetailView(std::string, std::string) {}
 
     eng::RefPtr<eng::Node> cardDetailDialog;
-
-    int dataReciverCalls = 0;
-    int cardDialogCalls = 0;
-    int cardDetailCalls = 0;
-    int lastCount = 0;
-    std::string lastText, lastRewards;
 };

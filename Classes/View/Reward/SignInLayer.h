@@ -2,7 +2,7 @@
 #include "2d/Node.h"
 #include "Control/Net/UserResultInfoStruct.h"
 
-// The sign-in window (least form: the two award calls, recorded).
+// The sign-in window (least form: the two award calls).
 class SignInLayer : public eng::Node {
 public:
     static SignInLayer* create() { return eng::createAutoreleased<SignInLayer>(); }
@@ -10,15 +10,6 @@ public:
     virtual void onDataReceiver(int type) { (void)type; }
     bool init() override { return eng::Node::init(); }
 
-    virtual void onSignSuccess(UserResultInfoStruct& record) {
-        ++signCalls;
-        lastRecord = record;
-    }
-    virtual void onSignSupplySuccess(UserResultInfoStruct& record) {
-        ++supplyCalls;
-        lastRecord = record;
-    }
-    int signCalls = 0;
-    int supplyCalls = 0;
-    UserResultInfoStruct lastRecord;
+    virtual void onSignSuccess(UserResultInfoStruct&) {}
+    virtual void onSignSupplySuccess(UserResultInfoStruct&) {}
 };

@@ -2,7 +2,7 @@
 #include <string>
 #include "2d/Node.h"
 
-// The fund window (least form: its current tab and the calls of the common events, recorded).
+// The fund window (least form: its current tab and the calls of the common events).
 class FundLayer : public eng::Node {
 public:
     static FundLayer* create() { return eng::createAutoreleased<FundLayer>(); }
@@ -10,22 +10,11 @@ public:
     virtual void parseChargeMenu() {}
     bool init() override { return eng::Node::init(); }
 
-    virtual void showAwardDialog(std::string text, int diamonds) {
-        ++awardCalls;
-        lastText = text;
-        lastNumber = diamonds;
-    }
-    virtual void showHelpView(std::string title, std::string text) {
-        ++helpCalls;
-        lastTitle = title;
-        lastText = text;
-    }
+    virtual void showAwardDialog(std::string, int) {}
+    virtual void showHelpView(std::string, std::string) {}
     // The selected tab, 1 or 2.
     virtual int getCurTab() const { return m_curTab; }
     virtual void setCurTab(int tab) { m_curTab = tab; }
-
-    int awardCalls = 0, helpCalls = 0, lastNumber = 0;
-    std::string lastText, lastTitle;
 
 protected:
     int m_curTab = 1;

@@ -2,7 +2,7 @@
 #include <string>
 #include "2d/Node.h"
 
-// The friends window (least form: the add-friend refresh, counted).
+// The friends window (least form: the add-friend refresh).
 class FriendLayer : public eng::Node {
 public:
     static FriendLayer* create() { return eng::createAutoreleased<FriendLayer>(); }
@@ -17,6 +17,5 @@ public:
     }
     bool init() override { return eng::Node::init(); }
 
-    virtual void onAddResultBack() { ++addResultCalls; }
-    int addResultCalls = 0;
+    virtual void onAddResultBack() {}
 };

@@ -164,34 +164,28 @@ TEST_F(CardRules, ReplacementOfThreeWithAPair) {
     PokerUtil::DeletePokerVectory(&out);
 }
 
-TEST_F(CardRules, StandInNeverRepeatsANaturalCardOfThePlay) {
+TEST_F(CardRules, StandInTakesItsWildcardsSuitEvenWhereANaturalCardHasIt) {
     setLaiziNumber(10);
-    {
-        // The queen of hearts standing for a 5 would be a second 5 of hearts.
-        Cards c("5h 5c Wh");
-        auto* out = PokerUtil::getReplaceOutCard(c.get(), {3, 3, 3});
-        ASSERT_EQ(ranks(out), "5 5 5*");
-        EXPECT_EQ((*out)[2]->getPokerValue(), 0x43);
-        EXPECT_EQ((*out)[2]->getPokerColor(), 12);
-        PokerUtil::DeletePokerVectory(&out);
-    }
-    {
-        // Two stand-ins for one rank, with the natural spade taken.
-        Cards c("5s Wh Wc");
-        auto* out = PokerUtil::getReplaceOutCard(c.get(), {3, 3, 3});
-        ASSERT_EQ(ranks(out), "5 5* 5*");
-        std::set<int> bytes;
-        for (PokerObject* p : *out) bytes.insert(p->getPokerValue());
-        EXPECT_EQ(bytes, (std::set<int>{0x43, 0x33, 0x23}));
-        PokerUtil::DeletePokerVectory(&out);
-    }
-    {
+    struct Case {
+        const char* cards;
+        kWeightValue reading;
+        const char* ranks;
+        std::vector<int> bytes;
+    };
+    const Case cases[] = {
+        // The queen of hearts standing for a 5 is a second 5 of hearts.
+        {"5h 5c Wh", {3, 3, 3}, "5 5 5*", {0x33, 0x23, 0x33}},
+        {"5s Wh Wc", {3, 3, 3}, "5 5* 5*", {0x43, 0x33, 0x23}},
         // The pair step of a three with a pair.
-        Cards c("8 8 8 Kc Wc");
-        auto* out = PokerUtil::getReplaceOutCard(c.get(), {11, 6, 5});
-        ASSERT_EQ(ranks(out), "8 8 8 K K*");
-        EXPECT_EQ((*out)[3]->getPokerValue(), 0x2B);
-        EXPECT_EQ((*out)[4]->getPokerValue(), 0x4B);
+        {"8 8 8 Kc Wc", {11, 6, 5}, "8 8 8 K K*", {0x46, 0x36, 0x26, 0x2B, 0x2B}},
+    };
+    for (const Case& c : cases) {
+        Cards sel(c.cards);
+        auto* out = PokerUtil::getReplaceOutCard(sel.get(), c.reading);
+        EXPECT_EQ(ranks(out), c.ranks) << c.cards;
+        std::vector<int> bytes;
+        for (PokerObject* p : *out) bytes.push_back(p->getPokerValue());
+        EXPECT_EQ(bytes, c.bytes) << c.cards;
         PokerUtil::DeletePokerVectory(&out);
     }
 }
@@ -311,17 +305,24 @@ TEST_F(CardRules, PropertyReplacementReReadsAsItsReading) {
             for (const kWeightValue& r : take(PokerUtil::getCanPlayCardType(sel.get(), last, true))) {
                 std::vector<PokerObject*>* out = PokerUtil::getReplaceOutCard(sel.get(), r);
                 ASSERT_EQ(out->size(), sel->size());
-                std::set<int> seen;
-                std::multiset<int> naturals, outBytes;
-                for (PokerObject* p : *sel.get())
-                    if (!p->getLaiziStatue()) naturals.insert(p->getPokerValue());
-                for (PokerObject* p : *out) {
-                    ASSERT_TRUE(seen.insert(p->getPokerValue()).second)
-                        << "repeated byte in " << ranks(out) << " from " << ranks(sel.get());
-                    outBytes.insert(p->getPokerValue());
-                    withStandIns += (p->getPokerColor() & 8) && !p->getLaiziStatue();
+                std::multiset<int> naturals, outBytes, wildSuits, outWildSuits;
+                for (PokerObject* p : *sel.get()) {
+                    if (p->getLaiziStatue())
+                        wildSuits.insert(p->getPokerValue() >> 4);
+                    else
+                        naturals.insert(p->getPokerValue());
                 }
-                for (int b : naturals) ASSERT_EQ(outBytes.count(b), 1u);
+                for (PokerObject* p : *out) {
+                    const bool standIn = (p->getPokerColor() & 8) && !p->getLaiziStatue();
+                    if (standIn || p->getLaiziStatue())
+                        outWildSuits.insert(p->getPokerValue() >> 4);
+                    else
+                        outBytes.insert(p->getPokerValue());
+                    withStandIns += standIn;
+                }
+                // Every natural card once; every wildcard once, as itself or a stand-in of its suit.
+                ASSERT_EQ(outBytes, naturals) << ranks(sel.get()) << " -> " << ranks(out);
+                ASSERT_EQ(outWildSuits, wildSuits) << ranks(sel.get()) << " -> " << ranks(out);
                 ASSERT_EQ(reread(out, r.type), r) << ranks(sel.get()) << " -> " << ranks(out);
                 PokerUtil::DeletePokerVectory(&out);
                 typesSeen.insert(r.type);

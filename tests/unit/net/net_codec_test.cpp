@@ -5,6 +5,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ Bytes hex(const std::string& text) {
     return out;
 }
 
-std::string hexOf(const unsigned char* p, long n) {
-    std::string out;
-    char buf[4];
-    for (long i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, i ? " %02X" : "%02X", p[i]);
-        out += buf;
-    }
-    return out;
-}
-
 class NetCodec : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,7 +42,7 @@ protected:
         Bytes b = hex(bytes);
         ASSERT_EQ(s->InjectRecvBytes(b.data(), long(b.size())), long(b.size()));
     }
-    std::string sent() { return hexOf(s->GetSendBuffer() + 4, s->GetSendIndex() - 4); }
+    std::string sent() { return test::hex(s->GetSendBuffer() + 4, size_t(s->GetSendIndex() - 4)); }
     SocketClient* s = nullptr;
 };
 
@@ -169,11 +160,11 @@ TEST_F(NetCodec, MissingAndEmptyTextsAreBothTwoZeroBytes) {
 TEST_F(NetCodec, BlockLengthPrefixSwitchesAtFFFF) {
     unsigned char p[6];
     EXPECT_EQ(SocketClient::EncodeBlockLength(0xFFFE, p), 2u);
-    EXPECT_EQ(hexOf(p, 2), "FE FF");
+    EXPECT_EQ(test::hex(p, 2), "FE FF");
     EXPECT_EQ(SocketClient::EncodeBlockLength(0xFFFF, p), 6u);
-    EXPECT_EQ(hexOf(p, 6), "FF FF FF FF 00 00");
+    EXPECT_EQ(test::hex(p, 6), "FF FF FF FF 00 00");
     EXPECT_EQ(SocketClient::EncodeBlockLength(0x10000, p), 6u);
-    EXPECT_EQ(hexOf(p, 6), "FF FF 00 00 01 00");
+    EXPECT_EQ(test::hex(p, 6), "FF FF 00 00 01 00");
     // Neither fits into the 32 KB send buffer: the writer refuses the block whole.
     s->ClearSendBuffer();
     std::string big(0xFFFE, 'z');
@@ -289,12 +280,12 @@ TEST_F(NetCodec, HandshakesStartAtOffsetTwoAndMoveNoCounter) {
     m->SendPrepare();  // a request built before
     c->WriteInt(12345);
     m->netShark();
-    EXPECT_EQ(hexOf(c->GetSendBuffer() + 2, c->GetSendIndex() - 2), "08 00 12 00 00 00 00 00 03 00");
+    EXPECT_EQ(test::hex(c->GetSendBuffer() + 2, size_t(c->GetSendIndex() - 2)), "08 00 12 00 00 00 00 00 03 00");
     EXPECT_EQ(m->getSendMsgId(), 10);
     UserData::getInstance()->setUserID(0x11);
     UserData::getInstance()->setUserPwd("pw");
     m->reNetShark();
-    EXPECT_EQ(hexOf(c->GetSendBuffer() + 2, c->GetSendIndex() - 2),
+    EXPECT_EQ(test::hex(c->GetSendBuffer() + 2, size_t(c->GetSendIndex() - 2)),
               "18 00 12 00 00 00 00 00 03 01 11 00 00 00 02 00 70 77 FD FF FF FF 0D 0C 0B 0A");
     EXPECT_EQ(m->getSendMsgId(), 10);
     EXPECT_EQ(m->getRecvMsgId(), -3);

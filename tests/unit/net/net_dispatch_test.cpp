@@ -5,7 +5,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
-#include "BaseCore/WindowTags.h"
+#include "BaseCore/ItemInfoDialog.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
@@ -17,7 +17,9 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/ZQDataManager.h"
+#include "HostClasses.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
+#include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -39,8 +41,11 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
-#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/Recorders.h"
+#include "support/Toasts.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -70,9 +75,9 @@ struct PlainScene : eng::Scene, NetRecvExecute {
     bool init() override { return eng::Scene::init(); }
 };
 
-using TestLobby = Recording<LobbyScene>;
-using TestTable = Recording<GameBasicScene>;
-using TestBaiRen = Recording<BaiRenBasicScene>;
+using TestLobby = Recording<test::RecordingLobbyScene>;
+using TestTable = Recording<test::RecordingGameBasicScene>;
+using TestBaiRen = Recording<test::RecordingBaiRenScene>;
 using TestLogin = Recording<PlainScene>;
 
 PayloadWriter event(int kind, int p1, const std::string& p2, int p3 = 0, int p4 = 0, const std::string& p5 = "",
@@ -89,51 +94,17 @@ PayloadWriter root(const MsgType& answered, int result, const std::string& reaso
     return w;
 }
 
-class NetDispatch : public test::EngineFixture {
+// The fixture's connection; frames are put into the receive buffer and dispatched by the scene's
+// receiver directly.
+class NetDispatch : public test::GameFixture {
 protected:
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        ZQNetWorkManager::destroyInstance();
-        manager()->Connect("", 0);
-        manager()->m_IsNotLogin = false;
-        GlobalView::getInstance()->resetRecord();
-        GameLogicManager::getInstance()->resetRecord();
-        ZQToast::shown().clear();
+        test::GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
         user->setGameGold("0");
-        user->setBindFacebook(0);
-        user->setBindTelephone(0);
         user->setIsShowBrokeHelp(false);
-        user->magicVector.clear();
-        user->magicUseVector.clear();
-        user->backpackVector.clear();
-        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-        invite->clearCurInviteData();
-        invite->setBuddyIdCount(0);
-        invite->setBuddyIdList({});
-        GameMatchDataManager::getInstance()->clearCurMatchData();
-        ZQDataManager* data = ZQDataManager::getInstance();
-        data->m_startData = GameStartData();
-        data->m_curGameRoom = GameRoom();
-        data->m_curMatchRoom = MatchRoom();
-        data->m_gameZone.ClearRoomsData();
-        GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
-        global->setStartGameType(1);
-        global->setCurPlayId(0);
-        global->setCurGameId(0);
-        global->setPlayRoomId(0);
-        PlatformUtils::sendLoginOutCalls = 0;
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        GameLogicManager::getInstance()->resetRecord();
-        test::EngineFixture::TearDown();
     }
 
     ZQNetWorkManager* manager() { return ZQNetWorkManager::getInstance(); }
@@ -164,15 +135,13 @@ protected:
     }
     // Puts one frame into the receive buffer and runs the dispatch on it.
     NetRecvExecute::FrameResult deliver(const MsgType& type, const PayloadWriter& payload = PayloadWriter()) {
+        // (The fixture's deliver goes through the scene's step; these tests call the dispatch itself.)
         Bytes b = frame(type, payload);
         socket()->InjectRecvBytes(b.data(), long(b.size()));
         return receiver->dispatchBufferedFrame();
     }
     // Type of the last request frame built.
-    int lastRequestType() {
-        const unsigned char* f = socket()->GetSendBuffer();
-        return f[4] * 65536 + f[5] * 256 + f[6];
-    }
+    int lastRequestType() { return test::lastBuiltType(); }
     eng::Scene* running() { return director()->getRunningScene(); }
     template <class T>
     std::vector<T*> childrenOf(eng::Node* parent) {
@@ -182,6 +151,15 @@ protected:
         return out;
     }
     LoadingScene* nextLoading() { return dynamic_cast<LoadingScene*>(director()->getNextScene()); }
+    // One-button notices on the running scene showing the text.
+    int noticesSaying(const std::string& text) {
+        int n = 0;
+        for (CommDialog* d : childrenOf<CommDialog>(running())) n += test::showsText(d, text);
+        return n;
+    }
+    std::vector<test::ToastSeen> toastsShown() {
+        return test::watchToasts([this] { step(); });
+    }
 
     NetRecvExecute* receiver = nullptr;
 };
@@ -209,7 +187,7 @@ TEST_F(NetDispatch, GlobalTypesGoToTheirHandlersAndNeverToTheScene) {
 TEST_F(NetDispatch, EachGlobalTypeReachesItsOwnHandler) {
     lobby();
     deliver(MsgType(4, 0, 0), PayloadWriter().writeString("server down at 3"));
-    EXPECT_EQ(GlobalView::getInstance()->weihuCalls, 1);
+    EXPECT_EQ(noticesSaying("server down at 3"), 1);
     deliver(MsgType(1, 1, 70), PayloadWriter().writeShort(2).writeInt(11).writeInt(12));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getBuddyIdList(), (std::vector<int>{11, 12}));
     deliver(MsgType(0, 0, 7), event(2, 0, "777"));
@@ -293,13 +271,14 @@ TEST_F(NetDispatch, RootResultsOfOtherLoginAndEnterGameAreConsumed) {
     TestLobby* scene = lobby();
     deliver(MsgType(0, 0, 0), root(MsgType(0, 0, 0), 0, "elsewhere"));
     EXPECT_TRUE(manager()->getIsOtherLogin());
-    EXPECT_EQ(GlobalView::getInstance()->otherLoginCalls, 1);
+    EXPECT_EQ(noticesSaying("elsewhere"), 1);
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 4), 0, "ok"));
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 4), 2, "full"));
-    EXPECT_EQ(GlobalView::getInstance()->startGameFailedCalls, 1);
+    EXPECT_EQ(noticesSaying("ok"), 0);
+    EXPECT_EQ(noticesSaying("full"), 1);
     EXPECT_TRUE(scene->roots.empty());
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 11), 3, "cannot continue"));
-    EXPECT_EQ(GlobalView::getInstance()->startGameFailedCalls, 2);
+    EXPECT_EQ(noticesSaying("cannot continue"), 1);
     EXPECT_EQ(scene->roots, std::vector<int>{0x06010B}) << "a continue result reaches the scene too";
     deliver(MsgType(0, 0, 0), root(MsgType(1, 1, 64), 0, "gift sent"));
     EXPECT_EQ(scene->roots.back(), 0x010140);
@@ -309,7 +288,7 @@ TEST_F(NetDispatch, EnterGameResultFourAsksToReturnResultTenEntersAgainWithoutRo
     lobby();
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 4), 4, "still playing"));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 2);
-    EXPECT_EQ(GameLogicManager::getInstance()->requestBackGameCalls, 1);
+    EXPECT_EQ(logCount("GameLogicManager::requestBackGame"), 1);
     ASSERT_EQ(childrenOf<CommDialog>(running()).size(), 1u);
     EXPECT_EQ(childrenOf<CommDialog>(running())[0]->getMessage(), "still playing");
 
@@ -366,9 +345,10 @@ TEST_F(NetDispatch, JoinRefusedShowsTheReasonByWhereTheInvitationWasAccepted) {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setIsAcceptInvitedAtRoom(true);
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 51), 1, "room full"));
-    ASSERT_EQ(ZQToast::shown().size(), 1u);
-    EXPECT_EQ(ZQToast::shown()[0].text, "room full");
-    EXPECT_FLOAT_EQ(ZQToast::shown()[0].seconds, 4);
+    std::vector<test::ToastSeen> toasts = toastsShown();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, "room full");
+    EXPECT_NEAR(toasts[0].seconds, 4, 0.02f);
     EXPECT_FALSE(invite->getIsAcceptInvitedAtRoom());
     EXPECT_FALSE(invite->getIsAcceptInvitedAtLobby());
 
@@ -385,7 +365,7 @@ TEST_F(NetDispatch, JoinRefusedShowsTheReasonByWhereTheInvitationWasAccepted) {
 
 TEST_F(NetDispatch, RoomLimitsAreStoredOnlyWhenFiveArrive) {
     TestLobby* scene = lobby();
-    MainViewLayer* view = MainViewLayer::create();
+    test::RecordingMainView* view = test::RecordingMainView::create();
     scene->addChild(view);
     scene->setpMainView(view);
     eng::UserDefault* d = eng::UserDefault::getInstance();
@@ -397,12 +377,12 @@ TEST_F(NetDispatch, RoomLimitsAreStoredOnlyWhenFiveArrive) {
         EXPECT_EQ(d->getStringForKey("Union", ""), "3");
         EXPECT_EQ(d->getStringForKey("MLord", ""), "4");
         EXPECT_EQ(d->getStringForKey("HappyLimit", "none"), "none");
-        EXPECT_TRUE(MainViewLayer::hasLockMark(view->getEntrance(1)));
+        EXPECT_EQ(view->notifyRoomLockCalls, 0);
     }
     deliver(MsgType(0, 0, 7), event(19, 3, "10|20|30|40|50", 4));
     EXPECT_EQ(d->getStringForKey("HappyLimit", ""), "10");
     EXPECT_EQ(d->getStringForKey("InviteLimit2", ""), "50");
-    EXPECT_FALSE(MainViewLayer::hasLockMark(view->getEntrance(1))) << "the locks were refreshed";
+    EXPECT_EQ(view->notifyRoomLockCalls, 1);
 }
 
 TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
@@ -477,26 +457,28 @@ TEST_F(NetDispatch, FriendResultsToastAndAskAgain) {
     deliver(MsgType(0, 0, 7), event(5, 0, "added"));
     EXPECT_EQ(manager()->getSendMsgId(), before + 1);
     EXPECT_EQ(lastRequestType(), 0x010146) << "the invitable friends, even with no window open";
-    ASSERT_EQ(ZQToast::shown().size(), 2u);
-    EXPECT_FLOAT_EQ(ZQToast::shown()[1].seconds, 2.5f);
+    std::vector<test::ToastSeen> toasts = toastsShown();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_NEAR(toasts[1].seconds, 2.5f, 0.02f);
 }
 
 TEST_F(NetDispatch, ToastKindsAndTheirDurations) {
     lobby();
     deliver(MsgType(0, 0, 7), event(16, 1, ""));
     deliver(MsgType(0, 0, 7), event(16, 0, "x"));
-    EXPECT_TRUE(ZQToast::shown().empty());
+    EXPECT_TRUE(test::toastsOnScreen().empty());
+    for (int kind : {0, 18, 36, 44, 48, 51, 55, -3}) deliver(MsgType(0, 0, 7), event(kind, 0, "quiet"));
+    EXPECT_TRUE(test::toastsOnScreen().empty());
     deliver(MsgType(0, 0, 7), event(16, 1, "six"));
     deliver(MsgType(0, 0, 7), event(4, 0, "four"));
     deliver(MsgType(0, 0, 7), event(12, 0, "three"));
     deliver(MsgType(0, 0, 7), event(47, 0, "two"));
-    ASSERT_EQ(ZQToast::shown().size(), 4u);
-    EXPECT_FLOAT_EQ(ZQToast::shown()[0].seconds, 6);
-    EXPECT_FLOAT_EQ(ZQToast::shown()[1].seconds, 4);
-    EXPECT_FLOAT_EQ(ZQToast::shown()[2].seconds, 3);
-    EXPECT_FLOAT_EQ(ZQToast::shown()[3].seconds, 2);
-    for (int kind : {0, 18, 36, 44, 48, 51, 55, -3}) deliver(MsgType(0, 0, 7), event(kind, 0, "quiet"));
-    EXPECT_EQ(ZQToast::shown().size(), 4u);
+    std::vector<test::ToastSeen> toasts = toastsShown();
+    ASSERT_EQ(toasts.size(), 4u);
+    EXPECT_NEAR(toasts[0].seconds, 6, 0.02f);
+    EXPECT_NEAR(toasts[1].seconds, 4, 0.02f);
+    EXPECT_NEAR(toasts[2].seconds, 3, 0.02f);
+    EXPECT_NEAR(toasts[3].seconds, 2, 0.02f);
 }
 
 TEST_F(NetDispatch, ReliefGrantIsHiddenInTheHundredPlayerSceneWithoutItsFlag) {
@@ -515,7 +497,7 @@ TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
     TestLobby* scene = lobby();
     deliver(MsgType(0, 0, 7), event(54, 1, "bound"));
     EXPECT_EQ(UserData::getInstance()->getBindFacebook(), 0) << "no profile window: nothing";
-    UserInfoLayer2* profile = UserInfoLayer2::create();
+    test::RecordingProfile* profile = test::RecordingProfile::create();
     scene->addChild(profile, 200, 1005);
     UserData::getInstance()->setFbName("Ann");
     eng::UserDefault::getInstance()->setStringForKey("fb_email_key", "ann@x");
@@ -530,7 +512,7 @@ TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
     EXPECT_EQ(lastRequestType(), 0x01012E);
     deliver(MsgType(0, 0, 7), event(54, 0, "failed"));
     EXPECT_EQ(profile->reLoginCalls, 1);
-    EXPECT_EQ(PlatformUtils::sendLoginOutCalls, 1);
+    EXPECT_EQ(fakeHost().countOf(host::kFacebookHelperClass, "sendLoginOut"), 1u);
 }
 
 TEST_F(NetDispatch, BottomCardShownEarlyNeedsALiveTableAndASlot) {
@@ -538,16 +520,26 @@ TEST_F(NetDispatch, BottomCardShownEarlyNeedsALiveTableAndASlot) {
     MyCardsLayer* hand = MyCardsLayer::create();
     eng::RefPtr<MyCardsLayer> keep(hand);
     t->addChild(hand);
-    GameLogicManager::getInstance()->setpUIMyCardLayer(hand);
+    // The hand tells the top bar of every bottom card it shows.
+    test::RecordingTopMenu* top = test::RecordingTopMenu::create();
+    eng::RefPtr<test::RecordingTopMenu> keepTop(top);
+    t->addChild(top);
+    GameLogicManager* logic = GameLogicManager::getInstance();
+    logic->setpUIMyCardLayer(hand);
+    logic->setpUIGameTopMenuLayer(top);
+    logic->setGameState(3);
     deliver(MsgType(0, 0, 7), event(28, 100, "", 0x21));
-    EXPECT_EQ(hand->showPerCardCalls, 0) << "slot 100 does not exist";
+    EXPECT_EQ(top->delectSprietUseCalls, 0) << "slot 100 does not exist";
     deliver(MsgType(0, 0, 7), event(28, 2, "", 0x21));
-    EXPECT_EQ(hand->showPerCardCalls, 1);
-    EXPECT_EQ(hand->lastIndex, 2);
-    EXPECT_EQ(hand->lastByte, 0x21);
+    EXPECT_EQ(top->delectSprietUseCalls, 1);
+    auto* shown = dynamic_cast<CardSprite*>(hand->getChildByTag(MyCardsLayer::kTagBottomCard + 2));
+    ASSERT_NE(shown, nullptr) << "bottom card 2 is shown";
+    EXPECT_EQ(shown->poker.getPokerValue(), 0x21);
+    EXPECT_EQ(hand->getChildByTag(MyCardsLayer::kTagBottomCard + 1), nullptr);
     lobby();
     deliver(MsgType(0, 0, 7), event(28, 1, "", 0x21));
-    EXPECT_EQ(hand->showPerCardCalls, 1) << "the controller's layer of a table that is gone is not used";
+    EXPECT_EQ(top->delectSprietUseCalls, 1) << "the controller's layer of a table that is gone is not used";
+    EXPECT_EQ(hand->getChildByTag(MyCardsLayer::kTagBottomCard + 1), nullptr);
 }
 
 TEST_F(NetDispatch, InvitationIsStoredAndShownOrDropped) {
@@ -558,7 +550,7 @@ TEST_F(NetDispatch, InvitationIsStoredAndShownOrDropped) {
     EXPECT_EQ(invite->getInvitePassWordStr(), "778899");
     EXPECT_EQ(invite->getInvitePlayTypeName(), "Laizi");
     EXPECT_EQ(invite->getInviteUserName(), "Bob");
-    EXPECT_NE(scene->getChildByTag(LobbyTag::PrivateInvite), nullptr) << "the invitation is shown";
+    EXPECT_EQ(scene->broadInvitedCalls, 1);
 
     invite->clearCurInviteData();
     deliver(MsgType(0, 0, 7), event(10, 0, "x,y,6"));
@@ -603,19 +595,19 @@ TEST_F(NetDispatch, PrivateRoomResumptionWithNineFieldsKeepsTheRest) {
     EXPECT_EQ(invite->getBaseFortone(), 150);
     EXPECT_EQ(invite->getPlayCount(), 9);
     EXPECT_EQ(invite->getPlayTypeName(), "kept");
-    EXPECT_EQ(GameLogicManager::getInstance()->inviteResumeNotPlayCalls, 1);
+    EXPECT_EQ(logCount("GameLogicManager::onInviteResumeNotPlay"), 1);
 }
 
 TEST_F(NetDispatch, TableEventsCheckTheirConditions) {
     TestTable* t = table();
     GameGlobalDataManager::getInstance()->setCurPlayId(42);
     deliver(MsgType(0, 0, 7), event(13, 41, "", 0, 0, "", 9));
-    EXPECT_EQ(GameLogicManager::getInstance()->invitePlayerResumeCalls, 0);
+    EXPECT_EQ(logCount("GameLogicManager::onInvitePlayerResume"), 0);
     deliver(MsgType(0, 0, 7), event(13, 42, "", 0, 0, "", 9));
-    EXPECT_EQ(GameLogicManager::getInstance()->lastUserId, 9);
+    EXPECT_EQ(logCount("GameLogicManager::onInvitePlayerResume 9"), 1);
     GameLogicManager::getInstance()->setCurRoomType(2);
     deliver(MsgType(0, 0, 7), event(15, 0, "match notice"));
-    EXPECT_TRUE(ZQToast::shown().empty()) << "no match notice in a classic room";
+    EXPECT_TRUE(test::toastsOnScreen().empty()) << "no match notice in a classic room";
     deliver(MsgType(0, 0, 7), event(11, 1, ""));
     EXPECT_EQ(t->sendInvitedSuccessCalls, 1);
     deliver(MsgType(0, 0, 7), event(42, 3, "1:2"));
@@ -641,28 +633,30 @@ PayloadWriter userResult(int type, int result, const std::string& desc, const st
 
 TEST_F(NetDispatch, UserResultsGoToTheWindowThatAsked) {
     TestLobby* scene = lobby();
-    SignInLayer* sign = SignInLayer::create();
+    test::RecordingSignIn* sign = test::RecordingSignIn::create();
     scene->addChild(sign, 200, 1004);
     deliver(MsgType(1, 1, 8), userResult(14, 0, "already signed"));
     EXPECT_EQ(sign->signCalls, 0);
-    ASSERT_EQ(ZQToast::shown().size(), 1u);
-    EXPECT_FLOAT_EQ(ZQToast::shown()[0].seconds, 0.8f);
+    std::vector<test::ToastSeen> toasts = toastsShown();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_NEAR(toasts[0].seconds, 0.8f, 0.02f);
     deliver(MsgType(1, 1, 8), userResult(15, 1, "made up"));
     EXPECT_EQ(sign->supplyCalls, 1);
     EXPECT_EQ(sign->lastRecord.Desc, "made up");
     EXPECT_EQ(sign->lastRecord.Param, 7);
 
     deliver(MsgType(1, 1, 8), userResult(16, 1, "a fine item", "10011107", "Counter"));
-    GlobalView* view = GlobalView::getInstance();
-    EXPECT_EQ(view->lastItemName, "Counter");
-    EXPECT_EQ(view->lastItemDesc, "a fine item");
-    EXPECT_EQ(view->lastItemPic, "10011107");
+    auto* detail = dynamic_cast<ItemInfoDialog*>(running()->getChildByTag(GlobalView::kItemDetailTag));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getItem().MagicName, "Counter");
+    EXPECT_EQ(detail->getItem().MagicDesc, "a fine item");
+    EXPECT_EQ(detail->getItem().MagicPic, "10011107");
 
     OfficeLayerNew* newer = OfficeLayerNew::create();
     scene->addChild(newer, 200, 1019);
     deliver(MsgType(1, 1, 8), userResult(18, 1, "salary"));
     newer->removeFromParent();
-    OfficeLayer* older = OfficeLayer::create();
+    test::RecordingOffice* older = test::RecordingOffice::create();
     scene->addChild(older, 200, 1019);
     deliver(MsgType(1, 1, 8), userResult(18, 1, "salary"));
     EXPECT_EQ(older->awardFrameCalls, 1);
@@ -675,7 +669,7 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     std::vector<CommDialog*> dialogs = childrenOf<CommDialog>(scene);
     ASSERT_EQ(dialogs.size(), 1u);
     eng::Node* bg = dialogs[0]->getpBg();
-    eng::Node* strip = bg->getChildByName("awardStrip");
+    auto* strip = bg->getChildByName<eng::ui::ListView*>("awardStrip");
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->getChildrenCount(), 1u) << "entries with fewer than five fields add no cell";
     eng::Node* cellBg = strip->getChildren().at(0)->getChildren().at(0);
@@ -691,7 +685,7 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     deliver(MsgType(0, 0, 7), event(35, 0, "1001:5:Gold:gold:1|2002:1:Card:card:0", 0, 0, ""));
     dialogs = childrenOf<CommDialog>(scene);
     ASSERT_EQ(dialogs.size(), 2u);
-    strip = dialogs[1]->getpBg()->getChildByName("awardStrip");
+    strip = dialogs[1]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
     ASSERT_EQ(strip->getChildrenCount(), 2u);
     std::vector<std::string> captions;
     for (eng::Node* cell : strip->getChildren())
@@ -700,7 +694,8 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     EXPECT_EQ(captions, (std::vector<std::string>{"Gold x5", "Card"}));
 
     deliver(MsgType(0, 0, 7), event(35, 0, "", 0, 0, "none"));
-    EXPECT_EQ(childrenOf<CommDialog>(scene)[2]->getpBg()->getChildByName("awardStrip")->getChildrenCount(), 0u);
+    strip = childrenOf<CommDialog>(scene)[2]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
+    EXPECT_EQ(strip->getChildrenCount(), 0u);
     UserData::getInstance()->setpIsMyGameRetina(false);
 }
 
@@ -723,12 +718,12 @@ TEST_F(NetDispatch, MatchStatusTenActsOnlyOnTheStoredStatus) {
     deliver(MsgType(6, 2, 47), matchStatus(10));
     EXPECT_EQ(match->getStatus(), 3);
     EXPECT_EQ(match->getRemainTable(), 0);
-    EXPECT_EQ(GameLogicManager::getInstance()->matchStatusViewCalls, 0);
+    EXPECT_EQ(logCount("GameLogicManager::showMatchStatusView"), 0);
     match->setStatus(6);
     deliver(MsgType(6, 2, 47), matchStatus(10));
     EXPECT_EQ(match->getStatus(), 10);
     EXPECT_EQ(match->getRemainTable(), 4);
-    EXPECT_EQ(GameLogicManager::getInstance()->matchStatusViewCalls, 1);
+    EXPECT_EQ(logCount("GameLogicManager::showMatchStatusView"), 1);
     EXPECT_EQ(match->getMatchId(), 0) << "nothing else of the message is stored";
 }
 
@@ -807,7 +802,7 @@ TEST_F(NetDispatch, ByeIsStoredOnlyForTheOwnPlayerAtTheTable) {
     deliver(MsgType(6, 2, 50), w);
     EXPECT_EQ(GameMatchDataManager::getInstance()->getPoint(), 70);
     EXPECT_EQ(GameMatchDataManager::getInstance()->getCurPlay(), 4);
-    EXPECT_EQ(GameLogicManager::getInstance()->matchWaitForOtherCalls, 1);
+    EXPECT_EQ(logCount("GameLogicManager::showMatchWaitForOtherView"), 1);
     EXPECT_TRUE(consoleContains("------->>NetRecvExecute 491 轮空"));
 }
 
@@ -819,7 +814,7 @@ TEST_F(NetDispatch, InvitableFriendsAndMaintenance) {
     deliver(MsgType(1, 1, 70), PayloadWriter().writeShort(30000).writeInt(1));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getBuddyIdCount(), 0) << "a count the frame cannot hold";
     deliver(MsgType(4, 0, 0), PayloadWriter().writeString("1102"));
-    EXPECT_EQ(GlobalView::getInstance()->weihuCalls, 0);
+    EXPECT_EQ(running()->getChildByTag(GlobalView::kStartGameFailedTag), nullptr);
 }
 
 TEST_F(NetDispatch, RecoveryNoticeFillsTheCurrentRoom) {
@@ -912,7 +907,7 @@ TEST_F(NetDispatch, GameResumeFillsTheStoredRecordAndGoesToTheTable) {
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), 4242);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 3);
     ASSERT_NE(nextLoading(), nullptr);
-    EXPECT_EQ(GameLogicManager::getInstance()->processResumeCalls, 0);
+    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 0);
 }
 
 TEST_F(NetDispatch, GameResumeAtTheTableHandsTheRecordToTheController) {
@@ -920,8 +915,9 @@ TEST_F(NetDispatch, GameResumeAtTheTableHandsTheRecordToTheController) {
     deliver(MsgType(7, 1, 23), resume({{kOwn, 0, 0}}, 1, 0, ""));
     GameLogicManager* logic = GameLogicManager::getInstance();
     EXPECT_TRUE(logic->getpIsThisRoundResume());
-    EXPECT_EQ(logic->processResumeCalls, 1);
-    EXPECT_EQ(logic->lastRecord, &ZQDataManager::getInstance()->m_startData);
+    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 1);
+    EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getPlayerIds(), std::vector<int>{kOwn})
+        << "the controller is handed the record just read";
     EXPECT_EQ(director()->getNextScene(), nullptr);
 }
 
@@ -959,7 +955,7 @@ TEST_F(NetDispatch, ResumeWithANegativeOrImpossiblePlayerCountIsDropped) {
     table();
     deliver(MsgType(7, 1, 23), resume({}, 0, 0, "", -3));
     deliver(MsgType(7, 1, 23), resume({{kOwn, 0, 0}}, 0, 0, "", 100));
-    EXPECT_EQ(GameLogicManager::getInstance()->processResumeCalls, 0);
+    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 0);
     EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getPlayerIds().size(), 0u);
 }
 
@@ -967,7 +963,7 @@ TEST_F(NetDispatch, ResumeWithNoPlayersStillReadsThePrivateBlock) {
     table();
     deliver(MsgType(7, 1, 23), resume({}, 0, 1, "9,77"));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getRoomId(), 77);
-    EXPECT_EQ(GameLogicManager::getInstance()->processResumeCalls, 1);
+    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 1);
 }
 
 PayloadWriter matchStart(const std::vector<int>& ids, int fanOfFirst) {
@@ -1017,7 +1013,7 @@ TEST_F(NetDispatch, MatchStartAtTheTableIsProcessedAtOnce) {
     deliver(MsgType(7, 1, 21), matchStart({kOwn}, 4));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 5);
     EXPECT_EQ(GameLogicManager::getInstance()->getBaseMultiple(), 1);
-    EXPECT_EQ(GameLogicManager::getInstance()->processMatchStartCalls, 1);
+    EXPECT_EQ(logCount("GameLogicManager::ProcessMatchStart"), 1);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), 555);
 }
 
@@ -1104,7 +1100,7 @@ PayloadWriter props(int store, int k, int m, int fidBase = 10011107) {
 
 TEST_F(NetDispatch, TablePropsFillThePropListAndTheItemMap) {
     TestTable* t = table();
-    PockerRecordLayer* counter = PockerRecordLayer::create();
+    test::RecordingCardCounter* counter = test::RecordingCardCounter::create();
     t->addChild(counter);
     t->setpPockerRecordLayer(counter);
     GameLogicManager* logic = GameLogicManager::getInstance();
@@ -1137,12 +1133,15 @@ TEST_F(NetDispatch, BackpackRepliesAreRoutedByStore) {
     EXPECT_EQ(UserData::getInstance()->magicVector.size(), 1u);
     deliver(MsgType(17, 3, 7), PayloadWriter().writeInt(kOwn).writeInt(1001).writeInt(1006).writeShort(0));
     EXPECT_TRUE(UserData::getInstance()->backpackVector.empty());
-    BackpackLayer* pack = dynamic_cast<BackpackLayer*>(scene->getChildByTag(1003));
-    ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(pack->getLocalZOrder(), 200);
-    EXPECT_EQ(pack->dataReciverCalls, 1);
+    BackpackLayer* opened = dynamic_cast<BackpackLayer*>(scene->getChildByTag(1003));
+    ASSERT_NE(opened, nullptr) << "the reply opens the backpack";
+    EXPECT_EQ(opened->getLocalZOrder(), 200);
+    opened->removeFromParent();
+    test::RecordingBackpack* pack = test::RecordingBackpack::create();
+    scene->addChild(pack, 200, 1003);
     deliver(MsgType(17, 3, 7), PayloadWriter().writeInt(kOwn).writeInt(1001).writeInt(1006).writeShort(0));
-    EXPECT_EQ(pack->dataReciverCalls, 2) << "the open window reads the rest";
+    EXPECT_EQ(pack->dataReciverCalls, 1) << "the open window reads the rest";
+    EXPECT_EQ(scene->getChildByTag(1003), pack) << "and no second one is opened";
 }
 
 }  // namespace

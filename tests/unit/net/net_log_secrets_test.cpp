@@ -13,6 +13,8 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -20,39 +22,27 @@ using test::MsgType;
 using test::PayloadWriter;
 
 // The hex form of the frame dumps.
-std::string dumpHex(const std::string& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char b = (unsigned char)text[i];
-        if (i) out += "::";
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
+std::string dumpHex(const std::string& text) { return test::hex(text, "::"); }
 
 // What the connection writes, read back from the log file and the console.
 class AuditNetSecrets : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
+        test::resetGameSingletons();
         files()->setWritablePath(tempDir());
         files()->createDirectory(tempDir() + "sdcard");
-        LogUtil::destroyInstance();
         eng::UserDefault::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         GameGlobalDataManager::getInstance()->setCurSceneType(1);
         UserData::getInstance()->setUserID(500);
         UserData::getInstance()->setBindTelephone(0);
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         eng::UserDefault::destroyInstance();
-        LogUtil::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
     std::string logText() { return files()->getStringFromFile(tempDir() + "sdcard/ZoqaPMKLog.log"); }

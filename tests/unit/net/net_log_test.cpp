@@ -15,6 +15,8 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -24,17 +26,7 @@ using test::PayloadWriter;
 using test::ServerFrame;
 
 // The hex form the dumps use for a text.
-std::string dumpHex(const std::string& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char b = (unsigned char)text[i];
-        if (i) out += "::";
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
+std::string dumpHex(const std::string& text) { return test::hex(text, "::"); }
 
 class NetLogMasking : public test::EngineFixture {
 protected:
@@ -42,8 +34,7 @@ protected:
         test::EngineFixture::SetUp();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
         eng::UserDefault::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         GameGlobalDataManager::getInstance()->setCurSceneType(1);
         NetLog::setObserver(
@@ -51,9 +42,9 @@ protected:
     }
     void TearDown() override {
         NetLog::setObserver(nullptr);
-        ZQNetWorkManager::destroyInstance();
         eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     bool logged(const std::string& text) const {

@@ -20,6 +20,8 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -31,16 +33,6 @@ void guild(char sub, int a, int b, int value, const char* text) {
     MsgCommonRequest::sendGuildCommand(sub, a, b, value, t);
 }
 
-std::string hexOf(const unsigned char* p, long n) {
-    std::string out;
-    char buf[4];
-    for (long i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, i ? " %02X" : "%02X", p[i]);
-        out += buf;
-    }
-    return out;
-}
-
 // A connection object without a connection: every writer fills the send buffer, the send itself
 // fails, and the test reads the frame that was built.
 class NetWriters : public test::EngineFixture {
@@ -49,9 +41,7 @@ protected:
         test::EngineFixture::SetUp();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
         eng::UserDefault::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
-        ASSERT_NE(socket(), nullptr);
+        ASSERT_NE(test::openUnconnectedCapture(), nullptr);
 
         UserData* user = UserData::getInstance();
         user->setUserID(0x12345678);
@@ -73,14 +63,14 @@ protected:
         MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         eng::Configuration::getInstance()->clear();
         eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     // Type and payload of the last frame built.
-    std::string body() { return hexOf(socket()->GetSendBuffer() + 4, socket()->GetSendIndex() - 4); }
+    std::string body() { return test::lastBuiltHex(); }
 };
 
 struct WriterCase {
@@ -244,11 +234,11 @@ TEST_F(NetWriters, HeaderCarriesTheSequenceWordOfThePreparedCounters) {
     m->setSendMsgId(0);
     MsgLordGameRequest::sendJiaBei(0);
     EXPECT_EQ(m->getSendMsgId(), 1);
-    EXPECT_EQ(hexOf(socket()->GetSendBuffer(), 4), "11 00 00 06");  // L 17, word 3 << 9
+    EXPECT_EQ(test::hex(socket()->GetSendBuffer(), 4), "11 00 00 06");  // L 17, word 3 << 9
     m->setRecvMsgId(-1);
     m->setSendMsgId(0);
     MsgInviteGameRequest::sendGetBuddyListReq();
-    EXPECT_EQ(hexOf(socket()->GetSendBuffer(), 7), "03 00 00 FE 01 01 46");  // no payload: L 3
+    EXPECT_EQ(test::hex(socket()->GetSendBuffer(), 7), "03 00 00 FE 01 01 46");  // no payload: L 3
 }
 
 TEST_F(NetWriters, LogonStoresTheAccountAndThePhoneFlag) {

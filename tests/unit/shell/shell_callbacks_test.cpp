@@ -21,6 +21,8 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/TestServer.h"
 #include "unit/shell/ShellFrames.h"
 
@@ -34,17 +36,13 @@ class ShellCallbacks : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        test::resetGameSingletons();
         NativeCallbacks::clearAll();
         PlatformCallbacks::registerAll();
         HostRegistry::getInstance()->clear();
         fake.reset(new FakeHost());
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
-        AccountUtils::destroyInstance();
-        PlantformChargeUtils::destroyInstance();
-        ZQSoundManager::destroyInstance();
-        ZQDataManager::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         UserData::getInstance()->setUserID(kUser);
         UserData::getInstance()->setFbName("");
         eng::Configuration::getInstance()->clear();
@@ -52,15 +50,13 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        ZQNetWorkManager::destroyInstance();
-        PlantformChargeUtils::destroyInstance();
-        AccountUtils::destroyInstance();
         NativeCallbacks::clearAll();
         fake.reset();
         HostRegistry::getInstance()->clear();
         host::ProtectedStorage::setDefaultFolder("");
         eng::Configuration::getInstance()->clear();
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
     // Nothing in the console or the log may show these.

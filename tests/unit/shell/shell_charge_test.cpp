@@ -10,6 +10,8 @@
 #include "HostClasses.h"
 #include "base/Configuration.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "unit/shell/ShellFrames.h"
 
 using namespace host;
@@ -24,22 +26,20 @@ class ShellCharge : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        test::resetGameSingletons();
         HostRegistry::getInstance()->clear();
         fake.reset(new FakeHost());
         fake->answer(kPayToolClass, "pay", kPaySig, HostValue());
-        PlantformChargeUtils::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
+        test::openUnconnectedCapture();
         ASSERT_NE(ZQNetWorkManager::getInstance()->getCurSocket(), nullptr);
         UserData::getInstance()->setUserID(0x01020304);
         eng::Configuration::getInstance()->setValue("game.sp", eng::Value(9));
     }
     void TearDown() override {
-        PlantformChargeUtils::destroyInstance();
-        ZQNetWorkManager::destroyInstance();
         fake.reset();
         HostRegistry::getInstance()->clear();
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
 
     static QVChargeData* item(int itemId, int magicNum = 0) {

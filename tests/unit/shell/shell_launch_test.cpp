@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameReset.h"
 
 using namespace host;
 
@@ -39,9 +40,9 @@ class ShellLaunch : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        test::resetGameSingletons();
         HostRegistry::getInstance()->clear();
         fake.reset(new FakeHost());
-        LogUtil::destroyInstance();
         eng::Configuration::getInstance()->clear();
         // No packaged resources: the tests decide which configuration exists.
         res = tempDir() + "res/";
@@ -51,11 +52,11 @@ protected:
     }
     void TearDown() override {
         delegate.reset();
-        LogUtil::destroyInstance();
         fake.reset();
         HostRegistry::getInstance()->clear();
         eng::Configuration::getInstance()->clear();
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     void config(const std::string& entries, int format = 1) {
         std::string plist =

@@ -5,6 +5,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -12,16 +13,16 @@ class ShellLog : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        test::resetGameSingletons();
         eng::Clock::getInstance()->setTimeZone("UTC0");
         clock().setWall(1704463509);  // 2024-01-05 14:05:09 UTC
         sdcard = tempDir() + "sdcard/";
         files()->createDirectory(sdcard);
-        LogUtil::destroyInstance();
     }
     void TearDown() override {
-        LogUtil::destroyInstance();
         eng::Clock::getInstance()->setTimeZone("");
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
     std::string logText() { return files()->getStringFromFile(sdcard + "ZoqaPMKLog.log"); }

@@ -8,6 +8,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ class ShellSound : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameSoundManager::destroyInstance();
-        ZQSoundManager::destroyInstance();
+        test::resetGameSingletons();
         res = tempDir() + "res/";
         eng::FileUtils* files = eng::FileUtils::getInstance();
         files->createDirectory(res + "res/Audio/mp3");
@@ -58,9 +58,8 @@ protected:
         audio()->clearRecord();
     }
     void TearDown() override {
-        GameSoundManager::destroyInstance();
-        ZQSoundManager::destroyInstance();
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     eng::SimpleAudioEngine* audio() { return eng::SimpleAudioEngine::getInstance(); }
     std::vector<std::string> effectFiles() {

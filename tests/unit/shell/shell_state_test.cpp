@@ -10,6 +10,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -93,13 +94,13 @@ class ShellAccounts : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        test::resetGameSingletons();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
-        AccountUtils::destroyInstance();
     }
     void TearDown() override {
-        AccountUtils::destroyInstance();
         host::ProtectedStorage::setDefaultFolder("");
         EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     AccountUtils* accounts() { return AccountUtils::getInstance(); }
     std::string stored() { return eng::UserDefault::getInstance()->getStringForKey("qv_account_key", ""); }

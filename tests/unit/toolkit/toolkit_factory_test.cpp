@@ -19,22 +19,15 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
+#include "support/GameFixture.h"
+#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
+#include "support/Toasts.h"
 #include "ui/ImageView.h"
 
 using namespace eng;
 
 namespace {
-
-std::string hexOf(const unsigned char* p, long n) {
-    std::string out;
-    char buf[4];
-    for (long i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, i ? " %02X" : "%02X", p[i]);
-        out += buf;
-    }
-    return out;
-}
 
 class FactoryTest : public test::EngineFixture {
 protected:
@@ -133,14 +126,13 @@ protected:
     void SetUp() override {
         FactoryTest::SetUp();
         FileUtils::getInstance()->setWritablePath(tempDir());
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);  // builds frames, sends nowhere
+        test::openUnconnectedCapture();
         UserData::getInstance()->setUserID(0x12345678);
         m_scene = runScene();
     }
     void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
         test::EngineFixture::TearDown();
+        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     Scene* m_scene = nullptr;
@@ -159,8 +151,7 @@ TEST_F(ItemTapTest, TapOnAnItemWithADetailIdAsksForItsDetails) {
     ASSERT_TRUE(test::tapNode(view));
     ASSERT_GE(socket()->GetSendIndex(), 4);
     // 1.1.1: user id (64 bits), type 68, game 1001, the detail id, an empty text.
-    EXPECT_EQ(hexOf(socket()->GetSendBuffer() + 4, socket()->GetSendIndex() - 4),
-              "01 01 01 78 56 34 12 00 00 00 00 44 E9 03 00 00 B9 0B 00 00 00 00");
+    EXPECT_EQ(test::lastBuiltHex(), "01 01 01 78 56 34 12 00 00 00 00 44 E9 03 00 00 B9 0B 00 00 00 00");
 }
 
 TEST_F(ItemTapTest, WithoutADetailIdATapSendsNothing) {
@@ -273,16 +264,14 @@ TEST_F(FactoryTest, OlderHelpers) {
 
 TEST_F(FactoryTest, ShareResultShowsAToastForKnownCodes) {
     runScene();
-    ZQToast::shown().clear();
     onShareCallBack(0, 200, "ok");
     onShareCallBack(0, 40000, "cancel");
     onShareCallBack(0, 40002, "no qq");
     onShareCallBack(0, 1, "other");
-    ASSERT_EQ(ZQToast::shown().size(), 3u);
-    EXPECT_EQ(ZQToast::shown()[0].text, "分享成功！");
-    EXPECT_EQ(ZQToast::shown()[1].text, "分享取消！");
-    EXPECT_EQ(ZQToast::shown()[2].text, "未安装QQ客户端！");
-    EXPECT_FLOAT_EQ(ZQToast::shown()[2].seconds, 4);
+    EXPECT_EQ(test::toastTexts(), (std::vector<std::string>{"分享成功！", "分享取消！", "未安装QQ客户端！"}));
+    std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
+    ASSERT_EQ(toasts.size(), 3u);
+    EXPECT_NEAR(toasts[2].seconds, 4, 0.02f);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ bool LaiziCardsTable::initWithPokerArr(std::vector<PokerObject*>* cards, std::ve
             item->addChild(row, 0, 0);
             item->setTouchEnabled(true);
             pListView->pushBackCustomItem(item);
+            m_rowReadings.emplace_back(item, w);
         }
         PokerUtil::DeletePokerVectory(&counted);
     }
@@ -109,5 +110,13 @@ void LaiziCardsTable::listItemClick(eng::Ref* list, eng::ui::ListView::EventType
     for (eng::Node* child : row->getChildren())
         if (CardSprite* card = dynamic_cast<CardSprite*>(child)) counted.push_back(card->getPoker());
     if (counted.empty()) return;
-    if (MyCardsLayer* hand = GameLogicManager::getInstance()->getpUIMyCardLayer()) hand->requestPlayCards(&counted);
+    MyCardsLayer* hand = GameLogicManager::getInstance()->getpUIMyCardLayer();
+    if (!hand) return;
+    for (const auto& entry : m_rowReadings) {
+        if (entry.first == item) {
+            hand->requestPlayCards(&counted, entry.second);
+            return;
+        }
+    }
+    hand->requestPlayCards(&counted);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 #include "2d/Layer.h"
 #include "View/GameScene/Cards/PokerObject.h"
@@ -32,4 +33,6 @@ public:
 
 private:
     eng::ui::ListView* pListView = nullptr;
+    // The reading each item of the list was built for: the row's cards alone may read otherwise.
+    std::vector<std::pair<const eng::ui::Widget*, kWeightValue>> m_rowReadings;
 };

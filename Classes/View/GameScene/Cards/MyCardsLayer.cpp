@@ -274,9 +274,6 @@ void MyCardsLayer::showLandLordCardAnim() {
 void MyCardsLayer::afterFlyCards() {}
 
 void MyCardsLayer::showPerCard(int index, int serverByte) {
-    ++showPerCardCalls;
-    lastIndex = index;
-    lastByte = serverByte;
     if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer()) top->delectSprietUse();
     // Only until the landlord is decided.
     if (logic()->getGameState() > 5) return;
@@ -907,6 +904,12 @@ void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* counted) {
     std::vector<PokerObject*> natural = getRaisedCards();
     const kWeightValue w = PokerUtil::getPokerType(counted, false);
     requestPlayCards(&natural, counted, w);
+}
+
+void MyCardsLayer::requestPlayCards(std::vector<PokerObject*>* counted, const kWeightValue& chosen) {
+    if (!counted || counted->empty() || !chosen.isValid()) return;
+    std::vector<PokerObject*> natural = getRaisedCards();
+    requestPlayCards(&natural, counted, chosen);
 }
 
 void MyCardsLayer::onTipBtnClick() {

@@ -70,6 +70,9 @@ public:
     void onOutCardBtnClick();
     void requestPlayCards(std::vector<PokerObject*>* natural, std::vector<PokerObject*>* counted, kWeightValue weight);
     void requestPlayCards(std::vector<PokerObject*>* counted);
+    // The chooser's entry with the reading the player picked: counted cards may allow another
+    // reading (a plane whose wings complete a run of triples), so they are not classified again.
+    void requestPlayCards(std::vector<PokerObject*>* counted, const kWeightValue& chosen);
     void onTipBtnClick();
     void putCardsDown();
     void ResetSmartOutCard();
@@ -104,11 +107,6 @@ public:
     CardSprite* getLaiziCard() const;
     // Where bottom card i sits at the top of the table, for a picture of that content size.
     eng::Vec2 bottomSlot(int index, const eng::Size& pictureSize) const;
-
-    // Calls of showPerCard, with the last arguments (kept for the global handler's tests).
-    int showPerCardCalls = 0;
-    int lastIndex = -1;
-    int lastByte = 0;
 
 protected:
     void layoutHand(bool deal);

@@ -42,6 +42,31 @@ void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank)
     finishGroups();
 }
 
+void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int laiziRank) {
+    laizi = laiziRank;
+    marked = markedCards;
+    // One pass without a guess: ranks present, and naturals present, as bit masks.
+    int at = 0;
+    unsigned present = 0, naturals = 0;
+    for (int r = 0; r < 16; ++r) {
+        const int c = rankCounts[r];
+        const bool isWild = laizi != 0 && r == laizi;
+        at += c;
+        cnt[r] = isWild ? 0 : c;
+        pos[r] = cnt[r] > 0 ? at - 1 : -1;
+        present |= static_cast<unsigned>(c > 0) << r;
+        naturals |= static_cast<unsigned>(cnt[r] > 0) << r;
+    }
+    n = at;
+    wild = laizi != 0 ? rankCounts[laizi & 15] : 0;
+    auto highest = [](unsigned bits) { return bits ? 31 - __builtin_clz(bits) : 0; };
+    firstRank = present ? __builtin_ctz(present) : 0;
+    lastRank = highest(present);
+    lastNonJoker = highest(present & 0x3FFFu);
+    highNatural = highest(naturals & 0x3FFFu);
+    finishGroups();
+}
+
 void PokerShape::finishSorted(int wildCount) {
     wild = wildCount;
     marked = wildCount;
@@ -66,25 +91,29 @@ void PokerShape::finishSorted(int wildCount) {
     finishGroups();
 }
 
-int PokerShape::group(int ex1, int ex2, int& rank) const {
-    int best = 0, bestPos = -1;
-    for (int r = 0; r < 16; ++r) {
-        if (cnt[r] <= 0 || r == ex1 || r == ex2) continue;
-        // A later card wins a tie, so on an ascending list the higher rank does.
-        if (cnt[r] > best || (cnt[r] == best && pos[r] > bestPos)) {
-            best = cnt[r];
-            bestPos = pos[r];
-            rank = r;
-        }
-    }
-    return best;
-}
-
+// The three largest groups of equal natural ranks, a tie going to the group whose last card comes
+// later. Each rank is a key (count, position of its last card, rank), distinct per rank, kept in
+// a running top three by max and min alone.
 void PokerShape::finishGroups() {
-    gr = sr = tr = 0;
-    g = group(-1, -1, gr);
-    s = group(gr, -1, sr);
-    t = group(gr, sr, tr);
+    g = gr = s = sr = t = tr = 0;
+    if (n > kMostCardsWithGroups) return;
+    long long k1 = 0, k2 = 0, k3 = 0;
+    for (int r = 0; r < 16; ++r) {
+        const long long present = -static_cast<long long>(cnt[r] > 0);
+        const long long key =
+            ((static_cast<long long>(cnt[r]) << 40) | (static_cast<long long>(pos[r] + 1) << 8) | r) & present;
+        const long long low1 = std::min(k1, key);
+        k1 = std::max(k1, key);
+        const long long low2 = std::min(k2, low1);
+        k2 = std::max(k2, low1);
+        k3 = std::max(k3, low2);
+    }
+    g = static_cast<int>(k1 >> 40);
+    gr = static_cast<int>(k1 & 0xFF);
+    s = static_cast<int>(k2 >> 40);
+    sr = static_cast<int>(k2 & 0xFF);
+    t = static_cast<int>(k3 >> 40);
+    tr = static_cast<int>(k3 & 0xFF);
 }
 
 kWeightValue PokerShape::checkTree(int w) const {
@@ -295,23 +324,28 @@ kWeightValue PokerShape::checkSanShun(int w) const {
     return runOf(3, 9, w);
 }
 
+// Both planes try the windows of k ranks from the ace down, so the highest plane is the reading.
+// A window of triples holds when the wildcards make up what its ranks lack: with prefix sums of
+// the shortfall per rank, each window is two look-ups.
+
 kWeightValue PokerShape::checkFeijiWithOne(int w) const {
     if (n < 8 || n % 4 != 0) return kNone;
     const int k = n / 4;
     if (k > 12) return kNone;
-    // From the ace down, so the highest plane is the reading; the wings are not looked at.
-    for (int top = 12; top >= k; --top) {
-        int budget = w;
-        bool ok = true;
-        for (int r = top; r > top - k; --r) {
-            if (cnt[r] + budget < 3) {
-                ok = false;
-                break;
-            }
-            if (cnt[r] < 3) budget -= 3 - cnt[r];
+    if (w < 0) {
+        // No wildcard to spend: every rank of the window must be above three by the debt.
+        for (int top = 12; top >= k; --top) {
+            bool ok = true;
+            for (int r = top; r > top - k && ok; --r) ok = cnt[r] >= 3 - w;
+            if (ok) return {10, top, n};
         }
-        if (ok) return {10, top, n};
+        return kNone;
     }
+    int shortBefore[14];  // shortfall to three of ranks 1 .. r-1
+    shortBefore[1] = 0;
+    for (int r = 1; r <= 12; ++r) shortBefore[r + 1] = shortBefore[r] + (cnt[r] < 3 ? 3 - cnt[r] : 0);
+    for (int top = 12; top >= k; --top)
+        if (shortBefore[top + 1] - shortBefore[top - k + 1] <= w) return {10, top, n};
     return kNone;
 }
 
@@ -319,27 +353,28 @@ kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
     if (n < 10 || n % 5 != 0) return kNone;
     const int k = n / 5;
     if (k > 12 || cnt[14] > 0 || cnt[15] > 0) return kNone;
+    // With a debt of wildcards no rank can be filled to three and kept below four.
+    if (w < 0) return kNone;
+    // Sums over the ranks before r: shortfall to three and ranks of four or more (1..12), odd
+    // groups outside the wildcard rank (1..13), each of which takes a wildcard to pair off.
+    int shortBefore[14], fourBefore[14], oddBefore[15];
+    shortBefore[1] = fourBefore[1] = oddBefore[1] = 0;
+    for (int r = 1; r <= 12; ++r) {
+        shortBefore[r + 1] = shortBefore[r] + (cnt[r] < 3 ? 3 - cnt[r] : 0);
+        fourBefore[r + 1] = fourBefore[r] + (cnt[r] >= 4);
+    }
+    for (int r = 1; r <= 13; ++r) oddBefore[r + 1] = oddBefore[r] + (r != laizi && cnt[r] % 2 != 0);
+    const int oddAll = oddBefore[14];
     for (int top = 12; top >= k; --top) {
         const int bottom = top - k + 1;
-        int budget = w;
-        bool ok = true;
-        for (int r = top; r >= bottom && ok; --r) {
-            if (cnt[r] + budget < 3 || cnt[r] >= 4)
-                ok = false;
-            else if (cnt[r] < 3)
-                budget -= 3 - cnt[r];
-        }
-        for (int r = 1; r <= 13 && ok; ++r) {
-            if ((r >= bottom && r <= top) || cnt[r] == 0 || r == laizi) continue;
-            if (cnt[r] % 2 != 0) {
-                if (budget == 0)
-                    ok = false;
-                else
-                    --budget;
-            }
-        }
+        const int after = top + 1;
+        if (fourBefore[after] - fourBefore[bottom] > 0) continue;
+        const int shortfall = shortBefore[after] - shortBefore[bottom];
+        if (shortfall > w) continue;
+        const int wings = oddAll - (oddBefore[after] - oddBefore[bottom]);
+        const int spare = w - shortfall - wings;
         // Spare wildcards pair among themselves.
-        if (ok && (budget == 0 || budget == 2 || budget == 4)) return {11, top, n};
+        if (spare == 0 || spare == 2 || spare == 4) return {11, top, n};
     }
     return kNone;
 }

@@ -13,6 +13,9 @@ class PokerShape {
 public:
     // Reads a card list in its own order; cards of rank `laizi` are wildcards (0: none).
     void readList(const std::vector<PokerObject*>* cards, int laizi);
+    // The same for a list sorted ascending, given as its cards per rank (wildcards included) and
+    // the number of marked cards: one pass over the sixteen ranks.
+    void readRankCounts(const int rankCounts[16], int markedCards, int laizi);
 
     // A trial set given as counts, read as if sorted ascending: call clear, add the naturals,
     // then finish with the number of wildcards put in.
@@ -47,11 +50,12 @@ public:
     int lastNonJoker;  // rank of the last card that is not a joker, wildcards included; 0 none
     int highNatural;   // rank of the last card that is neither joker nor wildcard; 0 none
     int laizi;         // wildcard rank in force (0: none)
-    // Largest group of equal natural ranks, then the largest among the rest, and again.
+    // Largest group of equal natural ranks, then the largest among the rest, and again. Only the
+    // recognisers of up to eight cards look at them, so for more cards they are left at 0.
     int g, gr, s, sr, t, tr;
+    static constexpr int kMostCardsWithGroups = 8;
 
 private:
     void finishGroups();
-    int group(int ex1, int ex2, int& rank) const;
     kWeightValue runOf(int per, int type, int w) const;
 };

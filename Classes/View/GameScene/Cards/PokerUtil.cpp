@@ -1,6 +1,7 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "View/GameScene/Cards/PokerShape.h"
@@ -14,20 +15,105 @@ const kWeightValue kEmpty{0, 0, 0};
 
 inline bool isWildRank(int rank, int laizi) { return laizi != 0 && rank == laizi; }
 
-// Rank order with the higher suit byte first among equal ranks; nulls go last. Insertion sort on
-// precomputed keys: stable, so equal cards keep their order, and quick on a hand of twenty.
-void sortCards(CardList& cards, bool ascending) {
-    const size_t n = cards.size();
-    if (n < 2) return;
-    constexpr size_t kOnStack = 64;
-    std::pair<int, PokerObject*> onStack[kOnStack];
-    std::vector<std::pair<int, PokerObject*>> onHeap;
-    std::pair<int, PokerObject*>* keyed = onStack;
-    if (n > kOnStack) {
-        onHeap.resize(n);
-        keyed = onHeap.data();
+// Lists up to this long are sorted on the stack; a hand never comes near it.
+constexpr size_t kSortOnStack = 64;
+
+// Per 16-bit field of x, the number of bits set in it.
+inline uint64_t bitsPerField16(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return (x + (x >> 8)) & 0x00FF00FF00FF00FFull;
+}
+
+// Rank order with the higher suit byte first among equal ranks; nulls go last; equal cards keep
+// their order. The key of a card (rank, then 15 - suit) is one of 256 bits: when no two cards
+// share a key, as in any real hand, setting the bits and reading them back in order is the whole
+// sort, and the cards per rank are the bits per 16-bit field. Cards sharing a key take a stable
+// counting sort (suit, then rank) instead. Slots already holding their card are not written.
+// rankCounts, when given, receives the cards per rank and marked the cards whose suit carries
+// the wildcard mark (ascending only).
+void countingSort(CardList& cards, bool ascending, int* rankCounts = nullptr, int* marked = nullptr) {
+    const size_t size = cards.size();
+    PokerObject* byKey[256];
+    // The four words of the key bits stay in registers: no store waits on the one before.
+    uint64_t k0 = 0, k1 = 0, k2 = 0, k3 = 0;
+    uint64_t shared = 0;
+    int n = 0;
+    for (size_t i = 0; i < size; ++i) {
+        PokerObject* p = cards[i];
+        if (!p) continue;
+        const int rank = ascending ? p->getPokerNum() : 15 - p->getPokerNum();
+        const int key = (rank << 4) | (15 - p->getPokerColor());
+        const uint64_t bit = 1ull << (key & 63);
+        const int q = key >> 6;
+        const uint64_t b0 = q == 0 ? bit : 0, b1 = q == 1 ? bit : 0, b2 = q == 2 ? bit : 0, b3 = q == 3 ? bit : 0;
+        shared |= (k0 & b0) | (k1 & b1) | (k2 & b2) | (k3 & b3);
+        k0 |= b0;
+        k1 |= b1;
+        k2 |= b2;
+        k3 |= b3;
+        byKey[key] = p;
+        ++n;
     }
-    for (size_t i = 0; i < n; ++i) {
+    const uint64_t keys[4] = {k0, k1, k2, k3};
+    if (shared == 0) {
+        int at = 0;
+        uint64_t marks = 0;
+        for (int q = 0; q < 4; ++q) {
+            for (uint64_t x = keys[q]; x; x &= x - 1) {
+                PokerObject* p = byKey[q * 64 + __builtin_ctzll(x)];
+                if (cards[at] != p) cards[at] = p;
+                ++at;
+            }
+            const uint64_t perRank = bitsPerField16(keys[q]);
+            if (rankCounts)
+                for (int f = 0; f < 4; ++f) rankCounts[q * 4 + f] = static_cast<int>((perRank >> (16 * f)) & 0xFF);
+            // A marked suit (8 and above) has a key below 8 within its rank's field.
+            marks += bitsPerField16(keys[q] & 0x00FF00FF00FF00FFull) * 0x0001000100010001ull >> 48;
+        }
+        if (marked) *marked = static_cast<int>(marks);
+    } else {
+        PokerObject* present[kSortOnStack];
+        unsigned char suitKey[kSortOnStack], rankKey[kSortOnStack], bySuit[kSortOnStack];
+        int suitStart[17] = {}, rankStart[17] = {};
+        int m = 0, marks = 0;
+        for (size_t i = 0; i < size; ++i) {
+            PokerObject* p = cards[i];
+            if (!p) continue;
+            const int colour = p->getPokerColor();
+            present[m] = p;
+            suitKey[m] = static_cast<unsigned char>(15 - colour);
+            rankKey[m] = static_cast<unsigned char>(ascending ? p->getPokerNum() : 15 - p->getPokerNum());
+            ++suitStart[suitKey[m] + 1];
+            ++rankStart[rankKey[m] + 1];
+            marks += (colour & 8) != 0;
+            ++m;
+        }
+        if (rankCounts)
+            for (int r = 0; r < 16; ++r) rankCounts[r] = rankStart[r + 1];
+        if (marked) *marked = marks;
+        for (int k = 1; k <= 16; ++k) {
+            suitStart[k] += suitStart[k - 1];
+            rankStart[k] += rankStart[k - 1];
+        }
+        for (int i = 0; i < m; ++i) bySuit[suitStart[suitKey[i]]++] = static_cast<unsigned char>(i);
+        PokerObject* sorted[kSortOnStack];
+        for (int k = 0; k < m; ++k) {
+            const int i = bySuit[k];
+            sorted[rankStart[rankKey[i]]++] = present[i];
+        }
+        for (int i = 0; i < m; ++i)
+            if (cards[i] != sorted[i]) cards[i] = sorted[i];
+    }
+    for (size_t i = static_cast<size_t>(n); i < size; ++i)
+        if (cards[i]) cards[i] = nullptr;
+}
+
+// Lists too long for the stack: the same order by a stable sort on precomputed keys.
+void longSort(CardList& cards, bool ascending) {
+    std::vector<std::pair<int, PokerObject*>> keyed(cards.size());
+    for (size_t i = 0; i < cards.size(); ++i) {
         PokerObject* p = cards[i];
         int key = 1 << 12;
         if (p) {
@@ -36,20 +122,16 @@ void sortCards(CardList& cards, bool ascending) {
         }
         keyed[i] = {key, p};
     }
-    if (n <= kOnStack) {
-        for (size_t i = 1; i < n; ++i) {
-            const auto item = keyed[i];
-            size_t j = i;
-            while (j > 0 && keyed[j - 1].first > item.first) {
-                keyed[j] = keyed[j - 1];
-                --j;
-            }
-            keyed[j] = item;
-        }
-    } else {
-        std::stable_sort(keyed, keyed + n, [](const auto& a, const auto& b) { return a.first < b.first; });
-    }
-    for (size_t i = 0; i < n; ++i) cards[i] = keyed[i].second;
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < cards.size(); ++i) cards[i] = keyed[i].second;
+}
+
+void sortCards(CardList& cards, bool ascending) {
+    if (cards.size() < 2) return;
+    if (cards.size() <= kSortOnStack)
+        countingSort(cards, ascending);
+    else
+        longSort(cards, ascending);
 }
 
 int countCards(const CardList* cards) {
@@ -85,26 +167,24 @@ PokerShape shapeOf(const CardList* cards, bool wildcardsOn) {
     return s;
 }
 
-// A wildcard's substitute: the wildcard's suit with the rank it stands for, unless a card of the
-// play already has that byte; then the first free suit from spade down. Two cards of one play
-// with one byte would be told apart by nobody downstream.
-PokerObject* makeSubstitute(const PokerObject* wildCard, int rank, PokerObject** work, int count, const CardList* out) {
-    bool used[16] = {};
-    for (int i = 0; i < count; ++i)
-        if (work[i] && work[i]->getPokerNum() == rank) used[(work[i]->getPokerValue() >> 4) & 0x0F] = true;
-    for (PokerObject* p : *out)
-        if (p && p->getPokerNum() == rank) used[(p->getPokerValue() >> 4) & 0x0F] = true;
-    const int own = (wildCard->getPokerValue() >> 4) & 0x0F;
-    int suit = own;
-    if (own < 1 || own > 4 || used[own]) {
-        for (int s = 4; s >= 1; --s) {
-            if (!used[s]) {
-                suit = s;
-                break;
-            }
-        }
+// Sorts the list ascending in place and reads its shape from the sort's own rank counts.
+void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
+    const int laizi = getLaiziNumberPlus(wildcardsOn);
+    if (cards.size() > kSortOnStack) {
+        longSort(cards, true);
+        shape.readList(&cards, laizi);
+        return;
     }
-    auto* card = new PokerObject((suit << 4) | (rank & 0x0F), true);
+    int rankCounts[16];
+    int marked = 0;
+    countingSort(cards, true, rankCounts, &marked);
+    shape.readRankCounts(rankCounts, marked, laizi);
+}
+
+// A wildcard's substitute: the wildcard's own suit with the rank it stands for, marked. It may
+// repeat the byte of a natural card of the same play; the pictures follow the cards, not bytes.
+PokerObject* makeSubstitute(const PokerObject* wildCard, int rank) {
+    auto* card = new PokerObject((wildCard->getPokerValue() & 0xF0) | (rank & 0x0F), true);
     card->changColorToLaizi();
     return card;
 }
@@ -120,13 +200,20 @@ int firstWild(PokerObject** work, int count, int laizi) {
     return firstOfRank(work, count, laizi);
 }
 
-// Ranks lo..hi clipped to the rank table.
+// Ranks lo..hi clipped to the rank table at both ends, so any weight gives indices 1..15 or an
+// empty range.
 inline void clipRanks(long long lo, long long hi, int& from, int& to) {
-    from = static_cast<int>(std::max<long long>(lo, 1));
-    to = static_cast<int>(std::min<long long>(hi, 15));
+    from = static_cast<int>(std::clamp<long long>(lo, 1, 16));
+    to = static_cast<int>(std::clamp<long long>(hi, 0, 15));
 }
 
+// The lowest rank above a hand's value; past the rank table when nothing is above it.
+inline int rankAbove(int v) { return v >= 15 ? 16 : std::max(v + 1, 1); }
+
 // ---- hints ----
+
+// Room for the hints of any twenty-card hand but the rarest, so the list is allocated once.
+constexpr size_t kTipsReserved = 32;
 
 struct TipHand {
     int counts[16];  // natural cards per rank; the wildcard rank is never counted
@@ -176,7 +263,7 @@ void keepTrial(WeightList* out, const kWeightValue& reading, const kWeightValue&
 }
 
 void singlePasses(WeightList* out, const TipHand& h, int v) {
-    const int from = std::max(v + 1, 1);
+    const int from = rankAbove(v);
     for (int r = from; r <= 13; ++r)
         if (h.counts[r] == 1) pushHand(out, {1, r, 1});
     if (!(h.small() && h.big())) {
@@ -193,7 +280,7 @@ void singlePasses(WeightList* out, const TipHand& h, int v) {
 
 // Pairs and threes stop at the 2: a joker never pairs with a wildcard.
 void pairPasses(WeightList* out, const TipHand& h, int v) {
-    const int from = std::max(v + 1, 1);
+    const int from = rankAbove(v);
     for (int k : {2, 3})
         for (int r = from; r <= 13; ++r)
             if (h.counts[r] == k) pushHand(out, {2, r, 2});
@@ -204,7 +291,7 @@ void pairPasses(WeightList* out, const TipHand& h, int v) {
 }
 
 void threePasses(WeightList* out, const TipHand& h, int v) {
-    const int from = std::max(v + 1, 1);
+    const int from = rankAbove(v);
     for (int r = from; r <= 13; ++r)
         if (h.counts[r] == 3) pushHand(out, {3, r, 3});
     if (h.W >= 1)
@@ -221,7 +308,7 @@ void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int len = last.count / per;
     if (len < 1) return;
     PokerShape trial;
-    for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
+    for (int top = rankAbove(last.value); top <= 12; ++top) {
         const int bottom = top - len + 1;
         if (bottom < 1) continue;
         int missing = 0;
@@ -241,7 +328,7 @@ void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
 void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int v = last.value;
     PokerShape trial;
-    for (int r = std::max(v + 1, 1); r <= 13; ++r) {
+    for (int r = rankAbove(v); r <= 13; ++r) {
         const int c = h.counts[r];
         if (c < 1 || c > 3 || h.W < 3 - c) continue;
         int kicker = 0;
@@ -277,7 +364,7 @@ void threeWithOneTrials(WeightList* out, const TipHand& h, const kWeightValue& l
 void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int v = last.value;
     PokerShape trial;
-    for (int r = std::max(v + 1, 1); r <= 13; ++r) {
+    for (int r = rankAbove(v); r <= 13; ++r) {
         const int c = h.counts[r];
         if (c < 1 || c > 3 || h.W < 3 - c) continue;
         int source = 0;
@@ -316,7 +403,7 @@ void threeWithPairTrials(WeightList* out, const TipHand& h, const kWeightValue& 
 void planeSingleTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
     const int c = last.count / 4;
     PokerShape trial;
-    for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
+    for (int top = rankAbove(last.value); top <= 12; ++top) {
         const int bottom = top - c + 1;
         if (bottom < 1) continue;
         int need = 0;
@@ -347,7 +434,7 @@ void planePairTrials(WeightList* out, const TipHand& h, const kWeightValue& last
     // Two attachments at most: a plane of three or more triples never fills its trial set.
     if (c != 2) return;
     PokerShape trial;
-    for (int top = std::max(last.value + 1, 1); top <= 12; ++top) {
+    for (int top = rankAbove(last.value); top <= 12; ++top) {
         const int bottom = top - c + 1;
         if (bottom < 1) continue;
         int need = 0;
@@ -537,8 +624,8 @@ POKER_RECOGNISER(checkFeijiWithTwo)
 
 kWeightValue PokerUtil::getPokerType(std::vector<PokerObject*>* cards, bool wildcardsOn) {
     if (!cards) return kEmpty;
-    sortCards(*cards, true);
-    const PokerShape s = shapeOf(cards, wildcardsOn);
+    PokerShape s;
+    sortAndRead(*cards, wildcardsOn, s);
     return s.classify(s.wild);
 }
 
@@ -644,8 +731,8 @@ bool PokerUtil::CompareCardType(const kWeightValue& played, const kWeightValue& 
 kWeightValue PokerUtil::CheckIsEnableOutCard(std::vector<PokerObject*>* selection, const kWeightValue& last,
                                              bool wildcardsOn) {
     if (!last.isValid() || countCards(selection) == 0) return kEmpty;
-    sortCards(*selection, true);
-    const PokerShape s = shapeOf(selection, wildcardsOn);
+    PokerShape s;
+    sortAndRead(*selection, wildcardsOn, s);
     const int n = s.n;
     if (n == 2 && s.firstRank > 13 && s.lastRank > 13) return {14, 14, 2};
     if (last.type == 6 || last.type == 14) return kEmpty;
@@ -733,8 +820,8 @@ std::vector<kWeightValue>* PokerUtil::getCanPlayCardType(std::vector<PokerObject
                                                          bool wildcardsOn) {
     auto* out = new WeightList();
     if (countCards(selection) == 0) return out;
-    sortCards(*selection, true);
-    const PokerShape s = shapeOf(selection, wildcardsOn);
+    PokerShape s;
+    sortAndRead(*selection, wildcardsOn, s);
     const int n = s.n;
     const int w = s.wild;
     auto consider = [&](const kWeightValue& reading) {
@@ -785,7 +872,7 @@ void GetPartReplaceCard(int need[16], PokerObject** work, int count, std::vector
             }
             const int wi = firstWild(work, count, laizi);
             if (wi >= 0) {
-                out->push_back(makeSubstitute(work[wi], a, work, count, out));
+                out->push_back(makeSubstitute(work[wi], a));
                 work[wi] = nullptr;
                 --need[a];
             }
@@ -808,7 +895,7 @@ void GetTwoCardReplaceCard(PokerObject** work, int count, std::vector<PokerObjec
     }
     const int wi = firstWild(work, count, laizi);
     if (wi >= 0) {
-        out->push_back(makeSubstitute(work[wi], rank, work, count, out));
+        out->push_back(makeSubstitute(work[wi], rank));
         work[wi] = nullptr;
     }
     work[i] = nullptr;
@@ -887,6 +974,7 @@ bool PushAvaildWeightValue(std::vector<kWeightValue>* list, const kWeightValue& 
 
 std::vector<kWeightValue>* PokerUtil::getFirstTipCardType(std::vector<PokerObject*>* hand, bool wildcardsOn) {
     auto* out = new WeightList();
+    out->reserve(kTipsReserved);
     TipHand h;
     readTipHand(hand, wildcardsOn, h);
     for (int r = 1; r <= 13; ++r) {
@@ -904,6 +992,7 @@ std::vector<kWeightValue>* PokerUtil::getFirstTipCardType(std::vector<PokerObjec
 std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObject*>* hand, const kWeightValue& last,
                                                            bool) {
     auto* out = new WeightList();
+    out->reserve(kTipsReserved);
     if (hand) sortCards(*hand, true);
     TipHand h;
     readTipHand(hand, true, h);
@@ -915,12 +1004,12 @@ std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObje
             appendTail(out, h, 4);
             return out;
         case 4:
-            for (int r = std::max(v + 1, 1); r <= 13; ++r)
+            for (int r = rankAbove(v); r <= 13; ++r)
                 if (h.counts[r] == 4) pushHand(out, {4, r, 4});
             appendTail(out, h, 3);
             return out;
         case 5:
-            for (int r = std::max(v + 1, 1); r <= 13; ++r)
+            for (int r = rankAbove(v); r <= 13; ++r)
                 if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {5, r, 4});
             for (int r = 1; r <= 13; ++r)
                 if (h.counts[r] == 4) pushHand(out, {4, r, 4});

@@ -4,6 +4,7 @@
 #include <vector>
 #include "Control/Data/BackpackDataStruct.h"
 #include "View/GameScene/Cards/kWeightValue.h"
+#include "base/Console.h"
 #include "base/Ref.h"
 
 class GameBasicScene;
@@ -21,6 +22,8 @@ class Node;
 class GameLogicManager : public eng::Ref {
 public:
     static GameLogicManager* getInstance();
+    // Drops the instance; the next getInstance() makes a fresh one.
+    static void destroyInstance();
 
     virtual eng::Node* getpDialog() const { return m_pDialog; }
     virtual void setpDialog(eng::Node* v) { m_pDialog = v; }
@@ -65,47 +68,22 @@ public:
     void requestPass();
     // Sends the open-hand request with the cards in wire form and moves to the playing state.
     void requestMinPai(std::vector<PokerObject*>* cards);
-    // The wildcard reveal of the own hand has ended (least form: counted).
-    void onLaiZiAnimEnd() { ++laiZiAnimEndCalls; }
+    // Least forms of the table flow that is not built yet: each writes one log line naming the call.
+    // The wildcard reveal of the own hand has ended.
+    void onLaiZiAnimEnd() { eng::log("GameLogicManager::onLaiZiAnimEnd"); }
 
-    void requestBackGame() { ++requestBackGameCalls; }
-    void showMatchStatusView() { ++matchStatusViewCalls; }
-    void showMatchWaitForOtherView() { ++matchWaitForOtherCalls; }
-    void onInvitePlayerResume(int userId) {
-        ++invitePlayerResumeCalls;
-        lastUserId = userId;
-    }
-    void onInviteResumeNotPlay() { ++inviteResumeNotPlayCalls; }
-    void ProcessResumeGame(GameStartData* record) {
-        ++processResumeCalls;
-        lastRecord = record;
-    }
-    void ProcessMatchStart(GameStartData* record) {
-        ++processMatchStartCalls;
-        lastRecord = record;
-    }
-    void ProcessMatchResume(GameStartData* record) {
-        ++processMatchResumeCalls;
-        lastRecord = record;
-    }
+    void requestBackGame() { eng::log("GameLogicManager::requestBackGame"); }
+    void showMatchStatusView() { eng::log("GameLogicManager::showMatchStatusView"); }
+    void showMatchWaitForOtherView() { eng::log("GameLogicManager::showMatchWaitForOtherView"); }
+    void onInvitePlayerResume(int userId) { eng::log("GameLogicManager::onInvitePlayerResume %d", userId); }
+    void onInviteResumeNotPlay() { eng::log("GameLogicManager::onInviteResumeNotPlay"); }
+    void ProcessResumeGame(GameStartData*) { eng::log("GameLogicManager::ProcessResumeGame"); }
+    void ProcessMatchStart(GameStartData*) { eng::log("GameLogicManager::ProcessMatchStart"); }
+    void ProcessMatchResume(GameStartData*) { eng::log("GameLogicManager::ProcessMatchResume"); }
 
     // The table's items by item id; records are replaced per id and never removed.
     std::map<int, BackpackDataStruct>& getBackPackInfoMap() { return m_backPackInfo; }
     BackpackDataStruct getBackPackInfoByFid(int itemId) const;
-
-    int requestBackGameCalls = 0;
-    int matchStatusViewCalls = 0;
-    int matchWaitForOtherCalls = 0;
-    int invitePlayerResumeCalls = 0;
-    int inviteResumeNotPlayCalls = 0;
-    int processResumeCalls = 0;
-    int processMatchStartCalls = 0;
-    int processMatchResumeCalls = 0;
-    int lastUserId = 0;
-    GameStartData* lastRecord = nullptr;
-    int laiZiAnimEndCalls = 0;
-    // Back to a fresh controller (tests).
-    void resetRecord();
 
 private:
     GameLogicManager() = default;

@@ -1,12 +1,11 @@
 #pragma once
 #include "2d/Node.h"
 
-// The top bar of the card table (least form: removing the perspective-prop offer, counted).
+// The top bar of the card table (least form: removing the perspective-prop offer).
 class GameTopMenuLayer : public eng::Node {
 public:
     static GameTopMenuLayer* create() { return eng::createAutoreleased<GameTopMenuLayer>(); }
     bool init() override { return eng::Node::init(); }
 
-    virtual void delectSprietUse() { ++delectSprietUseCalls; }
-    int delectSprietUseCalls = 0;
+    virtual void delectSprietUse() {}
 };

@@ -20,35 +20,17 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "scene/ToolkitFixture.h"
+#include "Control/Net/PropDataStruct.h"
+#include "base/Director.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-using toolkit::Screen;
+using test::Screen;
 
 class PlainWindow : public ZQFrameBase {
 public:
     static PlainWindow* create() { return eng::createAutoreleased<PlainWindow>(); }
-};
-
-class CountingLayer : public eng::Layer {
-public:
-    static CountingLayer* create() { return eng::createAutoreleased<CountingLayer>(); }
-    bool onTouchBegan(eng::Touch*, eng::Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
-// One window kind: how to open it on the running scene, where its background is, and what it does
-// with a tap in a corner of the screen.
-struct WindowCase {
-    const char* name;
-    std::function<eng::Node*()> open;                  // returns the node now on the running scene
-    std::function<eng::Node*(eng::Node*)> background;  // the framed part, null for none
-    bool fullWindow;                                   // a window-sized layer that takes every touch
-    bool cornerTapCloses;
 };
 
 eng::Node* onScene(eng::Node* n, int z = 200) {
@@ -57,11 +39,24 @@ eng::Node* onScene(eng::Node* n, int z = 200) {
 }
 eng::Node* topChild() { return eng::Director::getInstance()->getRunningScene()->getChildren().back(); }
 
-std::vector<WindowCase> windowCases(PropDataStruct& item) {
+// The item the item-detail window shows.
+PropDataStruct& detailItem() {
+    static PropDataStruct item = [] {
+        PropDataStruct p;
+        p.MagicName = "Card";
+        p.MagicDesc = "Description";
+        p.MagicPic = "1101";
+        return p;
+    }();
+    return item;
+}
+
+// The windows of the toolkit; every other window adds its own row where it is tested.
+const bool kToolkitRows = [] {
     auto bgOfFrame = [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); };
     auto bgOfDialog = [](eng::Node* n) -> eng::Node* { return dynamic_cast<CommDialog*>(n)->getpBg(); };
     auto none = [](eng::Node*) -> eng::Node* { return nullptr; };
-    return {
+    const test::ScreenWindow rows[] = {
         {"window base", [] { return onScene(PlainWindow::create()); }, bgOfFrame, true, true},
         {"common dialog, one button",
          [] { return onScene(CommDialog::creatOneBtnOneMessage("OK", "a message of some length"), 2000); }, bgOfDialog,
@@ -83,8 +78,8 @@ std::vector<WindowCase> windowCases(PropDataStruct& item) {
          },
          bgOfDialog, true, false},
         {"item detail",
-         [&item] {
-             GlobalView::getInstance()->showItemDetailFrame(item);
+         [] {
+             GlobalView::getInstance()->showItemDetailFrame(detailItem());
              return topChild();
          },
          [](eng::Node* n) -> eng::Node* { return dynamic_cast<ItemInfoDialog*>(n)->getpBg(); }, true, true},
@@ -131,29 +126,29 @@ std::vector<WindowCase> windowCases(PropDataStruct& item) {
          },
          none, false, false},
     };
-}
+    for (const test::ScreenWindow& row : rows) test::addScreenWindow(row);
+    return true;
+}();
 
-class ScreensTest : public toolkit::ToolkitFixture, public ::testing::WithParamInterface<Screen> {
+class ScreensTest : public test::GameFixture, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
-        ToolkitFixture::SetUp();
+        GameFixture::SetUp();
+        if (HasFatalFailure()) return;
         const Screen& s = GetParam();
-        toolkit::applyScreen(s);
+        test::applyScreen(s);
         float k = s.retina ? 1.f : 0.5f;  // the art of each resolution
-        writePng("res/Images/Common/CommonDialogBg.png", int(1560 * k), int(940 * k));
-        addFrame("Common2Close.png", 90 * k, 90 * k);
-        addFrame("Common2Button0.png", 360 * k, 130 * k);
-        addFrame("Common2Button6.png", 360 * k, 130 * k);
-        addFrame("prop_sale_bg.png", 800 * k, 400 * k);
-        for (int i = 1; i <= 4; ++i) addFrame("loading_car" + std::to_string(i) + ".png", 120 * k, 80 * k);
-        writePng("res/Images/character/item/1101.png", int(100 * k), int(100 * k));
+        writeArt("res/Images/Common/CommonDialogBg.png", int(1560 * k), int(940 * k));
+        test::addFrame("Common2Close.png", 90 * k, 90 * k);
+        test::addFrame("Common2Button0.png", 360 * k, 130 * k);
+        test::addFrame("Common2Button6.png", 360 * k, 130 * k);
+        test::addFrame("CommonToastBg.png", 80 * k, 60 * k);
+        test::addFrame("chatBg.png", 520 * k, 120 * k);
+        test::addFrame("prop_sale_bg.png", 800 * k, 400 * k);
+        for (int i = 1; i <= 4; ++i) test::addFrame("loading_car" + std::to_string(i) + ".png", 120 * k, 80 * k);
+        writeArt("res/Images/character/item/1101.png", int(100 * k), int(100 * k));
         runScene();
-        below = CountingLayer::create();
-        below->setTouchEnabled(true);
-        scene()->addChild(below, 1);
-        item.MagicName = "Card";
-        item.MagicDesc = "Description";
-        item.MagicPic = "1101";
+        below = addTouchProbe(1);
     }
     // World rectangle of a node's content.
     static eng::Rect worldRect(eng::Node* n) {
@@ -171,8 +166,7 @@ protected:
         return false;
     }
 
-    CountingLayer* below = nullptr;
-    PropDataStruct item;
+    test::TouchProbe* below = nullptr;
 };
 
 TEST_P(ScreensTest, EveryWindowFitsTheScreenAndBehavesModally) {
@@ -180,8 +174,8 @@ TEST_P(ScreensTest, EveryWindowFitsTheScreenAndBehavesModally) {
     const eng::Rect screen(eng::Vec2::ZERO, visible);
     const eng::Vec2 centre(visible.width / 2, visible.height / 2);
     const eng::Vec2 corner(visible.width * 0.01f, visible.height * 0.01f);
-    PropDataStruct& itemRef = item;
-    for (const WindowCase& c : windowCases(itemRef)) {
+    ASSERT_FALSE(test::screenWindows().empty());
+    for (const test::ScreenWindow& c : test::screenWindows()) {
         SCOPED_TRACE(std::string(GetParam().name) + ": " + c.name);
         eng::RefPtr<eng::Node> window(c.open());
         ASSERT_TRUE(window) << c.name;
@@ -240,15 +234,7 @@ TEST_P(ScreensTest, GuideHoleLetsTouchesThroughAtEverySize) {
     EXPECT_EQ(below->began, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest,
-                         ::testing::Values(Screen{"1920x1080", 1920, 1080, true}, Screen{"2340x1080", 2340, 1080, true},
-                                           Screen{"1440x1080", 1440, 1080, true},
-                                           Screen{"2340x1080 half", 2340, 1080, false}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, ::testing::ValuesIn(test::screens()),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return test::screenTestName(info.param); });
 
 }  // namespace

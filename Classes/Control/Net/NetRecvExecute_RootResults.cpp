@@ -1,0 +1,135 @@
+#include <string>
+#include <vector>
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQToast.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/NetRecvExecute_Shared.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
+
+using namespace netrecv;
+
+namespace {
+
+// The five fields of a root result 0.0.0.
+struct RootResult {
+    int type;
+    int userId;
+    int result;
+    const std::string& reason;
+    int reasonType;
+};
+
+void showOneButtonDialog(const std::string& button, const std::string& message) {
+    addToRunning(CommDialog::creatOneBtnOneMessage(button, message), 1000);
+}
+
+// Logged in elsewhere.
+bool rootOtherLogin(const RootResult& r) {
+    ZQNetWorkManager::getInstance()->setIsOtherLogin(true);
+    GlobalView::getInstance()->showOtherLogin(r.reason);
+    return true;
+}
+
+// 6.1.4, whatever the result: the scene never sees it.
+bool rootEnterGame(const RootResult& r) {
+    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
+    GameLogicManager* logic = GameLogicManager::getInstance();
+    if (r.result == 1 || r.result == 2 || r.result == 3 || r.result == 11) {
+        GlobalView::getInstance()->showStartGameFailed(r.reason);
+    } else if (r.result == 4) {
+        showOneButtonDialog(text("sure", "ButtonTxt"), r.reason);
+        global->setStartGameType(2);
+        logic->requestBackGame();
+    } else if (r.result == 10) {
+        // The controller's table scene may be gone (the player is in the lobby): only a live one
+        // is told.
+        if (GameBasicScene* table = logic->getpUIgameScene()) table->showNameOrKeepwin(true);
+        showOneButtonDialog(text("sure", "ButtonTxt"), r.reason);
+        MsgGameCommonRequest::enterGame(nullptr, "backmatch", false);
+    }
+    return true;
+}
+
+// 6.1.11: handled here and by the scene.
+bool rootContinueGame(const RootResult& r) {
+    GlobalView::getInstance()->showStartGameFailed(r.reason);
+    if (GameBasicScene* table = runningAs<GameBasicScene>()) table->endContinueTimer();
+    return false;
+}
+
+void joinedInviteRoom(const RootResult& r) {
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    GameLogicManager* logic = GameLogicManager::getInstance();
+    std::vector<std::string> f = StringTool::split(r.reason, ",");
+    if (f.size() > 0) logic->setCurInvitePlayType(toInt(f[0]));
+    if (f.size() > 1) invite->setBaseMultiple(toInt(f[1]));
+    if (f.size() > 2) {
+        invite->setBaseFortone(toInt(f[2]));
+        logic->setCurRoomBase(toInt(f[2]));
+    }
+    if (f.size() > 3) invite->setPlayCount(toInt(f[3]));
+    if (f.size() > 4) invite->setCurPlayTurn(toInt(f[4]));
+    if (f.size() > 5) invite->setPassWordStr(f[5]);
+    if (f.size() > 6) invite->setPlayTypeName(f[6]);
+    logic->setCurRoomType(3);
+    int scene = sceneType();
+    if (scene == 3) {
+        if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onRecvJoinInviteFight();
+    } else if (scene == 2) {
+        GameGlobalDataManager::getInstance()->setStartGameType(9);
+        switchToTable();
+    } else {
+        invite->clearCurInviteData();
+    }
+}
+
+void joinInviteRoomRefused(const RootResult& r) {
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    int scene = sceneType();
+    if (scene == 3 && invite->getIsAcceptInvitedAtRoom()) {
+        if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onRecvJoinInviteFailed(r.reason);
+    } else if (scene == 2 && invite->getIsAcceptInvitedAtLobby()) {
+        showOneButtonDialog("确定", r.reason);
+    } else {
+        ZQToast::makeText(r.reason, 4);
+    }
+    invite->setIsAcceptInvitedAtRoom(false);
+    invite->setIsAcceptInvitedAtLobby(false);
+}
+
+// 6.1.51: handled here and by the scene.
+bool rootJoinInviteRoom(const RootResult& r) {
+    if (r.result == 0)
+        joinedInviteRoom(r);
+    else if (r.result == 1)
+        joinInviteRoomRefused(r);
+    return false;
+}
+
+// The root results handled whatever scene runs, by the type of the request answered.
+struct RootRoute {
+    int type;
+    bool (*handle)(const RootResult& r);  // true: the scene does not see it
+};
+const RootRoute kRootRoutes[] = {
+    {0x000000, rootOtherLogin},
+    {0x060104, rootEnterGame},
+    {0x06010B, rootContinueGame},
+    {0x060133, rootJoinInviteRoom},
+};
+
+}  // namespace
+
+bool NetRecvExecute::executeGlobleRootMsg(int type, int userId, int result, std::string reason, int reasonType) {
+    const RootResult r{type, userId, result, reason, reasonType};
+    for (const RootRoute& route : kRootRoutes)
+        if (route.type == type) return route.handle(r);
+    return false;  // the scene's alone
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "Control/Net/NetRecvExecute.h"
+
+// What the sources of the global readers share: short ways to the connection and the game state,
+// the common-event record and the readers of the private-room and table kinds. Only the
+// NetRecvExecute sources include this.
+
+class SocketClient;
+class GameStartData;
+namespace eng {
+class UserDefault;
+}
+
+namespace netrecv {
+
+extern const char* const kFont;
+
+SocketClient* sock();
+int sceneType();
+int ownUserId();
+eng::UserDefault* defaults();
+std::string text(const char* key, const char* section);
+int toInt(const std::string& s);
+// Stops the running scene's update (and with it its receive step) and goes to the loading scene.
+void switchToTable();
+
+// The first seven fields of a private room's description ("," separated), as the game resume and
+// the private-room resumption carry them: zone, room, host, password, cash type, cash, play type.
+void applyPrivateRoomHead(const std::vector<std::string>& fields);
+
+// One common event 0.0.7: the seven fields, read before anything else happens.
+struct CommonEvent {
+    int userID = 0;
+    int EventType = 0;
+    int Parameter1 = 0;
+    std::string Parameter2;
+    int Parameters3 = 0;
+    int Parameters4 = 0;
+    std::string Parameter5;
+};
+using EventReader = void (*)(NetRecvExecute& receiver, const CommonEvent& e);
+
+// The two global messages that the dispatch reads beyond a handler of the class: the bye, then its
+// console line; the table prop information's three leading ints, then the props at the table.
+void readMatchBye(NetRecvExecute& receiver, int type);
+void readTablePropInformation(NetRecvExecute& receiver, int type);
+
+// Kinds of private-room invitations and of the card table.
+void eventBroadcastInvitation(NetRecvExecute& receiver, const CommonEvent& e);
+void eventInvitationSent(NetRecvExecute& receiver, const CommonEvent& e);
+void eventInvitedPlayerResumed(NetRecvExecute& receiver, const CommonEvent& e);
+void eventPrivateRoomResume(NetRecvExecute& receiver, const CommonEvent& e);
+void eventMatchNotice(NetRecvExecute& receiver, const CommonEvent& e);
+void eventBottomCardShown(NetRecvExecute& receiver, const CommonEvent& e);
+void eventInGameAward(NetRecvExecute& receiver, const CommonEvent& e);
+
+}  // namespace netrecv

@@ -1,0 +1,1115 @@
+#include "Server.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace ddzserver {
+
+namespace {
+
+constexpr int kGameId = 1001;
+constexpr size_t kMaxAccounts = 100000;
+
+// Compares two secrets in time that depends on their lengths only.
+bool sameSecret(const std::string& a, const std::string& b) {
+    size_t n = std::max(a.size(), b.size());
+    unsigned diff = unsigned(a.size() != b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned x = i < a.size() ? uint8_t(a[i]) : 0u;
+        unsigned y = i < b.size() ? uint8_t(b[i]) : 0u;
+        diff |= x ^ y;
+    }
+    return diff == 0;
+}
+
+bool allDigits(const std::string& s) {
+    return !s.empty() && s.size() <= 9 &&
+           std::all_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
+
+}  // namespace
+
+Server::Server(Clock& clock, ServerOptions options) : m_clock(clock), m_opt(std::move(options)), m_rng(m_opt.seed) {
+    m_handlers = {
+        {msgType(2, 1, 1), &Server::onLogon},           {msgType(2, 1, 3), &Server::onLogout},
+        {msgType(18, 2, 1), &Server::onHeartbeat},      {msgType(17, 3, 6), &Server::onBackpack},
+        {msgType(3, 1, 28), &Server::onGuild},          {msgType(1, 1, 1), &Server::onInfo},
+        {msgType(17, 3, 12), &Server::onPropsInUse},    {msgType(1, 1, 70), &Server::onBuddyIds},
+        {msgType(1, 1, 76), &Server::onTaskList},       {msgType(6, 1, 35), &Server::onRoomList},
+        {msgType(6, 1, 16), &Server::onHall},           {msgType(6, 1, 4), &Server::onEnterGame},
+        {msgType(6, 1, 11), &Server::onContinue},       {msgType(6, 1, 6), &Server::onQuickStart},
+        {msgType(6, 1, 2), &Server::onLeave},           {msgType(6, 1, 15), &Server::onTrustee},
+        {msgType(7, 1, 13), &Server::onCall},           {msgType(7, 1, 14), &Server::onGrab},
+        {msgType(7, 1, 15), &Server::onOpenHand},       {msgType(7, 1, 17), &Server::onNoOpenHand},
+        {msgType(7, 1, 18), &Server::onDouble},         {msgType(7, 1, 3), &Server::onPlay},
+        {msgType(6, 1, 52), &Server::onCreatePrivate},  {msgType(6, 1, 51), &Server::onJoinPrivate},
+        {msgType(6, 1, 55), &Server::onRoomUserAction}, {msgType(100, 1, 1), &Server::onChargeMenu},
+        {msgType(6, 1, 14), &Server::onChat},
+    };
+    m_rooms = {
+        {2001, "新手场", 2, 1000, 50, 20, 0, 0},        {2002, "初级场", 2, 5000, 200, 100, 0, 0},
+        {2003, "高级场", 2, 50000, 1000, 500, 5, 0},    {4001, "癞子新手场", 4, 1000, 50, 20, 0, 0},
+        {4002, "癞子高级场", 4, 30000, 500, 200, 0, 0},
+    };
+}
+
+Server::~Server() { close(); }
+
+void Server::log(const std::string& line) {
+    if (m_opt.log) {
+        m_opt.log(line);
+    } else {
+        std::cerr << "[ddz_server] " << line << "\n";
+    }
+}
+
+bool Server::listen(std::string* error) {
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_listenFd < 0) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
+    int one = 1;
+    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(m_opt.port);
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(m_listenFd, 64) < 0) {
+        if (error) *error = std::strerror(errno);
+        ::close(m_listenFd);
+        m_listenFd = -1;
+        return false;
+    }
+    socklen_t len = sizeof addr;
+    getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    setNonBlocking(m_listenFd);
+    m_lastBroadcast = m_clock.nowMs();
+    return true;
+}
+
+void Server::close() {
+    for (auto& c : m_conns) {
+        if (c->fd >= 0) ::close(c->fd);
+    }
+    m_conns.clear();
+    if (m_listenFd >= 0) ::close(m_listenFd);
+    m_listenFd = -1;
+}
+
+void Server::step(int timeoutMs) {
+    std::vector<pollfd> fds;
+    fds.push_back({m_listenFd, POLLIN, 0});
+    for (auto& c : m_conns) {
+        short ev = POLLIN;
+        if (c->outPos < c->out.size()) ev |= POLLOUT;
+        fds.push_back({c->fd, ev, 0});
+    }
+    int n = ::poll(fds.data(), fds.size(), std::max(0, timeoutMs));
+    if (n > 0) {
+        if (fds[0].revents & POLLIN) accept();
+        // Only the connections that were polled; new ones wait for the next round.
+        size_t polled = fds.size() - 1;
+        for (size_t i = 0; i < polled && i < m_conns.size(); ++i) {
+            Conn& c = *m_conns[i];
+            short re = fds[i + 1].revents;
+            if (c.closing) continue;
+            if (re & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
+            if (!c.closing && (re & POLLOUT)) flush(c);
+        }
+    }
+    timers(m_clock.nowMs());
+    for (auto& c : m_conns) {
+        if (!c->closing && c->outPos < c->out.size()) flush(*c);
+    }
+    settle();
+    // Closed connections go last, so that nothing above holds a reference to them.
+    m_conns.erase(std::remove_if(m_conns.begin(), m_conns.end(),
+                                 [](const std::unique_ptr<Conn>& c) {
+                                     if (c->closing && c->fd >= 0) ::close(c->fd);
+                                     return c->closing;
+                                 }),
+                  m_conns.end());
+}
+
+void Server::accept() {
+    for (int i = 0; i < 16; ++i) {
+        sockaddr_in addr{};
+        socklen_t len = sizeof addr;
+        int fd = ::accept(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+        if (fd < 0) return;
+        setNonBlocking(fd);
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto c = std::make_unique<Conn>(m_opt.maxFrame);
+        c->fd = fd;
+        c->lastRecv = c->lastSend = m_clock.nowMs();
+        c->channel = m_nextChannel++;
+        log("client " + std::to_string(c->channel) + " connected");
+        m_conns.push_back(std::move(c));
+    }
+}
+
+void Server::drop(Conn& c, const std::string& why) {
+    if (c.closing) return;
+    log("client " + std::to_string(c.channel) + " closed: " + why);
+    c.closing = true;
+}
+
+void Server::settle() {
+    // What a closed connection leaves behind is settled here, outside any table's own calls.
+    for (auto& c : m_conns) {
+        if (!c->closing || c->userId == 0 || connOf(c->userId)) continue;
+        Table* t = tableOf(c->userId);
+        if (t && t->inHand()) {
+            t->setAway(c->userId, true, m_clock.nowMs());
+        } else if (t && !privateOf(c->userId)) {
+            m_pendingLeave.push_back(c->userId);
+        }
+        c->userId = 0;
+    }
+    std::vector<int32_t> leave;
+    leave.swap(m_pendingLeave);
+    for (int32_t uid : leave) leaveTable(uid);
+}
+
+void Server::readFrom(Conn& c) {
+    // At most a few reads per round, so that one busy client cannot hold up the others.
+    for (int round = 0; round < 4 && !c.closing; ++round) {
+        uint8_t buf[4096];
+        ssize_t got = ::recv(c.fd, buf, sizeof buf, 0);
+        if (got == 0) {
+            drop(c, "connection ended by the client");
+            return;
+        }
+        if (got < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) break;
+            drop(c, std::string("receive failed: ") + std::strerror(errno));
+            return;
+        }
+        c.lastRecv = m_clock.nowMs();
+        c.decoder.feed(buf, size_t(got));
+        ClientFrame f;
+        for (;;) {
+            auto r = c.decoder.next(f);
+            if (r == FrameDecoder::Result::NeedMore) break;
+            if (r == FrameDecoder::Result::Error) {
+                drop(c, "unparsable frame: " + c.decoder.error());
+                return;
+            }
+            handleFrame(c, f);
+            if (c.closing) return;
+        }
+        if (size_t(got) < sizeof buf) break;
+    }
+}
+
+void Server::flush(Conn& c) {
+    while (c.outPos < c.out.size()) {
+        ssize_t put = ::send(c.fd, c.out.data() + c.outPos, c.out.size() - c.outPos, MSG_NOSIGNAL);
+        if (put < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
+            drop(c, std::string("send failed: ") + std::strerror(errno));
+            return;
+        }
+        c.outPos += size_t(put);
+    }
+    c.out.clear();
+    c.outPos = 0;
+}
+
+void Server::send(Conn& c, int type, const Bytes& payload) {
+    if (c.closing) return;
+    Bytes frame = encodeServerFrame(type, payload, c.sequence);
+    c.sequence = int8_t(uint8_t(uint8_t(c.sequence) + 1));
+    c.out.insert(c.out.end(), frame.begin(), frame.end());
+    c.lastSend = m_clock.nowMs();
+    if (c.out.size() - c.outPos > m_opt.maxQueued) drop(c, "reads too slowly");
+}
+
+Server::Conn* Server::connOf(int32_t userId) {
+    for (auto& c : m_conns) {
+        if (c->userId == userId && !c->closing) return c.get();
+    }
+    return nullptr;
+}
+
+void Server::sendToUser(int32_t userId, int type, const Bytes& payload) {
+    if (Conn* c = connOf(userId)) send(*c, type, payload);
+}
+
+Server::Account* Server::account(int32_t userId) {
+    auto it = m_accounts.find(userId);
+    return it == m_accounts.end() ? nullptr : &it->second;
+}
+
+void Server::root(Conn& c, int answered, int result, const std::string& reason, int reasonType) {
+    Writer w;
+    w.type(answered).i32(c.userId).i8(result).str(reason).i16(reasonType);
+    send(c, 0, w.bytes());
+}
+
+void Server::handleFrame(Conn& c, const ClientFrame& f) {
+    if (f.handshake) {
+        handleHandshake(c, f.payload);
+        return;
+    }
+    if (f.type == msgType(18, 0, 0)) {
+        drop(c, "a second handshake on one connection");
+        return;
+    }
+    auto it = m_handlers.find(f.type);
+    if (it == m_handlers.end()) {
+        log("client " + std::to_string(c.channel) + ": no answer to " + typeName(f.type));
+        return;
+    }
+    if (c.userId == 0 && f.type != msgType(2, 1, 1) && f.type != msgType(18, 2, 1)) {
+        log("client " + std::to_string(c.channel) + ": " + typeName(f.type) + " before log-on ignored");
+        return;
+    }
+    Reader r(f.payload);
+    (this->*(it->second))(c, r);
+    if (r.overrun()) drop(c, "unparsable frame: " + typeName(f.type) + " shorter than its fields");
+}
+
+void Server::handleHandshake(Conn& c, const Bytes& payload) {
+    Handshake h;
+    if (!parseHandshake(payload, h)) {
+        drop(c, "unparsable frame: bad handshake");
+        return;
+    }
+    bool accepted = true;
+    if (h.reconnect) {
+        Account* a = account(h.userId);
+        accepted = a && sameSecret(a->password, h.password);
+        if (accepted) {
+            if (Conn* old = connOf(h.userId)) drop(*old, "replaced by a re-connection");
+            c.userId = h.userId;
+        }
+        log("client " + std::to_string(c.channel) + " re-connection of " + std::to_string(h.userId) +
+            (accepted ? " accepted" : " refused"));
+    }
+    Writer w;
+    w.i32(c.channel).boolean(accepted);
+    send(c, msgType(18, 0, 0), w.bytes());
+    if (accepted && h.reconnect) {
+        Table* t = tableOf(c.userId);
+        if (t && t->inHand()) {
+            t->setAway(c.userId, false, m_clock.nowMs());
+            send(c, msgType(7, 1, 23), t->resumePayload(t->seatIndex(c.userId)));
+        }
+    }
+}
+
+void Server::timers(int64_t now) {
+    for (auto& c : m_conns) {
+        if (c->closing) continue;
+        if (now - c->lastRecv > m_opt.silenceLimitMs) {
+            drop(*c, "silent for " + std::to_string((now - c->lastRecv) / 1000) + " s");
+            continue;
+        }
+        if (c->decoder.handshakeSeen() && now - c->lastSend >= m_opt.keepAliveMs)
+            send(*c, msgType(127, 127, 127), Bytes());
+    }
+    if (now - m_lastBroadcast >= m_opt.broadcastMs) {
+        m_lastBroadcast = now;
+        for (auto& c : m_conns) {
+            if (c->userId && !c->closing) pushBroadcast(*c);
+        }
+    }
+    // A table may go away while it runs its timers (a hand over that nobody stays for).
+    std::vector<Table*> tables;
+    for (auto& t : m_tables) tables.push_back(t.get());
+    for (Table* t : tables) {
+        bool alive = std::any_of(m_tables.begin(), m_tables.end(), [t](const auto& u) { return u.get() == t; });
+        if (alive) t->tick(now);
+    }
+}
+
+// ---- log-on and the lobby ----
+
+void Server::onLogon(Conn& c, Reader& r) {
+    std::string accountText = r.str();
+    std::string password = r.str();
+    int kind = r.i8();
+    r.i32();  // "game.sp"
+    r.i16();  // "game.op"
+    r.i32();
+    r.i8();
+    r.i32();
+    r.str();  // version
+    r.str();
+    r.i16();
+    r.i16();
+    r.str();
+    r.i32();
+    for (int i = 0; i < 6; ++i) r.str();
+    r.str();
+    r.i32();
+    r.str();
+    r.str();
+    if (r.overrun()) return;
+    Account* a = nullptr;
+    if (m_accounts.size() >= kMaxAccounts && kind != 2) {
+        // New accounts stop at a bound, so that a client cannot fill the memory with log-ons.
+        bool known = kind != 1 && m_accountKeys.count(std::to_string(kind) + ":" + accountText);
+        if (!known) {
+            log("client " + std::to_string(c.channel) + " log-on refused: too many accounts");
+            root(c, msgType(2, 1, 1), 1, "服务器已满，请稍后再试", 0);
+            return;
+        }
+    }
+    if (kind == 1) {
+        Account fresh;
+        fresh.userId = m_nextUserId++;
+        const char* alphabet = "abcdefghijkmnpqrstuvwxyz23456789";
+        for (int i = 0; i < 12; ++i) fresh.password.push_back(alphabet[m_rng() % 32]);
+        fresh.nickname = "游客" + std::to_string(fresh.userId % 10000);
+        fresh.gold = m_opt.startGold;
+        a = &(m_accounts[fresh.userId] = fresh);
+    } else {
+        // A remembered account is its user id; the other kinds are kept by kind and account text,
+        // made on their first log-on with the secret given then.
+        int32_t uid = 0;
+        if (kind == 2 && allDigits(accountText)) {
+            uid = int32_t(std::stol(accountText));
+        } else if (kind != 2 && !accountText.empty()) {
+            std::string key = std::to_string(kind) + ":" + accountText;
+            auto it = m_accountKeys.find(key);
+            if (it == m_accountKeys.end()) {
+                Account fresh;
+                fresh.userId = m_nextUserId++;
+                fresh.password = password;
+                fresh.nickname =
+                    kind == 3 ? "手机用户" + accountText.substr(accountText.size() > 4 ? accountText.size() - 4 : 0)
+                              : "玩家" + std::to_string(fresh.userId % 10000);
+                fresh.gold = m_opt.startGold;
+                m_accounts[fresh.userId] = fresh;
+                m_accountKeys[key] = fresh.userId;
+            }
+            uid = m_accountKeys[key];
+        }
+        a = account(uid);
+        if (!a) {
+            log("client " + std::to_string(c.channel) + " log-on kind " + std::to_string(kind) +
+                " refused: unknown account");
+            root(c, msgType(2, 1, 1), 1, "账号不存在，请重新登录", -3);
+            return;
+        }
+        if (!sameSecret(a->password, password)) {
+            log("client " + std::to_string(c.channel) + " log-on of " + std::to_string(a->userId) +
+                " refused: wrong password");
+            root(c, msgType(2, 1, 1), 1, "密码错误，请重新登录", -3);
+            return;
+        }
+    }
+    if (Conn* old = connOf(a->userId)) {
+        if (old != &c) {
+            root(*old, 0, 1, "您的账号已在别处登录", 0);
+            flush(*old);
+            drop(*old, "signed in elsewhere");
+        }
+    }
+    c.userId = a->userId;
+    log("client " + std::to_string(c.channel) + " logged on as " + std::to_string(a->userId) + " (kind " +
+        std::to_string(kind) + ")");
+    sendProfile(c, *a);
+    a->fresh = false;
+    if (Table* t = tableOf(a->userId)) {
+        if (t->inHand()) {
+            t->setAway(a->userId, false, m_clock.nowMs());
+            send(c, msgType(7, 1, 23), t->resumePayload(t->seatIndex(a->userId)));
+        }
+    }
+}
+
+void Server::sendProfile(Conn& c, const Account& a) {
+    Writer w;
+    w.i32(a.userId).i8(a.fresh ? 1 : 0).str(a.password).str(a.nickname).i32(1).i32(0).i8(1).i8(0).i16(a.level);
+    w.str(std::to_string(a.gold)).str("10").str("2026-01-01").str("2026-01-01").str("0").str("本地").i8(0);
+    w.str("1|1|1|1|1").str("").i8(1).i8(0).str("").str("").str("").str("").str("").i8(0).i8(0).i64(0);
+    w.i8(m_opt.adStatus ? 1 : 0).i8(0);
+    send(c, msgType(2, 1, 2), w.bytes());
+}
+
+void Server::pushBroadcast(Conn& c) {
+    Writer w;
+    w.i32(0).i16(1).i32(1).i8(1).str("欢迎来到斗地主本地服务器").i8(0).str("1,2");
+    send(c, msgType(1, 2, 9), w.bytes());
+}
+
+void Server::onLogout(Conn& c, Reader& r) {
+    r.i32();
+    r.i8();
+    if (r.overrun()) return;
+    log("client " + std::to_string(c.channel) + " logged out");
+    leaveTable(c.userId);
+    c.userId = 0;
+}
+
+void Server::onHeartbeat(Conn&, Reader&) {}
+
+void Server::onBackpack(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int32_t store = r.i32();
+    r.str();
+    if (r.overrun()) return;
+    if (store != 1004) {
+        log("client " + std::to_string(c.channel) + ": no backpack store " + std::to_string(store));
+        return;
+    }
+    Writer w;
+    w.i32(c.userId).i32(kGameId).i32(1004).i32(0).str("").i16(0).i16(0);
+    send(c, msgType(17, 3, 7), w.bytes());
+}
+
+void Server::onGuild(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int sub = r.i8();
+    r.i32();
+    r.i32();
+    r.i32();
+    r.str();
+    if (r.overrun()) return;
+    if (sub != 19) {
+        log("client " + std::to_string(c.channel) + ": guild command " + std::to_string(sub) + " not kept");
+        return;
+    }
+    // Not in a guild: result 0 of kind 3.
+    Writer w;
+    w.i8(0).i8(3).str("");
+    send(c, msgType(3, 1, 31), w.bytes());
+}
+
+void Server::onInfo(Conn& c, Reader& r) {
+    r.i64();
+    int kind = r.i8();
+    r.i32();
+    r.i32();
+    r.str();
+    if (r.overrun()) return;
+    if (kind == 69) {
+        Writer w;
+        w.i16(1).i16(1).str("20260101000000");
+        send(c, msgType(1, 1, 69), w.bytes());
+        return;
+    }
+    // The other kinds are acknowledged with their kind as the reason type and nothing to show.
+    root(c, msgType(1, 1, 1), 0, "", kind == 0 || kind == 2 || kind == -4 ? 58 : kind);
+}
+
+void Server::onPropsInUse(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    if (r.overrun()) return;
+    Writer w;
+    w.i16(0);
+    send(c, msgType(17, 3, 13), w.bytes());
+    // The room limits come with the lobby's entry.
+    Writer e;
+    e.i32(c.userId).i16(19).i32(1).str("1|1|1|1|1").i32(1).i32(0).str("");
+    send(c, msgType(0, 0, 7), e.bytes());
+}
+
+void Server::onBuddyIds(Conn& c, Reader&) {
+    Writer w;
+    w.i16(0);
+    send(c, msgType(1, 1, 70), w.bytes());
+    pushBroadcast(c);
+}
+
+void Server::onTaskList(Conn& c, Reader& r) {
+    r.i32();
+    r.i8();
+    if (r.overrun()) return;
+    Writer w;
+    w.i32(0).i32(0).i16(0).i8(0).i8(0).str("").i32(0).i16(0);
+    send(c, msgType(1, 1, 73), w.bytes());
+}
+
+void Server::onChat(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int kind = r.i8();
+    std::string phrase = r.str();
+    std::string nickname = r.str();
+    int32_t to = r.i32();
+    r.i8();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t) return;
+    Writer w;
+    w.i32(t->playId()).i32(c.userId).i8(kind).str(phrase).str(nickname).i32(to);
+    for (const Seat& s : t->seats()) {
+        if (!s.bot) sendToUser(s.userId, msgType(6, 1, 14), w.bytes());
+    }
+}
+
+void Server::onChargeMenu(Conn& c, Reader&) { log("client " + std::to_string(c.channel) + ": no charge menus here"); }
+
+// ---- rooms ----
+
+const RoomSpec* Server::room(int32_t zoneId) const {
+    for (const RoomSpec& r : m_rooms) {
+        if (r.zoneId == zoneId) return &r;
+    }
+    return nullptr;
+}
+
+bool Server::locked(const RoomSpec& r, const Account& a) const { return a.level < r.levelMin; }
+
+Bytes Server::roomBlock(const std::vector<const RoomSpec*>& rooms, const Account& a) const {
+    Writer w;
+    w.u16(1).i32(kGameId).i32(0).u16(unsigned(rooms.size()));
+    for (const RoomSpec* r : rooms) {
+        w.i32(r->zoneId).str(r->name).i8(0).i8(1).str(r->name).u16(0).u16(3).u16(unsigned(r->playType)).u16(1);
+        w.i32(r->enterGold).u16(0).i8(0).i32(r->base).i32(0).i32(r->levelMin).i32(r->levelMax).i8(0).u16(0);
+        w.i32(r->fee).i8(0).i8(0).i8(locked(*r, a) ? 1 : 0).i32(0).str("");
+    }
+    for (size_t i = 0; i < rooms.size(); ++i) w.i8(0);
+    return w.take();
+}
+
+void Server::onRoomList(Conn& c, Reader& r) {
+    r.i16();
+    r.i32();
+    int playType = r.i16();
+    r.i16();
+    r.u8();
+    if (r.overrun()) return;
+    std::vector<const RoomSpec*> list;
+    for (const RoomSpec& s : m_rooms) {
+        if (s.playType == playType) list.push_back(&s);
+    }
+    if (list.empty()) {
+        for (const RoomSpec& s : m_rooms) {
+            if (s.playType == 2) list.push_back(&s);
+        }
+    }
+    send(c, msgType(6, 1, 36), roomBlock(list, *account(c.userId)));
+}
+
+void Server::onHall(Conn& c, Reader& r) {
+    // Two layouts: the lobby's quick start (game, kind, zone) and the private-room window's (game, kind).
+    int32_t game = r.i32();
+    int kind = r.i8();
+    (void)game;
+    if (r.remaining() == 0) {
+        if (r.overrun()) return;
+        Writer w;
+        w.i16(2).i32(3002).i8(2).str("经典玩法").i32(3004).i8(4).str("癞子玩法");
+        w.i16(2).i8(0).i32(0).i8(1).i16(3).i8(0).i32(0).i8(2).i16(6);
+        send(c, msgType(6, 1, 49), w.bytes());
+        return;
+    }
+    int32_t zone = r.i32();
+    if (r.overrun()) return;
+    (void)kind;
+    Account& a = *account(c.userId);
+    // A one-room block starts the game at once: the asked room when it fits, else the best one that does.
+    const RoomSpec* pick = room(zone);
+    if (!pick || locked(*pick, a) || a.gold < pick->enterGold) {
+        pick = nullptr;
+        for (const RoomSpec& s : m_rooms) {
+            if (s.playType != 2 || locked(s, a) || a.gold < s.enterGold) continue;
+            if (!pick || s.enterGold > pick->enterGold) pick = &s;
+        }
+        if (!pick) pick = &m_rooms.front();
+    }
+    send(c, msgType(6, 1, 36), roomBlock({pick}, a));
+}
+
+Table* Server::tableOf(int32_t userId) {
+    auto it = m_tableOfUser.find(userId);
+    return it == m_tableOfUser.end() ? nullptr : it->second;
+}
+
+Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
+    RoomConfig cfg;
+    cfg.gameId = kGameId;
+    cfg.zoneId = r.zoneId;
+    cfg.playType = r.playType;
+    cfg.wildcards = r.playType == 4;
+    cfg.base = r.base;
+    cfg.tableFee = r.fee;
+    auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
+                                         [this](int32_t uid, int type, const Bytes& p) { sendToUser(uid, type, p); });
+    table->setTiming(m_opt.timing);
+    Seat human;
+    human.userId = a.userId;
+    human.nickname = a.nickname;
+    human.gold = a.gold;
+    human.bot = false;
+    table->setSeat(0, human);
+    for (int s = 1; s < 3; ++s) {
+        Seat bot;
+        bot.userId = m_nextBotId++;
+        bot.nickname = "电脑" + std::to_string(s);
+        bot.icon = s + 1;
+        bot.gold = 100000;
+        table->setSeat(s, bot);
+    }
+    table->setHandOver([this](Table& t) { onHandOver(t); });
+    Table* raw = table.get();
+    m_tables.push_back(std::move(table));
+    m_tableOfUser[a.userId] = raw;
+    return raw;
+}
+
+void Server::onEnterGame(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int32_t zone = r.i32();
+    r.i8();
+    std::string mode = r.str();
+    if (r.overrun()) return;
+    Account& a = *account(c.userId);
+    int64_t now = m_clock.nowMs();
+    if (Table* t = tableOf(a.userId)) {
+        if (t->inHand()) {
+            t->setAway(a.userId, false, now);
+            send(c, msgType(7, 1, 23), t->resumePayload(t->seatIndex(a.userId)));
+            return;
+        }
+        if (mode != "no") {
+            root(c, msgType(6, 1, 4), 1, "没有进行中的牌局", 0);
+            return;
+        }
+        leaveTable(a.userId);
+    }
+    if (mode != "no") {
+        root(c, msgType(6, 1, 4), 1, "没有进行中的牌局", 0);
+        return;
+    }
+    const RoomSpec* spec = room(zone);
+    if (!spec) {
+        root(c, msgType(6, 1, 4), 1, "房间不存在", 0);
+        return;
+    }
+    // The server refuses what the client should have refused, with its reason.
+    if (locked(*spec, a)) {
+        root(c, msgType(6, 1, 4), 1, "房间未解锁", 0);
+        return;
+    }
+    if (spec->levelMax != 0 && a.level > spec->levelMax) {
+        root(c, msgType(6, 1, 4), 2, "等级过高，请选择其他房间", 0);
+        return;
+    }
+    if (a.gold < spec->enterGold) {
+        root(c, msgType(6, 1, 4), 3, "金币不足", 0);
+        return;
+    }
+    Table* t = seatAtRoom(a, *spec);
+    log("user " + std::to_string(a.userId) + " sits down in room " + std::to_string(zone));
+    t->startHand(now);
+}
+
+void Server::dealAgain(Conn& c, int answered) {
+    Table* t = tableOf(c.userId);
+    Account& a = *account(c.userId);
+    if (!t) {
+        root(c, answered, 1, "没有可以继续的牌局", 0);
+        return;
+    }
+    if (t->inHand()) return;
+    if (privateOf(c.userId)) {
+        PrivateRoom& p = *privateOf(c.userId);
+        p.ready[c.userId] = true;
+        startPrivateIfReady(p);
+        return;
+    }
+    const RoomSpec* spec = room(t->room().zoneId);
+    if (spec && a.gold < spec->enterGold) {
+        root(c, answered, 1, "金币不足，无法继续", 0);
+        return;
+    }
+    t->startHand(m_clock.nowMs());
+}
+
+void Server::onContinue(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    r.str();
+    r.str();
+    if (r.overrun()) return;
+    dealAgain(c, msgType(6, 1, 11));
+}
+
+void Server::onQuickStart(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    r.i32();
+    r.i32();
+    r.str();
+    r.str();
+    if (r.overrun()) return;
+    dealAgain(c, msgType(6, 1, 6));
+}
+
+void Server::leaveTable(int32_t userId) {
+    Table* t = tableOf(userId);
+    if (!t) return;
+    m_tableOfUser.erase(userId);
+    if (PrivateRoom* p = privateOf(userId)) {
+        p->members.erase(std::remove(p->members.begin(), p->members.end(), userId), p->members.end());
+        p->ready.erase(userId);
+        for (int32_t m : p->members) {
+            Writer w;
+            w.i32(p->zoneId).i32(p->roomId).i32(userId).u8(3).u8(0).u8(0);
+            sendToUser(m, msgType(6, 1, 55), w.bytes());
+        }
+        if (!p->members.empty()) {
+            int seat = t->seatIndex(userId);
+            if (t->inHand()) {
+                t->setAway(userId, true, m_clock.nowMs());
+            } else if (seat >= 0) {
+                Seat bot;
+                bot.userId = m_nextBotId++;
+                bot.nickname = "电脑" + std::to_string(seat);
+                bot.gold = 100000;
+                t->setSeat(seat, bot);
+            }
+            if (p->host == userId) p->host = p->members.front();
+            return;
+        }
+    }
+    bool humansLeft = false;
+    for (const Seat& s : t->seats()) {
+        if (!s.bot && s.userId != userId && m_tableOfUser.count(s.userId)) humansLeft = true;
+    }
+    if (!humansLeft) dropTable(t);
+}
+
+void Server::dropTable(Table* t) {
+    for (auto it = m_tableOfUser.begin(); it != m_tableOfUser.end();) {
+        it = it->second == t ? m_tableOfUser.erase(it) : std::next(it);
+    }
+    m_private.erase(std::remove_if(m_private.begin(), m_private.end(), [t](const auto& p) { return p->table == t; }),
+                    m_private.end());
+    m_tables.erase(std::remove_if(m_tables.begin(), m_tables.end(), [t](const auto& u) { return u.get() == t; }),
+                   m_tables.end());
+}
+
+void Server::onLeave(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    r.str();
+    r.i8();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (t && t->inHand()) {
+        // Leaving during a hand leaves the seat to the server until the hand is over.
+        t->setAway(c.userId, true, m_clock.nowMs());
+    }
+    leaveTable(c.userId);
+}
+
+void Server::onHandOver(Table& t) {
+    PrivateRoom* priv = nullptr;
+    for (auto& p : m_private) {
+        if (p->table == &t) priv = p.get();
+    }
+    for (const Seat& s : t.seats()) {
+        if (s.bot) continue;
+        Account* a = account(s.userId);
+        if (a && !priv) {
+            a->gold = s.gold;
+            // The lobby's gold follows the balance.
+            Writer w;
+            w.i32(a->userId).i16(2).i32(0).str(std::to_string(a->gold)).i32(0).i32(0).str("");
+            sendToUser(a->userId, msgType(0, 0, 7), w.bytes());
+        }
+        Seat* seat = t.seatOf(s.userId);
+        if (seat) seat->away = false;
+    }
+    if (priv) {
+        ++priv->played;
+        priv->ready.clear();
+        if (priv->played >= priv->hands) {
+            for (int32_t m : priv->members) {
+                Writer w;
+                w.i32(priv->zoneId).i32(priv->roomId).i32(m).u8(11).u8(0).u8(1);
+                sendToUser(m, msgType(6, 1, 55), w.bytes());
+            }
+        }
+    }
+    // Players whose connection is gone do not stay for the next hand.
+    std::vector<int32_t> gone;
+    for (const Seat& s : t.seats()) {
+        if (!s.bot && !connOf(s.userId)) gone.push_back(s.userId);
+    }
+    m_pendingLeave.insert(m_pendingLeave.end(), gone.begin(), gone.end());
+}
+
+// ---- the hand ----
+
+void Server::onTrustee(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int32_t playId = r.i32();
+    r.i32();
+    int mode = r.i8();
+    if (mode == 0) r.i8();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t) return;
+    // The switch-off that comes with every deal carries the previous hand's ids; it counts all the same.
+    if (mode == 0 && playId != t->playId()) return;
+    t->setTrustee(c.userId, mode == 0, m_clock.nowMs());
+}
+
+void Server::onCall(Conn& c, Reader& r) {
+    int32_t playId = r.i32();
+    r.i32();
+    int flag = r.i8();
+    r.i8();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t || t->playId() != playId || !t->call(c.userId, flag == 1, m_clock.nowMs()))
+        log("user " + std::to_string(c.userId) + ": call out of turn ignored");
+}
+
+void Server::onGrab(Conn& c, Reader& r) {
+    int32_t playId = r.i32();
+    r.i32();
+    int flag = r.i8();
+    r.i8();
+    r.i8();
+    r.str();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t || t->playId() != playId || !t->grab(c.userId, flag == 1, m_clock.nowMs()))
+        log("user " + std::to_string(c.userId) + ": grab out of turn ignored");
+}
+
+void Server::onOpenHand(Conn& c, Reader& r) {
+    int32_t playId = r.i32();
+    r.i32();
+    Bytes cards = r.data();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t || t->playId() != playId || !t->openHand(c.userId, !cards.empty(), m_clock.nowMs()))
+        log("user " + std::to_string(c.userId) + ": open hand out of turn ignored");
+}
+
+void Server::onNoOpenHand(Conn& c, Reader& r) {
+    int32_t playId = r.i32();
+    r.i32();
+    r.i8();
+    r.i32();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t || t->playId() != playId || !t->openHand(c.userId, false, m_clock.nowMs()))
+        log("user " + std::to_string(c.userId) + ": decline of the open hand out of turn ignored");
+}
+
+void Server::onDouble(Conn& c, Reader& r) {
+    int32_t playId = r.i32();
+    r.i32();
+    int flag = r.i8();
+    r.i8();
+    r.i32();
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t || t->playId() != playId || !t->doubleUp(c.userId, flag == 1, m_clock.nowMs()))
+        log("user " + std::to_string(c.userId) + ": doubling out of turn ignored");
+}
+
+void Server::onPlay(Conn& c, Reader& r) {
+    int32_t playId = r.i32();
+    r.i32();
+    Bytes played = r.data();
+    int32_t marker = r.i32();
+    Bytes counted;
+    if (marker != -1) {
+        counted = r.data();
+        r.i8();
+        r.i8();
+    } else {
+        played.clear();  // a pass: the text "0"
+    }
+    if (r.overrun()) return;
+    Table* t = tableOf(c.userId);
+    if (!t || t->playId() != playId) {
+        log("user " + std::to_string(c.userId) + ": play for another hand ignored");
+        return;
+    }
+    auto result = t->play(c.userId, played, counted, m_clock.nowMs());
+    if (result == Table::PlayResult::Ok) return;
+    // A refused play is answered with a root result of the play; the turn stays with the player.
+    const char* why = result == Table::PlayResult::Illegal       ? "出牌不符合规则"
+                      : result == Table::PlayResult::NotYourTurn ? "还没轮到您出牌"
+                                                                 : "现在不能出牌";
+    log("user " + std::to_string(c.userId) + ": play refused (" + why + ")");
+    root(c, msgType(7, 1, 3), 1, why, 0);
+}
+
+// ---- private rooms ----
+
+Server::PrivateRoom* Server::privateOf(int32_t userId) {
+    for (auto& p : m_private) {
+        if (std::find(p->members.begin(), p->members.end(), userId) != p->members.end()) return p.get();
+    }
+    return nullptr;
+}
+
+std::string Server::privateDescription(const PrivateRoom& p) const {
+    return std::to_string(p.zoneId) + "," + std::to_string(p.roomId) + "," + std::to_string(p.host) + "," + p.password +
+           ",0,0," + std::to_string(p.playType) + "," + std::to_string(p.hands) + "," + std::to_string(p.played + 1) +
+           "," + (p.playType == 4 ? "癞子玩法" : "经典玩法") + ",600,600";
+}
+
+void Server::onCreatePrivate(Conn& c, Reader& r) {
+    int32_t zone = r.i32();
+    int level = r.i16();
+    r.i16();
+    if (r.overrun()) return;
+    Account& a = *account(c.userId);
+    leaveTable(a.userId);
+    auto p = std::make_unique<PrivateRoom>();
+    p->roomId = m_nextPrivateRoom++;
+    p->zoneId = zone == 3004 ? 3004 : 3002;
+    p->playType = zone == 3004 ? 4 : 2;
+    p->hands = level == 2 ? 6 : 3;
+    p->host = a.userId;
+    // The password is the room id and two more digits.
+    p->password = std::to_string(p->roomId) + std::to_string(10 + m_rng() % 90);
+    p->members.push_back(a.userId);
+    RoomConfig cfg;
+    cfg.zoneId = p->zoneId;
+    cfg.playType = 3;
+    cfg.wildcards = p->playType == 4;
+    cfg.base = 100;
+    auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
+                                         [this](int32_t uid, int type, const Bytes& pl) { sendToUser(uid, type, pl); });
+    table->setTiming(m_opt.timing);
+    Seat host;
+    host.userId = a.userId;
+    host.nickname = a.nickname;
+    host.gold = a.gold;
+    host.bot = false;
+    table->setSeat(0, host);
+    for (int s = 1; s < 3; ++s) {
+        Seat bot;
+        bot.userId = m_nextBotId++;
+        bot.nickname = "电脑" + std::to_string(s);
+        bot.gold = 100000;
+        table->setSeat(s, bot);
+    }
+    table->setHandOver([this](Table& t) { onHandOver(t); });
+    p->table = table.get();
+    p->table->room().privateDescription = privateDescription(*p);
+    m_tableOfUser[a.userId] = table.get();
+    m_tables.push_back(std::move(table));
+    log("user " + std::to_string(a.userId) + " opened private room " + std::to_string(p->roomId));
+    root(c, msgType(6, 1, 50), 0, p->password + ",1,100,600", 0);
+    m_private.push_back(std::move(p));
+}
+
+Bytes Server::enterNotice(const PrivateRoom& p, const Account& a, int seat) const {
+    Writer w;
+    w.i32(p.zoneId).i32(p.roomId).i8(seat).i32(a.userId).i8(0).str(a.nickname).i8(0).i32(1).i32(0);
+    w.str(std::to_string(a.gold)).str("50%").i32(0).str("").str("本地").i8(0).i32(0).i16(1).i8(0).i16(0);
+    for (int i = 0; i < 7; ++i) w.i32(0);
+    w.str("").str("");
+    return w.take();
+}
+
+void Server::onJoinPrivate(Conn& c, Reader& r) {
+    std::string password = r.str();
+    if (r.overrun()) return;
+    PrivateRoom* room = nullptr;
+    for (auto& p : m_private) {
+        if (sameSecret(p->password, password)) room = p.get();
+    }
+    Account& a = *account(c.userId);
+    if (!room) {
+        log("user " + std::to_string(a.userId) + ": no private room with that password");
+        root(c, msgType(6, 1, 51), 1, "房间不存在", 0);
+        return;
+    }
+    if (std::find(room->members.begin(), room->members.end(), a.userId) == room->members.end()) {
+        int free = -1;
+        for (int s = 1; s < 3 && free < 0; ++s) {
+            if (room->table->seats()[s].bot) free = s;
+        }
+        if (free < 0 || room->table->inHand()) {
+            root(c, msgType(6, 1, 51), 1, "房间已满", 0);
+            return;
+        }
+        leaveTable(a.userId);
+        Seat guest;
+        guest.userId = a.userId;
+        guest.nickname = a.nickname;
+        guest.gold = a.gold;
+        guest.bot = false;
+        room->table->setSeat(free, guest);
+        room->members.push_back(a.userId);
+        m_tableOfUser[a.userId] = room->table;
+    }
+    log("user " + std::to_string(a.userId) + " joined private room " + std::to_string(room->roomId));
+    root(c, msgType(6, 1, 51), 0,
+         std::to_string(room->playType) + ",1,100," + std::to_string(room->hands) + "," +
+             std::to_string(room->played + 1) + "," + room->password + "," +
+             (room->playType == 4 ? "癞子玩法" : "经典玩法"),
+         0);
+    // Everybody in the room learns of everybody else.
+    for (int32_t m : room->members) {
+        for (int32_t other : room->members) {
+            if (m == other) continue;
+            Account* oa = account(other);
+            if (oa) sendToUser(m, msgType(6, 1, 57), enterNotice(*room, *oa, room->table->seatIndex(other) + 1));
+        }
+    }
+}
+
+void Server::onRoomUserAction(Conn& c, Reader& r) {
+    r.i32();
+    r.i32();
+    int32_t user = r.i32();
+    int act = r.u8();
+    r.u8();
+    if (r.overrun()) return;
+    PrivateRoom* p = privateOf(c.userId);
+    if (!p) return;
+    if (act == 1 || act == 10) {
+        p->ready[c.userId] = true;
+        for (int32_t m : p->members) {
+            Writer w;
+            w.i32(p->zoneId).i32(p->roomId).i32(c.userId).u8(act).u8(0).u8(0);
+            sendToUser(m, msgType(6, 1, 55), w.bytes());
+        }
+        startPrivateIfReady(*p);
+    } else if (act == 3) {
+        leaveTable(c.userId);
+    } else if (act == 4 && c.userId == p->host && user != c.userId) {
+        leaveTable(user);
+    }
+}
+
+void Server::startPrivateIfReady(PrivateRoom& p) {
+    if (p.table->inHand() || p.members.size() < 2 || p.played >= p.hands) return;
+    for (int32_t m : p.members) {
+        if (!p.ready[m]) return;
+    }
+    p.table->room().privateDescription = privateDescription(p);
+    p.table->startHand(m_clock.nowMs());
+}
+
+}  // namespace ddzserver

@@ -1,0 +1,174 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "Table.h"
+#include "Wire.h"
+
+namespace ddzserver {
+
+struct ServerOptions {
+    uint16_t port = 27001;  // 0 takes a free port
+    uint64_t seed = 1;      // the n-th table opened deals from seed + n, so a run is repeatable
+    TableTiming timing;
+    int64_t silenceLimitMs = 90000;  // a client silent this long is dropped (its heartbeat is every 30 s)
+    int64_t keepAliveMs = 5000;      // a keep-alive goes to a client that has had nothing for this long
+    int64_t broadcastMs = 120000;    // a broadcast to everybody logged on
+    size_t maxFrame = 16384;         // a longer frame is refused and the client closed
+    size_t maxQueued = 1 << 20;      // a client that reads nothing while this much waits is closed
+    int64_t startGold = 20000;
+    bool adStatus = false;                        // asks new clients to offer the rewarded video
+    std::function<void(const std::string&)> log;  // one line, no newline; stderr when unset
+};
+
+struct RoomSpec {
+    int32_t zoneId;
+    std::string name;
+    int playType;
+    int32_t enterGold;
+    int32_t base;
+    int32_t fee;
+    int32_t levelMin;
+    int32_t levelMax;
+};
+
+class Server {
+public:
+    Server(Clock& clock, ServerOptions options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Listens on 127.0.0.1 at the configured port; false with the reason in `error`.
+    bool listen(std::string* error);
+    uint16_t port() const { return m_port; }
+    // One round: waits at most `timeoutMs` for the sockets, handles what arrived, then runs the timers.
+    void step(int timeoutMs);
+    void close();
+    size_t clientCount() const { return m_conns.size(); }
+
+private:
+    struct Account {
+        int32_t userId = 0;
+        std::string password;
+        std::string nickname;
+        int64_t gold = 0;
+        int level = 1;
+        bool fresh = true;
+    };
+    struct Conn {
+        int fd = -1;
+        FrameDecoder decoder;
+        Bytes out;
+        size_t outPos = 0;
+        int8_t sequence = 0;
+        int64_t lastRecv = 0;
+        int64_t lastSend = 0;
+        int32_t channel = 0;
+        int32_t userId = 0;  // 0 until logged on
+        bool closing = false;
+        explicit Conn(size_t maxFrame) : decoder(maxFrame) {}
+    };
+    struct PrivateRoom {
+        std::string password;
+        int32_t roomId = 0;
+        int32_t zoneId = 0;
+        int32_t host = 0;
+        int playType = 2;
+        int hands = 3;
+        int played = 0;
+        std::vector<int32_t> members;
+        std::map<int32_t, bool> ready;
+        Table* table = nullptr;
+    };
+    using Handler = void (Server::*)(Conn&, Reader&);
+
+    void log(const std::string& line);
+    void accept();
+    void readFrom(Conn& c);
+    void flush(Conn& c);
+    void drop(Conn& c, const std::string& why);
+    void settle();
+    void handleFrame(Conn& c, const ClientFrame& f);
+    void handleHandshake(Conn& c, const Bytes& payload);
+    void timers(int64_t now);
+    void send(Conn& c, int type, const Bytes& payload);
+    void sendToUser(int32_t userId, int type, const Bytes& payload);
+    void root(Conn& c, int answered, int result, const std::string& reason, int reasonType);
+    Conn* connOf(int32_t userId);
+    Account* account(int32_t userId);
+
+    // Requests, one reader each.
+    void onLogon(Conn&, Reader&);
+    void onLogout(Conn&, Reader&);
+    void onHeartbeat(Conn&, Reader&);
+    void onBackpack(Conn&, Reader&);
+    void onGuild(Conn&, Reader&);
+    void onInfo(Conn&, Reader&);
+    void onPropsInUse(Conn&, Reader&);
+    void onBuddyIds(Conn&, Reader&);
+    void onTaskList(Conn&, Reader&);
+    void onRoomList(Conn&, Reader&);
+    void onHall(Conn&, Reader&);
+    void onEnterGame(Conn&, Reader&);
+    void onContinue(Conn&, Reader&);
+    void onQuickStart(Conn&, Reader&);
+    void onLeave(Conn&, Reader&);
+    void onTrustee(Conn&, Reader&);
+    void onCall(Conn&, Reader&);
+    void onGrab(Conn&, Reader&);
+    void onOpenHand(Conn&, Reader&);
+    void onNoOpenHand(Conn&, Reader&);
+    void onDouble(Conn&, Reader&);
+    void onPlay(Conn&, Reader&);
+    void onCreatePrivate(Conn&, Reader&);
+    void onJoinPrivate(Conn&, Reader&);
+    void onRoomUserAction(Conn&, Reader&);
+    void onChargeMenu(Conn&, Reader&);
+    void onChat(Conn&, Reader&);
+
+    const RoomSpec* room(int32_t zoneId) const;
+    bool locked(const RoomSpec& r, const Account& a) const;
+    Bytes roomBlock(const std::vector<const RoomSpec*>& rooms, const Account& a) const;
+    void sendProfile(Conn& c, const Account& a);
+    void pushBroadcast(Conn& c);
+    Table* tableOf(int32_t userId);
+    Table* seatAtRoom(Account& a, const RoomSpec& r);
+    void dealAgain(Conn& c, int answered);
+    void leaveTable(int32_t userId);
+    void onHandOver(Table& t);
+    void startPrivateIfReady(PrivateRoom& p);
+    PrivateRoom* privateOf(int32_t userId);
+    void dropTable(Table* t);
+    Bytes enterNotice(const PrivateRoom& p, const Account& a, int seat) const;
+    std::string privateDescription(const PrivateRoom& p) const;
+
+    Clock& m_clock;
+    ServerOptions m_opt;
+    int m_listenFd = -1;
+    uint16_t m_port = 0;
+    std::vector<std::unique_ptr<Conn>> m_conns;
+    std::map<int, Handler> m_handlers;
+    std::map<int32_t, Account> m_accounts;
+    std::map<std::string, int32_t> m_accountKeys;  // kind and account text -> user id
+    std::vector<std::unique_ptr<Table>> m_tables;
+    std::map<int32_t, Table*> m_tableOfUser;
+    std::vector<std::unique_ptr<PrivateRoom>> m_private;
+    std::vector<RoomSpec> m_rooms;
+    std::mt19937_64 m_rng;
+    int32_t m_nextUserId = 100001;
+    int32_t m_nextBotId = 900001;
+    int32_t m_nextChannel = 1;
+    int32_t m_nextPrivateRoom = 1201;
+    uint64_t m_tablesMade = 0;
+    int64_t m_lastBroadcast = 0;
+    std::vector<int32_t> m_pendingLeave;  // users whose table seat goes once the current call is done
+};
+
+}  // namespace ddzserver

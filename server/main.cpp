@@ -1,0 +1,90 @@
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "Server.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int) { g_stop = 1; }
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--quiet]\n"
+                 "  --port N       port on 127.0.0.1 (default 27001; 0 takes a free port)\n"
+                 "  --seed N       seed of the deals (default 1)\n"
+                 "  --bot-delay MS time the server's seats take for a move (default 800)\n"
+                 "  --quiet        no log lines on standard error\n"
+                 "The port is printed on standard output as \"listening on 127.0.0.1:PORT\".\n");
+}
+
+bool number(const char* text, long long lo, long long hi, long long& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ddzserver::ServerOptions opt;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        long long v = 0;
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        auto take = [&](long long lo, long long hi, const char* what) {
+            if (number(value, lo, hi, v)) {
+                ++i;
+                return true;
+            }
+            std::fprintf(stderr, "ddz_server: %s takes %s, not '%s'\n", a.c_str(), what, value);
+            return false;
+        };
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (a == "--port") {
+            if (!take(0, 65535, "a port number from 0 to 65535")) return 2;
+            opt.port = uint16_t(v);
+        } else if (a == "--seed") {
+            if (!take(0, INT64_MAX, "a whole number")) return 2;
+            opt.seed = uint64_t(v);
+        } else if (a == "--bot-delay") {
+            if (!take(0, 60000, "milliseconds from 0 to 60000")) return 2;
+            opt.timing.botDelayMs = v;
+        } else if (a == "--quiet") {
+            quiet = true;
+        } else {
+            std::fprintf(stderr, "ddz_server: unknown option '%s'\n", a.c_str());
+            usage(stderr);
+            return 2;
+        }
+    }
+    if (quiet) opt.log = [](const std::string&) {};
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    ddzserver::SteadyClock clock;
+    ddzserver::Server server(clock, opt);
+    std::string error;
+    if (!server.listen(&error)) {
+        std::fprintf(stderr, "ddz_server: cannot listen on 127.0.0.1:%u: %s\n", unsigned(opt.port), error.c_str());
+        return 1;
+    }
+    std::printf("listening on 127.0.0.1:%u\n", unsigned(server.port()));
+    std::fflush(stdout);
+    while (!g_stop) server.step(50);
+    server.close();
+    return 0;
+}

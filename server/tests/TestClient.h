@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+// A small client for the server's tests, with its own encoding of the frames (not the server's),
+// so that a fault in one codec is not mirrored in the other.
+namespace servertest {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int type(int a, int b, int c) { return a * 65536 + b * 256 + c; }
+
+class Pack {
+public:
+    Pack& b(int v) { return le(uint32_t(v) & 0xFF, 1); }
+    Pack& s16(int v) { return le(uint32_t(v) & 0xFFFF, 2); }
+    Pack& s32(int32_t v) { return le(uint32_t(v), 4); }
+    Pack& s64(int64_t v) {
+        le(uint32_t(uint64_t(v)), 4);
+        return le(uint32_t(uint64_t(v) >> 32), 4);
+    }
+    Pack& text(const std::string& t) { return block(Bytes(t.begin(), t.end())); }
+    Pack& block(const Bytes& d) {
+        s16(int(d.size()));
+        bytes.insert(bytes.end(), d.begin(), d.end());
+        return *this;
+    }
+    Bytes bytes;
+
+private:
+    Pack& le(uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return *this;
+    }
+};
+
+class Unpack {
+public:
+    explicit Unpack(Bytes d) : m_d(std::move(d)) {}
+    int b() { return int8_t(uint8_t(u(1))); }
+    int s16() { return int16_t(uint16_t(u(2))); }
+    int us16() { return int(u(2)); }
+    int32_t s32() { return int32_t(uint32_t(u(4))); }
+    Bytes block() {
+        size_t n = u(2);
+        if (n == 0xFFFF) n = u(4);
+        if (m_pos + n > m_d.size()) {
+            bad = true;
+            m_pos = m_d.size();
+            return {};
+        }
+        Bytes out(m_d.begin() + long(m_pos), m_d.begin() + long(m_pos + n));
+        m_pos += n;
+        return out;
+    }
+    std::string text() {
+        Bytes b = block();
+        return std::string(b.begin(), b.end());
+    }
+    size_t left() const { return m_d.size() - m_pos; }
+    bool bad = false;
+
+private:
+    uint64_t u(int n) {
+        if (m_pos + size_t(n) > m_d.size()) {
+            bad = true;
+            m_pos = m_d.size();
+            return 0;
+        }
+        uint64_t v = 0;
+        for (int i = 0; i < n; ++i) v |= uint64_t(m_d[m_pos + i]) << (8 * i);
+        m_pos += size_t(n);
+        return v;
+    }
+    Bytes m_d;
+    size_t m_pos = 0;
+};
+
+struct Frame {
+    int type = 0;
+    int sequence = 0;
+    int second = 0;
+    Bytes payload;
+    Unpack body() const { return Unpack(payload); }
+};
+
+class TestClient {
+public:
+    explicit TestClient(uint16_t port);
+    ~TestClient();
+    bool connected() const { return m_fd >= 0; }
+
+    void sendRaw(const Bytes& bytes);
+    void handshake();
+    void reconnectHandshake(int32_t userId, const std::string& password, int32_t lastSequence, int32_t channel);
+    void request(int type, const Bytes& payload = {});
+    void close();
+
+    // Reads what has arrived; false once the server has closed the connection.
+    bool readAvailable();
+    bool closedByServer() const { return m_closed; }
+    // Takes the first received frame of the type, if any.
+    bool take(int type, Frame& out);
+    std::deque<Frame>& frames() { return m_frames; }
+
+private:
+    int m_fd = -1;
+    bool m_closed = false;
+    Bytes m_in;
+    std::deque<Frame> m_frames;
+};
+
+// The log-on request as the client writes it, with the account, the password and the kind.
+Bytes logonPayload(const std::string& account, const std::string& password, int kind);
+
+}  // namespace servertest

@@ -1,0 +1,519 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ServerFixture.h"
+
+using namespace servertest;
+
+namespace {
+
+struct RootResult {
+    int answered = 0, userId = 0, result = 0, reasonType = 0;
+    std::string reason;
+};
+
+RootResult readRoot(const Frame& f) {
+    Unpack u = f.body();
+    RootResult r;
+    int a = uint8_t(u.b()), b = uint8_t(u.b()), c = uint8_t(u.b());
+    r.answered = type(a, b, c);
+    r.userId = u.s32();
+    r.result = u.b();
+    r.reason = u.text();
+    r.reasonType = u.s16();
+    return r;
+}
+
+// The start of a hand as the player sees it: play id, first player and the own cards.
+struct Deal {
+    int32_t playId = 0, first = 0;
+    int wild = 0;
+    Bytes cards;
+    std::vector<int32_t> players;
+};
+
+Deal readDeal(const Frame& f) {
+    Unpack u = f.body();
+    Deal d;
+    u.s32();
+    d.playId = u.s32();
+    u.us16();
+    u.s16();
+    d.first = u.s32();
+    u.text();
+    u.us16();
+    u.us16();
+    u.s32();
+    d.wild = u.b();
+    d.cards = u.block();
+    int n = u.b();
+    for (int i = 0; i < n; ++i) {
+        d.players.push_back(u.s32());
+        u.text();
+        u.s32();
+        u.s32();
+        u.b();
+        for (int k = 0; k < 3; ++k) u.text();
+        u.s32();
+        u.text();
+        u.text();
+        u.s16();
+        u.s32();
+    }
+    return d;
+}
+
+Bytes trustee(int32_t playId, int32_t uid, int mode) {
+    Pack p;
+    p.s32(1001).s32(2001).s32(playId).s32(uid).b(mode);
+    if (mode == 0) p.b(0);
+    return p.bytes;
+}
+
+}  // namespace
+
+class ServerTest : public ServerFixture {};
+
+TEST_F(ServerTest, GuestLogsOnAndGetsTheHandshakeReplyAndProfile) {
+    auto c = connect();
+    c->handshake();
+    Frame hs;
+    ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
+    Unpack h = hs.body();
+    EXPECT_GT(h.s32(), 0);  // channel id
+    EXPECT_EQ(h.b(), 1);
+    EXPECT_EQ(hs.second, 0);
+    c->request(type(2, 1, 1), logonPayload("", "", 1));
+    Frame f;
+    ASSERT_TRUE(await(*c, type(2, 1, 2), f));
+    Unpack u = f.body();
+    int32_t uid = u.s32();
+    EXPECT_GT(uid, 0);
+    EXPECT_EQ(u.b(), 1);  // new registration
+    std::string password = u.text();
+    EXPECT_FALSE(password.empty());
+    EXPECT_FALSE(u.text().empty());  // nickname
+    u.s32(), u.s32(), u.b(), u.b(), u.s16();
+    EXPECT_EQ(u.text(), "20000");  // gold
+    for (int i = 0; i < 5; ++i) u.text();
+    u.b();
+    EXPECT_EQ(u.text(), "1|1|1|1|1");
+    u.text(), u.b(), u.b();
+    for (int i = 0; i < 5; ++i) u.text();
+    u.b(), u.b(), u.s32(), u.s32(), u.b(), u.b();
+    EXPECT_EQ(u.left(), 0u);
+    EXPECT_FALSE(u.bad);
+    for (const auto& line : logLines) EXPECT_EQ(line.find(password), std::string::npos) << line;
+}
+
+TEST_F(ServerTest, RememberedAccountLogsOnAgainAndAWrongPasswordIsRefused) {
+    auto first = connect();
+    Account a = logOnGuest(*first);
+    first->close();
+    settle();
+    struct Case {
+        std::string password;
+        bool accepted;
+    } cases[] = {{a.password, true}, {a.password + "x", false}, {"", false}};
+    for (const Case& k : cases) {
+        auto c = connect();
+        c->handshake();
+        c->request(type(2, 1, 1), logonPayload(std::to_string(a.userId), k.password, 2));
+        Frame f;
+        if (k.accepted) {
+            ASSERT_TRUE(await(*c, type(2, 1, 2), f));
+            EXPECT_EQ(f.body().s32(), a.userId);
+        } else {
+            ASSERT_TRUE(await(*c, 0, f));
+            RootResult r = readRoot(f);
+            EXPECT_EQ(r.answered, type(2, 1, 1));
+            EXPECT_EQ(r.result, 1);
+            EXPECT_EQ(r.reasonType, -3);  // the client forgets the remembered account
+        }
+    }
+    EXPECT_FALSE(logged(a.password));
+}
+
+TEST_F(ServerTest, PhoneLogOnMakesAnAccountAndChecksItsSecretAfterwards) {
+    for (auto [secret, ok] : {std::pair<std::string, bool>{"123456", true}, {"123456", true}, {"654321", false}}) {
+        auto c = connect();
+        c->handshake();
+        c->request(type(2, 1, 1), logonPayload("13800000000", secret, 3));
+        Frame f;
+        EXPECT_TRUE(await(*c, ok ? type(2, 1, 2) : 0, f)) << secret;
+    }
+}
+
+TEST_F(ServerTest, LobbyRequestsOnTheWayInAreAnswered) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    struct Case {
+        int request;
+        Bytes payload;
+        int reply;
+    } cases[] = {
+        {type(17, 3, 6), Pack().s32(a.userId).s32(1001).s32(1004).text("").bytes, type(17, 3, 7)},
+        {type(3, 1, 28), Pack().s32(a.userId).s32(-2).b(19).s32(0).s32(0).s32(0).text("").bytes, type(3, 1, 31)},
+        {type(1, 1, 1), Pack().s64(a.userId).b(69).s32(1001).s32(0).text("").bytes, type(1, 1, 69)},
+        {type(17, 3, 12), Pack().s32(a.userId).s32(1001).bytes, type(17, 3, 13)},
+        {type(1, 1, 70), {}, type(1, 1, 70)},
+        {type(1, 1, 1), Pack().s64(a.userId).b(58).s32(1001).s32(0).text("").bytes, 0},
+    };
+    for (const Case& k : cases) {
+        c->request(k.request, k.payload);
+        Frame f;
+        ASSERT_TRUE(await(*c, k.reply, f)) << std::hex << k.request;
+        EXPECT_FALSE(f.payload.empty());
+    }
+    Frame f;
+    // The guild reply says: no guild (result 0, kind 3).
+    c->request(type(3, 1, 28), Pack().s32(a.userId).s32(-2).b(19).s32(0).s32(0).s32(0).text("").bytes);
+    ASSERT_TRUE(await(*c, type(3, 1, 31), f));
+    EXPECT_EQ(f.payload, (Bytes{0, 3, 0, 0}));
+    // Room limits come as common event kind 19, and a broadcast is pushed.
+    ASSERT_TRUE(await(*c, type(0, 0, 7), f));
+    Unpack e = f.body();
+    e.s32();
+    EXPECT_EQ(e.s16(), 19);
+    e.s32();
+    EXPECT_EQ(e.text(), "1|1|1|1|1");
+    ASSERT_TRUE(await(*c, type(1, 2, 9), f));
+}
+
+TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
+    auto c = connect();
+    logOnGuest(*c);
+    c->request(type(6, 1, 35), Pack().s16(1).s32(1001).s16(2).s16(0).b(0).bytes);
+    Frame f;
+    ASSERT_TRUE(await(*c, type(6, 1, 36), f));
+    Unpack u = f.body();
+    EXPECT_EQ(u.us16(), 1);
+    EXPECT_EQ(u.s32(), 1001);
+    u.s32();
+    EXPECT_EQ(u.us16(), 3);
+    // The lobby's quick start (game, kind, zone) gets a block of one room.
+    c->request(type(6, 1, 16), Pack().s32(1001).b(2).s32(0).bytes);
+    ASSERT_TRUE(await(*c, type(6, 1, 36), f));
+    Unpack q = f.body();
+    q.us16(), q.s32(), q.s32();
+    EXPECT_EQ(q.us16(), 1);
+    EXPECT_EQ(q.s32(), 2002);  // the best room the guest's 20000 gold allows
+}
+
+TEST_F(ServerTest, LockedRoomAndMissingGoldAreRefusedByTheServerToo) {
+    auto c = connect();
+    logOnGuest(*c);
+    // Locked (grade too low), unknown, and more gold needed than the guest's 20000.
+    for (auto [zone, result] : {std::pair<int, int>{2003, 1}, {9999, 1}, {4002, 3}}) {
+        c->request(type(6, 1, 4), Pack().s32(1001).s32(0).s32(zone).b(0).text("no").bytes);
+        Frame f;
+        ASSERT_TRUE(await(*c, 0, f));
+        RootResult r = readRoot(f);
+        EXPECT_EQ(r.answered, type(6, 1, 4));
+        EXPECT_EQ(r.result, result) << zone;
+    }
+}
+
+TEST_F(ServerTest, TrusteePlaysAWholeHandToTheResultAndTheTaskList) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    Deal d = readDeal(f);
+    EXPECT_EQ(d.cards.size(), 17u);
+    ASSERT_EQ(d.players.size(), 3u);
+    EXPECT_EQ(d.players[0], a.userId);
+    c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
+    Frame end;
+    for (int i = 0; i < 200 && !c->take(type(7, 1, 4), end); ++i) advance(1000, c.get());
+    ASSERT_EQ(end.type, type(7, 1, 4));
+    Unpack u = end.body();
+    EXPECT_EQ(u.s32(), d.playId);
+    u.s32(), u.text(), u.text(), u.b(), u.us16(), u.text(), u.s32(), u.b(), u.b(), u.s32(), u.s32(), u.b(), u.b();
+    u.s32();
+    EXPECT_EQ(u.b(), 0);  // no awards
+    ASSERT_EQ(u.b(), 3);
+    int32_t balance = -1, scoreSum = 0;
+    for (int i = 0; i < 3; ++i) {
+        int32_t uid = u.s32(), score = u.s32(), cash = u.s32();
+        scoreSum += score;
+        if (uid == a.userId) balance = cash;
+        u.s32(), u.s16(), u.block(), u.b(), u.s32(), u.s32(), u.s32(), u.text(), u.us16(), u.us16(), u.us16();
+        int result = u.b();  // 1 won, 2 lost
+        EXPECT_TRUE(result == 1 || result == 2);
+        u.s32();
+    }
+    EXPECT_EQ(scoreSum, 0);
+    EXPECT_GE(balance, 0);
+    // The lobby's gold follows the balance.
+    Frame gold;
+    ASSERT_TRUE(await(*c, type(0, 0, 7), gold));
+    Unpack g = gold.body();
+    g.s32();
+    EXPECT_EQ(g.s16(), 2);
+    g.s32();
+    EXPECT_EQ(g.text(), std::to_string(balance));
+    Frame tasks;
+    ASSERT_TRUE(await(*c, type(1, 1, 73), tasks));
+    Unpack t = tasks.body();
+    t.s32();
+    EXPECT_EQ(t.s32(), -2);
+    // Continue deals the next hand.
+    c->request(type(6, 1, 11), Pack().s32(1001).s32(a.userId).text("").text("no").bytes);
+    ASSERT_TRUE(await(*c, type(7, 1, 1), f));
+    EXPECT_NE(readDeal(f).playId, d.playId);
+    // The switch-off sent with the new deal carries the old ids and is accepted.
+    settle(c.get());
+    c->frames().clear();
+    c->request(type(6, 1, 15), trustee(d.playId, a.userId, 1));
+    ASSERT_TRUE(await(*c, type(6, 1, 15), f));
+    Unpack s = f.body();
+    s.s32(), s.s32(), s.s32();
+    EXPECT_EQ(s.s32(), a.userId);
+    EXPECT_EQ(s.b(), 1);
+}
+
+TEST_F(ServerTest, AnIllegalPlayIsRefusedWithARootResultAndTheTurnStays) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    Deal d = readDeal(f);
+    Bytes hand = d.cards;
+    bool myTurn = false;
+    for (int i = 0; i < 400 && !myTurn; ++i) {
+        advance(500, c.get());
+        while (!c->frames().empty() && !myTurn) {
+            Frame g = c->frames().front();
+            c->frames().pop_front();
+            Unpack u = g.body();
+            if (g.type == type(7, 1, 13)) {
+                u.s32(), u.s32(), u.b();
+                int32_t next = u.s32();
+                u.text();
+                int action = u.b();
+                if (next == a.userId)
+                    c->request(type(7, 1, 13), Pack().s32(d.playId).s32(a.userId).b(action == 1 ? 1 : 0).b(0).bytes);
+                if (next == a.userId && action == 2)
+                    c->request(type(7, 1, 14), Pack().s32(d.playId).s32(a.userId).b(0).b(0).b(0).text("").bytes);
+            } else if (g.type == type(7, 1, 14)) {
+                u.s32(), u.s32(), u.b();
+                int over = u.b();
+                int32_t next = u.s32();
+                Bytes bottom = u.block();
+                if (over == 2 && next == a.userId)
+                    c->request(type(7, 1, 14), Pack().s32(d.playId).s32(a.userId).b(0).b(0).b(0).text("").bytes);
+                if (over == 3) {
+                    if (next == a.userId) hand.insert(hand.end(), bottom.begin(), bottom.end());
+                    c->request(type(7, 1, 18), Pack().s32(d.playId).s32(a.userId).b(0).b(0).s32(0).bytes);
+                }
+            } else if (g.type == type(7, 1, 18)) {
+                u.s32();
+                int32_t who = u.s32();
+                int flag = u.b();
+                if (flag == 3 && who == a.userId) {
+                    c->request(type(7, 1, 17), Pack().s32(d.playId).s32(a.userId).b(1001 & 0xFF).s32(a.userId).bytes);
+                    myTurn = true;
+                }
+            } else if (g.type == type(7, 1, 3)) {
+                u.s32(), u.s32();
+                u.block();
+                if (u.s32() == a.userId) myTurn = true;
+            }
+        }
+    }
+    ASSERT_TRUE(myTurn);
+    settle(c.get());
+    c->frames().clear();
+    // Two cards of different ranks are no hand, whether leading or following.
+    Bytes bad;
+    for (size_t i = 1; i < hand.size() && bad.empty(); ++i) {
+        if ((hand[0] & 0x0F) != (hand[i] & 0x0F) && !(hand[0] >> 4 == 5 && hand[i] >> 4 == 5)) bad = {hand[0], hand[i]};
+    }
+    ASSERT_EQ(bad.size(), 2u);
+    c->request(type(7, 1, 3), Pack().s32(d.playId).s32(a.userId).block(bad).s32(0).block(bad).b(1).b(1).bytes);
+    ASSERT_TRUE(await(*c, 0, f));
+    RootResult r = readRoot(f);
+    EXPECT_EQ(r.answered, type(7, 1, 3));
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(logged("play refused"));
+    EXPECT_FALSE(c->take(type(7, 1, 3), f));
+    // The turn is still the player's: auto-play takes it from there to the end of the hand.
+    c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
+    Frame end;
+    for (int i = 0; i < 200 && !c->take(type(7, 1, 4), end); ++i) advance(1000, c.get());
+    EXPECT_EQ(end.type, type(7, 1, 4));
+}
+
+TEST_F(ServerTest, GarbageClosesThatClientWithALogLineAndOthersCarryOn) {
+    auto good = connect();
+    logOnGuest(*good);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"no handshake", {0x05, 0x00, 0x00, 0x00, 0x02, 0x01, 0x01}},
+        {"a frame too short for its type", {0x08, 0x00, 0x12, 0, 0, 0, 0, 0, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00}},
+        {"a log-on shorter than its fields",
+         {0x08, 0x00, 0x12, 0, 0, 0, 0, 0, 0x03, 0x00, 0x05, 0x00, 0, 0, 2, 1, 1, 0, 0}},
+        {"random bytes", {0xDE, 0xAD, 0xBE, 0xEF, 0x13, 0x37, 0x00, 0xFF}},
+    };
+    for (const Case& k : cases) {
+        logLines.clear();
+        auto bad = connect();
+        bad->sendRaw(k.bytes);
+        for (int i = 0; i < 200 && bad->readAvailable(); ++i) settle(nullptr, 1);
+        EXPECT_TRUE(bad->closedByServer()) << k.what;
+        EXPECT_TRUE(logged("closed")) << k.what;
+    }
+    // The first client is still served.
+    good->request(type(1, 1, 70));
+    Frame f;
+    EXPECT_TRUE(await(*good, type(1, 1, 70), f));
+}
+
+TEST_F(ServerTest, FramesCutAnywhereAreJoinedAndACutConnectionIsForgotten) {
+    auto c = connect();
+    Bytes stream{0x08, 0x00, 0x12, 0, 0, 0, 0, 0, 0x03, 0x00};
+    Pack logon;
+    Bytes payload = logonPayload("", "", 1);
+    logon.s16(int(3 + payload.size())).s16(0).b(2).b(1).b(1);
+    stream.insert(stream.end(), logon.bytes.begin(), logon.bytes.end());
+    stream.insert(stream.end(), payload.begin(), payload.end());
+    for (uint8_t b : stream) {
+        c->sendRaw({b});
+        settle(c.get(), 1);
+    }
+    Frame f;
+    EXPECT_TRUE(await(*c, type(2, 1, 2), f));
+    // Half a frame, then the connection goes.
+    auto cut = connect();
+    cut->sendRaw(Bytes(stream.begin(), stream.begin() + 20));
+    settle(cut.get());
+    cut->close();
+    settle();
+    EXPECT_EQ(server->clientCount(), 1u);
+    c->request(type(1, 1, 70));
+    EXPECT_TRUE(await(*c, type(1, 1, 70), f));
+}
+
+TEST_F(ServerTest, KeepAlivesFlowAndSilentClientsAreDropped) {
+    auto c = connect();
+    logOnGuest(*c);
+    c->frames().clear();
+    clock.advance(6000);
+    Frame f;
+    EXPECT_TRUE(await(*c, type(127, 127, 127), f));
+    EXPECT_TRUE(f.payload.empty());
+    // Heartbeats keep it; silence past the limit ends it.
+    for (int i = 0; i < 4; ++i) {
+        clock.advance(30000);
+        c->request(type(18, 2, 1));
+        settle(c.get());
+    }
+    EXPECT_FALSE(c->closedByServer());
+    clock.advance(91000);
+    for (int i = 0; i < 100 && c->readAvailable(); ++i) settle(nullptr, 1);
+    EXPECT_TRUE(c->closedByServer());
+    EXPECT_TRUE(logged("silent"));
+}
+
+TEST_F(ServerTest, ReconnectionHandshakeResumesTheHand) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame hs;
+    ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
+    int32_t channel = hs.body().s32();
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 4001, f));
+    Deal d = readDeal(f);
+    c->close();
+    advance(1000);
+    // A wrong password is not let back in.
+    auto wrong = connect();
+    wrong->reconnectHandshake(a.userId, "nope", 3, channel);
+    ASSERT_TRUE(await(*wrong, type(18, 0, 0), f));
+    Unpack w = f.body();
+    w.s32();
+    EXPECT_EQ(w.b(), 0);
+    settle(wrong.get());
+    EXPECT_FALSE(wrong->take(type(7, 1, 23), f));
+    auto back = connect();
+    back->reconnectHandshake(a.userId, a.password, 3, channel);
+    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+    ASSERT_TRUE(await(*back, type(7, 1, 23), f));
+    Unpack u = f.body();
+    EXPECT_EQ(u.s32(), d.playId);
+}
+
+TEST_F(ServerTest, PrivateRoomIsCreatedJoinedByPasswordAndPlayedWithTheServersSeat) {
+    auto host = connect();
+    Account h = logOnGuest(*host);
+    host->request(type(6, 1, 16), Pack().s32(1001).b(1).bytes);
+    Frame f;
+    ASSERT_TRUE(await(*host, type(6, 1, 49), f));
+    Unpack info = f.body();
+    EXPECT_EQ(info.s16(), 2);
+    host->request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
+    ASSERT_TRUE(await(*host, 0, f));
+    RootResult created = readRoot(f);
+    EXPECT_EQ(created.answered, type(6, 1, 50));
+    EXPECT_EQ(created.result, 0);
+    std::string password = created.reason.substr(0, created.reason.find(','));
+    EXPECT_EQ(password.size(), 6u);
+    EXPECT_FALSE(logged(password));
+
+    auto guest = connect();
+    Account g = logOnGuest(*guest);
+    guest->request(type(6, 1, 51), Pack().text("000000").bytes);
+    ASSERT_TRUE(await(*guest, 0, f));
+    EXPECT_EQ(readRoot(f).result, 1);
+    guest->request(type(6, 1, 51), Pack().text(password).bytes);
+    ASSERT_TRUE(await(*guest, 0, f));
+    RootResult joined = readRoot(f);
+    EXPECT_EQ(joined.answered, type(6, 1, 51));
+    EXPECT_EQ(joined.result, 0);
+    ASSERT_TRUE(await(*host, type(6, 1, 57), f));
+    Unpack n = f.body();
+    n.s32(), n.s32(), n.b();
+    EXPECT_EQ(n.s32(), g.userId);
+    ASSERT_TRUE(await(*guest, type(6, 1, 57), f));
+
+    for (auto* c : {host.get(), guest.get()}) {
+        int32_t uid = c == host.get() ? h.userId : g.userId;
+        c->request(type(6, 1, 55), Pack().s32(3002).s32(0).s32(uid).b(1).b(0).bytes);
+    }
+    Frame dh, dg;
+    ASSERT_TRUE(await(*host, type(7, 1, 1), dh));
+    ASSERT_TRUE(await(*guest, type(7, 1, 1), dg));
+    Deal deal = readDeal(dh);
+    EXPECT_EQ(deal.playId, readDeal(dg).playId);
+    EXPECT_EQ(deal.players[0], h.userId);
+    EXPECT_EQ(deal.players[1], g.userId);
+    host->request(type(6, 1, 15), trustee(deal.playId, h.userId, 0));
+    guest->request(type(6, 1, 15), trustee(deal.playId, g.userId, 0));
+    Frame eh, eg;
+    for (int i = 0; i < 200 && !host->take(type(7, 1, 4), eh); ++i) advance(1000, host.get());
+    EXPECT_EQ(eh.type, type(7, 1, 4));
+    EXPECT_TRUE(await(*guest, type(7, 1, 4), eg));
+}
+
+TEST_F(ServerTest, ManyClientsAreServedAtOnceEachWithItsOwnAccountAndSequence) {
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < 20; ++i) {
+        clients.push_back(connect());
+        clients.back()->handshake();
+        clients.back()->request(type(2, 1, 1), logonPayload("", "", 1));
+    }
+    std::set<int32_t> ids;
+    for (auto& c : clients) {
+        Frame hs, f;
+        ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
+        ASSERT_TRUE(await(*c, type(2, 1, 2), f));
+        EXPECT_EQ(f.sequence, hs.sequence + 1);  // the server's sequence byte counts its frames
+        ids.insert(f.body().s32());
+    }
+    EXPECT_EQ(ids.size(), clients.size());
+    EXPECT_EQ(server->clientCount(), clients.size());
+}
