@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
@@ -23,6 +25,7 @@
 #include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
 #include "support/Toasts.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -236,6 +239,50 @@ TEST_F(LobbyHub, ASignInReplyIsDroppedUnderTheRewardPopupAndNeverStacked) {
     for (eng::Node* child : lobby->getChildren()) windows += dynamic_cast<SignInLayer*>(child) != nullptr;
     EXPECT_EQ(windows, 1);
     EXPECT_FALSE(UserData::getInstance()->getpNewFlag());
+}
+
+TEST_F(LobbyHub, GiftPackDetailsShowTheirItemsInAListSizedByTheCount) {
+    PayloadWriter w;
+    w.writeShort(2);
+    for (const char* picture : {"2001", "../../secret"})
+        w.writeInt(0)
+            .writeInt(3)
+            .writeString("金币")
+            .writeInt(0)
+            .writeString("")
+            .writeString(picture)
+            .writeShort(0)
+            .writeShort(0);
+    deliver(0x110310, w);
+    CommDialog* dialog = nullptr;
+    for (eng::Node* child : lobby->getChildren())
+        if (CommDialog* d = dynamic_cast<CommDialog*>(child)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getLocalZOrder(), 2000);
+    eng::ui::ListView* list = nullptr;
+    for (eng::Node* child : dialog->getpBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::ui::ListView*>(child)) list = l;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getItems().size(), 2u);
+    EXPECT_FLOAT_EQ(list->getContentSize().width, VisibleRect::getSizeByDesign(588, 306).width);
+    EXPECT_TRUE(test::showsText(list, "金币 x3"));
+}
+
+TEST_F(LobbyHub, BroadcastsForTheLobbyAreQueuedInArrivalOrder) {
+    UserData* user = UserData::getInstance();
+    user->setFlashMsgList({});
+    PayloadWriter w;
+    w.writeInt(0).writeShort(3);
+    w.writeInt(7).writeChar(1).writeString("first").writeChar(0).writeString("1,2");
+    w.writeInt(8).writeChar(1).writeString("table only").writeChar(0).writeString("2");
+    w.writeInt(9).writeChar(1).writeString("second").writeChar(0).writeString("11,1");
+    deliver(0x010209, w);
+    std::vector<FlashMsg*> queue = user->getFlashMsgList();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0]->getContent(), "first");
+    EXPECT_EQ(queue[1]->getContent(), "second");
+    for (FlashMsg* m : queue) m->release();
+    user->setFlashMsgList({});
 }
 
 // ---------------------------------------------------------------------------------------------
