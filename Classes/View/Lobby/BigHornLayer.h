@@ -24,6 +24,7 @@ public:
     static BigHornLayer* create(int amount, int kind, const std::string& text);
     BigHornLayer();
     ~BigHornLayer() override;
+    using ZQFrameBase::init;
     virtual bool init(int amount, int kind, const std::string& text);
     void onEnter() override;
     void onExit() override;

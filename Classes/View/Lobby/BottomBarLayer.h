@@ -6,7 +6,6 @@
 
 namespace eng {
 class EventListenerCustom;
-class Vec2;
 namespace ui {
 class Layout;
 }

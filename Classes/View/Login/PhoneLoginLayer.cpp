@@ -23,7 +23,6 @@ namespace {
 
 const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const eng::Color3B kLabelColour(88, 17, 1);
-const eng::Color3B kGrey(127, 127, 127);
 
 std::string text(const char* key, const char* section = "UserInfoLayer") {
     return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
