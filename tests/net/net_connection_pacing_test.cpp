@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 #include "BaseCore/GlobalView.h"
-#include "Control/Data/UserData.h"
-#include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Configuration.h"
-#include "base/UserDefault.h"
-#include "platform/FileUtils.h"
-#include "support/EngineFixture.h"
-#include "support/TestServer.h"
+#include "support/GameFixture.h"
 
 namespace {
-
-using test::TestServer;
 
 // A scene whose update runs the receive step; it sends the handshake on every connection that stands
 // and, as the login scene, the log-on on the first.
@@ -43,36 +35,12 @@ public:
     bool loggedOn = false;
 };
 
-class NetConnectionPacing : public test::EngineFixture {
+// The fixture's server listens; the scene's receive step opens the connections itself.
+class NetConnectionPacing : public test::GameFixture {
 protected:
-    void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        ZQNetWorkManager::destroyInstance();
-        UserData::getInstance()->enterBackgroundFlag = false;
-        GameGlobalDataManager::getInstance()->setCurSceneType(1);
-    }
-    void TearDown() override {
-        server.reset();
-        ZQNetWorkManager::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        eng::UserDefault::destroyInstance();
-        test::EngineFixture::TearDown();
-    }
-    void pointAt(int port) {
-        eng::Configuration* c = eng::Configuration::getInstance();
-        c->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
-        c->setValue("vexel.tavin.socketport", eng::Value(port));
-    }
-    void startServer() {
-        server.reset(new TestServer());
-        ASSERT_TRUE(server->isListening());
-        server->attachToDirector();
-        server->setStepper([this] { step(); });
-        pointAt(server->port());
-    }
+    NetConnectionPacing() { options().connect = false; }
+
+    void pointAt(int port) { eng::Configuration::getInstance()->setValue("vexel.tavin.socketport", eng::Value(port)); }
     PacedScene* start() {
         PacedScene* scene = PacedScene::create();
         runScene(scene);
@@ -86,7 +54,7 @@ protected:
         while (t < limit && !scene->hasDialog()) {
             step();
             t += kStep;
-            if (dropEveryClient && server && server->hasClient()) server->resetClient();
+            if (dropEveryClient && server().hasClient()) server().resetClient();
         }
         return t;
     }
@@ -97,20 +65,12 @@ protected:
             if (l.rfind("missing ", 0) != 0 && l.rfind("FileUtils:", 0) != 0) ++n;
         return n;
     }
-    size_t linesWith(const std::string& text) const {
-        size_t n = 0;
-        for (const std::string& l : consoleLines())
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
-    }
-
-    std::unique_ptr<TestServer> server;
 };
 
 TEST_F(NetConnectionPacing, ARefusingServerIsTriedOnceASecondAndGivenUpAfterSixtySeconds) {
     int port = 0;
     {
-        TestServer gone;  // a port that was just free: nothing listens on it any more
+        test::TestServer gone;  // a port that was just free: nothing listens on it any more
         port = gone.port();
     }
     pointAt(port);
@@ -123,44 +83,42 @@ TEST_F(NetConnectionPacing, ARefusingServerIsTriedOnceASecondAndGivenUpAfterSixt
     for (bool connected : scene->ends) EXPECT_FALSE(connected);
 
     const std::string address = "127.0.0.1:" + std::to_string(port);
-    EXPECT_EQ(linesWith("openRecvJob"), 1u);
-    EXPECT_EQ(linesWith(address + " failed"), 1u) << "the first failure once, with the address";
-    EXPECT_TRUE(linesWith("refused") >= 1u);
-    EXPECT_EQ(linesWith("further attempts"), 1u) << "then one count";
+    EXPECT_EQ(logCount("openRecvJob"), 1);
+    EXPECT_EQ(logCount(address + " failed"), 1) << "the first failure once, with the address";
+    EXPECT_GE(logCount("refused"), 1);
+    EXPECT_EQ(logCount("further attempts"), 1) << "then one count";
     EXPECT_LE(ownLines(), 5u) << "a handful of lines";
 }
 
 TEST_F(NetConnectionPacing, AServerThatAcceptsAndDropsEndsInTheDialogLikeOneThatRefuses) {
-    startServer();
     PacedScene* scene = start();
     float took = runUntilDialog(scene, 70.f, true);
     EXPECT_TRUE(scene->hasDialog()) << "no handshake reply: the connections do not hold the limit off";
     EXPECT_LT(took, 62.f);
-    EXPECT_GE(server->connectionCount(), 30);
-    EXPECT_LE(server->connectionCount(), 62) << "at most one attempt a second";
-    EXPECT_EQ(linesWith("openRecvJob"), 1u);
-    EXPECT_EQ(linesWith("further attempts"), 1u);
+    EXPECT_GE(server().connectionCount(), 30);
+    EXPECT_LE(server().connectionCount(), 62) << "at most one attempt a second";
+    EXPECT_EQ(logCount("openRecvJob"), 1);
+    EXPECT_EQ(logCount("further attempts"), 1);
     EXPECT_LE(ownLines(), 5u) << "a handful of lines";
 
-    int connections = server->connectionCount();
+    int connections = server().connectionCount();
     stepSeconds(5.f);
-    EXPECT_EQ(server->connectionCount(), connections) << "no attempt after the dialog";
+    EXPECT_EQ(server().connectionCount(), connections) << "no attempt after the dialog";
 }
 
 TEST_F(NetConnectionPacing, AnAnsweredHandshakeRestartsTheLimitAndEndsTheRun) {
-    startServer();
     PacedScene* scene = start();
     // Three connections dropped before any answer, then one that is answered.
-    while (server->connectionCount() < 3) {
+    while (server().connectionCount() < 3) {
         step();
-        if (server->hasClient()) server->resetClient();
+        if (server().hasClient()) server().resetClient();
     }
     stepSeconds(50.f);
     EXPECT_FALSE(scene->hasDialog());
-    while (!server->hasClient()) step();
-    server->answerHandshake(4711);
-    EXPECT_TRUE(server->waitFor([] { return ZQNetWorkManager::getInstance()->getChannelID() == 4711; }));
-    EXPECT_EQ(linesWith("connected to 127.0.0.1:" + std::to_string(server->port()) + " after"), 1u);
+    while (!server().hasClient()) step();
+    server().answerHandshake(4711);
+    EXPECT_TRUE(server().waitFor([] { return ZQNetWorkManager::getInstance()->getChannelID() == 4711; }));
+    EXPECT_EQ(logCount("connected to 127.0.0.1:" + std::to_string(server().port()) + " after"), 1);
     stepSeconds(15.f);
     EXPECT_FALSE(scene->hasDialog()) << "65 s after the start, but only 15 s after the answer";
     EXPECT_EQ(scene->getConnectingIndicator(), nullptr);

@@ -82,41 +82,33 @@ NetRecvExecute::~NetRecvExecute() {
 // ---------------------------------------------------------------------------------------------
 // Indicators
 
-void NetRecvExecute::showConnectingIndicator() {
-    if (m_connectingIndicator) return;
+namespace {
+
+// The two indicators are the same node kind; the scene owns the node, the slot keeps it alive too.
+void showIndicator(eng::Node*& slot) {
+    if (slot) return;
     eng::Scene* scene = runningScene();
     if (!scene) return;
     NetworkLoadingLayer* layer = eng::createAutoreleased<NetworkLoadingLayer>();
     if (!layer) return;
-    scene->addChild(layer, kIndicatorTag, kIndicatorTag);
+    scene->addChild(layer, NetRecvExecute::kIndicatorTag, NetRecvExecute::kIndicatorTag);
     layer->retain();
-    m_connectingIndicator = layer;
+    slot = layer;
 }
 
-void NetRecvExecute::showSilenceIndicator() {
-    if (m_silenceIndicator) return;
-    eng::Scene* scene = runningScene();
-    if (!scene) return;
-    NetworkLoadingLayer* layer = eng::createAutoreleased<NetworkLoadingLayer>();
-    if (!layer) return;
-    scene->addChild(layer, kIndicatorTag, kIndicatorTag);
-    layer->retain();
-    m_silenceIndicator = layer;
+void removeIndicator(eng::Node*& slot) {
+    if (!slot) return;
+    slot->removeFromParent();
+    slot->release();
+    slot = nullptr;
 }
 
-void NetRecvExecute::removeConnectingIndicator() {
-    if (!m_connectingIndicator) return;
-    m_connectingIndicator->removeFromParent();
-    m_connectingIndicator->release();
-    m_connectingIndicator = nullptr;
-}
+}  // namespace
 
-void NetRecvExecute::removeSilenceIndicator() {
-    if (!m_silenceIndicator) return;
-    m_silenceIndicator->removeFromParent();
-    m_silenceIndicator->release();
-    m_silenceIndicator = nullptr;
-}
+void NetRecvExecute::showConnectingIndicator() { showIndicator(m_connectingIndicator); }
+void NetRecvExecute::showSilenceIndicator() { showIndicator(m_silenceIndicator); }
+void NetRecvExecute::removeConnectingIndicator() { removeIndicator(m_connectingIndicator); }
+void NetRecvExecute::removeSilenceIndicator() { removeIndicator(m_silenceIndicator); }
 
 void NetRecvExecute::showLostConnection() {
     ZQNetWorkManager::getInstance()->reportGivenUp();

@@ -10,6 +10,12 @@ class Scene;
 // hundred-player). Each calls dealNetRecv(dt) from its per-frame update: that one step supervises
 // the connection, sends the heartbeat, reads at most one frame and hands it to a global handler or
 // to the scene.
+//
+// Routing is by tables, one line per entry: the global message types (NetRecvExecute.cpp; any other
+// type goes to the scene's onMsgRecv), the globally handled root results
+// (NetRecvExecute_RootResults.cpp) and the common-event kinds (NetRecvExecute_CommonEvents.cpp; a
+// kind without an entry is logged and ignored). The readers live by topic in the sources
+// NetRecvExecute_*.cpp.
 class NetRecvExecute {
 public:
     NetRecvExecute();

@@ -48,10 +48,13 @@ UserData* user() { return UserData::getInstance(); }
 
 void markUserDirty() { user()->setpModifyUserUi(true); }
 
+// A bottom-bar button's red dot: the pair of its children under these tags.
+constexpr int kRedDotTags[] = {10086, 10088};
+
 void setRedDot(eng::Node* button, bool visible) {
     if (!button) return;
-    if (eng::Node* a = button->getChildByTag(10086)) a->setVisible(visible);
-    if (eng::Node* b = button->getChildByTag(10088)) b->setVisible(visible);
+    for (int tag : kRedDotTags)
+        if (eng::Node* dot = button->getChildByTag(tag)) dot->setVisible(visible);
 }
 
 MainViewLayer* lobbyMainView() {

@@ -4,9 +4,9 @@
 #include "2d/Scene.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/GameRoom.h"
+#include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/QVChargeData.h"
 #include "Control/Net/NetRecvExecute.h"
-#include "View/Office/GameTaskListCell.h"
 #include "base/EventKeyboard.h"
 #include "ui/Widget.h"
 

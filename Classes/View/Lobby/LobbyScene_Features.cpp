@@ -1,9 +1,10 @@
-// Readers of the lobby whose records and windows belong to the features built later (rooms and
-// matches, shop, rewards, guild, office, profile, hundred-player mode). Until a feature is built
-// its reply is left unread with one log line.
+// Readers of the lobby whose records and windows belong to other features. The room and match
+// readers are the rooms' own; the others (shop, rewards, guild, office, profile, hundred-player
+// mode) leave their reply unread with one log line until their feature is built.
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Room/RoomLobbyReaders.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "base/Console.h"
 
@@ -29,13 +30,13 @@ void LobbyScene::parseGuildMemberListInfo() { feature("parseGuildMemberListInfo"
 void LobbyScene::parseGuildDailyRecordRsp() { feature("parseGuildDailyRecordRsp"); }
 void LobbyScene::parseGuildJoinListRsp() { feature("parseGuildJoinListRsp"); }
 void LobbyScene::parseGuildContribListRsp() { feature("parseGuildContribListRsp"); }
-void LobbyScene::parseRoomListData() { feature("parseRoomListData"); }
-void LobbyScene::parseRoomPlayList() { feature("parseRoomPlayList"); }
-void LobbyScene::parseIMatchListResp() { feature("parseIMatchListResp"); }
-void LobbyScene::parseIMatchLastWinList() { feature("parseIMatchLastWinList"); }
-void LobbyScene::parseIMatchSignupNotify() { feature("parseIMatchSignupNotify"); }
-void LobbyScene::parseIMatchSignupResp() { feature("parseIMatchSignupResp"); }
-void LobbyScene::parseIMatchBeginNotify() { feature("parseIMatchBeginNotify"); }
+void LobbyScene::parseRoomListData() { RoomLobbyReaders::parseRoomListData(); }
+void LobbyScene::parseRoomPlayList() { RoomLobbyReaders::parseRoomPlayList(); }
+void LobbyScene::parseIMatchListResp() { RoomLobbyReaders::parseIMatchListResp(); }
+void LobbyScene::parseIMatchLastWinList() { RoomLobbyReaders::parseIMatchLastWinList(); }
+void LobbyScene::parseIMatchSignupNotify() { RoomLobbyReaders::parseIMatchSignupNotify(); }
+void LobbyScene::parseIMatchSignupResp() { RoomLobbyReaders::parseIMatchSignupResp(); }
+void LobbyScene::parseIMatchBeginNotify() { RoomLobbyReaders::parseIMatchBeginNotify(); }
 void LobbyScene::parseEnterInMsg() { feature("parseEnterInMsg"); }
 void LobbyScene::parseChargeResultInfo() { feature("parseChargeResultInfo"); }
 void LobbyScene::parseChargeAddList() { feature("parseChargeAddList"); }

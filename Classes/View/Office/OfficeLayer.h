@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 #include "2d/Node.h"
+#include "Control/Data/GameTaskListCell.h"
 #include "Control/Net/UserResultInfoStruct.h"
-#include "View/Office/GameTaskListCell.h"
 
 // The older official-rank window (least form: the salary award frame).
 class OfficeLayer : public eng::Node {

@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
@@ -12,12 +13,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "base/Configuration.h"
-#include "base/UserDefault.h"
-#include "platform/FileUtils.h"
-#include "support/EngineFixture.h"
-#include "support/FrameCodec.h"
-#include "support/SceneHelpers.h"
+#include "support/GameFixture.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -34,26 +30,13 @@ struct ProfileSeen : UserInfoLayer2 {
     std::vector<std::string> nickTexts;
 };
 
-class NetCommonReaders : public test::EngineFixture {
+// Frames go into the fixture connection's receive buffer and the scene's receiver dispatches them.
+class NetCommonReaders : public test::GameFixture {
 protected:
     void SetUp() override {
-        test::EngineFixture::SetUp();
-        eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        ZQNetWorkManager::destroyInstance();
-        ZQNetWorkManager::getInstance()->Connect("", 0);
-        UserData* user = UserData::getInstance();
-        user->setUserID(kOwn);
-        user->setGameGold("1");
-        user->setMoneyNum(0);
-        user->setMoneyType(0);
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        eng::UserDefault::destroyInstance();
-        eng::Configuration::getInstance()->clear();
-        test::EngineFixture::TearDown();
+        test::GameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        UserData::getInstance()->setUserID(kOwn);
     }
 
     template <class S>
@@ -64,29 +47,24 @@ protected:
         receiver = scene;
         return scene;
     }
-    SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
-    void deliver(const MsgType& type, const PayloadWriter& payload) {
+    void receive(const MsgType& type, const PayloadWriter& payload) {
         test::ServerFrame f;
         f.serverSequence = 1;
         f.type = type;
         f.payload = payload.bytes();
         Bytes b = test::FrameCodec::encodeServerFrame(f);
-        socket()->InjectRecvBytes(b.data(), long(b.size()));
+        SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
+        s->InjectRecvBytes(b.data(), long(b.size()));
         receiver->dispatchBufferedFrame();
     }
     void event(int kind, int p1, const std::string& p2, int p3 = 0, int p4 = 0, const std::string& p5 = "") {
         PayloadWriter w;
         w.writeInt(kOwn).writeShort(int16_t(kind)).writeInt(p1).writeString(p2).writeInt(p3).writeInt(p4);
-        deliver(MsgType(0, 0, 7), w.writeString(p5));
-    }
-    // Type of the last request frame built.
-    int lastRequestType() {
-        const unsigned char* f = socket()->GetSendBuffer();
-        return f[4] * 65536 + f[5] * 256 + f[6];
+        receive(MsgType(0, 0, 7), w.writeString(p5));
     }
     std::vector<CommDialog*> dialogs() {
         std::vector<CommDialog*> out;
-        for (eng::Node* n : director()->getRunningScene()->getChildren())
+        for (eng::Node* n : scene()->getChildren())
             if (CommDialog* d = dynamic_cast<CommDialog*>(n)) out.push_back(d);
         return out;
     }
@@ -108,7 +86,8 @@ PayloadWriter gameOver(int announced, const std::vector<std::string>& texts) {
     PayloadWriter w;
     w.writeInt(1001).writeInt(4242).writeInt(10).writeUnsignedShort(uint16_t(announced));
     for (size_t i = 0; i + 1 < texts.size(); i += 2) {
-        w.writeInt(kOwn).writeString(texts[i]).writeString(texts[i + 1]).writeInt(1).writeInt(2).writeInt(3);
+        int id = i + 2 >= texts.size() ? kOwn : kOwn + 1;  // the own entry last
+        w.writeInt(id).writeString(texts[i]).writeString(texts[i + 1]).writeInt(1).writeInt(2).writeInt(3);
         w.writeInt(4).writeUnsignedShort(1).writeUnsignedShort(1).writeInt(6);
     }
     return w;
@@ -125,18 +104,18 @@ TEST_F(NetCommonReaders, GameOverEntriesAsShortAsTheirFieldsAreRead) {
         SCOPED_TRACE(c.name);
         enter<LobbyScene>(2);
         UserData::getInstance()->setGameGold("1");
-        int before = ZQNetWorkManager::getInstance()->getSendMsgId();
-        deliver(MsgType(6, 1, 23), gameOver(c.announced, c.fortunes));
+        clearRequests();
+        receive(MsgType(6, 1, 23), gameOver(c.announced, c.fortunes));
+        size_t leaves = requestsOf(0x060102).size();
         if (!c.applied) {
             EXPECT_EQ(UserData::getInstance()->getGameGold(), "1");
             EXPECT_TRUE(dialogs().empty());
-            EXPECT_EQ(ZQNetWorkManager::getInstance()->getSendMsgId(), before);
+            EXPECT_EQ(leaves, 0u);
             continue;
         }
         EXPECT_EQ(UserData::getInstance()->getGameGold(), c.fortunes.back());
         EXPECT_FALSE(dialogs().empty());
-        EXPECT_GT(ZQNetWorkManager::getInstance()->getSendMsgId(), before);
-        EXPECT_EQ(lastRequestType(), 0x060102) << "the leave request";
+        EXPECT_EQ(leaves, 1u) << "the leave request";
     }
 }
 
@@ -190,7 +169,8 @@ TEST_F(NetCommonReaders, ManyVipAwardsStayInsideTheDialogAndScroll) {
     EXPECT_LE(box.getMaxX(), bg.width);
     EXPECT_GT(strip->getInnerContainerSize().width, strip->getContentSize().width);
 
-    // A drag to the left shows the later cells.
+    // A drag to the left shows the later cells (once the wait of the lobby's entry requests is over).
+    GlobalView::getInstance()->closeLoading();
     eng::Vec2 centre = test::worldCenter(strip);
     test::drag(centre, centre - eng::Vec2(strip->getContentSize().width * 0.4f, 0), 8);
     step();
