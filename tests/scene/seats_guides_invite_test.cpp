@@ -1,0 +1,155 @@
+// The first-game guides and the private-room seating of the own seat.
+#include <gtest/gtest.h>
+#include "BaseCore/CoverDimLayer.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/GameInviteDataManager.h"
+#include "scene/SeatsTableFixture.h"
+
+using namespace seatstest;
+
+namespace {
+
+class Guides : public SeatsTable {
+protected:
+    ZQFrameBase* guideWindow() { return findWindowByName<ZQFrameBase>(GamePlayerLayer::kGuideWindowName); }
+    std::string guideTime() {
+        ZQFrameBase* w = guideWindow();
+        eng::Node* button = w ? w->getpBg()->getChildByTag(101) : nullptr;
+        auto* label = button ? dynamic_cast<eng::Label*>(button->getChildByName("timeDes")) : nullptr;
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(Guides, CallingWindowCountsDownThenTheSpotlightPressesCall) {
+    UserData::getInstance()->setIsInGuide(true);
+    seat->setShowLandlordFrame(true, 0);
+    seat->showFirstGuide();
+    ASSERT_NE(guideWindow(), nullptr);
+    EXPECT_EQ(guideWindow()->getTag(), 0);
+    EXPECT_EQ(guideTime(), "知道了(50)");
+    stepSeconds(1.02f);
+    EXPECT_EQ(guideTime(), "知道了(49)");
+    stepSeconds(49.0f);
+    EXPECT_EQ(guideWindow(), nullptr) << "closed after 50 s";
+    bool spotlight = false;
+    for (eng::Node* n : seat->getChildren()) spotlight = spotlight || dynamic_cast<CoverDimLayer*>(n);
+    EXPECT_TRUE(spotlight);
+    clearRequests();
+    stepSeconds(25.5f);
+    EXPECT_EQ(requestTypes(), std::vector<int>{0x07010D}) << "the call is pressed for the player";
+    EXPECT_FALSE(seat->getlJiaoDiZhu()->isVisible());
+}
+
+TEST_F(Guides, ARealPressCancelsTheAutomaticPress) {
+    UserData::getInstance()->setIsInGuide(true);
+    seat->setShowGraplordFrame(true);
+    clearRequests();
+    seat->onTouchSpriteDepress(seat->getlNotGrapLord());
+    for (eng::Node* n : seat->getChildren()) EXPECT_EQ(dynamic_cast<CoverDimLayer*>(n), nullptr);
+    stepSeconds(26.0f);
+    EXPECT_EQ(requestTypes(), std::vector<int>{0x07010E}) << "one grab answer, no automatic one";
+}
+
+TEST_F(Guides, RulesWindowEndsTheGuide) {
+    UserData::getInstance()->setIsInGuide(true);
+    seat->showRuleGuide();
+    ASSERT_NE(guideWindow(), nullptr);
+    seat->closeFirstGuide(nullptr);
+    ASSERT_NE(guideWindow(), nullptr);
+    EXPECT_EQ(guideWindow()->getTag(), 3) << "the closing window follows";
+    EXPECT_FALSE(UserData::getInstance()->getIsInGuide());
+    stepSeconds(31.0f);
+    EXPECT_EQ(guideWindow(), nullptr);
+}
+
+TEST_F(Guides, SuperDoubleDecoration) {
+    MagicUseInfo rule;
+    rule.FID = 10011118;
+    rule.value1 = 20;
+    rule.value2 = 1;
+    rule.useCount = 1;
+    UserData::getInstance()->magicUseVector.assign(1, rule);
+    seat->setShowJiaBeiFrame(true);
+    EXPECT_NE(seat->getlSurperJiaBei()->getChildByTag(1010103), nullptr) << "the price bubble";
+    BackpackDataStruct card;
+    card.FID = 10011118;
+    card.MagicCount = 120;
+    UserData::getInstance()->magicVector.assign(1, card);
+    seat->setShowJiaBeiFrame(true);
+    EXPECT_EQ(seat->getlSurperJiaBei()->getChildByTag(1010103), nullptr);
+    ASSERT_NE(seat->getlSurperJiaBei()->getChildByTag(1010102), nullptr);
+    EXPECT_TRUE(test::showsText(seat->getlSurperJiaBei()->getChildByTag(1010102), "..."));
+    UserData::getInstance()->magicUseVector.clear();
+    seat->setShowJiaBeiFrame(true);
+    EXPECT_EQ(seat->getlSurperJiaBei()->getChildByTag(1010102), nullptr) << "no use rule, no decoration";
+}
+
+class PrivateRoom : public SeatsTable {
+protected:
+    int roomType() const override { return 3; }
+};
+
+TEST_F(PrivateRoom, SeatNumbersAroundTheOwn) {
+    EXPECT_EQ(SeatRules::inviteRightSeat(1), 2);
+    EXPECT_EQ(SeatRules::inviteLeftSeat(1), 3);
+    EXPECT_EQ(SeatRules::inviteRightSeat(3), 1);
+    EXPECT_EQ(SeatRules::inviteLeftSeat(3), 2);
+    EXPECT_EQ(SeatRules::inviteRightSeat(5), 1);
+    EXPECT_EQ(SeatRules::inviteLeftSeat(0), 3);
+}
+
+TEST_F(PrivateRoom, HostAndGuestButtons) {
+    logic()->setGameState(1);
+    seat->setIsInviteHost(true);
+    left()->setUserid(22);
+    seat->updateInviteUserStatus();
+    EXPECT_TRUE(seat->getlInviteFriend()->isVisible());
+    EXPECT_EQ(seat->getlInviteFriend()->getPosition(), eng::Vec2(816, 444));
+    EXPECT_TRUE(seat->getlReady()->isVisible());
+    EXPECT_TRUE(seat->getClock()->isVisible()) << "the host's waiting countdown";
+    EXPECT_EQ(seat->getClockSeconds(), GameInviteDataManager::getInstance()->getInviteWaitTime());
+    seat->setPlayerStatus(kStatusReady, kClockOwn);
+    EXPECT_TRUE(seat->getIsInviteReady());
+    EXPECT_EQ(seat->getlInviteFriend()->getPositionX(), director()->getVisibleSize().width / 2);
+    EXPECT_FALSE(seat->getlReady()->isVisible());
+
+    seat->setIsInviteHost(false);
+    seat->setIsInviteReady(false);
+    seat->setShowInviteFrame(true, false);
+    EXPECT_FALSE(seat->getlInviteFriend()->isVisible());
+    EXPECT_TRUE(seat->getlReady()->isVisible());
+    EXPECT_EQ(seat->getlReady()->getPositionX(), director()->getVisibleSize().width / 2);
+}
+
+TEST_F(PrivateRoom, KickButtonsOnlyForTheHostOutsideAHand) {
+    left()->setUserid(22);
+    right()->setUserid(33);
+    seat->setIsInviteHost(true);
+    logic()->setGameState(10);
+    seat->updateKnockStatus();
+    EXPECT_TRUE(left()->getlKnock()->isVisible());
+    EXPECT_TRUE(right()->getlKnock()->isVisible());
+    logic()->setGameState(9);
+    seat->updateKnockStatus();
+    EXPECT_FALSE(left()->getlKnock()->isVisible());
+    logic()->setGameState(10);
+    seat->onInviteUserLeaveGame(kClockLeft);
+    EXPECT_EQ(left()->getUserid(), 0) << "a seat left outside a hand is cleared at once";
+    EXPECT_FALSE(left()->getlKnock()->isVisible());
+    seat->setIsInviteHost(false);
+    seat->updateKnockStatus();
+    EXPECT_FALSE(right()->getlKnock()->isVisible()) << "a guest never sees kick buttons";
+}
+
+TEST_F(PrivateRoom, PointsClearedAndShownAsPoints) {
+    GameStartData m;
+    fillStart(m, {kOwnId, 22, 33});
+    ASSERT_TRUE(seat->initPlayerData(&m));
+    EXPECT_EQ(right()->getInvitePoints(), 350) << "the entry-cash text read as the room's points";
+    seat->onCleanInvitePoint();
+    EXPECT_EQ(right()->getInvitePoints(), 0);
+    EXPECT_TRUE(test::showsText(right()->getInfoPanel(), "0"));
+}
+
+}  // namespace
