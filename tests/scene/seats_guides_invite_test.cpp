@@ -3,6 +3,7 @@
 #include "BaseCore/CoverDimLayer.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/GameInviteDataManager.h"
 #include "scene/SeatsTableFixture.h"
 
@@ -150,6 +151,52 @@ TEST_F(PrivateRoom, PointsClearedAndShownAsPoints) {
     seat->onCleanInvitePoint();
     EXPECT_EQ(right()->getInvitePoints(), 0);
     EXPECT_TRUE(test::showsText(right()->getInfoPanel(), "0"));
+}
+
+TEST_F(PrivateRoom, EntriesFillTheSeatsBySeatNumber) {
+    logic()->setGameState(1);
+    GameInviteDataManager::getInstance()->setPassWordStr("864209");
+    EnterRoomNotifyStruct own;
+    own.UserID = kOwnId;
+    own.SeatID = 3;
+    own.UserName = "me";
+    own.GamezoneID = 5;
+    own.RoomID = 6;
+    fakeHost().answer("com/brisa/PMK/yaya/YunvaUtils", "getObject", "()Ljava/lang/Object;",
+                      host::HostValue::newObject());
+    clearConsole();
+    seat->onInviteUserEnter(own);
+    EXPECT_EQ(seat->getInviteSeatId(), 3);
+    EXPECT_EQ(GameInviteDataManager::getInstance()->getRoomId(), 6);
+    EXPECT_EQ(fakeHost().callsOf("login").size(), 1u) << "the voice chat's log-in";
+    EXPECT_EQ(logCount("864209"), 0) << "the room's password never reaches the log";
+
+    const struct {
+        int seatId;
+        NpcPlayer* filled;
+    } cases[] = {{1, right()}, {2, left()}};
+    for (const auto& c : cases) {
+        EnterRoomNotifyStruct other;
+        other.UserID = 100 + c.seatId;
+        other.SeatID = c.seatId;
+        other.UserName = "p" + std::to_string(c.seatId);
+        other.status = 1;
+        other.invitePoints = 250000;
+        seat->onInviteUserEnter(other);
+        NpcPlayer* filled = c.filled;
+        EXPECT_EQ(filled->getUserid(), 100 + c.seatId);
+        EXPECT_EQ(filled->getInviteSeatId(), c.seatId);
+        EXPECT_TRUE(filled->statusMarkFor(kStatusReady)->isVisible());
+        EXPECT_TRUE(test::showsText(filled->getInfoPanel(), "25万"));
+    }
+    EnterRoomNotifyStruct stranger;
+    stranger.UserID = 999;
+    stranger.SeatID = 3;
+    seat->onInviteUserEnter(stranger);
+    EXPECT_EQ(logCount("seat id error"), 1);
+    EnterRoomNotifyStruct nobody;
+    seat->onInviteUserEnter(nobody);
+    EXPECT_EQ(right()->getUserid(), 101) << "a record without a user changes nothing";
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/EnterRoomNotifyStruct.h"
+#include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Platform/YunvaUtils.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/GameScene/Seats/SeatRules.h"
+#include "base/Console.h"
 #include "base/Director.h"
 
 namespace {
@@ -17,6 +22,81 @@ bool outsideHand() {
 }
 
 }  // namespace
+
+void GamePlayerLayer::onInviteUserEnter(EnterRoomNotifyStruct record) {
+    if (record.UserID < 1) return;
+    UserData* user = UserData::getInstance();
+    if (record.UserID == user->getUserID()) {
+        for (NpcPlayer* seat : {m_npcLeft, m_npcRight}) {
+            if (!seat) continue;
+            seat->setIsInviteOut(true);
+            seat->setpIsCallLord(false);
+            seat->setpIsOutCard(false);
+            seat->cleanPoker();
+            seat->resetHead();
+            seat->hideUserInfo();
+            if (seat->getpJiaBeiSprite()) seat->getpJiaBeiSprite()->setVisible(false);
+        }
+        GameInviteDataManager* room = GameInviteDataManager::getInstance();
+        room->setGameZoneId(record.GamezoneID);
+        room->setRoomId(record.RoomID);
+        mInviteSeatId = record.SeatID;
+        setPlayerObj(kPlayerObjBoy, record.iconShowPic);
+        if (m_pPlayerObj) {
+            m_pPlayerObj->setPosition(VisibleRect::getVec2ByDesign(140, 261));
+            if (!m_pPlayerObj->getParent()) addChild(m_pPlayerObj, 2);
+            m_pPlayerObj->play(PlayerObj::kIdle, true, -1, -1);
+        }
+        setUserid(record.UserID);
+        user->setUserID(record.UserID);
+        user->setNickname(record.UserName);
+        user->setVipGrade(record.Vip);
+        user->setIconID(record.IconID);
+        user->setIconFrameID(record.IconFrameID);
+        user->setGameGold(record.gamecash);
+        user->setOfficeNick(record.title);
+        user->setRegion(record.region);
+        user->setWinPrecent(record.winPercent);
+        user->setTotalPlay(record.totalPlay);
+        if (record.status == 1) {
+            setPlayStatus(kStatusReady);
+            m_IsInviteReady = true;
+        }
+        setInvitePoints(record.invitePoints);
+        // The room's password goes only to the voice chat's log-in, never to the log.
+        YunvaUtils::getInstance()->login(std::to_string(record.UserID), record.UserName, room->getPassWordStr(),
+                                         record.SeatID);
+    } else {
+        const int rightNumber = SeatRules::inviteRightSeat(mInviteSeatId);
+        const int leftNumber = SeatRules::inviteLeftSeat(mInviteSeatId);
+        NpcPlayer* seat = record.SeatID == rightNumber ? m_npcRight : record.SeatID == leftNumber ? m_npcLeft : nullptr;
+        if (!seat) {
+            eng::log("GamePlayerLayer::onInviteUserEnter seat id error!");
+        } else {
+            seat->setUserid(record.UserID);
+            seat->setNickName(record.UserName);
+            seat->setVip(record.Vip);
+            seat->setHeadImgId(record.IconID);
+            seat->setpHeadImgFrameId(record.IconFrameID);
+            seat->setCash(record.gamecash);
+            seat->setPlayerLevelName(record.title);
+            seat->setmAddress(record.region);
+            seat->setWinPercent(record.winPercent);
+            seat->setPlayCount(record.totalPlay);
+            if (record.status == 1) seat->setPlayStatus(kStatusReady);
+            seat->setInvitePoints(record.invitePoints);
+            seat->setIsInviteOut(false);
+            seat->setInviteSeatId(seat == m_npcRight ? rightNumber : leftNumber);
+            seat->setOfficeLevel(record.officeLevel);
+            seat->setGrade(record.officeGrade);
+            seat->setPlayerObj(kPlayerObjBoy, record.iconShowPic);
+            addPlayerObj(seat == m_npcLeft);
+        }
+    }
+    updateUserInfo(true);
+    updateInviteUserStatus();
+    updateKnockStatus();
+}
 
 void GamePlayerLayer::onInviteUserLeaveGame(int site) {
     if (site == 2) m_npcLeft->setIsInviteOut(true);
