@@ -236,6 +236,12 @@ TEST_F(Effects, ThrownPropsEndTheirChains) {
     }
 }
 
+TEST_F(Effects, AnItemWithoutAChainGoesAtOnce) {
+    EffectCommLayer* unknown = open(EffectCommLayer::create(12345, 1, 2, ""));
+    step(2);
+    EXPECT_FALSE(onTable(unknown));
+}
+
 TEST_F(Effects, ThrownPropPointsAndTheRosesHop) {
     const float W = director()->getVisibleSize().width, H = director()->getVisibleSize().height;
     EffectCommLayer* rose = open(EffectCommLayer::create(EffectCommLayer::kRose, 0, 2, "3,4"));
