@@ -279,6 +279,25 @@ TEST_F(Seats, CardCounterCountsPlaysAndSkipsPassesAndNulls) {
     EXPECT_FALSE(counter->getRecordBg()->isVisible());
 }
 
+TEST_F(Seats, CountsBelowZeroAreShownNotUsedAsIndices) {
+    cardtest::Cards twos("2 2 2 2");
+    counter->updataRecord(twos.get());
+    cardtest::Cards more("2");
+    counter->updataRecord(more.get());
+    EXPECT_EQ(counter->remainingOf(13), -1) << "counts are not clamped";
+    EXPECT_EQ(static_cast<eng::Label*>(counter->getRecordBg()->getChildren().at(2))->getString(), "-1");
+}
+
+TEST_F(Seats, SkinNamesFromTheServerArePlainNamesOrTheFallback) {
+    EXPECT_EQ(GameBgLayer::skinPath("../../etc/passwd"), GameBgLayer::kFallbackSkin);
+    EXPECT_EQ(GameBgLayer::skinPath(""), GameBgLayer::kFallbackSkin);
+    writeArt("res/Images/character/item/20001b.jpg", 8, 8);
+    EXPECT_EQ(GameBgLayer::skinPath("20001"), "res/Images/character/item/20001b.jpg");
+    right()->setBackGround("a/../b");
+    seat->setPlayerRole(kClockRight);
+    EXPECT_EQ(bg->getBgSprite()->getPictureName(), GameBgLayer::kFallbackSkin);
+}
+
 TEST_F(Seats, CardCounterResumeCountsAndAShortList) {
     std::vector<int> counts(15, 4);
     counts[2] = 3;
