@@ -16,6 +16,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "support/BareTable.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
@@ -42,7 +43,7 @@ protected:
         logic()->setCurRoomType(roomType());
         beforeTable();
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
-        table = GameBasicScene::create();
+        table = test::BareTable::create();
         runScene(table);
         logic()->setpUIgameScene(table);
         bg = GameBgLayer::create();

@@ -11,7 +11,7 @@ using namespace seatstest;
 
 namespace {
 
-class Guides : public SeatsTable {
+class SeatGuides : public SeatsTable {
 protected:
     ZQFrameBase* guideWindow() { return findWindowByName<ZQFrameBase>(GamePlayerLayer::kGuideWindowName); }
     std::string guideTime() {
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(Guides, CallingWindowCountsDownThenTheSpotlightPressesCall) {
+TEST_F(SeatGuides, CallingWindowCountsDownThenTheSpotlightPressesCall) {
     UserData::getInstance()->setIsInGuide(true);
     seat->setShowLandlordFrame(true, 0);
     seat->showFirstGuide();
@@ -42,7 +42,7 @@ TEST_F(Guides, CallingWindowCountsDownThenTheSpotlightPressesCall) {
     EXPECT_FALSE(seat->getlJiaoDiZhu()->isVisible());
 }
 
-TEST_F(Guides, ARealPressCancelsTheAutomaticPress) {
+TEST_F(SeatGuides, ARealPressCancelsTheAutomaticPress) {
     UserData::getInstance()->setIsInGuide(true);
     seat->setShowGraplordFrame(true);
     clearRequests();
@@ -52,7 +52,7 @@ TEST_F(Guides, ARealPressCancelsTheAutomaticPress) {
     EXPECT_EQ(requestTypes(), std::vector<int>{0x07010E}) << "one grab answer, no automatic one";
 }
 
-TEST_F(Guides, RulesWindowEndsTheGuide) {
+TEST_F(SeatGuides, RulesWindowEndsTheGuide) {
     UserData::getInstance()->setIsInGuide(true);
     seat->showRuleGuide();
     ASSERT_NE(guideWindow(), nullptr);
@@ -64,7 +64,7 @@ TEST_F(Guides, RulesWindowEndsTheGuide) {
     EXPECT_EQ(guideWindow(), nullptr);
 }
 
-TEST_F(Guides, SuperDoubleDecoration) {
+TEST_F(SeatGuides, SuperDoubleDecoration) {
     MagicUseInfo rule;
     rule.FID = 10011118;
     rule.value1 = 20;
@@ -86,12 +86,12 @@ TEST_F(Guides, SuperDoubleDecoration) {
     EXPECT_EQ(seat->getlSurperJiaBei()->getChildByTag(1010102), nullptr) << "no use rule, no decoration";
 }
 
-class PrivateRoom : public SeatsTable {
+class SeatsPrivateRoom : public SeatsTable {
 protected:
     int roomType() const override { return 3; }
 };
 
-TEST_F(PrivateRoom, SeatNumbersAroundTheOwn) {
+TEST_F(SeatsPrivateRoom, SeatNumbersAroundTheOwn) {
     EXPECT_EQ(SeatRules::inviteRightSeat(1), 2);
     EXPECT_EQ(SeatRules::inviteLeftSeat(1), 3);
     EXPECT_EQ(SeatRules::inviteRightSeat(3), 1);
@@ -100,7 +100,7 @@ TEST_F(PrivateRoom, SeatNumbersAroundTheOwn) {
     EXPECT_EQ(SeatRules::inviteLeftSeat(0), 3);
 }
 
-TEST_F(PrivateRoom, HostAndGuestButtons) {
+TEST_F(SeatsPrivateRoom, HostAndGuestButtons) {
     logic()->setGameState(1);
     seat->setIsInviteHost(true);
     left()->setUserid(22);
@@ -123,7 +123,7 @@ TEST_F(PrivateRoom, HostAndGuestButtons) {
     EXPECT_EQ(seat->getlReady()->getPositionX(), director()->getVisibleSize().width / 2);
 }
 
-TEST_F(PrivateRoom, KickButtonsOnlyForTheHostOutsideAHand) {
+TEST_F(SeatsPrivateRoom, KickButtonsOnlyForTheHostOutsideAHand) {
     left()->setUserid(22);
     right()->setUserid(33);
     seat->setIsInviteHost(true);
@@ -143,7 +143,7 @@ TEST_F(PrivateRoom, KickButtonsOnlyForTheHostOutsideAHand) {
     EXPECT_FALSE(right()->getlKnock()->isVisible()) << "a guest never sees kick buttons";
 }
 
-TEST_F(PrivateRoom, PointsClearedAndShownAsPoints) {
+TEST_F(SeatsPrivateRoom, PointsClearedAndShownAsPoints) {
     GameStartData m;
     fillStart(m, {kOwnId, 22, 33});
     ASSERT_TRUE(seat->initPlayerData(&m));
@@ -153,7 +153,7 @@ TEST_F(PrivateRoom, PointsClearedAndShownAsPoints) {
     EXPECT_TRUE(test::showsText(right()->getInfoPanel(), "0"));
 }
 
-TEST_F(PrivateRoom, EntriesFillTheSeatsBySeatNumber) {
+TEST_F(SeatsPrivateRoom, EntriesFillTheSeatsBySeatNumber) {
     logic()->setGameState(1);
     GameInviteDataManager::getInstance()->setPassWordStr("864209");
     EnterRoomNotifyStruct own;
