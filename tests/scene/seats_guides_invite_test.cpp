@@ -126,6 +126,8 @@ TEST_F(SeatsPrivateRoom, HostAndGuestButtons) {
 TEST_F(SeatsPrivateRoom, KickButtonsOnlyForTheHostOutsideAHand) {
     left()->setUserid(22);
     right()->setUserid(33);
+    logic()->setLeftUserId(22);
+    logic()->setRightUserId(33);
     seat->setIsInviteHost(true);
     logic()->setGameState(10);
     seat->updateKnockStatus();

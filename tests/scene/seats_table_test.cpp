@@ -366,6 +366,7 @@ TEST_F(Seats, RoomBarNumbers) {
 TEST_F(Seats, OpenHandPanelTakesPlayedCardsAsAMultiset) {
     cardtest::Cards opened("9 9 9 K 3");
     left()->setUserid(22);
+    logic()->setLandLordId(22);
     left()->noticficationMingpai(opened.get());
     EXPECT_TRUE(panel->getpMingpaiPanel()->isVisible());
     EXPECT_EQ(panel->getMyCards().size(), 5u);

@@ -66,6 +66,7 @@ protected:
         seat->dealNpcPoker(kClockRight, 17, false);
         seat->dealNpcPoker(kClockLeft, 17, false);
         seat->setPlayerRole(kClockLeft);
+        logic()->setLandLordId(33);
         left()->noticficationMingpai(opened.get());
         right()->saveOutCard(OutCardLayer::showOutCardOther(1, played.get(), 2, false, false));
         right()->updateLeftCardCount(-2);

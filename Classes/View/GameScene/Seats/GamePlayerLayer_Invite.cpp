@@ -6,6 +6,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/Platform/YunvaUtils.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/SeatRules.h"
@@ -89,6 +90,10 @@ void GamePlayerLayer::onInviteUserEnter(EnterRoomNotifyStruct record) {
             seat->setInviteSeatId(seat == m_npcRight ? rightNumber : leftNumber);
             seat->setOfficeLevel(record.officeLevel);
             seat->setGrade(record.officeGrade);
+            if (seat == m_npcLeft)
+                logic()->setLeftUserId(record.UserID);
+            else
+                logic()->setRightUserId(record.UserID);
             seat->setPlayerObj(kPlayerObjBoy, record.iconShowPic);
             addPlayerObj(seat == m_npcLeft);
         }
@@ -105,9 +110,15 @@ void GamePlayerLayer::onInviteUserLeaveGame(int site) {
 }
 
 void GamePlayerLayer::onKnockUser(int site) {
-    if (site == 2) m_npcLeft->setIsInviteOut(true);
-    if (site == 1) m_npcRight->setIsInviteOut(true);
-    // The own player's removal is told by the table scene.
+    if (site == 2) {
+        m_npcLeft->setIsInviteOut(true);
+        logic()->setLeftUserId(0);
+    } else if (site == 1) {
+        m_npcRight->setIsInviteOut(true);
+        logic()->setRightUserId(0);
+    } else if (GameBasicScene* scene = logic()->getpUIgameScene()) {
+        scene->onInviteKnockOut();
+    }
     updateInviteUserStatus();
 }
 
@@ -125,6 +136,10 @@ void GamePlayerLayer::updateInviteUserStatus() {
             seat->hidePlayStatus();
             seat->resetHead();
             seat->resetAllData();
+            if (seat == m_npcLeft)
+                logic()->setLeftUserId(0);
+            else
+                logic()->setRightUserId(0);
         }
     }
     if (logic()->getGameState() > 2) return;
@@ -133,18 +148,17 @@ void GamePlayerLayer::updateInviteUserStatus() {
         startToCountdown(room->getIsResume() ? room->getInviteLastTime() : room->getInviteWaitTime(), kClockOwn);
         m_IsStartInviteCountDown = true;
     }
-    const bool full = m_npcLeft->getUserid() > 0 && m_npcRight->getUserid() > 0;
-    if (full) {
-        if (m_IsInviteHost) setShowInviteFrame(true, false);
-    } else {
-        setShowInviteFrame(true, m_IsInviteHost);
-    }
+    const bool full = logic()->getLeftUserId() > 0 && logic()->getRightUserId() > 0;
+    if (full && !m_IsInviteHost) return;
+    if (!logic()->getpUIGameOverLayer()) logic()->HideGameOverBarCallBack();
+    setShowInviteFrame(true, full ? false : m_IsInviteHost);
 }
 
 void GamePlayerLayer::setShowInviteFrame(bool show, bool hostLayout) {
     if (!show) {
         if (m_lInviteFriend) m_lInviteFriend->setVisible(false);
         if (m_lReady) m_lReady->setVisible(false);
+        if (GameBasicScene* scene = logic()->getpUIgameScene()) scene->hideInvitePSWToast();
         return;
     }
     hideAllBtnFrame();
@@ -162,9 +176,13 @@ void GamePlayerLayer::setShowInviteFrame(bool show, bool hostLayout) {
             m_lReady->setPosition(VisibleRect::getVec2ByDesign(1219, 444));
             m_lReady->setVisible(true);
         }
-    } else if (!m_IsInviteReady && m_lReady) {
-        m_lReady->setPosition(middle, y);
-        m_lReady->setVisible(true);
+        if (GameBasicScene* scene = logic()->getpUIgameScene()) scene->showInvitePSWToast();
+    } else {
+        if (!m_IsInviteReady && m_lReady) {
+            m_lReady->setPosition(middle, y);
+            m_lReady->setVisible(true);
+        }
+        if (GameBasicScene* scene = logic()->getpUIgameScene()) scene->hideInvitePSWToast();
     }
     stopClockShake();
     if (Clock) Clock->setPosition(VisibleRect::getVec2ByDesign(463, 463));
@@ -177,7 +195,8 @@ void GamePlayerLayer::updateKnockStatus() {
         if (!knock) continue;
         if (!hostWaiting)
             knock->setVisible(false);
-        else if (!seat->getIsInviteOut() && seat->getUserid() > 0)
+        else if (!seat->getIsInviteOut() &&
+                 (seat == m_npcLeft ? logic()->getLeftUserId() : logic()->getRightUserId()) > 0)
             knock->setVisible(true);
     }
 }
