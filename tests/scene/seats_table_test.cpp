@@ -1,6 +1,9 @@
 // The seats of the card table: filling from the start message, the turn clock, the status words,
 // the button groups, the opponents' card counts and the card counter.
+#include <functional>
 #include <gtest/gtest.h>
+#include "View/GameScene/Seats/GamePlayerInfo.h"
+#include "base/Touch.h"
 #include "scene/SeatsTableFixture.h"
 #include "unit/cards/CardNotation.h"
 
@@ -97,6 +100,42 @@ TEST_F(Seats, ClockShowsTheValueBeforeEachTickAndTimesOutOnceAfterNPlusOneSecond
     step(2);
     EXPECT_EQ(seat->getClock()->getRotation(), 0.f) << "a new start stands the clock upright";
     EXPECT_EQ(seat->getClock()->getActionByTag(GamePlayerLayer::kClockShakeTag), nullptr);
+}
+
+TEST_F(Seats, ClockTimeOutReachesTheTableOnceAtNPlusOneSeconds) {
+    logic()->setGameState(4);
+    logic()->setCurOutCardUser(0);
+    clearRequests();
+    seat->startToCountdown(3, kClockOwn);
+    stepSeconds(3.5f);
+    EXPECT_TRUE(requestsOf(0x06010F).empty());
+    stepSeconds(1.0f);
+    EXPECT_EQ(requestsOf(0x06010F).size(), 1u) << "the table answers the own calling time-out with trustee";
+    stepSeconds(4.0f);
+    EXPECT_EQ(requestsOf(0x06010F).size(), 1u);
+}
+
+// The table opens the card as its popup 154 (the fixture's table has no popup layer to show it on).
+TEST_F(Seats, AvatarAreasOpenTheSeatsCards) {
+    GameStartData m;
+    fillStart(m, {kOwnId, 22, 33});
+    ASSERT_TRUE(seat->initPlayerData(&m));
+    auto touchAt = [this](float x, float y) {
+        eng::RefPtr<eng::Touch> touch(new eng::Touch(0, eng::Vec2(x, y)));
+        touch->release();
+        logic()->setpGlobelTag(0);
+        return seat->onTouchBegan(touch.get(), nullptr);
+    };
+    EXPECT_FALSE(touchAt(960, 540)) << "the middle of the table passes the touch on";
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    for (const eng::Vec2& at : {eng::Vec2(100, 100), eng::Vec2(200, 700), eng::Vec2(1600, 700)}) {
+        EXPECT_TRUE(touchAt(at.x, at.y));
+        EXPECT_EQ(logic()->getpGlobelTag(), 154) << at.x << ", " << at.y;
+    }
+    seat->setIsCardSelecting(true);
+    EXPECT_FALSE(touchAt(100, 100)) << "a touch on the own hand is under way";
+    EXPECT_FALSE(seat->getIsCardSelecting());
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
 }
 
 TEST_F(Seats, ClockOfOneSecondAndAStartWithoutSeconds) {
