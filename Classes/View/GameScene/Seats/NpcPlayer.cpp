@@ -310,9 +310,7 @@ void NpcPlayer::resetHead() {
     setNpcPanelPosition(false);
 }
 
-void NpcPlayer::onHeadDepress(eng::Ref*) {
-    // Opening the card belongs to the own-seat layer's touch areas.
-}
+void NpcPlayer::onHeadDepress(eng::Ref*) { GameLogicManager::getInstance()->showPlayerInfo(m_pIsRightDirect ? 1 : 2); }
 
 void NpcPlayer::onSmogAnimEnd() {
     setHeadAfterSmogAnim();
