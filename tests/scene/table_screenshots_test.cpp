@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include "Control/Data/FriendData.h"
 #include "Control/Data/LordGameOverData.h"
 #include "Control/Data/MatchGameOver.h"
 #include "Control/Data/MatchPerformance.h"
 #include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Effects/MatchResultLayer.h"
 #include "View/GameScene/Effects/RelustLaber.h"
@@ -178,6 +180,15 @@ TEST_F(TableScreenshots, MatchFinalResult) {
     table->addChild(MatchResultLayer::createWithData(&p), 200, 153);
     step(30);
     shoot("match_final_result");
+}
+
+TEST_F(TableScreenshots, ChampionCard) {
+    FriendData row;
+    row.setmUserId(77);
+    row.setmUserNickName("冠军");
+    table->addChild(ChampionLayer::createWithData(&row), 1000);
+    step(30);
+    shoot("champion_card");
 }
 
 }  // namespace
