@@ -201,6 +201,11 @@ void GamePlayerInfo::createView(int site) {
         info->addChild(v);
     }
     const int roomType = GameLogicManager::getInstance()->getCurRoomType();
+    if (eng::Sprite* winBg = eng::Sprite::createWithSpriteFrameName("GameInfoWinBg.png")) {
+        winBg->setPosition(DP(site == 1 ? 218 : 208, mine ? 36 : 56));
+        winBg->setVisible(roomType != 1 && roomType != 3);
+        m_pBg->addChild(winBg, 2);
+    }
     if (roomType != 1 && roomType != 3) {
         eng::Label* rate =
             text(ZQXMLManager::getInstance()->formatZQString("g_Game_info_shenglv", "GameScene",
