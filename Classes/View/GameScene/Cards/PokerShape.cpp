@@ -394,11 +394,13 @@ inline int topRank(uint64_t bits) { return (63 - __builtin_clzll(bits) - 4) / 5 
 }  // namespace
 
 void PokerShape::planeFields(uint64_t& shortfall, uint64_t& fours) const {
+    // Looked up by the count clamped to four, so that no rank costs a branch.
+    static constexpr unsigned char kShortOf[5] = {3, 2, 1, 0, 0};
     shortfall = fours = 0;
     for (int r = 1; r <= 12; ++r) {
-        const int c = cnt[r];
-        shortfall |= static_cast<uint64_t>(shortOfThree(c)) << (5 * (r - 1));
-        fours |= static_cast<uint64_t>(c >= 4) << (5 * (r - 1));
+        const unsigned c = std::min(static_cast<unsigned>(cnt[r]), 4u);
+        shortfall |= static_cast<uint64_t>(kShortOf[c]) << (5 * (r - 1));
+        fours |= static_cast<uint64_t>(c >> 2) << (5 * (r - 1));
     }
 }
 
