@@ -388,6 +388,12 @@ uint64_t windowsAtMost(uint64_t fields, int k, int most) {
     return ~(sums + static_cast<uint64_t>(15 - most) * kFieldOnes) & whole;
 }
 
+// The windows of k ranks, k at most five, the wildcards can fill to three and holding no four.
+uint64_t planeCandidates(uint64_t shortFields, uint64_t fourFields, int k, int w) {
+    const uint64_t withFour = (fourFields * kWindowOf[k] + 15 * kFieldOnes) & kFieldTops;
+    return windowsAtMost(shortFields, k, w) & ~withFour;
+}
+
 // The rank whose field holds the highest of the bits.
 inline int topRank(uint64_t bits) { return (63 - __builtin_clzll(bits) - 4) / 5 + 1; }
 
@@ -456,9 +462,8 @@ kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t four
         return spare == 0 || spare == 2 || spare == 4;
     };
     if (k <= kMostTriplesInFields) {
-        // Windows the wildcards can fill to three and holding no four, the highest first.
-        const uint64_t withFour = (fourFields * kWindowOf[k] + 15 * kFieldOnes) & kFieldTops;
-        uint64_t candidates = windowsAtMost(shortFields, k, w) & ~withFour;
+        // The highest window first.
+        uint64_t candidates = planeCandidates(shortFields, fourFields, k, w);
         if (!candidates) return kNone;
         int oddAll = 0;
         for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
@@ -528,17 +533,35 @@ kWeightValue PokerShape::classify(int w) const {
         default:
             break;
     }
-    if (n % 3 == 0 && (v = checkSanShun(w)).isValid()) return v;
-    if (n % 2 == 0 && (v = checkShuangShun(w)).isValid()) return v;
-    if ((v = checkShunzi(w)).isValid()) return v;
+    // Runs and straights hold no rank above the ace; most selections stop here.
+    if (naturalMask != 0 && (naturalMask >> 13) == 0) {
+        if (n % 3 == 0 && (v = checkSanShun(w)).isValid()) return v;
+        if (n % 2 == 0 && (v = checkShuangShun(w)).isValid()) return v;
+        if (n <= 12 && (v = checkShunzi(w)).isValid()) return v;
+    }
     if (n == 6 && (v = checkFourWithOneOne(w)).isValid()) return v;
     if (n >= 8) {
-        // The planes of both kinds read the same fields; twenty cards ask for both.
-        const bool one = n % 4 == 0 && n / 4 <= 12, two = n > 9 && n % 5 == 0 && n / 5 <= 12;
-        uint64_t shortFields = 0, fourFields = 0;
-        if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) planeFields(shortFields, fourFields);
-        if (one && (v = feijiWithOne(w, shortFields)).isValid()) return v;
-        if (two && (v = feijiWithTwo(w, shortFields, fourFields)).isValid()) return v;
+        const bool one = n % 4 == 0 && n / 4 <= 12;
+        const bool two = n > 9 && n % 5 == 0 && n / 5 <= 12 && cnt[14] == 0 && cnt[15] == 0;
+        if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) {
+            // The planes of both kinds read the same fields; twenty cards ask for both.
+            uint64_t shortFields, fourFields;
+            planeFields(shortFields, fourFields);
+            if (one) {
+                if (n / 4 <= kMostTriplesInFields) {
+                    const uint64_t fit = windowsAtMost(shortFields, n / 4, w);
+                    if (fit) return {10, topRank(fit), n};
+                } else if ((v = feijiWithOne(w, shortFields)).isValid()) {
+                    return v;
+                }
+            }
+            if (two && planeCandidates(shortFields, fourFields, n / 5, w) != 0 &&
+                (v = feijiWithTwo(w, shortFields, fourFields)).isValid())
+                return v;
+        } else {
+            if (one && (v = feijiWithOne(w, 0)).isValid()) return v;
+            if (two && (v = feijiWithTwo(w, 0, 0)).isValid()) return v;
+        }
         if (n == 8 && (v = checkFourWithTwoTwo(w)).isValid()) return v;
     }
     return {0, 0, n};
