@@ -42,10 +42,10 @@ public:
     kWeightValue twoCards(int w) const;
 
     int cnt[16];       // natural cards per rank
-    int pos[16];       // position of the last natural card of each rank, -1 when none
+    int pos[16];       // position of the last natural card of each rank, -1 when none (up to eight cards)
     int n;             // cards
     int wild;          // wildcard cards
-    int marked;        // cards whose suit carries the wildcard mark (only four cards need it)
+    int marked;        // cards whose suit carries the wildcard mark (only four cards look at it)
     int firstRank;     // rank of the first card
     int lastRank;      // rank of the last card
     int lastNonJoker;  // rank of the last card that is not a joker, wildcards included; 0 none

@@ -29,9 +29,10 @@ inline uint64_t bitsPerField16(uint64_t x) {
 // Rank order with the higher suit byte first among equal ranks; nulls go last; equal cards keep
 // their order. The key of a card (rank, then 15 - suit) is one of 256 bits: when no two cards
 // share a key, as in any real hand, setting the bits and reading them back in order is the whole
-// sort, and the cards per rank are the bits per 16-bit field. Cards sharing a key take a stable counting sort (suit, then rank) instead. Slots already
-// holding their card are not written. perRank, when given, receives the cards per rank in 16-bit
-// fields, rank r in word r / 4 (ascending only).
+// sort, and the cards per rank are the bits per 16-bit field. Cards sharing a key take a stable
+// counting sort (suit, then rank) instead. Slots already holding their card are not written.
+// perRankOut, when given, receives the cards per rank in 16-bit fields, rank r in word r / 4
+// (ascending only).
 template <bool ascending>
 void countingSort(CardList& cards, uint64_t* perRankOut = nullptr) {
     const size_t size = cards.size();
