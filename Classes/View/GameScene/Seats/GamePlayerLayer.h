@@ -171,7 +171,7 @@ public:
     void onCleanInvitePoint();
     void updateInviteUserStatus();
     void updateKnockStatus();
-    int getInviteSeatId() const { return mInviteSeatId; }
+    int getInviteSeatId() const override { return mInviteSeatId; }
 
     // ---- first-game guides ----
     void showFirstGuide();

@@ -14,9 +14,9 @@ namespace {
 // Every per-seat list must hold an entry for each of the three positions; the grab, remaining
 // cards and doubling lists are optional (empty) or complete.
 bool listsComplete(GameStartData* m) {
-    const size_t n = 3;
-    auto full = [n](size_t size) { return size >= n; };
-    auto optional = [n](size_t size) { return size == 0 || size >= n; };
+    constexpr size_t n = 3;
+    auto full = [](size_t size) { return size >= n; };
+    auto optional = [](size_t size) { return size == 0 || size >= n; };
     if (!full(m->getPlayerIds().size()) || !full(m->getPlayerNickNames().size()) || !full(m->getPlayerVips().size()) ||
         !full(m->getPlayerIcons().size()) || !full(m->getTitle().size()) || !full(m->getpPlayerIconFrames().size()) ||
         !full(m->getPlayerCashs().size()) || !full(m->getEnterCashs().size()) || !full(m->getRegion().size()) ||

@@ -47,6 +47,7 @@ public:
     void onHeadDepress(eng::Ref* sender) override;
     void onSmogAnimEnd() override;
 
+    using Player::init;
     virtual bool init(bool right);
     virtual eng::ui::ImageView* getKeepwinBg() const { return KeepwinBg; }
     virtual void setKeepwinBg(eng::ui::ImageView* v) { KeepwinBg = v; }
