@@ -2,6 +2,7 @@
 #include "2d/ActionEase.h"
 #include "2d/ActionInterval.h"
 #include "2d/Sprite.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "base/Console.h"
@@ -26,13 +27,9 @@ bool ZQFrameBase::initSmallFrame() { return initFrame(200, 3); }
 bool ZQFrameBase::initFrame(int dimAlpha, int frameMode) {
     if (!initWithColor(eng::Color4B(0, 0, 0, uint8_t(dimAlpha)))) return false;
 
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    listener->setEnabled(true);
-    listener->setSwallowTouches(true);
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    m_frameListener = listener;
+    m_frameListener = addSwallowingTouchListener(
+        this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); },
+        [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 
     if (frameMode != 0) setpFrameMode(frameMode);
     initView();

@@ -1,4 +1,5 @@
 #include "View/GameScene/Cards/LaiziCardsTable.h"
+#include "BaseCore/SwallowingTouch.h"
 
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/VisibleRect.h"
@@ -42,10 +43,7 @@ bool LaiziCardsTable::initWithPokerArr(std::vector<PokerObject*>* cards, std::ve
     if (!eng::Layer::init()) return false;
     if (!cards || cards->empty() || !readings || readings->empty()) return false;
 
-    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
 
     const eng::Size size = VisibleRect::getSizeByDesign(656, 364);
     setContentSize(size);

@@ -3,6 +3,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/FactoryTools.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
@@ -181,10 +182,7 @@ void MatchResultLayer::showView() {
         GameSoundManager::getInstance()->playEffectWithKey(isWin ? "pk_Winning" : "pk_Elimination");
     GameLogicManager::getInstance()->setpGlobelTag(153);
     if (!getFrameTouchListener() || !getFrameTouchListener()->isRegistered()) {
-        auto* listener = eng::EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+        addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });
     }
     setVisible(true);
 }
