@@ -2,13 +2,19 @@
 #include <string>
 #include <vector>
 #include "BaseCore/WindowTags.h"
+#include "Control/Data/BackpackDataStruct.h"
+#include "Control/Data/QVChargeData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
+#include "base/EventKeyboard.h"
 #include "base/UserDefault.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Toasts.h"
 
 namespace {
 
@@ -376,6 +382,109 @@ TEST_F(TableHand, PopupBookkeeping) {
     table->closeAllUI();
     EXPECT_EQ(logic()->getpGlobelTag(), 0);
     EXPECT_TRUE(table->getGlobalUINode()->getChildren().empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+class TableScene : public TableFlow {};
+
+TEST_F(TableScene, TheOrderResultReachesThePayToolOnlyOnSuccess) {
+    enterTable();
+    QVChargeData* item = eng::createAutoreleased<QVChargeData>();
+    PlantformChargeUtils::getInstance()->setSelectedMenuData(item);
+    auto pays = [this] {
+        int n = 0;
+        for (const host::HostCall& c : fakeHost().calls())
+            if (c.method.find("pay") != std::string::npos || c.method.find("Pay") != std::string::npos) ++n;
+        return n;
+    };
+    deliverRoot(0x640112, kOwn, 1, "order-1");
+    EXPECT_EQ(pays(), 0) << "a failed order";
+    deliverRoot(0x640112, kOwn, 0, "order-2");
+    EXPECT_EQ(pays(), 1);
+}
+
+TEST_F(TableScene, RootResultsAtTheTable) {
+    GameBasicScene* table = enterTable();
+    deliverRoot(0x010101, kOwn, 1, "info", 0);
+    EXPECT_NE(table->getChildByTag(kTableDialog), nullptr) << "result 1: toast and dialog";
+    table->removeChildByTag(kTableDialog);
+    deliverRoot(0x010101, kOwn, 1, "info", 2);
+    EXPECT_EQ(table->getChildByTag(kTableDialog), nullptr) << "another reason type: nothing";
+    deliverRoot(0x06022C, kOwn, 1, "a|the middle|c", 9);
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "the middle");
+}
+
+TEST_F(TableScene, BackKey) {
+    GameBasicScene* table = enterTable();
+    dealt();
+    // The hand result in front closes nothing.
+    logic()->setpGlobelTag(kPopupHandResult);
+    table->openGlobalUI(eng::Node::create(), kPopupHandResult);
+    clearRequests();
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_NE(table->getGlobalUINode()->getChildByTag(kPopupHandResult), nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    // With no popup in front it leaves as the menu does: during a hand it asks.
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), kPopupLeave);
+    EXPECT_TRUE(sentOf(0x060102).empty());
+    // The question in front is closed by the next press.
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(table->getGlobalUINode()->getChildByTag(kPopupLeave), nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    // During the first-game guide only a toast.
+    UserData::getInstance()->setIsInGuide(true);
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    UserData::getInstance()->setIsInGuide(false);
+}
+
+TEST_F(TableScene, APropUseReportLowersTheOwnCountAndCoolsDown) {
+    enterTable();
+    dealt();
+    BackpackDataStruct egg;
+    egg.FID = 10011108;
+    egg.MagicCount = 1;
+    UserData::getInstance()->magicVector = {egg};
+    PayloadWriter w;
+    w.writeChar(0).writeString("").writeInt(0).writeInt(10011108).writeInt(kOwn).writeInt(kRight);
+    deliver(0x11030B, w);
+    EXPECT_EQ(UserData::getInstance()->getMagicByFID(10011108)->MagicCount, 0);
+    EXPECT_FALSE(logic()->getpCanDaoju());
+    stepSeconds(5.1f);
+    EXPECT_TRUE(logic()->getpCanDaoju());
+    PayloadWriter failed;
+    failed.writeChar(2).writeString("no diamonds").writeInt(0).writeInt(10011108).writeInt(kOwn).writeInt(kRight);
+    deliver(0x11030B, failed);
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("diamond_null_key", false));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+TEST_F(TableScene, APassWithTheStringZeroTouchesNeitherTheCounterNorTheOpenHand) {
+    GameBasicScene* table = enterTable();
+    biddingDone();
+    PockerRecordLayer* counter = table->getpPockerRecordLayer();
+    ASSERT_NE(counter, nullptr);
+    std::vector<int> before;
+    for (int n = 0; n <= 15; ++n) before.push_back(counter->remainingOf(n));
+    deliver(kPlayCards, playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11})));
+    deliver(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    std::vector<int> after;
+    for (int n = 0; n <= 15; ++n) after.push_back(counter->remainingOf(n));
+    before[1] -= 1;  // the three that was played
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(logic()->getLastOutCardUser(), 0);
 }
 
 }  // namespace
