@@ -382,6 +382,15 @@ TEST_F(TableHand, PopupBookkeeping) {
     table->closeAllUI();
     EXPECT_EQ(logic()->getpGlobelTag(), 0);
     EXPECT_TRUE(table->getGlobalUINode()->getChildren().empty());
+    EXPECT_EQ(logic()->getpUIToast(), nullptr) << "the toast went with the popups";
+    step(2);
+    logic()->removeToast();
+    // A window that went by itself is not touched again.
+    eng::Node* gone = eng::Node::create();
+    table->openGlobalUI(gone, 157);
+    gone->removeFromParent();
+    step(2);
+    EXPECT_FALSE(table->holdsPopup(gone));
 }
 
 }  // namespace

@@ -295,8 +295,16 @@ void GameBasicScene::openGlobalAnim(eng::Node* node, int tag) {
     m_pSence->addChild(node, 900);
 }
 
+bool GameBasicScene::holdsPopup(const eng::Node* node) const {
+    if (!m_pSence || !node) return false;
+    // Compared by address only: a window that already went must not be touched.
+    for (eng::Node* child : m_pSence->getChildren())
+        if (child == node) return true;
+    return false;
+}
+
 void GameBasicScene::closeGlobalUI(eng::Node* node) {
-    if (!m_pSence || !node || node->getParent() != m_pSence) return;
+    if (!holdsPopup(node)) return;
     m_pSence->removeChild(node, true);
 }
 
@@ -316,6 +324,8 @@ void GameBasicScene::closeAllUI() {
         lm->setpUIMatchResultLayer(nullptr);
     }
     lm->setpGlobelTag(0);
+    // The controller's toast is one of the popups.
+    if (holdsPopup(lm->getpUIToast())) lm->setpUIToast(nullptr);
     if (m_pSence) m_pSence->removeAllChildrenWithCleanup(true);
 }
 

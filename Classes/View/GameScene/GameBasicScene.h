@@ -73,6 +73,8 @@ public:
     void closeAllUI();
     void closeAllTouch();
     eng::Layer* getGlobalUINode() const { return m_pSence; }
+    // Whether the node is one of the popups now open (it is never dereferenced).
+    bool holdsPopup(const eng::Node* node) const;
     RoomInfo* getRoomInfo() const;
 
     // --- back key, guide ---

@@ -97,10 +97,8 @@ void GameLogicManager::showToast(const std::string& message, float seconds, bool
 
 void GameLogicManager::removeToast() {
     if (!m_pUIToast) return;
-    if (m_pUIgameScene)
-        m_pUIgameScene->closeGlobalUI(m_pUIToast);
-    else
-        m_pUIToast->removeFromParentAndCleanup(true);
+    // The toast lives in the table's popup layer; once that is gone there is nothing to remove.
+    if (m_pUIgameScene) m_pUIgameScene->closeGlobalUI(m_pUIToast);
     m_pUIToast = nullptr;
 }
 
