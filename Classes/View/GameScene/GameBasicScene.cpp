@@ -573,7 +573,8 @@ void GameBasicScene::updataGameOverTime(float) {
     const int left = (int)user->getCurTimeOfTimeLine(kGameOverCountdown).remaining;
     if (left > 0) {
         user->updateTimeLine(kGameOverCountdown);
-        TableViews::updataTime(lm->getpUIGameOverLayer(), left);
+        if (holdsPopup(TableViews::asNode(lm->getpUIGameOverLayer())))
+            TableViews::updataTime(lm->getpUIGameOverLayer(), left);
         if (GamePlayerLayer* seats = lm->getpUIGamePlayerLayer()) seats->updateGameOverTime(left);
         return;
     }
@@ -604,7 +605,10 @@ void GameBasicScene::updateContinueTimer(float) {
     logic()->sendQuickStartGame();
 }
 
-void GameBasicScene::showGameOverLayer(float) { TableViews::showThis(logic()->getpUIGameOverLayer()); }
+void GameBasicScene::showGameOverLayer(float) {
+    GameOverLayer* result = logic()->getpUIGameOverLayer();
+    if (holdsPopup(TableViews::asNode(result))) TableViews::showThis(result);
+}
 
 void GameBasicScene::showWinMaxDialog() {
     const std::string winMax = eng::UserDefault::getInstance()->getStringForKey("WinMax", "");
