@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "Control/Data/QVChargeData.h"
@@ -494,6 +496,46 @@ TEST_F(TableScene, APassWithTheStringZeroTouchesNeitherTheCounterNorTheOpenHand)
     before[1] -= 1;  // the three that was played
     EXPECT_EQ(after, before);
     EXPECT_EQ(logic()->getLastOutCardUser(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+TEST_F(TableScene, ABestWinRecordHoldsTheContinueUntilItsButton) {
+    enterTable();
+    biddingDone();
+    deliver(kGameOver, gameOverPayload({{kOwn, 100, 900, "", 1}, {kRight, -50, 0, "", 2}, {kLeft, -50, 0, "", 2}}));
+    eng::UserDefault::getInstance()->setStringForKey("WinMax", "x,../../etc,50");
+    clearRequests();
+    logic()->GameOverContinueCallBack(nullptr);
+    EXPECT_TRUE(sentOf(0x06010B).empty()) << "the dialog first";
+    CommDialog* dialog = nullptr;
+    for (eng::Node* n : scene()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(n)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("WinMax", ""), "");
+    bool fallback = false;
+    for (eng::Node* n : dialog->getpBg()->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(n))
+            fallback = fallback || s->getPictureName() == "res/Images/character/item/1101.png";
+    EXPECT_TRUE(fallback) << "a server name that is not plain takes the fallback picture";
+    GameBasicScene* table = logic()->getpUIgameScene();
+    table->onWinMaxPro(dialog->getmMidBtn());
+    step(2);
+    EXPECT_EQ(sentOf(0x06010B).size(), 1u);
+    stepSeconds(15.5f);
+    EXPECT_EQ(sentOf(0x060106).size(), 1u) << "the quick-start retry armed at the first continue";
+}
+
+TEST_F(TableScene, ABestWinRecordTooShortToShowContinuesAtOnce) {
+    enterTable();
+    eng::UserDefault::getInstance()->setStringForKey("WinMax", "x,1117");
+    clearRequests();
+    logic()->GameOverContinueCallBack(nullptr);
+    EXPECT_EQ(sentOf(0x06010B).size(), 1u);
 }
 
 }  // namespace

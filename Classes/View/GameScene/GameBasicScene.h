@@ -111,7 +111,7 @@ public:
     void updateContinueTimer(float dt);
     void showGameOverLayer(float dt);
     void showWinMaxDialog();
-    void onWinMaxContinue(eng::Ref* sender);
+    void onWinMaxPro(eng::Ref* sender);
 
     // --- match views ---
     void showMatchNoticeDlg(std::string title, std::string content);
