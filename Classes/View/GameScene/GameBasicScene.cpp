@@ -42,6 +42,7 @@
 #include "View/GameScene/Seats/OutCardLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Room/InviteFightLayer.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -373,9 +374,9 @@ void GameBasicScene::onKeyReleased(int keyCode, eng::Event*) {
             removeChild(friends, true);
         return;
     }
-    if (getChildByTag(kTableInviteWindow)) {
-        // The private-room window has no back handling of its own here: the back key leaves.
-        lm->exitGame(nullptr);
+    if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow))) {
+        // The window closes its own sub-views first; with none open the back key leaves.
+        if (window->onKeyBoardBack()) lm->exitGame(nullptr);
         return;
     }
     const int front = lm->getpGlobelTag();
@@ -709,6 +710,13 @@ void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string
                 }
                 ZQToast::makeText(shown, 5.0f);
             }
+            return;
+        case 0x060110:
+        case 0x060131:
+        case 0x060132:
+        case 0x060133:
+            if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
+                window->onRootDataReceiver(type, userId, result, reason, reasonType);
             return;
         case 0x640112:
             // The pay tool starts only on a successful order.

@@ -149,6 +149,7 @@ public:
     virtual void onRecvJoinInviteFailed(std::string reason);
     virtual void onRecvBroadInvitedMsg();
     virtual void onSendInvitedSuccess();
+    void onInviteFightNoFriend();
 
     // --- office and task lists ---
     void showOffice(float dt);

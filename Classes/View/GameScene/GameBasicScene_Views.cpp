@@ -26,6 +26,8 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "View/Room/InviteFightLayer.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "View/Social/FriendLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -403,8 +405,15 @@ void GameBasicScene::parseGameUserBasicInfo() {
     eng::log("GameBasicScene: user information read by the user information window");
 }
 void GameBasicScene::parseInviteFightData(int type) {
-    if (!getChildByTag(kTableInviteWindow)) return;
-    eng::log("GameBasicScene: message 0x%06X for the private-room window", type);
+    if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
+        window->onDataReceiver(type);
+}
+
+void GameBasicScene::onInviteFightNoFriend() {
+    if (getChildByTag(kTableNoFriendNotice)) return;
+    if (CommDialog* notice =
+            CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), text("g_Game_Invite_NoFriend")))
+        addChild(notice, 1000, kTableNoFriendNotice);
 }
 
 void GameBasicScene::parseBuddyList(int type) {
@@ -423,9 +432,12 @@ void GameBasicScene::parseBuddyList(int type) {
 }
 
 void GameBasicScene::handleFriendPage(int type) {
-    if (m_pSence && m_pSence->getChildByTag(kPopupInviteFriends)) {
-        eng::log("GameBasicScene: friend page for the invite-friends window");
-        return;
+    if (m_pSence) {
+        if (InviteFriendLayer* window =
+                dynamic_cast<InviteFriendLayer*>(m_pSence->getChildByTag(kPopupInviteFriends))) {
+            window->onDataReceiver(type);
+            return;
+        }
     }
     parseBuddyList(type);
 }

@@ -36,6 +36,7 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -806,9 +807,10 @@ void GameLogicManager::requestKnockUser() {
 
 void GameLogicManager::GameInviteFriendCallBack(eng::Ref*) {
     closeFrontGlobalUI();
-    // The invite-friends window belongs to the private-room screens; until they are there the button
-    // opens nothing.
-    eng::log("GameLogicManager: the invite-friends window is not available at the table");
+    InviteFriendLayer* window = InviteFriendLayer::create();
+    if (!window || !m_pUIgameScene) return;
+    m_pUIgameScene->openGlobalUI(window, kPopupInviteFriends);
+    m_pGlobelTag = kPopupInviteFriends;
 }
 
 void GameLogicManager::GameOverInviteRecordCallBack(eng::Ref*) {
