@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 #include <thread>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 #include "2d/Scene.h"
 #include "AppStart.h"
 #include "DesktopHost.h"
 #include "Screenshots.h"
+#include "base/Configuration.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 
@@ -25,8 +28,20 @@ struct Options {
     long frames = -1;
     std::string resources = "Resources";
     std::string writable;
+    // Configuration values set over the shipped ones once the application has loaded them.
+    std::vector<std::pair<std::string, std::string>> settings;
     ScreenshotOptions shots;
 };
+
+// "true"/"false" as a bool, a whole number as an integer, anything else as text.
+eng::Value settingValue(const std::string& text) {
+    if (text == "true") return eng::Value(true);
+    if (text == "false") return eng::Value(false);
+    char* end = nullptr;
+    long n = strtol(text.c_str(), &end, 10);
+    if (!text.empty() && end && *end == '\0') return eng::Value(int(n));
+    return eng::Value(text);
+}
 
 std::string className(const eng::Scene* scene) {
     int status = 0;
@@ -45,6 +60,8 @@ void usage(FILE* out) {
             "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)\n"
             "  --writable DIR           where settings, the log and screenshots are written (default: the\n"
             "                           platform's writable folder, shared by every run)\n"
+            "  --set KEY=VALUE          a configuration value over the shipped one once gameconfig.plist is\n"
+            "                           loaded (repeatable), e.g. --set vexel.tavin.autoLogin=true\n"
             "  --help                   this text\n"
             "  With neither limit it runs until interrupted.\n"
             "Exit status: 0 when the run ended normally, 2 for a wrong option or a missing configuration.\n%s",
@@ -106,6 +123,15 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--writable") {
             if (!(v = next("--writable"))) return false;
             o.writable = v;
+        } else if (a == "--set") {
+            if (!(v = next("--set"))) return false;
+            std::string kv = v;
+            size_t eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                fprintf(stderr, "--set needs KEY=VALUE\n");
+                return false;
+            }
+            o.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             exit(0);
@@ -146,6 +172,7 @@ int main(int argc, char** argv) {
         screenshotSceneChanged(scene);
     });
     startApplication();
+    for (const auto& kv : opt.settings) eng::Configuration::getInstance()->setValue(kv.first, settingValue(kv.second));
 
     using clock = std::chrono::steady_clock;
     auto start = clock::now();
