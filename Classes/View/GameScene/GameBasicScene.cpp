@@ -43,6 +43,7 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Room/InviteFightLayer.h"
+#include "View/Social/FriendLayer.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -717,6 +718,11 @@ void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string
         case 0x060133:
             if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
                 window->onRootDataReceiver(type, userId, result, reason, reasonType);
+            return;
+        case 0x010140:
+            // Gifts sent and taken are booked by the friends window when it is open.
+            if (FriendLayer* friends = findWindow<FriendLayer>(kTableFriends))
+                friends->onRootMsgRecv(type, userId, result, reason, reasonType);
             return;
         case 0x640112:
             // The pay tool starts only on a successful order.
