@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowTags.h"
+#include "Control/Data/BackpackDataStruct.h"
+#include "Control/Data/QVChargeData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
+#include "base/EventKeyboard.h"
 #include "base/UserDefault.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Toasts.h"
 
 namespace {
 
@@ -376,6 +384,158 @@ TEST_F(TableHand, PopupBookkeeping) {
     table->closeAllUI();
     EXPECT_EQ(logic()->getpGlobelTag(), 0);
     EXPECT_TRUE(table->getGlobalUINode()->getChildren().empty());
+    EXPECT_EQ(logic()->getpUIToast(), nullptr) << "the toast went with the popups";
+    step(2);
+    logic()->removeToast();
+    // A window that went by itself is not touched again.
+    eng::Node* gone = eng::Node::create();
+    table->openGlobalUI(gone, 157);
+    gone->removeFromParent();
+    step(2);
+    EXPECT_FALSE(table->holdsPopup(gone));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+class TableScene : public TableFlow {};
+
+TEST_F(TableScene, TheOrderResultReachesThePayToolOnlyOnSuccess) {
+    enterTable();
+    QVChargeData* item = eng::createAutoreleased<QVChargeData>();
+    PlantformChargeUtils::getInstance()->setSelectedMenuData(item);
+    auto pays = [this] {
+        int n = 0;
+        for (const host::HostCall& c : fakeHost().calls())
+            if (c.method.find("pay") != std::string::npos || c.method.find("Pay") != std::string::npos) ++n;
+        return n;
+    };
+    deliverRoot(0x640112, kOwn, 1, "order-1");
+    EXPECT_EQ(pays(), 0) << "a failed order";
+    deliverRoot(0x640112, kOwn, 0, "order-2");
+    EXPECT_EQ(pays(), 1);
+}
+
+TEST_F(TableScene, RootResultsAtTheTable) {
+    GameBasicScene* table = enterTable();
+    deliverRoot(0x010101, kOwn, 1, "info", 0);
+    EXPECT_NE(table->getChildByTag(kTableDialog), nullptr) << "result 1: toast and dialog";
+    table->removeChildByTag(kTableDialog);
+    deliverRoot(0x010101, kOwn, 1, "info", 2);
+    EXPECT_EQ(table->getChildByTag(kTableDialog), nullptr) << "another reason type: nothing";
+    deliverRoot(0x06022C, kOwn, 1, "a|the middle|c", 9);
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "the middle");
+}
+
+TEST_F(TableScene, BackKey) {
+    GameBasicScene* table = enterTable();
+    dealt();
+    // The hand result in front closes nothing.
+    logic()->setpGlobelTag(kPopupHandResult);
+    table->openGlobalUI(eng::Node::create(), kPopupHandResult);
+    clearRequests();
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_NE(table->getGlobalUINode()->getChildByTag(kPopupHandResult), nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    // With no popup in front it leaves as the menu does: during a hand it asks.
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), kPopupLeave);
+    EXPECT_TRUE(sentOf(0x060102).empty());
+    // The question in front is closed by the next press.
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(table->getGlobalUINode()->getChildByTag(kPopupLeave), nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    // During the first-game guide only a toast.
+    UserData::getInstance()->setIsInGuide(true);
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    UserData::getInstance()->setIsInGuide(false);
+}
+
+TEST_F(TableScene, APropUseReportLowersTheOwnCountAndCoolsDown) {
+    enterTable();
+    dealt();
+    BackpackDataStruct egg;
+    egg.FID = 10011108;
+    egg.MagicCount = 1;
+    UserData::getInstance()->magicVector = {egg};
+    PayloadWriter w;
+    w.writeChar(0).writeString("").writeInt(0).writeInt(10011108).writeInt(kOwn).writeInt(kRight);
+    deliver(0x11030B, w);
+    EXPECT_EQ(UserData::getInstance()->getMagicByFID(10011108)->MagicCount, 0);
+    EXPECT_FALSE(logic()->getpCanDaoju());
+    stepSeconds(5.1f);
+    EXPECT_TRUE(logic()->getpCanDaoju());
+    PayloadWriter failed;
+    failed.writeChar(2).writeString("no diamonds").writeInt(0).writeInt(10011108).writeInt(kOwn).writeInt(kRight);
+    deliver(0x11030B, failed);
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("diamond_null_key", false));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+TEST_F(TableScene, APassWithTheStringZeroTouchesNeitherTheCounterNorTheOpenHand) {
+    GameBasicScene* table = enterTable();
+    biddingDone();
+    PockerRecordLayer* counter = table->getpPockerRecordLayer();
+    ASSERT_NE(counter, nullptr);
+    std::vector<int> before;
+    for (int n = 0; n <= 15; ++n) before.push_back(counter->remainingOf(n));
+    deliver(kPlayCards, playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11})));
+    deliver(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    std::vector<int> after;
+    for (int n = 0; n <= 15; ++n) after.push_back(counter->remainingOf(n));
+    before[1] -= 1;  // the three that was played
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(logic()->getLastOutCardUser(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+TEST_F(TableScene, ABestWinRecordHoldsTheContinueUntilItsButton) {
+    enterTable();
+    biddingDone();
+    deliver(kGameOver, gameOverPayload({{kOwn, 100, 900, "", 1}, {kRight, -50, 0, "", 2}, {kLeft, -50, 0, "", 2}}));
+    eng::UserDefault::getInstance()->setStringForKey("WinMax", "x,../../etc,50");
+    clearRequests();
+    logic()->GameOverContinueCallBack(nullptr);
+    EXPECT_TRUE(sentOf(0x06010B).empty()) << "the dialog first";
+    CommDialog* dialog = nullptr;
+    for (eng::Node* n : scene()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(n)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("WinMax", ""), "");
+    bool fallback = false;
+    for (eng::Node* n : dialog->getpBg()->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(n))
+            fallback = fallback || s->getPictureName() == "res/Images/character/item/1101.png";
+    EXPECT_TRUE(fallback) << "a server name that is not plain takes the fallback picture";
+    GameBasicScene* table = logic()->getpUIgameScene();
+    table->onWinMaxPro(dialog->getmMidBtn());
+    step(2);
+    EXPECT_EQ(sentOf(0x06010B).size(), 1u);
+    stepSeconds(15.5f);
+    EXPECT_EQ(sentOf(0x060106).size(), 1u) << "the quick-start retry armed at the first continue";
+}
+
+TEST_F(TableScene, ABestWinRecordTooShortToShowContinuesAtOnce) {
+    enterTable();
+    eng::UserDefault::getInstance()->setStringForKey("WinMax", "x,1117");
+    clearRequests();
+    logic()->GameOverContinueCallBack(nullptr);
+    EXPECT_EQ(sentOf(0x06010B).size(), 1u);
 }
 
 // A table that replaces another (the lobby's retry, a resume) must not reach the old table's toast.

@@ -10,6 +10,8 @@
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Cards/PokerObject.h"
 #include "View/GameScene/Cards/PokerUtil.h"
+#include "View/Room/InviteFightLayer.h"
+#include "base/EventKeyboard.h"
 #include "scene/TableFlowFixture.h"
 
 namespace {
@@ -362,6 +364,26 @@ TEST_F(KeepWin, NoOfferWithoutAStreakOrInAMatch) {
     enterTable();
     endHand(0);
     EXPECT_EQ(logic()->getpDialog(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+TEST_F(PrivateRoom, TheInviteFriendsWindowAndThePrivateRoomWindowAtTheTable) {
+    GameBasicScene* table = enterTable(3, 8);
+    logic()->GameInviteFriendCallBack(nullptr);
+    EXPECT_NE(table->getGlobalUINode()->getChildByTag(kPopupInviteFriends), nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), kPopupInviteFriends);
+    table->closeAllUI();
+    InviteFightLayer* window = InviteFightLayer::create();
+    ASSERT_NE(window, nullptr);
+    table->addChild(window, 1000, kTableInviteWindow);
+    clearRequests();
+    table->onKeyReleased(eng::KEY_BACK, nullptr);
+    EXPECT_EQ(sentOf(0x060102).size(), 1u) << "with none of its views open the back key leaves the table";
 }
 
 }  // namespace

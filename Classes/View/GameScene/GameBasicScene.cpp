@@ -9,6 +9,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/ChatLayer.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
 #include "BaseCore/FlashMsgLayer.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/TalkDialog.h"
@@ -16,6 +17,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQAnimation.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
@@ -40,12 +42,15 @@
 #include "View/GameScene/Seats/OutCardLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Room/InviteFightLayer.h"
+#include "View/Social/FriendLayer.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerKeyboard.h"
 #include "base/UserDefault.h"
+#include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
 #include "ui/ImageView.h"
 
@@ -297,8 +302,16 @@ void GameBasicScene::openGlobalAnim(eng::Node* node, int tag) {
     m_pSence->addChild(node, 900);
 }
 
+bool GameBasicScene::holdsPopup(const eng::Node* node) const {
+    if (!m_pSence || !node) return false;
+    // Compared by address only: a window that already went must not be touched.
+    for (eng::Node* child : m_pSence->getChildren())
+        if (child == node) return true;
+    return false;
+}
+
 void GameBasicScene::closeGlobalUI(eng::Node* node) {
-    if (!m_pSence || !node || node->getParent() != m_pSence) return;
+    if (!holdsPopup(node)) return;
     m_pSence->removeChild(node, true);
 }
 
@@ -318,6 +331,8 @@ void GameBasicScene::closeAllUI() {
         lm->setpUIMatchResultLayer(nullptr);
     }
     lm->setpGlobelTag(0);
+    // The controller's toast is one of the popups.
+    if (holdsPopup(lm->getpUIToast())) lm->setpUIToast(nullptr);
     if (m_pSence) m_pSence->removeAllChildrenWithCleanup(true);
 }
 
@@ -362,9 +377,9 @@ void GameBasicScene::onKeyReleased(int keyCode, eng::Event*) {
             removeChild(friends, true);
         return;
     }
-    if (getChildByTag(kTableInviteWindow)) {
-        // The private-room window has no back handling of its own here: the back key leaves.
-        lm->exitGame(nullptr);
+    if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow))) {
+        // The window closes its own sub-views first; with none open the back key leaves.
+        if (window->onKeyBoardBack()) lm->exitGame(nullptr);
         return;
     }
     const int front = lm->getpGlobelTag();
@@ -565,7 +580,8 @@ void GameBasicScene::updataGameOverTime(float) {
     const int left = (int)user->getCurTimeOfTimeLine(kGameOverCountdown).remaining;
     if (left > 0) {
         user->updateTimeLine(kGameOverCountdown);
-        TableViews::updataTime(lm->getpUIGameOverLayer(), left);
+        if (holdsPopup(TableViews::asNode(lm->getpUIGameOverLayer())))
+            TableViews::updataTime(lm->getpUIGameOverLayer(), left);
         if (GamePlayerLayer* seats = lm->getpUIGamePlayerLayer()) seats->updateGameOverTime(left);
         return;
     }
@@ -596,21 +612,75 @@ void GameBasicScene::updateContinueTimer(float) {
     logic()->sendQuickStartGame();
 }
 
-void GameBasicScene::showGameOverLayer(float) { TableViews::showThis(logic()->getpUIGameOverLayer()); }
-
-void GameBasicScene::showWinMaxDialog() {
-    const std::string winMax = eng::UserDefault::getInstance()->getStringForKey("WinMax", "");
-    CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
-        text("sure", "ButtonTxt"), winMax, this, zq_press_selector(GameBasicScene::onWinMaxContinue));
-    if (!dialog) return;
-    centre(dialog);
-    addChild(dialog, 1000, kTableDialog);
+void GameBasicScene::showGameOverLayer(float) {
+    GameOverLayer* result = logic()->getpUIGameOverLayer();
+    if (holdsPopup(TableViews::asNode(result))) TableViews::showThis(result);
 }
 
-void GameBasicScene::onWinMaxContinue(eng::Ref*) {
-    eng::UserDefault::getInstance()->setStringForKey("WinMax", "");
-    if (eng::Node* dialog = getChildByTag(kTableDialog)) removeChild(dialog, true);
+void GameBasicScene::showWinMaxDialog() {
+    eng::UserDefault* defaults = eng::UserDefault::getInstance();
+    const std::string winMax = defaults->getStringForKey("WinMax", "");
+    if (winMax.empty()) return;
+    std::vector<std::string> fields = StringTool::split(winMax, ",");
+    if (fields.size() < 3) {
+        // A record the dialog cannot show must not hold the table: it continues at once.
+        eng::log("GameBasicScene: best-win record with %d fields, not shown", int(fields.size()));
+        defaults->setStringForKey("WinMax", "");
+        logic()->GameOverContinueCallBack(nullptr);
+        return;
+    }
+    CommDialog* dialog = CommDialog::createOneBtn("确 定", this, zq_press_selector(GameBasicScene::onWinMaxPro), false);
+    if (!dialog) return;
+    const eng::Size vis = visible();
+    const eng::Size& size = dialog->getContentSize();
+    dialog->setPosition(vis.width * 0.5f - size.width * 0.5f, vis.height * 0.5f - size.height * 0.5f);
+    if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+    eng::Sprite* bg = dialog->getpBg();
+    if (bg) {
+        bg->setTexture("res/Images/GameScene/GameOverWinMaxBg.png");
+        bg->setPosition(VisibleRect::getVec2ByDesign(986, 568));
+        if (dialog->getmMidBtn()) dialog->getmMidBtn()->setPosition(VisibleRect::getVec2ByDesign(427, 94));
+        ZQXMLManager* texts = ZQXMLManager::getInstance();
+        auto label = [&](const std::string& t, float fontSize, const eng::Color3B& colour, float x, float y,
+                         bool shown) {
+            eng::Label* l = eng::Label::createWithTTF(t, "res/Fonts/FounderSemiBold.ttf", design(fontSize));
+            if (!l) return;
+            l->setColor(colour);
+            l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            l->setPosition(VisibleRect::getVec2ByDesign(x, y));
+            l->setVisible(shown);
+            bg->addChild(l, 101);
+        };
+        label(text("g_Game_win_max_txt1"), 36, eng::Color3B(146, 82, 57), 430, 228, true);
+        label(texts->formatZQString("g_Game_win_max_txt2", "GameScene",
+                                    ZQDataManager::getInstance()->m_curGameRoom.getName()),
+              36, eng::Color3B(146, 82, 57), 430, 170, true);
+        // The item's picture only under a plain name.
+        std::string picture = "res/Images/character/item/1101.png";
+        if (FactoryTools::isPlainPictureName(fields[1])) {
+            const std::string named = "res/Images/character/item/" + fields[1] + ".png";
+            if (eng::FileUtils::getInstance()->isFileExist(named)) picture = named;
+        }
+        if (eng::Sprite* item = eng::Sprite::create(picture)) {
+            item->setPosition(VisibleRect::getVec2ByDesign(423, 445));
+            bg->addChild(item, 101);
+        }
+        label(texts->formatZQString("g_Game_win_max_txt4", "GameScene", StringTool::stringToint(fields[2])), 52,
+              eng::Color3B(135, 64, 42), 406, 322, false);
+        label(text("g_Game_win_max_txt3"), 36, eng::Color3B(250, 237, 206), 406, -7, false);
+    }
+    addToRunning(dialog, 1000);
+    defaults->setStringForKey("WinMax", "");
+    if (defaults->getBoolForKey("game_music_key", true))
+        if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playEffectWithKey("get_Capaward");
+}
+
+void GameBasicScene::onWinMaxPro(eng::Ref* sender) {
     logic()->GameOverContinueCallBack(nullptr);
+    // The button sits on the dialog's background, which sits on the dialog.
+    eng::Node* button = dynamic_cast<eng::Node*>(sender);
+    eng::Node* dialog = button && button->getParent() ? button->getParent()->getParent() : nullptr;
+    if (dialog) dialog->removeFromParentAndCleanup(true);
 }
 
 void GameBasicScene::hideLowCardsWarnings() {
@@ -643,6 +713,18 @@ void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string
                 }
                 ZQToast::makeText(shown, 5.0f);
             }
+            return;
+        case 0x060110:
+        case 0x060131:
+        case 0x060132:
+        case 0x060133:
+            if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
+                window->onRootDataReceiver(type, userId, result, reason, reasonType);
+            return;
+        case 0x010140:
+            // Gifts sent and taken are booked by the friends window when it is open.
+            if (FriendLayer* friends = findWindow<FriendLayer>(kTableFriends))
+                friends->onRootMsgRecv(type, userId, result, reason, reasonType);
             return;
         case 0x640112:
             // The pay tool starts only on a successful order.

@@ -73,6 +73,8 @@ public:
     void closeAllUI();
     void closeAllTouch();
     eng::Layer* getGlobalUINode() const { return m_pSence; }
+    // Whether the node is one of the popups now open (it is never dereferenced).
+    bool holdsPopup(const eng::Node* node) const;
     RoomInfo* getRoomInfo() const;
 
     // --- back key, guide ---
@@ -109,7 +111,7 @@ public:
     void updateContinueTimer(float dt);
     void showGameOverLayer(float dt);
     void showWinMaxDialog();
-    void onWinMaxContinue(eng::Ref* sender);
+    void onWinMaxPro(eng::Ref* sender);
 
     // --- match views ---
     void showMatchNoticeDlg(std::string title, std::string content);
@@ -147,6 +149,7 @@ public:
     virtual void onRecvJoinInviteFailed(std::string reason);
     virtual void onRecvBroadInvitedMsg();
     virtual void onSendInvitedSuccess();
+    void onInviteFightNoFriend();
 
     // --- office and task lists ---
     void showOffice(float dt);

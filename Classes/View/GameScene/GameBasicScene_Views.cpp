@@ -25,7 +25,11 @@
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Room/InviteFightLayer.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "View/Social/FriendLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -398,34 +402,47 @@ void GameBasicScene::parseOfficeInfo() { eng::log("GameBasicScene: office inform
 void GameBasicScene::parseOfficePrivilegeDesc() {
     eng::log("GameBasicScene: office privileges read by the office window");
 }
-void GameBasicScene::parseVipDescInfo() { eng::log("GameBasicScene: VIP descriptions read by the office window"); }
+void GameBasicScene::parseVipDescInfo() {
+    if (OfficeLayer* office = findWindow<OfficeLayer>(kTableOffice)) office->parseVipDescListData();
+}
 void GameBasicScene::parseGameUserBasicInfo() {
-    eng::log("GameBasicScene: user information read by the user information window");
+    if (UserInfoLayer2* info = findWindow<UserInfoLayer2>(kTableUserInfo)) info->parseGameUserBasicInfo();
 }
 void GameBasicScene::parseInviteFightData(int type) {
-    if (!getChildByTag(kTableInviteWindow)) return;
-    eng::log("GameBasicScene: message 0x%06X for the private-room window", type);
+    if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
+        window->onDataReceiver(type);
+}
+
+void GameBasicScene::onInviteFightNoFriend() {
+    if (getChildByTag(kTableNoFriendNotice)) return;
+    if (CommDialog* notice =
+            CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), text("g_Game_Invite_NoFriend")))
+        addChild(notice, 1000, kTableNoFriendNotice);
 }
 
 void GameBasicScene::parseBuddyList(int type) {
     eng::log("recv buddy list...");
-    if (dynamic_cast<FriendLayer*>(getChildByTag(kTableFriends))) {
+    if (FriendLayer* friends = dynamic_cast<FriendLayer*>(getChildByTag(kTableFriends))) {
         eng::log("parse buddy list");
+        friends->onDataReceiver(type);
         return;
     }
     eng::log("parse buddy list create");
-    FriendLayer* friends = FriendLayer::create();
+    FriendLayer* friends = FriendLayer::createWithOpenType(200);
     if (!friends) return;
     const eng::Size& s = friends->getContentSize();
     friends->setPosition(visible().width / 2 - s.width / 2, visible().height / 2 - s.height / 2);
     addChild(friends, 200, kTableFriends);
-    (void)type;
+    friends->onDataReceiver(type);
 }
 
 void GameBasicScene::handleFriendPage(int type) {
-    if (m_pSence && m_pSence->getChildByTag(kPopupInviteFriends)) {
-        eng::log("GameBasicScene: friend page for the invite-friends window");
-        return;
+    if (m_pSence) {
+        if (InviteFriendLayer* window =
+                dynamic_cast<InviteFriendLayer*>(m_pSence->getChildByTag(kPopupInviteFriends))) {
+            window->onDataReceiver(type);
+            return;
+        }
     }
     parseBuddyList(type);
 }

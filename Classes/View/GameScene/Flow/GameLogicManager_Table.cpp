@@ -36,6 +36,7 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -97,10 +98,8 @@ void GameLogicManager::showToast(const std::string& message, float seconds, bool
 
 void GameLogicManager::removeToast() {
     if (!m_pUIToast) return;
-    if (m_pUIgameScene)
-        m_pUIgameScene->closeGlobalUI(m_pUIToast);
-    else
-        m_pUIToast->removeFromParentAndCleanup(true);
+    // The toast lives in the table's popup layer; once that is gone there is nothing to remove.
+    if (m_pUIgameScene) m_pUIgameScene->closeGlobalUI(m_pUIToast);
     m_pUIToast = nullptr;
 }
 
@@ -808,9 +807,10 @@ void GameLogicManager::requestKnockUser() {
 
 void GameLogicManager::GameInviteFriendCallBack(eng::Ref*) {
     closeFrontGlobalUI();
-    // The invite-friends window belongs to the private-room screens; until they are there the button
-    // opens nothing.
-    eng::log("GameLogicManager: the invite-friends window is not available at the table");
+    InviteFriendLayer* window = InviteFriendLayer::create();
+    if (!window || !m_pUIgameScene) return;
+    m_pUIgameScene->openGlobalUI(window, kPopupInviteFriends);
+    m_pGlobelTag = kPopupInviteFriends;
 }
 
 void GameLogicManager::GameOverInviteRecordCallBack(eng::Ref*) {
