@@ -34,7 +34,20 @@ class Event;
 class Layer;
 class Scale9Sprite;
 class Sprite;
+namespace ui {
+class Layout;
+}
 }  // namespace eng
+
+// One award of the in-game award window, as the award text carries it.
+struct AwardInfoStruct {
+    int itemId = 0;  // 1102 gold, 1103 diamonds
+    int count = 0;
+    std::string name;
+    std::string picture;
+    int further = 0;
+    int corner = 0;  // 1 active, 2 best, 3 keep-win badge; other values the active one
+};
 
 // The card-table scene: builds the table's layers and registers them with the game-flow
 // controller, decides on entry what the table does first, runs the receive step every frame and
@@ -154,6 +167,18 @@ public:
     // --- office and task lists ---
     void showOffice(float dt);
     virtual void showInGameAward(std::string award, int kind);
+
+    // --- in-game award window ---
+    void showGameAward(int streak);
+    void showAwardAndLian(int streak);
+    void showOnlyAward();
+    eng::ui::Layout* createDialogItem(int index, float scale);
+    void showAwardEffect();
+    void flCallbackNlight(eng::Node* node);
+    void affterSuijiGuang(eng::Node* star);
+    void DialogListItemClick(eng::Ref*, int) {}
+    void listViewDialogScrollEvent(eng::Ref*, int) {}
+    const std::vector<AwardInfoStruct>& getAwardList() const { return m_awardList; }
     const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }
     const std::vector<GameTaskListCell>& getPrevTaskList() const { return m_prevTaskList; }
 
@@ -233,4 +258,5 @@ private:
     RoomUserActionStruct m_lastRoomUserAction;
     std::vector<GameTaskListCell> m_curTaskList;
     std::vector<GameTaskListCell> m_prevTaskList;
+    std::vector<AwardInfoStruct> m_awardList;
 };

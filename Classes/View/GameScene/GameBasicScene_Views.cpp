@@ -304,11 +304,6 @@ void GameBasicScene::onRecvBroadInvitedMsg() {
 
 void GameBasicScene::onSendInvitedSuccess() { ZQToast::makeText(text("g_Game_Invite_Send_Success"), 2.0f); }
 
-void GameBasicScene::showInGameAward(std::string award, int kind) {
-    eng::log("GameBasicScene: in-game award of kind %d", kind);
-    ZQToast::makeText(award, 3.0f);
-}
-
 // ---------------------------------------------------------------- office and task lists
 
 void GameBasicScene::showOffice(float) {

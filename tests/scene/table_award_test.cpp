@@ -1,0 +1,133 @@
+// The in-game award window at the table: built hidden from the award text, revealed later.
+#include <gtest/gtest.h>
+#include <string>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/UserData.h"
+#include "TableFlowFixture.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using tabletest::TableFlow;
+
+class TableAward : public TableFlow {
+protected:
+    eng::Node* window() { return eng::Director::getInstance()->getRunningScene()->getChildByName("InGameAward"); }
+    eng::Node* windowBg() {
+        ZQFrameBase* w = dynamic_cast<ZQFrameBase*>(window());
+        return w ? w->getpBg() : nullptr;
+    }
+    eng::ui::ListView* list() {
+        return windowBg() ? dynamic_cast<eng::ui::ListView*>(windowBg()->getChildByTag(102)) : nullptr;
+    }
+    static std::string entries(int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += (i ? "|" : "") + std::to_string(2000 + i) + ":1:item:2000:0:1";
+        return s;
+    }
+    // Depth-first search by name.
+    static eng::Node* find(eng::Node* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->getName() == name) return root;
+        for (eng::Node* child : root->getChildren())
+            if (eng::Node* hit = find(child, name)) return hit;
+        return nullptr;
+    }
+    static int countNamed(eng::Node* root, const std::string& name) {
+        if (!root) return 0;
+        int n = root->getName() == name ? 1 : 0;
+        for (eng::Node* child : root->getChildren()) n += countNamed(child, name);
+        return n;
+    }
+};
+
+TEST_F(TableAward, ListWidthFollowsTheEntriesAndTheStreak) {
+    struct Case {
+        int entries, streak;
+        float width, height;
+    };
+    const Case cases[] = {{1, 0, 260, 306}, {2, 0, 588, 306}, {3, 0, 832, 306}, {5, 0, 832, 306},
+                          {1, 3, 190, 201}, {2, 3, 380, 201}, {3, 3, 570, 201}, {4, 3, 775, 201}};
+    GameBasicScene* table = enterTable();
+    for (const Case& c : cases) {
+        table->showInGameAward(entries(c.entries), c.streak);
+        ASSERT_NE(list(), nullptr) << c.entries << "/" << c.streak;
+        EXPECT_FALSE(window()->isVisible());
+        EXPECT_EQ(list()->getItemsCount(), size_t(c.entries));
+        EXPECT_EQ(list()->getContentSize().width, VisibleRect::getSizeByDesign(c.width, c.height).width)
+            << c.entries << "/" << c.streak;
+        EXPECT_NE(windowBg()->getChildByTag(101), nullptr);
+        EXPECT_EQ(windowBg()->getChildByName("awardDes") != nullptr, c.streak > 0);
+    }
+}
+
+TEST_F(TableAward, ASecondAwardReplacesTheFirstAndAnEmptyPieceEndsTheText) {
+    GameBasicScene* table = enterTable();
+    table->showInGameAward(entries(3), 0);
+    table->showInGameAward("2000:1:a:2000:0:1||2001:1:b:2001:0:1", 0);
+    EXPECT_EQ(countNamed(eng::Director::getInstance()->getRunningScene(), "InGameAward"), 1);
+    ASSERT_EQ(table->getAwardList().size(), 1u);
+    EXPECT_EQ(list()->getItemsCount(), 1u);
+    table->showInGameAward("", 0);
+    EXPECT_TRUE(table->getAwardList().empty());
+}
+
+TEST_F(TableAward, GoldAndDiamondsAreCreditedWhenTheCellIsBuilt) {
+    UserData* user = UserData::getInstance();
+    user->setGameGold("1000");
+    user->setGameDiamond("7");
+    user->setpModifyUserUi(false);
+    GameBasicScene* table = enterTable();
+    table->showInGameAward("1102:500:gold:1102:0:1|1103:3:dia:1103:0:2|2000:9:x:2000:0:1", 0);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(user->getGameGold(), "1500");
+    EXPECT_EQ(user->getGameDiamond(), "10");
+    EXPECT_TRUE(user->getpModifyUserUi());
+}
+
+TEST_F(TableAward, CornerKindsAndUnsafePictureNames) {
+    GameBasicScene* table = enterTable();
+    table->showInGameAward("2000:1:a:../x:0:7|2001:1:b:2001:0:2|2002:2:c:2002:0:3", 0);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_NE(find(list()->getItem(0), "activeCorner.png"), nullptr);
+    EXPECT_NE(find(list()->getItem(1), "bestCorner.png"), nullptr);
+    EXPECT_NE(find(list()->getItem(2), "keepCorner.png"), nullptr);
+    EXPECT_NE(find(list()->getItem(0), "res/Images/character/item/1101.png"), nullptr);
+    eng::Label* caption = dynamic_cast<eng::Label*>(find(list()->getItem(2), "caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "c x2");
+}
+
+TEST_F(TableAward, RevealOfAStreakShowsTheBadgeNumberAndStars) {
+    GameBasicScene* table = enterTable();
+    table->showAwardEffect();  // nothing prepared: nothing happens
+    EXPECT_EQ(window(), nullptr);
+    table->showInGameAward(entries(2), 5);
+    table->showAwardEffect();
+    ASSERT_TRUE(window()->isVisible());
+    eng::Label* number = dynamic_cast<eng::Label*>(find(windowBg(), "awardLianNum"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "5");
+    EXPECT_EQ(countNamed(windowBg(), "awardDriftStar"), 0);
+    stepSeconds(4.0f);
+    const int stars = countNamed(find(windowBg(), "awardLianLight"), "awardDriftStar");
+    EXPECT_GE(stars, 3);
+    EXPECT_LE(stars, 17);
+    EXPECT_FLOAT_EQ(windowBg()->getChildByTag(101)->getScale(), 1.0f);
+}
+
+TEST_F(TableAward, RevealOfAPlainAwardHasNoBadge) {
+    GameBasicScene* table = enterTable();
+    table->showInGameAward(entries(3), 0);
+    table->showAwardEffect();
+    stepSeconds(4.0f);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_NE(find(windowBg(), "awardTitle"), nullptr);
+    EXPECT_EQ(find(windowBg(), "AwardLianBg"), nullptr);
+    EXPECT_EQ(countNamed(windowBg(), "awardDriftStar"), 0);
+}
+
+}  // namespace
