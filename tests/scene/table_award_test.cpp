@@ -4,9 +4,12 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "TableFlowFixture.h"
+#include "View/Reward/MagicDataStruct.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -128,6 +131,71 @@ TEST_F(TableAward, RevealOfAPlainAwardHasNoBadge) {
     EXPECT_NE(find(windowBg(), "awardTitle"), nullptr);
     EXPECT_EQ(find(windowBg(), "AwardLianBg"), nullptr);
     EXPECT_EQ(countNamed(windowBg(), "awardDriftStar"), 0);
+}
+
+std::vector<MagicDataStruct> magics(const std::vector<int>& counts) {
+    std::vector<MagicDataStruct> v;
+    for (int c : counts) {
+        MagicDataStruct m;
+        m.MagicName = "n";
+        m.MagicCount = c;
+        m.MagicPic = "1201";
+        v.push_back(m);
+    }
+    return v;
+}
+
+TEST_F(TableAward, WinStreakBoxListsItemsWithTheirCounts) {
+    GameBasicScene* table = enterTable();
+    table->showlianAwardBox(magics({9999, 10000}), "keep going", "2,777");
+    eng::Node* box = table->getChildByName("lianAwardBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(find(box, "lianAdd.png"), nullptr);
+    eng::ui::ListView* items = dynamic_cast<eng::ui::ListView*>(find(box, "lianAwardList"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getContentSize().width, VisibleRect::getSizeByDesign(520, 405).width);
+    ASSERT_EQ(items->getItemsCount(), 2u);
+    auto countOf = [&](int i) { return dynamic_cast<eng::Label*>(find(items->getItem(i), "lianCount"))->getString(); };
+    EXPECT_EQ(countOf(0), "x9999");
+    EXPECT_EQ(countOf(1), "x" + ZQXMLManager::getInstance()->formatZQString("common_txt_mill", "Other", 1.0));
+
+    table->showlianAwardBox(magics({1000000000, 1, 2, 3, 4, 5}), "", "1,5");
+    eng::ui::ListView* six = nullptr;
+    for (eng::Node* child : table->getChildren())
+        if (child->getName() == "lianAwardBox" && child != box)
+            six = dynamic_cast<eng::ui::ListView*>(find(child, "lianAwardList"));
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(six->getContentSize().width, VisibleRect::getSizeByDesign(1088, 405).width);
+    EXPECT_EQ(dynamic_cast<eng::Label*>(find(six->getItem(0), "lianCount"))->getString(),
+              "x" + ZQXMLManager::getInstance()->formatZQString("common_txt_billion", "Other", 10.0));
+}
+
+TEST_F(TableAward, WinStreakBuyAsksForTheChargeMenuOfItsKind) {
+    GameBasicScene* table = enterTable();
+    table->showlianAwardBox(magics({1}), "d", "3,4242");
+    ZQTouchSprite* buy = dynamic_cast<ZQTouchSprite*>(find(table->getChildByName("lianAwardBox"), "lianAwardBuy"));
+    ASSERT_NE(buy, nullptr);
+    table->getLianAward(buy);
+    step();
+    std::vector<test::ClientFrame> sent = requestsOf(0x640101);
+    ASSERT_EQ(sent.size(), 1u);
+    test::PayloadReader r = sent[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readChar(), 15);
+    EXPECT_EQ(r.readInt(), 2);
+    EXPECT_EQ(r.readChar(), 0);
+    r.readShort();
+    r.readInt();
+    EXPECT_EQ(r.readInt(), 4242);
+    EXPECT_EQ(r.readInt(), 0);
+}
+
+TEST_F(TableAward, WinStreakBoxNeedsAKnownKind) {
+    GameBasicScene* table = enterTable();
+    for (const char* control : {"", "5,1", "0,1", "2"}) {
+        table->showlianAwardBox(magics({1}), "d", control);
+        EXPECT_EQ(table->getChildByName("lianAwardBox"), nullptr) << control;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/Reward/MagicDataStruct.h"
 #include "base/Types.h"
 
 class BaseMessage;
@@ -179,6 +180,8 @@ public:
     void DialogListItemClick(eng::Ref*, int) {}
     void listViewDialogScrollEvent(eng::Ref*, int) {}
     const std::vector<AwardInfoStruct>& getAwardList() const { return m_awardList; }
+    void showlianAwardBox(std::vector<MagicDataStruct> items, std::string description, std::string control);
+    void getLianAward(eng::Ref* sender);
     const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }
     const std::vector<GameTaskListCell>& getPrevTaskList() const { return m_prevTaskList; }
 
@@ -259,4 +262,5 @@ private:
     std::vector<GameTaskListCell> m_curTaskList;
     std::vector<GameTaskListCell> m_prevTaskList;
     std::vector<AwardInfoStruct> m_awardList;
+    int m_lianAwardItemId = 0;
 };
