@@ -17,6 +17,7 @@
 #include "BaseCore/Singleton.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
@@ -25,6 +26,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "View/Office/OfficeLayer.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -521,4 +523,33 @@ void GameBasicScene::getLianAward(eng::Ref* sender) {
     if (kind < 1 || kind > 4) return;
     GlobalView::getInstance()->showLoading();
     MsgChargeRequest::requestFasterChargeMenu(kLianKinds[kind - 1].chargeMenu, 2, 0, m_lianAwardItemId, 0);
+}
+
+// ---------------------------------------------------------------- office readers
+
+namespace {
+
+// The office window on the running scene, opened over the table when it is not there yet.
+OfficeLayer* officeWindow(const std::vector<GameTaskListCell>& tasks) {
+    if (OfficeLayer* office = findWindow<OfficeLayer>(kTableOffice)) return office;
+    eng::Node* scene = runningScene();
+    OfficeLayer* office = scene ? OfficeLayer::createWithData(tasks) : nullptr;
+    if (!office) return nullptr;
+    office->mUpgradeCount = -2;
+    office->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const eng::Size content = office->getContentSize();
+    office->setPosition(visible.width / 2 - content.width / 2, visible.height / 2 - content.height / 2);
+    scene->addChild(office, 1000, kTableOffice);
+    return office;
+}
+
+}  // namespace
+
+void GameBasicScene::parseOfficeInfo() {
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficeListData();
+}
+
+void GameBasicScene::parseOfficePrivilegeDesc() {
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficePrivilegeDesc();
 }

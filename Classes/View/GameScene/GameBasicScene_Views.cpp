@@ -393,10 +393,6 @@ void GameBasicScene::parseTaskListData() {
     }
 }
 
-void GameBasicScene::parseOfficeInfo() { eng::log("GameBasicScene: office information read by the office window"); }
-void GameBasicScene::parseOfficePrivilegeDesc() {
-    eng::log("GameBasicScene: office privileges read by the office window");
-}
 void GameBasicScene::parseVipDescInfo() {
     if (OfficeLayer* office = findWindow<OfficeLayer>(kTableOffice)) office->parseVipDescListData();
 }

@@ -14,7 +14,13 @@ public:
         return eng::createAutoreleased<OfficeLayer>();
     }
     virtual void parseVipDescListData() {}
+    // Readers of the office information and of the privilege description.
+    virtual void parseOfficeListData() {}
+    virtual void parseOfficePrivilegeDesc() {}
     bool init() override { return eng::Node::init(); }
 
     virtual void showAwardFrameNew(UserResultInfoStruct&) {}
+
+    // -2 when opened at the card table: no button then leads away from the table.
+    int mUpgradeCount = 0;
 };
