@@ -182,6 +182,8 @@ public:
     const std::vector<AwardInfoStruct>& getAwardList() const { return m_awardList; }
     void showlianAwardBox(std::vector<MagicDataStruct> items, std::string description, std::string control);
     void getLianAward(eng::Ref* sender);
+    void parsePackInfoMsg();
+    void showMagicDialog();
     const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }
     const std::vector<GameTaskListCell>& getPrevTaskList() const { return m_prevTaskList; }
 
@@ -237,6 +239,8 @@ private:
     void handleMatchBegin(int type);
     void handleMagicUse(int type);
     void handleIgnored(int type);
+    void handleMagicDialog(int type);
+    void handlePackInfo(int type);
 
     template <class T, T* (GameBasicScene::*Read)()>
     BaseMessage* readAs() {

@@ -11,6 +11,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/AnimatePacker3.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/PlayerObj.h"
@@ -21,16 +22,24 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/GameScene/Effects/EffectCommLayer.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/Random.h"
+#include "base/UserDefault.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
@@ -552,4 +561,195 @@ void GameBasicScene::parseOfficeInfo() {
 
 void GameBasicScene::parseOfficePrivilegeDesc() {
     if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficePrivilegeDesc();
+}
+
+// ---------------------------------------------------------------- items at the table
+
+namespace {
+
+constexpr int kRose = 10011110, kLightning = 10011112, kThumbsUp = 10011121;
+
+std::string readText(SocketClient* s) {
+    const char* t = s->ReadString();
+    return t ? std::string(t) : std::string();
+}
+
+// Own seat 0, right opponent 1, left opponent 2.
+Player* seatAt(int seat) {
+    GamePlayerLayer* seats = GameLogicManager::getInstance()->getpUIGamePlayerLayer();
+    if (!seats) return nullptr;
+    if (seat == 0) return seats;
+    return seat == 1 ? static_cast<Player*>(seats->getnpcRight()) : static_cast<Player*>(seats->getnpcLeft());
+}
+
+// A list of picture cells of the award and pack windows, narrowed to its entries.
+float packListWidth(int entries) {
+    static const float kWidths[] = {260, 588, 832};
+    return entries >= 1 && entries <= 3 ? kWidths[entries - 1] : 953;
+}
+
+}  // namespace
+
+void GameBasicScene::parsePlayerMagicUseSuccess() {
+    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
+    if (!s) return;
+    const int result = s->ReadChar();
+    const std::string message = readText(s);
+    s->ReadInt();
+    const int item = s->ReadInt();
+    const int from = s->ReadInt();
+    const int to = s->ReadInt();
+    const std::string popularity = item == kRose ? readText(s) : std::string();
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: short item-use result ignored");
+        return;
+    }
+
+    GameLogicManager* lm = GameLogicManager::getInstance();
+    const int own = UserData::getInstance()->getUserID();
+    const int fromSeat = from == lm->getRightUserId() ? 1 : from == lm->getLeftUserId() ? 2 : 0;
+    int toSeat = 1;
+    if (to == lm->getRightUserId())
+        m_recoverSeat = toSeat = 1;
+    else if (to == lm->getLeftUserId())
+        m_recoverSeat = toSeat = 2;
+    else if (to == own)
+        m_recoverSeat = toSeat = 0;
+
+    if (result != 0) {
+        if (result == 2) eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
+        ZQToast::makeText(message, 5.0f);
+        return;
+    }
+    const bool mine = from == own;
+    if (mine && (item == 10011106 || item == 10011107) && m_pPockerRecordLayer) m_pPockerRecordLayer->onRPUseSuccess();
+
+    if (mine) {
+        UserData* user = UserData::getInstance();
+        const bool byCost = item == 10011116 || item == 10011117 || item == 10011118;
+        const MagicUseInfo* use = byCost ? user->getMagicUseInfoByFID(item) : nullptr;
+        for (BackpackDataStruct& prop : user->magicVector) {
+            if (prop.FID != item) continue;
+            if (!byCost) {
+                if (prop.MagicCount >= 1) prop.MagicCount -= 1;
+            } else if (use && prop.MagicCount >= use->useCount) {
+                prop.MagicCount -= use->useCount;
+            }
+        }
+    }
+
+    if (EffectCommLayer* flight = EffectCommLayer::create(item, fromSeat, toSeat, popularity)) {
+        flight->setPosition(eng::Vec2::ZERO);
+        addToRunning(flight, 1000);
+    }
+    if (!mine || toSeat != 0) {
+        const char* reaction = item == kRose || item == kThumbsUp ? "yingle" : item == kLightning ? "zha" : "shule";
+        if (Player* target = seatAt(toSeat))
+            if (PlayerObj* figure = target->getpPlayerObj()) figure->play(reaction, true, -1, -1);
+    }
+    if (item != kLightning) scheduleOnce(&GameBasicScene::recoverStand, 3.0f);
+    if (mine) {
+        lm->setpCanDaoju(false);
+        setDaojFalse();
+    }
+}
+
+void GameBasicScene::handlePackInfo(int) { parsePackInfoMsg(); }
+void GameBasicScene::handleMagicDialog(int) { showMagicDialog(); }
+
+void GameBasicScene::parsePackInfoMsg() {
+    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
+    if (!s) return;
+    CommDialog* dialog = CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"),
+                                                  nullptr, nullptr, false);
+    if (!dialog) return;
+    dialog->setName("packInfoDialog");
+    eng::Node* bg = dialog->getpBg() ? static_cast<eng::Node*>(dialog->getpBg()) : dialog;
+    const eng::Size size = bg->getContentSize();
+    if (eng::Label* title = boxLabel("礼包详情", 72, eng::Color4B(92, 48, 0, 255))) {
+        title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        title->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.93f));
+        bg->addChild(title, 100);
+    }
+    eng::ui::ListView* list = awardList(5, 953, 306);
+    list->setName("packList");
+    list->setPosition(eng::Vec2(size.width * 0.5f, design(400)));
+    bg->addChild(list, 100);
+
+    const int n = s->ReadShort();
+    // Each entry takes at least 26 bytes; a count beyond the frame is refused.
+    if (n > 0 && s->CheckCount(n, 26)) {
+        list->setContentSize(VisibleRect::getSizeByDesign(packListWidth(n), 306));
+        for (int i = 0; i < n; ++i) {
+            s->ReadInt();
+            const int count = s->ReadInt();
+            const std::string name = readText(s);
+            s->ReadInt();
+            readText(s);
+            const std::string picture = readText(s);
+            s->ReadShort();
+            s->ReadShort();
+            if (s->IsFrameOverrun()) {
+                eng::log("GameBasicScene: pack details end early at entry %d", i);
+                break;
+            }
+            eng::ui::Layout* cell = eng::ui::Layout::create();
+            const eng::Size cellSize = VisibleRect::getSizeByDesign(284, 296);
+            cell->setContentSize(cellSize);
+            const std::string path = FactoryTools::getItemPicturePath(picture);
+            if (eng::Sprite* icon = eng::Sprite::create(path)) {
+                icon->setName(path);
+                icon->setScale(0.82f);
+                icon->setPosition(eng::Vec2(cellSize.width * 0.5f, cellSize.height * 0.55f));
+                cell->addChild(icon);
+            }
+            if (eng::Label* l = boxLabel(name + " x" + std::to_string(count), 46, eng::Color4B(255, 225, 84, 255))) {
+                l->setName("caption");
+                l->setPosition(at(133, 24));
+                cell->addChild(l);
+            }
+            list->pushBackCustomItem(cell);
+        }
+    } else if (n > 0) {
+        eng::log("GameBasicScene: pack details count %d beyond the frame", n);
+    }
+    dialog->ShowFrame();
+}
+
+void GameBasicScene::showMagicDialog() {
+    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
+    if (!s) return;
+    // An item entry takes at least 16 bytes.
+    auto readItems = [s](std::vector<MagicDataStruct>& out) {
+        const int n = s->ReadShort();
+        if (n <= 0) return true;
+        if (!s->CheckCount(n, 16)) return false;
+        for (int i = 0; i < n && !s->IsFrameOverrun(); ++i) {
+            MagicDataStruct m;
+            m.MagicName = readText(s);
+            m.ShowType = s->ReadInt();
+            m.MagicID = s->ReadInt();
+            m.MagicCount = s->ReadInt();
+            m.MagicPic = readText(s);
+            out.push_back(m);
+        }
+        return !s->IsFrameOverrun();
+    };
+    std::vector<MagicDataStruct> first, second;
+    s->ReadInt();
+    const int kind = s->ReadInt();
+    const std::string firstText = readText(s);
+    bool ok = readItems(first);
+    s->ReadInt();
+    const std::string secondText = readText(s);
+    ok = ok && readItems(second);
+    const std::string thirdText = readText(s);
+    if (!ok || s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: new-items notice of kind %d unreadable, ignored", kind);
+        return;
+    }
+    if (kind == 1119) {
+        if (!first.empty() && GameLogicManager::getInstance()->getGameState() == kGameStateIdle)
+            showlianAwardBox(first, firstText, thirdText);
+    }
 }

@@ -79,7 +79,7 @@ const GameBasicScene::Route GameBasicScene::kTableRoutes[] = {
 const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
     {0x010134, &GameBasicScene::handleBasicInfo},
     {0x010136, &GameBasicScene::handleIgnored},  // game record: read by the profile window
-    {0x010137, &GameBasicScene::handleIgnored},  // new items: shown in the lobby
+    {0x010137, &GameBasicScene::handleMagicDialog},
     {0x01013F, &GameBasicScene::handleFriendPage},
     {0x010143, &GameBasicScene::handleBuddyList},
     {0x010149, &GameBasicScene::handleTaskList},
@@ -94,7 +94,7 @@ const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
     {0x060139, &GameBasicScene::handleEnterRoomNotify},
     {0x060235, &GameBasicScene::handleMatchBegin},
     {0x11030B, &GameBasicScene::handleMagicUse},
-    {0x110310, &GameBasicScene::handleIgnored},  // gift-pack contents
+    {0x110310, &GameBasicScene::handlePackInfo},
     {0x640103, &GameBasicScene::handleIgnored},  // charge result
     {0x640110, &GameBasicScene::handleIgnored},  // quick-charge menu
     {0x640115, &GameBasicScene::handleIgnored},  // charge menu

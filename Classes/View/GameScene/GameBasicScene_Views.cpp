@@ -440,35 +440,3 @@ void GameBasicScene::handleFriendPage(int type) {
 
 void GameBasicScene::parseEnterRoomNotify() { eng::log("GameBasicScene: a player entered the private room"); }
 
-void GameBasicScene::parsePlayerMagicUseSuccess() {
-    SocketClient* s = sock();
-    const int result = s->ReadChar();
-    const std::string message = readText(s);
-    s->ReadInt();
-    const int item = s->ReadInt();
-    const int from = s->ReadInt();
-    const int to = s->ReadInt();
-    const std::string extra = item == 10011110 ? readText(s) : std::string();
-    if (s->IsFrameOverrun()) return;
-    if (result != 0) {
-        ZQToast::makeText(message, 5.0f);
-        if (result == 2) eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
-        return;
-    }
-    GameLogicManager* lm = logic();
-    const int own = UserData::getInstance()->getUserID();
-    if (from == own) {
-        if (BackpackDataStruct* prop = UserData::getInstance()->getMagicByFID(item))
-            if (prop->MagicCount > 0) --prop->MagicCount;
-    }
-    // Thrown props fly from seat to seat; the card counter has no flight.
-    if (item != 10011107) {
-        if (EffectCommLayer* flight = EffectCommLayer::create(item, lm->getPlaySite(from), lm->getPlaySite(to), extra))
-            addToRunning(flight, 1000);
-    }
-    if (item == 10011107 && m_pPockerRecordLayer) m_pPockerRecordLayer->onRPUseSuccess();
-    if (from == own) {
-        lm->setpCanDaoju(false);
-        setDaojFalse();
-    }
-}

@@ -93,7 +93,9 @@ bool EffectCommLayer::init(int item, int from, int to, std::string text) {
 }
 
 void EffectCommLayer::playSound(const char* file) const {
-    if (fromSeat == 0 || toSeat == 0) GameSoundManager::getInstance()->playEffectWithPath(file);
+    if (fromSeat != 0 && toSeat != 0) return;
+    // The sound manager exists only once the sounds are set up.
+    if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playEffectWithPath(file);
 }
 
 void EffectCommLayer::endAfter(float seconds) {
