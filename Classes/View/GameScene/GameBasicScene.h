@@ -184,6 +184,15 @@ public:
     void getLianAward(eng::Ref* sender);
     void parsePackInfoMsg();
     void showMagicDialog();
+
+    // --- charge menus ---
+    void parseChargeMenu();
+    void showSecondChargeMenu();
+    void typeCallBackFirst(eng::Ref* sender);
+    void typeCallBack(eng::Ref* sender);
+    void onPaySpriteProFirst(eng::Ref* sender);
+    void closeSecondChargeMenu(eng::Ref* sender);
+    void parseChargeResultInfo();
     const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }
     const std::vector<GameTaskListCell>& getPrevTaskList() const { return m_prevTaskList; }
 
@@ -241,6 +250,8 @@ private:
     void handleIgnored(int type);
     void handleMagicDialog(int type);
     void handlePackInfo(int type);
+    void handleChargeMenu(int type);
+    void handleChargeResult(int type);
 
     template <class T, T* (GameBasicScene::*Read)()>
     BaseMessage* readAs() {
@@ -267,4 +278,5 @@ private:
     std::vector<GameTaskListCell> m_prevTaskList;
     std::vector<AwardInfoStruct> m_awardList;
     int m_lianAwardItemId = 0;
+    QVChargeData* m_pSelectedCharge = nullptr;  // one of m_ChargeMenus
 };

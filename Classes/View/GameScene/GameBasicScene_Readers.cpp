@@ -95,9 +95,9 @@ const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
     {0x060235, &GameBasicScene::handleMatchBegin},
     {0x11030B, &GameBasicScene::handleMagicUse},
     {0x110310, &GameBasicScene::handlePackInfo},
-    {0x640103, &GameBasicScene::handleIgnored},  // charge result
+    {0x640103, &GameBasicScene::handleChargeResult},
     {0x640110, &GameBasicScene::handleIgnored},  // quick-charge menu
-    {0x640115, &GameBasicScene::handleIgnored},  // charge menu
+    {0x640115, &GameBasicScene::handleChargeMenu},
 };
 
 void GameBasicScene::onMsgRecv(int type) {

@@ -1,0 +1,116 @@
+// The charge menus at the table: the pay-channel chooser and the charge result.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/VisibleRect.h"
+#include "Control/Data/UserData.h"
+#include "HostClasses.h"
+#include "TableFlowFixture.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using namespace tabletest;
+
+constexpr int kChargeMenu = 0x640115, kChargeResult = 0x640103;
+
+PayloadWriter chargeMenu(int menuId, const std::vector<int>& types, int rewards) {
+    PayloadWriter w;
+    w.writeInt(menuId).writeChar(0).writeChar(0).writeString("vip").writeShort(int16_t(types.size()));
+    for (int type : types) {
+        w.writeInt(1).writeString("offer").writeString("").writeChar(0).writeChar(0).writeChar(int8_t(type));
+        w.writeChar(0).writeString("").writeString("").writeString("gp.gold");
+        for (int k = 0; k < 6; ++k) w.writeInt(0);
+        w.writeString("").writeString("desc").writeString("").writeString("").writeChar(0).writeShort(0);
+        w.writeString("").writeChar(0).writeInt(0).writeChar(int8_t(rewards));
+        for (int r = 0; r < rewards; ++r) w.writeInt(r).writeString("g").writeInt(5).writeInt(0).writeString("1101");
+    }
+    return w;
+}
+
+class TableCharge : public TableFlow {
+protected:
+    void priced(const char* price) {
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue(price));
+    }
+    CommDialog* chooser() {
+        return dynamic_cast<CommDialog*>(
+            eng::Director::getInstance()->getRunningScene()->getChildByName("secondChargeMenu"));
+    }
+    static eng::Node* find(eng::Node* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->getName() == name) return root;
+        for (eng::Node* child : root->getChildren())
+            if (eng::Node* hit = find(child, name)) return hit;
+        return nullptr;
+    }
+};
+
+TEST_F(TableCharge, ChannelButtonsInARowWithTheMarkerOnTheSelectedOne) {
+    priced("$1");
+    GameBasicScene* table = enterTable();
+    deliver(kChargeMenu, chargeMenu(13, {19, 35, 8}, 2));
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_EQ(table->getChargeMenus().size(), 3u);
+    eng::Node* bg = chooser()->getpBg();
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* button = bg->getChildByTag(100000 + i);
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->getPosition().x, VisibleRect::getVec2ByDesign(132 + 166.0f * i, 105).x);
+        EXPECT_EQ(find(button, "chargeSelect") != nullptr, i == 0);
+    }
+    eng::ui::ListView* rewards = dynamic_cast<eng::ui::ListView*>(find(bg, "chargeRewardList"));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getItemsCount(), 2u);
+    EXPECT_EQ(rewards->getContentSize().width, VisibleRect::getSizeByDesign(588, 187).width);
+    table->typeCallBackFirst(bg->getChildByTag(100002));
+    EXPECT_EQ(find(bg->getChildByTag(100000), "chargeSelect"), nullptr);
+    EXPECT_NE(find(bg->getChildByTag(100002), "chargeSelect"), nullptr);
+}
+
+TEST_F(TableCharge, AMenuOfIdZeroOrWithoutAPriceShowsNoChooser) {
+    GameBasicScene* table = enterTable();
+    deliver(kChargeMenu, chargeMenu(0, {19, 13}, 0));
+    EXPECT_EQ(chooser(), nullptr);
+    EXPECT_EQ(table->getChargeFristMenus().size(), 2u);
+    EXPECT_TRUE(table->getChargeMenus().empty());
+    priced("");
+    deliver(kChargeMenu, chargeMenu(14, {19}, 0));
+    EXPECT_EQ(chooser(), nullptr);
+    EXPECT_TRUE(table->getChargeFristMenus().empty());
+}
+
+PayloadWriter chargeResult(int result, int kind) {
+    PayloadWriter w;
+    w.writeInt(0).writeChar(int8_t(result)).writeString("thanks").writeChar(0).writeChar(int8_t(kind));
+    for (int i = 0; i < 4; ++i) w.writeString("");
+    w.writeInt(0).writeString("").writeInt(0).writeString("").writeString("").writeInt(0).writeChar(1);
+    w.writeInt(0).writeString("").writeInt(0).writeInt(0).writeString("");
+    w.writeString("88").writeString("9000");
+    return w;
+}
+
+TEST_F(TableCharge, AFirstPurchaseResultSetsTheBalancesAndClosesTheChooser) {
+    struct Case {
+        int result, kind;
+        bool credited;
+    };
+    for (const Case& c : {Case{1, 5, true}, Case{1, 2, false}, Case{0, 5, false}}) {
+        priced("$1");
+        enterTable();
+        UserData::getInstance()->setGameGold("1");
+        UserData::getInstance()->setGameDiamond("1");
+        deliver(kChargeMenu, chargeMenu(13, {19}, 0));
+        ASSERT_NE(chooser(), nullptr);
+        deliver(kChargeResult, chargeResult(c.result, c.kind));
+        EXPECT_EQ(chooser(), nullptr);
+        EXPECT_NE(find(eng::Director::getInstance()->getRunningScene(), "chargeResultText"), nullptr);
+        EXPECT_EQ(UserData::getInstance()->getGameGold(), c.credited ? "9000" : "1") << c.kind;
+        EXPECT_EQ(UserData::getInstance()->getGameDiamond(), c.credited ? "88" : "1") << c.kind;
+    }
+}
+
+}  // namespace
