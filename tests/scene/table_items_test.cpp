@@ -162,4 +162,22 @@ TEST_F(TableItems, AStreakNoticeOpensTheBoxOnlyBetweenHands) {
     EXPECT_EQ(playing->getChildByName("lianAwardBox"), nullptr);
 }
 
+TEST_F(TableItems, AReleasedItemPictureAsksForTheItemDetails) {
+    GameBasicScene* table = enterTable();
+    eng::Node* picture = eng::Node::create();
+    picture->setTag(10011108);
+    table->addChild(picture);
+    const size_t before = requestsOf(0x010101).size();
+    table->isItemClick(picture, int(eng::ui::Widget::TouchEventType::BEGAN));
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.98f);
+    table->isItemClick(picture, int(eng::ui::Widget::TouchEventType::CANCELED));
+    step();
+    EXPECT_EQ(requestsOf(0x010101).size(), before);
+    table->isItemClick(picture, int(eng::ui::Widget::TouchEventType::ENDED));
+    step();
+    std::vector<test::ClientFrame> sent = requestsOf(0x010101);
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+}
+
 }  // namespace

@@ -193,6 +193,9 @@ public:
     void onPaySpriteProFirst(eng::Ref* sender);
     void closeSecondChargeMenu(eng::Ref* sender);
     void parseChargeResultInfo();
+    void onTouchSpriteContinue(eng::Ref* sender);
+    // Touch handler of item pictures (type: eng::ui::Widget::TouchEventType); a release asks for the details.
+    void isItemClick(eng::Ref* sender, int type);
     const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }
     const std::vector<GameTaskListCell>& getPrevTaskList() const { return m_prevTaskList; }
 

@@ -27,6 +27,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -37,6 +38,7 @@
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeTaskLayer.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -1032,8 +1034,9 @@ void GameBasicScene::parseChargeResultInfo() {
         eng::log("GameBasicScene: short charge result ignored");
         return;
     }
-    if (CommDialog* dialog = CommDialog::createOneBtn(
-            ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"), nullptr, nullptr, false)) {
+    if (CommDialog* dialog =
+            CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"), this,
+                                     zq_press_selector(GameBasicScene::onTouchSpriteContinue), false)) {
         dialog->setName("chargeResultDialog");
         if (eng::Sprite* bg = dialog->getpBg()) {
             const eng::Size size = bg->getContentSize();
@@ -1055,5 +1058,31 @@ void GameBasicScene::parseChargeResultInfo() {
         user->setGameDiamond(diamonds);
         user->setGameGold(gold);
         user->setpModifyUserUi(true);
+    }
+}
+
+void GameBasicScene::onTouchSpriteContinue(eng::Ref*) {
+    if (CommDialog* dialog = findWindowByName<CommDialog>("chargeResultDialog"))
+        dialog->removeFromParentAndCleanup(true);
+    if (dynamic_cast<OfficeTaskLayer*>(getChildByTag(178))) return;
+    GameLogicManager::getInstance()->GameOverContinueCallBack();
+}
+
+void GameBasicScene::isItemClick(eng::Ref* sender, int type) {
+    eng::Node* picture = dynamic_cast<eng::Node*>(sender);
+    if (!picture) return;
+    switch (eng::ui::Widget::TouchEventType(type)) {
+        case eng::ui::Widget::TouchEventType::BEGAN:
+            picture->setScale(0.98f);
+            break;
+        case eng::ui::Widget::TouchEventType::ENDED:
+            picture->setScale(1.0f);
+            MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 68, 1001, picture->getTag(), "");
+            break;
+        case eng::ui::Widget::TouchEventType::CANCELED:
+            picture->setScale(1.0f);
+            break;
+        default:
+            break;
     }
 }
