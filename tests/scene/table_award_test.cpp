@@ -9,6 +9,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "TableFlowFixture.h"
+#include "View/Office/OfficeTaskLayer.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "ui/ListView.h"
 
@@ -125,7 +126,9 @@ TEST_F(TableAward, RevealOfAStreakShowsTheBadgeNumberAndStars) {
 TEST_F(TableAward, RevealOfAPlainAwardHasNoBadge) {
     GameBasicScene* table = enterTable();
     table->showInGameAward(entries(3), 0);
-    table->showAwardEffect();
+    OfficeTaskLayer* panel = OfficeTaskLayer::create();
+    table->addChild(panel, 1000, 178);
+    panel->showGameAward();  // the panel's own award animation has ended
     stepSeconds(4.0f);
     EXPECT_TRUE(window()->isVisible());
     EXPECT_NE(find(windowBg(), "awardTitle"), nullptr);

@@ -8,6 +8,7 @@
 #include "Control/Data/UserData.h"
 #include "HostClasses.h"
 #include "TableFlowFixture.h"
+#include "View/Office/OfficeTaskLayer.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -111,6 +112,25 @@ TEST_F(TableCharge, AFirstPurchaseResultSetsTheBalancesAndClosesTheChooser) {
         EXPECT_EQ(UserData::getInstance()->getGameGold(), c.credited ? "9000" : "1") << c.kind;
         EXPECT_EQ(UserData::getInstance()->getGameDiamond(), c.credited ? "88" : "1") << c.kind;
     }
+}
+
+TEST_F(TableCharge, TheChoosersCloseButtonLeavesTheTableUnlessTheOfficePanelIsOpen) {
+    priced("$1");
+    GameBasicScene* table = enterTable();
+    table->addChild(OfficeTaskLayer::create(), 1000, 178);
+    deliver(kChargeMenu, chargeMenu(13, {19}, 0));
+    ASSERT_NE(chooser(), nullptr);
+    table->onTouchSpriteDepress(chooser()->getpBg()->getChildByTag(176));
+    step();
+    EXPECT_EQ(chooser(), nullptr);
+    EXPECT_TRUE(requestsOf(0x060102).empty());
+
+    table->removeChildByTag(178);
+    deliver(kChargeMenu, chargeMenu(13, {19}, 0));
+    ASSERT_NE(chooser(), nullptr);
+    table->onTouchSpriteDepress(chooser()->getpBg()->getChildByTag(176));
+    step();
+    EXPECT_EQ(requestsOf(0x060102).size(), 1u);
 }
 
 }  // namespace

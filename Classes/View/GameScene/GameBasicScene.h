@@ -194,6 +194,7 @@ public:
     void closeSecondChargeMenu(eng::Ref* sender);
     void parseChargeResultInfo();
     void onTouchSpriteContinue(eng::Ref* sender);
+    void onTouchSpriteDepress(eng::Ref* sender);
     // Touch handler of item pictures (type: eng::ui::Widget::TouchEventType); a release asks for the details.
     void isItemClick(eng::Ref* sender, int type);
     const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }

@@ -28,6 +28,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgGameCommonRequest.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -37,6 +38,7 @@
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "View/Login/LoadingScene.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeTaskLayer.h"
 #include "View/Reward/MagicDataStruct.h"
@@ -865,7 +867,7 @@ void GameBasicScene::showSecondChargeMenu() {
     }
     if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
     if (ZQTouchSprite* close = ZQTouchSprite::createWithSpriteFrameName(
-            "Common2Close.png", this, zq_press_selector(GameBasicScene::closeSecondChargeMenu))) {
+            "Common2Close.png", this, zq_press_selector(GameBasicScene::onTouchSpriteDepress))) {
         close->setTag(176);
         close->setPosition(at(1245, 703));
         bg->addChild(close, 1001);
@@ -1085,4 +1087,18 @@ void GameBasicScene::isItemClick(eng::Ref* sender, int type) {
         default:
             break;
     }
+}
+
+void GameBasicScene::onTouchSpriteDepress(eng::Ref* sender) {
+    eng::Node* button = dynamic_cast<eng::Node*>(sender);
+    const int tag = button ? button->getTag() : 0;
+    if (tag != 175 && tag != 176) return;
+    if (dynamic_cast<OfficeTaskLayer*>(getChildByTag(178))) {
+        if (tag == 176) closeSecondChargeMenu(nullptr);
+        return;
+    }
+    // Closing a charge window without the office task panel leaves the table for the lobby.
+    MsgGameCommonRequest::sendLeaveGame();
+    if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
+    if (LoadingScene* loading = LoadingScene::createWithTag(3)) eng::Director::getInstance()->replaceScene(loading);
 }

@@ -8,4 +8,6 @@ public:
     bool init() override { return eng::Node::init(); }
 
     virtual void showOffAward() {}
+    // Run when the panel's own award animation has ended: the table reveals its award window.
+    virtual void showGameAward();
 };
