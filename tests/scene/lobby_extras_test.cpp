@@ -1,0 +1,94 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "HostClasses.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Login/LogoScene.h"
+#include "View/Login/PhoneLoginLayer.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+
+namespace {
+
+// A small text table in the test's resource folder, read in place of the game's.
+void writeTexts(const std::string& root, const std::string& sections) {
+    std::filesystem::create_directories(root + "res/XML");
+    std::ofstream(root + "res/XML/ZQString.xml")
+        << "<?xml version='1.0' encoding='utf-8'?>\n<resources>" << sections << "</resources>\n";
+    ZQXMLManager::destroyInstance();
+}
+
+class LobbyExtras : public test::GameFixture {
+protected:
+    LobbyExtras() { options().connect = false; }
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        writeTexts(resRoot(),
+                   "<Other><string name=\"room_zhunru\">暂未开放</string></Other><UserInfoLayer><string "
+                   "name=\"u_login_list\">手机号登录</string><string "
+                   "name=\"u_bing_list\">绑定手机</string></UserInfoLayer><VipLayer><string "
+                   "name=\"vip_txt_award_title\">VIP奖励</string><string name=\"vip_txt_name_num\">%s "
+                   "x%d</string></VipLayer>");
+        test::openUnconnectedCapture();
+        ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
+        UserData::getInstance()->setUserID(31);
+        lobby = LobbyScene::create();
+        ASSERT_NE(lobby, nullptr);
+        runScene(lobby);
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(LobbyExtras, ExitGameToastsTheNotOpenTextForEightTenthsOfASecond) {
+    lobby->exitGame(nullptr);
+    std::vector<test::ToastSeen> seen = test::watchToasts([this] { stepSeconds(1.0f / 60); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, ZQXMLManager::getInstance()->getZQStringFromXML("room_zhunru", "Other"));
+    EXPECT_EQ(seen[0].text, "暂未开放");
+    EXPECT_NEAR(seen[0].seconds, 0.8f, 0.05f);
+}
+
+TEST_F(LobbyExtras, GoToLoginReplacesTheLobbyByTheSplash) {
+    lobby->goToLogin();
+    EXPECT_NE(dynamic_cast<LogoScene*>(director()->getNextScene()), nullptr);
+    step();
+    EXPECT_NE(dynamic_cast<LogoScene*>(director()->getRunningScene()), nullptr);
+}
+
+TEST_F(LobbyExtras, OnBindOpensThePhoneWindowInItsBindingForm) {
+    ASSERT_NE(GameGlobalDataManager::getInstance()->getCurSceneType(), 1);
+    lobby->onBind(nullptr);
+    PhoneLoginLayer* window = nullptr;
+    for (eng::Node* child : lobby->getChildren())
+        if (auto* w = dynamic_cast<PhoneLoginLayer*>(child)) window = w;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getLocalZOrder(), 1000);
+    EXPECT_TRUE(
+        test::showsText(window, ZQXMLManager::getInstance()->getZQStringFromXML("u_bing_list", "UserInfoLayer")));
+    EXPECT_FALSE(
+        test::showsText(window, ZQXMLManager::getInstance()->getZQStringFromXML("u_login_list", "UserInfoLayer")));
+}
+
+TEST_F(LobbyExtras, BackgroundTicksSetThePlayFlagAndAskForTheNotification) {
+    UserData::getInstance()->setPlayFlag(false);
+    lobby->changeFlagOnBackground(0);
+    EXPECT_TRUE(UserData::getInstance()->getPlayFlag());
+    EXPECT_EQ(fakeHost().countOf(host::kPlatformUtilsClass, "showNotification"), 0u);
+    lobby->loadOfficeListDataOnBackground(0);
+    EXPECT_EQ(fakeHost().countOf(host::kPlatformUtilsClass, "showNotification"), 1u);
+}
+
+TEST_F(LobbyExtras, TheVipAwardViewShowsTheTitleAndTheItemCells) {
+    writeArt("res/Images/Common/award_item_bg.png", 270, 272);
+    lobby->showVipAwardView("1:3:Gold:gold.png:1|2:5:Card:card.png:0", "thanks");
+    EXPECT_TRUE(test::showsText(lobby, "VIP奖励"));
+    EXPECT_TRUE(test::showsText(lobby, "Gold x3"));
+    EXPECT_TRUE(test::showsText(lobby, "Card"));
+}
+
+}  // namespace
