@@ -2,12 +2,16 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include "BaseCore/MaskNode.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "HostClasses.h"
+#include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "View/Login/LogoScene.h"
 #include "View/Login/PhoneLoginLayer.h"
 #include "support/GameFixture.h"
@@ -31,7 +35,8 @@ protected:
         writeTexts(resRoot(),
                    "<Other><string name=\"room_zhunru\">暂未开放</string></Other><UserInfoLayer><string "
                    "name=\"u_login_list\">手机号登录</string><string "
-                   "name=\"u_bing_list\">绑定手机</string></UserInfoLayer><VipLayer><string "
+                   "name=\"u_bing_list\">绑定手机</string></UserInfoLayer><OfficeLayer><string "
+                   "name=\"office_upGrade_tip\">升官啦</string></OfficeLayer><VipLayer><string "
                    "name=\"vip_txt_award_title\">VIP奖励</string><string name=\"vip_txt_name_num\">%s "
                    "x%d</string></VipLayer>");
         test::openUnconnectedCapture();
@@ -89,6 +94,36 @@ TEST_F(LobbyExtras, TheVipAwardViewShowsTheTitleAndTheItemCells) {
     EXPECT_TRUE(test::showsText(lobby, "VIP奖励"));
     EXPECT_TRUE(test::showsText(lobby, "Gold x3"));
     EXPECT_TRUE(test::showsText(lobby, "Card"));
+}
+
+TEST_F(LobbyExtras, TheUpgradeGuideMasksAllButTheOfficeHoleUntilTheOfficePress) {
+    writeArt("res/Images/Common/OfficeTipBg.png", 400, 200);
+    BottomBarLayer* bar = lobby->getpMainView()->getpBottomBar();
+    ASSERT_NE(bar, nullptr);
+    size_t before = bar->getChildrenCount();
+    bar->showUpGradeTip();
+    ASSERT_EQ(bar->getChildrenCount(), before + 2);
+    bar->showUpGradeTip();
+    EXPECT_EQ(bar->getChildrenCount(), before + 2) << "one guide at a time";
+    eng::Node* guide = nullptr;
+    for (eng::Node* child : bar->getChildren())
+        if (child->getLocalZOrder() == 201) guide = child;
+    ASSERT_NE(guide, nullptr);
+    for (int tag = 100; tag <= 104; ++tag) {
+        SCOPED_TRACE(tag);
+        auto* mask = dynamic_cast<MaskNode*>(guide->getChildByTag(tag));
+        ASSERT_NE(mask, nullptr);
+        EXPECT_EQ(mask->isTouchEnabled(), tag == 100) << "only the left piece takes touches";
+    }
+    eng::Node* hole = guide->getChildByTag(104);
+    EXPECT_EQ(hole->getPosition(), VisibleRect::getVec2ByDesign(730, 10));
+    EXPECT_EQ(hole->getContentSize(), VisibleRect::getSizeByDesign(200, 200));
+    EXPECT_TRUE(test::showsText(guide, "升官啦"));
+
+    eng::Node office;
+    office.setTag(15);
+    bar->onTouchSpriteDepress(&office);
+    EXPECT_EQ(bar->getChildrenCount(), before) << "the office press removes the guide and its shade";
 }
 
 }  // namespace
