@@ -9,7 +9,9 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "HostClasses.h"
+#include "View/GameScene/Seats/GameSetLayer.h"
 #include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/FuncFoldMenuLayer.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Login/LogoScene.h"
@@ -124,6 +126,50 @@ TEST_F(LobbyExtras, TheUpgradeGuideMasksAllButTheOfficeHoleUntilTheOfficePress) 
     office.setTag(15);
     bar->onTouchSpriteDepress(&office);
     EXPECT_EQ(bar->getChildrenCount(), before) << "the office press removes the guide and its shade";
+}
+
+TEST_F(LobbyExtras, TheFoldMenuFoldsOutStaggeredAndBackAndItsButtonsOpenTheirFeatures) {
+    for (const char* frame :
+         {"lb_top_menu_open.png", "lb_top_menu_close.png", "lb_func_menu_bg.png", "lb_func_menu_backbag.png",
+          "lb_func_menu_achi.png", "lb_func_menu_daily.png", "lb_func_menu_rank.png", "lb_func_menu_set.png"})
+        test::addFrame(frame, 120, 120);
+    FuncFoldMenuLayer* menu = FuncFoldMenuLayer::create();
+    ASSERT_NE(menu, nullptr);
+    lobby->addChild(menu, 50);
+    eng::Node* top = menu->getChildByTag(FuncFoldMenuLayer::kTopButtonTag);
+    ASSERT_NE(top, nullptr);
+    for (int tag = 23; tag <= 27; ++tag) {
+        ASSERT_NE(menu->getChildByTag(tag), nullptr);
+        EXPECT_FALSE(menu->getChildByTag(tag)->isVisible());
+    }
+    menu->onTouchSpriteDepress(top);
+    EXPECT_TRUE(menu->isOpen());
+    stepSeconds(0.3f + 0.01f);
+    EXPECT_EQ(menu->getChildByTag(23)->getPosition(), VisibleRect::getVec2ByDesign(1800, 860));
+    EXPECT_NE(menu->getChildByTag(27)->getPosition(), VisibleRect::getVec2ByDesign(1800, 300))
+        << "the last button starts 0.24 s later";
+    stepSeconds(0.3f);
+    EXPECT_EQ(menu->getChildByTag(27)->getPosition(), VisibleRect::getVec2ByDesign(1800, 300));
+
+    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kBackpackTag));
+    EXPECT_EQ(test::lastBuiltType(), 0x110306);
+    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag));
+    EXPECT_EQ(test::lastBuiltType(), 0x010101);
+    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kSettingsTag));
+    GameSetLayer* settings = nullptr;
+    for (eng::Node* child : lobby->getChildren())
+        if (auto* s = dynamic_cast<GameSetLayer*>(child)) settings = s;
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->getLocalZOrder(), 200);
+
+    menu->onTouchSpriteDepress(top);
+    EXPECT_FALSE(menu->isOpen());
+    stepSeconds(0.6f);
+    for (int tag = 23; tag <= 27; ++tag) {
+        SCOPED_TRACE(tag);
+        EXPECT_FALSE(menu->getChildByTag(tag)->isVisible());
+        EXPECT_EQ(menu->getChildByTag(tag)->getPosition(), top->getPosition());
+    }
 }
 
 }  // namespace
