@@ -77,6 +77,7 @@ void RunWatcher::line(const char* format, ...) {
 
 void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
     line("scene %s (frame %llu)", className(scene).c_str(), frame);
+    m_idle = 0;
     m_inLobby = dynamic_cast<LobbyScene*>(scene) ? 0 : -1;
     m_nextTap = m_options.lobbySettle;
     m_resultShown = false;
@@ -84,6 +85,7 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
 }
 
 void RunWatcher::frameDone(float dt) {
+    m_idle += dt;
     watchConnection();
     watchLogOn();
     watchLobby(dt);
@@ -163,6 +165,7 @@ void RunWatcher::watchHand(float dt) {
         m_resultShown = true;
         m_resultAge = m_options.handScreenshots ? 0 : -1;
         ++m_hands;
+        m_idle = 0;
         int score = result->getShowScore();
         line("hand %ld: %s, score %+d, balance %s", m_hands,
              score > 0   ? "won"

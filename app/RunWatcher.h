@@ -34,6 +34,8 @@ public:
     // The hands are played and the last result's picture, if any, is taken.
     bool finished() const { return handsDone() && m_resultAge < 0; }
     long quickStartTaps() const { return m_taps; }
+    // Seconds of frame time since the last scene change or hand result.
+    double idleSeconds() const { return m_idle; }
 
     // The scene's class as the program prints it.
     static std::string className(const eng::Scene* scene);
@@ -57,4 +59,5 @@ private:
     long m_hands = 0;
     bool m_resultShown = false;
     double m_resultAge = -1;
+    double m_idle = 0;
 };

@@ -30,6 +30,9 @@ for v in abc -1 2x 0 1.5; do
   expect 2 --hands "$v" --resources "$res"
 done
 expect 2 --hands
+for v in abc -1 nan 0; do
+  expect 2 --idle-limit "$v" --resources "$res"
+done
 expect 2 --set novalue --resources "$res"
 scratch=$(mktemp -d)
 expect 2 --seconds 1 --resources "$scratch"
@@ -57,6 +60,9 @@ grep -q "startApplication" "$scratch/out" "$scratch/err" && fail "the system's l
 "$prog" --resources "$res" --writable "$scratch/w" --frames 5 --verbose >"$scratch/out" 2>"$scratch/err"
 grep -q "startApplication" "$scratch/err" || fail "--verbose does not copy the console lines to standard error"
 grep -q "startApplication" "$scratch/out" && fail "--verbose put the console lines on standard output"
+
+"$prog" --resources "$res" --writable "$scratch/w" --idle-limit 0.2 --seconds 5 >"$scratch/out" 2>&1
+grep -q "stopped before: nothing new for 0.2 s" "$scratch/out" || fail "--idle-limit does not end a run that stands still"
 
 # --config: the file is read in place of the shipped configuration, which stays as it is.
 sed 's#<string>127.0.0.1</string>#<string>127.0.0.2</string>#' "$res/configs/gameconfig.plist" >"$scratch/other.plist"

@@ -39,6 +39,7 @@ struct Options {
     double seconds = -1;
     long frames = -1;
     long hands = 3;
+    double idleLimit = 180;
     std::string resources = "Resources";
     std::string writable;
     std::string config;
@@ -60,6 +61,8 @@ void usage(FILE* out) {
             "  played, until the hands are played, the time or frame count is reached, or it is interrupted.\n"
             "  --hands N                stop once N hands are played, a positive whole number (default: 3)\n"
             "  --seconds S              stop after S seconds, a positive number (default: no limit)\n"
+            "  --idle-limit S           stop when for S seconds no scene changed and no hand ended, a\n"
+            "                           positive number (default: 180)\n"
             "  --frames N               stop after N frames, a positive whole number (default: no limit)\n"
             "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)\n"
             "  --config FILE            read the configuration from FILE instead of the resources folder's\n"
@@ -75,7 +78,7 @@ void usage(FILE* out) {
             "  Standard output shows scene changes, connection events, one line per hand (\"hand N: ...\")\n"
             "  and a last line \"played N hands ...\"; the system's console lines go to %s in the writable\n"
             "  folder.\n"
-            "Exit status: 0 when the hands were played, 1 when the run stopped before (time or frame limit,\n"
+            "Exit status: 0 when the hands were played, 1 when the run stopped before (time, frame or idle limit,\n"
             "interrupted, or the program ended itself), 2 for a wrong option or a missing configuration.\n%s",
             kConsoleFile, screenshotUsage());
 }
@@ -138,6 +141,12 @@ bool parse(int argc, char** argv, Options& o) {
             if (!(v = next("--frames"))) return false;
             if (!positiveCount(v, o.frames)) {
                 fprintf(stderr, "--frames takes a positive whole number of frames, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--idle-limit") {
+            if (!(v = next("--idle-limit"))) return false;
+            if (!positiveSeconds(v, o.idleLimit)) {
+                fprintf(stderr, "--idle-limit takes a positive number of seconds, not '%s'\n", v);
                 return false;
             }
         } else if (a == "--hands") {
@@ -302,11 +311,11 @@ int main(int argc, char** argv) {
     auto last = start;
     long frame = 0;
     double frameTime = 0;
-    const char* stop = "the program ended itself";
+    std::string stop = "the program ended itself";
     for (;;) {
         if (director->isEnded()) break;
         if (watcher.finished()) {
-            stop = nullptr;
+            stop.clear();
             break;
         }
         if (g_interrupted) {
@@ -315,6 +324,12 @@ int main(int argc, char** argv) {
         }
         if (opt.frames >= 0 && frame >= opt.frames) {
             stop = "frame limit reached";
+            break;
+        }
+        if (watcher.idleSeconds() >= opt.idleLimit) {
+            char text[64];
+            snprintf(text, sizeof text, "nothing new for %g s", opt.idleLimit);
+            stop = text;
             break;
         }
         auto now = clock::now();
@@ -340,8 +355,8 @@ int main(int argc, char** argv) {
         eng::UserDefault::getInstance()->setStringForKey(kAccountsKey, rememberedAccounts);
     std::string settingsPath = eng::UserDefault::getXMLFilePath();
     fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; settings saved in %s\n", watcher.handsPlayed(),
-            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime, stop ? ", stopped before: " : "", stop ? stop : "",
-            settingsPath.c_str());
+            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime,
+            stop.empty() ? "" : ", stopped before: ", stop.c_str(), settingsPath.c_str());
     uninstallScreenshots();
     eng::Director::destroyInstance();
     closeConsole();

@@ -17,11 +17,13 @@ usage: bash scripts/run.sh [options]
   --hands N                stop once N hands are played, a positive whole number (default: 3)
   --seconds S              stop after S seconds, a positive number (default: no limit)
   --frames N               stop after N frames, a positive whole number (default: no limit)
+  --idle-limit S           stop when for S seconds no scene changed and no hand ended (default: 180)
   --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)
   --writable DIR           where settings, the log, the console file and the generated configuration
                            are written (default: the platform's writable folder, shared by every run)
   --screenshots DIR        a PNG of each scene and of each hand's result in DIR
   --verbose                the game's console lines also on standard error
+  --log                    the game's log file on (sdcard/ZoqaPMKLog.log in the writable folder)
   Any other option of the desktop program is handed on (build/release/ddz_desktop --help lists them).
 Environment: SKIP_DEPS=1 skips the package check.
 Exit status: 0 when the hands were played, 1 when they were not (the run stopped before, or the server
@@ -30,6 +32,7 @@ HELP
 }
 
 server=""
+log=0
 resources="Resources"
 writable=""
 args=()
@@ -46,6 +49,10 @@ while [ $# -gt 0 ]; do
       fi
       server=$2
       shift 2
+      ;;
+    --log)
+      log=1
+      shift
       ;;
     --resources | --writable)
       if [ $# -lt 2 ]; then
@@ -175,6 +182,7 @@ set_value vexel.tavin.socketport "<integer>$((10#$port))</integer>"
 set_value vexel.tavin.autoLogin "<true/>"
 set_value vexel.tavin.debugmode "<integer>3</integer>"
 set_value vexel.tavin.sdkLogin "<false/>"
+[ "$log" = 1 ] && set_value vexel.tavin.writelog "<true/>"
 echo "configuration written to $config"
 
 status=0
