@@ -14,8 +14,10 @@
 #include "base/EventDispatcher.h"
 
 // The hand-result dialog is looked for only where the card table's result screens are built.
-#if __has_include("View/GameScene/Effects/GameOverLayer.h")
+#if __has_include("View/GameScene/Effects/GameOverLayer.h") && __has_include("View/GameScene/Seats/Player.h")
 #include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/Player.h"
 #define DDZ_WATCH_HAND_RESULTS 1
 #else
 #define DDZ_WATCH_HAND_RESULTS 0
@@ -26,7 +28,7 @@ namespace {
 // The quick-start button among the bottom bar's children.
 constexpr int kQuickStartTag = 34;
 // Seconds the result dialog is given to appear before its picture is taken.
-constexpr double kResultPictureAfter = 2.5;
+constexpr double kResultPictureAfter = 1.0;
 
 template <class T>
 T* findBelow(eng::Node* node) {
@@ -155,23 +157,26 @@ void RunWatcher::watchHand(float dt) {
 #if DDZ_WATCH_HAND_RESULTS
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     GameOverLayer* result = findBelow<GameOverLayer>(scene);
-    bool shown = result && !result->isMatchResult();
-    if (!shown) {
+    if (!result || result->isMatchResult()) {
+        // The dialog of a hand goes before the next hand starts: the next one found is a new hand.
         m_resultShown = false;
         m_resultAge = -1;
         return;
     }
-    if (!m_resultShown) {
+    if (!m_resultShown && shownOnScreen(result)) {
         m_resultShown = true;
         m_resultAge = m_options.handScreenshots ? 0 : -1;
         ++m_hands;
         m_idle = 0;
+        // The own seat shows the role played and the balance the hand ended with.
+        GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
+        bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
         int score = result->getShowScore();
-        line("hand %ld: %s, score %+d, balance %s", m_hands,
-             score > 0   ? "won"
-             : score < 0 ? "lost"
-                         : "drawn",
-             score, UserData::getInstance()->getGameGold().c_str());
+        bool won = score > 0;
+        std::string balance = own ? own->getEnterCash() : UserData::getInstance()->getGameGold();
+        line("hand %ld: %s won (you played %s), score %+d, balance %s", m_hands,
+             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", score,
+             balance.c_str());
         return;
     }
     if (m_resultAge >= 0) {
