@@ -188,11 +188,15 @@ void RichMarkupLayer::placeText(const char* raw) {
     std::string text = eng::StringUtils::UTF16ToUTF8(wide);
 
     const float boxWidth = getContentSize().width;
-    while (!text.empty()) {
+    // Walked by offset: cutting each chunk off the front would copy the rest once per line.
+    size_t at = 0;
+    while (at < text.size()) {
         eng::Node* holder = eng::Node::create();
         m_takeAtLeastOne = (m_lineCursor == 0);
-        eng::Size chunk = CreateTextLines(text, boxWidth - m_lineCursor, holder);
+        const size_t fits = fittingBytes(text, at, std::max(boxWidth - m_lineCursor, m_fontSize));
         m_takeAtLeastOne = false;
+        const eng::Size chunk = placeChunk(text.substr(at, fits), holder);
+        at += fits;
         if (m_lineCursor + chunk.width > boxWidth || chunk.width == 0) ChangeLine();
         holder->setPosition(m_lineCursor, chunk.height / 2);
         m_currentLine->addChild(holder);
@@ -207,25 +211,33 @@ const std::string& RichMarkupLayer::faceInUse() {
     return it->second ? m_fontFace : m_fallbackFace;
 }
 
-eng::Size RichMarkupLayer::CreateTextLines(std::string& text, float spaceLeft, eng::Node* holder) {
-    const float limit = std::max(spaceLeft, m_fontSize);
-    eng::Label* label = makeTextLabel("", faceInUse(), m_fontSize);
-
-    size_t fits = 0;  // bytes of the longest prefix that fits
-    size_t first = 0;
+size_t RichMarkupLayer::fittingBytes(const std::string& text, size_t from, float limit) {
+    eng::Label* probe = makeTextLabel("", faceInUse(), m_fontSize);
+    // A line's width is the sum of its characters' advances; each distinct character is
+    // measured once.
+    std::unordered_map<std::string, float> advances;
+    float width = 0;
+    size_t fits = from;
+    size_t first = from;
     while (fits < text.size()) {
-        size_t next = std::min(text.size(), fits + characterBytes(static_cast<unsigned char>(text[fits])));
-        if (first == 0) first = next;
-        label->setString(text.substr(0, next));
-        if (label->getContentSize().width > limit) break;
+        const size_t next = std::min(text.size(), fits + characterBytes(static_cast<unsigned char>(text[fits])));
+        if (first == from) first = next;
+        const std::string character = text.substr(fits, next - fits);
+        auto it = advances.find(character);
+        if (it == advances.end()) {
+            probe->setString(character);
+            it = advances.emplace(character, probe->getContentSize().width).first;
+        }
+        width += it->second;
+        if (width > limit) break;
         fits = next;
     }
-    if (fits == 0 && m_takeAtLeastOne) fits = first;
+    if (fits == from && m_takeAtLeastOne) fits = first;
+    return fits - from;
+}
 
-    std::string chunk = text.substr(0, fits);
-    text.erase(0, fits);
-
-    label->setString(chunk);
+eng::Size RichMarkupLayer::placeChunk(const std::string& chunk, eng::Node* holder) {
+    eng::Label* label = makeTextLabel(chunk, faceInUse(), m_fontSize);
     label->setAlignment(eng::TextHAlignment::LEFT);
     label->setColor(m_fontColor);
     label->setOpacity(m_fontOpacity);
@@ -234,6 +246,13 @@ eng::Size RichMarkupLayer::CreateTextLines(std::string& text, float spaceLeft, e
     label->setPosition(size.width / 2, -size.height / 2);
     if (holder) holder->addChild(label);
     return size;
+}
+
+eng::Size RichMarkupLayer::CreateTextLines(std::string& text, float spaceLeft, eng::Node* holder) {
+    const size_t fits = fittingBytes(text, 0, std::max(spaceLeft, m_fontSize));
+    const std::string chunk = text.substr(0, fits);
+    text.erase(0, fits);
+    return placeChunk(chunk, holder);
 }
 
 void RichMarkupLayer::placePicture(const std::string& src, const eng::Color3B& color, uint8_t opacity) {

@@ -84,6 +84,11 @@ private:
     void placePicture(const std::string& src, const eng::Color3B& color, uint8_t opacity);
     void finishItem(float width, float height);
     const std::string& faceInUse();
+    // Bytes of the longest run of text from `from` whose width stays within `limit`, measured
+    // one character at a time, so a long text costs its length and not its square.
+    size_t fittingBytes(const std::string& text, size_t from, float limit);
+    // The label of one chunk, added to `holder`; its size.
+    eng::Size placeChunk(const std::string& chunk, eng::Node* holder);
 
     // Set while a chunk is taken at the start of an empty line: it then keeps at least one
     // character, so a glyph wider than the whole line still moves the layout on.

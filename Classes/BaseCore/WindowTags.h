@@ -33,8 +33,44 @@ constexpr int ReliefGrant = 10101011;  // BrokeHelpLayer, added by the common ev
 
 // Children of the table scene.
 enum TableChildTag : int {
-    kTableOfficeTaskPanel = 178,  // OfficeTaskLayer
+    kTableShareButton = 3,         // share button beside the private-room password notice
+    kTableBackground = 150,        // GameBgLayer
+    kTableDialog = 151,            // one-button dialog (root result, big win)
+    kTableChatButton = 152,        // ChatLayer
+    kTableLaiziChooser = 153,      // LaiziCardsTable
+    kTableMatchPromotion = 154,    // match promotion mark
+    kTableMatchNotice = 155,       // match notice
+    kTableMatchNotice2 = 156,      // one-line match notice
+    kTableMatchTipsToast = 157,    // match tips toast
+    kTableMatchRanking = 158,      // match ranking panel
+    kTableInvitePassword = 164,    // private-room password notice
+    kTableInviteEnd = 165,         // private-room end, removal or join-failure notice
+    kTableInviteWindow = 167,      // InviteFightLayer
+    kTableNoFriendNotice = 168,    // no friend joined
+    kTableInviteBar = 169,         // voice bar of a private room
+    kTableInviteRoomName = 163,    // private room's name line
+    kTableTaskPanel = 174,         // GameTaskLayer (on the running scene)
+    kTableOfficeTaskPanel = 178,   // OfficeTaskLayer
+    kTableRoomInfo = 183,          // RoomInfo
+    kTableWaitAnimation = 200,     // shuffle animation before a hand
+    kTableChatBubble = 1000,       // TalkDialog of an opponent
+    kTableFriends = 1002,          // FriendLayer
+    kTableUserInfo = 1005,         // UserInfoLayer2
+    kTableOffice = 1019,           // OfficeLayer (on the running scene)
+    kTableReliefGrant = 10101011,  // relief-grant window (on the running scene)
 };
 
 // Children of the table's popup layer.
-enum TablePopupTag : int {};
+enum TablePopupTag : int {
+    kPopupToast = 0,            // the controller's toast, animations, remaining cards
+    kPopupSettings = 150,       // GameSetLayer
+    kPopupLeave = 151,          // leave confirmation
+    kPopupHandResult = 152,     // GameOverLayer
+    kPopupMatchResult = 153,    // MatchResultLayer
+    kPopupPlayerInfo = 154,     // GamePlayerInfo
+    kPopupInviteFriends = 156,  // InviteFriendLayer
+    kPopupInviteRecord = 157,   // private-room hand history
+    kPopupKnockOut = 158,       // confirmation to remove a player
+    kPopupInvitation = 166,     // invitation received while playing
+    kPopupGuide = 184,          // choice of the first-game guide
+};

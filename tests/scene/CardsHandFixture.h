@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -17,6 +18,7 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "support/BareTable.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "support/GameFixture.h"
@@ -39,7 +41,7 @@ protected:
         GameGlobalDataManager::getInstance()->setCurPlayId(kPlayId);
         GameGlobalDataManager::getInstance()->setCurSceneType(3);
 
-        table = GameBasicScene::create();
+        table = test::BareTable::create();
         runScene(table);
         seat = GamePlayerLayer::create();
         table->addChild(seat, 3);

@@ -220,6 +220,7 @@ TEST_P(RevealRooms, OnlyInWildcardRooms) {
     logic()->setCurRoomType(GetParam().room);
     logic()->setCurInvitePlayType(GetParam().privatePlayType);
     setLaiziNumber(GetParam().laizi);
+    logic()->setStepTime(23);
     hand->startChooseLaiZi();
     EXPECT_EQ(hand->getChildByTag(400) != nullptr, GetParam().runs);
 }
@@ -232,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RevealRooms,
 TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
     dealWithBottom();
     EXPECT_EQ(ranks(), "K 9 7* 7* 5 4 3") << "no wildcard order before the reveal";
+    logic()->setStepTime(23);
     hand->startChooseLaiZi();
     eng::Node* box = hand->getChildByTag(400);
     ASSERT_NE(box, nullptr);
@@ -254,9 +256,9 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
 
     stepSeconds(0.3f);
     EXPECT_EQ(hand->getChildByTag(404)->getPosition(), eng::Vec2(960, 100)) << "the light has fallen";
-    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 0);
+    EXPECT_NE(seat->getClockSeconds(), 23);
     stepSeconds(0.45f);
-    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 1) << "the flow goes on";
+    EXPECT_EQ(seat->getClockSeconds(), 23) << "the flow goes on: the turn clock runs";
     EXPECT_EQ(countTag(400), 1);
     for (int tag = 401; tag <= 404; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
     EXPECT_TRUE(card->isVisible());
@@ -291,8 +293,9 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
 TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies) {
     eng::Placeholders::setEnabled(false);
     dealWithBottom();
+    logic()->setStepTime(23);
     hand->startChooseLaiZi();
-    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 1) << "at once";
+    EXPECT_EQ(seat->getClockSeconds(), 23) << "at once";
     CardSprite* card = hand->getLaiziCard();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(countTag(400), 1);
@@ -320,12 +323,13 @@ TEST_F(Reveal, ResumedHandShowsTheCardAtOnce) {
 
 TEST_F(Reveal, ResetDuringTheRevealStopsIt) {
     dealWithBottom();
+    logic()->setStepTime(23);
     hand->startChooseLaiZi();
     stepSeconds(0.5f);
     hand->reset();
     for (int tag = 400; tag <= 404; ++tag) EXPECT_EQ(hand->getChildByTag(tag), nullptr);
     stepSeconds(3);
-    EXPECT_EQ(logCount("GameLogicManager::onLaiZiAnimEnd"), 0) << "nothing of the old hand goes on";
+    EXPECT_NE(seat->getClockSeconds(), 23) << "nothing of the old hand goes on";
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(HandPlay, LeadingStraightIsSentAsPlayedAndCounted) {
     EXPECT_EQ(hex(p.counted), hex(p.natural));
     EXPECT_EQ(p.type, 7);
     EXPECT_EQ(p.value, 5);
-    EXPECT_FALSE(seat->isOutBtnEnable());
+    EXPECT_FALSE(seat->getlchupai()->isEnabled());
     EXPECT_EQ(raised(), "7 6 5 4 3") << "the cards move only when the server answers";
     EXPECT_EQ(hand->getTipIndex(), -1);
     EXPECT_TRUE(hand->getIsSmartSelect());
@@ -72,7 +72,7 @@ TEST_F(HandPlay, NoHandSendsNothingAndKeepsTheCardsRaised) {
     hand->onOutCardBtnClick();
     EXPECT_TRUE(nothingSent());
     EXPECT_EQ(raised(), "5 3");
-    EXPECT_FALSE(seat->isOutBtnEnable());
+    EXPECT_FALSE(seat->getlchupai()->isEnabled());
 }
 
 TEST_F(HandPlay, FollowingSendsOnlyWhatBeatsTheLastHand) {
@@ -100,7 +100,7 @@ TEST_F(HandPlay, PassButtonSendsTheOneCharacterPass) {
     PlayFrame p = play();
     EXPECT_EQ(p.natural, "0") << "nothing beats a king: the hint passes";
     EXPECT_EQ(p.marker, -1);
-    EXPECT_FALSE(seat->isPlayCardFrameShown());
+    EXPECT_FALSE(seat->getlchupai()->isVisible());
 
     hand->ResetSmartOutCard();
     logic()->requestPass();
@@ -129,7 +129,7 @@ TEST_F(HandPlay, HintWalksTheCandidatesAndStartsAgain) {
         hand->onTipBtnClick();
         step(3);
         EXPECT_EQ(raised(), e);
-        EXPECT_TRUE(seat->isOutBtnEnable());
+        EXPECT_TRUE(seat->getlchupai()->isEnabled());
     }
     hand->ResetSmartOutCard();
     hand->onTipBtnClick();
@@ -145,8 +145,8 @@ TEST_F(HandPlay, HintWhenLeadingRaisesAPlayableHand) {
     std::vector<PokerObject*> r = hand->getRaisedCards();
     ASSERT_FALSE(r.empty());
     EXPECT_TRUE(PokerUtil::getPokerType(&r, true).isValid());
-    EXPECT_TRUE(seat->isOutBtnEnable());
-    EXPECT_FALSE(seat->isPassBtnEnable());
+    EXPECT_TRUE(seat->getlchupai()->isEnabled());
+    EXPECT_FALSE(seat->getlUnOut()->isEnabled());
 }
 
 TEST_F(HandPlay, HintIndexStaysInRangeWhenTheCandidatesShrink) {
@@ -168,7 +168,7 @@ TEST_F(HandPlay, LastCardIsPlayedTwoSecondsAfterTheTurnStarts) {
     hand->AutoPlayCard();
     step(3);
     EXPECT_EQ(raised(), "9");
-    EXPECT_TRUE(seat->isOutBtnEnable());
+    EXPECT_TRUE(seat->getlchupai()->isEnabled());
     stepSeconds(1.9f);
     EXPECT_TRUE(nothingSent());
     stepSeconds(0.2f);

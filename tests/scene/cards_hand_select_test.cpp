@@ -16,15 +16,15 @@ TEST_F(HandSelect, TapRaisesAndLowersOneCardAndSetsTheButtons) {
     tapRank("9");
     EXPECT_EQ(raised(), "9");
     EXPECT_FLOAT_EQ(at(pos("9"))->getPositionY(), 190 + 40);
-    EXPECT_TRUE(seat->isOutBtnEnable()) << "a single is a hand";
-    EXPECT_FALSE(seat->isPassBtnEnable()) << "leading: no pass";
-    EXPECT_TRUE(seat->isDownBtnEnable());
+    EXPECT_TRUE(seat->getlchupai()->isEnabled()) << "a single is a hand";
+    EXPECT_FALSE(seat->getlUnOut()->isEnabled()) << "leading: no pass";
+    EXPECT_TRUE(seat->getlDown()->isEnabled());
 
     tapRank("9");
     EXPECT_EQ(raised(), "");
     EXPECT_FLOAT_EQ(at(pos("9"))->getPositionY(), 190);
-    EXPECT_FALSE(seat->isOutBtnEnable());
-    EXPECT_FALSE(seat->isDownBtnEnable());
+    EXPECT_FALSE(seat->getlchupai()->isEnabled());
+    EXPECT_FALSE(seat->getlDown()->isEnabled());
     for (CardSprite* c : cards())
         EXPECT_EQ(c->getFace()->getColor(), eng::Color3B::WHITE) << "no grey left after the gesture";
 }
@@ -191,8 +191,8 @@ TEST_F(HandSelect, FollowingSwipeRaisesTheFirstHintAmongTheSwipedCards) {
     follow("5 5");
     swipe(pos("9"), pos("8"));
     EXPECT_EQ(raised(), "9 9");
-    EXPECT_TRUE(seat->isOutBtnEnable());
-    EXPECT_TRUE(seat->isPassBtnEnable()) << "following: pass is open";
+    EXPECT_TRUE(seat->getlchupai()->isEnabled());
+    EXPECT_TRUE(seat->getlUnOut()->isEnabled()) << "following: pass is open";
 }
 
 TEST_F(HandSelect, FollowingSwipeWithoutAnAnswerToggles) {
@@ -200,7 +200,7 @@ TEST_F(HandSelect, FollowingSwipeWithoutAnAnswerToggles) {
     follow("5 5");
     swipe(pos("9"), pos("7"));
     EXPECT_EQ(raised(), "9 8 7");
-    EXPECT_FALSE(seat->isOutBtnEnable()) << "three singles do not beat a pair";
+    EXPECT_FALSE(seat->getlchupai()->isEnabled()) << "three singles do not beat a pair";
 }
 
 TEST_F(HandSelect, WithoutTurnTimeTheGestureSelectsNothing) {
@@ -228,25 +228,25 @@ TEST_F(HandSelect, ButtonsFollowTheRaisedCards) {
     raise(pos("9"));
     raise(pos("5"));
     hand->checkPlayCardBtnState();
-    EXPECT_FALSE(seat->isOutBtnEnable()) << "9 and 5 are no hand";
-    EXPECT_TRUE(seat->isDownBtnEnable());
+    EXPECT_FALSE(seat->getlchupai()->isEnabled()) << "9 and 5 are no hand";
+    EXPECT_TRUE(seat->getlDown()->isEnabled());
     hand->putCardsDown();
     step(3);
     EXPECT_EQ(raised(), "");
-    EXPECT_FALSE(seat->isOutBtnEnable());
-    EXPECT_FALSE(seat->isDownBtnEnable());
+    EXPECT_FALSE(seat->getlchupai()->isEnabled());
+    EXPECT_FALSE(seat->getlDown()->isEnabled());
 
     follow("4 4");
     raise(pos("3"));
     raise(pos("3", 1));
     hand->checkPlayCardBtnState();
-    EXPECT_FALSE(seat->isOutBtnEnable()) << "a pair of threes does not beat fours";
-    EXPECT_TRUE(seat->isPassBtnEnable());
+    EXPECT_FALSE(seat->getlchupai()->isEnabled()) << "a pair of threes does not beat fours";
+    EXPECT_TRUE(seat->getlUnOut()->isEnabled());
     hand->putCardsDown();
     raise(pos("9"));
     raise(pos("9", 1));
     hand->checkPlayCardBtnState();
-    EXPECT_TRUE(seat->isOutBtnEnable());
+    EXPECT_TRUE(seat->getlchupai()->isEnabled());
 }
 
 TEST_F(HandSelect, TouchDuringTrusteeAsksOnceToEndItAndSelectsNothing) {

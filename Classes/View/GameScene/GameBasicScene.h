@@ -2,37 +2,232 @@
 #include <string>
 #include <vector>
 #include "2d/Scene.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/GameTaskListCell.h"
+#include "Control/Data/QVChargeData.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "base/Types.h"
 
+class BaseMessage;
+class GameChatData;
+class GameSetMenu;
+class GameStartData;
+class GameSubstituteData;
+class JiaBeiData;
+class LordGameOverData;
+class MatchGameOver;
+class MatchPerformance;
+class MingPaiData;
+class PlayCardData;
 class PockerRecordLayer;
 class PokerObject;
+class PropUseInfoData;
+class RoomInfo;
+class SuperRichText;
+class CallLordData;
+class GrabLordData;
 namespace eng {
+class CallFunc;
+class Event;
+class Layer;
+class Scale9Sprite;
 class Sprite;
-}
+}  // namespace eng
 
-// The card-table scene (least form: the operations the global network handlers call).
+// The card-table scene: builds the table's layers and registers them with the game-flow
+// controller, decides on entry what the table does first, runs the receive step every frame and
+// routes every table message (by a table of readers) to the controller or to its own handlers. It
+// hosts the table's popups in a layer of their own (tags of TablePopupTag) beside its own children
+// (tags of TableChildTag).
 class GameBasicScene : public eng::Scene, public NetRecvExecute {
 public:
-    static GameBasicScene* create() { return eng::createAutoreleased<GameBasicScene>(); }
-    bool init() override { return eng::Scene::init(); }
+    static GameBasicScene* create();
+    GameBasicScene();
+    ~GameBasicScene() override;
 
-    virtual void showNameOrKeepwin(bool) {}
-    virtual void endContinueTimer() {}
-    virtual void onRecvJoinInviteFight() {}
-    virtual void onRecvJoinInviteFailed(std::string) {}
-    virtual void onRecvBroadInvitedMsg() {}
-    virtual void onSendInvitedSuccess() {}
-    virtual void showInGameAward(std::string, int) {}
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    bool init() override;
+    void onMsgRecv(int type) override;
+    void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
 
+    ZQ_PROPERTY(eng::Scale9Sprite*, pMot)
+    ZQ_PROPERTY(GameSetMenu*, pSetMenu)
+    ZQ_PROPERTY(eng::Vec2, pGameScenePos)
+    ZQ_PROPERTY(int, GameOverTime)
+    ZQ_PROPERTY(PockerRecordLayer*, pPockerRecordLayer)
+    ZQ_PROPERTY(SuperRichText*, pChargeInfoSuperTxt)
+    ZQ_PROPERTY(std::vector<QVChargeData*>, ChargeFristMenus)
+    ZQ_PROPERTY(std::vector<QVChargeData*>, ChargeMenus)
+    ZQ_PROPERTY(std::vector<QVChargeData*>, FasterChargeMenus)
+
+public:
+    // --- popup layer ---
+    void openGlobalUI(eng::Node* node, int tag);
+    void openGlobalAnim(eng::Node* node, int tag);
+    void closeGlobalUI(eng::Node* node);
+    void closeGlobalUI(int tag);
+    void closeAllUI();
+    void closeAllTouch();
+    eng::Layer* getGlobalUINode() const { return m_pSence; }
+    RoomInfo* getRoomInfo() const;
+
+    // --- back key, guide ---
+    void onKeyReleased(int keyCode, eng::Event* event);
+    void showGuideBegin();
+    void onNoNeedGuide(eng::Ref* sender);
+    void onNeedGuide(eng::Ref* sender);
+
+    // --- chat, chooser, waiting animation, menus ---
+    void showChatMenuBtn();
+    void hideChatMenuBtn();
+    void showChatContent(int site, std::string text);
     // Host of the wildcard chooser: one row per way the raised cards can be played (tag 153).
     virtual void ChooseLaiziCardsToPlay(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* weights);
     virtual void removeChooseLaiziTable();
+    void showWaitAnimation();
+    void closeWaitAnimation();
+    void setSubstituteEnable(bool enabled);
+    virtual void showNameOrKeepwin(bool showName);
+    void showLeftCard(int site, std::vector<PokerObject*>* cards, bool isLandlord, eng::CallFunc* done);
 
-    virtual PockerRecordLayer* getpPockerRecordLayer() const { return m_pPockerRecordLayer; }
-    virtual void setpPockerRecordLayer(PockerRecordLayer* layer) { m_pPockerRecordLayer = layer; }
+    // --- timers ---
+    void fadeIn(float dt);
+    void recoverStand(float dt);
+    void setDaojFalse();
+    void setDaojuTime(float dt);
+    void toStopMusic();
+    void stopBoomMusic(float dt);
+    void startGameOverTime();
+    void endGameOverTime();
+    void updataGameOverTime(float dt);
+    void startContinueTimer();
+    virtual void endContinueTimer();
+    void updateContinueTimer(float dt);
+    void showGameOverLayer(float dt);
+    void showWinMaxDialog();
+    void onWinMaxContinue(eng::Ref* sender);
 
-protected:
-    PockerRecordLayer* m_pPockerRecordLayer = nullptr;
+    // --- match views ---
+    void showMatchNoticeDlg(std::string title, std::string content);
+    void showMatchNoticeDlg2(std::string title);
+    void setMatchNoticeContent(std::string text);
+    void hideMatchNoticeDlg();
+    void hideMatchNoticeDlg2();
+    void hideMatchPromotion();
+    void hideMatchTipsToast();
+    void showMatchTipsToast();
+    void showMatchPromotion();
+    void showMatchRanking();
+    void updateMatchRanking();
+    void hideMatchRanking();
+    void resetMatchRoomImage();
+    void updateFinalMatchImage();
+
+    // --- private room ---
+    void showInviteRoomName();
+    void hideInviteRoomName();
+    void showInviteBrnBar() {}
+    void showInvitePSWToast();
+    void hideInvitePSWToast();
+    void showInviteRecordView();
+    void showInvitedNoticeView();
+    void onInviteFightOver(int reason);
+    void onInviteFightWaitTimeUp();
+    void onInviteKnockOut();
+    void onCreateInvitedSuccess();
+    virtual void onRecvJoinInviteFight();
+    void onJoinInviteFight(eng::Ref* sender);
+    void onRejectInvite(eng::Ref* sender);
+    void onAcceptInvite(eng::Ref* sender);
+    void onInviteOverClose(eng::Ref* sender);
+    virtual void onRecvJoinInviteFailed(std::string reason);
+    virtual void onRecvBroadInvitedMsg();
+    virtual void onSendInvitedSuccess();
+
+    // --- office and task lists ---
+    void showOffice(float dt);
+    virtual void showInGameAward(std::string award, int kind);
+    const std::vector<GameTaskListCell>& getCurTaskList() const { return m_curTaskList; }
+    const std::vector<GameTaskListCell>& getPrevTaskList() const { return m_prevTaskList; }
+
+    // --- readers (each reads one message; a table record comes back owned by the caller, or null
+    // when it is dropped) ---
+    GameStartData* parseStartGame();
+    GameChatData* parseGameChat();
+    GameSubstituteData* parseGameSubstitute();
+    MatchPerformance* parseMatchPerformance();
+    MatchGameOver* parseIMatchGameOver();
+    PlayCardData* parsePlayCard();
+    LordGameOverData* parseGameOver();
+    CallLordData* parseCallLord();
+    GrabLordData* parseGrabLord();
+    MingPaiData* parseMingPai();
+    JiaBeiData* parseJiaBei();
+    PropUseInfoData* parsePropUseToInfo();
+    void parseRoomUserAction();
+    void parseEnterRoomNotify();
+    void parsePlayerMagicUseSuccess();
+    void parseBuddyList(int type);
+    void parseIMatchBeginNotify();
+    void parseTaskListData();
+    void parseOfficeInfo();
+    void parseOfficePrivilegeDesc();
+    void parseGameUserBasicInfo();
+    void parseVipDescInfo();
+    void parseInviteFightData(int type);
+
+    const RoomUserActionStruct& getLastRoomUserAction() const { return m_lastRoomUserAction; }
+
+private:
+    struct Route {
+        int type;
+        BaseMessage* (GameBasicScene::*read)();
+    };
+    struct SceneRoute {
+        int type;
+        void (GameBasicScene::*handle)(int type);
+    };
+    static const Route kTableRoutes[];
+    static const SceneRoute kSceneRoutes[];
+    void handleBasicInfo(int type);
+    void handleBuddyList(int type);
+    void handleFriendPage(int type);
+    void handleTaskList(int type);
+    void handleOfficeInfo(int type);
+    void handleOfficePrivilege(int type);
+    void handleVipDesc(int type);
+    void handleInviteFight(int type);
+    void handleRoomUserAction(int type);
+    void handleEnterRoomNotify(int type);
+    void handleMatchBegin(int type);
+    void handleMagicUse(int type);
+    void handleIgnored(int type);
+
+    template <class T, T* (GameBasicScene::*Read)()>
+    BaseMessage* readAs() {
+        return (this->*Read)();
+    }
+    void hideLowCardsWarnings();
+    // The user id of a table message is one of the three at the table (or the table is empty).
+    bool fromTable(int userId, const char* what) const;
+    // The shared play-id rule of the dropping readers.
+    template <class T>
+    T* dropStale(T* record, int playId, const char* what);
+    void addMatchNotice(eng::Node* notice);
+
+    eng::Layer* m_pSence = nullptr;
+    RoomInfo* m_pRoomInfo = nullptr;
     eng::Sprite* m_pChooseLaiziTitle = nullptr;
+    int m_maskOpacity = 200;
+    int m_recoverSeat = 0;
+    bool m_isWaitAnimation = false;
+    bool m_isBoomMusic = false;
+    bool m_isFinalImage = false;
+    RoomUserActionStruct m_lastRoomUserAction;
+    std::vector<GameTaskListCell> m_curTaskList;
+    std::vector<GameTaskListCell> m_prevTaskList;
 };

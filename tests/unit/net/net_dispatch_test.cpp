@@ -6,6 +6,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/ItemInfoDialog.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -23,6 +24,7 @@
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
@@ -287,7 +289,7 @@ TEST_F(NetDispatch, EnterGameResultFourAsksToReturnResultTenEntersAgainWithoutRo
     lobby();
     deliver(MsgType(0, 0, 0), root(MsgType(6, 1, 4), 4, "still playing"));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 2);
-    EXPECT_EQ(logCount("GameLogicManager::requestBackGame"), 1);
+    EXPECT_EQ(requestsOf(0x060104).size(), 1u) << "back into the running hand";
     ASSERT_EQ(childrenOf<CommDialog>(running()).size(), 1u);
     EXPECT_EQ(childrenOf<CommDialog>(running())[0]->getMessage(), "still playing");
 
@@ -588,21 +590,27 @@ TEST_F(NetDispatch, PrivateRoomResumptionWithNineFieldsKeepsTheRest) {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setPlayCount(9);
     invite->setPlayTypeName("kept");
+    GameLogicManager::getInstance()->setIsInviteFightOver(true);
     deliver(MsgType(0, 0, 7), event(14, 0, "5,1201,777,pw,1,300,4,2,150"));
     EXPECT_FALSE(invite->getIsHost()) << "another host id leaves the flag";
     EXPECT_EQ(invite->getBaseFortone(), 150);
     EXPECT_EQ(invite->getPlayCount(), 9);
     EXPECT_EQ(invite->getPlayTypeName(), "kept");
-    EXPECT_EQ(logCount("GameLogicManager::onInviteResumeNotPlay"), 1);
+    EXPECT_FALSE(GameLogicManager::getInstance()->getIsInviteFightOver()) << "the room is restored";
 }
 
 TEST_F(NetDispatch, TableEventsCheckTheirConditions) {
     TestTable* t = table();
     GameGlobalDataManager::getInstance()->setCurPlayId(42);
+    GameLogicManager::getInstance()->setCurRoomType(3);
+    NpcPlayer* left = GameLogicManager::getInstance()->leftSeat();
+    ASSERT_NE(left, nullptr);
+    left->setUserid(9);
+    left->setIsInviteOut(true);
     deliver(MsgType(0, 0, 7), event(13, 41, "", 0, 0, "", 9));
-    EXPECT_EQ(logCount("GameLogicManager::onInvitePlayerResume"), 0);
+    EXPECT_TRUE(left->getIsInviteOut());
     deliver(MsgType(0, 0, 7), event(13, 42, "", 0, 0, "", 9));
-    EXPECT_EQ(logCount("GameLogicManager::onInvitePlayerResume 9"), 1);
+    EXPECT_FALSE(left->getIsInviteOut()) << "the player is back";
     GameLogicManager::getInstance()->setCurRoomType(2);
     deliver(MsgType(0, 0, 7), event(15, 0, "match notice"));
     EXPECT_TRUE(test::toastsOnScreen().empty()) << "no match notice in a classic room";
@@ -716,12 +724,10 @@ TEST_F(NetDispatch, MatchStatusTenActsOnlyOnTheStoredStatus) {
     deliver(MsgType(6, 2, 47), matchStatus(10));
     EXPECT_EQ(match->getStatus(), 3);
     EXPECT_EQ(match->getRemainTable(), 0);
-    EXPECT_EQ(logCount("GameLogicManager::showMatchStatusView"), 0);
     match->setStatus(6);
     deliver(MsgType(6, 2, 47), matchStatus(10));
     EXPECT_EQ(match->getStatus(), 10);
     EXPECT_EQ(match->getRemainTable(), 4);
-    EXPECT_EQ(logCount("GameLogicManager::showMatchStatusView"), 1);
     EXPECT_EQ(match->getMatchId(), 0) << "nothing else of the message is stored";
 }
 
@@ -794,13 +800,13 @@ TEST_F(NetDispatch, ChampionCardOnlyForAnotherPlayer) {
 }
 
 TEST_F(NetDispatch, ByeIsStoredOnlyForTheOwnPlayerAtTheTable) {
-    table();
+    TestTable* t = table();
     PayloadWriter w;
     w.writeInt(kOwn).writeInt(88).writeInt(901).writeChar(1).writeChar(3).writeChar(2).writeShort(4).writeInt(70);
     deliver(MsgType(6, 2, 50), w);
     EXPECT_EQ(GameMatchDataManager::getInstance()->getPoint(), 70);
     EXPECT_EQ(GameMatchDataManager::getInstance()->getCurPlay(), 4);
-    EXPECT_EQ(logCount("GameLogicManager::showMatchWaitForOtherView"), 1);
+    EXPECT_NE(t->getChildByTag(kTableMatchNotice), nullptr) << "the waiting view";
     EXPECT_TRUE(consoleContains("------->>NetRecvExecute 491 轮空"));
 }
 
@@ -905,15 +911,14 @@ TEST_F(NetDispatch, GameResumeFillsTheStoredRecordAndGoesToTheTable) {
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), 4242);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 3);
     ASSERT_NE(nextLoading(), nullptr);
-    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 0);
+    EXPECT_EQ(logCount("the seats refused the resumed hand"), 0);
 }
 
 TEST_F(NetDispatch, GameResumeAtTheTableHandsTheRecordToTheController) {
     table();
     deliver(MsgType(7, 1, 23), resume({{kOwn, 0, 0}}, 1, 0, ""));
-    GameLogicManager* logic = GameLogicManager::getInstance();
-    EXPECT_TRUE(logic->getpIsThisRoundResume());
-    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 1);
+    EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getRecordCardFlag(), 1);
+    EXPECT_EQ(logCount("the seats refused the resumed hand"), 1);
     EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getPlayerIds(), std::vector<int>{kOwn})
         << "the controller is handed the record just read";
     EXPECT_EQ(director()->getNextScene(), nullptr);
@@ -953,7 +958,7 @@ TEST_F(NetDispatch, ResumeWithANegativeOrImpossiblePlayerCountIsDropped) {
     table();
     deliver(MsgType(7, 1, 23), resume({}, 0, 0, "", -3));
     deliver(MsgType(7, 1, 23), resume({{kOwn, 0, 0}}, 0, 0, "", 100));
-    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 0);
+    EXPECT_EQ(logCount("the seats refused the resumed hand"), 0);
     EXPECT_EQ(ZQDataManager::getInstance()->m_startData.getPlayerIds().size(), 0u);
 }
 
@@ -961,7 +966,7 @@ TEST_F(NetDispatch, ResumeWithNoPlayersStillReadsThePrivateBlock) {
     table();
     deliver(MsgType(7, 1, 23), resume({}, 0, 1, "9,77"));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getRoomId(), 77);
-    EXPECT_EQ(logCount("GameLogicManager::ProcessResumeGame"), 1);
+    EXPECT_EQ(logCount("the seats refused the resumed hand"), 1);
 }
 
 PayloadWriter matchStart(const std::vector<int>& ids, int fanOfFirst) {
@@ -1008,10 +1013,12 @@ TEST_F(NetDispatch, MatchStartInTheLobbyWaitsTwoSeconds) {
 TEST_F(NetDispatch, MatchStartAtTheTableIsProcessedAtOnce) {
     table();
     GameLogicManager::getInstance()->setBaseMultiple(9);
+    // The controller's reset takes the match room's base multiple.
+    ZQDataManager::getInstance()->m_curMatchRoom.setBaseFan(1);
     deliver(MsgType(7, 1, 21), matchStart({kOwn}, 4));
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 5);
     EXPECT_EQ(GameLogicManager::getInstance()->getBaseMultiple(), 1);
-    EXPECT_EQ(logCount("GameLogicManager::ProcessMatchStart"), 1);
+    EXPECT_EQ(logCount("the seats refused the start of the match hand"), 1);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), 555);
 }
 

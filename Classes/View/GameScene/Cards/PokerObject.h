@@ -19,11 +19,23 @@ public:
     int getPokerNum() const { return m_num; }
     int getPokerValue() const { return m_value; }
 
-    void changColorToLaizi() { m_color = static_cast<unsigned char>(m_color | 8); }
+    void changColorToLaizi() {
+        m_color = static_cast<unsigned char>(m_color | 8);
+        m_orderKey = orderKeyOf(m_num, m_color);
+    }
     bool getLaiziStatue() const;
 
+    // The card's place in the ascending order of the rules: rank, then the higher suit first.
+    // The descending order's key is this one with the rank bits flipped (key ^ 0xF0).
+    int getOrderKey() const { return m_orderKey; }
+
 private:
+    static unsigned char orderKeyOf(int num, int color) {
+        return static_cast<unsigned char>((num << 4) | (15 - color));
+    }
+
     unsigned char m_color;
     unsigned char m_num;
     unsigned char m_value;
+    unsigned char m_orderKey;
 };

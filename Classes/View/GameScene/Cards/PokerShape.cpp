@@ -16,6 +16,9 @@ void PokerShape::clear(int laiziRank) {
     n = wild = marked = 0;
     firstRank = lastRank = lastNonJoker = highNatural = 0;
     laizi = laiziRank;
+    naturalMask = 0;
+    naturalMax = naturalSum = 0;
+    m_planeSums = false;
 }
 
 void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank) {
@@ -39,26 +42,33 @@ void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank)
             ++n;
         }
     }
+    finishRanks();
     finishGroups();
 }
 
 void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int laiziRank) {
     laizi = laiziRank;
+    m_planeSums = false;
     marked = markedCards;
     // One pass without a guess: ranks present, and naturals present, as bit masks.
-    int at = 0;
+    int at = 0, most = 0;
     unsigned present = 0, naturals = 0;
     for (int r = 0; r < 16; ++r) {
         const int c = rankCounts[r];
         const bool isWild = laizi != 0 && r == laizi;
         at += c;
-        cnt[r] = isWild ? 0 : c;
-        pos[r] = cnt[r] > 0 ? at - 1 : -1;
+        const int natural = isWild ? 0 : c;
+        cnt[r] = natural;
+        pos[r] = natural > 0 ? at - 1 : -1;
         present |= static_cast<unsigned>(c > 0) << r;
-        naturals |= static_cast<unsigned>(cnt[r] > 0) << r;
+        naturals |= static_cast<unsigned>(natural > 0) << r;
+        most = std::max(most, natural);
     }
     n = at;
     wild = laizi != 0 ? rankCounts[laizi & 15] : 0;
+    naturalMask = naturals;
+    naturalMax = most;
+    naturalSum = n - wild;
     auto highest = [](unsigned bits) { return bits ? 31 - __builtin_clz(bits) : 0; };
     firstRank = present ? __builtin_ctz(present) : 0;
     lastRank = highest(present);
@@ -68,6 +78,7 @@ void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int l
 }
 
 void PokerShape::finishSorted(int wildCount) {
+    m_planeSums = false;
     wild = wildCount;
     marked = wildCount;
     n = wildCount;
@@ -88,7 +99,18 @@ void PokerShape::finishSorted(int wildCount) {
     }
     firstRank = lowest == 16 ? 0 : lowest;
     lastRank = highest;
+    finishRanks();
     finishGroups();
+}
+
+void PokerShape::finishRanks() {
+    naturalMask = 0;
+    naturalMax = naturalSum = 0;
+    for (int r = 0; r < 16; ++r) {
+        naturalMask |= static_cast<unsigned>(cnt[r] != 0) << r;
+        naturalMax = std::max(naturalMax, cnt[r]);
+        naturalSum += cnt[r];
+    }
 }
 
 // The three largest groups of equal natural ranks, a tie going to the group whose last card comes
@@ -281,16 +303,11 @@ kWeightValue PokerShape::checkFourWithTwoTwo(int w) const {
 
 kWeightValue PokerShape::checkShunzi(int w) const {
     if (n < 5 || n > 12) return kNone;
-    int lo = -1, hi = -1, ranks = 0;
-    for (int r = 0; r < 16; ++r) {
-        if (cnt[r] == 0) continue;
-        if (r >= 13 || cnt[r] > 1) return kNone;
-        if (lo < 0) lo = r;
-        hi = r;
-        ++ranks;
-    }
-    if (lo < 0) return kNone;
-    const int gaps = hi - lo + 1 - ranks;
+    // Single naturals below the 2 only.
+    if (naturalMask == 0 || (naturalMask >> 13) != 0 || naturalMax > 1) return kNone;
+    const int lo = __builtin_ctz(naturalMask);
+    const int hi = 31 - __builtin_clz(naturalMask);
+    const int gaps = hi - lo + 1 - naturalSum;
     if (w < gaps) return kNone;
     // Spare wildcards lengthen the straight upwards, never past the ace.
     const int v = w == gaps ? hi : std::min(hi + (w - gaps), 12);
@@ -298,17 +315,11 @@ kWeightValue PokerShape::checkShunzi(int w) const {
 }
 
 kWeightValue PokerShape::runOf(int per, int type, int w) const {
-    int lo = -1, hi = -1;
-    for (int r = 0; r < 16; ++r) {
-        if (cnt[r] == 0) continue;
-        if (r > 12 || cnt[r] > per) return kNone;
-        if (lo < 0) lo = r;
-        hi = r;
-    }
-    if (lo < 0) return kNone;
-    int missing = 0;
-    for (int r = lo; r <= hi; ++r)
-        if (cnt[r] < per) missing += per - cnt[r];
+    // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
+    if (naturalMask == 0 || (naturalMask >> 13) != 0 || naturalMax > per) return kNone;
+    const int lo = __builtin_ctz(naturalMask);
+    const int hi = 31 - __builtin_clz(naturalMask);
+    const int missing = per * (hi - lo + 1) - naturalSum;
     if (w < missing) return kNone;
     const int v = w == missing ? hi : std::min(hi + (w - missing) / per, 12);
     return v ? kWeightValue{type, v, n} : kNone;
@@ -341,12 +352,22 @@ kWeightValue PokerShape::checkFeijiWithOne(int w) const {
         }
         return kNone;
     }
-    int shortBefore[14];  // shortfall to three of ranks 1 .. r-1
-    shortBefore[1] = 0;
-    for (int r = 1; r <= 12; ++r) shortBefore[r + 1] = shortBefore[r] + (cnt[r] < 3 ? 3 - cnt[r] : 0);
+    // The wings are not looked at.
+    if (!m_planeSums) buildPlaneSums();
     for (int top = 12; top >= k; --top)
-        if (shortBefore[top + 1] - shortBefore[top - k + 1] <= w) return {10, top, n};
+        if (m_shortBefore[top + 1] - m_shortBefore[top - k + 1] <= w) return {10, top, n};
     return kNone;
+}
+
+void PokerShape::buildPlaneSums() const {
+    m_shortBefore[1] = m_fourBefore[1] = m_oddBefore[1] = 0;
+    for (int r = 1; r <= 13; ++r) {
+        const int c = cnt[r];
+        m_shortBefore[r + 1] = m_shortBefore[r] + (c < 3 ? 3 - c : 0);
+        m_fourBefore[r + 1] = m_fourBefore[r] + (c >= 4);
+        m_oddBefore[r + 1] = m_oddBefore[r] + (r != laizi && c % 2 != 0);
+    }
+    m_planeSums = true;
 }
 
 kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
@@ -355,15 +376,11 @@ kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
     if (k > 12 || cnt[14] > 0 || cnt[15] > 0) return kNone;
     // With a debt of wildcards no rank can be filled to three and kept below four.
     if (w < 0) return kNone;
-    // Sums over the ranks before r: shortfall to three and ranks of four or more (1..12), odd
-    // groups outside the wildcard rank (1..13), each of which takes a wildcard to pair off.
-    int shortBefore[14], fourBefore[14], oddBefore[15];
-    shortBefore[1] = fourBefore[1] = oddBefore[1] = 0;
-    for (int r = 1; r <= 12; ++r) {
-        shortBefore[r + 1] = shortBefore[r] + (cnt[r] < 3 ? 3 - cnt[r] : 0);
-        fourBefore[r + 1] = fourBefore[r] + (cnt[r] >= 4);
-    }
-    for (int r = 1; r <= 13; ++r) oddBefore[r + 1] = oddBefore[r] + (r != laizi && cnt[r] % 2 != 0);
+    if (!m_planeSums) buildPlaneSums();
+    // The windows end at the ace, so the sums through the 2 serve only the odd groups.
+    const int* shortBefore = m_shortBefore;
+    const int* fourBefore = m_fourBefore;
+    const int* oddBefore = m_oddBefore;
     const int oddAll = oddBefore[14];
     for (int top = 12; top >= k; --top) {
         const int bottom = top - k + 1;

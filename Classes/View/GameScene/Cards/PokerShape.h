@@ -50,12 +50,22 @@ public:
     int lastNonJoker;  // rank of the last card that is not a joker, wildcards included; 0 none
     int highNatural;   // rank of the last card that is neither joker nor wildcard; 0 none
     int laizi;         // wildcard rank in force (0: none)
+    // The natural ranks at a glance: bit r set when cnt[r] is not 0, the largest and the sum of
+    // the counts; the straights and runs are read from these alone.
+    unsigned naturalMask;
+    int naturalMax, naturalSum;
     // Largest group of equal natural ranks, then the largest among the rest, and again. Only the
     // recognisers of up to eight cards look at them, so for more cards they are left at 0.
     int g, gr, s, sr, t, tr;
     static constexpr int kMostCardsWithGroups = 8;
 
 private:
+    void finishRanks();
     void finishGroups();
+    // Sums over the ranks 1 .. r-1 for the planes, made on the first plane asked for: shortfall to
+    // three, ranks of four or more, odd groups outside the wildcard rank.
+    void buildPlaneSums() const;
+    mutable bool m_planeSums = false;
+    mutable int m_shortBefore[15], m_fourBefore[15], m_oddBefore[15];
     kWeightValue runOf(int per, int type, int w) const;
 };

@@ -33,46 +33,48 @@ inline uint64_t bitsPerField16(uint64_t x) {
 // counting sort (suit, then rank) instead. Slots already holding their card are not written.
 // rankCounts, when given, receives the cards per rank and marked the cards whose suit carries
 // the wildcard mark (ascending only).
-void countingSort(CardList& cards, bool ascending, int* rankCounts = nullptr, int* marked = nullptr) {
+template <bool ascending>
+void countingSort(CardList& cards, int* rankCounts = nullptr, int* marked = nullptr) {
     const size_t size = cards.size();
     PokerObject* byKey[256];
-    // The four words of the key bits stay in registers: no store waits on the one before.
-    uint64_t k0 = 0, k1 = 0, k2 = 0, k3 = 0;
-    uint64_t shared = 0;
+    uint64_t keys[4] = {0, 0, 0, 0};
     int n = 0;
     for (size_t i = 0; i < size; ++i) {
         PokerObject* p = cards[i];
         if (!p) continue;
-        const int rank = ascending ? p->getPokerNum() : 15 - p->getPokerNum();
-        const int key = (rank << 4) | (15 - p->getPokerColor());
-        const uint64_t bit = 1ull << (key & 63);
-        const int q = key >> 6;
-        const uint64_t b0 = q == 0 ? bit : 0, b1 = q == 1 ? bit : 0, b2 = q == 2 ? bit : 0, b3 = q == 3 ? bit : 0;
-        shared |= (k0 & b0) | (k1 & b1) | (k2 & b2) | (k3 & b3);
-        k0 |= b0;
-        k1 |= b1;
-        k2 |= b2;
-        k3 |= b3;
+        const int key = ascending ? p->getOrderKey() : p->getOrderKey() ^ 0xF0;
+        keys[key >> 6] |= 1ull << (key & 63);
         byKey[key] = p;
         ++n;
     }
-    const uint64_t keys[4] = {k0, k1, k2, k3};
-    if (shared == 0) {
+    uint64_t perRank[4];
+    int distinct = 0;
+    for (int q = 0; q < 4; ++q) {
+        perRank[q] = bitsPerField16(keys[q]);
+        distinct += static_cast<int>(perRank[q] * 0x0001000100010001ull >> 48);
+    }
+    // As many keys as cards: no two cards share one.
+    if (distinct == n) {
         int at = 0;
-        uint64_t marks = 0;
         for (int q = 0; q < 4; ++q) {
             for (uint64_t x = keys[q]; x; x &= x - 1) {
                 PokerObject* p = byKey[q * 64 + __builtin_ctzll(x)];
                 if (cards[at] != p) cards[at] = p;
                 ++at;
             }
-            const uint64_t perRank = bitsPerField16(keys[q]);
-            if (rankCounts)
-                for (int f = 0; f < 4; ++f) rankCounts[q * 4 + f] = static_cast<int>((perRank >> (16 * f)) & 0xFF);
-            // A marked suit (8 and above) has a key below 8 within its rank's field.
-            marks += bitsPerField16(keys[q] & 0x00FF00FF00FF00FFull) * 0x0001000100010001ull >> 48;
+            if (rankCounts) {
+                const uint64_t w = perRank[q];
+                rankCounts[q * 4] = static_cast<int>(w & 0xFF);
+                rankCounts[q * 4 + 1] = static_cast<int>((w >> 16) & 0xFF);
+                rankCounts[q * 4 + 2] = static_cast<int>((w >> 32) & 0xFF);
+                rankCounts[q * 4 + 3] = static_cast<int>(w >> 48);
+            }
         }
-        if (marked) *marked = static_cast<int>(marks);
+        // A marked suit (8 and above) has a key below 8 within its rank's field.
+        if (marked)
+            for (int q = 0; q < 4; ++q)
+                *marked +=
+                    static_cast<int>(bitsPerField16(keys[q] & 0x00FF00FF00FF00FFull) * 0x0001000100010001ull >> 48);
     } else {
         PokerObject* present[kSortOnStack];
         unsigned char suitKey[kSortOnStack], rankKey[kSortOnStack], bySuit[kSortOnStack];
@@ -129,7 +131,7 @@ void longSort(CardList& cards, bool ascending) {
 void sortCards(CardList& cards, bool ascending) {
     if (cards.size() < 2) return;
     if (cards.size() <= kSortOnStack)
-        countingSort(cards, ascending);
+        ascending ? countingSort<true>(cards) : countingSort<false>(cards);
     else
         longSort(cards, ascending);
 }
@@ -177,7 +179,7 @@ void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
     }
     int rankCounts[16];
     int marked = 0;
-    countingSort(cards, true, rankCounts, &marked);
+    countingSort<true>(cards, rankCounts, &marked);
     shape.readRankCounts(rankCounts, marked, laizi);
 }
 

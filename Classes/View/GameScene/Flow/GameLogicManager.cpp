@@ -1,20 +1,200 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
-#include "Control/Net/MsgLordGameRequest.h"
-#include "View/GameScene/Cards/PokerUtil.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/GameChatData.h"
+#include "Control/Data/GameStartData.h"
+#include "Control/Data/GameSubstituteData.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/ZQCSound/GameSoundManager.h"
+#include "Control/ZQDataManager.h"
+#include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Cards/PokerObject.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/GameScene/Seats/RoomInfo.h"
+#include "base/Configuration.h"
+#include "base/Console.h"
 
 namespace {
-GameLogicManager* g_logic = nullptr;
+GameLogicManager* g_instance = nullptr;
 }
 
 GameLogicManager* GameLogicManager::getInstance() {
-    if (!g_logic) g_logic = new GameLogicManager();
-    return g_logic;
+    if (!g_instance) g_instance = new GameLogicManager();
+    return g_instance;
 }
 
 void GameLogicManager::destroyInstance() {
-    if (g_logic) g_logic->release();
-    g_logic = nullptr;
+    if (g_instance) g_instance->release();
+    g_instance = nullptr;
+}
+
+GameLogicManager::GameLogicManager() {
+    m_LastOutCardUser = -1;
+    m_Multiple = 1;
+    m_BaseMultiple = 1;
+    m_GameState = kGameStateIdle;
+    m_CurInvitePlayType = 2;
+    m_pCanDaoju = true;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/backpack.plist");
+}
+
+GameLogicManager::~GameLogicManager() {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("res/Images/Lobby/backpack.plist");
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void GameLogicManager::dataDistributedLogic(int type, BaseMessage* message) {
+    if (!message) return;
+    switch (type) {
+        case 0x06010E:
+            ProcessChat(static_cast<GameChatData*>(message));
+            break;
+        case 0x06010F:
+            ProcessSubstitute(static_cast<GameSubstituteData*>(message));
+            break;
+        case 0x060117:
+            ProcessCommonGameOver(reinterpret_cast<GameOverCommonData*>(message));
+            break;
+        case 0x060203:
+            ProcessMatchPerformance(reinterpret_cast<MatchPerformance*>(message));
+            break;
+        case 0x060231:
+            ProcessMatchGameOver(reinterpret_cast<MatchGameOver*>(message));
+            break;
+        case 0x070101:
+            ProcessStartGame(static_cast<GameStartData*>(message));
+            break;
+        case 0x070103:
+            ProcessOutCard(reinterpret_cast<PlayCardData*>(message));
+            break;
+        case 0x070104:
+            ProcessGameOver(reinterpret_cast<LordGameOverData*>(message));
+            break;
+        case 0x07010D:
+            ProcessCallLoard(reinterpret_cast<CallLordData*>(message));
+            break;
+        case 0x07010E:
+            ProcessGrabLoard(reinterpret_cast<GrabLordData*>(message));
+            break;
+        case 0x07010F:
+            ProcessMinPai(reinterpret_cast<MingPaiData*>(message));
+            break;
+        case 0x070112:
+            ProcessJiaBei(reinterpret_cast<JiaBeiData*>(message));
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLogicManager::resetGameInfo(bool keepMatchNotices, bool keepSeats) {
+    m_LandLordId = 0;
+    clearLastPlayPokers();
+    setLaiziNumber(0);
+    m_LastOutCardUser = -1;
+    if (m_pUIMyCardLayer) m_pUIMyCardLayer->reset();
+    if (m_pUIGameTopMenuLayer) {
+        ZQDataManager* data = ZQDataManager::getInstance();
+        RoomInfo* bar = m_pUIgameScene ? m_pUIgameScene->getRoomInfo() : nullptr;
+        if (m_CurRoomType == 1) {
+            m_BaseMultiple = m_Multiple = data->m_curMatchRoom.getBaseFan();
+        } else if (m_CurRoomType == 3) {
+            GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+            m_BaseMultiple = invite->getBaseMultiple();
+            if (bar) bar->updateBase(invite->getBaseFortone());
+            m_Multiple = m_BaseMultiple;
+        } else {
+            m_BaseMultiple = m_Multiple = data->m_curGameRoom.getMultiple();
+        }
+        if (bar) bar->updateMultiple(m_Multiple);
+    }
+    if (m_pUIgameScene) {
+        m_pUIgameScene->setSubstituteEnable(false);
+        m_pUIgameScene->removeChooseLaiziTable();
+        m_pUIgameScene->hideChatMenuBtn();
+        if (!keepMatchNotices) {
+            m_pUIgameScene->hideMatchNoticeDlg();
+            m_pUIgameScene->hideMatchNoticeDlg2();
+            m_pUIgameScene->hideMatchPromotion();
+            m_pUIgameScene->hideMatchTipsToast();
+        }
+        m_pUIgameScene->hideInvitePSWToast();
+    }
+    if (m_pUIGamePlayerLayer) {
+        NpcPlayer* left = leftSeat();
+        NpcPlayer* right = rightSeat();
+        if (!keepSeats) {
+            m_pUIGamePlayerLayer->resetAllData();
+            if (left) left->resetAllData();
+            if (right) right->resetAllData();
+        }
+        m_pUIGamePlayerLayer->reset(keepSeats);
+        if (left) left->clearOutCard();
+        if (right) right->clearOutCard();
+    }
+    closeFrontGlobalUI();
+}
+
+void GameLogicManager::resetInstanceData() {
+    m_Multiple = 1;
+    m_CurInvitePlayType = 2;
+    m_BaseMultiple = 1;
+    forgetTableLayers();
+    m_IsGameStart = m_IsXuJu = m_IsInviteFightOver = m_IsMatchOver = m_IsGameOver = false;
+    m_CurOutCardUser = 0;
+    m_LastOutCardUser = -1;
+    m_LandLordId = m_LeftUserId = m_RightUserId = 0;
+    m_StepTime = m_JiaBeiTime = 0;
+    m_pGlobelTag = 0;
+    m_pNoCallCount = 0;
+    m_GameState = kGameStateIdle;
+}
+
+void GameLogicManager::forgetTableLayers() {
+    m_pUIgameScene = nullptr;
+    m_pUIGameTopMenuLayer = nullptr;
+    m_pUIGamePlayerLayer = nullptr;
+    m_pUIMyCardLayer = nullptr;
+    m_pUIGameOverLayer = nullptr;
+    m_pUIMatchResultLayer = nullptr;
+    m_pUIToast = nullptr;
+    m_pMingPaiLayer = nullptr;
+    m_pDialog = nullptr;
+    m_dealDelayPlayId = 0;
+}
+
+int GameLogicManager::getPlaySite(int userId) const {
+    if (userId == m_LeftUserId) return 2;
+    if (userId == m_RightUserId) return 1;
+    return 0;
+}
+
+bool GameLogicManager::isAtTable(int userId) const {
+    if (userId == 0) return false;
+    return userId == UserData::getInstance()->getUserID() || userId == m_LeftUserId || userId == m_RightUserId;
+}
+
+NpcPlayer* GameLogicManager::leftSeat() const {
+    return m_pUIGamePlayerLayer ? m_pUIGamePlayerLayer->getnpcLeft() : nullptr;
+}
+
+NpcPlayer* GameLogicManager::rightSeat() const {
+    return m_pUIGamePlayerLayer ? m_pUIGamePlayerLayer->getnpcRight() : nullptr;
+}
+
+bool GameLogicManager::isWildcardRoom() const {
+    return m_CurRoomType == 4 || (m_CurRoomType == 3 && m_CurInvitePlayType == 4);
+}
+
+bool GameLogicManager::ownIsLandlord() const {
+    return m_LandLordId != 0 && m_LandLordId == UserData::getInstance()->getUserID();
 }
 
 BackpackDataStruct GameLogicManager::getBackPackInfoByFid(int itemId) const {
@@ -22,17 +202,102 @@ BackpackDataStruct GameLogicManager::getBackPackInfoByFid(int itemId) const {
     return it == m_backPackInfo.end() ? BackpackDataStruct() : it->second;
 }
 
-void GameLogicManager::requestPass() {
-    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->setShowPlayCardFrame(false);
-    MsgLordGameRequest::sendTurnOutPoker("0");
+void GameLogicManager::minusPropNumOfGame(int itemId) {
+    auto it = m_backPackInfo.find(itemId);
+    if (it != m_backPackInfo.end() && it->second.MagicCount >= 1) --it->second.MagicCount;
 }
 
-void GameLogicManager::requestMinPai(std::vector<PokerObject*>* cards) {
-    kPokerUint_8* bytes = PokerUtil::getPokersFromArr(cards);
-    if (bytes) {
-        PokerUtil::changeDataToSever(*bytes);
-        MsgLordGameRequest::sendSelfMingPai(true, reinterpret_cast<const char*>(bytes->pData));
-        delete bytes;
-    }
-    setGameState(9);
+int GameLogicManager::GradeToNumber(int grade, int half) {
+    if (grade < 1 || grade > 9) return 0;
+    return half == 0 ? 2 * grade : 2 * grade - 1;
 }
+
+void GameLogicManager::playBaoJinAgain(float) {
+    if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playEffectWithKey("baojin");
+}
+
+void GameLogicManager::canceluseKeepWin(eng::Ref*) {
+    if (m_pDialog) {
+        m_pDialog->removeFromParentAndCleanup(true);
+        m_pDialog = nullptr;
+    }
+    if (m_IsShowOffice) {
+        if (m_pUIgameScene) m_pUIgameScene->showOffice(0);
+        m_IsShowOffice = false;
+    }
+    if (eng::Scene* scene = runningScene())
+        if (eng::Node* relief = scene->getChildByTag(kTableReliefGrant)) relief->setVisible(true);
+}
+
+void GameLogicManager::autoTestStartGame(float) {
+    if (eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt() > 1)
+        MsgGameCommonRequest::sendSubstituteRequest(0, 1);
+}
+
+void GameLogicManager::autoTestEndGame(float) {
+    if (eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt() != 2) return;
+    if (m_pUIgameScene) m_pUIgameScene->endGameOverTime();
+    TopMenuReturnCallback(nullptr);
+}
+
+// ---------------------------------------------------------------- chat and trustee
+
+void GameLogicManager::ProcessChat(GameChatData* data) {
+    if (!data || !m_pUIgameScene) return;
+    m_pUIgameScene->showChatContent(getPlaySite(data->getFromUserID()), data->getChatContent());
+}
+
+void GameLogicManager::ProcessSubstitute(GameSubstituteData* data) {
+    if (!data || data->getUserID() != UserData::getInstance()->getUserID()) return;
+    removeToast();
+    const bool on = data->getType() == 0;
+    if (m_pUIMyCardLayer) m_pUIMyCardLayer->setSubtitude(on);
+    if (m_pUIgameScene) m_pUIgameScene->setSubstituteEnable(!on);
+    if (on) {
+        if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->hideAllBtnFrame();
+        return;
+    }
+    if (m_CurOutCardUser != 0) return;
+    if (m_pUIMyCardLayer) m_pUIMyCardLayer->removeMyOutCards();
+    switch (m_GameState) {
+        case kGameStateCallLord:
+            showMyJDZFrame(m_pNoCallCount);
+            break;
+        case kGameStateGrabLord:
+            showMyQDZFrame();
+            break;
+        case kGameStateMingPai:
+            showMyMinPaiFrame();
+            break;
+        case kGameStatePlaying:
+            showMyPlayBtnFrame();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLogicManager::onClockTimeOut() {
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->hideAllBtnFrame();
+    if (m_pUIgameScene) m_pUIgameScene->removeChooseLaiziTable();
+    const bool autoPlay = m_pUIMyCardLayer && m_pUIMyCardLayer->getIsAutoPlay();
+    if (!autoPlay) {
+        if (m_GameState == kGameStateMingPai && getPlaySite(m_LandLordId) == 0) {
+            requestNoMinPai();
+        } else if ((m_GameState == kGameStateCallLord || m_GameState == kGameStateGrabLord) && m_CurOutCardUser == 0) {
+            MsgGameCommonRequest::sendSubstituteRequest(0, 1);
+        } else if (m_GameState == kGameStatePlaying && m_CurOutCardUser == 0) {
+            if (m_pUIMyCardLayer && m_pUIMyCardLayer->checkNoBiggerTips())
+                requestPass();
+            else
+                MsgGameCommonRequest::sendSubstituteRequest(0, 1);
+        }
+    }
+    if (m_CurRoomType == 3 && m_GameState <= 2) {
+        m_GameState = kGameStateIdle;
+        m_IsInviteFightOver = true;
+        if (!m_pUIGameOverLayer && m_pUIgameScene) m_pUIgameScene->onInviteFightWaitTimeUp();
+    }
+}
+
+void GameLogicManager::TopMenuTrusteeCallback(eng::Ref*) { MsgGameCommonRequest::sendSubstituteRequest(0, 0); }

@@ -2,107 +2,250 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "View/GameScene/Cards/kWeightValue.h"
-#include "base/Console.h"
 #include "base/Ref.h"
 
+class BaseMessage;
+class CallLordData;
+class CommDialog;
 class GameBasicScene;
+class GameChatData;
+class GameOverCommonData;
+class GameOverLayer;
 class GamePlayerLayer;
 class GameStartData;
+class GameSubstituteData;
 class GameTopMenuLayer;
+class GrabLordData;
+class JiaBeiData;
+class LordGameOverData;
+class MatchGameOver;
+class MatchPerformance;
+class MatchResultLayer;
+class MingPaiData;
+class MingPaiLayer;
 class MyCardsLayer;
+class NpcPlayer;
+class PlayCardData;
 class PokerObject;
 namespace eng {
 class Node;
 }
 
-// The game-flow controller of the card table (least form: the properties and operations the
-// global network handlers use; the operations record that they were called).
+// A private-room action of one player, as the server reports it.
+struct RoomUserActionStruct {
+    int GamezoneID = 0;
+    int RoomID = 0;
+    int UserID = 0;
+    short Act = 0;
+    short ToSeat = 0;
+    short reasonType = 0;
+};
+
+// Flow states of the table.
+enum kGameState : int {
+    kGameStateInviteWait = 1,
+    kGameStateCallLord = 4,
+    kGameStateGrabLord = 5,
+    kGameStateMingPai = 6,
+    kGameStateJiaBei = 7,
+    kGameStatePlaying = 9,
+    kGameStateIdle = 10,
+    kGameStateMatchHandOver = 11,
+};
+
+// The game-flow controller of the card table: one object for the whole run holding the state of
+// the hand being played and plain pointers to the table's layers. The scene owns the layers; the
+// controller forgets them whenever the scene leaves the stage (onExit) and when the player leaves.
+// Seats: 0 own, 1 right, 2 left.
 class GameLogicManager : public eng::Ref {
 public:
     static GameLogicManager* getInstance();
-    // Drops the instance; the next getInstance() makes a fresh one.
+    // Back to a fresh controller (the next getInstance builds one).
     static void destroyInstance();
+    ~GameLogicManager() override;
 
-    virtual eng::Node* getpDialog() const { return m_pDialog; }
-    virtual void setpDialog(eng::Node* v) { m_pDialog = v; }
-    virtual GameBasicScene* getpUIgameScene() const { return m_pUIgameScene; }
-    virtual void setpUIgameScene(GameBasicScene* v) { m_pUIgameScene = v; }
-    virtual MyCardsLayer* getpUIMyCardLayer() const { return m_pUIMyCardLayer; }
-    virtual void setpUIMyCardLayer(MyCardsLayer* v) { m_pUIMyCardLayer = v; }
-    virtual int getMultiple() const { return m_Multiple; }
-    virtual void setMultiple(int v) { m_Multiple = v; }
-    virtual int getBaseMultiple() const { return m_BaseMultiple; }
-    virtual void setBaseMultiple(int v) { m_BaseMultiple = v; }
-    virtual int getCurRoomType() const { return m_CurRoomType; }
-    virtual void setCurRoomType(int v) { m_CurRoomType = v; }
-    virtual int getCurInvitePlayType() const { return m_CurInvitePlayType; }
-    virtual void setCurInvitePlayType(int v) { m_CurInvitePlayType = v; }
-    virtual int getCurRoomBase() const { return m_CurRoomBase; }
-    virtual void setCurRoomBase(int v) { m_CurRoomBase = v; }
-    virtual std::string getCurJinDu() const { return m_CurJinDu; }
-    virtual void setCurJinDu(std::string v) { m_CurJinDu = v; }
-    virtual int getnSevenDayRPTime() const { return m_nSevenDayRPTime; }
-    virtual void setnSevenDayRPTime(int v) { m_nSevenDayRPTime = v; }
-    virtual bool getpIsThisRoundResume() const { return m_pIsThisRoundResume; }
-    virtual void setpIsThisRoundResume(bool v) { m_pIsThisRoundResume = v; }
-    virtual GameTopMenuLayer* getpUIGameTopMenuLayer() const { return m_pUIGameTopMenuLayer; }
-    virtual void setpUIGameTopMenuLayer(GameTopMenuLayer* v) { m_pUIGameTopMenuLayer = v; }
-    virtual GamePlayerLayer* getpUIGamePlayerLayer() const { return m_pUIGamePlayerLayer; }
-    virtual void setpUIGamePlayerLayer(GamePlayerLayer* v) { m_pUIGamePlayerLayer = v; }
-    // Seats as seen from the own player: 0 self, 1 right, 2 left; -1 nobody has played this round.
-    virtual int getCurOutCardUser() const { return m_CurOutCardUser; }
-    virtual void setCurOutCardUser(int v) { m_CurOutCardUser = v; }
-    virtual int getLastOutCardUser() const { return m_LastOutCardUser; }
-    virtual void setLastOutCardUser(int v) { m_LastOutCardUser = v; }
-    virtual int getGameState() const { return m_GameState; }
-    virtual void setGameState(int v) { m_GameState = v; }
+    ZQ_PROPERTY(CommDialog*, pDialog)
+    ZQ_PROPERTY_IS(ShowOffice)
+    ZQ_PROPERTY(GameBasicScene*, pUIgameScene)
+    ZQ_PROPERTY(GameTopMenuLayer*, pUIGameTopMenuLayer)
+    ZQ_PROPERTY(GamePlayerLayer*, pUIGamePlayerLayer)
+    ZQ_PROPERTY(MyCardsLayer*, pUIMyCardLayer)
+    ZQ_PROPERTY(eng::Node*, pUIToast)
+    ZQ_PROPERTY(GameOverLayer*, pUIGameOverLayer)
+    ZQ_PROPERTY(MatchResultLayer*, pUIMatchResultLayer)
+    ZQ_PROPERTY(MingPaiLayer*, pMingPaiLayer)
+    ZQ_PROPERTY_IS(GameStart)
+    ZQ_PROPERTY(int, CurOutCardUser)
+    ZQ_PROPERTY(int, LastOutCardUser)
+    ZQ_PROPERTY(int, LandLordId)
+    ZQ_PROPERTY(int, StepTime)
+    ZQ_PROPERTY(int, JiaBeiTime)
+    ZQ_PROPERTY(int, Multiple)
+    ZQ_PROPERTY(int, BaseMultiple)
+    ZQ_PROPERTY_IS(XuJu)
+    ZQ_PROPERTY_IS(InviteFightOver)
+    ZQ_PROPERTY_IS(MatchOver)
+    ZQ_PROPERTY_IS(GameOver)
+    ZQ_PROPERTY(int, pGlobelTag)
+    ZQ_PROPERTY(int, pNoCallCount)
+    ZQ_PROPERTY_IS(NewGameOver)
+    ZQ_PROPERTY(int, GameState)
+    ZQ_PROPERTY(int, CurRoomType)
+    ZQ_PROPERTY(int, CurInvitePlayType)
+    ZQ_PROPERTY(int, CurRoomBase)
+    ZQ_PROPERTY(std::string, CurJinDu)
+    ZQ_PROPERTY(int, LeftUserId)
+    ZQ_PROPERTY(int, RightUserId)
+    ZQ_PROPERTY(int, FristUserId)
+    ZQ_PROPERTY(int, nSevenDayRPTime)
+    ZQ_PROPERTY(bool, pIsThisRoundResume)
+    ZQ_PROPERTY(bool, pCanDaoju)
 
-    // The weight of the last hand played in this round, {0, 0, 0} when there is none.
+public:
+    // --- dispatch, resets, seats ---
+    // Hands a table message to its handler; the caller keeps and deletes the record.
+    void dataDistributedLogic(int type, BaseMessage* message);
+    void resetGameInfo(bool keepMatchNotices, bool keepSeats);
+    void resetInstanceData();
+    // Lets go of every layer of the table scene (the scene is leaving the stage).
+    void forgetTableLayers();
+    int getPlaySite(int userId) const;
+    // Whether the user sits at this table (own seat or an opponent's).
+    bool isAtTable(int userId) const;
     void SetLastPlayPokers(kWeightValue w) { m_lastPlayPokers = w; }
     kWeightValue GetLastPlayPokers() const { return m_lastPlayPokers; }
     void clearLastPlayPokers() { m_lastPlayPokers = kWeightValue{0, 0, 0}; }
 
+    // The table's items by item id; records are replaced per id and never removed.
+    std::map<int, BackpackDataStruct>& getBackPackInfoMap() { return m_backPackInfo; }
+    BackpackDataStruct getBackPackInfoByFid(int itemId) const;
+    void minusPropNumOfGame(int itemId);
+    static int GradeToNumber(int grade, int half);
+
+    void playBaoJinAgain(float dt);
+    void canceluseKeepWin(eng::Ref* sender);
+    void autoTestStartGame(float dt);
+    void autoTestEndGame(float dt);
+
+    // --- start of a hand ---
+    void ProcessStartGame(GameStartData* start);
+    void ProcessMatchStart(GameStartData* start);
+
+    // --- bidding ---
+    void ProcessCallLoard(CallLordData* data);
+    void ProcessGrabLoard(GrabLordData* data);
+    void ProcessMinPai(MingPaiData* data);
+    void ProcessJiaBei(JiaBeiData* data);
+    void onLaiZiAnimEnd();
+
+    // --- own frames and requests ---
+    void requestEnterGame(bool withGuide);
+    void requestBackGame();
+    void sendQuickStartGame();
+    void requestContinueGame();
     // Hides the own play buttons and sends the pass (7.1.3 with the card string "0").
     void requestPass();
     // Sends the open-hand request with the cards in wire form and moves to the playing state.
     void requestMinPai(std::vector<PokerObject*>* cards);
-    // Least forms of the table flow that is not built yet: each writes one log line naming the call.
-    // The wildcard reveal of the own hand has ended.
-    void onLaiZiAnimEnd() { eng::log("GameLogicManager::onLaiZiAnimEnd"); }
+    void requestNoMinPai();
+    void showMyJDZFrame(int noCallCount);
+    void showMyQDZFrame();
+    void showMyMinPaiFrame();
+    void showMyJiaBeiFrame();
+    void showMyPlayBtnFrame();
+    void showClockByUserId(int userId, bool shortClock, bool addDoubleTime);
+    void showTimeAndBtn(eng::Node* node);
+    void dealMyPoker(std::string cards, bool laidOut);
+    void setSetingEnble(bool enabled);
+    void showRoomBaseTx();
 
-    void requestBackGame() { eng::log("GameLogicManager::requestBackGame"); }
-    void showMatchStatusView() { eng::log("GameLogicManager::showMatchStatusView"); }
-    void showMatchWaitForOtherView() { eng::log("GameLogicManager::showMatchWaitForOtherView"); }
-    void onInvitePlayerResume(int userId) { eng::log("GameLogicManager::onInvitePlayerResume %d", userId); }
-    void onInviteResumeNotPlay() { eng::log("GameLogicManager::onInviteResumeNotPlay"); }
-    void ProcessResumeGame(GameStartData*) { eng::log("GameLogicManager::ProcessResumeGame"); }
-    void ProcessMatchStart(GameStartData*) { eng::log("GameLogicManager::ProcessMatchStart"); }
-    void ProcessMatchResume(GameStartData*) { eng::log("GameLogicManager::ProcessMatchResume"); }
+    // --- time-out, trustee, chat ---
+    void onClockTimeOut();
+    void TopMenuTrusteeCallback(eng::Ref* sender = nullptr);
+    void ProcessSubstitute(GameSubstituteData* data);
+    void ProcessChat(GameChatData* data);
 
-    // The table's items by item id; records are replaced per id and never removed.
-    std::map<int, BackpackDataStruct>& getBackPackInfoMap() { return m_backPackInfo; }
-    BackpackDataStruct getBackPackInfoByFid(int itemId) const;
+    // --- playing, multiples, effects ---
+    void ProcessOutCard(PlayCardData* data);
+    void showBeBombAction(int bomberUserId, int handType);
+    void showSpecialCardAnimation(int site, int lastSite, int handType, int cardCount);
+    bool playSpecialCardEffect(int site, std::vector<PokerObject*>* cards);
+    void showX2Animation();
+    void showX4Animation();
+    void onX2AnimationEnd();
+    void showBombAction(eng::Node* node, int bomberUserId);
+    static void updateLaiziCards(std::vector<PokerObject*>* realCards, std::vector<PokerObject*>* countedCards);
+    void updateMyLaiZiCards();
+
+    // --- end of a hand ---
+    void ProcessGameOver(LordGameOverData* data);
+    void ProcessCommonGameOver(GameOverCommonData* data);
+
+    // --- popups and toasts ---
+    void closeFrontGlobalUI();
+    void UserInfoCloseCallBack(eng::Ref* sender = nullptr);
+    void GameSettingCloseCallBack(eng::Ref* sender = nullptr);
+    void removeGameOverView();
+    void showToast(const std::string& text, float seconds, bool lowered);
+    void removeToast();
+    void showWaitForStartToast();
+
+    // --- resume ---
+    void ProcessResumeGame(GameStartData* start);
+    void ProcessMatchResume(GameStartData* start);
+
+    // --- leaving ---
+    void TopMenuReturnCallback(eng::Ref* sender = nullptr);
+    void exitGame(eng::Ref* sender);
+    void cancelExit(eng::Ref* sender);
+    void useKeepWin(eng::Ref* sender);
+
+    // --- match ---
+    void ProcessMatchGameOver(MatchGameOver* data);
+    void ProcessMatchPerformance(MatchPerformance* data);
+    void showMatchStatusView();
+    void showMatchWaitForOtherView();
+    void MatchResultCloseCallBack(eng::Ref* sender = nullptr);
+    void exitMatch(eng::Ref* sender);
+
+    // --- private room ---
+    void GameInviteKnockOutCallBack(int userId, int seat);
+    void knockUser(eng::Ref* sender);
+    void requestKnockUser();
+    void GameInviteFriendCallBack(eng::Ref* sender = nullptr);
+    void GameOverInviteRecordCallBack(eng::Ref* sender = nullptr);
+    void InviteRecordCloseCallBack(eng::Ref* sender = nullptr);
+    void ProcessRoomUserAction(RoomUserActionStruct action);
+    void onInvitePlayerResume(int userId);
+    void onInviteResumeNotPlay();
+    bool isInviteGameAndNoStart() const;
+
+    // --- after the hand, table windows ---
+    void showPlayerInfo(int site);
+    void TopMenuSetCallback(eng::Ref* sender = nullptr);
+    void TopMenuRuleCallback(eng::Ref* sender = nullptr);
+    void GameOverCloseCallBack(eng::Ref* sender = nullptr);
+    void GameOverContinueCallBack(eng::Ref* sender = nullptr);
+    void HideGameOverBarCallBack(eng::Ref* sender = nullptr);
+
+    // The opponents' seats, through the own seat layer (null while there is none).
+    NpcPlayer* leftSeat() const;
+    NpcPlayer* rightSeat() const;
 
 private:
-    GameLogicManager() = default;
-    eng::Node* m_pDialog = nullptr;
-    GameBasicScene* m_pUIgameScene = nullptr;
-    MyCardsLayer* m_pUIMyCardLayer = nullptr;
-    int m_Multiple = 1;
-    int m_BaseMultiple = 1;
-    int m_CurRoomType = 0;
-    int m_CurInvitePlayType = 2;
-    int m_CurRoomBase = 0;
-    std::string m_CurJinDu;
-    int m_nSevenDayRPTime = 0;
-    bool m_pIsThisRoundResume = false;
+    GameLogicManager();
+    bool isWildcardRoom() const;
+    bool ownIsLandlord() const;
+    void applyPlayerMultiple(int factor, int doublerSite);
+    void restoreLastPlay(GameStartData* start, bool wildcards);
+    void lowCardsWarning(bool ownToo);
+    void openConfirm(CommDialog* dialog);
+    // The play id the pending deal delay was armed for (0: none pending).
+    int m_dealDelayPlayId = 0;
+
     std::map<int, BackpackDataStruct> m_backPackInfo;
-    GameTopMenuLayer* m_pUIGameTopMenuLayer = nullptr;
-    GamePlayerLayer* m_pUIGamePlayerLayer = nullptr;
-    int m_CurOutCardUser = 0;
-    int m_LastOutCardUser = -1;
-    int m_GameState = 10;
     kWeightValue m_lastPlayPokers{0, 0, 0};
 };

@@ -1,0 +1,616 @@
+// The table's receiver: the routing tables and the readers of the table messages.
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQToast.h"
+#include "Control/Data/CallLordData.h"
+#include "Control/Data/GameChatData.h"
+#include "Control/Data/GameStartData.h"
+#include "Control/Data/GameSubstituteData.h"
+#include "Control/Data/GrabLordData.h"
+#include "Control/Data/JiaBeiData.h"
+#include "Control/Data/LordGameOverData.h"
+#include "Control/Data/MagicUseInfo.h"
+#include "Control/Data/MatchGameOver.h"
+#include "Control/Data/MatchPerformance.h"
+#include "Control/Data/MingPaiData.h"
+#include "Control/Data/PlayCardData.h"
+#include "Control/Data/PropUseInfoData.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/NetLog.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "Control/ZQDataManager.h"
+#include "View/GameScene/Cards/PokerUtil.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/RoomInfo.h"
+#include "base/Console.h"
+
+namespace {
+
+constexpr int kTablePlayers = 3;
+
+SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+GameLogicManager* logic() { return GameLogicManager::getInstance(); }
+
+// A card string of the message as a new card list (the list belongs to the message).
+std::vector<PokerObject*>* readCards(SocketClient* s) {
+    long length = 0;
+    const char* data = s->ReadData(length);
+    std::string bytes = data && length > 0 ? std::string(data, size_t(length)) : std::string();
+    return PokerUtil::getSeverData(bytes.empty() ? nullptr : &bytes[0], int(bytes.size()));
+}
+
+std::string readText(SocketClient* s) {
+    const char* t = s->ReadString();
+    return t ? std::string(t) : std::string();
+}
+
+template <class L>
+void sizeList(L& list, int count) {
+    list.assign(size_t(count > 0 ? count : 0), typename L::value_type());
+}
+
+}  // namespace
+
+// Table messages: read into a record and handed to the controller. Chat, the start of a hand and
+// the match standing are never dropped; the others only belong to the hand being played.
+const GameBasicScene::Route GameBasicScene::kTableRoutes[] = {
+    {0x06010E, &GameBasicScene::readAs<GameChatData, &GameBasicScene::parseGameChat>},
+    {0x06010F, &GameBasicScene::readAs<GameSubstituteData, &GameBasicScene::parseGameSubstitute>},
+    {0x060203, &GameBasicScene::readAs<MatchPerformance, &GameBasicScene::parseMatchPerformance>},
+    {0x060231, &GameBasicScene::readAs<MatchGameOver, &GameBasicScene::parseIMatchGameOver>},
+    {0x070101, &GameBasicScene::readAs<GameStartData, &GameBasicScene::parseStartGame>},
+    {0x070103, &GameBasicScene::readAs<PlayCardData, &GameBasicScene::parsePlayCard>},
+    {0x070104, &GameBasicScene::readAs<LordGameOverData, &GameBasicScene::parseGameOver>},
+    {0x07010D, &GameBasicScene::readAs<CallLordData, &GameBasicScene::parseCallLord>},
+    {0x07010E, &GameBasicScene::readAs<GrabLordData, &GameBasicScene::parseGrabLord>},
+    {0x07010F, &GameBasicScene::readAs<MingPaiData, &GameBasicScene::parseMingPai>},
+    {0x070112, &GameBasicScene::readAs<JiaBeiData, &GameBasicScene::parseJiaBei>},
+    {0x110305, &GameBasicScene::readAs<PropUseInfoData, &GameBasicScene::parsePropUseToInfo>},
+};
+
+// Messages the scene (or one of its windows) handles itself.
+const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
+    {0x010134, &GameBasicScene::handleBasicInfo},
+    {0x010136, &GameBasicScene::handleIgnored},  // game record: read by the profile window
+    {0x010137, &GameBasicScene::handleIgnored},  // new items: shown in the lobby
+    {0x01013F, &GameBasicScene::handleFriendPage},
+    {0x010143, &GameBasicScene::handleBuddyList},
+    {0x010149, &GameBasicScene::handleTaskList},
+    {0x01014A, &GameBasicScene::handleOfficeInfo},
+    {0x01014D, &GameBasicScene::handleVipDesc},
+    {0x01014E, &GameBasicScene::handleOfficePrivilege},
+    {0x010150, &GameBasicScene::handleIgnored},  // game record, second form
+    {0x010209, &GameBasicScene::handleIgnored},  // broadcasts: the banner reads its own feed
+    {0x060131, &GameBasicScene::handleInviteFight},
+    {0x060137, &GameBasicScene::handleRoomUserAction},
+    {0x060138, &GameBasicScene::handleIgnored},  // score record of the private room
+    {0x060139, &GameBasicScene::handleEnterRoomNotify},
+    {0x060235, &GameBasicScene::handleMatchBegin},
+    {0x11030B, &GameBasicScene::handleMagicUse},
+    {0x110310, &GameBasicScene::handleIgnored},  // gift-pack contents
+    {0x640103, &GameBasicScene::handleIgnored},  // charge result
+    {0x640110, &GameBasicScene::handleIgnored},  // quick-charge menu
+    {0x640115, &GameBasicScene::handleIgnored},  // charge menu
+};
+
+void GameBasicScene::onMsgRecv(int type) {
+    for (const Route& r : kTableRoutes) {
+        if (r.type != type) continue;
+        BaseMessage* record = (this->*r.read)();
+        if (record) {
+            logic()->dataDistributedLogic(type, record);
+            delete record;
+        }
+        return;
+    }
+    for (const SceneRoute& r : kSceneRoutes) {
+        if (r.type != type) continue;
+        (this->*r.handle)(type);
+        return;
+    }
+    eng::log("GameBasicScene: unrouted message 0x%06X", type);
+}
+
+bool GameBasicScene::fromTable(int userId, const char* what) const {
+    if (logic()->isAtTable(userId)) return true;
+    eng::log("GameBasicScene: %s about user %d, who is not at this table, dropped", what, userId);
+    return false;
+}
+
+template <class T>
+T* GameBasicScene::dropStale(T* record, int playId, const char* what) {
+    SocketClient* s = sock();
+    if (s && s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: %s shorter than its fields, dropped", what);
+        delete record;
+        return nullptr;
+    }
+    if (playId != GameGlobalDataManager::getInstance()->getCurPlayId()) {
+        delete record;
+        return nullptr;
+    }
+    return record;
+}
+
+CallLordData* GameBasicScene::parseCallLord() {
+    SocketClient* s = sock();
+    auto* d = new CallLordData();
+    d->setGamePlayId(s->ReadInt());
+    d->setUserIdJiaoFen(s->ReadInt());
+    d->setJiaoFlag(s->ReadChar());
+    d->setNextPlayer(s->ReadInt());
+    d->basePokers = readCards(s);
+    d->setNextAction(s->ReadChar());
+    d = dropStale(d, d->getGamePlayId(), "call");
+    if (d && !fromTable(d->getUserIdJiaoFen(), "call")) {
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+GrabLordData* GameBasicScene::parseGrabLord() {
+    SocketClient* s = sock();
+    auto* d = new GrabLordData();
+    d->setGamePlayId(s->ReadInt());
+    d->setUserIdQiangDiZhu(s->ReadInt());
+    d->setIsGrab(s->ReadChar());
+    d->setIsQiangDiZhuOver(s->ReadChar());
+    d->setNextPlayer(s->ReadInt());
+    d->basePokers = readCards(s);
+    d = dropStale(d, d->getGamePlayId(), "grab");
+    if (d && !fromTable(d->getUserIdQiangDiZhu(), "grab")) {
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+MingPaiData* GameBasicScene::parseMingPai() {
+    SocketClient* s = sock();
+    auto* d = new MingPaiData();
+    d->setGamePlayId(s->ReadInt());
+    d->setUserID(s->ReadInt());
+    d->mingPokers = readCards(s);
+    d = dropStale(d, d->getGamePlayId(), "open hand");
+    if (d && !fromTable(d->getUserID(), "open hand")) {
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+JiaBeiData* GameBasicScene::parseJiaBei() {
+    SocketClient* s = sock();
+    auto* d = new JiaBeiData();
+    d->setGamePlayId(s->ReadInt());
+    d->setUserID(s->ReadInt());
+    d->setFlag(s->ReadChar());
+    d->setNextAction(s->ReadChar());
+    d->setNextPlay(s->ReadInt());
+    d = dropStale(d, d->getGamePlayId(), "double");
+    // The phase-over notice (flag 3) names no player of its own.
+    if (d && d->getFlag() != 3 && !fromTable(d->getUserID(), "double")) {
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+PlayCardData* GameBasicScene::parsePlayCard() {
+    SocketClient* s = sock();
+    auto* d = new PlayCardData();
+    d->setGamePlayId(s->ReadInt());
+    d->setUserID(s->ReadInt());
+    d->outPokers = readCards(s);
+    d->setNextPlayer(s->ReadInt());
+    d->realPokers = readCards(s);
+    d->setType(s->ReadChar());
+    d->setValue(s->ReadChar());
+    d = dropStale(d, d->getGamePlayId(), "play");
+    if (d && !fromTable(d->getUserID(), "play")) {
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+GameSubstituteData* GameBasicScene::parseGameSubstitute() {
+    SocketClient* s = sock();
+    auto* d = new GameSubstituteData();
+    d->setGameId(s->ReadInt());
+    d->setGameZoneID(s->ReadInt());
+    d->setGameplayID(s->ReadInt());
+    d->setUserID(s->ReadInt());
+    d->setType(s->ReadChar());
+    return dropStale(d, d->getGameplayID(), "trustee");
+}
+
+GameChatData* GameBasicScene::parseGameChat() {
+    SocketClient* s = sock();
+    auto* d = new GameChatData();
+    d->setGamePlayID(s->ReadInt());
+    d->setFromUserID(s->ReadInt());
+    d->setType(s->ReadChar());
+    d->setChatContent(readText(s));
+    d->setUserNick(readText(s));
+    d->setToUserID(s->ReadInt());
+    if (s->IsFrameOverrun()) {
+        delete d;
+        return nullptr;
+    }
+    eng::log("GameBasicScene::parseGameChat  userID = %d, content = %s", d->getFromUserID(),
+             d->getChatContent().c_str());
+    return d;
+}
+
+PropUseInfoData* GameBasicScene::parsePropUseToInfo() {
+    SocketClient* s = sock();
+    auto* d = new PropUseInfoData();
+    d->setGamePlayID(s->ReadInt());
+    d->setPropId(s->ReadInt());
+    d->setFromUserID(s->ReadInt());
+    d->setUseToUserID(s->ReadInt());
+    return dropStale(d, d->getGamePlayID(), "prop");
+}
+
+GameStartData* GameBasicScene::parseStartGame() {
+    SocketClient* s = sock();
+    auto* d = new GameStartData();
+    d->setGameType(1);
+    d->setResume(false);
+    // Ends the server's play for the player before anything of the new hand is read.
+    MsgGameCommonRequest::sendSubstituteRequest(1, 0);
+
+    d->setGameId(s->ReadInt());
+    d->setGamePlayId(s->ReadInt());
+    d->setPlayTimeOut(s->ReadUnsignedShort());
+    d->setDoubleTime(s->ReadShort());
+    d->setFirstPlayer(s->ReadInt());
+    d->setData(readText(s));
+    d->setTaskNum4Award(s->ReadUnsignedShort());
+    d->setPlayedNum4Award(s->ReadUnsignedShort());
+    d->setFortuneBase(s->ReadInt());
+    d->setLaizi(s->ReadChar());
+    {
+        long length = 0;
+        const char* cards = s->ReadData(length);
+        d->setPlayerPoker(cards && length > 0 ? std::string(cards, size_t(length)) : std::string());
+    }
+    const int n = s->ReadChar();
+    if (s->IsFrameOverrun() || n != kTablePlayers) {
+        eng::log("GameBasicScene: start of a hand with %d players refused", n);
+        delete d;
+        return nullptr;
+    }
+    d->setPlayerCount(n);
+    sizeList(d->getPlayerIds(), n);
+    sizeList(d->getPlayerNickNames(), n);
+    sizeList(d->getPlayerIcons(), n);
+    sizeList(d->getpPlayerIconFrames(), n);
+    sizeList(d->getPlayerVips(), n);
+    sizeList(d->getPlayerCashs(), n);
+    sizeList(d->getEnterCashs(), n);
+    sizeList(d->getWinPercent(), n);
+    sizeList(d->getTotalPlay(), n);
+    sizeList(d->getTitle(), n);
+    sizeList(d->getRegion(), n);
+    sizeList(d->getFan(), n);
+    sizeList(d->getOfficeGrade(), n);
+    sizeList(d->getOfficeLevel(), n);
+    sizeList(d->getMostKeepWin(), n);
+    sizeList(d->getMaxFan(), n);
+    sizeList(d->getDailyWinTop(), n);
+    sizeList(d->getQuarterWinTop(), n);
+    sizeList(d->getOfficeGradeTop(), n);
+    sizeList(d->getWealthTop(), n);
+    sizeList(d->getVIPTop(), n);
+    sizeList(d->getCharmTop(), n);
+    sizeList(d->getBackGround(), n);
+    sizeList(d->getIconShowPic(), n);
+    sizeList(d->getVipStatus(), n);
+    sizeList(d->getZoneKeepWin(), n);
+    sizeList(d->getQiangDizhus(), n);
+    sizeList(d->getForbidTalk(), n);
+    sizeList(d->getDoubleScoreFlag(), n);
+    sizeList(d->getKeepWin(), n);
+    sizeList(d->getCardNum(), n);
+    sizeList(d->getMatchScore(), n);
+
+    for (size_t i = 0; i < size_t(n); ++i) {
+        d->getPlayerIds()[i] = s->ReadInt();
+        d->getPlayerNickNames()[i] = readText(s);
+        d->getPlayerIcons()[i] = s->ReadInt();
+        d->getpPlayerIconFrames()[i] = s->ReadInt();
+        d->getPlayerVips()[i] = s->ReadChar();
+        d->getPlayerCashs()[i] = readText(s);
+        d->getEnterCashs()[i] = readText(s);
+        d->getWinPercent()[i] = readText(s);
+        d->getTotalPlay()[i] = s->ReadInt();
+        d->getTitle()[i] = readText(s);
+        d->getRegion()[i] = readText(s);
+        d->getFan()[i] = s->ReadShort();
+        d->getOfficeGrade()[i] = s->ReadInt();
+    }
+    for (size_t i = 0; i < size_t(n); ++i) d->getOfficeLevel()[i] = s->ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) {
+        d->getMostKeepWin()[i] = s->ReadShort();
+        d->getMaxFan()[i] = s->ReadInt();
+        d->getDailyWinTop()[i] = s->ReadInt();
+        d->getQuarterWinTop()[i] = s->ReadInt();
+        d->getOfficeGradeTop()[i] = s->ReadInt();
+        d->getWealthTop()[i] = s->ReadInt();
+        d->getVIPTop()[i] = s->ReadInt();
+        d->getCharmTop()[i] = s->ReadInt();
+        d->getBackGround()[i] = readText(s);
+        d->getIconShowPic()[i] = readText(s);
+    }
+    const int own = UserData::getInstance()->getUserID();
+    std::vector<MagicUseInfo> ownRules;
+    for (size_t i = 0; i < size_t(n); ++i) {
+        const int k = s->ReadChar();
+        if (!s->CheckCount(k, 10)) break;
+        for (int q = 0; q < k; ++q) {
+            MagicUseInfo rule;
+            rule.FID = s->ReadInt();
+            rule.value1 = s->ReadInt();
+            rule.value2 = s->ReadChar();
+            rule.useCount = s->ReadChar();
+            if (d->getPlayerIds()[i] == own) ownRules.push_back(rule);
+        }
+    }
+    for (size_t i = 0; i < size_t(n); ++i) d->getVipStatus()[i] = s->ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) d->getZoneKeepWin()[i] = s->ReadShort();
+    const int keepWins = s->ReadChar();
+    const int rewards = s->ReadChar();
+    std::string rewardText;
+    if (keepWins > 0 && rewards > 0 && s->CheckCount(rewards, 10)) {
+        for (int q = 0; q < rewards; ++q) {
+            s->ReadInt();
+            std::string name = readText(s);
+            int amount = s->ReadInt();
+            rewardText += std::to_string(amount) + name;
+        }
+    }
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: start of a hand shorter than its fields, refused");
+        delete d;
+        return nullptr;
+    }
+    const std::vector<int>& ids = d->getPlayerIds();
+    if (std::find(ids.begin(), ids.end(), own) == ids.end()) {
+        // Someone else's seat list: the signed-in identity must not follow it.
+        eng::log("GameBasicScene: start of a hand without the own user, refused");
+        delete d;
+        return nullptr;
+    }
+
+    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
+    global->setCurGameId(d->getGameId());
+    if (logic()->getCurRoomType() == 3)
+        global->setPlayRoomId(GameInviteDataManager::getInstance()->getRoomId());
+    else
+        global->setPlayRoomId(ZQDataManager::getInstance()->m_curGameRoom.getGZID());
+    UserData::getInstance()->magicUseVector = ownRules;
+    if (keepWins > 0 && rewards > 0) {
+        std::string tip =
+            ZQXMLManager::getInstance()->formatZQString("keepwin_tips", "GameScene", keepWins, rewardText);
+        if (RoomInfo* bar = getRoomInfo()) bar->showKeepwinTip(tip);
+    }
+    return d;
+}
+
+LordGameOverData* GameBasicScene::parseGameOver() {
+    SocketClient* s = sock();
+    if (m_isBoomMusic) {
+        stopBoomMusic(0);
+    }
+    hideLowCardsWarnings();
+    auto* d = new LordGameOverData();
+    d->setGamePlayId(s->ReadInt());
+    d->setWinnerUserID(s->ReadInt());
+    d->setUnit(readText(s));
+    d->setData(readText(s));
+    d->setZoneWin(s->ReadChar());
+    d->setMultiple(s->ReadUnsignedShort());
+    d->setTime(readText(s));
+    d->setBankUserID(s->ReadInt());
+    d->setBankScore(s->ReadChar());
+    d->setBoomCount(s->ReadChar());
+    d->setFan(s->ReadInt());
+    d->setFortuneBase(s->ReadInt());
+    d->setBigBoomCount(s->ReadChar());
+    d->setIsChunTian(s->ReadChar());
+    d->setBeanTax(s->ReadInt());
+    eng::log("parseGameOver:Multiple=%d", d->getMultiple());
+    eng::log("parseGameOver:TableFee=%d", d->getBeanTax());
+    const int magics = s->ReadChar();
+    d->setMagicCount(magics);
+    if (magics > 0 && s->CheckCount(magics, 14)) {
+        sizeList(d->getMagicNames(), magics);
+        sizeList(d->getMagicIDs(), magics);
+        sizeList(d->getMagicNums(), magics);
+        sizeList(d->getMagicFID(), magics);
+        sizeList(d->getMagicPic(), magics);
+        for (size_t i = 0; i < size_t(magics); ++i) {
+            d->getMagicNames()[i] = readText(s);
+            d->getMagicIDs()[i] = s->ReadInt();
+            d->getMagicNums()[i] = s->ReadInt();
+            d->getMagicFID()[i] = s->ReadInt();
+            d->getMagicPic()[i] = readText(s);
+            if (s->IsFrameOverrun()) break;
+            if (d->getMagicFID()[i] == 10010999) {
+                UserData* user = UserData::getInstance();
+                long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
+                user->setGameDiamond(std::to_string(diamonds));
+            }
+        }
+    }
+    const int count = s->ReadChar();
+    d->setCount(count);
+    eng::log("parseGameOver:playerCount=%d", count);
+    if (count > 0 && s->CheckCount(count, 40)) {
+        sizeList(d->getUserIDs(), count);
+        sizeList(d->getScores(), count);
+        sizeList(d->getZoneScore(), count);
+        sizeList(d->getTScores(), count);
+        sizeList(d->getLevels(), count);
+        sizeList(d->getCard(), count);
+        sizeList(d->getDLWLs(), count);
+        sizeList(d->getFans(), count);
+        sizeList(d->getGamePoints(), count);
+        sizeList(d->getTGamePoints(), count);
+        sizeList(d->getGameLevelNames(), count);
+        sizeList(d->getAllPlayCounts(), count);
+        sizeList(d->getKeepWins(), count);
+        sizeList(d->getNextKeepWins(), count);
+        sizeList(d->getPlayResults(), count);
+        sizeList(d->getCurrLevel(), count);
+        sizeList(d->getOfficeLevel(), count);
+        sizeList(d->getKeepWinCount(), count);
+        for (size_t i = 0; i < size_t(count); ++i) {
+            d->getUserIDs()[i] = s->ReadInt();
+            d->getScores()[i] = s->ReadInt();
+            d->getZoneScore()[i] = s->ReadInt();
+            d->getTScores()[i] = s->ReadInt();
+            d->getLevels()[i] = s->ReadShort();
+            long length = 0;
+            const char* cards = s->ReadData(length);
+            d->getCard()[i] = cards && length > 0 ? std::string(cards, size_t(length)) : std::string();
+            d->getDLWLs()[i] = s->ReadChar();
+            d->getFans()[i] = s->ReadInt();
+            d->getGamePoints()[i] = s->ReadInt();
+            d->getTGamePoints()[i] = s->ReadInt();
+            d->getGameLevelNames()[i] = readText(s);
+            d->getAllPlayCounts()[i] = s->ReadUnsignedShort();
+            d->getKeepWins()[i] = s->ReadUnsignedShort();
+            d->getNextKeepWins()[i] = s->ReadUnsignedShort();
+            d->getPlayResults()[i] = s->ReadChar();
+            d->getCurrLevel()[i] = s->ReadInt();
+            eng::log("parseGameOver:UserID=%d", d->getUserIDs()[i]);
+        }
+        for (size_t i = 0; i < size_t(count); ++i) d->getOfficeLevel()[i] = s->ReadChar();
+        for (size_t i = 0; i < size_t(count); ++i) d->getKeepWinCount()[i] = s->ReadChar();
+    }
+    d->setISShare(s->ReadChar());
+    return dropStale(d, d->getGamePlayId(), "hand result");
+}
+
+MatchGameOver* GameBasicScene::parseIMatchGameOver() {
+    SocketClient* s = sock();
+    if (m_isBoomMusic) stopBoomMusic(0);
+    hideLowCardsWarnings();
+    auto* d = new MatchGameOver();
+    d->setGamePlayId(s->ReadInt());
+    d->setMatchID(s->ReadInt());
+    d->setGameID(s->ReadInt());
+    d->setCuntian(s->ReadChar());
+    d->setBoomCount(s->ReadChar());
+    d->setSnatchLord(s->ReadChar());
+    d->setDiscoverCards(s->ReadChar());
+    d->setMultiple(s->ReadShort());
+    d->setTableFee(s->ReadInt());
+    const int count = s->ReadChar();
+    d->setCount(count);
+    eng::log("GameBasicScene::parseIMatchGameOver----GamePlayID=%d,MatchID=%d,GameID=%d,Count=%d", d->getGamePlayId(),
+             d->getMatchID(), d->getGameID(), count);
+    if (count > 0 && s->CheckCount(count, 30)) {
+        for (int i = 0; i < count; ++i) {
+            d->getUserID().push_back(s->ReadInt());
+            d->getUserType().push_back(s->ReadChar());
+            long length = 0;
+            const char* cards = s->ReadData(length);
+            d->getCard().push_back(cards && length > 0 ? std::string(cards, size_t(length)) : std::string());
+            d->getRanking().push_back(s->ReadInt());
+            d->getScore().push_back(s->ReadInt());
+            d->getTScore().push_back(s->ReadInt());
+            d->getFortuneChange().push_back(readText(s));
+            d->getEnterFortune().push_back(readText(s));
+            d->getFortune().push_back(readText(s));
+            d->getRankingDif().push_back(s->ReadInt());
+            d->getOutFlag().push_back(s->ReadChar());
+            d->getResult().push_back(s->ReadChar());
+            d->getFan().push_back(s->ReadShort());
+        }
+        for (int i = 0; i < count; ++i) d->getNickName().push_back(readText(s));
+    }
+    return dropStale(d, d->getGamePlayId(), "match hand result");
+}
+
+MatchPerformance* GameBasicScene::parseMatchPerformance() {
+    SocketClient* s = sock();
+    auto* d = new MatchPerformance();
+    d->setInstID(s->ReadInt());
+    d->setMatchID(s->ReadInt());
+    d->setRanking(s->ReadInt());
+    d->setDesc(readText(s));
+    d->setBestBanking(s->ReadInt());
+    const int rewards = s->ReadShort();
+    d->setRewardCount(rewards);
+    if (rewards > 0 && s->CheckCount(rewards, 12)) {
+        for (int i = 0; i < rewards; ++i) {
+            d->getRewardType().push_back(s->ReadShort());
+            d->getRewardData().push_back(s->ReadInt());
+            d->getUserExchID().push_back(s->ReadInt());
+            d->getRewardStr().push_back(readText(s));
+        }
+    }
+    d->setMatchName(readText(s));
+    d->setMatchAwardDesc(readText(s));
+    d->setMatchAwardDate(readText(s));
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: match result shorter than its fields, dropped");
+        delete d;
+        return nullptr;
+    }
+    return d;
+}
+
+void GameBasicScene::parseRoomUserAction() {
+    SocketClient* s = sock();
+    RoomUserActionStruct a;
+    a.GamezoneID = s->ReadInt();
+    a.RoomID = s->ReadInt();
+    a.UserID = s->ReadInt();
+    a.Act = s->ReadUnsignedChar();
+    a.ToSeat = s->ReadUnsignedChar();
+    a.reasonType = s->ReadUnsignedChar();
+    if (s->IsFrameOverrun()) return;
+    // Seat-bound actions about somebody who is not at the table must not land on the own seat.
+    const bool seatBound = a.Act == 1 || a.Act == 3 || a.Act == 4 || a.Act == 10;
+    if (seatBound && a.UserID > 0 && !fromTable(a.UserID, "room action")) return;
+    m_lastRoomUserAction = a;
+    logic()->ProcessRoomUserAction(a);
+}
+
+void GameBasicScene::parseIMatchBeginNotify() {
+    SocketClient* s = sock();
+    s->ReadChar();
+    s->ReadInt();
+    readText(s);
+    s->ReadInt();
+    std::string notice = readText(s);
+    s->ReadInt();
+    if (s->IsFrameOverrun()) return;
+    ZQToast::makeText(notice, 5.0f);
+}
+
+void GameBasicScene::handleIgnored(int type) { eng::log("GameBasicScene: message 0x%06X not used at the table", type); }
+void GameBasicScene::handleRoomUserAction(int) { parseRoomUserAction(); }
+void GameBasicScene::handleEnterRoomNotify(int) { parseEnterRoomNotify(); }
+void GameBasicScene::handleMatchBegin(int) { parseIMatchBeginNotify(); }
+void GameBasicScene::handleMagicUse(int) { parsePlayerMagicUseSuccess(); }
+void GameBasicScene::handleTaskList(int) { parseTaskListData(); }
+void GameBasicScene::handleOfficeInfo(int) { parseOfficeInfo(); }
+void GameBasicScene::handleOfficePrivilege(int) { parseOfficePrivilegeDesc(); }
+void GameBasicScene::handleVipDesc(int) { parseVipDescInfo(); }
+void GameBasicScene::handleBasicInfo(int) { parseGameUserBasicInfo(); }
+void GameBasicScene::handleInviteFight(int type) { parseInviteFightData(type); }
+void GameBasicScene::handleBuddyList(int type) { parseBuddyList(type); }

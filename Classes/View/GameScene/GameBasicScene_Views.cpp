@@ -1,0 +1,466 @@
+// The table scene's own views: match notices and ranking, private-room notices, task lists and
+// the scene-side readers of props and windows.
+#include <string>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQToast.h"
+#include "Control/Data/BackpackDataStruct.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/GameMatchDataManager.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/GameScene/Effects/EffectCommLayer.h"
+#include "View/GameScene/Flow/TableViews.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GameBgLayer.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/GameTaskLayer.h"
+#include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Office/OfficeTaskLayer.h"
+#include "View/Social/FriendLayer.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/Random.h"
+#include "base/UserDefault.h"
+
+namespace {
+
+const char* kFont = "res/Fonts/FounderSemiBold.ttf";
+
+GameLogicManager* logic() { return GameLogicManager::getInstance(); }
+SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
+float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
+std::string text(const char* key, const char* section = "GameScene") {
+    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
+}
+std::string readText(SocketClient* s) {
+    const char* t = s->ReadString();
+    return t ? std::string(t) : std::string();
+}
+
+eng::Label* plainLabel(const std::string& s, float size) {
+    eng::Label* label = eng::Label::createWithTTF(s, kFont, design(size));
+    if (label) label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    return label;
+}
+
+// A framed notice at the centre of the table with one or two lines of plain text.
+eng::Node* makeNotice(const std::string& first, const std::string& second, float width, float height) {
+    eng::Scale9Sprite* frame = eng::Scale9Sprite::createWithSpriteFrameName("CommonToastBg.png");
+    if (!frame) return nullptr;
+    frame->setContentSize(VisibleRect::getSizeByDesign(width, height));
+    const eng::Size& s = frame->getContentSize();
+    if (eng::Label* a = plainLabel(first, 46)) {
+        a->setName("title");
+        a->setPosition(s.width / 2, second.empty() ? s.height / 2 : s.height * 0.65f);
+        frame->addChild(a);
+    }
+    if (!second.empty()) {
+        if (eng::Label* b = plainLabel(second, 36)) {
+            b->setName("content");
+            b->setPosition(s.width / 2, s.height * 0.35f);
+            frame->addChild(b);
+        }
+    }
+    frame->setPosition(visible().width / 2, visible().height / 2 + design(50));
+    return frame;
+}
+
+void removeTag(eng::Node* parent, int tag) {
+    if (eng::Node* n = parent->getChildByTag(tag)) parent->removeChild(n, true);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- match views
+
+void GameBasicScene::showMatchNoticeDlg(std::string title, std::string content) {
+    removeTag(this, kTableMatchNotice);
+    if (eng::Node* notice = makeNotice(title, content, 1030, 468)) addChild(notice, 100, kTableMatchNotice);
+}
+
+void GameBasicScene::showMatchNoticeDlg2(std::string title) {
+    removeTag(this, kTableMatchNotice2);
+    if (eng::Node* notice = makeNotice(title, "", 1030, 300)) addChild(notice, 100, kTableMatchNotice2);
+}
+
+void GameBasicScene::setMatchNoticeContent(std::string content) {
+    removeTag(this, kTableMatchNotice);
+    removeTag(this, kTableMatchNotice2);
+    std::string lines = StringTool::replaceAll(content, "\\n", "\n");
+    if (eng::Node* notice = makeNotice(lines, "", 1030, 468)) addChild(notice, 100, kTableMatchNotice);
+}
+
+void GameBasicScene::hideMatchNoticeDlg() { removeTag(this, kTableMatchNotice); }
+void GameBasicScene::hideMatchNoticeDlg2() { removeTag(this, kTableMatchNotice2); }
+void GameBasicScene::hideMatchPromotion() { removeTag(this, kTableMatchPromotion); }
+void GameBasicScene::hideMatchTipsToast() { removeTag(this, kTableMatchTipsToast); }
+
+void GameBasicScene::showMatchTipsToast() {
+    removeTag(this, kTableMatchTipsToast);
+    const int pick = 1 + eng::Random::getInstance()->range(0, 4);
+    const std::string key = "g_Game_Match_RandTip" + std::to_string(pick);
+    if (eng::Label* tip = plainLabel(text(key.c_str()), 36)) {
+        tip->setPosition(visible().width / 2, design(300));
+        addChild(tip, 100, kTableMatchTipsToast);
+    }
+}
+
+void GameBasicScene::showMatchPromotion() {
+    removeTag(this, kTableMatchPromotion);
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    const std::string line =
+        ZQXMLManager::getInstance()->formatZQString("g_Game_Match_PromoFmt", "GameScene", match->getPromotionCount());
+    if (eng::Label* promo = plainLabel(line, 40)) {
+        promo->setPosition(visible().width / 2, visible().height - design(200));
+        addChild(promo, 100, kTableMatchPromotion);
+    }
+}
+
+void GameBasicScene::showMatchRanking() {
+    if (!getChildByTag(kTableMatchRanking)) {
+        eng::Label* panel = plainLabel("", 36);
+        if (!panel) return;
+        panel->setPosition(design(200), visible().height - design(150));
+        addChild(panel, 100, kTableMatchRanking);
+    }
+    getChildByTag(kTableMatchRanking)->setVisible(true);
+    updateMatchRanking();
+}
+
+void GameBasicScene::updateMatchRanking() {
+    eng::Label* panel = dynamic_cast<eng::Label*>(getChildByTag(kTableMatchRanking));
+    if (!panel) return;
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    panel->setString(ZQXMLManager::getInstance()->formatZQString("g_Game_Match_rank", "RichText", match->getRank(),
+                                                                 match->getPlayerCount()));
+}
+
+void GameBasicScene::hideMatchRanking() {
+    if (eng::Node* panel = getChildByTag(kTableMatchRanking)) panel->setVisible(false);
+}
+
+void GameBasicScene::resetMatchRoomImage() {
+    if (!m_isFinalImage) return;
+    m_isFinalImage = false;
+    if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(getChildByTag(kTableBackground))) bg->resetRoomImg("");
+    if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer())
+        if (eng::Sprite* bg = TableViews::bgSprite(top)) bg->setSpriteFrame("game_bg.png");
+}
+
+void GameBasicScene::updateFinalMatchImage() {
+    if (m_isFinalImage) return;
+    m_isFinalImage = true;
+    if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(getChildByTag(kTableBackground))) bg->updateMatchRoomImg();
+}
+
+// ---------------------------------------------------------------- private room
+
+void GameBasicScene::showInviteRoomName() {
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    const std::string line =
+        ZQXMLManager::getInstance()->formatZQString("g_Game_Invite_RoomNameFmt", "GameScene", invite->getRoomId());
+    if (eng::Label* name = dynamic_cast<eng::Label*>(getChildByTag(kTableInviteRoomName))) {
+        name->setString(line);
+        name->setVisible(true);
+        return;
+    }
+    if (eng::Label* name = plainLabel(line, 36)) {
+        name->setPosition(visible().width / 2, visible().height - design(60));
+        addChild(name, 100, kTableInviteRoomName);
+    }
+}
+
+void GameBasicScene::hideInviteRoomName() {
+    if (eng::Node* name = getChildByTag(kTableInviteRoomName)) name->setVisible(false);
+}
+
+void GameBasicScene::showInvitePSWToast() {
+    removeTag(this, kTableInvitePassword);
+    // The password is shown to the host on purpose; it goes nowhere else.
+    const std::string line = ZQXMLManager::getInstance()->formatZQString(
+        "g_Game_Invite_TipsFmt", "GameScene", GameInviteDataManager::getInstance()->getPassWordStr());
+    if (eng::Node* notice = makeNotice(line, "", 900, 200)) addChild(notice, 100, kTableInvitePassword);
+    if (eng::Node* share = getChildByTag(kTableShareButton)) share->setVisible(true);
+}
+
+void GameBasicScene::hideInvitePSWToast() {
+    removeTag(this, kTableInvitePassword);
+    if (eng::Node* share = getChildByTag(kTableShareButton)) share->setVisible(false);
+}
+
+void GameBasicScene::showInviteRecordView() {
+    logic()->closeFrontGlobalUI();
+    eng::log("GameBasicScene: the hand history of the private room is not available at the table");
+}
+
+void GameBasicScene::showInvitedNoticeView() {
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    invite->setIsInvitedAtPLaying(false);
+    CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
+        text("g_Game_Invite_Accept"), text("g_Game_Invite_Reject"), text("g_Game_Invite_Notice"), this,
+        zq_press_selector(GameBasicScene::onAcceptInvite), zq_press_selector(GameBasicScene::onRejectInvite));
+    if (!dialog) return;
+    dialog->setPosition(visible().width / 2 - dialog->getContentSize().width / 2,
+                        visible().height / 2 - dialog->getContentSize().height / 2);
+    openGlobalUI(dialog, kPopupInvitation);
+}
+
+void GameBasicScene::onAcceptInvite(eng::Ref*) {
+    closeGlobalUI(kPopupInvitation);
+    logic()->exitGame(nullptr);
+}
+
+void GameBasicScene::onRejectInvite(eng::Ref*) {
+    closeGlobalUI(kPopupInvitation);
+    endGameOverTime();
+    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->setShowGameOverFrame(true);
+}
+
+void GameBasicScene::onInviteFightOver(int reason) {
+    removeTag(this, kTableInviteEnd);
+    std::string second;
+    if (reason == 2) second = text("g_Game_Invite_TimeUp_Tips");
+    CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
+        text("sure", "ButtonTxt"), text("g_Game_Invite_OverTips") + second, this,
+        zq_press_selector(GameBasicScene::onInviteOverClose));
+    if (!dialog) return;
+    addChild(dialog, 1000, kTableInviteEnd);
+}
+
+void GameBasicScene::onInviteFightWaitTimeUp() {
+    removeTag(this, kTableInviteEnd);
+    const bool host = GameInviteDataManager::getInstance()->getIsHost();
+    CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
+        text("sure", "ButtonTxt"), text(host ? "g_Game_Invite_TimeUp_Host_Tips" : "g_Game_Invite_TimeUp_Tips"), this,
+        zq_press_selector(GameBasicScene::onInviteOverClose));
+    if (!dialog) return;
+    addChild(dialog, 1000, kTableInviteEnd);
+}
+
+void GameBasicScene::onInviteOverClose(eng::Ref*) {
+    removeTag(this, kTableInviteEnd);
+    if (GameInviteDataManager::getInstance()->getIsInvitedAtPlaying())
+        showInvitedNoticeView();
+    else
+        logic()->exitGame(nullptr);
+}
+
+void GameBasicScene::onInviteKnockOut() {
+    removeTag(this, kTableInviteEnd);
+    CommDialog* dialog =
+        CommDialog::creatOneBtnOneMessageWithCallBack(text("sure", "ButtonTxt"), text("g_Game_Invite_KnockOut_Tips"),
+                                                      this, zq_press_selector(GameBasicScene::onInviteOverClose));
+    if (dialog) addChild(dialog, 1000, kTableInviteEnd);
+}
+
+void GameBasicScene::onCreateInvitedSuccess() {
+    GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer();
+    if (!seats) return;
+    seats->setIsInviteHost(true);
+    seats->setShowInviteFrame(true, true);
+    seats->updateInviteUserStatus();
+    seats->updateKnockStatus();
+}
+
+void GameBasicScene::onRecvJoinInviteFight() {
+    GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer();
+    if (!seats) return;
+    seats->setIsInviteHost(false);
+    seats->setShowInviteFrame(true, false);
+    seats->updateInviteUserStatus();
+    seats->updateKnockStatus();
+}
+
+void GameBasicScene::onJoinInviteFight(eng::Ref*) {
+    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->reset(false);
+}
+
+void GameBasicScene::onRecvJoinInviteFailed(std::string reason) {
+    removeTag(this, kTableInviteEnd);
+    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
+        addChild(dialog, 1000, kTableInviteEnd);
+}
+
+void GameBasicScene::onRecvBroadInvitedMsg() {
+    // An invitation while a hand runs waits for the hand's end.
+    if (logic()->getGameState() != kGameStateIdle) return;
+    showInvitedNoticeView();
+}
+
+void GameBasicScene::onSendInvitedSuccess() { ZQToast::makeText(text("g_Game_Invite_Send_Success"), 2.0f); }
+
+void GameBasicScene::showInGameAward(std::string award, int kind) {
+    eng::log("GameBasicScene: in-game award of kind %d", kind);
+    ZQToast::makeText(award, 3.0f);
+}
+
+// ---------------------------------------------------------------- office and task lists
+
+void GameBasicScene::showOffice(float) {
+    unschedule(&GameBasicScene::showOffice);
+    if (logic()->getGameState() != kGameStateIdle) return;
+    eng::Scene* running = runningScene();
+    if (m_prevTaskList.empty()) {
+        TableViews::showThis(logic()->getpUIGameOverLayer());
+    } else if (running) {
+        if (OfficeTaskLayer* panel = OfficeTaskLayer::create()) {
+            panel->setPosition(0, 0);
+            running->addChild(panel, 1000, kTableOfficeTaskPanel);
+        }
+    }
+    if (running)
+        if (GameTaskLayer* tasks = dynamic_cast<GameTaskLayer*>(running->getChildByTag(kTableTaskPanel)))
+            running->removeChild(tasks, true);
+}
+
+void GameBasicScene::parseTaskListData() {
+    SocketClient* s = sock();
+    s->ReadInt();
+    const int cost = s->ReadInt();
+    const int rows = s->ReadShort();
+    std::vector<GameTaskListCell> list;
+    if (rows > 0 && !s->CheckCount(rows, 25)) return;
+    for (int i = 0; i < rows; ++i) {
+        GameTaskListCell c;
+        c.code = s->ReadInt();
+        c.flagA = s->ReadChar();
+        c.taskType = s->ReadInt();
+        c.roomKind = s->ReadInt();
+        c.taskParam = s->ReadInt();
+        c.status = s->ReadChar();
+        c.target = s->ReadInt();
+        c.progress = s->ReadInt();
+        c.category = s->ReadChar();
+        c.name = readText(s);
+        c.key = std::to_string(c.taskType) + std::to_string(c.roomKind) + std::to_string(c.taskParam) +
+                std::to_string(c.target);
+        list.push_back(c);
+    }
+    for (int i = 0; i < rows; ++i) list[size_t(i)].flagB = s->ReadChar();
+    for (int i = 0; i < rows; ++i) list[size_t(i)].zoneId = s->ReadInt();
+    s->ReadChar();
+    s->ReadChar();
+    readText(s);
+    s->ReadInt();
+    const int items = s->ReadShort();
+    if (items > 0 && s->CheckCount(items, 18)) {
+        for (int i = 0; i < items; ++i) {
+            s->ReadInt();
+            s->ReadInt();
+            s->ReadInt();
+            readText(s);
+            readText(s);
+            readText(s);
+        }
+    }
+    for (int i = 0; i < rows; ++i) {
+        list[size_t(i)].extraA = s->ReadInt();
+        list[size_t(i)].cardStep = s->ReadInt();
+        list[size_t(i)].extraB = s->ReadInt();
+    }
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: task list shorter than its fields, dropped");
+        return;
+    }
+    m_curTaskList = list;
+    eng::Scene* running = runningScene();
+    GameTaskLayer* panel = running ? dynamic_cast<GameTaskLayer*>(running->getChildByTag(kTableTaskPanel)) : nullptr;
+    if (cost == -2) {
+        if (panel) running->removeChild(panel, true);
+        scheduleOnce(&GameBasicScene::showGameOverLayer, 1.8f);
+        return;
+    }
+    if (getChildByTag(kTableOfficeTaskPanel)) {
+        if (RoomInfo* bar = getRoomInfo()) {
+            UserData* user = UserData::getInstance();
+            if (bar->getOffLv())
+                bar->getOffLv()->setSpriteFrame(UserData::getOfficeGradePic(user->getLevel(), user->getOfficeLevel()));
+        }
+    } else if (panel) {
+        panel->referTaskLayer(m_curTaskList);
+    } else {
+        m_prevTaskList = m_curTaskList;
+    }
+}
+
+void GameBasicScene::parseOfficeInfo() { eng::log("GameBasicScene: office information read by the office window"); }
+void GameBasicScene::parseOfficePrivilegeDesc() {
+    eng::log("GameBasicScene: office privileges read by the office window");
+}
+void GameBasicScene::parseVipDescInfo() { eng::log("GameBasicScene: VIP descriptions read by the office window"); }
+void GameBasicScene::parseGameUserBasicInfo() {
+    eng::log("GameBasicScene: user information read by the user information window");
+}
+void GameBasicScene::parseInviteFightData(int type) {
+    if (!getChildByTag(kTableInviteWindow)) return;
+    eng::log("GameBasicScene: message 0x%06X for the private-room window", type);
+}
+
+void GameBasicScene::parseBuddyList(int type) {
+    eng::log("recv buddy list...");
+    if (dynamic_cast<FriendLayer*>(getChildByTag(kTableFriends))) {
+        eng::log("parse buddy list");
+        return;
+    }
+    eng::log("parse buddy list create");
+    FriendLayer* friends = FriendLayer::create();
+    if (!friends) return;
+    const eng::Size& s = friends->getContentSize();
+    friends->setPosition(visible().width / 2 - s.width / 2, visible().height / 2 - s.height / 2);
+    addChild(friends, 200, kTableFriends);
+    (void)type;
+}
+
+void GameBasicScene::handleFriendPage(int type) {
+    if (m_pSence && m_pSence->getChildByTag(kPopupInviteFriends)) {
+        eng::log("GameBasicScene: friend page for the invite-friends window");
+        return;
+    }
+    parseBuddyList(type);
+}
+
+void GameBasicScene::parseEnterRoomNotify() { eng::log("GameBasicScene: a player entered the private room"); }
+
+void GameBasicScene::parsePlayerMagicUseSuccess() {
+    SocketClient* s = sock();
+    const int result = s->ReadChar();
+    const std::string message = readText(s);
+    s->ReadInt();
+    const int item = s->ReadInt();
+    const int from = s->ReadInt();
+    const int to = s->ReadInt();
+    const std::string extra = item == 10011110 ? readText(s) : std::string();
+    if (s->IsFrameOverrun()) return;
+    if (result != 0) {
+        ZQToast::makeText(message, 5.0f);
+        if (result == 2) eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
+        return;
+    }
+    GameLogicManager* lm = logic();
+    const int own = UserData::getInstance()->getUserID();
+    if (from == own) {
+        if (BackpackDataStruct* prop = UserData::getInstance()->getMagicByFID(item))
+            if (prop->MagicCount > 0) --prop->MagicCount;
+    }
+    // Thrown props fly from seat to seat; the card counter has no flight.
+    if (item != 10011107) {
+        if (EffectCommLayer* flight = EffectCommLayer::create(item, lm->getPlaySite(from), lm->getPlaySite(to), extra))
+            addToRunning(flight, 1000);
+    }
+    if (item == 10011107 && m_pPockerRecordLayer) m_pPockerRecordLayer->onRPUseSuccess();
+    if (from == own) {
+        lm->setpCanDaoju(false);
+        setDaojFalse();
+    }
+}

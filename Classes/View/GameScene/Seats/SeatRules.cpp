@@ -1,0 +1,63 @@
+#include "View/GameScene/Seats/SeatRules.h"
+#include <cstdio>
+#include <cstdlib>
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+
+namespace SeatRules {
+
+int ownPosition(const std::vector<int>& playerIds, int ownUserId) {
+    for (size_t i = 0; i < playerIds.size(); ++i)
+        if (playerIds[i] == ownUserId) return int(i);
+    return -1;
+}
+
+SeatPositions seatsAround(int own) {
+    SeatPositions p;
+    p.own = own;
+    p.left = own == 0 ? 2 : own - 1;
+    p.right = own > 1 ? 0 : own + 1;
+    return p;
+}
+
+int inviteRightSeat(int ownSeat) { return ownSeat >= 3 ? 1 : ownSeat + 1; }
+
+int inviteLeftSeat(int ownSeat) { return ownSeat <= 1 ? 3 : ownSeat - 1; }
+
+std::string pointsText(long long value) {
+    const long long magnitude = value < 0 ? -value : value;
+    ZQXMLManager* table = ZQXMLManager::getInstance();
+    if (magnitude > 99999999)
+        return table->formatZQString("Invite_Room_UserCash_Hundred_Million_Fmt", "Other", int(value / 100000000));
+    if (magnitude > 99999)
+        return table->formatZQString("Invite_Room_UserCash_Million_Fmt", "Other", int(value / 10000));
+    return table->formatZQString("Invite_Room_UserCash_Fmt", "Other", int(value));
+}
+
+long long leadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+std::string getTimeString(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return text;
+}
+
+OutLayout outLayoutFor(int handType, int count) {
+    switch (handType) {
+        case 4:
+        case 5:
+        case 6:
+        case 12:
+        case 13:
+            return OutLayout::Fan;
+        case 3:
+            return OutLayout::Spread;
+        case 10:
+            return count <= 7 ? OutLayout::Spread : OutLayout::Row;
+        case 11:
+            return count <= 9 ? OutLayout::Spread : OutLayout::Row;
+        default:
+            return OutLayout::Row;
+    }
+}
+
+}  // namespace SeatRules

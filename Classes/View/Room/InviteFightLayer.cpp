@@ -1,0 +1,620 @@
+#include "View/Room/InviteFightLayer.h"
+#include <algorithm>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgInviteGameRequest.h"
+#include "Control/ZQCSound/ZQSoundManager.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/Login/LoadingScene.h"
+#include "View/Room/RoomRead.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouchOneByOne.h"
+#include "base/Touch.h"
+#include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "renderer/TextureCache.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+const char* const kInviteSheet = "res/Images/Lobby/invite.plist";
+const char* const kClickSound = "res/Audio/mp3/Audio_Button_Click.mp3";
+constexpr int kInviteRoomInfo = 0x060131;
+constexpr int kEnterRoomNotify = 0x060139;
+constexpr int kHallRequest = 0x060110;
+constexpr int kCreateResult = 0x060132;
+constexpr int kTableSceneType = 3;
+
+enum MainTag { kCreate = 1, kJoin = 2, kRules = 3, kRecord = 4 };
+enum FormTag { kType1 = 8, kType2 = 9, kType3 = 10, kLevel1 = 11, kLevel2 = 12, kLevel3 = 13 };
+
+const eng::Vec2 kTypePlaces[3] = {{427, 500}, {903, 500}, {1057, 500}};
+const eng::Vec2 kLevelSprites[3] = {{423, 260}, {744, 260}, {1045, 260}};
+const eng::Vec2 kLevelLabels[3] = {{250, 66}, {576, 66}, {865, 66}};
+
+bool atTable() { return GameGlobalDataManager::getInstance()->getCurSceneType() == kTableSceneType; }
+
+// The frame of a middle form: background picture, close button, title and node name.
+void buildMiddleFrame(ZQFrameBase* form, const char* titleKey, const char* name) {
+    form->setName(name);
+    eng::Sprite* bg = form->getpBg();
+    if (!bg) return;
+    bg->setTexture("res/Images/Common/CommonDialogBg.png");
+    if (form->getpClose()) form->getpClose()->setPosition(p(1243, 705));
+    eng::Label* title = label(text(titleKey, "Other"), 68, eng::Color3B(92, 48, 0));
+    title->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height * 0.93f);
+    bg->addChild(title, 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+InviteFightLayer* InviteFightLayer::create() {
+    auto* w = new InviteFightLayer();
+    if (!w->init()) {
+        delete w;
+        return nullptr;
+    }
+    w->createView();
+    w->autorelease();
+    return w;
+}
+
+InviteFightLayer::InviteFightLayer() = default;
+InviteFightLayer::~InviteFightLayer() = default;
+
+bool InviteFightLayer::init() {
+    if (!ZQFrameBase::init()) return false;
+    setName("InviteFightLayer");
+    return true;
+}
+
+void InviteFightLayer::createView() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kInviteSheet);
+    eng::Sprite* bg = getpBg();
+    if (!bg) return;
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(p(1815, 808));
+    eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
+    plate->setPosition(bg->getContentSize().width / 2, s1(838));
+    bg->addChild(plate, 2);
+    eng::Sprite* title = frame("invite_title.png");
+    title->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height * 0.45f);
+    plate->addChild(title, 3);
+
+    struct Btn {
+        int tag;
+        const char* frameName;
+        eng::Vec2 at;
+    };
+    const Btn buttons[] = {{kCreate, "invite_create_room.png", {477, 400}},
+                           {kJoin, "invite_join_game.png", {1431, 400}},
+                           {kRules, "invite_help.png", {92, 730}},
+                           {kRecord, "Common2Button1.png", {1568, -66}}};
+    eng::UserDefault* defaults = eng::UserDefault::getInstance();
+    for (const Btn& b : buttons) {
+        ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(
+            b.frameName, this, zq_press_selector(InviteFightLayer::TouchSpriteBtnEvent));
+        if (!button) continue;
+        button->setTag(b.tag);
+        button->setPosition(p(b.at.x, b.at.y));
+        bg->addChild(button, 2, b.tag);
+        if (b.tag == kRecord) putOnButton(button, label(text("btn_in_jilu", "Other"), 48, eng::Color3B(88, 17, 1)));
+        if (b.tag == kCreate || b.tag == kJoin) {
+            const char* key = b.tag == kCreate ? "InviteLimit1" : "InviteLimit2";
+            if (defaults->getStringForKey(key, "0") == "0") {
+                eng::Sprite* lock = frame("Lobby2LockRoom.png");
+                lock->setName("lock");
+                lock->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+                button->addChild(lock);
+                button->setEnabled(false);
+            }
+        }
+    }
+}
+
+void InviteFightLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void InviteFightLayer::onExit() {
+    ZQFrameBase::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kInviteSheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    switch (node->getTag()) {
+        case kCreate:
+            if (m_typeList.empty() || m_levelList.empty())
+                MsgInviteGameRequest::sendHallReq(1001, 1);
+            else
+                showCreateInviteRoom();
+            break;
+        case kJoin:
+            showCreateJoinGame();
+            break;
+        case kRules:
+            showInviteDescriptionView();
+            break;
+        case kRecord:
+            MsgInviteGameRequest::sendRoomUserAction(0, 0, UserData::getInstance()->getUserID(), 8, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void InviteFightLayer::showCreateJoinGame() {
+    removeChildByTag(kJoinFormTag);
+    CommDialog* form =
+        CommDialog::createOneBtn(text("invite_sure"), this, zq_press_selector(InviteFightLayer::onJoinGameSure), false);
+    if (!form || !form->getpBg()) return;
+    eng::Sprite* bg = form->getpBg();
+    eng::Label* title = label(text("title_join_inroom", "Other"), 68, eng::Color3B(92, 48, 0));
+    title->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height * 0.93f);
+    bg->addChild(title, 1);
+    eng::Sprite* field = picture("res/Images/Common/CommonEditBg.png");
+    field->setPosition(p(637, 459));
+    bg->addChild(field, 100);
+    eng::Label* caption = label(text("invite_join_psw"), 48, eng::Color3B(76, 38, 18));
+    caption->setAnchorPoint(eng::Vec2(0, 0.5f));
+    caption->setPosition(p(36, 47));
+    field->addChild(caption, 101);
+    eng::ui::EditBox* box = eng::ui::EditBox::create(sz(790, 110), "");
+    if (box) {
+        box->setPosition(p(580, 47));
+        box->setFont(kFont, int(s1(36)));
+        box->setFontColor(eng::Color3B::WHITE);
+        box->setPlaceHolder(text("invite_input_psw_holder").c_str());
+        box->setPlaceholderFont(kFont, int(s1(36)));
+        box->setPlaceholderFontColor(eng::Color3B(233, 208, 179));
+        box->setMaxLength(6);
+        box->setInputMode(eng::ui::EditBox::InputMode::ANY);
+        box->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);
+        box->setDelegate(this);
+        box->setTag(kPasswordBoxTag);
+        field->addChild(box, 101);
+    }
+    const char* tips[] = {"invite_join_game_tips1", "invite_join_game_tips2"};
+    const float heights[] = {335, 275};
+    for (int i = 0; i < 2; ++i) {
+        eng::Label* tip = label(text(tips[i]), 36, eng::Color3B(214, 191, 135));
+        tip->setAnchorPoint(eng::Vec2(0, 0.5f));
+        tip->setPosition(p(300, heights[i]));
+        bg->addChild(tip, 100);
+    }
+    addChild(form, 1001, kJoinFormTag);
+}
+
+void InviteFightLayer::editBoxEditingDidEnd(eng::ui::EditBox* box) {
+    if (!box) return;
+    box->setText(StringTool::replaceAll(box->getText(), " ", ""));
+}
+
+void InviteFightLayer::onJoinGameSure(eng::Ref*) {
+    // The box belongs to the join form: look it up there, never through a remembered pointer.
+    auto* form = dynamic_cast<CommDialog*>(getChildByTag(kJoinFormTag));
+    eng::ui::EditBox* box = nullptr;
+    if (form && form->getpBg())
+        for (eng::Node* child : form->getpBg()->getChildren())
+            if (eng::Node* b = child->getChildByTag(kPasswordBoxTag)) box = dynamic_cast<eng::ui::EditBox*>(b);
+    std::string password = box ? StringTool::replaceAll(box->getText(), " ", "") : "";
+    if (password.empty()) {
+        ZQToast::makeText(text("invite_input_psw_holder"), 0.8f);
+        return;
+    }
+    MsgInviteGameRequest::sendEnterInviteRoom(password);
+}
+
+std::pair<std::string, std::string> InviteFightLayer::splitRules(const std::string& t) {
+    if (t.size() / 21 + 1 <= 100) return {t, ""};
+    size_t mid = t.size() / 2;
+    // Back to the first byte of a character.
+    while (mid > 0 && (static_cast<unsigned char>(t[mid]) & 0xC0) == 0x80) --mid;
+    return {t.substr(0, mid), t.substr(mid)};
+}
+
+void InviteFightLayer::showInviteDescriptionView() {
+    removeChildByTag(kRulesTag);
+    FightDescriptionLayer* view = FightDescriptionLayer::create();
+    if (!view || !view->getpBg()) return;
+    eng::Sprite* bg = view->getpBg();
+    eng::ui::ListView* list = eng::ui::ListView::create();
+    list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    list->setContentSize(sz(1200, 555));
+    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    list->setPosition(p(635, 312));
+    list->setTouchEnabled(true);
+    list->setBounceEnabled(true);
+    list->setItemsMargin(s1(10));
+    bg->addChild(list, 1000);
+    std::pair<std::string, std::string> parts = splitRules(text("invite_discription_label", "RichText"));
+    auto make = [](const std::string& t) {
+        eng::Label* l = label(t, 36, eng::Color3B(255, 225, 84));
+        l->setMaxLineWidth(s1(1210));
+        l->setAlignment(eng::TextHAlignment::LEFT);
+        return l;
+    };
+    eng::Label* first = make(parts.first);
+    eng::Label* second = parts.second.empty() ? nullptr : make(parts.second);
+    float w = first->getContentSize().width, h1 = first->getContentSize().height;
+    float h2 = second ? second->getContentSize().height : 0;
+    if (second) w = std::max(w, second->getContentSize().width);
+    eng::ui::Layout* item = eng::ui::Layout::create();
+    item->setContentSize(eng::Size(w, h1 + h2));
+    first->setPosition(w / 2, h2 + h1 / 2);
+    item->addChild(first);
+    if (second) {
+        second->setPosition(w / 2, h2 / 2);
+        item->addChild(second);
+    }
+    list->removeAllItems();
+    list->pushBackCustomItem(item);
+    addChild(view, 1001, kRulesTag);
+}
+
+bool InviteFightLayer::onKeyBoardBack() {
+    for (int tag : {kRulesTag, kCreateFormTag, kJoinFormTag}) {
+        if (getChildByTag(tag)) {
+            removeChildByTag(tag);
+            return false;
+        }
+    }
+    return true;
+}
+
+void InviteFightLayer::close(eng::Ref*) {
+    // At the table the window stays: the way out is leaving the table.
+    if (atTable()) return;
+    removeFromParent();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replies
+
+void InviteFightLayer::onDataReceiver(int type) {
+    if (type == kInviteRoomInfo)
+        parseInviteRoomInfo();
+    else if (type == kEnterRoomNotify)
+        parseEnterRoomNotify();
+}
+
+void InviteFightLayer::parseInviteRoomInfo() {
+    using namespace RoomRead;
+    std::vector<InviteRoomTypeStruct> types;
+    std::vector<InviteRoomLevelStruct> levels;
+    int typeCount = fits(i16(), 7);
+    for (int i = 0; i < typeCount && !overrun(); ++i) {
+        InviteRoomTypeStruct t;
+        t.index = i;
+        t.zoneId = i32();
+        t.playType = i8();
+        t.playTypeName = str();
+        types.push_back(t);
+    }
+    int levelCount = fits(i16(), 8);
+    for (int i = 0; i < levelCount && !overrun(); ++i) {
+        InviteRoomLevelStruct l;
+        l.index = i;
+        l.cashType = i8();
+        l.cashAmount = i32();
+        l.levelCode = i8();
+        l.handCount = i16();
+        levels.push_back(l);
+    }
+    if (overrun()) {
+        eng::log("InviteFightLayer parseInviteRoomInfo: the offer is cut short, dropped");
+        return;
+    }
+    for (const InviteRoomTypeStruct& t : types) {
+        if (t.playType == 2)
+            m_typeList.insert(m_typeList.begin(), t);
+        else if (t.playType == 4)
+            m_typeList.insert(m_typeList.empty() ? m_typeList.end() : m_typeList.begin() + 1, t);
+        else
+            m_typeList.push_back(t);
+    }
+    m_levelList.insert(m_levelList.end(), levels.begin(), levels.end());
+    if (typeCount >= 1 && levelCount >= 1)
+        showCreateInviteRoom();
+    else
+        ZQToast::makeText(text("request_return_bad_msg", "NetworkTip"), 3);
+}
+
+void InviteFightLayer::parseEnterRoomNotify() {
+    using namespace RoomRead;
+    i32();
+    i32();
+    i8();
+    i32();
+    i8();
+    str();
+    i8();
+    i32();
+    i32();
+    str();
+    str();
+    i32();
+    str();
+    str();
+    i8();
+    i32();
+}
+
+void InviteFightLayer::onRootDataReceiver(int type, int, int result, const std::string& reason, int) {
+    if ((type == kInviteRoomInfo || type == kCreateResult) && result == 1) {
+        if (type == kCreateResult) m_createPending = false;
+        ZQToast::makeText(reason, 3);
+        return;
+    }
+    if (type == kHallRequest && result == 1) {
+        if (CommDialog* d = CommDialog::creatOneBtnOneMessage("确定", reason)) addChild(d, 11000);
+        return;
+    }
+    if (type != kCreateResult || result != 0) return;
+    // Only the answer to this window's own create request moves the player.
+    if (!m_createPending) {
+        eng::log("InviteFightLayer: a create result arrived with no create request pending; ignored");
+        return;
+    }
+    m_createPending = false;
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    GameLogicManager* logic = GameLogicManager::getInstance();
+    std::vector<std::string> f = StringTool::split(reason, ",");
+    std::string password = f.empty() ? "" : f[0];
+    if (f.size() > 1) invite->setBaseMultiple(StringTool::stringToint(f[1]));
+    if (f.size() > 2) {
+        invite->setBaseFortone(StringTool::stringToint(f[2]));
+        logic->setCurRoomBase(StringTool::stringToint(f[2]));
+    }
+    if (f.size() > 3) invite->setInviteWaitTime(StringTool::stringToint(f[3]));
+    int roomId = password.size() >= 3 ? StringTool::stringToint(password.substr(0, password.size() - 2)) : 0;
+    if (m_selectedType < 1 || size_t(m_selectedType) > m_typeList.size() || m_selectedLevel < 1 ||
+        size_t(m_selectedLevel) > m_levelList.size())
+        return;
+    const InviteRoomTypeStruct& type0 = m_typeList[size_t(m_selectedType - 1)];
+    const InviteRoomLevelStruct& level = m_levelList[size_t(m_selectedLevel - 1)];
+    invite->setGameZoneId(type0.zoneId);
+    invite->setRoomId(roomId);
+    invite->setPassWordStr(password);
+    invite->setPlayCount(level.handCount);
+    invite->setPlayTypeName(type0.playTypeName);
+    invite->setRoomCash(level.cashAmount);
+    invite->setRoomCashType(level.cashType);
+    invite->setIsResume(false);
+    logic->setCurRoomType(3);
+    logic->setCurInvitePlayType(type0.playType);
+    if (atTable()) return;
+    GameGlobalDataManager::getInstance()->setStartGameType(8);
+    if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
+    if (eng::Scene* loading = LoadingScene::createWithTag(2))
+        eng::Director::getInstance()->replaceScene(loading);
+    else
+        eng::log("InviteFightLayer: no loading scene, staying here");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The create form
+
+void InviteFightLayer::showCreateInviteRoom() {
+    removeChildByTag(kCreateFormTag);
+    m_selectFrame = nullptr;
+    m_levelMarker = nullptr;
+    m_createButton = nullptr;
+    m_priceText = nullptr;
+    FightCreateRoomLayer* form = FightCreateRoomLayer::create();
+    if (!form || !form->getpBg()) return;
+    eng::Sprite* bg = form->getpBg();
+    eng::Size bs = bg->getContentSize();
+    eng::Node* box = eng::Node::create();
+    box->setContentSize(sz(1216, 470));
+    box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    box->setPosition(bs.width / 2, s1(380));
+    bg->addChild(box);
+    eng::Label* typeCaption = label(text("invite_game_type"), 48, eng::Color3B(255, 225, 84));
+    typeCaption->setPosition(p(135, 342));
+    box->addChild(typeCaption);
+    const char* typeFrames[3] = {"invite_huanle.png", "invite_laizi.png", "invite_huanle.png"};
+    for (size_t i = 0; i < m_typeList.size() && i < 3; ++i) {
+        eng::Sprite* s = frame(typeFrames[i]);
+        s->setPosition(p(kTypePlaces[i].x, kTypePlaces[i].y));
+        s->setVisible(i != 2);
+        bg->addChild(s, 3, kType1 + int(i));
+    }
+    eng::Scale9Sprite* row = eng::Scale9Sprite::createWithSpriteFrameName("invite_comm_bg.png");
+    if (!row) row = eng::Scale9Sprite::create();
+    row->setContentSize(sz(1130, 145));
+    row->setPosition(box->getContentSize().width / 2, s1(118));
+    box->addChild(row);
+    eng::Label* levelCaption = label(text("invite_level_type"), 48, eng::Color3B(255, 225, 84));
+    levelCaption->setPosition(p(98, 66));
+    row->addChild(levelCaption);
+    m_selectFrame = frame("invite_seleced_tag.png");
+    m_selectFrame->setPosition(p(427, 500));
+    bg->addChild(m_selectFrame, 2);
+    m_levelMarker = frame("invite_jushu_ok.png");
+    m_levelMarker->setPosition(p(423, 260));
+    bg->addChild(m_levelMarker, 4);
+    for (size_t i = 0; i < m_levelList.size() && i < 3; ++i) {
+        eng::Label* l =
+            label(fmt("invite_level_select_fmt", kSection, m_levelList[i].handCount), 48, eng::Color3B(247, 254, 54));
+        l->setPosition(p(kLevelLabels[i].x, kLevelLabels[i].y));
+        row->addChild(l);
+        eng::Sprite* s = frame("invite_jushu.png");
+        s->setColor(eng::Color3B(255, 255, 225));
+        s->setPosition(p(kLevelSprites[i].x, kLevelSprites[i].y));
+        bg->addChild(s, 3, kLevel1 + int(i));
+    }
+    m_createButton = ZQTouchSprite::createWithSpriteFrameName("invite_creat_btn.png", this,
+                                                              zq_press_selector(InviteFightLayer::onCresteBtnEvent));
+    if (m_createButton) {
+        m_createButton->setPosition(eng::Vec2(bs.width / 2, s1(80)));
+        bg->addChild(m_createButton, 4);
+        m_priceText = SuperRichText::create(m_createButton->getContentSize());
+        if (m_priceText) {
+            m_priceText->setPosition(eng::Vec2::ZERO);
+            m_createButton->addChild(m_priceText, 100);
+        }
+    }
+    form->setPosition(eng::Vec2::ZERO);
+    addChild(form, 300, kCreateFormTag);
+    m_selectedType = 1;
+    m_selectedLevel = 1;
+    updateTypeSelectStatus();
+    updateLevelSelectStatus();
+}
+
+void InviteFightLayer::selectTouchLogic(const eng::Vec2& point) {
+    auto* form = dynamic_cast<FightCreateRoomLayer*>(getChildByTag(kCreateFormTag));
+    if (!form || !form->getpBg()) return;
+    eng::Sprite* bg = form->getpBg();
+    for (int tag = kType1; tag <= kLevel3; ++tag) {
+        eng::Node* child = bg->getChildByTag(tag);
+        if (!child) continue;
+        eng::Vec2 c = bg->convertToWorldSpace(child->getPosition());
+        const eng::Size& s = child->getContentSize();
+        eng::Rect r(c.x - s.width / 2, c.y - s.height / 2, s.width, s.height);
+        if (!r.containsPoint(point)) continue;
+        selectMusic();
+        if (tag >= kLevel1) {
+            int level = tag - kLevel1 + 1;
+            if (level != m_selectedLevel) {
+                m_selectedLevel = level;
+                updateLevelSelectStatus();
+            }
+        } else if (tag != kType3) {
+            int type = tag - kType1 + 1;
+            if (type != m_selectedType) {
+                m_selectedType = type;
+                updateTypeSelectStatus();
+            }
+        }
+        return;
+    }
+}
+
+void InviteFightLayer::updateTypeSelectStatus() {
+    auto* form = dynamic_cast<FightCreateRoomLayer*>(getChildByTag(kCreateFormTag));
+    if (!form || !form->getpBg()) return;
+    eng::Sprite* bg = form->getpBg();
+    for (int tag : {kType1, kType2})
+        if (eng::Node* s = bg->getChildByTag(tag)) s->removeAllChildren();
+    eng::Node* chosen = bg->getChildByTag(m_selectedType == 1 ? kType1 : kType2);
+    if (m_selectFrame) m_selectFrame->setPosition(m_selectedType == 1 ? p(427, 500) : p(903, 500));
+    if (chosen) {
+        eng::Sprite* tick = frame("invite_seleced_tag_icon.png");
+        tick->setPosition(p(345, 21));
+        chosen->addChild(tick, 1);
+    }
+}
+
+void InviteFightLayer::updateLevelSelectStatus() {
+    if (m_selectedLevel >= 1 && m_selectedLevel <= 3 && m_levelMarker)
+        m_levelMarker->setPosition(p(kLevelSprites[m_selectedLevel - 1].x, kLevelSprites[m_selectedLevel - 1].y));
+    if (!m_createButton) return;
+    if (m_selectedLevel < 1 || size_t(m_selectedLevel) > m_levelList.size()) {
+        m_createButton->setEnabled(false);
+        return;
+    }
+    m_createButton->setEnabled(true);
+    if (!m_priceText) return;
+    m_priceText->setVisible(true);
+    const InviteRoomLevelStruct& level = m_levelList[size_t(m_selectedLevel - 1)];
+    std::string markup;
+    switch (level.cashType) {
+        case 0:
+            markup = text("invite_create_btnTx", "RichText");
+            break;
+        case 1:
+            markup = fmt("invite_create_btnTx_openRoom", "RichText", level.cashAmount);
+            break;
+        case 2:
+            markup = fmt("invite_create_btnTx_diamond", "RichText", level.cashAmount);
+            break;
+        default:
+            markup = fmt("invite_create_btnTx_coin", "RichText", level.cashAmount);
+            break;
+    }
+    m_priceText->renderHtml(markup.c_str());
+    m_priceText->setPositionY(m_priceText->GetMaxHeight() / 2 - m_createButton->getContentSize().height / 2);
+}
+
+void InviteFightLayer::selectMusic() {
+    if (eng::FileUtils::getInstance()->isFileExist(kClickSound)) ZQSoundManager::getInstance()->playEffect(kClickSound);
+}
+
+void InviteFightLayer::onCresteBtnEvent(eng::Ref*) {
+    if (m_selectedType < 1 || size_t(m_selectedType) > m_typeList.size() || m_selectedLevel < 1 ||
+        size_t(m_selectedLevel) > m_levelList.size())
+        return;
+    const InviteRoomTypeStruct& type = m_typeList[size_t(m_selectedType - 1)];
+    const InviteRoomLevelStruct& level = m_levelList[size_t(m_selectedLevel - 1)];
+    MsgInviteGameRequest::sendCreateInviteRoom(type.zoneId, type.playType, level.levelCode);
+    m_createPending = true;
+    GameInviteDataManager::getInstance()->setIsAcceptInvitedAtLobby(false);
+    GameInviteDataManager::getInstance()->setIsAcceptInvitedAtRoom(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sub-views
+
+FightDescriptionLayer* FightDescriptionLayer::create() {
+    auto* v = new FightDescriptionLayer();
+    if (!v->init()) {
+        delete v;
+        return nullptr;
+    }
+    v->autorelease();
+    return v;
+}
+
+bool FightDescriptionLayer::init() {
+    if (!initMiddleFrame()) return false;
+    setTouchClose(false);
+    buildMiddleFrame(this, "title_in_desc", "FightDescriptionLayer");
+    return true;
+}
+
+FightCreateRoomLayer* FightCreateRoomLayer::create() {
+    auto* v = new FightCreateRoomLayer();
+    if (!v->init()) {
+        delete v;
+        return nullptr;
+    }
+    v->autorelease();
+    return v;
+}
+
+bool FightCreateRoomLayer::init() {
+    if (!initMiddleFrame()) return false;
+    setTouchClose(false);
+    buildMiddleFrame(this, "title_create_inroom", "FightCreateRoomLayer");
+    return true;
+}
+
+void FightCreateRoomLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    if (auto* window = dynamic_cast<InviteFightLayer*>(getParent())) window->selectTouchLogic(touch->getLocation());
+}

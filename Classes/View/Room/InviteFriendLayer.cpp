@@ -1,0 +1,289 @@
+#include "View/Room/InviteFriendLayer.h"
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "View/Room/RoomRead.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "platform/FileUtils.h"
+#include "renderer/TextureCache.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+const char* const kSheets[] = {"res/Images/Lobby/friend.plist", "res/Images/GameScene/GameInvite.plist",
+                               "res/Images/Lobby/invite.plist"};
+const eng::Color3B kBrown(120, 77, 54);
+const eng::Color3B kGrey(174, 174, 174);
+
+std::string headPicture(int number) {
+    char path[96];
+    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
+    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
+                                                            : std::string("res/Images/character/head/head_12.png");
+}
+
+// A text field of the invitation must not carry the separator.
+std::string field(const std::string& text) { return StringTool::replaceAll(text, ",", "，"); }
+
+}  // namespace
+
+InviteFriendLayer* InviteFriendLayer::create() {
+    auto* w = new InviteFriendLayer();
+    if (!w->init()) {
+        delete w;
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+InviteFriendLayer::InviteFriendLayer() {
+    m_pListView = nullptr;
+    m_mPageNum = nullptr;
+}
+
+InviteFriendLayer::~InviteFriendLayer() = default;
+
+bool InviteFriendLayer::init() {
+    for (const char* sheet : kSheets) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    if (!initMiddleFrame()) return false;
+    setTouchClose(false);
+    createView();
+    return true;
+}
+
+std::string InviteFriendLayer::invitationText() {
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    return std::to_string(invite->getGameZoneId()) + "," + std::to_string(invite->getRoomId()) + "," +
+           std::to_string(invite->getPlayCount()) + "," + field(invite->getPassWordStr()) + "," +
+           field(invite->getPlayTypeName()) + "," + field(UserData::getInstance()->getNickname());
+}
+
+void InviteFriendLayer::requestPage() {
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    MsgCommonRequest::sendBuddyInfoReq(
+        9, (m_currentPage - 1) * 10 + 1, 10, 0,
+        std::to_string(invite->getGameZoneId()) + "," + std::to_string(invite->getRoomId()));
+}
+
+void InviteFriendLayer::createView() {
+    requestPage();
+    eng::Sprite* bg = getpBg();
+    if (!bg) return;
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(p(1820, 810));
+    eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
+    plate->setPosition(p(858, 848));
+    bg->addChild(plate, 2);
+    eng::Sprite* title = frame("invite_first.png");
+    title->setPosition(plate->getContentSize().width * 0.5f, plate->getContentSize().height * 0.45f);
+    plate->addChild(title, 2);
+    if (!m_pListView) {
+        eng::ui::ListView* list = eng::ui::ListView::create();
+        list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+        list->setTouchEnabled(true);
+        list->setBounceEnabled(true);
+        list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        list->setItemsMargin(s1(10));
+        list->setContentSize(sz(1633, 615));
+        list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, s1(325)));
+        bg->addChild(list, 100);
+        setpListView(list);
+    }
+    m_countLine =
+        label(fmt("friend_invite_online_count_txt", "FriendLayer", m_friendCount), 34, eng::Color3B(204, 186, 133));
+    m_countLine->setAnchorPoint(eng::Vec2(0, 0.5f));
+    m_countLine->setPosition(p(183, 695));
+    bg->addChild(m_countLine, 3);
+    m_pageCount = (m_friendCount + 9) / 10;
+    m_previous = ZQTouchSprite::createWithSpriteFrameName("friend_jiantou_nor.png", this,
+                                                          zq_press_selector(InviteFriendLayer::onTouchSpriteDepress));
+    if (m_previous) {
+        m_previous->setTag(kPreviousTag);
+        m_previous->setPosition(p(830, -70));
+        bg->addChild(m_previous, 2);
+    }
+    eng::Sprite* pagePlate = frame("friend_page_bg.png");
+    pagePlate->setPosition(p(969, -70));
+    bg->addChild(pagePlate, 3);
+    m_mPageNum = label("", 34, eng::Color3B(225, 219, 199));
+    m_mPageNum->setPosition(pagePlate->getContentSize().width / 2, pagePlate->getContentSize().height / 2);
+    pagePlate->addChild(m_mPageNum, 1);
+    m_next = ZQTouchSprite::createWithSpriteFrameName("friend_jiantou_nor.png", this,
+                                                      zq_press_selector(InviteFriendLayer::onTouchSpriteDepress));
+    if (m_next) {
+        m_next->setTag(kNextTag);
+        m_next->setScaleX(-1);
+        m_next->setPosition(p(1107, -70));
+        bg->addChild(m_next, 2);
+    }
+    updatePaging();
+    reflashListView();
+}
+
+void InviteFriendLayer::updatePaging() {
+    if (m_mPageNum) m_mPageNum->setString(fmt("friend_page", "FriendLayer", m_currentPage, std::max(m_pageCount, 1)));
+    if (m_previous) m_previous->setEnabled(m_currentPage != 1);
+    if (m_next) m_next->setEnabled(m_currentPage < m_pageCount);
+}
+
+void InviteFriendLayer::onDataReceiver(int) {
+    using namespace RoomRead;
+    int kind = i8();
+    int total = i16();
+    i16();
+    if (overrun() || kind != 9) return;
+    int count = i16();
+    m_mFUserList.clear();
+    if (count == 0) {
+        // No friend to invite: the window goes (the table shows its no-friend notice).
+        removeFromParent();
+        return;
+    }
+    int n = fits(count, 18);
+    for (int i = 0; i < n && !overrun(); ++i) {
+        auto* f = new FriendData();
+        f->autorelease();
+        f->setmUserId(i32());
+        f->setmUserIconId(i32());
+        f->setmUserNickName(str());
+        f->setmGrade(i32());
+        f->setmOnline(i8());
+        f->setmDonateFlag(i8());
+        f->setmReceiveFlag(i8());
+        f->setmLastTime(str());
+        f->setmRelationship(i8());
+        f->setmInviteStatus(i8());
+        f->setmMsgId(-1);
+        f->setmStatus(-1);
+        m_mFUserList.pushBack(f);
+    }
+    for (FriendData* f : m_mFUserList) f->setmOfficeLevel(i8());
+    if (overrun()) {
+        eng::log("InviteFriendLayer onDataReceiver: the list is cut short, dropped");
+        m_mFUserList.clear();
+    }
+    m_friendCount = int(m_mFUserList.size());
+    // The reply's first number is the whole list's length: it gives the pages.
+    int all = std::max(total, m_friendCount);
+    m_pageCount = std::max(1, (all + 9) / 10);
+    updatePaging();
+    reflashListView();
+}
+
+void InviteFriendLayer::reflashListView() {
+    if (!m_pListView) return;
+    m_pListView->removeAllItems();
+    int row = 1;
+    for (FriendData* f : m_mFUserList) m_pListView->pushBackCustomItem(createItem(f, row++));
+    m_pListView->refreshView();
+    m_pListView->jumpToTop();
+    if (m_countLine) m_countLine->setString(fmt("friend_invite_online_count_txt", "FriendLayer", m_friendCount));
+}
+
+eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
+    eng::ui::Layout* item = eng::ui::Layout::create();
+    item->setContentSize(sz(1601, 132));
+    item->setTouchEnabled(true);
+    eng::Scale9Sprite* bg = eng::Scale9Sprite::createWithSpriteFrameName("Common2Bg3.png");
+    if (!bg) bg = eng::Scale9Sprite::create();
+    bg->setContentSize(sz(1601, 132));
+    bg->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+    item->addChild(bg);
+    bool online = f->getmOnline() == 1;
+    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())));
+    headFrame->setScale(0.6f);
+    headFrame->setPosition(p(72, 72));
+    bg->addChild(headFrame, 0);
+    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
+        head->setPosition(
+            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
+        if (!online) head->setBright(false);
+        headFrame->addChild(head, 0);
+    }
+    eng::Color3B colour = online ? kBrown : kGrey;
+    for (int copy = 0; copy < 3; ++copy) {
+        eng::Label* nick = systemLabel(f->getmUserNickName(), 36, colour);
+        nick->setDimensions(s1(260), s1(40));
+        nick->setAnchorPoint(eng::Vec2(0, 0.5f));
+        nick->setPosition(p(191, 62));
+        bg->addChild(nick, 2);
+    }
+    eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);
+    grade->setAnchorPoint(eng::Vec2(0, 0.5f));
+    grade->setPosition(p(530, 62));
+    bg->addChild(grade, 2);
+    eng::Label* last = label(
+        fmt("friend_last_logintime", "FriendLayer", online ? std::string("当前在线") : f->getmLastTime()), 36, colour);
+    last->setAnchorPoint(eng::Vec2(0, 0.5f));
+    last->setPosition(p(672, 62));
+    last->setName("lastLogin");
+    bg->addChild(last, 2);
+    if (f->getmInviteStatus() == 0) {
+        ZQTouchSprite* invite = ZQTouchSprite::createWithSpriteFrameName(
+            "Common2Button3.png", this, zq_press_selector(InviteFriendLayer::onTouchSpriteInvite));
+        if (invite) {
+            invite->setTag(kInviteButtonBase + row);
+            invite->setPosition(p(1460, 63));
+            bg->addChild(invite, 1, kInviteButtonBase + row);
+            putOnButton(invite, label(text("friend_invite", "FriendLayer"), 46, eng::Color3B(88, 17, 1)), 2);
+        }
+    } else {
+        eng::Label* invited = label(text("friend_invited", "FriendLayer"), 36, eng::Color3B(189, 40, 0));
+        invited->setPosition(p(1460, 63));
+        invited->setName("invited");
+        bg->addChild(invited, 1);
+    }
+    return item;
+}
+
+void InviteFriendLayer::onTouchSpriteInvite(eng::Ref* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    int index = node->getTag() - kInviteButtonBase - 1;
+    if (index < 0 || size_t(index) >= m_mFUserList.size()) return;
+    MsgCommonRequest::sendBuddyInfoReq(10, m_mFUserList.at(size_t(index))->getmUserId(), 0, 0, invitationText());
+}
+
+void InviteFriendLayer::onSendInvitedSuccess() {
+    ZQToast::makeText(text("g_Game_Invite_Send_Success", "GameScene"), 3);
+    requestPage();
+}
+
+void InviteFriendLayer::onTouchSpriteDepress(eng::Ref* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    if (node->getTag() == kPreviousTag && m_currentPage > 1)
+        --m_currentPage;
+    else if (node->getTag() == kNextTag && m_currentPage < m_pageCount)
+        ++m_currentPage;
+    else
+        return;
+    updatePaging();
+    requestPage();
+}
+
+void InviteFriendLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void InviteFriendLayer::onExit() {
+    ZQFrameBase::onExit();
+    for (const char* sheet : kSheets) eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
+
+// Reading the message being dispatched, for the room, match and private-room readers. The typed
+// reads stop at the end of the frame (zero or empty, and the frame marked overrun); every reader
+// checks overrun() before it acts on what it read.
+namespace RoomRead {
+
+inline SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+inline int i8() { return sock()->ReadChar(); }
+inline int i16() { return sock()->ReadShort(); }
+inline int u16() { return sock()->ReadUnsignedShort(); }
+inline int i32() { return sock()->ReadInt(); }
+inline std::string str() {
+    const char* s = sock()->ReadString();
+    return s ? std::string(s) : std::string();
+}
+inline bool overrun() { return sock()->IsFrameOverrun(); }
+// A count from the wire that can still be honoured by what is left of the frame, each entry taking
+// at least `minBytes`; larger counts are cut to what fits, negative ones read as 0.
+inline int fits(int count, int minBytes) {
+    if (count <= 0) return 0;
+    long left = sock()->GetReadLength();
+    long most = minBytes > 0 ? left / minBytes : left;
+    return count > most ? int(most) : count;
+}
+
+}  // namespace RoomRead

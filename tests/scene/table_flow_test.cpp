@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "BaseCore/WindowTags.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Login/LoadingScene.h"
+#include "base/Configuration.h"
+#include "base/UserDefault.h"
+#include "scene/TableFlowFixture.h"
+
+namespace {
+
+using namespace tabletest;
+
+class TableHand : public TableFlow {};
+
+TEST_F(TableHand, EntryAsksForASeatTheBackpackAndTheFriends) {
+    enterTable();
+    EXPECT_EQ(requestTypes(), (std::vector<int>{0x060104, 0x110306, 0x010146}));
+    // 6.1.4: room game id, own user id, room zone, no guide mark, mode "no".
+    EXPECT_EQ(test::hexBody(sentOf(0x060104).at(0)), "06 01 04 E9 03 00 00 E9 03 00 00 4D 00 00 00 00 02 00 6E 6F");
+    EXPECT_EQ(logic()->getpUIgameScene(), scene());
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+}
+
+TEST_F(TableHand, StartDealsAndOffersTheCallAfterTheDelay) {
+    enterTable();
+    GameGlobalDataManager::getInstance()->setCurPlayId(77);
+    clearRequests();
+    deliver(kStart, startPayload(StartMsg()));
+    // The trustee-off request goes out before the new ids are read: it carries the old play id.
+    ClientFrame off = sentOf(0x06010F).at(0);
+    PayloadReader r = off.reader();
+    r.readInt();
+    r.readInt();
+    EXPECT_EQ(r.readInt(), 77);
+    EXPECT_EQ(r.readInt(), kOwn);
+    EXPECT_EQ(r.readUnsignedChar(), 1);
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), kPlay);
+    EXPECT_EQ(logic()->getGameState(), kGameStateCallLord);
+    EXPECT_EQ(handSize(), 17u);
+    EXPECT_EQ(logic()->getLeftUserId(), kLeft);
+    EXPECT_EQ(logic()->getRightUserId(), kRight);
+    EXPECT_EQ(logic()->getStepTime(), 30);
+    EXPECT_EQ(logic()->getJiaBeiTime(), 10);
+    stepSeconds(1.0f);
+    EXPECT_FALSE(seats()->getlJiaoDiZhu()->isVisible()) << "not before the deal delay";
+    stepSeconds(1.1f);
+    EXPECT_TRUE(seats()->getlJiaoDiZhu()->isVisible());
+    EXPECT_EQ(seats()->getClockSite(), 0);
+    EXPECT_EQ(seats()->getClockSeconds(), 30);
+}
+
+TEST_F(TableHand, AWholeHandToTheResultAndTheAutomaticContinue) {
+    GameBasicScene* table = enterTable();
+    biddingDone();
+    EXPECT_EQ(logic()->getLandLordId(), kOwn);
+    EXPECT_EQ(handSize(), 20u) << "the closing grab gives the landlord the bottom cards";
+    EXPECT_EQ(logic()->getGameState(), kGameStatePlaying);
+    EXPECT_EQ(logic()->getMultiple(), 2) << "as landlord: the sum of both farmers' multiples";
+    EXPECT_TRUE(seats()->getlchupai()->isVisible());
+    EXPECT_EQ(seats()->getClockSite(), 0);
+
+    // U leads a single 3, R passes ("0" played), L plays a bomb, U passes, R plays the rocket.
+    deliver(kPlayCards, playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11})));
+    EXPECT_EQ(handSize(), 19u);
+    EXPECT_EQ(logic()->GetLastPlayPokers(), (kWeightValue{0, 0, 0}));
+    EXPECT_EQ(seats()->getClockSite(), 1);
+    deliver(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    EXPECT_EQ(logic()->getLastOutCardUser(), 0) << "a pass leaves the last player";
+    EXPECT_EQ(leftSeatCards(), 17);
+    deliver(kPlayCards, playPayload(kLeft, bytes({0x19, 0x29, 0x39, 0x49}), kOwn, bytes({0x19, 0x29, 0x39, 0x49})));
+    EXPECT_EQ(logic()->getMultiple(), 4) << "a bomb doubles";
+    EXPECT_EQ(leftSeatCards(), 13);
+    EXPECT_EQ(logic()->GetLastPlayPokers().type, 4);
+    EXPECT_EQ(logic()->getLastOutCardUser(), 2);
+    deliver(kPlayCards, playPayload(kOwn, "0", kRight, ""));
+    deliver(kPlayCards, playPayload(kRight, bytes({0x51, 0x52}), kLeft, bytes({0x51, 0x52})));
+    EXPECT_EQ(logic()->getMultiple(), 8) << "the rocket doubles";
+    EXPECT_EQ(logic()->GetLastPlayPokers().type, 14);
+
+    clearRequests();
+    deliver(kGameOver,
+            gameOverPayload(
+                {{kOwn, -200, 800, "", 2}, {kRight, 100, 1100, "", 1}, {kLeft, 100, 1100, bytes({0x19, 0x29}), 1}}));
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+    EXPECT_TRUE(logic()->getIsGameOver());
+    EXPECT_EQ(logic()->getMultiple(), 4) << "the own final multiple from the result";
+    EXPECT_EQ(seats()->getEnterCash(), "800");
+
+    // The result waits for the task list with the upgrade cost -2.
+    eng::Node* result = table->getGlobalUINode()->getChildByTag(kPopupHandResult);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(logic()->getpGlobelTag(), kPopupHandResult);
+    stepSeconds(3.0f);
+    EXPECT_FALSE(result->isVisible());
+    deliver(kTaskList, taskListPayload(-2));
+    stepSeconds(2.0f);
+    EXPECT_FALSE(result->isVisible()) << "shown 1.8 s after the task list, after its own 0.5 s";
+    stepSeconds(0.5f);
+    EXPECT_TRUE(result->isVisible());
+    // The countdown (started when the result window shows) continues by itself after 16 s.
+    table->startGameOverTime();
+    stepSeconds(15.5f);
+    EXPECT_TRUE(sentOf(0x06010B).empty());
+    stepSeconds(1.0f);
+    ASSERT_EQ(sentOf(0x06010B).size(), 1u);
+    EXPECT_EQ(test::hexBody(sentOf(0x06010B)[0]), "06 01 0B E9 03 00 00 E9 03 00 00 00 00 02 00 6E 6F");
+    EXPECT_TRUE(logic()->getIsXuJu());
+    // Still idle 15 s after continuing: one quick start.
+    stepSeconds(15.5f);
+    EXPECT_EQ(sentOf(0x060106).size(), 1u);
+}
+
+TEST_F(TableHand, LeavingWhileIdleGoesToTheLobbyWithoutAQuestion) {
+    enterTable();
+    clearRequests();
+    logic()->TopMenuReturnCallback(nullptr);
+    ASSERT_EQ(sentOf(0x060102).size(), 1u);
+    EXPECT_EQ(logic()->getpUIgameScene(), nullptr);
+    step(3);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
+}
+
+TEST_F(TableHand, LeavingDuringAHandAsksFirst) {
+    enterTable();
+    dealt();
+    clearRequests();
+    logic()->TopMenuReturnCallback(nullptr);
+    EXPECT_TRUE(sentOf(0x060102).empty());
+    EXPECT_EQ(logic()->getpGlobelTag(), kPopupLeave);
+    GameBasicScene* table = logic()->getpUIgameScene();
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->getGlobalUINode()->getChildByTag(kPopupLeave), nullptr);
+}
+
+TEST_F(TableHand, AStalePlayIdChangesNothing) {
+    enterTable();
+    dealt();
+    deliver(kCall, callPayload(kOwn, 1, kRight, 2, kPlay + 1));
+    EXPECT_EQ(logic()->getLandLordId(), 0);
+    EXPECT_EQ(logic()->getGameState(), kGameStateCallLord);
+    deliver(kPlayCards, playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11}), kPlay + 1));
+    EXPECT_EQ(handSize(), 17u);
+}
+
+TEST_F(TableHand, AStrangersMessageIsDroppedAndNeverLandsOnTheOwnSeat) {
+    enterTable();
+    biddingDone();
+    const size_t before = handSize();
+    deliver(kPlayCards, playPayload(9999, bytes({0x11}), kRight, bytes({0x11})));
+    EXPECT_EQ(handSize(), before);
+    EXPECT_EQ(logic()->getCurOutCardUser(), 0);
+    EXPECT_TRUE(logContains("not at this table"));
+}
+
+TEST_F(TableHand, AStartWithoutTheOwnUserOrWithTwoPlayersIsRefused) {
+    enterTable();
+    StartMsg stranger;
+    stranger.ids = {kLeft, kRight, 4004};
+    deliver(kStart, startPayload(stranger));
+    EXPECT_EQ(UserData::getInstance()->getUserID(), kOwn);
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+    StartMsg two;
+    two.ids = {kOwn, kRight};
+    deliver(kStart, startPayload(two));
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+    EXPECT_EQ(handSize(), 0u);
+}
+
+TEST_F(TableHand, ARedealWithinTheDelayLeavesOnePendingCallForTheNewHand) {
+    enterTable();
+    deliver(kStart, startPayload(StartMsg()));
+    stepSeconds(1.0f);
+    StartMsg again;
+    again.playId = kPlay + 1;
+    again.first = kRight;
+    deliver(kStart, startPayload(again));
+    stepSeconds(1.2f);
+    EXPECT_FALSE(seats()->getlJiaoDiZhu()->isVisible()) << "the first deal's call is gone";
+    stepSeconds(1.0f);
+    EXPECT_EQ(seats()->getClockSite(), 1) << "the new first caller's clock";
+    EXPECT_FALSE(seats()->getlJiaoDiZhu()->isVisible());
+}
+
+TEST_F(TableHand, TheDealDelayDoesNotRestartAClockOnceTheBiddingMovedOn) {
+    enterTable();
+    deliver(kStart, startPayload(StartMsg()));
+    deliver(kCall, callPayload(kOwn, 0, kRight, 1));
+    deliver(kCall, callPayload(kRight, 0, kLeft, 1));
+    stepSeconds(2.1f);
+    EXPECT_EQ(seats()->getClockSite(), 2);
+    EXPECT_EQ(logic()->getpNoCallCount(), 2);
+}
+
+// The bidding state follows the phase only on the own turn: kept as the flow specifies it.
+TEST_F(TableHand, TheBiddingStateLagsOnOpponentsTurns) {
+    struct Case {
+        int flag, next, action, state;
+    } cases[] = {{0, kRight, 4, kGameStateCallLord}, {1, kRight, 4, kGameStateGrabLord},
+                 {0, kRight, 5, kGameStateCallLord}, {0, kOwn, 4, kGameStateMingPai},
+                 {0, kOwn, 5, kGameStatePlaying},    {0, kRight, 3, kGameStateJiaBei}};
+    enterTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        dealt();
+        deliver(kCall, callPayload(kLeft, c.flag, c.next, c.action));
+        EXPECT_EQ(logic()->getGameState(), c.state);
+    }
+}
+
+TEST_F(TableHand, DoublingMultiples) {
+    enterTable();
+    dealt();
+    deliver(kCall, callPayload(kRight, 1, kLeft, 2));
+    deliver(kGrab, grabPayload(kLeft, 1, 2, kRight));
+    EXPECT_EQ(logic()->getMultiple(), 2);
+    deliver(kGrab, grabPayload(kRight, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    EXPECT_EQ(logic()->getLandLordId(), kLeft);
+    EXPECT_EQ(logic()->getGameState(), kGameStateJiaBei);
+    EXPECT_EQ(seats()->getClockSite(), 3) << "one clock for all seats";
+    EXPECT_EQ(seats()->getClockSeconds(), 10);
+    EXPECT_EQ(handSize(), 17u);
+    deliver(kJiaBei, jiaBeiPayload(kRight, 1, 0));
+    EXPECT_EQ(logic()->getMultiple(), 2) << "the other farmer's double";
+    deliver(kJiaBei, jiaBeiPayload(kLeft, 1, 0));
+    EXPECT_EQ(logic()->getMultiple(), 4) << "the landlord's double";
+    deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
+    EXPECT_EQ(logic()->getGameState(), kGameStateMingPai);
+    EXPECT_EQ(seats()->getClockSite(), 2);
+    EXPECT_EQ(seats()->getClockSeconds(), 40) << "an opponent landlord: turn plus doubling time";
+}
+
+TEST_F(TableHand, TimeOutAnswersForTheOwnPlayer) {
+    struct Case {
+        int state, turn;
+        bool leads;
+        int expectType;
+    } cases[] = {
+        {kGameStateCallLord, 0, true, 0x06010F}, {kGameStateGrabLord, 0, true, 0x06010F},
+        {kGameStateJiaBei, 0, true, 0},          {kGameStatePlaying, 0, true, 0x06010F},
+        {kGameStatePlaying, 0, false, 0x070103}, {kGameStatePlaying, 1, false, 0},
+    };
+    enterTable();
+    biddingDone();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state * 10 + c.turn);
+        logic()->setGameState(c.state);
+        logic()->setCurOutCardUser(c.turn);
+        if (c.leads) {
+            logic()->setLastOutCardUser(-1);
+            logic()->clearLastPlayPokers();
+        } else {
+            logic()->setLastOutCardUser(1);
+            logic()->SetLastPlayPokers(kWeightValue{14, 15, 2});
+        }
+        clearRequests();
+        logic()->onClockTimeOut();
+        std::vector<int> types = requestTypes();
+        if (c.expectType == 0) {
+            EXPECT_TRUE(types.empty());
+            continue;
+        }
+        ASSERT_EQ(types.size(), 1u);
+        EXPECT_EQ(types[0], c.expectType);
+        if (c.expectType == 0x06010F) {
+            PayloadReader r = sentOf(0x06010F)[0].reader();
+            for (int i = 0; i < 4; ++i) r.readInt();
+            EXPECT_EQ(r.readUnsignedChar(), 0);
+            EXPECT_EQ(r.readUnsignedChar(), 1) << "caused by the clock";
+        } else {
+            EXPECT_EQ(test::hexBody(sentOf(0x070103)[0]), "07 01 03 F4 01 00 00 E9 03 00 00 01 00 30 FF FF FF FF");
+        }
+    }
+}
+
+TEST_F(TableHand, TrusteeMessagesOnlyAboutTheOwnPlayer) {
+    enterTable();
+    biddingDone();
+    PayloadWriter on;
+    on.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kOwn).writeChar(0);
+    deliver(kTrustee, on);
+    EXPECT_FALSE(seats()->getlchupai()->isVisible());
+    PayloadWriter other;
+    other.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kRight).writeChar(1);
+    deliver(kTrustee, other);
+    EXPECT_FALSE(seats()->getlchupai()->isVisible());
+    PayloadWriter off;
+    off.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kOwn).writeChar(1);
+    deliver(kTrustee, off);
+    EXPECT_TRUE(seats()->getlchupai()->isVisible()) << "the own turn's buttons come back";
+}
+
+TEST_F(TableHand, ChatFromAnOpponentShowsABubble) {
+    GameBasicScene* table = enterTable();
+    dealt();
+    PayloadWriter w;
+    w.writeInt(1).writeInt(kRight).writeChar(0).writeString("hi").writeString("R").writeInt(0);
+    deliver(kChat, w);
+    EXPECT_NE(table->getChildByTag(kTableChatBubble), nullptr);
+}
+
+TEST_F(TableHand, ExitByAnyRoadLetsGoOfTheLayers) {
+    enterTable();
+    dealt();
+    director()->replaceScene(eng::Scene::create());
+    step(2);
+    EXPECT_EQ(logic()->getpUIgameScene(), nullptr);
+    EXPECT_EQ(logic()->getpUIGamePlayerLayer(), nullptr);
+    EXPECT_EQ(logic()->getpUIMyCardLayer(), nullptr);
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+    logic()->onLaiZiAnimEnd();
+    logic()->showTimeAndBtn(nullptr);
+    logic()->TopMenuReturnCallback(nullptr);
+    stepSeconds(3.0f);
+}
+
+TEST_F(TableHand, RequestLayouts) {
+    enterTable();
+    GameGlobalDataManager::getInstance()->setCurPlayId(kPlay);
+    GameGlobalDataManager::getInstance()->setCurGameId(kGameId);
+    GameGlobalDataManager::getInstance()->setPlayRoomId(kZone);
+    struct Case {
+        const char* name;
+        void (*send)();
+        int type;
+        const char* body;
+    } cases[] = {
+        {"trustee from the menu", [] { logic()->TopMenuTrusteeCallback(nullptr); }, 0x06010F,
+         "06 01 0F E9 03 00 00 4D 00 00 00 F4 01 00 00 E9 03 00 00 00 00"},
+        {"pass", [] { logic()->requestPass(); }, 0x070103, "07 01 03 F4 01 00 00 E9 03 00 00 01 00 30 FF FF FF FF"},
+        {"no open hand", [] { logic()->requestNoMinPai(); }, 0x070111,
+         "07 01 11 F4 01 00 00 E9 03 00 00 E9 E9 03 00 00"},
+        {"back into a hand", [] { logic()->requestBackGame(); }, 0x060104,
+         "06 01 04 E9 03 00 00 E9 03 00 00 4D 00 00 00 00 04 00 62 61 63 6B"},
+        {"continue", [] { logic()->requestContinueGame(); }, 0x06010B,
+         "06 01 0B E9 03 00 00 E9 03 00 00 00 00 02 00 6E 6F"},
+        {"quick start while idle", [] { logic()->sendQuickStartGame(); }, 0x060106,
+         "06 01 06 E9 03 00 00 00 00 00 00 E9 03 00 00 4D 00 00 00 00 00 02 00 6E 6F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logic()->setGameState(kGameStateIdle);
+        clearRequests();
+        c.send();
+        std::vector<ClientFrame> sent = sentOf(c.type);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(test::hexBody(sent[0]), c.body);
+    }
+    logic()->setGameState(kGameStatePlaying);
+    clearRequests();
+    logic()->sendQuickStartGame();
+    EXPECT_TRUE(requests().empty()) << "a quick start only while idle";
+}
+
+TEST_F(TableHand, PopupBookkeeping) {
+    GameBasicScene* table = enterTable();
+    logic()->closeFrontGlobalUI();
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    logic()->showToast("a", 1, false);
+    eng::Node* first = logic()->getpUIToast();
+    logic()->showToast("b", 1, false);
+    EXPECT_NE(logic()->getpUIToast(), first);
+    int toasts = 0;
+    for (eng::Node* n : table->getGlobalUINode()->getChildren())
+        if (n == logic()->getpUIToast()) ++toasts;
+    EXPECT_EQ(toasts, 1);
+    eng::Node* popup = eng::Node::create();
+    table->openGlobalUI(popup, 150);
+    table->openGlobalUI(popup, 150);
+    EXPECT_EQ(popup->getParent(), table->getGlobalUINode());
+    logic()->setpGlobelTag(150);
+    table->closeAllUI();
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    EXPECT_TRUE(table->getGlobalUINode()->getChildren().empty());
+}
+
+}  // namespace

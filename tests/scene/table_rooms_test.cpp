@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/BackpackDataStruct.h"
+#include "Control/Data/MagicUseInfo.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Cards/PokerObject.h"
+#include "View/GameScene/Cards/PokerUtil.h"
+#include "scene/TableFlowFixture.h"
+
+namespace {
+
+using namespace tabletest;
+
+struct ResumeSeat {
+    int id;
+    int cardsLeft;
+};
+
+// 7.1.23 as the global resume reader takes it.
+PayloadWriter resumePayload(int status, int next, int lord, int lastPlayer, const std::string& played,
+                            const std::string& counted, const std::string& own, const std::vector<ResumeSeat>& seats,
+                            int laizi = 0) {
+    PayloadWriter w;
+    w.writeInt(kPlay).writeShort(15).writeInt(next).writeInt(lord).writeString(bytes({0x31, 0x32, 0x33}));
+    w.writeChar(0).writeChar(int8_t(status)).writeInt(lastPlayer).writeString(played).writeString(counted);
+    w.writeChar(0).writeChar(int8_t(laizi)).writeShort(0).writeShort(0).writeChar(0).writeChar(0);
+    w.writeShort(0).writeShort(-5).writeString(own).writeString("").writeChar(int8_t(seats.size()));
+    for (const ResumeSeat& s : seats) {
+        w.writeInt(s.id).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("900").writeString("10");
+        w.writeString("50%").writeInt(9).writeString("t").writeString("r");
+        w.writeChar(0).writeChar(0).writeChar(0).writeShort(0).writeShort(int16_t(s.cardsLeft));
+        w.writeInt(s.id == kOwn ? 4 : 2).writeInt(1);
+    }
+    w.writeChar(0).writeString("");
+    for (size_t j = 0; j < seats.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < seats.size(); ++j) {
+        w.writeShort(0);
+        for (int k = 0; k < 7; ++k) w.writeInt(0);
+        w.writeString("").writeString("");
+    }
+    for (size_t j = 0; j < seats.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < seats.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < seats.size(); ++j) w.writeShort(0);
+    return w;
+}
+
+// 7.1.21, the start of a match hand.
+PayloadWriter matchStartPayload() {
+    PayloadWriter w;
+    w.writeInt(kGameId).writeInt(kPlay).writeShort(20).writeShort(10).writeInt(kOwn).writeString("");
+    w.writeShort(0).writeShort(0).writeInt(0).writeChar(0).writeString(ownCards()).writeInt(40).writeChar(3);
+    for (int id : {kOwn, kRight, kLeft}) {
+        w.writeInt(id).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
+        w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(id == kOwn ? 3 : 1);
+        w.writeInt(id == kOwn ? 250 : 100).writeInt(5);
+    }
+    for (int j = 0; j < 3; ++j) w.writeChar(0);
+    for (int j = 0; j < 3; ++j) {
+        w.writeShort(0);
+        for (int k = 0; k < 7; ++k) w.writeInt(0);
+        w.writeString("").writeString("");
+    }
+    for (int j = 0; j < 3; ++j) w.writeChar(0);
+    w.writeString("round 1");
+    return w;
+}
+
+PayloadWriter matchOverPayload(int ownOut) {
+    PayloadWriter w;
+    w.writeInt(kPlay).writeInt(9).writeInt(kGameId).writeChar(0).writeChar(0).writeChar(0).writeChar(0);
+    w.writeShort(2).writeInt(0).writeChar(3);
+    for (int id : {kOwn, kRight, kLeft}) {
+        w.writeInt(id).writeChar(0).writeString(id == kLeft ? bytes({0x19}) : "").writeInt(id == kOwn ? 2 : 5);
+        w.writeInt(0).writeInt(id == kOwn ? 320 : 90).writeString("").writeString("1200").writeString("");
+        w.writeInt(0).writeChar(int8_t(id == kOwn ? ownOut : 0)).writeChar(0).writeShort(id == kOwn ? 6 : 2);
+    }
+    for (int j = 0; j < 3; ++j) w.writeString("n");
+    return w;
+}
+
+PayloadWriter roomAction(int uid, int act, int reason = 0) {
+    PayloadWriter w;
+    w.writeInt(5).writeInt(77).writeInt(uid).writeUnsignedChar(uint8_t(act)).writeUnsignedChar(0);
+    w.writeUnsignedChar(uint8_t(reason));
+    return w;
+}
+
+class TableRooms : public TableFlow {};
+
+TEST_F(TableRooms, ResumeInThePlayingPhaseRebuildsTheTable) {
+    enterTable();
+    std::string own = ownCards().substr(1) + bytes({0x31, 0x32, 0x33});  // 19 cards, the 3 led before
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, bytes({0x11}), bytes({0x11}), own,
+                                   {{kOwn, 19}, {kRight, 17}, {kLeft, 2}}));
+    EXPECT_EQ(logic()->getGameState(), kGameStatePlaying);
+    EXPECT_EQ(logic()->getLandLordId(), kOwn);
+    EXPECT_EQ(handSize(), 19u);
+    EXPECT_EQ(logic()->getStepTime(), 15);
+    EXPECT_EQ(logic()->getJiaBeiTime(), 15) << "a negative doubling time takes the turn time";
+    EXPECT_EQ(logic()->GetLastPlayPokers(), (kWeightValue{0, 0, 0})) << "the own last play: the own player leads";
+    EXPECT_EQ(logic()->getLastOutCardUser(), 0);
+    EXPECT_EQ(logic()->getMultiple(), 4);
+    EXPECT_EQ(leftSeatCards(), 2);
+    EXPECT_TRUE(seats()->getBaojingImg1()->isVisible()) << "the left opponent's low-cards light";
+    EXPECT_EQ(seats()->getClockSite(), 0);
+    EXPECT_TRUE(seats()->getlchupai()->isVisible());
+}
+
+TEST_F(TableRooms, ResumeInTheDoublingPhaseStartsTheClockForAll) {
+    enterTable();
+    deliver(kResume, resumePayload(3, kRight, kLeft, 0, "", "", ownCards(), {{kOwn, 17}, {kRight, 17}, {kLeft, 20}}));
+    EXPECT_EQ(logic()->getGameState(), kGameStateJiaBei);
+    EXPECT_EQ(seats()->getClockSite(), 3);
+    EXPECT_TRUE(seats()->getlJiaBei()->isVisible()) << "in an ordinary room the doubling buttons show for anybody";
+}
+
+TEST_F(TableRooms, WildcardRoomHandWaitsForTheReveal) {
+    enterTable(4);
+    StartMsg m;
+    m.laizi = 7;
+    dealt(m);
+    EXPECT_EQ(getLaiziNumber(), 7);
+    deliver(kCall, callPayload(kOwn, 1, kRight, 2));
+    deliver(kGrab, grabPayload(kRight, 0, 2, kLeft));
+    deliver(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    EXPECT_EQ(logic()->getGameState(), kGameStateJiaBei);
+    EXPECT_NE(seats()->getClockSite(), 3) << "no clock while the wildcard is chosen";
+    stepSeconds(4.0f);
+    EXPECT_EQ(seats()->getClockSite(), 3) << "the doubling clock once the reveal ended";
+    EXPECT_TRUE(seats()->getlJiaBei()->isVisible());
+}
+
+TEST_F(TableRooms, AHandOverDuringTheRevealShowsNoButtonsAtItsEnd) {
+    enterTable(4);
+    StartMsg m;
+    m.laizi = 7;
+    dealt(m);
+    deliver(kCall, callPayload(kOwn, 1, kRight, 2));
+    deliver(kGrab, grabPayload(kRight, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    deliver(kGameOver, gameOverPayload({{kOwn, 10, 10, "", 1}, {kRight, 0, 0, "", 2}, {kLeft, 0, 0, "", 2}}));
+    stepSeconds(4.0f);
+    EXPECT_FALSE(seats()->getlJiaBei()->isVisible());
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+}
+
+TEST(TableWildcards, CountedCardsWithoutARealTwinCarryTheMark) {
+    std::vector<PokerObject*> real{new PokerObject(0x11, false), new PokerObject(0x12, false),
+                                   new PokerObject(0x17, false)};
+    std::vector<PokerObject*> counted{new PokerObject(0x11, false), new PokerObject(0x11, false),
+                                      new PokerObject(0x12, false)};
+    GameLogicManager::updateLaiziCards(&real, &counted);
+    EXPECT_FALSE(counted[0]->getPokerColor() & 8);
+    EXPECT_TRUE(counted[1]->getPokerColor() & 8) << "the second three stands for the wildcard";
+    EXPECT_FALSE(counted[2]->getPokerColor() & 8);
+    for (PokerObject* p : real) delete p;
+    for (PokerObject* p : counted) delete p;
+}
+
+class PrivateRoom : public TableFlow {
+protected:
+    void SetUp() override {
+        TableFlow::SetUp();
+        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+        invite->setGameZoneId(5);
+        invite->setRoomId(77);
+        invite->setPassWordStr("secret-pw-913");
+        invite->setPlayCount(8);
+        invite->setCurPlayTurn(0);
+        invite->setBaseMultiple(2);
+        invite->setBaseFortone(100);
+    }
+};
+
+TEST_F(PrivateRoom, AGuestsHandContinuesWithTheRoomActionAndNeverLogsThePassword) {
+    enterTable(3, 9);
+    EXPECT_FALSE(seats()->getIsInviteHost());
+    dealt();
+    EXPECT_EQ(GameInviteDataManager::getInstance()->getCurPlayTurn(), 1);
+    deliver(kStart, startPayload(StartMsg()));
+    EXPECT_EQ(GameInviteDataManager::getInstance()->getCurPlayTurn(), 1) << "the same play counts once";
+    EXPECT_EQ(logic()->getMultiple(), 1);
+    EXPECT_EQ(logic()->getBaseMultiple(), 2);
+    deliver(kGameOver, gameOverPayload({{kOwn, 10, 0, "", 1}, {kRight, -5, 0, "", 2}, {kLeft, -5, 0, "", 2}}));
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle) << "a guest waits idle";
+    clearRequests();
+    logic()->GameOverContinueCallBack(nullptr);
+    EXPECT_TRUE(sentOf(0x06010B).empty());
+    ASSERT_EQ(sentOf(kRoomAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(sentOf(kRoomAction)[0]), "06 01 37 05 00 00 00 4D 00 00 00 E9 03 00 00 0A 00");
+    for (const std::string& line : consoleLines()) EXPECT_EQ(line.find("secret-pw-913"), std::string::npos) << line;
+}
+
+TEST_F(PrivateRoom, TheHostWaitsAndLogsInToVoiceWithoutLoggingThePassword) {
+    enterTable(3, 8);
+    EXPECT_EQ(logic()->getGameState(), kGameStateInviteWait);
+    EXPECT_TRUE(seats()->getIsInviteHost());
+    EXPECT_NE(scene()->getChildByTag(kTableInvitePassword), nullptr);
+    for (const std::string& line : consoleLines()) EXPECT_EQ(line.find("secret-pw-913"), std::string::npos) << line;
+}
+
+TEST_F(PrivateRoom, RoomActions) {
+    enterTable(3, 9);
+    dealt();
+    deliver(kRoomAction, roomAction(9999, 4));
+    EXPECT_TRUE(consoleContains("not at this table")) << "a stranger's removal never lands on the own seat";
+    deliver(kRoomAction, roomAction(kOwn, 11, 3));
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+    EXPECT_TRUE(logic()->getIsInviteFightOver());
+    EXPECT_NE(scene()->getChildByTag(kTableInviteEnd), nullptr) << "the wait-time-up notice";
+}
+
+TEST_F(PrivateRoom, TheHostsLeaveQuestionByTheSeriesProgress) {
+    struct Case {
+        int played, cashType, cash;
+        const char* text;
+    } cases[] = {{0, 2, 80, "还没有开始对局"}, {2, 2, 80, "剩余60钻石"}, {2, 3, 80, "剩余60金币"}, {2, 2, 0, "房卡"}};
+    enterTable(3, 8);
+    for (const Case& c : cases) {
+        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+        invite->setCurPlayTurn(c.played);
+        invite->setRoomCashType(c.cashType);
+        invite->setRoomCash(c.cash);
+        logic()->TopMenuReturnCallback(nullptr);
+        CommDialog* d =
+            dynamic_cast<CommDialog*>(logic()->getpUIgameScene()->getGlobalUINode()->getChildByTag(kPopupLeave));
+        ASSERT_NE(d, nullptr);
+        EXPECT_NE(d->getMessage().find(c.text), std::string::npos) << d->getMessage();
+    }
+}
+
+class MatchTable : public TableFlow {};
+
+TEST_F(MatchTable, AMatchHandWithItsViews) {
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    match->setCurPart(1);
+    match->setPartCount(3);
+    match->setPlayerCount(30);
+    enterTable(1, 0);
+    deliver(0x070115, matchStartPayload());
+    EXPECT_EQ(logic()->getGameState(), kGameStateCallLord);
+    EXPECT_TRUE(seats()->getlJiaoDiZhu()->isVisible()) << "at once in a match";
+    EXPECT_EQ(match->getPoint(), 250);
+    EXPECT_EQ(logic()->getMultiple(), 3);
+    EXPECT_NE(scene()->getChildByTag(kTableMatchRanking), nullptr);
+
+    deliver(kMatchOver, matchOverPayload(0));
+    EXPECT_EQ(logic()->getGameState(), kGameStateMatchHandOver);
+    EXPECT_EQ(match->getRank(), 2);
+    EXPECT_EQ(match->getPoint(), 320);
+    EXPECT_EQ(logic()->getMultiple(), 6);
+
+    match->setStatus(7);
+    match->setStopCount(9);
+    match->setPromotionCount(12);
+    logic()->showMatchStatusView();
+    EXPECT_NE(scene()->getChildByTag(kTableMatchNotice), nullptr) << "the waiting view";
+
+    clearRequests();
+    logic()->exitMatch(nullptr);
+    ASSERT_EQ(sentOf(0x06022C).size(), 1u) << "withdrawn while the match runs";
+    EXPECT_EQ(sentOf(0x060102).size(), 1u);
+}
+
+TEST_F(MatchTable, AnOwnRowThatIsOutEndsTheMatchForThePlayer) {
+    enterTable(1, 0);
+    deliver(0x070115, matchStartPayload());
+    deliver(kMatchOver, matchOverPayload(1));
+    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+    clearRequests();
+    logic()->exitMatch(nullptr);
+    EXPECT_TRUE(sentOf(0x06022C).empty()) << "no withdrawal once idle";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+class KeepWin : public TableFlow {
+protected:
+    void offerCoupon(const std::string& picture, int owned, int perUse) {
+        UserData* user = UserData::getInstance();
+        BackpackDataStruct coupon;
+        coupon.FID = 10011117;
+        coupon.MagicID = 4321;
+        coupon.MagicCount = owned;
+        coupon.MagicPic = picture;
+        user->magicVector = {coupon};
+        MagicUseInfo rule;
+        rule.FID = 10011117;
+        rule.value1 = 300;
+        rule.value2 = 1;
+        rule.useCount = perUse;
+        user->magicUseVector = {rule};
+    }
+    // The coupon picture of the open offer.
+    std::string offerPicture() {
+        CommDialog* d = logic()->getpDialog();
+        if (!d || !d->getpBg()) return "";
+        for (eng::Node* frame : d->getpBg()->getChildren())
+            for (eng::Node* child : frame->getChildren())
+                if (auto* s = dynamic_cast<eng::Sprite*>(child)) return s->getPictureName();
+        return "";
+    }
+    // The prop-use rules come with the start of the hand, so the offer is made after it.
+    void endHand(int keepWinCount, const std::string& picture = "1117") {
+        biddingDone();
+        offerCoupon(picture, 2, 1);
+        deliver(
+            kGameOver,
+            gameOverPayload({{kOwn, 100, 900, "", 1, keepWinCount}, {kRight, -50, 0, "", 2}, {kLeft, -50, 0, "", 2}}));
+    }
+};
+
+TEST_F(KeepWin, TheCouponPictureIsAPlainNameOrTheFallback) {
+    struct Case {
+        const char* name;
+        bool art;
+        const char* shown;
+    } cases[] = {{"1117", true, "res/Images/character/item/1117.png"},
+                 {"../../secret", true, "res/Images/character/item/1101.png"},
+                 {"1118", false, "res/Images/character/item/1101.png"}};
+    writeArt("res/Images/character/item/1117.png", 10, 10);
+    writeArt("res/Images/character/item/1101.png", 10, 10);
+    enterTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        endHand(1, c.name);
+        EXPECT_EQ(offerPicture(), c.shown);
+        logic()->canceluseKeepWin(nullptr);
+        EXPECT_EQ(logic()->getpDialog(), nullptr);
+    }
+}
+
+TEST_F(KeepWin, UsingACouponThatHasGoneSendsNothing) {
+    enterTable();
+    endHand(1);
+    ASSERT_NE(logic()->getpDialog(), nullptr);
+    UserData::getInstance()->magicVector.clear();  // a newer prop list without the coupon
+    clearRequests();
+    logic()->useKeepWin(nullptr);
+    EXPECT_TRUE(sentOf(0x11030A).empty());
+    EXPECT_EQ(logic()->getpDialog(), nullptr);
+}
+
+TEST_F(KeepWin, UsingTheCouponSendsItsRecordId) {
+    enterTable();
+    endHand(1);
+    clearRequests();
+    logic()->useKeepWin(nullptr);
+    ASSERT_EQ(sentOf(0x11030A).size(), 1u);
+    EXPECT_EQ(sentOf(0x11030A)[0].reader().readInt(), 4321);
+}
+
+TEST_F(KeepWin, NoOfferWithoutAStreakOrInAMatch) {
+    enterTable();
+    endHand(0);
+    EXPECT_EQ(logic()->getpDialog(), nullptr);
+}
+
+}  // namespace
