@@ -26,8 +26,10 @@ constexpr int Vip = 1025;              // VipLayer
 constexpr int PrivilegeCards = 1029;   // TequanLayer
 constexpr int FirstCharge = 1030;      // FirstChargeLayer
 constexpr int RoomList = 1031;         // RoomListLayer
+constexpr int PrizeWheel = 1032;       // TurnplateLayer, draw order 300, named "turnplateLayer"
 constexpr int FastCharge = 1033;       // GameFastChargeLayer
 constexpr int PrivateInvite = 29;      // the private-room invitation on the lobby scene
+constexpr int MainView = 101;          // MainViewLayer, the lobby scene's landscape
 constexpr int ReliefGrant = 10101011;  // BrokeHelpLayer, added by the common event in any scene
 }  // namespace LobbyTag
 

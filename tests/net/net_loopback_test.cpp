@@ -394,7 +394,11 @@ TEST_F(NetLoopback, LobbyRequestWaitStartsFromFivePayloadBytes) {
     startServer();
     logIn();
     enter<Lobby>(2)->logOn = false;
+    // The lobby's own entry requests go first; a keep-alive ends the wait they started.
+    while (server->waitForFrame(20)) server->takeFrame();
     GlobalView* view = GlobalView::getInstance();
+    server->pushKeepAlive();
+    EXPECT_TRUE(server->waitFor([view] { return !view->getIsRequestMsg(); }));
     ASSERT_FALSE(view->getIsRequestMsg());
     MsgCommonRequest::sendUserLevelUp(1);  // 4 payload bytes
     EXPECT_FALSE(view->getIsRequestMsg());

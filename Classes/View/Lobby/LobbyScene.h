@@ -1,26 +1,215 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "2d/Scene.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/GameRoom.h"
+#include "Control/Data/GameTaskListCell.h"
+#include "Control/Data/QVChargeData.h"
 #include "Control/Net/NetRecvExecute.h"
+#include "base/EventKeyboard.h"
+#include "ui/Widget.h"
 
+namespace eng {
+class Event;
+class Scale9Sprite;
+}  // namespace eng
+class CommDialog;
 class MainViewLayer;
+class SuperRichText2;
 
-// The lobby scene (least form: the operations the global network handlers call).
+// The lobby: the landscape (main view, tag 101), the broadcast banner and a mask that fades away
+// when the lobby is first shown. It polls the connection every frame, sends the lobby's entry
+// requests, plays the lobby music and answers the back key, and it is the one receiver of the
+// lobby's replies: each type is routed by a table to a reader of the scene or to the open window
+// of its feature, found by tag (LobbyTag) and class; list replies create their window.
 class LobbyScene : public eng::Scene, public NetRecvExecute {
 public:
-    static LobbyScene* create() { return eng::createAutoreleased<LobbyScene>(); }
-    bool init() override { return eng::Scene::init(); }
+    static constexpr int kMainViewTag = 101;
+    static constexpr int kMaskZOrder = 1000;
+    static constexpr int kWindowZOrder = 200;
+    static constexpr int kInnerDialogZOrder = 300;
+    static constexpr int kOverlayZOrder = 1000;
 
-    virtual MainViewLayer* getpMainView() const { return m_pMainView; }
-    virtual void setpMainView(MainViewLayer* v) { m_pMainView = v; }
+    static LobbyScene* create();
+    LobbyScene();
+    ~LobbyScene() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
 
-    virtual void showBigBorn(int, int, std::string) {}
-    virtual void showVipTipView(int, std::string, std::string) {}
-    virtual void showGoToAPPStore(std::string) {}
-    virtual void onRecvBroadInvitedMsg() {}
+    // The hub.
+    void onMsgRecv(int type) override;
+    void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
+
+    ZQ_PROPERTY_P(SuperRichText2*, ChargeInfoSuperTxt)
+    ZQ_PROPERTY(std::vector<QVChargeData*>, FasterChargeMenus)
+    ZQ_PROPERTY(int, UITag)
+    ZQ_PROPERTY_P(MainViewLayer*, MainView)
+    ZQ_PROPERTY(CommDialog*, MDialog)
+    ZQ_PROPERTY_P(eng::Scale9Sprite*, Mot)
+
+public:
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event);
+    void fadeIn(float dt);
     // Stops the lobby's update and goes through the loading scene to the card table.
     void enterMatch(float dt);
+    void openCharge(eng::Ref* sender);
 
-protected:
-    MainViewLayer* m_pMainView = nullptr;
+    // Game start from the lobby.
+    bool checkStartGameCondition(GameRoom* room);
+    void LobbyStartGame(GameRoom* room);
+
+    // Prompts and invitations.
+    virtual void onRecvBroadInvitedMsg();
+    void onJoinInviteFight(eng::Ref* sender);
+    void onRejectInvite(eng::Ref* sender);
+    virtual void showVipTipView(int kind, std::string title, std::string body);
+    virtual void showGoToAPPStore(std::string body);
+    void onGoToAPPStore(eng::Ref* sender);
+    virtual void showBigBorn(int amount, int kind, std::string text);
+    void isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+
+    // The charge-menu router of 100.1.21.
+    void parseChargeMenuInfo();
+
+    // Readers of the lobby (one message each).
+    void parseStoreMagicList(int type);
+    void parseBuyMagicResp();
+    void parseBatchSaleRep();
+    void parseBuddyList(int type);
+    void parseOfficePrivilegeDesc();
+    void parseBackpackReq(int type);
+    void parseItemUseReq();
+    void parseHeadShopReq(int type);
+    void parseUserHonorList();
+    void parseUserBaicInfo();
+    void parseSignInInfo(int type);
+    void parseMail(int type);
+    void parseNoticeList(int type);
+    void parseNoticeContent(int type);
+    void parseTopScore();
+    void parseTopAwardInfo();
+    void parseTopForRoom();
+    void parseFundInfo();
+    void parseOfficePackList();
+    void parseRoomListChest(int type);
+    void parseHotPoint();
+    void parseActivityList();
+    void parseActivityDetail();
+    void parseActivityResult();
+    void parseActivityUpdate();
+    void parseVIPPrivilegeDesc();
+    void parsePackInfoMsg();
+    void parseDailyTaskList();
+    void parseBankBeanList();
+    void parseTurnplate(int type);
+    void parseMainViewData(int type);
+    void parseFlashMsg();
+    void parseHeadSaveReq(int type, int userId, int result, std::string reason, int reasonType);
+
+    // Readers whose windows and records belong to the features of later builds; until then each
+    // leaves its message unread with a log line.
+    virtual void parseMediaURL();
+    virtual void parseGameUserGameInfo();
+    virtual void parseGameUserGameInfoNew();
+    virtual void parseNewMagicMsg();
+    virtual void parseTaskListData();
+    virtual void parseOfficeInfo();
+    virtual void parseAcNotifyMsg();
+    virtual void parseRightCardInfo();
+    virtual void parseRightCardAward();
+    virtual void parseGuildManageRsp();
+    virtual void parseGuildInfoList();
+    virtual void parseGuildMemberListInfo();
+    virtual void parseGuildDailyRecordRsp();
+    virtual void parseGuildJoinListRsp();
+    virtual void parseGuildContribListRsp();
+    virtual void parseRoomListData();
+    virtual void parseRoomPlayList();
+    virtual void parseIMatchListResp();
+    virtual void parseIMatchLastWinList();
+    virtual void parseIMatchSignupNotify();
+    virtual void parseIMatchSignupResp();
+    virtual void parseIMatchBeginNotify();
+    virtual void parseEnterInMsg();
+    virtual void parseChargeResultInfo();
+    virtual void parseChargeAddList();
+    virtual void parseChargeAddListNew();
+    virtual void parseFasterChargeMenuInfo();
+
+    // The office task list the office readers fill; the older office window gets a copy.
+    std::vector<GameTaskListCell>& getOfficeTaskList() { return m_officeTaskList; }
+
+    // One route of the hub: a message type and the reader that takes it.
+    struct Route {
+        int type;
+        void (LobbyScene::*read)(int type);
+    };
+    static const Route* routes(size_t* count);
+
+private:
+    // Adds a window the hub creates: anchor in the middle where asked, centred on the visible
+    // area, on the running scene at the window order under its tag.
+    static void placeWindow(eng::Node* window, int tag, bool middleAnchor);
+    bool closeOneByBackKey();
+    void unrouted(int type);
+    void feature(const char* reader);
+
+    // Adapters from the route table's signature to the readers.
+    void routeChargeMenu(int) { parseChargeMenuInfo(); }
+    void routeBuyMagic(int) { parseBuyMagicResp(); }
+    void routeBatchSale(int) { parseBatchSaleRep(); }
+    void routeOfficePrivilege(int) { parseOfficePrivilegeDesc(); }
+    void routeItemUse(int) { parseItemUseReq(); }
+    void routeUserHonor(int) { parseUserHonorList(); }
+    void routeUserBasic(int) { parseUserBaicInfo(); }
+    void routeTopScore(int) { parseTopScore(); }
+    void routeTopAward(int) { parseTopAwardInfo(); }
+    void routeTopForRoom(int) { parseTopForRoom(); }
+    void routeFund(int) { parseFundInfo(); }
+    void routeOfficePack(int) { parseOfficePackList(); }
+    void routeHotPoint(int) { parseHotPoint(); }
+    void routeActivityList(int) { parseActivityList(); }
+    void routeActivityDetail(int) { parseActivityDetail(); }
+    void routeActivityResult(int) { parseActivityResult(); }
+    void routeActivityUpdate(int) { parseActivityUpdate(); }
+    void routeVipDesc(int) { parseVIPPrivilegeDesc(); }
+    void routePackInfo(int) { parsePackInfoMsg(); }
+    void routeDailyTask(int) { parseDailyTaskList(); }
+    void routeBankBean(int) { parseBankBeanList(); }
+    void routeFlash(int) { parseFlashMsg(); }
+    void routeMediaURL(int) { parseMediaURL(); }
+    void routeUserGameInfo(int) { parseGameUserGameInfo(); }
+    void routeUserGameInfoNew(int) { parseGameUserGameInfoNew(); }
+    void routeNewMagic(int) { parseNewMagicMsg(); }
+    void routeTaskList(int) { parseTaskListData(); }
+    void routeOfficeInfo(int) { parseOfficeInfo(); }
+    void routeAcNotify(int) { parseAcNotifyMsg(); }
+    void routeRightCardInfo(int) { parseRightCardInfo(); }
+    void routeRightCardAward(int) { parseRightCardAward(); }
+    void routeGuildManage(int) { parseGuildManageRsp(); }
+    void routeGuildInfo(int) { parseGuildInfoList(); }
+    void routeGuildMembers(int) { parseGuildMemberListInfo(); }
+    void routeGuildDaily(int) { parseGuildDailyRecordRsp(); }
+    void routeGuildJoin(int) { parseGuildJoinListRsp(); }
+    void routeGuildContrib(int) { parseGuildContribListRsp(); }
+    void routeRoomList(int) { parseRoomListData(); }
+    void routeRoomPlay(int) { parseRoomPlayList(); }
+    void routeMatchList(int) { parseIMatchListResp(); }
+    void routeMatchLastWin(int) { parseIMatchLastWinList(); }
+    void routeMatchSignupNotify(int) { parseIMatchSignupNotify(); }
+    void routeMatchSignup(int) { parseIMatchSignupResp(); }
+    void routeMatchBegin(int) { parseIMatchBeginNotify(); }
+    void routeEnterIn(int) { parseEnterInMsg(); }
+    void routeChargeResult(int) { parseChargeResultInfo(); }
+    void routeChargeAdd(int) { parseChargeAddList(); }
+    void routeChargeAddNew(int) { parseChargeAddListNew(); }
+    void routeFasterCharge(int) { parseFasterChargeMenuInfo(); }
+
+    int m_maskAlpha = 200;
+    eng::Node* m_bindNode = nullptr;
+    eng::RefPtr<CommDialog> m_tipDialog;
+    std::vector<GameTaskListCell> m_officeTaskList;
 };

@@ -1,23 +1,90 @@
 #pragma once
 #include <string>
-#include "2d/Node.h"
+#include "2d/Layer.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 
-// The lobby's top bar (least form: the video-ad button and its three ad texts).
-class TopBarLayer : public eng::Node {
+namespace eng {
+class Label;
+class Scale9Sprite;
+class Sprite;
+namespace ui {
+class Button;
+}
+}  // namespace eng
+class ZQTouchSprite;
+
+// The strip along the top of the lobby: the head in its frame, the name plate with the VIP badge,
+// the leaderboard title icons, the gold and diamond counters, the prize wheel, the discount gift
+// bag, the welfare button with its fold-out panel and the rewarded-video button, and two timed
+// tips beside the head.
+//
+// Button tags: 20 head frame, 21 gold, 22 diamonds, 33 VIP badge, 36 welfare, 40 gift bag, 42
+// prize wheel, 44 rewarded video, 1001..1006 title icons; in the welfare panel (tag 11222) 37
+// privilege cards, 38 fund, 43 office gift pack, 39 first-purchase bag.
+class TopBarLayer : public eng::Layer {
 public:
-    static TopBarLayer* create() { return eng::createAutoreleased<TopBarLayer>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kWelfarePanelTag = 11222;
+    static constexpr int kTipZOrder = 105;
+    static constexpr int kTitleTipTag = 35;
 
-    virtual eng::Node* getBtn_showAD() const { return m_Btn_showAD; }
-    virtual void setBtn_showAD(eng::Node* v) { m_Btn_showAD = v; }
+    static TopBarLayer* create();
+    TopBarLayer();
+    ~TopBarLayer() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch*, eng::Event*) override {}
+    void onTouchEnded(eng::Touch*, eng::Event*) override {}
+    void onTouchCancelled(eng::Touch*, eng::Event*) override {}
+
+    ZQ_PROPERTY(eng::Scale9Sprite*, IconTip)
+    ZQ_PROPERTY(eng::Scale9Sprite*, OfficeFuLiBg)
+    ZQ_PROPERTY_P(eng::Label*, GoldLabel)
+    ZQ_PROPERTY_P(eng::Label*, DiamondLabel)
+    ZQ_PROPERTY_P(eng::Label*, NameLabel)
+    ZQ_PROPERTY_P(eng::Label*, NameLabel2)
+    ZQ_PROPERTY_P(eng::Label*, NameLabel3)
+    ZQ_PROPERTY_P(eng::ui::Button*, VipBg)
+    ZQ_PROPERTY_P(eng::Label*, VipLvLabel)
+    ZQ_PROPERTY_P(eng::ui::Button*, VipLvImage)
+    ZQ_PROPERTY_P(ZQTouchSprite*, HeadFrame)
+    ZQ_PROPERTY_P(ZQTouchSprite*, VipBtn)
+    ZQ_PROPERTY_P(eng::Label*, VipLabel)
+    ZQ_PROPERTY_P(eng::Sprite*, HeadIcon)
+    ZQ_PROPERTY(eng::Sprite*, m_pNameIcon)
+    ZQ_PROPERTY(eng::Scale9Sprite*, BindTip)
+    ZQ_PROPERTY(eng::Scale9Sprite*, AchievementTip)
+    ZQ_PROPERTY(eng::Sprite*, mHotNode)
+    ZQ_PROPERTY(eng::Sprite*, mTeHotNode)
+    ZQ_PROPERTY_P(ZQTouchSprite*, LiBaoBtn)
+    ZQ_PROPERTY_P(ZQTouchSprite*, TableBtn)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_showAD)
+
+public:
+    void updataUserInfo();
+    void showAwardTip();
+    void showFuLi();
+    void onTouchSpritePrs(eng::Ref* sender);
+    void requestJBCharge(float dt);
+    void requestZSCharge(float dt);
+    void tipTimer(float dt);
+    void tipTimer2(float dt);
+    void tipMedalTimer(float dt);
+    void showTip(int kind);
+
+    // The name plate's text for a nickname: the "h_levelTxt" format filled with it.
+    static std::string nameText(const std::string& nickname);
 
     // Toasted when the video-ad button is pressed and no ad is ready.
     std::string adNotReadyTip;
-    // Read by nothing.
+    // Stored with the others; shown nowhere.
     std::string adSpareTip;
     // Handed to the host's video-ad call.
     std::string adVideoParam;
 
-protected:
-    eng::Node* m_Btn_showAD = nullptr;
+private:
+    void closeFuLi();
+    void setNames(const std::string& nickname, bool red);
+    eng::Node* addCounter(int tag, const char* frame, float x, float y, bool sparkle);
 };

@@ -1,6 +1,19 @@
 #include "View/Login/LoginScene.h"
+#include <algorithm>
+#include "2d/ActionInterval.h"
+#include "2d/Animate.h"
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/SuperRichText2.h"
+#include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQAnimation.h"
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/AccountUtils.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -9,10 +22,30 @@
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
 #include "Control/ZQDataManager.h"
+#include "View/Login/PhoneLoginLayer.h"
 #include "base/Configuration.h"
+#include "base/Console.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerKeyboard.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+const char* kFont = "res/Fonts/FounderSemiBold.ttf";
+
+std::string text(const char* key, const char* section) {
+    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
+}
+eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
+eng::Configuration* config() { return eng::Configuration::getInstance(); }
+eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
+
+}  // namespace
+
+LoginScene::~LoginScene() = default;
 
 bool LoginScene::init() {
     if (!eng::Scene::init()) return false;
@@ -20,61 +53,198 @@ bool LoginScene::init() {
     AccountUtils::getInstance()->init();
     ZQNetWorkManager* net = ZQNetWorkManager::getInstance();
     net->resetNetControlData();
-    eng::UserDefault::getInstance()->setBoolForKey("activity_notice", false);
+
+    // The common sheets stay for the whole run once loaded.
+    UserData* user = UserData::getInstance();
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (!user->isCommonSheetLoaded) {
+        frames->addSpriteFramesWithFile("res/Images/Common.plist");
+        frames->addSpriteFramesWithFile("res/Images/Common2.plist");
+        user->isCommonSheetLoaded = true;
+    }
+    frames->addSpriteFramesWithFile(kSheet);
+
+    eng::Size visible = visibleSize();
+    eng::Vec2 origin = eng::Director::getInstance()->getVisibleOrigin();
+    if (eng::Sprite* bg = eng::Sprite::create("res/Images/Login/login_bg.jpg")) {
+        eng::Size picture = bg->getContentSize();
+        float scale = 1;
+        if (picture.width > 0 && picture.height > 0)
+            scale = std::max(visible.width / picture.width, visible.height / picture.height);
+        bg->setScale(scale);
+        bg->setPosition(eng::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
+        addChild(bg);
+        if (eng::Sprite* figure = eng::Sprite::create("res/Images/Login/login_logo_role.png")) {
+            figure->setPosition(VisibleRect::getVec2ByDesign(1034, 581));
+            bg->addChild(figure);
+        }
+    }
+
+    std::string version = config()->getString("vexel.tavin.version", "1.0.0");
+    if (eng::Label* label = eng::Label::createWithTTF(version, kFont, VisibleRect::getSinglePointByDesign(32))) {
+        label->setHorizontalAlignment(eng::TextHAlignment::RIGHT);
+        label->setVerticalAlignment(eng::TextVAlignment::CENTER);
+        label->setTextColor(eng::Color4B(255, 255, 255, 255));
+        label->setPosition(VisibleRect::getVec2ByDesign(1820, 32));
+        addChild(label, 3);
+    }
+
+    defaults()->setBoolForKey("activity_notice", false);
+    if (eng::Sprite* cursor = eng::Sprite::createWithSpriteFrameName("login_input_cursor.png")) {
+        cursor->setPosition(eng::Vec2(0, 0));
+        addChild(cursor, 0, kCursorTag);
+    }
+
     int from = GameGlobalDataManager::getInstance()->getLoginFromType();
     if (from == 1) {
         GlobalView::getInstance()->closeLoading();
         GlobalView::getInstance()->closeNetReconnectTipView(2);
+        if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
         m_msgFlag = true;
         net->openRecvJob();
         m_SendLogin = false;
     } else {
+        if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
         net->openRecvJob();
-        m_SendLogin = from == 0 && eng::Configuration::getInstance()->getBool("vexel.tavin.autoLogin", false);
+        m_SendLogin = from == 0 && config()->getBool("vexel.tavin.autoLogin", false);
     }
     return true;
 }
 
-void LoginScene::onEnter() {
-    eng::Scene::onEnter();
-    eng::UserDefault::getInstance()->setBoolForKey("baidu_lbs_key", true);
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-    ZQDataManager::getInstance()->getOfficeListData().clear();
-    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
-    if (global->getCurSceneType() == 2) PlatformUtils::showInterstitialAd();
-    global->setCurSceneType(1);
-    scheduleUpdate();
-}
+void LoginScene::CreateLoginBtn() {
+    removeChildByTag(kLogonAnimationTag);
+    removeChildByTag(kLogonLabelTag);
 
-void LoginScene::onExit() {
-    GameGlobalDataManager::getInstance()->setLoginFromType(1);
-    unscheduleUpdate();
-    NetRecvExecute::onExit();
-    unscheduleAllCallbacks();
-    stopAllActions();
-    eng::Scene::onExit();
-}
+    eng::Node* holder = eng::Node::create();
+    holder->setContentSize(VisibleRect::getSizeByDesign(1920, 139));
+    bool sdkLogin = config()->getBool("vexel.tavin.sdkLogin", false);
 
-void LoginScene::update(float dt) {
-    if (!m_msgFlag) dealNetRecv(dt);
-}
-
-void LoginScene::onMsgRecv(int) {}
-
-void LoginScene::onSocketConnectEndCallBack(bool connected) {
-    if (!connected) return;
-    ZQNetWorkManager* net = ZQNetWorkManager::getInstance();
-    if (m_SendLogin) {
-        net->netShark();
-        sendLogin();
-        m_SendLogin = false;
+    ZQTouchSprite* phone = ZQTouchSprite::createWithFile("res/Images/Login/login_mobile_btn.png", this,
+                                                         zq_press_selector(LoginScene::onTouchSpriteDepress));
+    if (phone) {
+        phone->setTag(kPhoneBtnTag);
+        phone->setPosition(VisibleRect::getVec2ByDesign(976, 134));
+        phone->setVisible(false);
+        holder->addChild(phone, 1);
     }
-    if (m_SendTelLogin) {
-        net->netShark();
-        sendLogonByTelephone(m_TelNumber.c_str(), m_TelMa.c_str());
-        m_SendTelLogin = false;
-        UserData::getInstance()->setpIsTelLogin(true);
-        UserData::getInstance()->setpLoginTelNum(m_TelNumber);
+    ZQTouchSprite* quick = ZQTouchSprite::createWithFile("res/Images/Login/login_start_qucky.png", this,
+                                                         zq_press_selector(LoginScene::onTouchSpriteDepress));
+    if (quick) {
+        quick->setTag(kQuickStartBtnTag);
+        quick->setPosition(sdkLogin ? VisibleRect::getVec2ByDesign(976, 134) : VisibleRect::getVec2ByDesign(1552, 136));
+        holder->addChild(quick, 1);
+    }
+    ZQTouchSprite* facebook = ZQTouchSprite::createWithFile("res/Images/Login/login_fb_btn.png", this,
+                                                            zq_press_selector(LoginScene::onTouchSpriteDepress));
+    if (facebook) {
+        facebook->setTag(kFacebookBtnTag);
+        facebook->setPosition(VisibleRect::getVec2ByDesign(397, 136));
+        facebook->setVisible(defaults()->getBoolForKey("show_fbBtn_key", true) ||
+                             UserData::getInstance()->getBindFacebook() == 1);
+        facebook->runAction(eng::RepeatForever::create(
+            eng::Sequence::create(eng::ScaleTo::create(1.3f, 1.06f, 1.05f), eng::ScaleTo::create(1.3f, 1.f, 1.f))));
+        holder->addChild(facebook, 100);
+    }
+    ZQTouchSprite* qq = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                                 zq_press_selector(LoginScene::onTouchSpriteDepress));
+    if (qq) {
+        qq->setTag(kQQBtnTag);
+        qq->setPosition(VisibleRect::getVec2ByDesign(297, 166));
+        qq->setVisible(false);
+        if (eng::Label* label = eng::Label::createWithTTF("qq登录", kFont, VisibleRect::getSinglePointByDesign(60))) {
+            label->setTextColor(eng::Color4B(80, 17, 1, 255));
+            eng::Size size = qq->getContentSize();
+            label->setPosition(eng::Vec2(size.width / 2, size.height * 0.55f));
+            qq->addChild(label, 1);
+        }
+        holder->addChild(qq, 100);
+    }
+
+    eng::Vec2 place = VisibleRect::getNodeAlignPos(NodeAlignOutBottom, holder->getContentSize(), eng::Vec2(0, 0));
+    holder->setPosition(place + eng::Vec2(0, 20));
+    holder->setVisible(true);
+    addChild(holder, 2, kButtonHolderTag);
+}
+
+void LoginScene::removeButtonHolder() { removeChildByTag(kButtonHolderTag); }
+
+void LoginScene::onTouchSpriteDepress(eng::Ref* sender) {
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    ZQNetWorkManager* net = ZQNetWorkManager::getInstance();
+    switch (node->getTag()) {
+        case kPhoneBtnTag: {
+            UmengUtils::event("Login_Mobilelogin_button");
+            PhoneLoginLayer* layer = new PhoneLoginLayer();
+            if (layer->init()) {
+                layer->autorelease();
+                addChild(layer, 100, kPhoneWindowTag);
+            } else {
+                delete layer;
+            }
+            break;
+        }
+        case kQuickStartBtnTag:
+            UmengUtils::event("Login_quicklogin_button");
+            removeButtonHolder();
+            startAction();
+            m_msgFlag = false;
+            GameGlobalDataManager::getInstance()->setLoginFromType(0);
+            net->openRecvJob();
+            m_SendLogin = true;
+            break;
+        case kFacebookBtnTag: {
+            defaults()->setBoolForKey("is_bindFB_key", false);
+            std::string token = PlatformUtils::getFacebookToken();
+            if (!token.empty()) {
+                removeButtonHolder();
+                startAction();
+                m_msgFlag = false;
+                GameGlobalDataManager::getInstance()->setLoginFromType(0);
+                net->openRecvJob();
+                m_SendLogin = true;
+            } else {
+                PlatformUtils::sendLogin();
+            }
+            break;
+        }
+        case 7:
+        case 8:
+            defaults()->setStringForKey("moreSDK_loginType", node->getName());
+            if (m_LoginTypeDialog) {
+                m_LoginTypeDialog->removeFromParent();
+                m_LoginTypeDialog = nullptr;
+            }
+            if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
+            break;
+        default:
+            break;
+    }
+}
+
+void LoginScene::startAction() {
+    eng::Size visible = visibleSize();
+    eng::Label* label =
+        eng::Label::createWithTTF(text("logining", "LoginScene"), kFont, VisibleRect::getSinglePointByDesign(30));
+    float labelY = 0;
+    if (label) {
+        label->setTextColor(eng::Color4B(255, 255, 255, 255));
+        label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        labelY = label->getContentSize().height;
+        label->setPosition(eng::Vec2(visible.width / 2, labelY));
+        removeChildByTag(kLogonLabelTag);
+        addChild(label, 1001, kLogonLabelTag);
+    }
+    ZQAnimation* animations = ZQAnimation::getInstance();
+    eng::Animation* animation = animations->animationUnCache("loginLoading", 13, 0.04f, 1);
+    eng::Sprite* sprite = animations->createAnimationSprite("loginLoading");
+    if (sprite) {
+        float labelHalf = label ? label->getContentSize().height / 2 : 0;
+        sprite->setPosition(eng::Vec2(visible.width / 2, labelY + labelHalf + 1.1f * sprite->getContentSize().height));
+        sprite->setScale(5.f / 3.f);
+        removeChildByTag(kLogonAnimationTag);
+        addChild(sprite, 100, kLogonAnimationTag);
+        if (animation) sprite->runAction(eng::RepeatForever::create(eng::Animate::create(animation)));
     }
 }
 
@@ -82,6 +252,162 @@ void LoginScene::getTelNumberAndMa(const std::string& number, const std::string&
     m_TelNumber = number;
     m_TelMa = code;
 }
+
+void LoginScene::update(float dt) {
+    if (!m_msgFlag) dealNetRecv(dt);
+}
+
+bool LoginScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    if (touch) convertTouchToNodeSpace(touch);
+    return true;
+}
+
+void LoginScene::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+// ---------------------------------------------------------------------------------------------
+// Connection and replies
+
+void LoginScene::sendHandshakeOnce() {
+    if (m_HandshakeSent) return;
+    ZQNetWorkManager::getInstance()->netShark();
+    m_HandshakeSent = true;
+}
+
+void LoginScene::onSocketConnectEndCallBack(bool connected) {
+    if (!connected) return;
+    // Every connection of this screen opens with the handshake, and a log-on whose connection
+    // dropped before the profile came back goes out again on the next one.
+    m_HandshakeSent = false;
+    sendHandshakeOnce();
+
+    if (m_SendLogin || m_LogonAwaitingReply) {
+        if (config()->getBool("vexel.tavin.isAudit", false) && defaults()->getBoolForKey("ios_yinsi", true)) {
+            m_SendLogin = true;
+            showPrivacyDialog();
+        } else {
+            sendLogin();
+            m_SendLogin = false;
+        }
+    }
+    if (m_SendTelMa) {
+        if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(getChildByTag(kPhoneWindowTag))) {
+            phone->onSocketConnectEndCallBack(true);
+            m_SendTelMa = false;
+        }
+    }
+    if (m_SendTelLogin) {
+        sendLogonByTelephone(m_TelNumber.c_str(), m_TelMa.c_str());
+        m_SendTelLogin = false;
+        UserData* user = UserData::getInstance();
+        user->setpIsTelLogin(true);
+        user->setpLoginTelNum(m_TelNumber);
+    }
+}
+
+void LoginScene::showPrivacyDialog() {
+    // One dialog at a time: a reconnection while it is open keeps the one shown.
+    if (m_PrivacyDialog && m_PrivacyDialog->getParent()) return;
+    CommDialog* dialog =
+        CommDialog::createTwoBtn(text("unagree", "ButtonTxt"), text("agree", "ButtonTxt"), this,
+                                 zq_press_selector(LoginScene::onUnAgree), zq_press_selector(LoginScene::onAgree));
+    if (!dialog) return;
+    m_PrivacyDialog = dialog;
+    eng::Size visible = visibleSize();
+    eng::Size size = dialog->getContentSize();
+    dialog->setPosition(eng::Vec2((visible.width - size.width) / 2, (visible.height - size.height) / 2));
+    if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+    addChild(dialog, kPrivacyDialogZOrder);
+
+    eng::Sprite* bg = dialog->getpBg();
+    if (!bg) return;
+    eng::Size bgSize = bg->getContentSize();
+    if (eng::Label* title =
+            eng::Label::createWithTTF(text("set_yins", "SetLayer"), kFont, VisibleRect::getSinglePointByDesign(72))) {
+        title->setTextColor(eng::Color4B(92, 48, 0, 255));
+        title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        title->setPosition(eng::Vec2(bgSize.width / 2, bgSize.height - 0.85f * title->getContentSize().height));
+        bg->addChild(title, 4);
+    }
+    eng::ui::ScrollView* view = eng::ui::ScrollView::create();
+    if (!view) return;
+    view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    view->setTouchEnabled(true);
+    view->setBounceEnabled(true);
+    view->setBackGroundImageScale9Enabled(true);
+    eng::Size viewSize = VisibleRect::getSizeByDesign(1200, 400);
+    view->setContentSize(viewSize);
+    view->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    view->setPosition(VisibleRect::getVec2ByDesign(626, 364));
+    bg->addChild(view, 100);
+    SuperRichText2* rich = SuperRichText2::create(VisibleRect::getSizeByDesign(900, 550));
+    if (!rich) return;
+    rich->setPosition(eng::Vec2(0, 0));
+    rich->setContentSize(viewSize);
+    view->setInnerContainerSize(viewSize);
+    std::string markup = text("set_yinsi_txt", "RichText");
+    rich->renderHtml(markup.c_str());
+    eng::Size full(viewSize.width, std::max(viewSize.height, rich->GetMaxHeight()));
+    rich->setContentSize(full);
+    view->setInnerContainerSize(full);
+    rich->renderHtml(markup.c_str());
+    view->addChild(rich);
+}
+
+void LoginScene::onAgree(eng::Ref*) {
+    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
+    if (socket && socket->IsConnect()) {
+        sendHandshakeOnce();
+        sendLogin();
+        m_SendLogin = false;
+    }
+    // Without a connection the flag stays: the next connection asks again.
+    if (m_PrivacyDialog) {
+        m_PrivacyDialog->removeFromParent();
+        m_PrivacyDialog = nullptr;
+    }
+}
+
+void LoginScene::onUnAgree(eng::Ref*) {
+    if (m_PrivacyDialog) {
+        m_PrivacyDialog->removeFromParent();
+        m_PrivacyDialog = nullptr;
+    }
+    eng::Director::getInstance()->end();
+}
+
+void LoginScene::onMsgRecv(int type) {
+    if (type == 0x020102) parseProfile();
+}
+
+void LoginScene::onRootMsgRecv(int type, int, int result, std::string reason, int reasonType) {
+    if (type == 0x010101) {
+        bool refusedCode = reasonType == -2 && result == 1;
+        if ((reasonType == -1 && result == 0) || refusedCode)
+            ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
+        if (refusedCode) {
+            if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(getChildByTag(kPhoneWindowTag))) {
+                phone->stopMaTime();
+                phone->setBtnEnable(false);
+            }
+        }
+        return;
+    }
+    if (type != 0x020101) return;
+    // A successful log-on is answered by the profile; every root result of the log-on refuses it.
+    m_LogonAwaitingReply = false;
+    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
+        addChild(dialog, kRefusalDialogZOrder);
+    if (getChildByTag(kLogonAnimationTag)) {
+        removeChildByTag(kLogonAnimationTag);
+        removeChildByTag(kLogonLabelTag);
+    }
+    if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
+    if (reasonType == -3) AccountUtils::getInstance()->deletAccount(ZQDataManager::getInstance()->getLoginAccount());
+    ZQNetWorkManager::getInstance()->closeSocket();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Log-on sending
 
 void LoginScene::sendLogin() {
     UserData::getInstance()->setpIsTelLogin(false);
@@ -105,25 +431,106 @@ void LoginScene::sendLogonByAcount(const char* account, const char* password) {
         MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "fbTOKEN", "").c_str(), secret.c_str(), 9);
     } else {
         std::string token = PlatformUtils::getFacebookToken();
-        if (!token.empty()) {
-            std::vector<std::string> parts = StringTool::split(token, ",");
-            if (parts.size() >= 2)
-                MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
-            else
-                MsgLogonRequest::sendLogon("", "", 9);
+        std::vector<std::string> parts = StringTool::split(token, ",");
+        if (parts.size() >= 2 && !parts[0].empty()) {
+            MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
         } else {
+            // No token, or one that does not split into an id and a token: the account as it is.
+            if (!token.empty()) eng::log("LoginScene: the host's Facebook token has no id part, account log-on");
             MsgLogonRequest::sendLogon(id.c_str(), secret.c_str(), 2);
         }
     }
+    m_LogonAwaitingReply = true;
+    removeButtonHolder();
     m_msgFlag = false;
+    startAction();
 }
 
 void LoginScene::sendlogonByFastEnter() {
-    if (eng::Configuration::getInstance()->getBool("vexel.tavin.sdkLogin", false)) return;
+    if (config()->getBool("vexel.tavin.sdkLogin", false)) {
+        // The log-on is left to the host's own log-in: the screen keeps (or gets back) its buttons.
+        if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
+        return;
+    }
     MsgLogonRequest::sendLogon("", "", 1);
+    m_LogonAwaitingReply = true;
+    removeButtonHolder();
+    startAction();
 }
 
 void LoginScene::sendLogonByTelephone(const char* number, const char* code) {
+    removeButtonHolder();
+    startAction();
     GameGlobalDataManager::getInstance()->setLoginFromType(0);
     MsgLogonRequest::sendLogon(number ? number : "", code ? code : "", 3);
+    m_LogonAwaitingReply = true;
+}
+
+void LoginScene::delaySendLogin(float) { sendLogin(); }
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void LoginScene::onEnter() {
+    eng::Scene::onEnter();
+    defaults()->setBoolForKey("baidu_lbs_key", true);
+    eng::Director* director = eng::Director::getInstance();
+    director->getTextureCache()->removeUnusedTextures();
+    ZQDataManager::getInstance()->getOfficeListData().clear();
+    eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
+    if (global->getCurSceneType() == 2) PlatformUtils::showInterstitialAd();
+    global->setCurSceneType(1);
+    scheduleUpdate();
+}
+
+void LoginScene::onExit() {
+    GameGlobalDataManager::getInstance()->setLoginFromType(1);
+    unscheduleUpdate();
+    NetRecvExecute::onExit();
+    eng::Director* director = eng::Director::getInstance();
+    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    unscheduleAllCallbacks();
+    stopAllActions();
+    removeAllChildrenWithCleanup(true);
+    ZQAnimation::getInstance()->removeAnimationCache("loginLoading");
+    // The back key runs this handling at once; the engine's own exit then follows only once.
+    if (isRunning()) eng::Scene::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    director->getTextureCache()->removeUnusedTextures();
+}
+
+void LoginScene::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode != eng::KeyCode::KEY_BACK) return;
+    UmengUtils::event("Login_Return");
+    onExit();
+    if (!config()->getBool("vexel.tavin.sdkLogin", false)) {
+        UmengUtils::end();
+        eng::Director::getInstance()->end();
+    }
+}
+
+void LoginScene::showLoginTypeChoose(const std::string&, const std::string& name) {
+    CommDialog* dialog = CommDialog::createCommon();
+    if (!dialog) return;
+    m_LoginTypeDialog = dialog;
+    if (eng::Sprite* bg = dialog->getpBg()) {
+        eng::Size size = bg->getContentSize();
+        if (eng::Label* title =
+                eng::Label::createWithTTF("请选择登陆类型", kFont, VisibleRect::getSinglePointByDesign(72))) {
+            title->setTextColor(eng::Color4B(92, 48, 0, 255));
+            title->setPosition(eng::Vec2(size.width / 2, size.height * 0.93f));
+            bg->addChild(title, 1001);
+        }
+        if (ZQTouchSprite* qq = ZQTouchSprite::createWithFile("res/Images/Common/lgionTypeQQ.png", this,
+                                                              zq_press_selector(LoginScene::onTouchSpriteDepress))) {
+            qq->setPosition(VisibleRect::getVec2ByDesign(394, 323));
+            qq->setTag(7);
+            qq->setName(name);
+            bg->addChild(qq, 1001);
+        }
+    }
+    dialog->ShowFrame();
 }

@@ -1,29 +1,73 @@
 #pragma once
 #include <string>
 #include "2d/Scene.h"
+#include "BaseCore/CommDialog.h"
 #include "Control/Net/NetRecvExecute.h"
+#include "base/EventKeyboard.h"
+#include "base/Ref.h"
 
-// The log-on scene, in its least form: it opens the server connection, polls it every frame
-// unless polling is suspended, and sends the log-on of the newest remembered account (or the
-// guest log-on) when the connection comes up with the log-on-on-connect flag set. Its buttons,
-// refusals and profile reply come with the login screen itself.
+namespace eng {
+class Event;
+class Touch;
+}  // namespace eng
+class CommDialog;
+
+// The log-on screen. It opens the server connection as soon as it is built, shows the log-on
+// buttons, sends the log-on of the chosen kind once the connection is up (newest remembered
+// account, the host's Facebook token or a guest), asks for privacy consent first in audit builds,
+// shows a refused log-on and hands the profile reply to parseProfile, which leads on to the lobby
+// through the loading scene.
+//
+// Children by tag: 1 the button holder, 10 the input cursor, 11 the log-on animation, 12 the
+// logging-in label, 13 the phone log-on window.
 class LoginScene : public eng::Scene, public NetRecvExecute {
 public:
+    static constexpr int kButtonHolderTag = 1;
+    static constexpr int kCursorTag = 10;
+    static constexpr int kLogonAnimationTag = 11;
+    static constexpr int kLogonLabelTag = 12;
+    static constexpr int kPhoneWindowTag = 13;
+    static constexpr int kPhoneBtnTag = 3;
+    static constexpr int kQuickStartBtnTag = 4;
+    static constexpr int kFacebookBtnTag = 14;
+    static constexpr int kQQBtnTag = 16;
+    static constexpr int kRefusalDialogZOrder = 13345;
+    static constexpr int kPrivacyDialogZOrder = 1000;
+    static constexpr const char* kSheet = "res/Images/Login/login_scene.plist";
+
     LoginScene() = default;
+    ~LoginScene() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+    virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
+    virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
 
     void onMsgRecv(int type) override;
+    void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
     void onSocketConnectEndCallBack(bool connected) override;
 
+    void CreateLoginBtn();
+    void onTouchSpriteDepress(eng::Ref* sender);
+    void startAction();
     void getTelNumberAndMa(const std::string& number, const std::string& code);
-    // The log-on for the newest remembered account, or the guest log-on.
+    void onAgree(eng::Ref* sender);
+    void onUnAgree(eng::Ref* sender);
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event);
+    void showLoginTypeChoose(const std::string& text, const std::string& name);
+
+    // Log-on sending.
     void sendLogin();
     void sendLogonByAcount(const char* account, const char* password);
     void sendlogonByFastEnter();
     void sendLogonByTelephone(const char* number, const char* code);
+    void delaySendLogin(float dt);
+
+    // The profile reply 2.1.2.
+    void parseProfile();
+
+    CommDialog* getPrivacyDialog() const { return m_PrivacyDialog.get(); }
 
     std::string m_TelNumber;
     std::string m_TelMa;
@@ -33,4 +77,17 @@ public:
     bool m_SendTelLogin = false;
     // Network polling suspended: while set, update() skips the network step.
     bool m_msgFlag = false;
+
+private:
+    void showPrivacyDialog();
+    void sendHandshakeOnce();
+    void removeButtonHolder();
+
+    eng::RefPtr<CommDialog> m_PrivacyDialog;
+    eng::RefPtr<CommDialog> m_LoginTypeDialog;
+    // A log-on went out on an earlier connection and neither the profile nor a refusal came back:
+    // the next connection sends it again.
+    bool m_LogonAwaitingReply = false;
+    // The handshake of the current connection has been sent.
+    bool m_HandshakeSent = false;
 };

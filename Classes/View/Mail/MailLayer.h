@@ -6,6 +6,8 @@
 class MailLayer : public eng::Node {
 public:
     static MailLayer* create() { return eng::createAutoreleased<MailLayer>(); }
+    virtual void parseMailListData() {}
+    virtual void createMailDetailFrame() {}
     bool init() override { return eng::Node::init(); }
 
     virtual void showAwardFrame(UserResultInfoStruct&) {}

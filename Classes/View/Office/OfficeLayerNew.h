@@ -8,6 +8,12 @@
 class OfficeLayerNew : public eng::Node {
 public:
     static OfficeLayerNew* create() { return eng::createAutoreleased<OfficeLayerNew>(); }
+    static OfficeLayerNew* create(int tab) {
+        (void)tab;
+        return eng::createAutoreleased<OfficeLayerNew>();
+    }
+    virtual void parseOfficePrivilegeDesc() {}
+    virtual void onUseDoneRespone() {}
     bool init() override { return eng::Node::init(); }
 
     virtual void refreshBottomView(std::string) {}

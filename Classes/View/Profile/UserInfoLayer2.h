@@ -8,6 +8,24 @@
 class UserInfoLayer2 : public eng::Node {
 public:
     static UserInfoLayer2* create() { return eng::createAutoreleased<UserInfoLayer2>(); }
+    // The profile of a player (the own one with the decimal own user id).
+    static UserInfoLayer2* createWithUserid(std::string userId, int kind) {
+        (void)userId, (void)kind;
+        return create();
+    }
+    virtual void parseUserHonorList() {}
+    virtual void parseGameUserBasicInfo() {}
+    virtual void onListDataRev() {}
+    virtual void onBuySuccessRev() {}
+    virtual void onSaveRev(int result, std::string reason) { (void)result, (void)reason; }
+    virtual void stopMaTime() {}
+    // The nickname typed in the change dialog.
+    virtual std::string getmNewName() const { return std::string(); }
+    virtual eng::Label* getNameLabel() const { return nullptr; }
+    virtual eng::Label* getNameLabel2() const { return nullptr; }
+    virtual eng::Label* getNameLabel3() const { return nullptr; }
+    virtual eng::Node* getmBindUser() const { return nullptr; }
+    virtual eng::Node* getmLoginOut() const { return nullptr; }
     bool init() override;
 
     virtual void onAddResultBack() {}

@@ -8,6 +8,8 @@
 class BackpackLayer : public eng::Node {
 public:
     static BackpackLayer* create() { return eng::createAutoreleased<BackpackLayer>(); }
+    virtual void onDoneResponce() {}
+    virtual void onUseDoneRespone() {}
     bool init() override { return eng::Node::init(); }
 
     virtual void onDataReciver() {}

@@ -6,6 +6,8 @@
 class FundLayer : public eng::Node {
 public:
     static FundLayer* create() { return eng::createAutoreleased<FundLayer>(); }
+    virtual void parseFundListData() {}
+    virtual void parseChargeMenu() {}
     bool init() override { return eng::Node::init(); }
 
     virtual void showAwardDialog(std::string, int) {}

@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
@@ -168,7 +169,8 @@ TEST_F(NetCommonReaders, ManyVipAwardsStayInsideTheDialogAndScroll) {
     EXPECT_LE(box.getMaxX(), bg.width);
     EXPECT_GT(strip->getInnerContainerSize().width, strip->getContentSize().width);
 
-    // A drag to the left shows the later cells.
+    // A drag to the left shows the later cells (once the wait of the lobby's entry requests is over).
+    GlobalView::getInstance()->closeLoading();
     eng::Vec2 centre = test::worldCenter(strip);
     test::drag(centre, centre - eng::Vec2(strip->getContentSize().width * 0.4f, 0), 8);
     step();

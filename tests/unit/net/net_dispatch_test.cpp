@@ -8,6 +8,7 @@
 #include "BaseCore/ItemInfoDialog.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
@@ -417,8 +418,9 @@ TEST_F(NetDispatch, OfficeRedDotIsHiddenOnlyWithoutPendingSalary) {
     TestLobby* scene = lobby();
     MainViewLayer* view = MainViewLayer::create();
     BottomBarLayer* bar = BottomBarLayer::create();
-    eng::Node* office = eng::Node::create();
+    ZQTouchSprite* office = ZQTouchSprite::createWithSpriteFrameName("Lobby2ButtonOffice.png", nullptr, nullptr);
     eng::Node* dot = eng::Node::create();
+    office->removeChildByTag(10086);
     office->addChild(dot, 0, 10086);
     bar->setpOfficeBtn(office);
     view->setpBottomBar(bar);
@@ -1078,6 +1080,7 @@ TEST_F(NetDispatch, CommonGameOverActsOnlyInTheLobby) {
     EXPECT_EQ(manager()->getSendMsgId(), before);
 
     TestLobby* scene = lobby();
+    before = manager()->getSendMsgId();  // after the lobby's own entry requests
     deliver(MsgType(6, 1, 23), gameOver({7}));
     EXPECT_TRUE(childrenOf<CommDialog>(scene).empty());
     deliver(MsgType(6, 1, 23), gameOver({7, kOwn}));

@@ -1,0 +1,44 @@
+// Readers of the lobby whose records and windows belong to other features. The room and match
+// readers are the rooms' own; the others (shop, rewards, guild, office, profile, hundred-player
+// mode) leave their reply unread with one log line until their feature is built.
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Room/RoomLobbyReaders.h"
+#include "View/Shop/FirstChargeLayer.h"
+#include "base/Console.h"
+
+void LobbyScene::feature(const char* reader) { eng::log("LobbyScene::%s: not read in this build", reader); }
+
+void LobbyScene::parseMediaURL() {
+    // The first-purchase offer is opened once: a second answer finds it open.
+    if (!findWindow<FirstChargeLayer>(LobbyTag::FirstCharge))
+        if (FirstChargeLayer* offer = FirstChargeLayer::create()) placeWindow(offer, LobbyTag::FirstCharge, true);
+    feature("parseMediaURL");
+}
+void LobbyScene::parseGameUserGameInfo() { feature("parseGameUserGameInfo"); }
+void LobbyScene::parseGameUserGameInfoNew() { feature("parseGameUserGameInfoNew"); }
+void LobbyScene::parseNewMagicMsg() { feature("parseNewMagicMsg"); }
+void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
+void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
+void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
+void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
+void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
+void LobbyScene::parseGuildManageRsp() { feature("parseGuildManageRsp"); }
+void LobbyScene::parseGuildInfoList() { feature("parseGuildInfoList"); }
+void LobbyScene::parseGuildMemberListInfo() { feature("parseGuildMemberListInfo"); }
+void LobbyScene::parseGuildDailyRecordRsp() { feature("parseGuildDailyRecordRsp"); }
+void LobbyScene::parseGuildJoinListRsp() { feature("parseGuildJoinListRsp"); }
+void LobbyScene::parseGuildContribListRsp() { feature("parseGuildContribListRsp"); }
+void LobbyScene::parseRoomListData() { RoomLobbyReaders::parseRoomListData(); }
+void LobbyScene::parseRoomPlayList() { RoomLobbyReaders::parseRoomPlayList(); }
+void LobbyScene::parseIMatchListResp() { RoomLobbyReaders::parseIMatchListResp(); }
+void LobbyScene::parseIMatchLastWinList() { RoomLobbyReaders::parseIMatchLastWinList(); }
+void LobbyScene::parseIMatchSignupNotify() { RoomLobbyReaders::parseIMatchSignupNotify(); }
+void LobbyScene::parseIMatchSignupResp() { RoomLobbyReaders::parseIMatchSignupResp(); }
+void LobbyScene::parseIMatchBeginNotify() { RoomLobbyReaders::parseIMatchBeginNotify(); }
+void LobbyScene::parseEnterInMsg() { feature("parseEnterInMsg"); }
+void LobbyScene::parseChargeResultInfo() { feature("parseChargeResultInfo"); }
+void LobbyScene::parseChargeAddList() { feature("parseChargeAddList"); }
+void LobbyScene::parseChargeAddListNew() { feature("parseChargeAddListNew"); }
+void LobbyScene::parseFasterChargeMenuInfo() { feature("parseFasterChargeMenuInfo"); }

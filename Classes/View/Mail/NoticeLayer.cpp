@@ -1,0 +1,1 @@
+#include "View/Mail/NoticeLayer.h"

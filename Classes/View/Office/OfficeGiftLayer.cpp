@@ -1,0 +1,1 @@
+#include "View/Office/OfficeGiftLayer.h"

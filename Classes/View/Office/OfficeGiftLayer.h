@@ -1,0 +1,12 @@
+#pragma once
+#include "2d/Node.h"
+
+// The office gift-pack window (least form: its readers of the gift list and the charge menu).
+class OfficeGiftLayer : public eng::Node {
+public:
+    static OfficeGiftLayer* create() { return eng::createAutoreleased<OfficeGiftLayer>(); }
+    bool init() override { return eng::Node::init(); }
+
+    virtual void parseOfficeGiftListData() {}
+    virtual void parseChargeMenu() {}
+};

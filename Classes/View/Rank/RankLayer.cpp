@@ -1,0 +1,1 @@
+#include "View/Rank/RankLayer.h"

@@ -1,0 +1,1 @@
+#include "View/Reward/DailyTaskLayer.h"

@@ -1,0 +1,1 @@
+#include "View/Reward/TequanLayer.h"

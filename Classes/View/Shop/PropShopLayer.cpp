@@ -1,0 +1,1 @@
+#include "View/Shop/PropShopLayer.h"

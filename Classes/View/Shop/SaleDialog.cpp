@@ -1,0 +1,1 @@
+#include "View/Shop/SaleDialog.h"

@@ -1,0 +1,317 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/NetRecvExecute.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "Control/ZQDataManager.h"
+#include "View/Lobby/BigHornLayer.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/Scroller.h"
+#include "View/Lobby/TopPropItemUseLayer.h"
+#include "View/Login/LoginScene.h"
+#include "View/Room/MatchInfoDialog.h"
+#include "base/Configuration.h"
+#include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
+#include "support/Toasts.h"
+#include "ui/EditBox.h"
+
+namespace {
+
+using test::MsgType;
+using test::PayloadWriter;
+
+int closedMatches = 0;
+struct ClosingMatchDialog : MatchInfoDialog {
+    static ClosingMatchDialog* create() { return eng::createAutoreleased<ClosingMatchDialog>(); }
+    void close(eng::Ref*) override { ++closedMatches; }
+};
+
+class LobbyScreen : public test::GameFixture {
+protected:
+    LobbyScreen() { options().connect = false; }
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        // Requests are built into the send buffer of a connection that never comes up.
+        test::openUnconnectedCapture();
+        ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
+        UserData::getInstance()->setUserID(31);
+        closedMatches = 0;
+    }
+    LobbyScene* openLobby() {
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        return lobby;
+    }
+    void deliver(int type, const PayloadWriter& payload) {
+        test::ServerFrame f;
+        f.serverSequence = 1;
+        f.type = MsgType(type >> 16, (type >> 8) & 0xFF, type & 0xFF);
+        f.payload = payload.bytes();
+        test::Bytes b = test::FrameCodec::encodeServerFrame(f);
+        ZQNetWorkManager::getInstance()->getCurSocket()->InjectRecvBytes(b.data(), long(b.size()));
+        lobby->dispatchBufferedFrame();
+    }
+    int lastRequestType() { return test::lastBuiltType(); }
+    // The kind byte of a generic request 1.1.1 (after the type and the 64-bit id).
+    int lastRequestKind() { return test::lastBuiltBody().at(3 + 8); }
+    eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
+    BottomBarLayer* bar() { return lobby->getpMainView()->getpBottomBar(); }
+    bool dotShown(eng::Node* button) {
+        eng::Node* dot = button ? button->getChildByTag(BottomBarLayer::kRedDotTag) : nullptr;
+        return dot && dot->isVisible();
+    }
+    PayloadWriter hotPoints(const std::vector<std::pair<int, std::string>>& pairs) {
+        PayloadWriter w;
+        w.writeShort(int16_t(pairs.size()));
+        for (const auto& p : pairs) w.writeShort(int16_t(p.first)).writeString(p.second);
+        return w;
+    }
+
+    LobbyScene* lobby = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The back key
+
+TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNoticesAlone) {
+    connect();
+    openLobby();
+    ASSERT_NE(lobby->getpMot(), nullptr);
+    eng::Node* window = eng::Node::create();
+    lobby->addChild(window, 200, LobbyTag::Mail);
+    eng::Node* dialog = eng::Node::create();
+    lobby->addChild(dialog, 2000);
+    eng::Node* wait = eng::Node::create();
+    lobby->addChild(wait, 5000, GlobalView::kLoadingTag);
+    eng::Node* indicator = eng::Node::create();
+    lobby->addChild(indicator, NetRecvExecute::kIndicatorTag, NetRecvExecute::kIndicatorTag);
+
+    test::pressBack();
+    EXPECT_EQ(lobby->getpMot(), nullptr) << "the mask goes";
+    EXPECT_EQ(dialog->getParent(), nullptr) << "and the topmost dialog in the same press";
+    EXPECT_NE(window->getParent(), nullptr);
+    test::pressBack();
+    EXPECT_EQ(window->getParent(), nullptr);
+
+    ClosingMatchDialog* match = ClosingMatchDialog::create();
+    eng::Node* chooser = eng::Node::create();
+    chooser->addChild(match, 300);
+    lobby->getpMainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
+    test::pressBack();
+    EXPECT_EQ(closedMatches, 1) << "a match dialog closes through its own close";
+    EXPECT_NE(wait->getParent(), nullptr) << "the wait indicator is the network's";
+    EXPECT_NE(indicator->getParent(), nullptr) << "so is the connecting indicator";
+
+    lobby->getpMainView()->removeChild(chooser);
+    test::pressBack();
+    EXPECT_TRUE(server().waitFor([this] { return !requestsOf(0x020103).empty(); })) << "nothing left: the log-out";
+    EXPECT_NE(dynamic_cast<LoginScene*>(director()->getNextScene()), nullptr);
+    EXPECT_EQ(GameGlobalDataManager::getInstance()->getLoginFromType(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hot points
+
+TEST_F(LobbyScreen, TheShopDotFollowsItsFlashTimeAndTheFriendsDotNeedsBothTimes) {
+    openLobby();
+    deliver(0x010145, hotPoints({{2, "T1"}, {5, "F1"}, {9, "ignored"}}));
+    EXPECT_TRUE(dotShown(bar()->getpShopBtn())) << "never seen";
+    EXPECT_FALSE(dotShown(bar()->getpFriendBtn())) << "no friend time seen yet";
+    EXPECT_TRUE(defaults()->getBoolForKey("new_friend", false));
+    EXPECT_EQ(bar()->getPropFlashTime(), "T1");
+
+    defaults()->setStringForKey("propFlashTImeKey", bar()->getPropFlashTime());
+    lobby->getpMainView()->sendHotEventCustom(2);
+    EXPECT_FALSE(dotShown(bar()->getpShopBtn()));
+    deliver(0x010145, hotPoints({{2, "T1"}}));
+    EXPECT_FALSE(dotShown(bar()->getpShopBtn())) << "the same time stays seen";
+    deliver(0x010145, hotPoints({{2, "T2"}}));
+    EXPECT_TRUE(dotShown(bar()->getpShopBtn()));
+
+    defaults()->setStringForKey("friendFlashKey", "F0");
+    lobby->getpMainView()->sendHotEventCustom(99);
+    EXPECT_TRUE(dotShown(bar()->getpFriendBtn()));
+}
+
+TEST_F(LobbyScreen, TheFirstSignInRequestLeavesOncePerRun) {
+    openLobby();
+    deliver(0x010145, hotPoints({{4, "S1"}}));
+    EXPECT_TRUE(dotShown(bar()->getpSigninBtn()));
+    EXPECT_EQ(lastRequestType(), 0x010101);
+    EXPECT_EQ(lastRequestKind(), 70);
+    EXPECT_TRUE(UserData::getInstance()->getpIsLoginInSign());
+    MsgCommonRequest::sendBackpackUseInfo();
+    deliver(0x010145, hotPoints({{4, "S2"}}));
+    EXPECT_EQ(lastRequestType(), 0x11030C) << "no second first-sign-in request";
+    lobby->getpMainView()->sendHotEventCustom(4);
+    EXPECT_FALSE(dotShown(bar()->getpSigninBtn()));
+    deliver(0x010145, hotPoints({}));
+    EXPECT_FALSE(dotShown(bar()->getpSigninBtn())) << "a reply with no pairs still redraws";
+}
+
+TEST_F(LobbyScreen, TheHotPointsAreAskedForAgainEveryConfiguredPeriod) {
+    connect();
+    eng::Configuration::getInstance()->setValue("vexel.tavin.hotnotifytimes", eng::Value(5));
+    openLobby();
+    auto hotPointRequests = [this] {
+        int n = 0;
+        for (const test::ClientFrame& f : requestsOf(0x010101)) n += f.payload.size() > 8 && f.payload[8] == 69;
+        return n;
+    };
+    ASSERT_TRUE(server().waitFor([&] { return hotPointRequests() == 1; })) << "one when the lobby is shown";
+    stepSeconds(4.8f);
+    EXPECT_EQ(hotPointRequests(), 1);
+    stepSeconds(0.3f);
+    EXPECT_TRUE(server().waitFor([&] { return hotPointRequests() == 2; }, 30)) << "and one every period";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The active-prop list
+
+TEST_F(LobbyScreen, ActivePropsCountDownOnceEvenWhenListedTwiceAndVanishAtTheEnd) {
+    std::string folder = tempDir() + "res/Images/character/item/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "1101.png") << "x";
+    eng::FileUtils::getInstance()->addSearchPath(tempDir(), true);
+    openLobby();
+    PayloadWriter w;
+    w.writeShort(3);
+    w.writeInt(1001607).writeInt(3600).writeString("1001607").writeInt(10);
+    w.writeInt(2001).writeInt(3).writeString("../../etc/passwd").writeInt(5);
+    w.writeInt(2001).writeInt(3).writeString("2001").writeInt(5);
+    deliver(0x11030D, w);
+    TopPropItemUseLayer* props = lobby->getpMainView()->getpPropItemUseLayer();
+    ASSERT_EQ(props->getItems().size(), 2u) << "a prop listed twice counts down once";
+    ASSERT_NE(props->getChildByTag(0), nullptr);
+    ASSERT_NE(props->getChildByTag(1), nullptr) << "a path-like picture name takes the shared picture";
+    stepSeconds(1.0f);
+    auto label = [&](int slot) { return dynamic_cast<eng::Label*>(props->getChildByTag(slot + 100)); };
+    ASSERT_NE(label(1), nullptr);
+    EXPECT_EQ(label(0)->getString(), "01:00:00");
+    EXPECT_EQ(label(1)->getString(), "00:00:03");
+    stepSeconds(1.0f);
+    EXPECT_EQ(label(1)->getString(), "00:00:02");
+    stepSeconds(1.0f);
+    EXPECT_EQ(props->getItems().size(), 1u);
+    EXPECT_EQ(props->getChildByTag(1), nullptr);
+    deliver(0x11030D, PayloadWriter().writeShort(0));
+    EXPECT_TRUE(props->getItems().empty());
+    EXPECT_TRUE(UserData::getInstance()->timeLineMap.empty()) << "the old countdowns are deleted";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main view
+
+TEST_F(LobbyScreen, ATapWithinTheThresholdOpensAnEntranceAndADragDoesNot) {
+    defaults()->setStringForKey("HappyLimit", "1");
+    openLobby();
+    step(2);
+    ZQTouchSprite* classic = lobby->getpMainView()->getEntrance(1);
+    ASSERT_NE(classic, nullptr);
+    EXPECT_TRUE(classic->isEnabled());
+    eng::Vec2 at = test::worldCenter(classic);
+    MsgCommonRequest::sendBackpackUseInfo();
+    test::drag(at, at + eng::Vec2(60, 0), 3);
+    step();
+    EXPECT_EQ(lastRequestType(), 0x11030C) << "a drag is no tap";
+    at = test::worldCenter(classic);
+    test::touchDown(at);
+    test::touchMove(at + eng::Vec2(10, 0));
+    test::touchUp(at + eng::Vec2(10, 0));
+    EXPECT_EQ(lastRequestType(), 0x060123) << "a 10-point move is still a tap: the room list is asked for";
+}
+
+TEST_F(LobbyScreen, LocksComeFromTheStoredLimitsAndARefreshAddsNoSecondMark) {
+    defaults()->setIntegerForKey("MillionLord", 1);
+    defaults()->setStringForKey("HappyLimit", "0");
+    defaults()->setStringForKey("MLord", "0");
+    openLobby();
+    MainViewLayer* view = lobby->getpMainView();
+    ZQTouchSprite* classic = view->getEntrance(1);
+    ZQTouchSprite* hundred = view->getEntrance(2);
+    EXPECT_TRUE(MainViewLayer::hasLockMark(classic));
+    EXPECT_FALSE(classic->isEnabled());
+    EXPECT_TRUE(MainViewLayer::hasLockMark(hundred));
+    EXPECT_TRUE(hundred->isEnabled()) << "a touch shows its refusal";
+    view->notifyRoomLockStatus();
+    int marks = 0;
+    for (eng::Node* child : classic->getChildren()) marks += child->getName() == MainViewLayer::kLockMarkName;
+    EXPECT_EQ(marks, 1);
+    defaults()->setStringForKey("HappyLimit", "3");
+    view->notifyRoomLockStatus();
+    EXPECT_FALSE(MainViewLayer::hasLockMark(classic));
+    EXPECT_TRUE(classic->isEnabled());
+    view->TouchSpriteBtnEvent(hundred);
+    ASSERT_FALSE(test::toastTexts().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Prompts
+
+TEST_F(LobbyScreen, OneInvitationAtATimeAndARefusalSendsNothing) {
+    openLobby();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    invite->setInvitePassWordStr("12345");
+    lobby->onRecvBroadInvitedMsg();
+    EXPECT_EQ(lobby->getChildByTag(LobbyTag::PrivateInvite), nullptr) << "a short password is ignored";
+    invite->setInvitePassWordStr("778899");
+    lobby->onRecvBroadInvitedMsg();
+    eng::Node* first = lobby->getChildByTag(LobbyTag::PrivateInvite);
+    lobby->onRecvBroadInvitedMsg();
+    int shown = 0;
+    for (eng::Node* child : lobby->getChildren()) shown += child->getTag() == LobbyTag::PrivateInvite;
+    EXPECT_EQ(shown, 1);
+    EXPECT_NE(lobby->getChildByTag(LobbyTag::PrivateInvite), first);
+    MsgCommonRequest::sendBackpackUseInfo();
+    lobby->onRejectInvite(nullptr);
+    EXPECT_EQ(lastRequestType(), 0x11030C);
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_NE(test::toastTexts().back().find("778899"), std::string::npos);
+    lobby->onRecvBroadInvitedMsg();
+    lobby->onJoinInviteFight(nullptr);
+    EXPECT_EQ(lastRequestType(), 0x060133);
+    EXPECT_TRUE(invite->getIsAcceptInvitedAtLobby());
+}
+
+TEST_F(LobbyScreen, TheBroadcastEditorSendsItsTextOnceOrToastsWhenEmpty) {
+    openLobby();
+    lobby->showBigBorn(200, 1, "说明\\n第二行");
+    BigHornLayer* editor = nullptr;
+    for (eng::Node* child : lobby->getChildren())
+        if (BigHornLayer* b = dynamic_cast<BigHornLayer*>(child)) editor = b;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getLocalZOrder(), 1000);
+    eng::Node send;
+    send.setTag(BigHornLayer::kSendTag);
+    MsgCommonRequest::sendBackpackUseInfo();
+    editor->onTouchSpritePree(&send);
+    EXPECT_EQ(lastRequestType(), 0x11030C);
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "请输入大喇叭内容！");
+    editor->getmNewBornEdit()->type("你好");
+    EXPECT_EQ(editor->getmNewBornLabel()->getString(), "你好\n");
+    editor->onTouchSpritePree(&send);
+    EXPECT_EQ(lastRequestType(), 0x010131);
+    EXPECT_EQ(UserData::getInstance()->getBigHornCont(), "你好");
+    EXPECT_EQ(editor->getParent(), nullptr);
+}
+
+}  // namespace
