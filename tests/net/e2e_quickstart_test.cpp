@@ -14,14 +14,38 @@
 #include "NativeCallbacks.h"
 #include "ProtectedStorage.h"
 #include "Server.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
 #include "View/Login/LogoScene.h"
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameReset.h"
+#include "support/SceneHelpers.h"
 
 namespace {
+
+template <class T>
+T* findBelow(eng::Node* node) {
+    if (!node) return nullptr;
+    if (T* hit = dynamic_cast<T*>(node)) return hit;
+    for (eng::Node* child : node->getChildren()) {
+        if (T* hit = findBelow<T>(child)) return hit;
+    }
+    return nullptr;
+}
+
+bool shownOnScreen(const eng::Node* node) {
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return node != nullptr;
+}
 
 // The whole system started through its start entry, as the desktop program starts it, against the
 // local game server run in the test program on a free port. Both run on the fixture's fixed step: the
@@ -42,6 +66,7 @@ protected:
         ddzserver::ServerOptions options;
         options.port = 0;
         options.seed = 7;
+        options.timing.botDelayMs = 200;
         options.log = [this](const std::string& line) { serverLog.push_back(line); };
         server.reset(new ddzserver::Server(serverClock, options));
         std::string error;
@@ -123,6 +148,48 @@ TEST_F(EndToEnd, TheGuestLogOnIsAnsweredByTheLocalServer) {
     EXPECT_TRUE(runUntil([] { return ZQNetWorkManager::getInstance()->isHandshakeAnswered(); }, 1.f));
     EXPECT_FALSE(serverLogged("refused"));
     EXPECT_EQ(server->clientCount(), 1u);
+}
+
+TEST_F(EndToEnd, TheLobbysQuickStartPlaysAHandToItsResult) {
+    startGame();
+    ASSERT_TRUE(runUntil([this] { return running<LobbyScene>() != nullptr; }, 10.f));
+    EXPECT_TRUE(entered<LoginScene>());
+    EXPECT_TRUE(entered<LoadingScene>());
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "20000");  // the server's opening balance
+
+    // The quick-start button of the bottom bar, tapped as a player would once the lobby has settled.
+    runUntil([] { return false; }, 2.f);
+    BottomBarLayer* bar = findBelow<BottomBarLayer>(director()->getRunningScene());
+    ASSERT_NE(bar, nullptr);
+    eng::Node* quickStart = bar->getChildByTag(34);
+    ASSERT_TRUE(shownOnScreen(quickStart));
+    test::tapNode(quickStart);
+
+    // A one-room block starts the game: through the loading scene to the card table.
+    ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 15.f));
+    EXPECT_TRUE(serverLogged("sits down in room"));
+
+    // Debug mode 3: the server plays for the player; the hand runs to its result dialog.
+    GameOverLayer* result = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            result = findBelow<GameOverLayer>(director()->getRunningScene());
+            return result && shownOnScreen(result);
+        },
+        120.f));
+    EXPECT_FALSE(result->isMatchResult());
+    EXPECT_NE(result->getShowScore(), 0);
+
+    // The balance on the own seat is the one the server sent, and the lobby's gold follows it.
+    GamePlayerLayer* own = findBelow<GamePlayerLayer>(director()->getRunningScene());
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(runUntil([&] { return UserData::getInstance()->getGameGold() == own->getEnterCash(); }, 2.f));
+    EXPECT_NE(own->getEnterCash(), "20000");
+    long long balance = std::stoll(own->getEnterCash());
+    // The change of the hand less at most the table fee of the room.
+    EXPECT_LE(balance, 20000 + result->getShowScore());
+    EXPECT_GE(balance, 20000 + result->getShowScore() - 1000);
+    EXPECT_FALSE(serverLogged("refused"));
 }
 
 }  // namespace
