@@ -7,21 +7,14 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Screenshots.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/Player.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
-
-// The hand-result dialog is looked for only where the card table's result screens are built.
-#if __has_include("View/GameScene/Effects/GameOverLayer.h") && __has_include("View/GameScene/Seats/Player.h")
-#include "View/GameScene/Effects/GameOverLayer.h"
-#include "View/GameScene/Seats/GamePlayerLayer.h"
-#include "View/GameScene/Seats/Player.h"
-#define DDZ_WATCH_HAND_RESULTS 1
-#else
-#define DDZ_WATCH_HAND_RESULTS 0
-#endif
 
 namespace {
 
@@ -29,6 +22,7 @@ namespace {
 constexpr int kQuickStartTag = 34;
 // Seconds the result dialog is given to appear before its picture is taken.
 constexpr double kResultPictureAfter = 1.0;
+constexpr double kPictureTaken = -2;
 
 template <class T>
 T* findBelow(eng::Node* node) {
@@ -154,7 +148,6 @@ void RunWatcher::watchLobby(float dt) {
 }
 
 void RunWatcher::watchHand(float dt) {
-#if DDZ_WATCH_HAND_RESULTS
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     GameOverLayer* result = findBelow<GameOverLayer>(scene);
     if (!result || result->isMatchResult()) {
@@ -179,16 +172,16 @@ void RunWatcher::watchHand(float dt) {
              balance.c_str());
         return;
     }
-    if (m_resultAge >= 0) {
+    if (m_resultAge == kPictureTaken) {
+        // The picture is written after the draw of the frame that followed.
+        m_resultAge = -1;
+    } else if (m_resultAge >= 0) {
         m_resultAge += dt;
         if (m_resultAge >= kResultPictureAfter) {
-            m_resultAge = -1;
+            m_resultAge = kPictureTaken;
             char name[48];
             snprintf(name, sizeof name, "hand-%03ld-result.png", m_hands);
             takeScreenshot(name, "hand " + std::to_string(m_hands) + " result");
         }
     }
-#else
-    (void)dt;
-#endif
 }

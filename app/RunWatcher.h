@@ -32,7 +32,7 @@ public:
     long handsPlayed() const { return m_hands; }
     bool handsDone() const { return m_hands >= m_options.hands; }
     // The hands are played and the last result's picture, if any, is taken.
-    bool finished() const { return handsDone() && m_resultAge < 0; }
+    bool finished() const { return handsDone() && m_resultAge == -1; }
     long quickStartTaps() const { return m_taps; }
     // Seconds of frame time since the last scene change or hand result.
     double idleSeconds() const { return m_idle; }
