@@ -395,6 +395,12 @@ void BM_ClassifyBatched(benchmark::State& state) {
     });
 }
 
+void BM_SortBatched(benchmark::State& state) {
+    runBatched(state, [](std::vector<PokerObject*>* cards, const kWeightValue&) {
+        benchmark::DoNotOptimize(PokerUtil::sortArrayStoB(cards));
+    });
+}
+
 void BM_LeadHintsBatched(benchmark::State& state) {
     runBatched(state, [](std::vector<PokerObject*>* cards, const kWeightValue&) {
         std::vector<kWeightValue>* tips = PokerUtil::getFirstTipCardType(cards, true);
@@ -414,6 +420,7 @@ void BM_FollowHintsBatched(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ClassifyBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeadHintsBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FollowHintsBatched)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Classify)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -108,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (receiver->dispatchBufferedFrame() == NetRecvExecute::FrameResult::Dispatched) {}
 
     // The table's controller lets go of the table when it goes, as the table's exit does.
-    GameLogicManager::getInstance()->setpUIgameScene(nullptr);
-    GameLogicManager::getInstance()->setpUIMyCardLayer(nullptr);
+    GameLogicManager::getInstance()->forgetTableLayers();
     director->step(0);
     eng::AutoreleasePool::getInstance()->clear();
     return 0;

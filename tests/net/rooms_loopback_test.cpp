@@ -736,6 +736,8 @@ TEST_F(RoomsLoopback, LockedEntrancesOfThePrivateRoomWindowSendNothing) {
 
 TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     enterLobby();
+    GameLogicManager::getInstance()->setRightUserId(502);
+    GameLogicManager::getInstance()->setLeftUserId(501);
     PayloadWriter w;
     w.writeInt(7002).writeInt(7358).writeString("12-27 18:40").writeString("欢乐,100,3");
     w.writeShort(3);
@@ -772,7 +774,10 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     auto* total3 = dynamic_cast<eng::Label*>(bg->getChildByName("total3"));
     ASSERT_TRUE(total1 && total3);
     EXPECT_EQ(total1->getString(), "-12") << "the own player comes first";
-    EXPECT_EQ(total3->getString(), "+0");
+    EXPECT_EQ(total3->getString(), "+12") << "the left-hand neighbour comes last";
+    auto* total2 = dynamic_cast<eng::Label*>(bg->getChildByName("total2"));
+    ASSERT_TRUE(total2);
+    EXPECT_EQ(total2->getString(), "+0");
     auto* header = dynamic_cast<eng::Label*>(bg->getChildByName("header"));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->getString(), ZQXMLManager::getInstance()->formatZQString("invite_record_winFmt", "FriendLayer",
@@ -791,6 +796,26 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     for (eng::Node* c : running()->getChildren())
         if (dynamic_cast<LobbyInviteRecordLayer*>(c)) ++records;
     EXPECT_EQ(records, 1);
+}
+
+TEST_F(RoomsLoopback, RoomsWithEmptyTextsAreReadWhole) {
+    enterLobby();
+    PayloadWriter w;
+    w.writeUnsignedShort(1).writeInt(1001).writeInt(0).writeUnsignedShort(5);
+    for (int i = 0; i < 5; ++i) {
+        w.writeInt(20 + i).writeString("").writeChar(0).writeChar(0).writeString("");
+        w.writeUnsignedShort(0).writeUnsignedShort(0).writeUnsignedShort(2).writeUnsignedShort(0);
+        w.writeInt(0).writeUnsignedShort(0).writeChar(0).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
+        w.writeChar(0).writeUnsignedShort(0).writeInt(0).writeChar(0).writeChar(0).writeChar(0).writeInt(0);
+        w.writeString("");
+    }
+    for (int i = 0; i < 5; ++i) w.writeChar(int8_t(i % 2));
+    push(MsgType(6, 1, 36), w);
+    std::vector<GameRoom*>* rooms = ZQDataManager::getInstance()->m_gameZone.getGameRooms(2);
+    ASSERT_TRUE(rooms);
+    ASSERT_EQ(rooms->size(), 5u);
+    EXPECT_EQ((*rooms)[4]->getGZID(), 24);
+    EXPECT_EQ((*rooms)[3]->getOfficeLevl(), 1);
 }
 
 TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {

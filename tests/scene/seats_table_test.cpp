@@ -1,6 +1,9 @@
 // The seats of the card table: filling from the start message, the turn clock, the status words,
 // the button groups, the opponents' card counts and the card counter.
+#include <functional>
 #include <gtest/gtest.h>
+#include "View/GameScene/Seats/GamePlayerInfo.h"
+#include "base/Touch.h"
 #include "scene/SeatsTableFixture.h"
 #include "unit/cards/CardNotation.h"
 
@@ -97,6 +100,42 @@ TEST_F(Seats, ClockShowsTheValueBeforeEachTickAndTimesOutOnceAfterNPlusOneSecond
     step(2);
     EXPECT_EQ(seat->getClock()->getRotation(), 0.f) << "a new start stands the clock upright";
     EXPECT_EQ(seat->getClock()->getActionByTag(GamePlayerLayer::kClockShakeTag), nullptr);
+}
+
+TEST_F(Seats, ClockTimeOutReachesTheTableOnceAtNPlusOneSeconds) {
+    logic()->setGameState(4);
+    logic()->setCurOutCardUser(0);
+    clearRequests();
+    seat->startToCountdown(3, kClockOwn);
+    stepSeconds(3.5f);
+    EXPECT_TRUE(requestsOf(0x06010F).empty());
+    stepSeconds(1.0f);
+    EXPECT_EQ(requestsOf(0x06010F).size(), 1u) << "the table answers the own calling time-out with trustee";
+    stepSeconds(4.0f);
+    EXPECT_EQ(requestsOf(0x06010F).size(), 1u);
+}
+
+// The table opens the card as its popup 154 (the fixture's table has no popup layer to show it on).
+TEST_F(Seats, AvatarAreasOpenTheSeatsCards) {
+    GameStartData m;
+    fillStart(m, {kOwnId, 22, 33});
+    ASSERT_TRUE(seat->initPlayerData(&m));
+    auto touchAt = [this](float x, float y) {
+        eng::RefPtr<eng::Touch> touch(new eng::Touch(0, eng::Vec2(x, y)));
+        touch->release();
+        logic()->setpGlobelTag(0);
+        return seat->onTouchBegan(touch.get(), nullptr);
+    };
+    EXPECT_FALSE(touchAt(960, 540)) << "the middle of the table passes the touch on";
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
+    for (const eng::Vec2& at : {eng::Vec2(100, 100), eng::Vec2(200, 700), eng::Vec2(1600, 700)}) {
+        EXPECT_TRUE(touchAt(at.x, at.y));
+        EXPECT_EQ(logic()->getpGlobelTag(), 154) << at.x << ", " << at.y;
+    }
+    seat->setIsCardSelecting(true);
+    EXPECT_FALSE(touchAt(100, 100)) << "a touch on the own hand is under way";
+    EXPECT_FALSE(seat->getIsCardSelecting());
+    EXPECT_EQ(logic()->getpGlobelTag(), 0);
 }
 
 TEST_F(Seats, ClockOfOneSecondAndAStartWithoutSeconds) {
@@ -279,6 +318,25 @@ TEST_F(Seats, CardCounterCountsPlaysAndSkipsPassesAndNulls) {
     EXPECT_FALSE(counter->getRecordBg()->isVisible());
 }
 
+TEST_F(Seats, CountsBelowZeroAreShownNotUsedAsIndices) {
+    cardtest::Cards twos("2 2 2 2");
+    counter->updataRecord(twos.get());
+    cardtest::Cards more("2");
+    counter->updataRecord(more.get());
+    EXPECT_EQ(counter->remainingOf(13), -1) << "counts are not clamped";
+    EXPECT_EQ(static_cast<eng::Label*>(counter->getRecordBg()->getChildren().at(2))->getString(), "-1");
+}
+
+TEST_F(Seats, SkinNamesFromTheServerArePlainNamesOrTheFallback) {
+    EXPECT_EQ(GameBgLayer::skinPath("../../etc/passwd"), GameBgLayer::kFallbackSkin);
+    EXPECT_EQ(GameBgLayer::skinPath(""), GameBgLayer::kFallbackSkin);
+    writeArt("res/Images/character/item/20001b.jpg", 8, 8);
+    EXPECT_EQ(GameBgLayer::skinPath("20001"), "res/Images/character/item/20001b.jpg");
+    right()->setBackGround("a/../b");
+    seat->setPlayerRole(kClockRight);
+    EXPECT_EQ(bg->getBgSprite()->getPictureName(), GameBgLayer::kFallbackSkin);
+}
+
 TEST_F(Seats, CardCounterResumeCountsAndAShortList) {
     std::vector<int> counts(15, 4);
     counts[2] = 3;
@@ -347,6 +405,7 @@ TEST_F(Seats, RoomBarNumbers) {
 TEST_F(Seats, OpenHandPanelTakesPlayedCardsAsAMultiset) {
     cardtest::Cards opened("9 9 9 K 3");
     left()->setUserid(22);
+    logic()->setLandLordId(22);
     left()->noticficationMingpai(opened.get());
     EXPECT_TRUE(panel->getpMingpaiPanel()->isVisible());
     EXPECT_EQ(panel->getMyCards().size(), 5u);

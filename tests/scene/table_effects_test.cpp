@@ -55,6 +55,16 @@ TEST_F(Effects, DoublingBadgeGrowsPulsesShrinksIntoTheBarAndEnds) {
     EXPECT_FALSE(onTable(badge)) << "the badge ends after 1.2 s";
 }
 
+TEST_F(Effects, TheBadgesEndShowsTheTablesMultipleInTheBar) {
+    logic()->setMultiple(8);
+    bar->updateMultiple(1);
+    open(X2Layer::create());
+    stepSeconds(1.1f);
+    EXPECT_EQ(bar->getMultipleLabel()->getString(), "1");
+    stepSeconds(0.2f);
+    EXPECT_EQ(bar->getMultipleLabel()->getString(), "8");
+}
+
 TEST_F(Effects, SuperDoublingBadgeEndsAfter136) {
     X4Layer* badge = open(X4Layer::create());
     frame(0.12f);
@@ -234,6 +244,12 @@ TEST_F(Effects, ThrownPropsEndTheirChains) {
         stepSeconds(0.4f);
         EXPECT_FALSE(onTable(prop)) << c.item << " to " << c.to;
     }
+}
+
+TEST_F(Effects, AnItemWithoutAChainGoesAtOnce) {
+    EffectCommLayer* unknown = open(EffectCommLayer::create(12345, 1, 2, ""));
+    step(2);
+    EXPECT_FALSE(onTable(unknown));
 }
 
 TEST_F(Effects, ThrownPropPointsAndTheRosesHop) {

@@ -378,4 +378,27 @@ TEST_F(TableHand, PopupBookkeeping) {
     EXPECT_TRUE(table->getGlobalUINode()->getChildren().empty());
 }
 
+// A table that replaces another (the lobby's retry, a resume) must not reach the old table's toast.
+TEST_F(TableHand, ANewTableLetsGoOfTheToastOfTheOneItReplaces) {
+    enterTable();
+    logic()->showToast("waiting", 30, false);
+    GameBasicScene* next = GameBasicScene::create();
+    ASSERT_NE(next, nullptr);
+    director()->replaceScene(next);
+    step(2);
+    EXPECT_EQ(logic()->getpUIgameScene(), next);
+    auto onTable = [](eng::Node* node, eng::Node* table) {
+        while (node && node != table) node = node->getParent();
+        return node == table;
+    };
+    // Whatever toast the controller holds now is the new table's.
+    if (eng::Node* toast = logic()->getpUIToast()) {
+        EXPECT_TRUE(onTable(toast, next));
+    }
+    logic()->removeToast();
+    logic()->showToast("again", 30, false);
+    ASSERT_NE(logic()->getpUIToast(), nullptr);
+    EXPECT_TRUE(onTable(logic()->getpUIToast(), next));
+}
+
 }  // namespace

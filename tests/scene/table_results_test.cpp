@@ -144,7 +144,9 @@ TEST_F(Results, ButtonsByRoom) {
         else
             EXPECT_NE(result->getChildByTag(c.tag), nullptr) << c.roomType << " " << c.turn;
         EXPECT_EQ(result->getmPTime() != nullptr, c.tag == GameOverLayer::kContinueTag && c.continueKey);
-        if (c.roomType == 3) EXPECT_EQ(text(result, "tax"), "<none>") << "no tax line in a private room";
+        if (c.roomType == 3) {
+            EXPECT_EQ(text(result, "tax"), "<none>") << "no tax line in a private room";
+        }
         result->removeFromParent();
     }
     eng::UserDefault::getInstance()->setBoolForKey("continu_key", true);

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include "Control/Data/FriendData.h"
 #include "Control/Data/LordGameOverData.h"
 #include "Control/Data/MatchGameOver.h"
 #include "Control/Data/MatchPerformance.h"
 #include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Effects/MatchResultLayer.h"
 #include "View/GameScene/Effects/RelustLaber.h"
@@ -66,6 +68,7 @@ protected:
         seat->dealNpcPoker(kClockRight, 17, false);
         seat->dealNpcPoker(kClockLeft, 17, false);
         seat->setPlayerRole(kClockLeft);
+        logic()->setLandLordId(33);
         left()->noticficationMingpai(opened.get());
         right()->saveOutCard(OutCardLayer::showOutCardOther(1, played.get(), 2, false, false));
         right()->updateLeftCardCount(-2);
@@ -177,6 +180,15 @@ TEST_F(TableScreenshots, MatchFinalResult) {
     table->addChild(MatchResultLayer::createWithData(&p), 200, 153);
     step(30);
     shoot("match_final_result");
+}
+
+TEST_F(TableScreenshots, ChampionCard) {
+    FriendData row;
+    row.setmUserId(77);
+    row.setmUserNickName("冠军");
+    table->addChild(ChampionLayer::createWithData(&row), 1000);
+    step(30);
+    shoot("champion_card");
 }
 
 }  // namespace

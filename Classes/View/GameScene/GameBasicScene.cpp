@@ -112,6 +112,8 @@ bool GameBasicScene::init() {
     }
     bg->setPosition(0, 0);
     addChild(bg, 1, kTableBackground);
+    // A table that replaces another takes over the controller: what it held of the old one goes with it.
+    lm->forgetTableLayers();
     lm->setpUIgameScene(this);
     top->setPosition(0, 0);
     addChild(top, 1);

@@ -16,6 +16,7 @@
 #include "Control/Net/MsgInviteGameRequest.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
@@ -288,7 +289,10 @@ bool InviteFightLayer::onKeyBoardBack() {
 
 void InviteFightLayer::close(eng::Ref*) {
     // At the table the window stays: the way out is leaving the table.
-    if (atTable()) return;
+    if (atTable()) {
+        GameLogicManager::getInstance()->exitGame(this);
+        return;
+    }
     removeFromParent();
 }
 
@@ -407,7 +411,11 @@ void InviteFightLayer::onRootDataReceiver(int type, int, int result, const std::
     invite->setIsResume(false);
     logic->setCurRoomType(3);
     logic->setCurInvitePlayType(type0.playType);
-    if (atTable()) return;
+    if (atTable()) {
+        // The table turns itself into the new room and lets this window go.
+        if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onCreateInvitedSuccess();
+        return;
+    }
     GameGlobalDataManager::getInstance()->setStartGameType(8);
     if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
     if (eng::Scene* loading = LoadingScene::createWithTag(2))

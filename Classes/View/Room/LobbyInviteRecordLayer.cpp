@@ -6,6 +6,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Room/RoomUi.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
@@ -164,7 +165,11 @@ eng::ui::Widget* LobbyInviteRecordLayer::createItem(RoomPlayListStruct record, i
     return row;
 }
 
-void LobbyInviteRecordLayer::close(eng::Ref*) { removeFromParent(); }
+void LobbyInviteRecordLayer::close(eng::Ref*) {
+    removeFromParent();
+    // At a private room's table the end of the series follows; anywhere else this does nothing.
+    GameLogicManager::getInstance()->InviteRecordCloseCallBack();
+}
 
 void LobbyInviteRecordLayer::onEnter() {
     ZQFrameBase::onEnter();

@@ -86,7 +86,7 @@ void RoomListLayer::parseTopForRoom() {
     for (int i = 0; i < rooms && !overrun(); ++i) {
         int gzid = i32();
         str();
-        int leaders = fits(i16(), 22);
+        int leaders = fits(i16(), 20);
         std::vector<RankInfoListCell> rows;
         for (int k = 0; k < leaders && !overrun(); ++k) {
             RankInfoListCell r;
@@ -479,7 +479,7 @@ void RoomListLayer::parseRankListData() {
         if (a.firstPlace >= 1 && a.firstPlace <= 3) placeAward[a.firstPlace] = a.awardText;
         awards.push_back(a);
     }
-    int rowCount = fits(i16(), 25);
+    int rowCount = fits(i16(), 24);
     std::vector<RankInfoListCell> rows;
     for (int i = 0; i < rowCount && !overrun(); ++i) {
         RankInfoListCell r = readBoardRow();

@@ -127,8 +127,9 @@ void RoomLobbyReaders::parseRoomListData() {
         int count = u16();
         if (overrun()) break;
         if (count == 0) break;
-        // A room takes at least 70 bytes: a count the frame cannot hold is cut to what it can.
-        count = fits(count, 70);
+        // A room takes at least 58 bytes with its half-grade byte: a count the frame cannot hold is
+        // cut to what it can.
+        count = fits(count, 58);
         std::unique_ptr<std::vector<GameRoom*>, void (*)(std::vector<GameRoom*>*)> list(new std::vector<GameRoom*>(),
                                                                                         freeRooms);
         for (int i = 0; i < count && !overrun(); ++i) list->push_back(readRoom(gameId));
@@ -367,8 +368,8 @@ void RoomLobbyReaders::parseRoomPlayList() {
     record.RoomInfoStr = str();
     int users = fits(i16(), 10);
     int own = UserData::getInstance()->getUserID();
-    // The table's neighbours; in the lobby there are none.
-    const int right = 0, left = 0;
+    const int right = GameLogicManager::getInstance()->getRightUserId();
+    const int left = GameLogicManager::getInstance()->getLeftUserId();
     for (int i = 0; i < users && !overrun(); ++i) {
         int id = i32();
         std::string nick = str();

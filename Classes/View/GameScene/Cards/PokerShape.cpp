@@ -17,8 +17,7 @@ void PokerShape::clear(int laiziRank) {
     firstRank = lastRank = lastNonJoker = highNatural = 0;
     laizi = laiziRank;
     naturalMask = 0;
-    naturalMax = naturalSum = 0;
-    m_planeSums = false;
+    naturalSum = 0;
 }
 
 void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank) {
@@ -46,39 +45,54 @@ void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank)
     finishGroups();
 }
 
-void PokerShape::readRankCounts(const int rankCounts[16], int markedCards, int laiziRank) {
+void PokerShape::readRankFields(const uint64_t perRank[4], int markedCards, int laiziRank) {
     laizi = laiziRank;
-    m_planeSums = false;
     marked = markedCards;
-    // One pass without a guess: ranks present, and naturals present, as bit masks.
-    int at = 0, most = 0;
-    unsigned present = 0, naturals = 0;
-    for (int r = 0; r < 16; ++r) {
-        const int c = rankCounts[r];
-        const bool isWild = laizi != 0 && r == laizi;
-        at += c;
-        const int natural = isWild ? 0 : c;
-        cnt[r] = natural;
-        pos[r] = natural > 0 ? at - 1 : -1;
-        present |= static_cast<unsigned>(c > 0) << r;
-        naturals |= static_cast<unsigned>(natural > 0) << r;
-        most = std::max(most, natural);
+    constexpr uint64_t kOnes = 0x0001000100010001ull;
+    constexpr uint64_t kHigh = 0x8000800080008000ull;
+    // A field is a count of at most 64; adding 0x7FFF sets its top bit exactly when it is not 0.
+    auto presentBits = [](uint64_t w) {
+        const uint64_t t = ((w + 0x7FFF7FFF7FFF7FFFull) & kHigh) >> 15;
+        return static_cast<unsigned>((t * 0x0000200040008001ull) >> 45) & 0xFu;
+    };
+    unsigned present = 0;
+    int at = 0;
+    for (int q = 0; q < 4; ++q) {
+        const uint64_t w = perRank[q];
+        for (int j = 0; j < 4; ++j) cnt[q * 4 + j] = static_cast<int>((w >> (16 * j)) & 0xFFFF);
+        present |= presentBits(w) << (4 * q);
+        at += static_cast<int>((w * kOnes) >> 48);
     }
     n = at;
-    wild = laizi != 0 ? rankCounts[laizi & 15] : 0;
+    wild = 0;
+    unsigned naturals = present;
+    if (laizi != 0) {
+        const int l = laizi & 15;
+        wild = cnt[l];
+        cnt[l] = 0;
+        naturals &= ~(1u << l);
+    }
     naturalMask = naturals;
-    naturalMax = most;
     naturalSum = n - wild;
     auto highest = [](unsigned bits) { return bits ? 31 - __builtin_clz(bits) : 0; };
     firstRank = present ? __builtin_ctz(present) : 0;
     lastRank = highest(present);
     lastNonJoker = highest(present & 0x3FFFu);
     highNatural = highest(naturals & 0x3FFFu);
+    if (n > kMostCardsWithGroups) {
+        g = gr = s = sr = t = tr = 0;
+        return;
+    }
+    // The groups need the position of each rank's last card in the sorted list.
+    int end = 0;
+    for (int r = 0; r < 16; ++r) {
+        end += (laizi != 0 && r == laizi) ? wild : cnt[r];
+        pos[r] = cnt[r] > 0 ? end - 1 : -1;
+    }
     finishGroups();
 }
 
 void PokerShape::finishSorted(int wildCount) {
-    m_planeSums = false;
     wild = wildCount;
     marked = wildCount;
     n = wildCount;
@@ -105,10 +119,9 @@ void PokerShape::finishSorted(int wildCount) {
 
 void PokerShape::finishRanks() {
     naturalMask = 0;
-    naturalMax = naturalSum = 0;
+    naturalSum = 0;
     for (int r = 0; r < 16; ++r) {
         naturalMask |= static_cast<unsigned>(cnt[r] != 0) << r;
-        naturalMax = std::max(naturalMax, cnt[r]);
         naturalSum += cnt[r];
     }
 }
@@ -304,7 +317,7 @@ kWeightValue PokerShape::checkFourWithTwoTwo(int w) const {
 kWeightValue PokerShape::checkShunzi(int w) const {
     if (n < 5 || n > 12) return kNone;
     // Single naturals below the 2 only.
-    if (naturalMask == 0 || (naturalMask >> 13) != 0 || naturalMax > 1) return kNone;
+    if (naturalMask == 0 || (naturalMask >> 13) != 0 || !naturalsAtMost(1)) return kNone;
     const int lo = __builtin_ctz(naturalMask);
     const int hi = 31 - __builtin_clz(naturalMask);
     const int gaps = hi - lo + 1 - naturalSum;
@@ -316,7 +329,7 @@ kWeightValue PokerShape::checkShunzi(int w) const {
 
 kWeightValue PokerShape::runOf(int per, int type, int w) const {
     // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
-    if (naturalMask == 0 || (naturalMask >> 13) != 0 || naturalMax > per) return kNone;
+    if (naturalMask == 0 || (naturalMask >> 13) != 0 || !naturalsAtMost(per)) return kNone;
     const int lo = __builtin_ctz(naturalMask);
     const int hi = 31 - __builtin_clz(naturalMask);
     const int missing = per * (hi - lo + 1) - naturalSum;
@@ -335,14 +348,77 @@ kWeightValue PokerShape::checkSanShun(int w) const {
     return runOf(3, 9, w);
 }
 
-// Both planes try the windows of k ranks from the ace down, so the highest plane is the reading.
-// A window of triples holds when the wildcards make up what its ranks lack: with prefix sums of
-// the shortfall per rank, each window is two look-ups.
+// Both planes take the highest window of k ranks ending at the ace or below, so the highest plane
+// is the reading. A window of triples holds when the wildcards make up what its ranks lack; one
+// pass over the ranks slides the window's sums along.
+
+bool PokerShape::naturalsAtMost(int per) const {
+    // Asked only when no natural 2 or joker is present.
+    for (int r = 0; r <= 12; ++r)
+        if (cnt[r] > per) return false;
+    return true;
+}
+
+namespace {
+
+inline int shortOfThree(int c) { return c < 3 ? 3 - c : 0; }
+
+// A value per rank from the 3 to the ace in 5-bit fields, rank r in field r - 1. A window of up
+// to five ranks sums to at most 15 there, so one multiplication sums every window at once and
+// one addition compares every sum, each in its field's top bit.
+constexpr int kMostTriplesInFields = 5;
+
+constexpr uint64_t fieldOnes(int fields) {
+    uint64_t v = 0;
+    for (int i = 0; i < fields; ++i) v |= 1ull << (5 * i);
+    return v;
+}
+
+constexpr uint64_t kFieldOnes = fieldOnes(12);
+constexpr uint64_t kFieldTops = kFieldOnes << 4;
+constexpr uint64_t kWindowOf[kMostTriplesInFields + 1] = {
+    0, fieldOnes(1), fieldOnes(2), fieldOnes(3), fieldOnes(4), fieldOnes(5)};
+
+// The top bits of the fields whose window of k ranks (the rank and the k - 1 below it) sums to
+// at most most; only windows lying wholly within the 3 .. ace.
+uint64_t windowsAtMost(uint64_t fields, int k, int most) {
+    const uint64_t sums = fields * kWindowOf[k];
+    const uint64_t whole = kFieldTops >> (5 * (k - 1)) << (5 * (k - 1));
+    if (most >= 15) return whole;
+    return ~(sums + static_cast<uint64_t>(15 - most) * kFieldOnes) & whole;
+}
+
+// The windows of k ranks, k at most five, the wildcards can fill to three and holding no four.
+uint64_t planeCandidates(uint64_t shortFields, uint64_t fourFields, int k, int w) {
+    const uint64_t withFour = (fourFields * kWindowOf[k] + 15 * kFieldOnes) & kFieldTops;
+    return windowsAtMost(shortFields, k, w) & ~withFour;
+}
+
+// The rank whose field holds the highest of the bits.
+inline int topRank(uint64_t bits) { return (63 - __builtin_clzll(bits) - 4) / 5 + 1; }
+
+}  // namespace
+
+void PokerShape::planeFields(uint64_t& shortfall, uint64_t& fours) const {
+    // Looked up by the count clamped to four, so that no rank costs a branch.
+    static constexpr unsigned char kShortOf[5] = {3, 2, 1, 0, 0};
+    shortfall = fours = 0;
+    for (int r = 1; r <= 12; ++r) {
+        const unsigned c = std::min(static_cast<unsigned>(cnt[r]), 4u);
+        shortfall |= static_cast<uint64_t>(kShortOf[c]) << (5 * (r - 1));
+        fours |= static_cast<uint64_t>(c >> 2) << (5 * (r - 1));
+    }
+}
 
 kWeightValue PokerShape::checkFeijiWithOne(int w) const {
-    if (n < 8 || n % 4 != 0) return kNone;
+    if (n < 8 || n % 4 != 0 || n / 4 > 12) return kNone;
+    uint64_t shortfall = 0, fours = 0;
+    if (n / 4 <= kMostTriplesInFields && w >= 0) planeFields(shortfall, fours);
+    return feijiWithOne(w, shortfall);
+}
+
+kWeightValue PokerShape::feijiWithOne(int w, uint64_t shortFields) const {
     const int k = n / 4;
-    if (k > 12) return kNone;
     if (w < 0) {
         // No wildcard to spend: every rank of the window must be above three by the debt.
         for (int top = 12; top >= k; --top) {
@@ -353,47 +429,73 @@ kWeightValue PokerShape::checkFeijiWithOne(int w) const {
         return kNone;
     }
     // The wings are not looked at.
-    if (!m_planeSums) buildPlaneSums();
-    for (int top = 12; top >= k; --top)
-        if (m_shortBefore[top + 1] - m_shortBefore[top - k + 1] <= w) return {10, top, n};
-    return kNone;
-}
-
-void PokerShape::buildPlaneSums() const {
-    m_shortBefore[1] = m_fourBefore[1] = m_oddBefore[1] = 0;
-    for (int r = 1; r <= 13; ++r) {
-        const int c = cnt[r];
-        m_shortBefore[r + 1] = m_shortBefore[r] + (c < 3 ? 3 - c : 0);
-        m_fourBefore[r + 1] = m_fourBefore[r] + (c >= 4);
-        m_oddBefore[r + 1] = m_oddBefore[r] + (r != laizi && c % 2 != 0);
+    if (k <= kMostTriplesInFields) {
+        const uint64_t fit = windowsAtMost(shortFields, k, w);
+        return fit ? kWeightValue{10, topRank(fit), n} : kNone;
     }
-    m_planeSums = true;
+    int shortfall = 0, best = 0;
+    for (int r = 1; r <= 12; ++r) {
+        shortfall += shortOfThree(cnt[r]);
+        if (r > k) shortfall -= shortOfThree(cnt[r - k]);
+        if (r >= k && shortfall <= w) best = r;
+    }
+    return best ? kWeightValue{10, best, n} : kNone;
 }
 
 kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
-    if (n < 10 || n % 5 != 0) return kNone;
+    if (n < 10 || n % 5 != 0 || n / 5 > 12) return kNone;
+    uint64_t shortfall = 0, fours = 0;
+    if (n / 5 <= kMostTriplesInFields && w >= 0) planeFields(shortfall, fours);
+    return feijiWithTwo(w, shortfall, fours);
+}
+
+kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t fourFields) const {
     const int k = n / 5;
-    if (k > 12 || cnt[14] > 0 || cnt[15] > 0) return kNone;
+    if (cnt[14] > 0 || cnt[15] > 0) return kNone;
     // With a debt of wildcards no rank can be filled to three and kept below four.
     if (w < 0) return kNone;
-    if (!m_planeSums) buildPlaneSums();
-    // The windows end at the ace, so the sums through the 2 serve only the odd groups.
-    const int* shortBefore = m_shortBefore;
-    const int* fourBefore = m_fourBefore;
-    const int* oddBefore = m_oddBefore;
-    const int oddAll = oddBefore[14];
-    for (int top = 12; top >= k; --top) {
-        const int bottom = top - k + 1;
-        const int after = top + 1;
-        if (fourBefore[after] - fourBefore[bottom] > 0) continue;
-        const int shortfall = shortBefore[after] - shortBefore[bottom];
-        if (shortfall > w) continue;
-        const int wings = oddAll - (oddBefore[after] - oddBefore[bottom]);
-        const int spare = w - shortfall - wings;
+    // Odd groups outside the window, up to the 2, are the wings a wildcard must pair.
+    auto isOdd = [&](int r) { return r != laizi && cnt[r] % 2 != 0; };
+    auto spareFits = [&](int shortfall, int oddIn, int oddAll) {
         // Spare wildcards pair among themselves.
-        if (spare == 0 || spare == 2 || spare == 4) return {11, top, n};
+        const int spare = w - shortfall - (oddAll - oddIn);
+        return spare == 0 || spare == 2 || spare == 4;
+    };
+    if (k <= kMostTriplesInFields) {
+        // The highest window first.
+        uint64_t candidates = planeCandidates(shortFields, fourFields, k, w);
+        if (!candidates) return kNone;
+        int oddAll = 0;
+        for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
+        while (candidates) {
+            const int top = topRank(candidates);
+            int shortfall = 0, oddIn = 0;
+            for (int r = top - k + 1; r <= top; ++r) {
+                shortfall += shortOfThree(cnt[r]);
+                oddIn += isOdd(r);
+            }
+            if (spareFits(shortfall, oddIn, oddAll)) return {11, top, n};
+            candidates &= ~(1ull << (63 - __builtin_clzll(candidates)));
+        }
+        return kNone;
     }
-    return kNone;
+    int oddAll = 0;
+    for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
+    int shortfall = 0, fours = 0, oddIn = 0, best = 0;
+    for (int r = 1; r <= 12; ++r) {
+        const int c = cnt[r];
+        shortfall += shortOfThree(c);
+        fours += c >= 4;
+        oddIn += isOdd(r);
+        if (r > k) {
+            const int o = cnt[r - k];
+            shortfall -= shortOfThree(o);
+            fours -= o >= 4;
+            oddIn -= isOdd(r - k);
+        }
+        if (r >= k && fours == 0 && shortfall <= w && spareFits(shortfall, oddIn, oddAll)) best = r;
+    }
+    return best ? kWeightValue{11, best, n} : kNone;
 }
 
 kWeightValue PokerShape::twoCards(int w) const {
@@ -431,13 +533,35 @@ kWeightValue PokerShape::classify(int w) const {
         default:
             break;
     }
-    if (n % 3 == 0 && (v = checkSanShun(w)).isValid()) return v;
-    if (n % 2 == 0 && (v = checkShuangShun(w)).isValid()) return v;
-    if ((v = checkShunzi(w)).isValid()) return v;
+    // Runs and straights hold no rank above the ace; most selections stop here.
+    if (naturalMask != 0 && (naturalMask >> 13) == 0) {
+        if (n % 3 == 0 && (v = checkSanShun(w)).isValid()) return v;
+        if (n % 2 == 0 && (v = checkShuangShun(w)).isValid()) return v;
+        if (n <= 12 && (v = checkShunzi(w)).isValid()) return v;
+    }
     if (n == 6 && (v = checkFourWithOneOne(w)).isValid()) return v;
     if (n >= 8) {
-        if (n % 4 == 0 && (v = checkFeijiWithOne(w)).isValid()) return v;
-        if (n > 9 && n % 5 == 0 && (v = checkFeijiWithTwo(w)).isValid()) return v;
+        const bool one = n % 4 == 0 && n / 4 <= 12;
+        const bool two = n > 9 && n % 5 == 0 && n / 5 <= 12 && cnt[14] == 0 && cnt[15] == 0;
+        if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) {
+            // The planes of both kinds read the same fields; twenty cards ask for both.
+            uint64_t shortFields, fourFields;
+            planeFields(shortFields, fourFields);
+            if (one) {
+                if (n / 4 <= kMostTriplesInFields) {
+                    const uint64_t fit = windowsAtMost(shortFields, n / 4, w);
+                    if (fit) return {10, topRank(fit), n};
+                } else if ((v = feijiWithOne(w, shortFields)).isValid()) {
+                    return v;
+                }
+            }
+            if (two && planeCandidates(shortFields, fourFields, n / 5, w) != 0 &&
+                (v = feijiWithTwo(w, shortFields, fourFields)).isValid())
+                return v;
+        } else {
+            if (one && (v = feijiWithOne(w, 0)).isValid()) return v;
+            if (two && (v = feijiWithTwo(w, 0, 0)).isValid()) return v;
+        }
         if (n == 8 && (v = checkFourWithTwoTwo(w)).isValid()) return v;
     }
     return {0, 0, n};

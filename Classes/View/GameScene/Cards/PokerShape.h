@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "View/GameScene/Cards/kWeightValue.h"
@@ -13,9 +14,9 @@ class PokerShape {
 public:
     // Reads a card list in its own order; cards of rank `laizi` are wildcards (0: none).
     void readList(const std::vector<PokerObject*>* cards, int laizi);
-    // The same for a list sorted ascending, given as its cards per rank (wildcards included) and
-    // the number of marked cards: one pass over the sixteen ranks.
-    void readRankCounts(const int rankCounts[16], int markedCards, int laizi);
+    // The same for a list sorted ascending, given as its cards per rank (wildcards included) in
+    // 16-bit fields, rank r in word r / 4, and the number of marked cards.
+    void readRankFields(const uint64_t perRank[4], int markedCards, int laizi);
 
     // A trial set given as counts, read as if sorted ascending: call clear, add the naturals,
     // then finish with the number of wildcards put in.
@@ -41,19 +42,19 @@ public:
     kWeightValue twoCards(int w) const;
 
     int cnt[16];       // natural cards per rank
-    int pos[16];       // position of the last natural card of each rank, -1 when none
+    int pos[16];       // position of the last natural card of each rank, -1 when none (up to eight cards)
     int n;             // cards
     int wild;          // wildcard cards
-    int marked;        // cards whose suit carries the wildcard mark
+    int marked;        // cards whose suit carries the wildcard mark (only four cards look at it)
     int firstRank;     // rank of the first card
     int lastRank;      // rank of the last card
     int lastNonJoker;  // rank of the last card that is not a joker, wildcards included; 0 none
     int highNatural;   // rank of the last card that is neither joker nor wildcard; 0 none
     int laizi;         // wildcard rank in force (0: none)
-    // The natural ranks at a glance: bit r set when cnt[r] is not 0, the largest and the sum of
-    // the counts; the straights and runs are read from these alone.
+    // The natural ranks at a glance: bit r set when cnt[r] is not 0, and the sum of the counts;
+    // the straights and runs are read from these and the counts below the 2.
     unsigned naturalMask;
-    int naturalMax, naturalSum;
+    int naturalSum;
     // Largest group of equal natural ranks, then the largest among the rest, and again. Only the
     // recognisers of up to eight cards look at them, so for more cards they are left at 0.
     int g, gr, s, sr, t, tr;
@@ -62,10 +63,13 @@ public:
 private:
     void finishRanks();
     void finishGroups();
-    // Sums over the ranks 1 .. r-1 for the planes, made on the first plane asked for: shortfall to
-    // three, ranks of four or more, odd groups outside the wildcard rank.
-    void buildPlaneSums() const;
-    mutable bool m_planeSums = false;
-    mutable int m_shortBefore[15], m_fourBefore[15], m_oddBefore[15];
+    // No natural rank up to the ace holds more than per cards.
+    bool naturalsAtMost(int per) const;
+    // The ranks 3 .. ace in 5-bit fields, rank r in field r - 1: what each lacks of three cards,
+    // and a 1 where it holds four or more.
+    void planeFields(uint64_t& shortfall, uint64_t& fours) const;
+    // The planes from those fields (read only for up to five triples with no wildcard debt).
+    kWeightValue feijiWithOne(int w, uint64_t shortFields) const;
+    kWeightValue feijiWithTwo(int w, uint64_t shortFields, uint64_t fourFields) const;
     kWeightValue runOf(int per, int type, int w) const;
 };

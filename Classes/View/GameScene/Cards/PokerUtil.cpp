@@ -31,70 +31,57 @@ inline uint64_t bitsPerField16(uint64_t x) {
 // share a key, as in any real hand, setting the bits and reading them back in order is the whole
 // sort, and the cards per rank are the bits per 16-bit field. Cards sharing a key take a stable
 // counting sort (suit, then rank) instead. Slots already holding their card are not written.
-// rankCounts, when given, receives the cards per rank and marked the cards whose suit carries
-// the wildcard mark (ascending only).
+// perRankOut, when given, receives the cards per rank in 16-bit fields, rank r in word r / 4
+// (ascending only).
 template <bool ascending>
-void countingSort(CardList& cards, int* rankCounts = nullptr, int* marked = nullptr) {
+void countingSort(CardList& cards, uint64_t* perRankOut = nullptr) {
     const size_t size = cards.size();
+    PokerObject** const slots = cards.data();
     PokerObject* byKey[256];
+    PokerObject* present[kSortOnStack];
     uint64_t keys[4] = {0, 0, 0, 0};
-    int n = 0;
+    unsigned n = 0;
     for (size_t i = 0; i < size; ++i) {
-        PokerObject* p = cards[i];
+        PokerObject* p = slots[i];
         if (!p) continue;
-        const int key = ascending ? p->getOrderKey() : p->getOrderKey() ^ 0xF0;
+        const unsigned key = static_cast<unsigned>(ascending ? p->getOrderKey() : p->getOrderKey() ^ 0xF0);
         keys[key >> 6] |= 1ull << (key & 63);
         byKey[key] = p;
-        ++n;
+        present[n++] = p;
     }
-    uint64_t perRank[4];
-    int distinct = 0;
-    for (int q = 0; q < 4; ++q) {
-        perRank[q] = bitsPerField16(keys[q]);
-        distinct += static_cast<int>(perRank[q] * 0x0001000100010001ull >> 48);
-    }
-    // As many keys as cards: no two cards share one.
-    if (distinct == n) {
-        int at = 0;
-        for (int q = 0; q < 4; ++q) {
-            for (uint64_t x = keys[q]; x; x &= x - 1) {
-                PokerObject* p = byKey[q * 64 + __builtin_ctzll(x)];
-                if (cards[at] != p) cards[at] = p;
-                ++at;
-            }
-            if (rankCounts) {
-                const uint64_t w = perRank[q];
-                rankCounts[q * 4] = static_cast<int>(w & 0xFF);
-                rankCounts[q * 4 + 1] = static_cast<int>((w >> 16) & 0xFF);
-                rankCounts[q * 4 + 2] = static_cast<int>((w >> 32) & 0xFF);
-                rankCounts[q * 4 + 3] = static_cast<int>(w >> 48);
-            }
+    // The slots are written before the keys are known to be distinct; the cards are kept aside
+    // for the other sort should two share a key.
+    PokerObject** out = slots;
+    for (unsigned q = 0; q < 4; ++q) {
+        const uint64_t word = keys[q];
+        PokerObject* const* const row = byKey + 64 * q;
+        for (uint64_t x = word; x; x &= x - 1) {
+            PokerObject* p = row[static_cast<unsigned>(__builtin_ctzll(x))];
+            if (*out != p) *out = p;
+            ++out;
         }
-        // A marked suit (8 and above) has a key below 8 within its rank's field.
-        if (marked)
-            for (int q = 0; q < 4; ++q)
-                *marked +=
-                    static_cast<int>(bitsPerField16(keys[q] & 0x00FF00FF00FF00FFull) * 0x0001000100010001ull >> 48);
-    } else {
-        PokerObject* present[kSortOnStack];
+        if (perRankOut) perRankOut[q] = bitsPerField16(word);
+    }
+    const int at = static_cast<int>(out - slots);
+    if (at != static_cast<int>(n)) {
         unsigned char suitKey[kSortOnStack], rankKey[kSortOnStack], bySuit[kSortOnStack];
         int suitStart[17] = {}, rankStart[17] = {};
-        int m = 0, marks = 0;
-        for (size_t i = 0; i < size; ++i) {
-            PokerObject* p = cards[i];
-            if (!p) continue;
-            const int colour = p->getPokerColor();
-            present[m] = p;
-            suitKey[m] = static_cast<unsigned char>(15 - colour);
+        int m = 0;
+        for (unsigned i = 0; i < n; ++i) {
+            PokerObject* p = present[i];
+            suitKey[m] = static_cast<unsigned char>(15 - p->getPokerColor());
             rankKey[m] = static_cast<unsigned char>(ascending ? p->getPokerNum() : 15 - p->getPokerNum());
             ++suitStart[suitKey[m] + 1];
             ++rankStart[rankKey[m] + 1];
-            marks += (colour & 8) != 0;
             ++m;
         }
-        if (rankCounts)
-            for (int r = 0; r < 16; ++r) rankCounts[r] = rankStart[r + 1];
-        if (marked) *marked = marks;
+        if (perRankOut) {
+            for (int q = 0; q < 4; ++q) {
+                uint64_t w = 0;
+                for (int j = 0; j < 4; ++j) w |= static_cast<uint64_t>(rankStart[q * 4 + j + 1]) << (16 * j);
+                perRankOut[q] = w;
+            }
+        }
         for (int k = 1; k <= 16; ++k) {
             suitStart[k] += suitStart[k - 1];
             rankStart[k] += rankStart[k - 1];
@@ -106,10 +93,10 @@ void countingSort(CardList& cards, int* rankCounts = nullptr, int* marked = null
             sorted[rankStart[rankKey[i]]++] = present[i];
         }
         for (int i = 0; i < m; ++i)
-            if (cards[i] != sorted[i]) cards[i] = sorted[i];
+            if (slots[i] != sorted[i]) slots[i] = sorted[i];
     }
     for (size_t i = static_cast<size_t>(n); i < size; ++i)
-        if (cards[i]) cards[i] = nullptr;
+        if (slots[i]) slots[i] = nullptr;
 }
 
 // Lists too long for the stack: the same order by a stable sort on precomputed keys.
@@ -177,10 +164,13 @@ void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
         shape.readList(&cards, laizi);
         return;
     }
-    int rankCounts[16];
+    uint64_t perRank[4];
+    countingSort<true>(cards, perRank);
+    // Only a four looks at the marks: a four completed by marked copies is a soft bomb.
     int marked = 0;
-    countingSort<true>(cards, rankCounts, &marked);
-    shape.readRankCounts(rankCounts, marked, laizi);
+    if (cards.size() >= 4 && cards[3] && (cards.size() == 4 || !cards[4]))
+        for (int i = 0; i < 4; ++i) marked += (cards[i]->getPokerColor() & 8) != 0;
+    shape.readRankFields(perRank, marked, laizi);
 }
 
 // A wildcard's substitute: the wildcard's own suit with the rank it stands for, marked. It may

@@ -122,6 +122,7 @@ void BombsLayer::AnimationSchedule(float dt) {
             if (own->getnpcLeft()) own->getnpcLeft()->SetRoleVisible(true);
             if (own->getnpcRight()) own->getnpcRight()->SetRoleVisible(true);
         }
+        GameLogicManager::getInstance()->onX2AnimationEnd();
         unschedule(&BombsLayer::AnimationSchedule);
         removeFromParentAndCleanup(true);
         return;

@@ -85,8 +85,9 @@ bool EffectCommLayer::init(int item, int from, int to, std::string text) {
         case kDung:
             createDaBian();
             break;
-        default:
-            break;  // an item without a chain shows nothing
+        default:  // an item without a chain shows nothing and goes at once
+            runAction(eng::CallFunc::create([this] { AnimationEnd(); }));
+            break;
     }
     return true;
 }

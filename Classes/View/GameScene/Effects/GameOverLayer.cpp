@@ -15,6 +15,7 @@
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/SeatRules.h"
@@ -235,7 +236,7 @@ void GameOverLayer::onDelayActionEnd() {
     if ((type == 1 || type == 3) && eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
         GameSoundManager::getInstance()->playEffectWithKey(m_BeanChange == 1 ? "win" : "fail");
     setVisible(true);
-    // The automatic-continue countdown is the table scene's.
+    if (GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene()) scene->startGameOverTime();
 }
 
 void GameOverLayer::updataTime(int seconds) {
@@ -244,16 +245,20 @@ void GameOverLayer::updataTime(int seconds) {
 }
 
 void GameOverLayer::close(eng::Ref*) {
-    // The countdown, the own seat's buttons and the removal of the dialog are the table's.
+    GameLogicManager* logic = GameLogicManager::getInstance();
     if (continueOffered && !matchResult) {
-        if (GamePlayerLayer* seat = GameLogicManager::getInstance()->getpUIGamePlayerLayer())
-            seat->setShowGameOverFrame(true);
+        if (GameBasicScene* scene = logic->getpUIgameScene()) scene->startGameOverTime();
+        if (GamePlayerLayer* seat = logic->getpUIGamePlayerLayer()) seat->setShowGameOverFrame(true);
+    } else {
+        logic->HideGameOverBarCallBack();
     }
+    // The controller removes the dialog from the table.
+    logic->GameOverCloseCallBack();
 }
 
 void GameOverLayer::onTouchSpritePree(eng::Ref* sender) {
     auto* b = dynamic_cast<eng::Node*>(sender);
     if (!b) return;
-    // Continue (1) and the hand history (2) are the controller's.
-    (void)b;
+    if (b->getTag() == kContinueTag) GameLogicManager::getInstance()->GameOverContinueCallBack();
+    if (b->getTag() == kRecordTag) GameLogicManager::getInstance()->GameOverInviteRecordCallBack();
 }

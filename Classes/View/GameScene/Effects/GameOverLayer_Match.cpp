@@ -14,6 +14,7 @@
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/SeatRules.h"
 #include "base/Director.h"
 
@@ -191,6 +192,4 @@ void GameOverLayer::onMatchDelayActionEnd() {
         eng::Sequence::create(eng::DelayTime::create(4.0f), eng::CallFunc::create([this] { onMatchShowActionEnd(); })));
 }
 
-void GameOverLayer::onMatchShowActionEnd() {
-    // Closing the match hand result is the controller's.
-}
+void GameOverLayer::onMatchShowActionEnd() { GameLogicManager::getInstance()->GameOverCloseCallBack(); }

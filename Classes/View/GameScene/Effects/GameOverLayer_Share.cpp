@@ -4,6 +4,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/Rank/ShareLayer.h"
 #include "base/Director.h"
@@ -28,12 +29,14 @@ eng::Label* number(const std::string& text, const eng::Vec2& anchor) {
 }  // namespace
 
 void GameOverLayer::onTouchShare(eng::Ref*) {
+    if (GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene()) scene->endGameOverTime();
     if (GamePlayerLayer* seat = GameLogicManager::getInstance()->getpUIGamePlayerLayer()) seat->colseTimeShow();
     FactoryTools::saveScreenshot();
     scheduleOnce(&GameOverLayer::shareDt, 0.1f);
 }
 
 void GameOverLayer::shareLiansheng() {
+    if (GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene()) scene->endGameOverTime();
     if (GamePlayerLayer* seat = GameLogicManager::getInstance()->getpUIGamePlayerLayer()) seat->colseTimeShow();
     FactoryTools::saveScreenshot();
     scheduleOnce(&GameOverLayer::shareLianshengDt, 0.1f);
@@ -44,6 +47,7 @@ void GameOverLayer::shareDt(float) { shareCard(false); }
 void GameOverLayer::shareLianshengDt(float) { shareCard(true); }
 
 void GameOverLayer::shareCard(bool streak) {
+    if (GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene()) scene->endGameOverTime();
     ShareLayer* card = ShareLayer::create(nullptr);
     if (!card) return;
     const eng::Vec2 centre(0.5f, 0.5f);

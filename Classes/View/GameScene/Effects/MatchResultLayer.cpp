@@ -11,7 +11,10 @@
 #include "Control/Data/UserData.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouchOneByOne.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
@@ -164,13 +167,25 @@ void MatchResultLayer::createView(MatchPerformance* data) {
         words->setPosition(confirm->getContentSize().width / 2, confirm->getContentSize().height / 2);
         confirm->addChild(words);
     }
-    // Shown at once; the controller shows it after the hand result when that is in front.
-    showView();
+    // Behind the hand result it waits, hidden and inert, until the controller shows it.
+    if (GameLogicManager::getInstance()->getpGlobelTag() == 152) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+        setVisible(false);
+    } else {
+        showView();
+    }
 }
 
 void MatchResultLayer::showView() {
     if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
         GameSoundManager::getInstance()->playEffectWithKey(isWin ? "pk_Winning" : "pk_Elimination");
+    GameLogicManager::getInstance()->setpGlobelTag(153);
+    if (!getFrameTouchListener() || !getFrameTouchListener()->isRegistered()) {
+        auto* listener = eng::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    }
     setVisible(true);
 }
 
@@ -180,7 +195,7 @@ void MatchResultLayer::closing() {
         store->setBoolForKey("match_award_key", true);
         store->setStringForKey("match_awardStr", awardParts[1] + awardParts[2] + "已经到账，请查收！");
     }
-    // Leaving the match is the controller's.
+    GameLogicManager::getInstance()->MatchResultCloseCallBack();
 }
 
 void MatchResultLayer::close(eng::Ref*) { closing(); }

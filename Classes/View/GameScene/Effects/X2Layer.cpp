@@ -2,6 +2,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 
 using EffectTimeline::inWindow;
 using EffectTimeline::lerp;
@@ -39,8 +40,9 @@ void X2Layer::onExit() {
 void X2Layer::AnimationSchedule(float dt) {
     const float x = elapsed += dt;
     if (x > kEnd) {
-        // The multiple is shown by the controller when the badge ends.
         unschedule(&X2Layer::AnimationSchedule);
+        // The multiple is shown by the controller when the badge ends.
+        GameLogicManager::getInstance()->onX2AnimationEnd();
         removeFromParentAndCleanup(true);
         return;
     }

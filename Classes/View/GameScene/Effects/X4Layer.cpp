@@ -2,6 +2,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 
 using EffectTimeline::inWindow;
 using EffectTimeline::lerp;
@@ -41,6 +42,7 @@ void X4Layer::AnimationSchedule(float dt) {
     const float x = elapsed += dt;
     if (x > kEnd) {
         unschedule(&X4Layer::AnimationSchedule);
+        GameLogicManager::getInstance()->onX2AnimationEnd();
         removeFromParentAndCleanup(true);
         return;
     }

@@ -90,7 +90,7 @@ void GamePlayerInfo::onTouchEnded(eng::Touch* touch, eng::Event*) {
     const eng::Rect box(0, 0, size.width, size.height);
     if (!box.containsPoint(m_pBg->convertToNodeSpace(touch->getStartLocation())) &&
         !box.containsPoint(m_pBg->convertToNodeSpace(touch->getLocation()))) {
-        // Closing the card is the controller's (popup 154).
+        GameLogicManager::getInstance()->UserInfoCloseCallBack();
     }
 }
 
@@ -201,6 +201,11 @@ void GamePlayerInfo::createView(int site) {
         info->addChild(v);
     }
     const int roomType = GameLogicManager::getInstance()->getCurRoomType();
+    if (eng::Sprite* winBg = eng::Sprite::createWithSpriteFrameName("GameInfoWinBg.png")) {
+        winBg->setPosition(DP(site == 1 ? 218 : 208, mine ? 36 : 56));
+        winBg->setVisible(roomType != 1 && roomType != 3);
+        m_pBg->addChild(winBg, 2);
+    }
     if (roomType != 1 && roomType != 3) {
         eng::Label* rate =
             text(ZQXMLManager::getInstance()->formatZQString("g_Game_info_shenglv", "GameScene",
@@ -310,7 +315,10 @@ void GamePlayerInfo::onTouchDaoju(eng::Ref* sender) {
         ZQToast::makeText("该道具" + name + "解锁，请升官后再使用吧！", 4.0f);
         return;
     }
-    // The prop cooldown is the controller's; the request goes once the table allows props.
+    if (!GameLogicManager::getInstance()->getpCanDaoju()) {
+        ZQToast::makeText("您使用的互动道具太频繁了,请稍候再用吧!", 4.0f);
+        return;
+    }
     MsgGameCommonRequest::sendItemUseReq(recordId, StringTool::stringToint(shownUserId));
     removeFromParentAndCleanup(true);
 }

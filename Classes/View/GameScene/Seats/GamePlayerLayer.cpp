@@ -181,6 +181,9 @@ void GamePlayerLayer::showRoomName() {
             m_ImgDesk->addChild(roomNameLabel, 1);
         }
     }
+    if (type == 3) {
+        if (GameBasicScene* scene = logic()->getpUIgameScene()) scene->showInviteRoomName();
+    }
     if (type == 1) {
         ZQToast::makeTextWithHeight(logic()->getCurJinDu(), 4, 0.39f);
         if (matchNameLabel) {
@@ -332,7 +335,7 @@ bool GamePlayerLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
     for (const Area& a : kAreas) {
         const eng::Rect rect(D(a.x), D(a.y), D(a.w), D(a.h));
         if (rect.containsPoint(at)) {
-            // The card of the seat is opened by the controller.
+            logic()->showPlayerInfo(a.site);
             return true;
         }
     }

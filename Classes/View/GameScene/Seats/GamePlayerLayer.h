@@ -15,6 +15,7 @@ class GameStartData;
 class NpcPlayer;
 class PokerObject;
 class ZQTouchSprite;
+struct EnterRoomNotifyStruct;
 
 // Tags of the own seat's buttons, one press handler for all of them.
 enum SeatButtonTag : int {
@@ -164,6 +165,7 @@ public:
     int getClockSite() const { return clockSite; }
 
     // ---- private room ----
+    void onInviteUserEnter(EnterRoomNotifyStruct record);
     void onInviteUserLeaveGame(int site);
     void onKnockUser(int site);
     void onCleanInvitePoint();

@@ -298,7 +298,7 @@ void GamePlayerLayer::onTouchSpriteDepress(eng::Ref* sender) {
         case kBtnBuMingpai:
             unschedule(&GamePlayerLayer::touchNoMing);
             setShowMingPaiFrame(false);
-            // Declining the open hand is the controller's request.
+            logic()->requestNoMinPai();
             break;
         case kBtnJiaBei:
         case kBtnBuJiaBei:
@@ -318,7 +318,7 @@ void GamePlayerLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         }
         case kBtnInviteFriend:
-            // The invite-friends panel is the controller's.
+            logic()->GameInviteFriendCallBack();
             break;
         case kBtnReady:
             if (m_lReady) m_lReady->setVisible(false);
@@ -327,10 +327,12 @@ void GamePlayerLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         case kBtnLeaveGame:
             setShowGameOverFrame(false);
-            // Stopping the automatic continue and leaving are the table's.
+            if (GameBasicScene* scene = logic()->getpUIgameScene()) scene->endGameOverTime();
+            logic()->TopMenuReturnCallback();
             break;
         case kBtnContinueGame:
             setShowGameOverFrame(false);
+            logic()->GameOverContinueCallBack();
             break;
         case kBtnInviteRecord:
             MsgInviteGameRequest::sendRoomUserAction(room->getGameZoneId(), room->getRoomId(),

@@ -74,6 +74,7 @@ void GamePlayerLayer::tick(float) {
     if (left < 1) {
         showOutLine();
         // The controller decides what the time-out means for this seat.
+        logic()->onClockTimeOut();
         return;
     }
     user->updateTimeLine(kClockKey);

@@ -11,6 +11,8 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 
 namespace {
@@ -39,7 +41,10 @@ void GamePlayerLayer::showJiaBeiGuide() {
 
 void GamePlayerLayer::showMingGuide() { scheduleOnce(&GamePlayerLayer::touchNoMing, 80.0f); }
 
-void GamePlayerLayer::showRuleGuide() { createGuideView(2, 40); }
+void GamePlayerLayer::showRuleGuide() {
+    createGuideView(2, 40);
+    GameLogicManager::getInstance()->setSetingEnble(true);
+}
 
 void GamePlayerLayer::createGuideView(int tag, int seconds) {
     guideSeconds = seconds;
@@ -109,6 +114,8 @@ void GamePlayerLayer::closeFirstGuide(eng::Ref*) {
         if (window->getTag() == 2) {
             showGuideOver();
             user->setIsInGuide(false);
+            if (GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene())
+                scene->setSubstituteEnable(true);
         }
     }
     window->removeFromParentAndCleanup(true);

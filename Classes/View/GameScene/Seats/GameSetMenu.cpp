@@ -98,14 +98,21 @@ void GameSetMenu::subBtnCallBack(eng::Ref* sender) {
             const int type = GameLogicManager::getInstance()->getCurRoomType();
             if (type == 1 || type == 3)
                 ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_no_trustee", "GameScene"), 5);
-            // Trustee play in other rooms is asked of the controller.
+            else
+                GameLogicManager::getInstance()->TopMenuTrusteeCallback();
             btnStateCall();
             break;
         }
         case kSettingsTag:
+            GameLogicManager::getInstance()->TopMenuSetCallback();
+            btnStateCall();
+            break;
         case kBackTag:
+            GameLogicManager::getInstance()->TopMenuReturnCallback();
+            btnStateCall();
+            break;
         case kRulesTag:
-            // Settings, leaving and the rules are the controller's.
+            GameLogicManager::getInstance()->TopMenuRuleCallback();
             btnStateCall();
             break;
         default:

@@ -22,6 +22,8 @@ MingPaiLayer* MingPaiLayer::create() {
 }
 
 MingPaiLayer* MingPaiLayer::ofTable() {
+    if (MingPaiLayer* panel = GameLogicManager::getInstance()->getpMingPaiLayer()) return panel;
+    // A table that has not registered its panel: the one among the table scene's children.
     GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene();
     if (!scene) return nullptr;
     for (eng::Node* child : scene->getChildren())
@@ -89,12 +91,12 @@ void MingPaiLayer::showMingpaiBtnLogic() {
     GameLogicManager* logic = GameLogicManager::getInstance();
     GamePlayerLayer* own = logic->getpUIGamePlayerLayer();
     if (!own) return;
-    // The landlord is the opponent who opened; the panel stands above his seat.
     NpcPlayer* left = own->getnpcLeft();
     NpcPlayer* right = own->getnpcRight();
-    if (left && left->getpIsMingpai())
+    const int landlord = logic->getLandLordId();
+    if (left && left->getUserid() == landlord)
         m_pMingpaiPanel->setPosition(VisibleRect::getVec2ByDesign(330, 1041));
-    else if (right && right->getpIsMingpai())
+    else if (right && right->getUserid() == landlord)
         m_pMingpaiPanel->setPosition(VisibleRect::getVec2ByDesign(1590, 1041));
 }
 

@@ -310,9 +310,7 @@ void NpcPlayer::resetHead() {
     setNpcPanelPosition(false);
 }
 
-void NpcPlayer::onHeadDepress(eng::Ref*) {
-    // Opening the card belongs to the own-seat layer's touch areas.
-}
+void NpcPlayer::onHeadDepress(eng::Ref*) { GameLogicManager::getInstance()->showPlayerInfo(m_pIsRightDirect ? 1 : 2); }
 
 void NpcPlayer::onSmogAnimEnd() {
     setHeadAfterSmogAnim();
@@ -350,7 +348,7 @@ void NpcPlayer::noticficationMingpai(std::vector<PokerObject*>* cards) {
 void NpcPlayer::onTouchSpriteDepress(eng::Ref* sender) {
     auto* button = dynamic_cast<ZQTouchSprite*>(sender);
     if (!button || button != m_lKnock || button->getTag() != kKnockTag) return;
-    // The host's removal of this player is asked of the controller.
+    GameLogicManager::getInstance()->GameInviteKnockOutCallBack(m_Userid, m_InviteSeatId);
 }
 
 void NpcPlayer::clickOnKeepwin(eng::Ref*, int touchType) {

@@ -82,9 +82,7 @@ void Player::updateRole(int role) {
 
 void Player::resetHead() { updateRole(kFigureRoleFarmer); }
 
-void Player::onHeadDepress(eng::Ref*) {
-    // The own seat's card is opened by the seat layer's own touch areas.
-}
+void Player::onHeadDepress(eng::Ref*) { GameLogicManager::getInstance()->showPlayerInfo(0); }
 
 int Player::figureSide(bool* faceRight, int* grade) const {
     GamePlayerLayer* own = GameLogicManager::getInstance()->getpUIGamePlayerLayer();

@@ -264,9 +264,7 @@ void PockerRecordLayer::onRPUseSuccess() {
     m_pIsCanUseInRound = true;
     addRecord();
     if (rpPanelOpen) closeRPCtr();
-    auto& items = logic()->getBackPackInfoMap();
-    auto it = items.find(kCounterItem);
-    if (it != items.end() && it->second.MagicCount > 0) --it->second.MagicCount;
+    logic()->minusPropNumOfGame(kCounterItem);
 }
 
 void PockerRecordLayer::showRPCtr() {
