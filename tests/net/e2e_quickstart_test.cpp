@@ -150,7 +150,7 @@ TEST_F(EndToEnd, TheGuestLogOnIsAnsweredByTheLocalServer) {
     EXPECT_EQ(server->clientCount(), 1u);
 }
 
-TEST_F(EndToEnd, TheLobbysQuickStartPlaysAHandToItsResult) {
+TEST_F(EndToEnd, TheLobbysQuickStartPlaysAHandToItsResultAndContinuesToTheNext) {
     startGame();
     ASSERT_TRUE(runUntil([this] { return running<LobbyScene>() != nullptr; }, 10.f));
     EXPECT_TRUE(entered<LoginScene>());
@@ -189,6 +189,22 @@ TEST_F(EndToEnd, TheLobbysQuickStartPlaysAHandToItsResult) {
     // The change of the hand less at most the table fee of the room.
     EXPECT_LE(balance, 20000 + result->getShowScore());
     EXPECT_GE(balance, 20000 + result->getShowScore() - 1000);
+
+    // Debug mode 3 stays at the table: the result's countdown continues to the next hand by itself.
+    ASSERT_TRUE(runUntil([this] { return !findBelow<GameOverLayer>(director()->getRunningScene()); }, 30.f));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            result = findBelow<GameOverLayer>(director()->getRunningScene());
+            return result && shownOnScreen(result);
+        },
+        120.f));
+    ASSERT_NE(running<GameBasicScene>(), nullptr);
+    own = findBelow<GamePlayerLayer>(director()->getRunningScene());
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(runUntil([&] { return UserData::getInstance()->getGameGold() == own->getEnterCash(); }, 2.f));
+    long long second = std::stoll(own->getEnterCash());
+    EXPECT_LE(second, balance + result->getShowScore());
+    EXPECT_GE(second, balance + result->getShowScore() - 1000);
     EXPECT_FALSE(serverLogged("refused"));
 }
 
