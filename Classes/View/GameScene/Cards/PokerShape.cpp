@@ -63,7 +63,18 @@ void PokerShape::readRankFields(const uint64_t perRank[4], int markedCards, int 
         present |= presentBits(w) << (4 * q);
         at += static_cast<int>((w * kOnes) >> 48);
     }
-    n = at;
+    finishCounts(present, at);
+}
+
+void PokerShape::readRankNibbles(uint64_t perRank, unsigned present, int cards, int markedCards, int laiziRank) {
+    laizi = laiziRank;
+    marked = markedCards;
+    for (int r = 0; r < 16; ++r) cnt[r] = static_cast<int>((perRank >> (4 * r)) & 15);
+    finishCounts(present, cards);
+}
+
+void PokerShape::finishCounts(unsigned present, int cards) {
+    n = cards;
     wild = 0;
     unsigned naturals = present;
     if (laizi != 0) {
