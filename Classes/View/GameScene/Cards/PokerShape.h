@@ -61,6 +61,10 @@ public:
     // Largest group of equal natural ranks, then the largest among the rest, and again. Only the
     // recognisers of up to eight cards look at them, so for more cards they are left at 0.
     int g, gr, s, sr, t, tr;
+    // The natural cards per rank in 4-bit fields as well, when the reader had them (at most
+    // four a rank then); the planes read them in a few word operations.
+    uint64_t rankNibbles;
+    bool hasNibbles;
     static constexpr int kMostCardsWithGroups = 8;
 
 private:
