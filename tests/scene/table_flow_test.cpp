@@ -110,8 +110,7 @@ TEST_F(TableHand, AWholeHandToTheResultAndTheAutomaticContinue) {
     EXPECT_FALSE(result->isVisible()) << "shown 1.8 s after the task list, after its own 0.5 s";
     stepSeconds(0.5f);
     EXPECT_TRUE(result->isVisible());
-    // The countdown (started when the result window shows) continues by itself after 16 s.
-    table->startGameOverTime();
+    // The countdown, started by the result window as it shows, continues by itself after 16 s.
     stepSeconds(15.5f);
     EXPECT_TRUE(sentOf(0x06010B).empty());
     stepSeconds(1.0f);
