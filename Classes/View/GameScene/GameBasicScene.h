@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Scene.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/QVChargeData.h"
 #include "Control/Net/NetRecvExecute.h"
@@ -231,6 +232,7 @@ private:
     bool m_isBoomMusic = false;
     bool m_isFinalImage = false;
     RoomUserActionStruct m_lastRoomUserAction;
+    EnterRoomNotifyStruct m_lastEnterRoomNotify;
     std::vector<GameTaskListCell> m_curTaskList;
     std::vector<GameTaskListCell> m_prevTaskList;
 };

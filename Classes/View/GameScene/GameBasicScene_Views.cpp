@@ -447,8 +447,6 @@ void GameBasicScene::handleFriendPage(int type) {
     parseBuddyList(type);
 }
 
-void GameBasicScene::parseEnterRoomNotify() { eng::log("GameBasicScene: a player entered the private room"); }
-
 void GameBasicScene::parsePlayerMagicUseSuccess() {
     SocketClient* s = sock();
     const int result = s->ReadChar();
