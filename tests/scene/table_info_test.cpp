@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/FlashMsg.h"
 #include "Control/GameInviteDataManager.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Recorders.h"
 
 namespace {
 
 using namespace tabletest;
 
-constexpr int kEnterRoom = 0x060139;
+constexpr int kEnterRoom = 0x060139, kGameInfo = 0x010136, kGameInfoNew = 0x010150, kFlash = 0x010209;
 
 class TableInfo : public TableFlow {
 protected:
@@ -75,6 +78,56 @@ TEST_F(TableInfo, AShortOrUnknownEnterNoticeSeatsNobody) {
     deliver(kEnterRoom, enterRoomPayload({0, 0, "nobody", 1, 5}));
     EXPECT_NE(seats()->getnpcRight()->getNickName(), "nobody");
     EXPECT_NE(seats()->getnpcLeft()->getNickName(), "nobody");
+}
+
+PayloadWriter gameInfoNewPayload(bool cut = false) {
+    PayloadWriter w;
+    w.writeInt(kRight).writeInt(kGameId).writeString("55%").writeInt(30).writeInt(60).writeShort(4).writeInt(16);
+    w.writeString("9000");
+    if (cut) return w;
+    for (int i = 1; i <= 7; ++i) w.writeInt(i * 10);
+    return w;
+}
+
+TEST_F(TableInfo, TheNewerGameRecordGoesToTheOpenProfileOnly) {
+    GameBasicScene* table = enterTable();
+    deliver(kGameInfoNew, gameInfoNewPayload());
+    EXPECT_FALSE(consoleContains("unrouted message"));
+    test::RecordingProfile* profile = test::RecordingProfile::create();
+    table->addChild(profile, 100, kTableUserInfo);
+    deliver(kGameInfoNew, gameInfoNewPayload(true));
+    EXPECT_EQ(profile->gameInfoCalls, 0) << "a record cut short is dropped";
+    EXPECT_TRUE(consoleContains("game record shorter than its fields"));
+    deliver(kGameInfoNew, gameInfoNewPayload());
+    ASSERT_EQ(profile->gameInfoCalls, 1);
+    EXPECT_EQ(profile->lastGameInfoText, "2002 55% 4 9000 70");
+}
+
+TEST_F(TableInfo, TheOlderGameRecordIsOnlyLogged) {
+    enterTable();
+    PayloadWriter w;
+    w.writeInt(kRight).writeInt(kGameId).writeShort(2).writeInt(300).writeString("t").writeString("50%");
+    w.writeInt(5).writeInt(10).writeString("3p").writeString("3t");
+    const size_t children = scene()->getChildrenCount();
+    deliver(kGameInfo, w);
+    EXPECT_TRUE(consoleContains("UserID=2002, GameID=1001, PlayType=2, Point=300"));
+    EXPECT_EQ(scene()->getChildrenCount(), children);
+}
+
+TEST_F(TableInfo, BroadcastsForTheTableAreQueued) {
+    enterTable();
+    PayloadWriter w;
+    w.writeInt(0).writeShort(2);
+    w.writeInt(1).writeChar(0).writeString("for both").writeChar(0).writeString("1,2");
+    w.writeInt(2).writeChar(0).writeString("lobby only").writeChar(0).writeString("1");
+    const size_t before = UserData::getInstance()->getFlashMsgList().size();
+    deliver(kFlash, w);
+    const std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
+    ASSERT_EQ(queue.size(), before + 1);
+    EXPECT_EQ(queue.back()->getContent(), "for both");
+    // The queue holds its messages; the banner lets go of them as it shows them.
+    for (FlashMsg* m : queue) m->release();
+    UserData::getInstance()->setFlashMsgList({});
 }
 
 }  // namespace

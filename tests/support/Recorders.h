@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "Control/Data/GameInfoData.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
 #include "View/GameScene/GameBasicScene.h"
@@ -115,6 +116,13 @@ class RecordingProfile : public UserInfoLayer2 {
 public:
     static RecordingProfile* create() { return createRecorder<RecordingProfile>(); }
     void onAddResultBack() override { ++addResultCalls; }
+    void refreshUserGameInfo(GameInfoData* info) override {
+        ++gameInfoCalls;
+        // The record lives only for the frame: keep what a test looks at.
+        lastGameInfoText = std::to_string(info->getUserID()) + " " + info->getWinPercent() + " " +
+                           std::to_string(info->getKeepWin()) + " " + info->getMaxWinCash() + " " +
+                           std::to_string(info->getCharmTop());
+    }
     void showNickDialog(std::string text) override {
         ++nickDialogCalls;
         lastText = text;
@@ -123,7 +131,8 @@ public:
         ++reLoginCalls;
         lastText = text;
     }
-    int addResultCalls = 0, nickDialogCalls = 0, reLoginCalls = 0;
+    int addResultCalls = 0, nickDialogCalls = 0, reLoginCalls = 0, gameInfoCalls = 0;
+    std::string lastGameInfoText;
     std::string lastText;
 };
 

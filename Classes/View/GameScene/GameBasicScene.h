@@ -174,6 +174,9 @@ public:
     PropUseInfoData* parsePropUseToInfo();
     void parseRoomUserAction();
     void parseEnterRoomNotify();
+    void parseGameUserGameInfo();
+    void parseGameUserGameInfoNew();
+    void parseFlashMsg();
     void parsePlayerMagicUseSuccess();
     void parseBuddyList(int type);
     void parseIMatchBeginNotify();
@@ -210,6 +213,11 @@ private:
     void handleMatchBegin(int type);
     void handleMagicUse(int type);
     void handleIgnored(int type);
+    // A reader that needs no message type, as a route.
+    template <void (GameBasicScene::*Read)()>
+    void readPlain(int) {
+        (this->*Read)();
+    }
 
     template <class T, T* (GameBasicScene::*Read)()>
     BaseMessage* readAs() {

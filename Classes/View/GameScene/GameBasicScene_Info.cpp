@@ -1,10 +1,15 @@
 // The table's readers of the private room's notices and of the players' information.
 #include <string>
+#include "BaseCore/FlashMsgLayer.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
 #include "Control/Data/EnterRoomNotifyStruct.h"
+#include "Control/Data/GameInfoData.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
 #include "base/Console.h"
 
 namespace {
@@ -58,3 +63,57 @@ void GameBasicScene::parseEnterRoomNotify() {
     m_lastEnterRoomNotify = r;
     if (GamePlayerLayer* seats = GameLogicManager::getInstance()->getpUIGamePlayerLayer()) seats->onInviteUserEnter(r);
 }
+
+void GameBasicScene::parseGameUserGameInfo() {
+    SocketClient* s = sock();
+    if (!s) return;
+    const int userId = s->ReadInt();
+    const int gameId = s->ReadInt();
+    const int playType = s->ReadShort();
+    const int point = s->ReadInt();
+    const std::string title = readText(s);
+    const std::string winPercent = readText(s);
+    const int totalWin = s->ReadInt();
+    const int totalPlay = s->ReadInt();
+    const std::string threePoint = readText(s);
+    const std::string threeTitle = readText(s);
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: game record shorter than its fields, dropped");
+        return;
+    }
+    // Nothing at the table shows this older record.
+    eng::log(
+        " LobbyScene::parseGameUserGameInfo---------UserID=%d, GameID=%d, PlayType=%d, Point=%d, Title=%s, "
+        "WinPercent=%s, TotalWin=%d, TotalPlay=%d, ThreePoint=%s, ThreePoint=%s",
+        userId, gameId, playType, point, title.c_str(), winPercent.c_str(), totalWin, totalPlay, threePoint.c_str(),
+        threeTitle.c_str());
+}
+
+void GameBasicScene::parseGameUserGameInfoNew() {
+    SocketClient* s = sock();
+    if (!s) return;
+    GameInfoData* info = eng::createAutoreleased<GameInfoData>();
+    if (!info) return;
+    info->setUserID(s->ReadInt());
+    info->setGameID(s->ReadInt());
+    info->setWinPercent(readText(s));
+    info->setTotalWin(s->ReadInt());
+    info->setTotalPlay(s->ReadInt());
+    info->setKeepWin(s->ReadShort());
+    info->setMaxFan(s->ReadInt());
+    info->setMaxWinCash(readText(s));
+    info->setCharm(s->ReadInt());
+    info->setDailyWinTop(s->ReadInt());
+    info->setQuarterWinTop(s->ReadInt());
+    info->setOfficeGradeTop(s->ReadInt());
+    info->setWealthTop(s->ReadInt());
+    info->setVipTop(s->ReadInt());
+    info->setCharmTop(s->ReadInt());
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: game record shorter than its fields, dropped");
+        return;
+    }
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(kTableUserInfo)) profile->refreshUserGameInfo(info);
+}
+
+void GameBasicScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("2"); }
