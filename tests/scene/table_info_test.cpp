@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/GameInviteDataManager.h"
+#include "View/Room/LobbyInviteRecordLayer.h"
 #include "scene/TableFlowFixture.h"
 #include "support/Recorders.h"
+#include "ui/ListView.h"
 
 namespace {
 
 using namespace tabletest;
 
-constexpr int kEnterRoom = 0x060139, kGameInfo = 0x010136, kGameInfoNew = 0x010150, kFlash = 0x010209;
+constexpr int kEnterRoom = 0x060139, kGameInfo = 0x010136, kGameInfoNew = 0x010150, kFlash = 0x010209,
+              kPlayList = 0x060138;
 
 class TableInfo : public TableFlow {
 protected:
@@ -128,6 +135,66 @@ TEST_F(TableInfo, BroadcastsForTheTableAreQueued) {
     // The queue holds its messages; the banner lets go of them as it shows them.
     for (FlashMsg* m : queue) m->release();
     UserData::getInstance()->setFlashMsgList({});
+}
+
+// Players (id, total) in wire order and one hand's entries (id, score) in wire order.
+PayloadWriter playListPayload(const std::vector<std::pair<int, int>>& players,
+                              const std::vector<std::pair<int, int>>& hand) {
+    PayloadWriter w;
+    w.writeInt(9).writeInt(88).writeString("12:00").writeString("room,100,8").writeShort(int16_t(players.size()));
+    for (const auto& p : players) w.writeInt(p.first).writeString("p" + std::to_string(p.first)).writeInt(p.second);
+    w.writeShort(1).writeInt(kPlay).writeInt(kOwn).writeShort(int16_t(hand.size()));
+    for (const auto& e : hand) w.writeInt(e.first).writeInt(e.second);
+    return w;
+}
+
+std::string labelText(eng::Node* parent, const std::string& name) {
+    auto* l = parent ? dynamic_cast<eng::Label*>(parent->getChildByName(name)) : nullptr;
+    return l ? l->getString() : std::string("<none>");
+}
+
+TEST_F(TableInfo, TheHandHistoryIsInSeatOrderAndWaitsAfterTheSeriesEnd) {
+    GameBasicScene* table = enterTable(3, 9);
+    dealt();
+    using Rows = std::vector<std::pair<int, int>>;
+    struct Case {
+        Rows players;
+    } cases[] = {{{{kLeft, -7}, {kRight, -3}, {kOwn, 10}}},
+                 {{{kRight, -3}, {kLeft, -7}, {kOwn, 10}}},
+                 {{{kOwn, 10}, {kLeft, -7}, {kRight, -3}}}};
+    for (const Case& c : cases) {
+        deliver(kPlayList, playListPayload(c.players, c.players));
+        auto* window =
+            dynamic_cast<LobbyInviteRecordLayer*>(table->getGlobalUINode()->getChildByTag(kPopupInviteRecord));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(logic()->getpGlobelTag(), kPopupInviteRecord);
+        eng::Node* bg = window->getpBg();
+        EXPECT_EQ(labelText(bg, "total1") + labelText(bg, "total2") + labelText(bg, "total3"), "+10-3-7");
+        auto* hands = dynamic_cast<eng::ui::ListView*>(bg->getChildByName("hands"));
+        ASSERT_NE(hands, nullptr);
+        ASSERT_EQ(hands->getItemsCount(), 1u);
+        eng::Node* row = hands->getItem(0);
+        EXPECT_EQ(labelText(row, "score1") + labelText(row, "score2") + labelText(row, "score3"), "+10-3-7");
+        table->closeAllUI();
+        step();
+    }
+
+    logic()->setIsInviteFightOver(true);
+    deliver(kPlayList, playListPayload({{kOwn, 4}, {kRight, -2}, {kLeft, -2}}, {}));
+    EXPECT_EQ(table->getGlobalUINode()->getChildByTag(kPopupInviteRecord), nullptr) << "waits for the button";
+    logic()->GameOverInviteRecordCallBack(nullptr);
+    auto* window = dynamic_cast<LobbyInviteRecordLayer*>(table->getGlobalUINode()->getChildByTag(kPopupInviteRecord));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(labelText(window->getpBg(), "total1"), "+4");
+}
+
+TEST_F(TableInfo, AHandHistoryAnnouncingMoreThanItHoldsOpensNothing) {
+    GameBasicScene* table = enterTable(3, 9);
+    PayloadWriter w;
+    w.writeInt(9).writeInt(88).writeString("t").writeString("r").writeShort(30000);
+    deliver(kPlayList, w);
+    EXPECT_EQ(table->getGlobalUINode()->getChildByTag(kPopupInviteRecord), nullptr);
+    EXPECT_TRUE(consoleContains("more than its frame holds"));
 }
 
 }  // namespace

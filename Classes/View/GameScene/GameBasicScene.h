@@ -9,6 +9,7 @@
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/Room/RoomPlayListStruct.h"
 #include "base/Types.h"
 
 class BaseMessage;
@@ -177,6 +178,7 @@ public:
     void parseGameUserGameInfo();
     void parseGameUserGameInfoNew();
     void parseFlashMsg();
+    void parseRoomPlayList();
     void parsePlayerMagicUseSuccess();
     void parseBuddyList(int type);
     void parseIMatchBeginNotify();
@@ -241,6 +243,7 @@ private:
     bool m_isFinalImage = false;
     RoomUserActionStruct m_lastRoomUserAction;
     EnterRoomNotifyStruct m_lastEnterRoomNotify;
+    RoomPlayListStruct m_roomPlayList;
     std::vector<GameTaskListCell> m_curTaskList;
     std::vector<GameTaskListCell> m_prevTaskList;
 };

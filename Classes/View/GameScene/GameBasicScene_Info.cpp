@@ -1,15 +1,18 @@
 // The table's readers of the private room's notices and of the players' information.
 #include <string>
+#include <vector>
 #include "BaseCore/FlashMsgLayer.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameInfoData.h"
+#include "Control/Data/UserData.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Room/LobbyInviteRecordLayer.h"
 #include "base/Console.h"
 
 namespace {
@@ -117,3 +120,83 @@ void GameBasicScene::parseGameUserGameInfoNew() {
 }
 
 void GameBasicScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("2"); }
+
+// The hand history of the private room, players and each hand's entries in seat order (own,
+// right, left). While the series runs it opens at once; after its end it waits for the result's
+// hand-history button.
+void GameBasicScene::parseRoomPlayList() {
+    SocketClient* s = sock();
+    if (!s) return;
+    GameLogicManager* lm = GameLogicManager::getInstance();
+    const int own = UserData::getInstance()->getUserID();
+    const int right = lm->getRightUserId();
+    const int left = lm->getLeftUserId();
+    RoomPlayListStruct r;
+    r.GamezoneID = s->ReadInt();
+    r.RoomID = s->ReadInt();
+    r.TimeStr = readText(s);
+    r.RoomInfoStr = readText(s);
+    const int users = s->ReadShort();
+    eng::log("parseRoomPlayList zone %d room %d time %s users %d", r.GamezoneID, r.RoomID, r.TimeStr.c_str(), users);
+    // An entry of a player is at least an id, an empty name and a total; of a hand two ids and a count.
+    if (users > 0 && !s->CheckCount(users, 10)) {
+        eng::log("GameBasicScene: hand history announces %d players, more than its frame holds", users);
+        return;
+    }
+    for (int i = 0; i < users; ++i) {
+        const int id = s->ReadInt();
+        const std::string nick = readText(s);
+        const int total = s->ReadInt();
+        eng::log("parseRoomPlayList user %d total %d", id, total);
+        const long at = long(RoomPlayListStruct::seatPosition(r.UserID, id, own, right, left));
+        r.UserID.insert(r.UserID.begin() + at, id);
+        r.NickName.insert(r.NickName.begin() + at, nick);
+        r.TScore.insert(r.TScore.begin() + at, total);
+    }
+    r.UserCount = int(r.UserID.size());
+    const int hands = s->ReadShort();
+    eng::log("parseRoomPlayList hands %d", hands);
+    if (hands > 0 && !s->CheckCount(hands, 10)) {
+        eng::log("GameBasicScene: hand history announces %d hands, more than its frame holds", hands);
+        return;
+    }
+    for (int h = 0; h < hands && !s->IsFrameOverrun(); ++h) {
+        r.PlayId.push_back(s->ReadInt());
+        r.FirstPlayerID.push_back(s->ReadInt());
+        const int entries = s->ReadShort();
+        eng::log("parseRoomPlayList hand %d first %d entries %d", r.PlayId.back(), r.FirstPlayerID.back(), entries);
+        if (entries > 0 && !s->CheckCount(entries, 8)) {
+            eng::log("GameBasicScene: hand history announces %d entries of a hand, more than its frame holds", entries);
+            return;
+        }
+        const int n = entries > 0 ? entries : 0;
+        r.count.push_back(n);
+        std::vector<int> ids, scores;
+        for (int k = 0; k < n; ++k) {
+            const int id = s->ReadInt();
+            const int score = s->ReadInt();
+            eng::log("parseRoomPlayList entry %d score %d", id, score);
+            const long at = long(RoomPlayListStruct::seatPosition(ids, id, own, right, left));
+            ids.insert(ids.begin() + at, id);
+            scores.insert(scores.begin() + at, score);
+        }
+        r.UserId2.push_back(ids);
+        r.Score.push_back(scores);
+    }
+    r.PlayCount = int(r.PlayId.size());
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: hand history shorter than its fields, dropped");
+        return;
+    }
+    m_roomPlayList = r;
+    if (!lm->getIsInviteFightOver()) showInviteRecordView();
+}
+
+void GameBasicScene::showInviteRecordView() {
+    GameLogicManager* lm = GameLogicManager::getInstance();
+    lm->closeFrontGlobalUI();
+    LobbyInviteRecordLayer* window = LobbyInviteRecordLayer::createWithData(m_roomPlayList);
+    if (!window) return;
+    openGlobalUI(window, kPopupInviteRecord);
+    lm->setpGlobelTag(kPopupInviteRecord);
+}

@@ -90,7 +90,7 @@ const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
     {0x010209, &GameBasicScene::readPlain<&GameBasicScene::parseFlashMsg>},
     {0x060131, &GameBasicScene::handleInviteFight},
     {0x060137, &GameBasicScene::handleRoomUserAction},
-    {0x060138, &GameBasicScene::handleIgnored},  // score record of the private room
+    {0x060138, &GameBasicScene::readPlain<&GameBasicScene::parseRoomPlayList>},
     {0x060139, &GameBasicScene::handleEnterRoomNotify},
     {0x060235, &GameBasicScene::handleMatchBegin},
     {0x11030B, &GameBasicScene::handleMagicUse},
