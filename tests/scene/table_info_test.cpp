@@ -197,4 +197,26 @@ TEST_F(TableInfo, AHandHistoryAnnouncingMoreThanItHoldsOpensNothing) {
     EXPECT_TRUE(consoleContains("more than its frame holds"));
 }
 
+TEST_F(TableInfo, PrivateRoomRepliesGoToTheOpenRoomWindows) {
+    GameBasicScene* table = enterTable(3, 9);
+    deliver(0x060131, PayloadWriter().writeShort(0).writeShort(0));
+    deliver(0x01013F, PayloadWriter().writeShort(0));
+    EXPECT_FALSE(consoleContains("unrouted message"));
+
+    test::RecordingInviteFight* room = test::RecordingInviteFight::create();
+    ASSERT_NE(room, nullptr);
+    table->addChild(room, 1000, kTableInviteWindow);
+    test::RecordingInviteFriends* friends = test::RecordingInviteFriends::create();
+    ASSERT_NE(friends, nullptr);
+    table->openGlobalUI(friends, kPopupInviteFriends);
+    deliver(0x060131, PayloadWriter().writeShort(0).writeShort(0));
+    deliver(0x01013F, PayloadWriter().writeShort(0));
+    EXPECT_EQ(room->dataTypes, (std::vector<int>{0x060131}));
+    EXPECT_EQ(friends->dataTypes, (std::vector<int>{0x01013F}));
+
+    // A refused hall request is answered by the room window itself.
+    deliverRoot(0x060110, kOwn, 1, "no hall");
+    EXPECT_TRUE(test::showsText(room, "no hall"));
+}
+
 }  // namespace

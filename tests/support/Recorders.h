@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "Control/Data/GameInfoData.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
@@ -16,6 +17,8 @@
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/SignInLayer.h"
 #include "View/Reward/VipLayer.h"
+#include "View/Room/InviteFightLayer.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "View/Shop/FundLayer.h"
 #include "View/Social/FriendLayer.h"
 
@@ -134,6 +137,20 @@ public:
     int addResultCalls = 0, nickDialogCalls = 0, reLoginCalls = 0, gameInfoCalls = 0;
     std::string lastGameInfoText;
     std::string lastText;
+};
+
+class RecordingInviteFight : public InviteFightLayer {
+public:
+    static RecordingInviteFight* create() { return createRecorder<RecordingInviteFight>(); }
+    void onDataReceiver(int type) override { dataTypes.push_back(type); }
+    std::vector<int> dataTypes;
+};
+
+class RecordingInviteFriends : public InviteFriendLayer {
+public:
+    static RecordingInviteFriends* create() { return createRecorder<RecordingInviteFriends>(); }
+    void onDataReceiver(int type) override { dataTypes.push_back(type); }
+    std::vector<int> dataTypes;
 };
 
 class RecordingOffice : public OfficeLayer {
