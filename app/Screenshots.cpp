@@ -33,10 +33,13 @@ struct State {
 };
 
 State* g_state = nullptr;
+FILE* g_report = nullptr;
 
 void take(const std::string& name, const std::string& why) {
     std::string path = g_state->folder + name;
-    fprintf(stderr, "[screenshot] %s: %s\n", why.c_str(), path.c_str());
+    FILE* out = g_report ? g_report : stderr;
+    fprintf(out, "screenshot of %s: %s\n", why.c_str(), path.c_str());
+    fflush(out);
     eng::ScreenCapture::captureScreen(path);
 }
 
@@ -197,6 +200,12 @@ void screenshotSceneChanged(eng::Scene* scene) {
     std::string cls = className(scene);
     take(prefix + cls + ".png", "scene " + cls);
 }
+
+void takeScreenshot(const std::string& name, const std::string& why) {
+    if (g_state) take(name, why);
+}
+
+void setScreenshotReport(FILE* out) { g_report = out; }
 
 void uninstallScreenshots() {
     if (!g_state) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,9 @@ const char* screenshotUsage();
 bool installScreenshots(const ScreenshotOptions& options);
 // Call from the program's scene-change observer with the entering scene.
 void screenshotSceneChanged(eng::Scene* scene);
+// A picture of the screen now, into the folder under the given file name (nothing without a folder).
+void takeScreenshot(const std::string& name, const std::string& why);
+// Where the lines naming the files written go (standard error by default).
+void setScreenshotReport(FILE* out);
 // Call before the director is destroyed.
 void uninstallScreenshots();

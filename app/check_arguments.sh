@@ -1,20 +1,25 @@
 #!/bin/sh
-# Every refused argument ends the desktop program at once with status 2 and a message; --help goes
-# to standard output with status 0. Usage: check_arguments.sh PROGRAM RESOURCES
+# Every refused argument ends the desktop program (and scripts/run.sh) at once with status 2 and a
+# message; --help goes to standard output with status 0. A short run writes the system's console lines
+# to the console file of the writable folder, not to standard output.
+# Usage: check_arguments.sh PROGRAM RESOURCES
 prog=$1
 res=$2
+runsh="$(dirname "$0")/../scripts/run.sh"
 failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
 expect() {
   want=$1
   shift
   out=$("$prog" "$@" 2>&1 >/dev/null)
   got=$?
   if [ "$got" != "$want" ]; then
-    echo "FAIL: $* gave status $got, expected $want"
-    failed=1
+    fail "$* gave status $got, expected $want"
   elif [ "$want" = 2 ] && [ -z "$out" ]; then
-    echo "FAIL: $* gave no message"
-    failed=1
+    fail "$* gave no message"
   fi
 }
 for v in abc -1 nan 2x 0 inf ""; do
@@ -22,17 +27,56 @@ for v in abc -1 nan 2x 0 inf ""; do
 done
 for v in abc -1 2x 0 1.5; do
   expect 2 --frames "$v" --resources "$res"
+  expect 2 --hands "$v" --resources "$res"
 done
-empty=$(mktemp -d)
-expect 2 --seconds 1 --resources "$empty"
-"$prog" --resources "$empty" --seconds 1 2>&1 | grep -q "$empty/configs/gameconfig.plist" || {
-  echo "FAIL: the missing configuration's path is not named"
-  failed=1
+expect 2 --hands
+for v in abc -1 nan 0; do
+  expect 2 --idle-limit "$v" --resources "$res"
+done
+expect 2 --set novalue --resources "$res"
+scratch=$(mktemp -d)
+expect 2 --seconds 1 --resources "$scratch"
+"$prog" --resources "$scratch" --seconds 1 2>&1 | grep -q "$scratch/configs/gameconfig.plist" || {
+  fail "the missing configuration's path is not named"
 }
-rmdir "$empty"
+expect 2 --seconds 1 --resources "$res" --config "$scratch/none.plist"
+echo "not a property list" >"$scratch/bad.plist"
+expect 2 --seconds 1 --resources "$res" --config "$scratch/bad.plist"
 help=$("$prog" --help 2>/dev/null)
-[ $? = 0 ] && echo "$help" | grep -q -- "--seconds" || {
-  echo "FAIL: --help does not print the options to standard output"
-  failed=1
+[ $? = 0 ] && echo "$help" | grep -q -- "--seconds" && echo "$help" | grep -q -- "--hands" || {
+  fail "--help does not print the options to standard output"
 }
+
+# A short run: stopped by its limit before any hand, so status 1; the summary on standard output and
+# the system's own lines in the console file only (on standard error too with --verbose).
+"$prog" --resources "$res" --writable "$scratch/w" --frames 5 >"$scratch/out" 2>"$scratch/err"
+got=$?
+[ "$got" = 1 ] || fail "a run stopped by its frame limit gave status $got, expected 1"
+grep -q "^played 0 hands in 5 frames" "$scratch/out" || fail "no summary line on standard output"
+grep -q "settings saved in $scratch/w/UserDefault.xml" "$scratch/out" || fail "the summary does not say where the settings are"
+grep -q "^scene LogoScene" "$scratch/out" || fail "no scene line on standard output"
+grep -q "startApplication" "$scratch/w/console.txt" || fail "the console file lacks the system's lines"
+grep -q "startApplication" "$scratch/out" "$scratch/err" && fail "the system's lines reached the standard streams"
+"$prog" --resources "$res" --writable "$scratch/w" --frames 5 --verbose >"$scratch/out" 2>"$scratch/err"
+grep -q "startApplication" "$scratch/err" || fail "--verbose does not copy the console lines to standard error"
+grep -q "startApplication" "$scratch/out" && fail "--verbose put the console lines on standard output"
+
+"$prog" --resources "$res" --writable "$scratch/w" --idle-limit 0.2 --seconds 5 >"$scratch/out" 2>&1
+grep -q "stopped before: nothing new for 0.2 s" "$scratch/out" || fail "--idle-limit does not end a run that stands still"
+
+# --config: the file is read in place of the shipped configuration, which stays as it is.
+sed 's#<string>127.0.0.1</string>#<string>127.0.0.2</string>#' "$res/configs/gameconfig.plist" >"$scratch/other.plist"
+before=$(cksum <"$res/configs/gameconfig.plist")
+"$prog" --resources "$res" --writable "$scratch/w" --config "$scratch/other.plist" --seconds 4 >"$scratch/out" 2>&1
+grep -q "connecting to 127.0.0.2:" "$scratch/out" || fail "--config did not point the client at its server"
+[ "$(cksum <"$res/configs/gameconfig.plist")" = "$before" ] || fail "the shipped configuration changed"
+
+# run.sh refuses a server whose port is no number before it installs or builds anything.
+for v in localhost:abc localhost: :27001 localhost localhost:0 localhost:70000 localhost:2x "bad host:1"; do
+  out=$(SKIP_DEPS=1 bash "$runsh" --server "$v" 2>&1 >/dev/null)
+  got=$?
+  [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh --server '$v' gave status $got ('$out'), expected 2 and a message"
+done
+SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--server HOST:PORT" || fail "run.sh --help does not list --server"
+rm -rf "$scratch"
 exit $failed

@@ -1,71 +1,86 @@
 // The desktop program: stands in for the phone host. It starts the system through its start
-// entry and drives the frame loop in real time, headless.
+// entry, drives the frame loop in real time, headless, and watches the run from outside: it taps the
+// lobby's quick start as a player would and counts the hands played.
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cxxabi.h>
+#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
-#include <typeinfo>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 #include "2d/Scene.h"
 #include "AppStart.h"
+#include "ConsoleRouting.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "DesktopHost.h"
+#include "RunWatcher.h"
 #include "Screenshots.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
+#include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 
 namespace {
 
+// The file the system's console lines go to, in the writable folder.
+constexpr const char* kConsoleFile = "console.txt";
+// The remembered log-on accounts in the settings.
+constexpr const char* kAccountsKey = "qv_account_key";
+
 struct Options {
     double seconds = -1;
     long frames = -1;
+    long hands = 3;
+    double idleLimit = 180;
     std::string resources = "Resources";
     std::string writable;
-    // Configuration values set over the shipped ones once the application has loaded them.
+    std::string config;
+    bool verbose = false;
+    bool guest = false;
+    // Configuration values set over the loaded ones once the application has started.
     std::vector<std::pair<std::string, std::string>> settings;
     ScreenshotOptions shots;
 };
 
-// "true"/"false" as a bool, a whole number as an integer, anything else as text.
-eng::Value settingValue(const std::string& text) {
-    if (text == "true") return eng::Value(true);
-    if (text == "false") return eng::Value(false);
-    char* end = nullptr;
-    long n = strtol(text.c_str(), &end, 10);
-    if (!text.empty() && end && *end == '\0') return eng::Value(int(n));
-    return eng::Value(text);
-}
+volatile std::sig_atomic_t g_interrupted = 0;
 
-std::string className(const eng::Scene* scene) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : typeid(*scene).name();
-    free(name);
-    return out;
-}
+void onSignal(int) { g_interrupted = 1; }
 
 void usage(FILE* out) {
     fprintf(out,
             "usage: ddz_desktop [options]\n"
-            "  Runs the game headless until the time or frame count is reached, or the program ends itself.\n"
+            "  Runs the game headless: it logs on, taps the lobby's quick start and watches the hands being\n"
+            "  played, until the hands are played, the time or frame count is reached, or it is interrupted.\n"
+            "  --hands N                stop once N hands are played, a positive whole number (default: 3)\n"
             "  --seconds S              stop after S seconds, a positive number (default: no limit)\n"
+            "  --idle-limit S           stop when for S seconds no scene changed and no hand ended, a\n"
+            "                           positive number (default: 180)\n"
             "  --frames N               stop after N frames, a positive whole number (default: no limit)\n"
             "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)\n"
-            "  --writable DIR           where settings, the log and screenshots are written (default: the\n"
-            "                           platform's writable folder, shared by every run)\n"
-            "  --set KEY=VALUE          a configuration value over the shipped one once gameconfig.plist is\n"
-            "                           loaded (repeatable), e.g. --set vexel.tavin.autoLogin=true\n"
+            "  --config FILE            read the configuration from FILE instead of the resources folder's\n"
+            "                           configs/gameconfig.plist (which stays as it is)\n"
+            "  --set KEY=VALUE          set a configuration value once the application has started, for the\n"
+            "                           values read later (server, log-on, debug mode); repeatable\n"
+            "  --writable DIR           where settings, the log, the console file and screenshots are written\n"
+            "                           (default: the platform's writable folder, shared by every run)\n"
+            "  --guest                  log on as a new guest: the remembered accounts are not offered, and are\n"
+            "                           put back as they were at the end (for a server that starts empty)\n"
+            "  --verbose                the system's console lines also on standard error\n"
             "  --help                   this text\n"
-            "  With neither limit it runs until interrupted.\n"
-            "Exit status: 0 when the run ended normally, 2 for a wrong option or a missing configuration.\n%s",
-            screenshotUsage());
+            "  Standard output shows scene changes, connection events, one line per hand (\"hand N: ...\")\n"
+            "  and a last line \"played N hands ...\"; the system's console lines go to %s in the writable\n"
+            "  folder.\n"
+            "Exit status: 0 when the hands were played, 1 when the run stopped before (time, frame or idle limit,\n"
+            "interrupted, or the program ended itself), 2 for a wrong option or a missing configuration.\n%s",
+            kConsoleFile, screenshotUsage());
 }
 
 // Only positive, finite numbers with nothing after them: "abc", "-1", "nan", "2x" and "0" are refused.
@@ -85,6 +100,17 @@ bool positiveCount(const char* text, long& out) {
     if (end == text || *end != '\0' || errno != 0 || v <= 0) return false;
     out = v;
     return true;
+}
+
+// "true"/"false" as a flag, a whole number as an integer, anything else as text.
+eng::Value settingValue(const std::string& text) {
+    if (text == "true") return eng::Value(true);
+    if (text == "false") return eng::Value(false);
+    char* end = nullptr;
+    errno = 0;
+    long n = strtol(text.c_str(), &end, 10);
+    if (!text.empty() && *end == '\0' && errno == 0 && n >= INT_MIN && n <= INT_MAX) return eng::Value(int(n));
+    return eng::Value(text);
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -117,21 +143,40 @@ bool parse(int argc, char** argv, Options& o) {
                 fprintf(stderr, "--frames takes a positive whole number of frames, not '%s'\n", v);
                 return false;
             }
+        } else if (a == "--idle-limit") {
+            if (!(v = next("--idle-limit"))) return false;
+            if (!positiveSeconds(v, o.idleLimit)) {
+                fprintf(stderr, "--idle-limit takes a positive number of seconds, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--hands") {
+            if (!(v = next("--hands"))) return false;
+            if (!positiveCount(v, o.hands)) {
+                fprintf(stderr, "--hands takes a positive whole number of hands, not '%s'\n", v);
+                return false;
+            }
         } else if (a == "--resources") {
             if (!(v = next("--resources"))) return false;
             o.resources = v;
-        } else if (a == "--writable") {
-            if (!(v = next("--writable"))) return false;
-            o.writable = v;
+        } else if (a == "--config") {
+            if (!(v = next("--config"))) return false;
+            o.config = v;
         } else if (a == "--set") {
             if (!(v = next("--set"))) return false;
             std::string kv = v;
             size_t eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) {
-                fprintf(stderr, "--set needs KEY=VALUE\n");
+                fprintf(stderr, "--set takes KEY=VALUE, not '%s'\n", v);
                 return false;
             }
             o.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--writable") {
+            if (!(v = next("--writable"))) return false;
+            o.writable = v;
+        } else if (a == "--guest") {
+            o.guest = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             exit(0);
@@ -144,33 +189,120 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+bool isFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A configuration the engine takes: a property list with a metadata format of 1 and a data dictionary.
+bool readsAsConfiguration(const std::string& path, std::string& why) {
+    std::string text = eng::FileUtils::getInstance()->getStringFromFile(path);
+    eng::Value parsed;
+    if (!eng::FileUtils::parsePropertyList(text.data(), text.size(), parsed, why)) return false;
+    if (parsed.getType() != eng::Value::Type::MAP) {
+        why = "not a dictionary";
+        return false;
+    }
+    const eng::ValueMap& top = parsed.asValueMap();
+    auto data = top.find("data");
+    auto meta = top.find("metadata");
+    if (data == top.end() || data->second.getType() != eng::Value::Type::MAP || meta == top.end() ||
+        meta->second.getType() != eng::Value::Type::MAP) {
+        why = "no data and metadata dictionaries";
+        return false;
+    }
+    return true;
+}
+
+// The game reads its configuration as configs/gameconfig.plist through the search paths; a folder
+// searched first that holds only a copy of FILE under that name makes it read FILE.
+struct ConfigOverride {
+    std::string root;
+
+    bool install(const std::string& file) {
+        char pattern[] = "/tmp/ddz-config-XXXXXX";
+        if (!mkdtemp(pattern)) return false;
+        root = std::string(pattern) + "/";
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        std::string text = files->getStringFromFile(file);
+        if (!files->createDirectory(root + "configs") ||
+            !files->writeStringToFile(text, root + "configs/gameconfig.plist"))
+            return false;
+        files->addSearchPath(root, true);
+        return true;
+    }
+    ~ConfigOverride() {
+        if (root.empty()) return;
+        nftw(
+            root.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return remove(path); }, 8,
+            FTW_DEPTH | FTW_PHYS);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
     // Without its configuration the game would dial an empty host; say where it was looked for.
-    std::string config = opt.resources + "/configs/gameconfig.plist";
-    struct stat st {};
-    if (stat(config.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::string shipped = opt.resources + "/configs/gameconfig.plist";
+    if (!isFile(shipped)) {
         fprintf(stderr, "ddz_desktop: no configuration at %s; --resources must name the game's resources folder\n",
-                config.c_str());
+                shipped.c_str());
+        return 2;
+    }
+    std::string why;
+    if (!opt.config.empty() && (!isFile(opt.config) || !readsAsConfiguration(opt.config, why))) {
+        fprintf(stderr, "ddz_desktop: --config %s is not a configuration file%s%s\n", opt.config.c_str(),
+                why.empty() ? "" : ": ", why.c_str());
         return 2;
     }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setResourceRoot(opt.resources);
     if (!opt.writable.empty()) files->setWritablePath(opt.writable);
+    ConfigOverride override;
+    if (!opt.config.empty() && !override.install(opt.config)) {
+        fprintf(stderr, "ddz_desktop: cannot put %s in front of the resources\n", opt.config.c_str());
+        return 2;
+    }
+    std::string consolePath = files->getWritablePath() + kConsoleFile;
+    std::string error;
+    if (!openConsole(consolePath, opt.verbose, &error)) {
+        fprintf(stderr, "ddz_desktop: cannot write the console file %s: %s\n", consolePath.c_str(), error.c_str());
+        return 2;
+    }
+    FILE* out = programOut();
+    fprintf(out, "writable folder %s (console lines in %s)\n", files->getWritablePath().c_str(), kConsoleFile);
+    if (!opt.config.empty()) fprintf(out, "configuration %s\n", opt.config.c_str());
+
+    // A new guest: the remembered accounts are set aside for this run.
+    std::string rememberedAccounts;
+    if (opt.guest) {
+        eng::UserDefault* settings = eng::UserDefault::getInstance();
+        rememberedAccounts = settings->getStringForKey(kAccountsKey, "");
+        if (!rememberedAccounts.empty()) settings->setStringForKey(kAccountsKey, "");
+    }
+
     // Answers every host call the system makes, as the phone's host application would.
     host::DesktopHost desktopHost;
 
     eng::Director* director = eng::Director::getInstance();
-    if (!installScreenshots(opt.shots)) return 2;
-    director->setSceneChangeObserver([director](eng::Scene* scene) {
-        fprintf(stderr, "[scene] frame %llu: %s\n", (unsigned long long)director->getTotalFrames(),
-                className(scene).c_str());
+    setScreenshotReport(out);
+    if (!installScreenshots(opt.shots)) {
+        closeConsole();
+        return 2;
+    }
+    RunWatcher::Options watch;
+    watch.hands = opt.hands;
+    watch.handScreenshots = opt.shots.enabled();
+    RunWatcher watcher(out, watch);
+    director->setSceneChangeObserver([director, &watcher](eng::Scene* scene) {
+        watcher.sceneChanged(scene, (unsigned long long)director->getTotalFrames());
         screenshotSceneChanged(scene);
     });
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     startApplication();
     for (const auto& kv : opt.settings) eng::Configuration::getInstance()->setValue(kv.first, settingValue(kv.second));
 
@@ -178,20 +310,55 @@ int main(int argc, char** argv) {
     auto start = clock::now();
     auto last = start;
     long frame = 0;
-    while (!director->isEnded()) {
-        if (opt.frames >= 0 && frame >= opt.frames) break;
+    double frameTime = 0;
+    std::string stop = "the program ended itself";
+    for (;;) {
+        if (director->isEnded()) break;
+        if (watcher.finished()) {
+            stop.clear();
+            break;
+        }
+        if (g_interrupted) {
+            stop = "interrupted";
+            break;
+        }
+        if (opt.frames >= 0 && frame >= opt.frames) {
+            stop = "frame limit reached";
+            break;
+        }
+        if (watcher.idleSeconds() >= opt.idleLimit) {
+            char text[64];
+            snprintf(text, sizeof text, "nothing new for %g s", opt.idleLimit);
+            stop = text;
+            break;
+        }
         auto now = clock::now();
         double elapsed = std::chrono::duration<double>(now - start).count();
-        if (opt.seconds >= 0 && elapsed >= opt.seconds) break;
-        float dt = float(std::chrono::duration<double>(now - last).count());
+        if (opt.seconds >= 0 && elapsed >= opt.seconds) {
+            stop = "time limit reached";
+            break;
+        }
+        float dt = frame == 0 ? float(director->getAnimationInterval())
+                              : float(std::chrono::duration<double>(now - last).count());
         last = now;
-        director->step(frame == 0 ? float(director->getAnimationInterval()) : dt);
+        director->step(dt);
+        frameTime += dt;
         ++frame;
+        watcher.frameDone(dt);
         auto due = start + std::chrono::duration_cast<clock::duration>(
                                std::chrono::duration<double>(frame * director->getAnimationInterval()));
         std::this_thread::sleep_until(due);
     }
+    // Leave the server as a player closing the game would: the connection goes first.
+    if (ZQNetWorkManager* net = ZQNetWorkManager::peekInstance()) net->closeSocket();
+    if (opt.guest && !rememberedAccounts.empty())
+        eng::UserDefault::getInstance()->setStringForKey(kAccountsKey, rememberedAccounts);
+    std::string settingsPath = eng::UserDefault::getXMLFilePath();
+    fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; settings saved in %s\n", watcher.handsPlayed(),
+            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime,
+            stop.empty() ? "" : ", stopped before: ", stop.c_str(), settingsPath.c_str());
     uninstallScreenshots();
     eng::Director::destroyInstance();
-    return 0;
+    closeConsole();
+    return watcher.handsDone() ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
@@ -110,8 +111,7 @@ TEST_F(TableHand, AWholeHandToTheResultAndTheAutomaticContinue) {
     EXPECT_FALSE(result->isVisible()) << "shown 1.8 s after the task list, after its own 0.5 s";
     stepSeconds(0.5f);
     EXPECT_TRUE(result->isVisible());
-    // The countdown (started when the result window shows) continues by itself after 16 s.
-    table->startGameOverTime();
+    // The countdown, started by the result window as it shows, continues by itself after 16 s.
     stepSeconds(15.5f);
     EXPECT_TRUE(sentOf(0x06010B).empty());
     stepSeconds(1.0f);
@@ -121,6 +121,35 @@ TEST_F(TableHand, AWholeHandToTheResultAndTheAutomaticContinue) {
     // Still idle 15 s after continuing: one quick start.
     stepSeconds(15.5f);
     EXPECT_EQ(sentOf(0x060106).size(), 1u);
+}
+
+TEST_F(TableHand, TheResultsCloseButtonRestartsOrStopsTheCountdown) {
+    struct Case {
+        bool invited;
+        bool counting;  // after the close
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        GameBasicScene* table = enterTable();
+        dealt();
+        GameInviteDataManager::getInstance()->setIsInvitedAtPLaying(c.invited);
+        deliver(kGameOver,
+                gameOverPayload({{kOwn, 200, 1200, "", 1}, {kRight, -100, 900, "", 2}, {kLeft, -100, 900, "", 2}}));
+        deliver(kTaskList, taskListPayload(-2));
+        stepSeconds(2.4f);
+        auto* result = dynamic_cast<GameOverLayer*>(table->getGlobalUINode()->getChildByTag(kPopupHandResult));
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(result->isVisible());
+        EXPECT_EQ(table->isScheduled(&GameBasicScene::updataGameOverTime), !c.invited)
+            << "the window's appearance starts the countdown where the room allows it";
+        stepSeconds(3.0f);
+        result->close(nullptr);
+        EXPECT_EQ(table->getGlobalUINode()->getChildByTag(kPopupHandResult), nullptr);
+        EXPECT_EQ(table->isScheduled(&GameBasicScene::updataGameOverTime), c.counting) << c.invited;
+        if (c.counting) {
+            EXPECT_EQ(UserData::getInstance()->getCurTimeOfTimeLine("gameOver").remaining, 15) << "begun again";
+        }
+        GameInviteDataManager::getInstance()->setIsInvitedAtPLaying(false);
+    }
 }
 
 TEST_F(TableHand, LeavingWhileIdleGoesToTheLobbyWithoutAQuestion) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <vector>
+#include "Control/Data/GameInfoData.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
 #include "View/GameScene/GameBasicScene.h"
@@ -15,6 +17,8 @@
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/SignInLayer.h"
 #include "View/Reward/VipLayer.h"
+#include "View/Room/InviteFightLayer.h"
+#include "View/Room/InviteFriendLayer.h"
 #include "View/Shop/FundLayer.h"
 #include "View/Social/FriendLayer.h"
 
@@ -115,6 +119,13 @@ class RecordingProfile : public UserInfoLayer2 {
 public:
     static RecordingProfile* create() { return createRecorder<RecordingProfile>(); }
     void onAddResultBack() override { ++addResultCalls; }
+    void refreshUserGameInfo(GameInfoData* info) override {
+        ++gameInfoCalls;
+        // The record lives only for the frame: keep what a test looks at.
+        lastGameInfoText = std::to_string(info->getUserID()) + " " + info->getWinPercent() + " " +
+                           std::to_string(info->getKeepWin()) + " " + info->getMaxWinCash() + " " +
+                           std::to_string(info->getCharmTop());
+    }
     void showNickDialog(std::string text) override {
         ++nickDialogCalls;
         lastText = text;
@@ -123,8 +134,23 @@ public:
         ++reLoginCalls;
         lastText = text;
     }
-    int addResultCalls = 0, nickDialogCalls = 0, reLoginCalls = 0;
+    int addResultCalls = 0, nickDialogCalls = 0, reLoginCalls = 0, gameInfoCalls = 0;
+    std::string lastGameInfoText;
     std::string lastText;
+};
+
+class RecordingInviteFight : public InviteFightLayer {
+public:
+    static RecordingInviteFight* create() { return createRecorder<RecordingInviteFight>(); }
+    void onDataReceiver(int type) override { dataTypes.push_back(type); }
+    std::vector<int> dataTypes;
+};
+
+class RecordingInviteFriends : public InviteFriendLayer {
+public:
+    static RecordingInviteFriends* create() { return createRecorder<RecordingInviteFriends>(); }
+    void onDataReceiver(int type) override { dataTypes.push_back(type); }
+    std::vector<int> dataTypes;
 };
 
 class RecordingOffice : public OfficeLayer {

@@ -3,12 +3,14 @@
 #include <vector>
 #include "2d/Scene.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/QVChargeData.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Reward/MagicDataStruct.h"
+#include "View/Room/RoomPlayListStruct.h"
 #include "base/Types.h"
 
 class BaseMessage;
@@ -216,6 +218,10 @@ public:
     PropUseInfoData* parsePropUseToInfo();
     void parseRoomUserAction();
     void parseEnterRoomNotify();
+    void parseGameUserGameInfo();
+    void parseGameUserGameInfoNew();
+    void parseFlashMsg();
+    void parseRoomPlayList();
     void parsePlayerMagicUseSuccess();
     void parseBuddyList(int type);
     void parseIMatchBeginNotify();
@@ -252,6 +258,11 @@ private:
     void handleMatchBegin(int type);
     void handleMagicUse(int type);
     void handleIgnored(int type);
+    // A reader that needs no message type, as a route.
+    template <void (GameBasicScene::*Read)()>
+    void readPlain(int) {
+        (this->*Read)();
+    }
     void handleMagicDialog(int type);
     void handlePackInfo(int type);
     void handleChargeMenu(int type);
@@ -278,6 +289,8 @@ private:
     bool m_isBoomMusic = false;
     bool m_isFinalImage = false;
     RoomUserActionStruct m_lastRoomUserAction;
+    EnterRoomNotifyStruct m_lastEnterRoomNotify;
+    RoomPlayListStruct m_roomPlayList;
     std::vector<GameTaskListCell> m_curTaskList;
     std::vector<GameTaskListCell> m_prevTaskList;
     std::vector<AwardInfoStruct> m_awardList;

@@ -78,7 +78,7 @@ const GameBasicScene::Route GameBasicScene::kTableRoutes[] = {
 // Messages the scene (or one of its windows) handles itself.
 const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
     {0x010134, &GameBasicScene::handleBasicInfo},
-    {0x010136, &GameBasicScene::handleIgnored},  // game record: read by the profile window
+    {0x010136, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfo>},
     {0x010137, &GameBasicScene::handleMagicDialog},
     {0x01013F, &GameBasicScene::handleFriendPage},
     {0x010143, &GameBasicScene::handleBuddyList},
@@ -86,11 +86,11 @@ const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
     {0x01014A, &GameBasicScene::handleOfficeInfo},
     {0x01014D, &GameBasicScene::handleVipDesc},
     {0x01014E, &GameBasicScene::handleOfficePrivilege},
-    {0x010150, &GameBasicScene::handleIgnored},  // game record, second form
-    {0x010209, &GameBasicScene::handleIgnored},  // broadcasts: the banner reads its own feed
+    {0x010150, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfoNew>},
+    {0x010209, &GameBasicScene::readPlain<&GameBasicScene::parseFlashMsg>},
     {0x060131, &GameBasicScene::handleInviteFight},
     {0x060137, &GameBasicScene::handleRoomUserAction},
-    {0x060138, &GameBasicScene::handleIgnored},  // score record of the private room
+    {0x060138, &GameBasicScene::readPlain<&GameBasicScene::parseRoomPlayList>},
     {0x060139, &GameBasicScene::handleEnterRoomNotify},
     {0x060235, &GameBasicScene::handleMatchBegin},
     {0x11030B, &GameBasicScene::handleMagicUse},

@@ -203,11 +203,6 @@ void GameBasicScene::hideInvitePSWToast() {
     if (eng::Node* share = getChildByTag(kTableShareButton)) share->setVisible(false);
 }
 
-void GameBasicScene::showInviteRecordView() {
-    logic()->closeFrontGlobalUI();
-    eng::log("GameBasicScene: the hand history of the private room is not available at the table");
-}
-
 void GameBasicScene::showInvitedNoticeView() {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setIsInvitedAtPLaying(false);
@@ -437,6 +432,4 @@ void GameBasicScene::handleFriendPage(int type) {
     }
     parseBuddyList(type);
 }
-
-void GameBasicScene::parseEnterRoomNotify() { eng::log("GameBasicScene: a player entered the private room"); }
 

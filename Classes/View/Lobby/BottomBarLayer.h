@@ -82,6 +82,11 @@ public:
     void requestCharge(float dt);
     void onTouchSpriteDepress(eng::Ref* sender);
     void setShowSignHot();
+    // The office-promotion guide: a dimmed screen with a hole over the office button, touch masks
+    // around it, the hint figure and a bobbing arrow. The office press removes it.
+    void showUpGradeTip();
+    void createMask();
+    void setGril(eng::Vec2 figurePos, eng::Vec2 tipPos, const std::string& text);
 
     bool getIsMenuOpen() const { return isMenuOpen; }
 

@@ -71,6 +71,14 @@ public:
     virtual void showBigBorn(int amount, int kind, std::string text);
     void isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
+    // Members no screen of the lobby calls yet.
+    void exitGame(eng::Ref* sender);
+    void goToLogin();
+    void onBind(eng::Ref* sender);
+    void changeFlagOnBackground(float dt);
+    void loadOfficeListDataOnBackground(float dt);
+    void goToGameFromStore();
+
     // The charge-menu router of 100.1.21.
     void parseChargeMenuInfo();
 

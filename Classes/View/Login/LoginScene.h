@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include "2d/Scene.h"
 #include "BaseCore/CommDialog.h"
@@ -64,6 +65,16 @@ public:
     void sendLogonByTelephone(const char* number, const char* code);
     void delaySendLogin(float dt);
 
+    // Members no screen calls yet: the authorisation results of the outside log-in services
+    // (status 200 with "uid" and "token" is a success), the delayed advertisement, the logo's
+    // removal and two empty hooks.
+    static void authCallbackWEIXIN(int status, const std::map<std::string, std::string>& result);
+    static void authCallbackQQ(int status, const std::map<std::string, std::string>& result);
+    void showAD(float dt);
+    void delayCloseLogo(float dt);
+    void logonFail(eng::Ref* sender);
+    void initTelephoneDialog();
+
     // The profile reply 2.1.2.
     void parseProfile();
 
@@ -88,6 +99,8 @@ private:
     // A log-on went out on an earlier connection and neither the profile nor a refusal came back:
     // the next connection sends it again.
     bool m_LogonAwaitingReply = false;
+    // A logo shown over the scene, removed by delayCloseLogo.
+    eng::Node* m_logo = nullptr;
     // The handshake of the current connection has been sent.
     bool m_HandshakeSent = false;
 };

@@ -3,6 +3,8 @@
 #include "2d/Label.h"
 #include "2d/Node.h"
 
+class GameInfoData;
+
 // The profile window (least form: the calls of the common events, the Facebook bind button and
 // the Facebook-name and bound-phone labels that the binding result updates).
 class UserInfoLayer2 : public eng::Node {
@@ -15,6 +17,8 @@ public:
     }
     virtual void parseUserHonorList() {}
     virtual void parseGameUserBasicInfo() {}
+    // The game records of the shown player (the newer reply).
+    virtual void refreshUserGameInfo(GameInfoData* info) { (void)info; }
     virtual void onListDataRev() {}
     virtual void onBuySuccessRev() {}
     virtual void onSaveRev(int result, std::string reason) { (void)result, (void)reason; }

@@ -22,8 +22,8 @@ int getLaiziNumberPlus(bool wildcardsOn) { return wildcardsOn ? sg_laiziNum : 0;
 PokerObject::PokerObject(int byte, bool markWildcard)
     : m_color(static_cast<unsigned char>((byte >> 4) & 0x0F)),
       m_num(static_cast<unsigned char>(byte & 0x0F)),
-      m_value(static_cast<unsigned char>(byte & 0xFF)),
-      m_orderKey(orderKeyOf(m_num, m_color)) {
+      m_value(static_cast<unsigned char>(byte & 0xFF)) {
+    setKeys();
     if (markWildcard && getLaiziStatue()) changColorToLaizi();
 }
 

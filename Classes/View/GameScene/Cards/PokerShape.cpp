@@ -14,6 +14,7 @@ void PokerShape::clear(int laiziRank) {
         pos[r] = -1;
     }
     n = wild = marked = 0;
+    hasNibbles = false;
     firstRank = lastRank = lastNonJoker = highNatural = 0;
     laizi = laiziRank;
     naturalMask = 0;
@@ -48,6 +49,7 @@ void PokerShape::readList(const std::vector<PokerObject*>* cards, int laiziRank)
 void PokerShape::readRankFields(const uint64_t perRank[4], int markedCards, int laiziRank) {
     laizi = laiziRank;
     marked = markedCards;
+    hasNibbles = false;
     constexpr uint64_t kOnes = 0x0001000100010001ull;
     constexpr uint64_t kHigh = 0x8000800080008000ull;
     // A field is a count of at most 64; adding 0x7FFF sets its top bit exactly when it is not 0.
@@ -63,7 +65,20 @@ void PokerShape::readRankFields(const uint64_t perRank[4], int markedCards, int 
         present |= presentBits(w) << (4 * q);
         at += static_cast<int>((w * kOnes) >> 48);
     }
-    n = at;
+    finishCounts(present, at);
+}
+
+void PokerShape::readRankNibbles(uint64_t perRank, unsigned present, int cards, int markedCards, int laiziRank) {
+    laizi = laiziRank;
+    marked = markedCards;
+    for (int r = 0; r < 16; ++r) cnt[r] = static_cast<int>((perRank >> (4 * r)) & 15);
+    finishCounts(present, cards);
+    rankNibbles = laizi != 0 ? perRank & ~(0xFull << (4 * (laizi & 15))) : perRank;
+    hasNibbles = true;
+}
+
+void PokerShape::finishCounts(unsigned present, int cards) {
+    n = cards;
     wild = 0;
     unsigned naturals = present;
     if (laizi != 0) {
@@ -354,6 +369,11 @@ kWeightValue PokerShape::checkSanShun(int w) const {
 
 bool PokerShape::naturalsAtMost(int per) const {
     // Asked only when no natural 2 or joker is present.
+    if (hasNibbles) {
+        // A field of c at most four reaches 8 with 7 - per added exactly when c is above per.
+        const uint64_t ranks = rankNibbles & 0x000FFFFFFFFFFFFFull;
+        return ((ranks + static_cast<uint64_t>(7 - per) * 0x0001111111111111ull) & 0x0008888888888888ull) == 0;
+    }
     for (int r = 0; r <= 12; ++r)
         if (cnt[r] > per) return false;
     return true;
@@ -379,6 +399,23 @@ constexpr uint64_t kFieldTops = kFieldOnes << 4;
 constexpr uint64_t kWindowOf[kMostTriplesInFields + 1] = {
     0, fieldOnes(1), fieldOnes(2), fieldOnes(3), fieldOnes(4), fieldOnes(5)};
 
+// Where the fields of 4-bit rank fields stand once the higher steps of the spread to 5-bit
+// fields are done, for the fields that move by `by` next.
+constexpr uint64_t spreadMask(int by) {
+    uint64_t m = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (!(i & by)) continue;
+        const int at = 4 * i + (i & ~(2 * by - 1) & 15);
+        m |= 0xFull << at;
+    }
+    return m;
+}
+
+constexpr uint64_t kSpreadBy8 = spreadMask(8);
+constexpr uint64_t kSpreadBy4 = spreadMask(4);
+constexpr uint64_t kSpreadBy2 = spreadMask(2);
+constexpr uint64_t kSpreadBy1 = spreadMask(1);
+
 // The top bits of the fields whose window of k ranks (the rank and the k - 1 below it) sums to
 // at most most; only windows lying wholly within the 3 .. ace.
 uint64_t windowsAtMost(uint64_t fields, int k, int most) {
@@ -402,6 +439,20 @@ inline int topRank(uint64_t bits) { return (63 - __builtin_clzll(bits) - 4) / 5 
 void PokerShape::planeFields(uint64_t& shortfall, uint64_t& fours) const {
     // Looked up by the count clamped to four, so that no rank costs a branch.
     static constexpr unsigned char kShortOf[5] = {3, 2, 1, 0, 0};
+    if (hasNibbles) {
+        // Per rank 3 - c, or 4 for a four (c is at most four here), moved from 4-bit fields to
+        // 5-bit ones: field i shifts by i, done by the bits of i from the highest.
+        constexpr uint64_t kNibbleOnes = 0x1111111111111111ull;
+        const uint64_t fourNibbles = (rankNibbles >> 2) & kNibbleOnes;
+        uint64_t x = (((3 * kNibbleOnes + 5 * fourNibbles) - rankNibbles) >> 4) & 0xFFFFFFFFFFFFull;
+        x = (x & ~kSpreadBy8) | ((x & kSpreadBy8) << 8);
+        x = (x & ~kSpreadBy4) | ((x & kSpreadBy4) << 4);
+        x = (x & ~kSpreadBy2) | ((x & kSpreadBy2) << 2);
+        x = (x & ~kSpreadBy1) | ((x & kSpreadBy1) << 1);
+        fours = (x >> 2) & kFieldOnes;
+        shortfall = x & (3 * kFieldOnes);
+        return;
+    }
     shortfall = fours = 0;
     for (int r = 1; r <= 12; ++r) {
         const unsigned c = std::min(static_cast<unsigned>(cnt[r]), 4u);
@@ -541,21 +592,23 @@ kWeightValue PokerShape::classify(int w) const {
     }
     if (n == 6 && (v = checkFourWithOneOne(w)).isValid()) return v;
     if (n >= 8) {
-        const bool one = n % 4 == 0 && n / 4 <= 12;
-        const bool two = n > 9 && n % 5 == 0 && n / 5 <= 12 && cnt[14] == 0 && cnt[15] == 0;
+        const int fourths = static_cast<int>(static_cast<unsigned>(n) / 4u);
+        const int fifths = static_cast<int>(static_cast<unsigned>(n) / 5u);
+        const bool one = n % 4 == 0 && fourths <= 12;
+        const bool two = n > 9 && fifths * 5 == n && fifths <= 12 && cnt[14] == 0 && cnt[15] == 0;
         if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) {
             // The planes of both kinds read the same fields; twenty cards ask for both.
             uint64_t shortFields, fourFields;
             planeFields(shortFields, fourFields);
             if (one) {
-                if (n / 4 <= kMostTriplesInFields) {
-                    const uint64_t fit = windowsAtMost(shortFields, n / 4, w);
+                if (fourths <= kMostTriplesInFields) {
+                    const uint64_t fit = windowsAtMost(shortFields, fourths, w);
                     if (fit) return {10, topRank(fit), n};
                 } else if ((v = feijiWithOne(w, shortFields)).isValid()) {
                     return v;
                 }
             }
-            if (two && planeCandidates(shortFields, fourFields, n / 5, w) != 0 &&
+            if (two && planeCandidates(shortFields, fourFields, fifths, w) != 0 &&
                 (v = feijiWithTwo(w, shortFields, fourFields)).isValid())
                 return v;
         } else {

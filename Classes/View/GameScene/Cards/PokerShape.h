@@ -17,6 +17,9 @@ public:
     // The same for a list sorted ascending, given as its cards per rank (wildcards included) in
     // 16-bit fields, rank r in word r / 4, and the number of marked cards.
     void readRankFields(const uint64_t perRank[4], int markedCards, int laizi);
+    // The same with the cards per rank in 4-bit fields (rank r in bits 4r..4r+3), the ranks
+    // present as bits and the number of cards.
+    void readRankNibbles(uint64_t perRank, unsigned present, int cards, int markedCards, int laizi);
 
     // A trial set given as counts, read as if sorted ascending: call clear, add the naturals,
     // then finish with the number of wildcards put in.
@@ -58,9 +61,14 @@ public:
     // Largest group of equal natural ranks, then the largest among the rest, and again. Only the
     // recognisers of up to eight cards look at them, so for more cards they are left at 0.
     int g, gr, s, sr, t, tr;
+    // The natural cards per rank in 4-bit fields as well, when the reader had them (at most
+    // four a rank then); the planes read them in a few word operations.
+    uint64_t rankNibbles;
+    bool hasNibbles;
     static constexpr int kMostCardsWithGroups = 8;
 
 private:
+    void finishCounts(unsigned present, int cards);
     void finishRanks();
     void finishGroups();
     // No natural rank up to the ace holds more than per cards.

@@ -26,6 +26,55 @@ inline uint64_t bitsPerField16(uint64_t x) {
     return (x + (x >> 8)) & 0x00FF00FF00FF00FFull;
 }
 
+// What the mask sort learns of a list on the way: the cards per rank in 4-bit fields, the ranks
+// present and the number of cards.
+struct MaskCounts {
+    uint64_t perRank;
+    unsigned ranks;
+    int cards;
+};
+
+// The order of the rules in one pass for the lists of real hands: each card sets its place in a
+// 64-bit mask (PokerObject::getMaskPlace), and the set bits read back in order are the sorted
+// list. Every slot is written, which costs less than asking which ones change. Returns false,
+// having written nothing, when two cards share a place or a rank mixes marked and unmarked cards;
+// the full sort orders those.
+template <bool ascending>
+inline bool maskSort(CardList& cards, MaskCounts* counts) {
+    const size_t size = cards.size();
+    PokerObject** const slots = cards.data();
+    PokerObject* byPlace[64];
+    uint64_t mask = 0;
+    unsigned sides = 0;
+    size_t nulls = 0;
+    for (size_t i = 0; i < size; ++i) {
+        PokerObject* p = slots[i];
+        if (!p) {
+            ++nulls;
+            continue;
+        }
+        const unsigned place = static_cast<unsigned>(ascending ? p->getMaskPlace() : p->getMaskPlace() ^ 0x3C);
+        mask |= 1ull << place;
+        byPlace[place] = p;
+        sides |= p->getRankSideBit();
+    }
+    // Cards per place in 4-bit fields, then the bits set in all: a card short means two shared a place.
+    uint64_t c = mask - ((mask >> 1) & 0x5555555555555555ull);
+    c = (c & 0x3333333333333333ull) + ((c >> 2) & 0x3333333333333333ull);
+    const uint64_t bytes = (c + (c >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    const size_t n = static_cast<size_t>((bytes * 0x0101010101010101ull) >> 56);
+    if (n + nulls != size || (sides & (sides >> 16) & 0xFFFFu) != 0) return false;
+    PokerObject** out = slots;
+    for (uint64_t x = mask; x; x &= x - 1) *out++ = byPlace[__builtin_ctzll(x)];
+    for (size_t i = n; i < size; ++i) slots[i] = nullptr;
+    if (counts) {
+        counts->perRank = c;
+        counts->ranks = (sides | (sides >> 16)) & 0xFFFFu;
+        counts->cards = static_cast<int>(n);
+    }
+    return true;
+}
+
 // Rank order with the higher suit byte first among equal ranks; nulls go last; equal cards keep
 // their order. The key of a card (rank, then 15 - suit) is one of 256 bits: when no two cards
 // share a key, as in any real hand, setting the bits and reading them back in order is the whole
@@ -117,9 +166,10 @@ void longSort(CardList& cards, bool ascending) {
 
 void sortCards(CardList& cards, bool ascending) {
     if (cards.size() < 2) return;
-    if (cards.size() <= kSortOnStack)
-        ascending ? countingSort<true>(cards) : countingSort<false>(cards);
-    else
+    if (cards.size() <= kSortOnStack) {
+        if (ascending ? !maskSort<true>(cards, nullptr) : !maskSort<false>(cards, nullptr))
+            ascending ? countingSort<true>(cards) : countingSort<false>(cards);
+    } else
         longSort(cards, ascending);
 }
 
@@ -164,13 +214,18 @@ void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
         shape.readList(&cards, laizi);
         return;
     }
+    MaskCounts counts;
+    const bool byMask = maskSort<true>(cards, &counts);
     uint64_t perRank[4];
-    countingSort<true>(cards, perRank);
+    if (!byMask) countingSort<true>(cards, perRank);
     // Only a four looks at the marks: a four completed by marked copies is a soft bomb.
     int marked = 0;
     if (cards.size() >= 4 && cards[3] && (cards.size() == 4 || !cards[4]))
         for (int i = 0; i < 4; ++i) marked += (cards[i]->getPokerColor() & 8) != 0;
-    shape.readRankFields(perRank, marked, laizi);
+    if (byMask)
+        shape.readRankNibbles(counts.perRank, counts.ranks, counts.cards, marked, laizi);
+    else
+        shape.readRankFields(perRank, marked, laizi);
 }
 
 // A wildcard's substitute: the wildcard's own suit with the rank it stands for, marked. It may

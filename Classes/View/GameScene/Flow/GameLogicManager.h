@@ -196,6 +196,7 @@ public:
     // --- resume ---
     void ProcessResumeGame(GameStartData* start);
     void ProcessMatchResume(GameStartData* start);
+    void resumeClockAndMultiples(GameStartData* start, int status, int base);
 
     // --- leaving ---
     void TopMenuReturnCallback(eng::Ref* sender = nullptr);

@@ -191,6 +191,30 @@ void GameLogicManager::restoreLastPlay(GameStartData* start, bool wildcards) {
     PokerUtil::DeletePokerVectory(&counted);
 }
 
+// The clocks, the base and the multiples of a resumed hand, ordinary or match alike.
+void GameLogicManager::resumeClockAndMultiples(GameStartData* start, int status, int base) {
+    m_StepTime = start->getPlayTimeOut();
+    m_JiaBeiTime = start->getDoubleTime() < 0 ? m_StepTime : start->getDoubleTime();
+    if (status == 3)
+        showClockByUserId(-1, false, false);
+    else
+        showClockByUserId(start->getNextPlayUserID(), false, false);
+    m_CurRoomBase = base;
+    showRoomBaseTx();
+    const std::vector<int>& ids = start->getPlayerIds();
+    const std::vector<int>& fans = start->getFan();
+    for (size_t i = 0; i < ids.size() && i < fans.size() && int(i) < start->getPlayerCount(); ++i) {
+        if (ids[i] == ownId())
+            m_Multiple = fans[i];
+        else if (ids[i] == m_LeftUserId && leftSeat())
+            leftSeat()->setPlayMultile(fans[i]);
+        else if (ids[i] == m_RightUserId && rightSeat())
+            rightSeat()->setPlayMultile(fans[i]);
+    }
+    if (RoomInfo* bar = m_pUIgameScene->getRoomInfo()) bar->updateMultiple(m_Multiple);
+    m_pUIgameScene->setSubstituteEnable(true);
+}
+
 void GameLogicManager::ProcessResumeGame(GameStartData* start) {
     if (!start || !m_pUIgameScene || !m_pUIGamePlayerLayer || !m_pUIMyCardLayer) return;
     m_IsGameOver = false;
@@ -294,26 +318,7 @@ void GameLogicManager::ProcessResumeGame(GameStartData* start) {
             updateMyLaiZiCards();
         }
     }
-    m_StepTime = start->getPlayTimeOut();
-    m_JiaBeiTime = start->getDoubleTime() < 0 ? m_StepTime : start->getDoubleTime();
-    if (status == 3)
-        showClockByUserId(-1, false, false);
-    else
-        showClockByUserId(start->getNextPlayUserID(), false, false);
-    m_CurRoomBase = start->getFortuneBase();
-    showRoomBaseTx();
-    const std::vector<int>& ids = start->getPlayerIds();
-    const std::vector<int>& fans = start->getFan();
-    for (size_t i = 0; i < ids.size() && i < fans.size() && int(i) < start->getPlayerCount(); ++i) {
-        if (ids[i] == ownId())
-            m_Multiple = fans[i];
-        else if (ids[i] == m_LeftUserId && leftSeat())
-            leftSeat()->setPlayMultile(fans[i]);
-        else if (ids[i] == m_RightUserId && rightSeat())
-            rightSeat()->setPlayMultile(fans[i]);
-    }
-    if (RoomInfo* bar = m_pUIgameScene->getRoomInfo()) bar->updateMultiple(m_Multiple);
-    m_pUIgameScene->setSubstituteEnable(true);
+    resumeClockAndMultiples(start, status, start->getFortuneBase());
     if (m_CurRoomType == 3) m_pUIGamePlayerLayer->updateKnockStatus();
     if (isWildcardRoom()) setLaiziNumber(start->getLaizi());
 }
@@ -397,26 +402,7 @@ void GameLogicManager::ProcessMatchResume(GameStartData* start) {
         m_pUIGamePlayerLayer->setPlayerRole(getPlaySite(m_LandLordId));
         if (ownIsLandlord()) m_pUIMyCardLayer->setIsLord(true);
     }
-    m_StepTime = start->getPlayTimeOut();
-    m_JiaBeiTime = start->getDoubleTime() < 0 ? m_StepTime : start->getDoubleTime();
-    if (status == 3)
-        showClockByUserId(-1, false, false);
-    else
-        showClockByUserId(start->getNextPlayUserID(), false, false);
-    m_CurRoomBase = start->getMatchScoreBase();
-    showRoomBaseTx();
-    const std::vector<int>& ids = start->getPlayerIds();
-    const std::vector<int>& fans = start->getFan();
-    for (size_t i = 0; i < ids.size() && i < fans.size() && int(i) < start->getPlayerCount(); ++i) {
-        if (ids[i] == ownId())
-            m_Multiple = fans[i];
-        else if (ids[i] == m_LeftUserId && leftSeat())
-            leftSeat()->setPlayMultile(fans[i]);
-        else if (ids[i] == m_RightUserId && rightSeat())
-            rightSeat()->setPlayMultile(fans[i]);
-    }
-    if (RoomInfo* bar = m_pUIgameScene->getRoomInfo()) bar->updateMultiple(m_Multiple);
-    m_pUIgameScene->setSubstituteEnable(true);
+    resumeClockAndMultiples(start, status, start->getMatchScoreBase());
 }
 
 // ---------------------------------------------------------------- leaving

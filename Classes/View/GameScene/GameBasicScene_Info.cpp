@@ -1,0 +1,202 @@
+// The table's readers of the private room's notices and of the players' information.
+#include <string>
+#include <vector>
+#include "BaseCore/FlashMsgLayer.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/EnterRoomNotifyStruct.h"
+#include "Control/Data/GameInfoData.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Room/LobbyInviteRecordLayer.h"
+#include "base/Console.h"
+
+namespace {
+
+SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+
+std::string readText(SocketClient* s) {
+    const char* t = s->ReadString();
+    return t ? std::string(t) : std::string();
+}
+
+}  // namespace
+
+void GameBasicScene::parseEnterRoomNotify() {
+    SocketClient* s = sock();
+    if (!s) return;
+    EnterRoomNotifyStruct r;
+    r.GamezoneID = s->ReadInt();
+    r.RoomID = s->ReadInt();
+    r.SeatID = s->ReadChar();
+    r.UserID = s->ReadInt();
+    r.UserType = s->ReadChar();
+    r.UserName = readText(s);
+    r.Vip = s->ReadChar();
+    r.IconID = s->ReadInt();
+    r.IconFrameID = s->ReadInt();
+    r.gamecash = readText(s);
+    r.winPercent = readText(s);
+    r.totalPlay = s->ReadInt();
+    r.title = readText(s);
+    r.region = readText(s);
+    r.status = s->ReadChar();
+    r.invitePoints = s->ReadInt();
+    r.officeGrade = s->ReadShort();
+    r.officeLevel = s->ReadChar();
+    // Eight further numbers and a further text the table carries but does not use.
+    s->ReadShort();
+    for (int i = 0; i < 7; ++i) s->ReadInt();
+    r.backGround = readText(s);
+    r.iconShowPic = readText(s);
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: enter-room notice shorter than its fields, dropped");
+        return;
+    }
+    eng::log(
+        "parseEnterRoomNotify zone %d room %d seat %d user %d type %d name %s vip %d icon %d frame %d cash %s "
+        "win %s played %d title %s region %s status %d",
+        r.GamezoneID, r.RoomID, r.SeatID, r.UserID, r.UserType, r.UserName.c_str(), r.Vip, r.IconID, r.IconFrameID,
+        r.gamecash.c_str(), r.winPercent.c_str(), r.totalPlay, r.title.c_str(), r.region.c_str(), int(r.status));
+    eng::log("parseEnterRoomNotify office grade %d level %d", r.officeGrade, r.officeLevel);
+    m_lastEnterRoomNotify = r;
+    if (GamePlayerLayer* seats = GameLogicManager::getInstance()->getpUIGamePlayerLayer()) seats->onInviteUserEnter(r);
+}
+
+void GameBasicScene::parseGameUserGameInfo() {
+    SocketClient* s = sock();
+    if (!s) return;
+    const int userId = s->ReadInt();
+    const int gameId = s->ReadInt();
+    const int playType = s->ReadShort();
+    const int point = s->ReadInt();
+    const std::string title = readText(s);
+    const std::string winPercent = readText(s);
+    const int totalWin = s->ReadInt();
+    const int totalPlay = s->ReadInt();
+    const std::string threePoint = readText(s);
+    const std::string threeTitle = readText(s);
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: game record shorter than its fields, dropped");
+        return;
+    }
+    // Nothing at the table shows this older record.
+    eng::log(
+        " LobbyScene::parseGameUserGameInfo---------UserID=%d, GameID=%d, PlayType=%d, Point=%d, Title=%s, "
+        "WinPercent=%s, TotalWin=%d, TotalPlay=%d, ThreePoint=%s, ThreePoint=%s",
+        userId, gameId, playType, point, title.c_str(), winPercent.c_str(), totalWin, totalPlay, threePoint.c_str(),
+        threeTitle.c_str());
+}
+
+void GameBasicScene::parseGameUserGameInfoNew() {
+    SocketClient* s = sock();
+    if (!s) return;
+    GameInfoData* info = eng::createAutoreleased<GameInfoData>();
+    if (!info) return;
+    info->setUserID(s->ReadInt());
+    info->setGameID(s->ReadInt());
+    info->setWinPercent(readText(s));
+    info->setTotalWin(s->ReadInt());
+    info->setTotalPlay(s->ReadInt());
+    info->setKeepWin(s->ReadShort());
+    info->setMaxFan(s->ReadInt());
+    info->setMaxWinCash(readText(s));
+    info->setCharm(s->ReadInt());
+    info->setDailyWinTop(s->ReadInt());
+    info->setQuarterWinTop(s->ReadInt());
+    info->setOfficeGradeTop(s->ReadInt());
+    info->setWealthTop(s->ReadInt());
+    info->setVipTop(s->ReadInt());
+    info->setCharmTop(s->ReadInt());
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: game record shorter than its fields, dropped");
+        return;
+    }
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(kTableUserInfo)) profile->refreshUserGameInfo(info);
+}
+
+void GameBasicScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("2"); }
+
+// The hand history of the private room, players and each hand's entries in seat order (own,
+// right, left). While the series runs it opens at once; after its end it waits for the result's
+// hand-history button.
+void GameBasicScene::parseRoomPlayList() {
+    SocketClient* s = sock();
+    if (!s) return;
+    GameLogicManager* lm = GameLogicManager::getInstance();
+    const int own = UserData::getInstance()->getUserID();
+    const int right = lm->getRightUserId();
+    const int left = lm->getLeftUserId();
+    RoomPlayListStruct r;
+    r.GamezoneID = s->ReadInt();
+    r.RoomID = s->ReadInt();
+    r.TimeStr = readText(s);
+    r.RoomInfoStr = readText(s);
+    const int users = s->ReadShort();
+    eng::log("parseRoomPlayList zone %d room %d time %s users %d", r.GamezoneID, r.RoomID, r.TimeStr.c_str(), users);
+    // An entry of a player is at least an id, an empty name and a total; of a hand two ids and a count.
+    if (users > 0 && !s->CheckCount(users, 10)) {
+        eng::log("GameBasicScene: hand history announces %d players, more than its frame holds", users);
+        return;
+    }
+    for (int i = 0; i < users; ++i) {
+        const int id = s->ReadInt();
+        const std::string nick = readText(s);
+        const int total = s->ReadInt();
+        eng::log("parseRoomPlayList user %d total %d", id, total);
+        const long at = long(RoomPlayListStruct::seatPosition(r.UserID, id, own, right, left));
+        r.UserID.insert(r.UserID.begin() + at, id);
+        r.NickName.insert(r.NickName.begin() + at, nick);
+        r.TScore.insert(r.TScore.begin() + at, total);
+    }
+    r.UserCount = int(r.UserID.size());
+    const int hands = s->ReadShort();
+    eng::log("parseRoomPlayList hands %d", hands);
+    if (hands > 0 && !s->CheckCount(hands, 10)) {
+        eng::log("GameBasicScene: hand history announces %d hands, more than its frame holds", hands);
+        return;
+    }
+    for (int h = 0; h < hands && !s->IsFrameOverrun(); ++h) {
+        r.PlayId.push_back(s->ReadInt());
+        r.FirstPlayerID.push_back(s->ReadInt());
+        const int entries = s->ReadShort();
+        eng::log("parseRoomPlayList hand %d first %d entries %d", r.PlayId.back(), r.FirstPlayerID.back(), entries);
+        if (entries > 0 && !s->CheckCount(entries, 8)) {
+            eng::log("GameBasicScene: hand history announces %d entries of a hand, more than its frame holds", entries);
+            return;
+        }
+        const int n = entries > 0 ? entries : 0;
+        r.count.push_back(n);
+        std::vector<int> ids, scores;
+        for (int k = 0; k < n; ++k) {
+            const int id = s->ReadInt();
+            const int score = s->ReadInt();
+            eng::log("parseRoomPlayList entry %d score %d", id, score);
+            const long at = long(RoomPlayListStruct::seatPosition(ids, id, own, right, left));
+            ids.insert(ids.begin() + at, id);
+            scores.insert(scores.begin() + at, score);
+        }
+        r.UserId2.push_back(ids);
+        r.Score.push_back(scores);
+    }
+    r.PlayCount = int(r.PlayId.size());
+    if (s->IsFrameOverrun()) {
+        eng::log("GameBasicScene: hand history shorter than its fields, dropped");
+        return;
+    }
+    m_roomPlayList = r;
+    if (!lm->getIsInviteFightOver()) showInviteRecordView();
+}
+
+void GameBasicScene::showInviteRecordView() {
+    GameLogicManager* lm = GameLogicManager::getInstance();
+    lm->closeFrontGlobalUI();
+    LobbyInviteRecordLayer* window = LobbyInviteRecordLayer::createWithData(m_roomPlayList);
+    if (!window) return;
+    openGlobalUI(window, kPopupInviteRecord);
+    lm->setpGlobelTag(kPopupInviteRecord);
+}

@@ -1,0 +1,187 @@
+#include "RunWatcher.h"
+#include <cstdarg>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+#include "2d/Scene.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "Screenshots.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/Player.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "base/Configuration.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+
+namespace {
+
+// The quick-start button among the bottom bar's children.
+constexpr int kQuickStartTag = 34;
+// Seconds the result dialog is given to appear before its picture is taken.
+constexpr double kResultPictureAfter = 1.0;
+constexpr double kPictureTaken = -2;
+
+template <class T>
+T* findBelow(eng::Node* node) {
+    if (!node) return nullptr;
+    if (T* hit = dynamic_cast<T*>(node)) return hit;
+    for (eng::Node* child : node->getChildren()) {
+        if (T* hit = findBelow<T>(child)) return hit;
+    }
+    return nullptr;
+}
+
+bool shownOnScreen(const eng::Node* node) {
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+void tapAt(eng::Node* node) {
+    const eng::Size& size = node->getContentSize();
+    eng::Vec2 point = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, point);
+    events->injectTouchEnded(0, point);
+}
+
+}  // namespace
+
+RunWatcher::RunWatcher(FILE* out, const Options& options) : m_out(out), m_options(options) {}
+
+std::string RunWatcher::className(const eng::Scene* scene) {
+    if (!scene) return "(none)";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*scene).name();
+    free(name);
+    return out;
+}
+
+void RunWatcher::line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vfprintf(m_out, format, args);
+    va_end(args);
+    fputc('\n', m_out);
+    fflush(m_out);
+}
+
+void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
+    line("scene %s (frame %llu)", className(scene).c_str(), frame);
+    m_idle = 0;
+    m_inLobby = dynamic_cast<LobbyScene*>(scene) ? 0 : -1;
+    m_nextTap = m_options.lobbySettle;
+    m_resultShown = false;
+    m_resultAge = -1;
+}
+
+void RunWatcher::frameDone(float dt) {
+    m_idle += dt;
+    watchConnection();
+    watchLogOn();
+    watchLobby(dt);
+    watchHand(dt);
+}
+
+void RunWatcher::watchConnection() {
+    ZQNetWorkManager* net = ZQNetWorkManager::peekInstance();
+    SocketClient* socket = net ? net->getCurSocket() : nullptr;
+    int state = 0;
+    if (socket && socket->IsConnectPending())
+        state = 1;
+    else if (socket && socket->IsConnect())
+        state = net->isHandshakeAnswered() ? 3 : 2;
+    if (state == m_connection) return;
+    eng::Configuration* config = eng::Configuration::getInstance();
+    m_address = config->getString("vexel.tavin.socketip", "") + ":" +
+                std::to_string(config->getInt("vexel.tavin.socketport", 0));
+    int was = m_connection;
+    m_connection = state;
+    if (state >= 2 && was < 2) line("connected to %s", m_address.c_str());
+    if (state == 1 && !m_failureShown) {
+        line("connecting to %s", m_address.c_str());
+    } else if (state == 3) {
+        line("handshake answered by %s", m_address.c_str());
+        m_failureShown = false;
+    } else if (state == 0 && was >= 2) {
+        std::string why = socket ? socket->GetLastError() : std::string();
+        line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
+    } else if (state == 0 && was == 1) {
+        // One line for the first failure; the client keeps trying at its own pace.
+        if (!m_failureShown) {
+            std::string why = socket ? socket->GetLastError() : std::string();
+            line("cannot connect to %s%s%s; still trying", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
+            m_failureShown = true;
+        }
+    }
+}
+
+void RunWatcher::watchLogOn() {
+    UserData* user = UserData::getInstance();
+    int id = user->getUserID();
+    if (id == m_userId) return;
+    m_userId = id;
+    if (id != 0) line("logged on as %d, gold %s", id, user->getGameGold().c_str());
+}
+
+void RunWatcher::watchLobby(float dt) {
+    if (m_inLobby < 0 || handsDone()) return;
+    m_inLobby += dt;
+    if (m_inLobby < m_nextTap) return;
+    m_nextTap = m_inLobby + m_options.lobbyRetry;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    BottomBarLayer* bar = findBelow<BottomBarLayer>(scene);
+    eng::Node* button = bar ? bar->getChildByTag(kQuickStartTag) : nullptr;
+    if (!button || !shownOnScreen(button)) {
+        if (m_taps == 0 && m_nextTap - m_options.lobbyRetry <= m_options.lobbySettle)
+            line("the lobby shows no quick-start button");
+        return;
+    }
+    ++m_taps;
+    line("tapping quick start");
+    tapAt(button);
+}
+
+void RunWatcher::watchHand(float dt) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    GameOverLayer* result = findBelow<GameOverLayer>(scene);
+    if (!result || result->isMatchResult()) {
+        // The dialog of a hand goes before the next hand starts: the next one found is a new hand.
+        m_resultShown = false;
+        m_resultAge = -1;
+        return;
+    }
+    if (!m_resultShown && shownOnScreen(result)) {
+        m_resultShown = true;
+        m_resultAge = m_options.handScreenshots ? 0 : -1;
+        ++m_hands;
+        m_idle = 0;
+        // The own seat shows the role played and the balance the hand ended with.
+        GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
+        bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
+        int score = result->getShowScore();
+        bool won = score > 0;
+        std::string balance = own ? own->getEnterCash() : UserData::getInstance()->getGameGold();
+        line("hand %ld: %s won (you played %s), score %+d, balance %s", m_hands,
+             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", score,
+             balance.c_str());
+        return;
+    }
+    if (m_resultAge == kPictureTaken) {
+        // The picture is written after the draw of the frame that followed.
+        m_resultAge = -1;
+    } else if (m_resultAge >= 0) {
+        m_resultAge += dt;
+        if (m_resultAge >= kResultPictureAfter) {
+            m_resultAge = kPictureTaken;
+            char name[48];
+            snprintf(name, sizeof name, "hand-%03ld-result.png", m_hands);
+            takeScreenshot(name, "hand " + std::to_string(m_hands) + " result");
+        }
+    }
+}

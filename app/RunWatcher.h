@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
+
+// Watches a run of the game from outside, as a person at the screen would: the running scene, the
+// state of the connection, the player's data after log-on and after each hand, and what the node
+// tree shows. In the lobby it taps the bottom bar's quick-start button once the lobby has settled.
+// It prints one line per event on `out` and tells the program when the hands asked for are played.
+class RunWatcher {
+public:
+    struct Options {
+        long hands = 3;
+        // Seconds the lobby is left to settle before the quick start is tapped, and between taps
+        // while the lobby stays.
+        double lobbySettle = 2.0;
+        double lobbyRetry = 15.0;
+        // A picture of each hand's result (with --screenshots).
+        bool handScreenshots = false;
+    };
+
+    RunWatcher(FILE* out, const Options& options);
+
+    void sceneChanged(eng::Scene* scene, unsigned long long frame);
+    // After every frame, with its time step.
+    void frameDone(float dt);
+
+    long handsPlayed() const { return m_hands; }
+    bool handsDone() const { return m_hands >= m_options.hands; }
+    // The hands are played and the last result's picture, if any, is taken.
+    bool finished() const { return handsDone() && m_resultAge == -1; }
+    long quickStartTaps() const { return m_taps; }
+    // Seconds of frame time since the last scene change or hand result.
+    double idleSeconds() const { return m_idle; }
+
+    // The scene's class as the program prints it.
+    static std::string className(const eng::Scene* scene);
+
+private:
+    void watchConnection();
+    void watchLogOn();
+    void watchLobby(float dt);
+    void watchHand(float dt);
+    void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    FILE* m_out;
+    Options m_options;
+    std::string m_address;
+    int m_connection = 0;  // 0 none, 1 connecting, 2 connected, 3 handshake answered
+    bool m_failureShown = false;
+    int m_userId = 0;
+    double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere
+    double m_nextTap = 0;
+    long m_taps = 0;
+    long m_hands = 0;
+    bool m_resultShown = false;
+    double m_resultAge = -1;
+    double m_idle = 0;
+};
