@@ -697,25 +697,25 @@ void Server::onEnterGame(Conn& c, Reader& r) {
         root(c, msgType(6, 1, 4), 1, "没有进行中的牌局", 0);
         return;
     }
-    const RoomSpec* spec = room(zone);
-    if (!spec) {
+    const RoomSpec* roomDef = room(zone);
+    if (!roomDef) {
         root(c, msgType(6, 1, 4), 1, "房间不存在", 0);
         return;
     }
     // The server refuses what the client should have refused, with its reason.
-    if (locked(*spec, a)) {
+    if (locked(*roomDef, a)) {
         root(c, msgType(6, 1, 4), 1, "房间未解锁", 0);
         return;
     }
-    if (spec->levelMax != 0 && a.level > spec->levelMax) {
+    if (roomDef->levelMax != 0 && a.level > roomDef->levelMax) {
         root(c, msgType(6, 1, 4), 2, "等级过高，请选择其他房间", 0);
         return;
     }
-    if (a.gold < spec->enterGold) {
+    if (a.gold < roomDef->enterGold) {
         root(c, msgType(6, 1, 4), 3, "金币不足", 0);
         return;
     }
-    Table* t = seatAtRoom(a, *spec);
+    Table* t = seatAtRoom(a, *roomDef);
     log("user " + std::to_string(a.userId) + " sits down in room " + std::to_string(zone));
     t->startHand(now);
 }
@@ -734,8 +734,8 @@ void Server::dealAgain(Conn& c, int answered) {
         startPrivateIfReady(p);
         return;
     }
-    const RoomSpec* spec = room(t->room().zoneId);
-    if (spec && a.gold < spec->enterGold) {
+    const RoomSpec* roomDef = room(t->room().zoneId);
+    if (roomDef && a.gold < roomDef->enterGold) {
         root(c, answered, 1, "金币不足，无法继续", 0);
         return;
     }
