@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <arpa/inet.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <typeinfo>
 #include <vector>
 #include "AppStart.h"
 #include "Clock.h"
 #include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "DesktopHost.h"
 #include "HostRegistry.h"
@@ -72,6 +77,24 @@ uint64_t seedWithBomb() {
         }
     }
     return 0;
+}
+
+// Shuts the server's end of every connection a client has made to `port`, as a network that fails
+// between them would; the listening socket stays.
+int cutConnectionsTo(uint16_t port) {
+    int cut = 0;
+    for (int fd = 0; fd < 4096; ++fd) {
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+        sockaddr_in local{}, peer{};
+        socklen_t length = sizeof(local);
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET) continue;
+        length = sizeof(peer);
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        if (ntohs(local.sin_port) != port) continue;
+        if (shutdown(fd, SHUT_RDWR) == 0) ++cut;
+    }
+    return cut;
 }
 
 // The whole system started through its start entry, as the desktop program starts it, against the
@@ -207,6 +230,40 @@ TEST_F(EndToEndBomb, AHandWithABombIsShownAndTheLeaveRoadReturnsToTheLobby) {
     ASSERT_TRUE(runUntil([this] { return running<LobbyScene>() != nullptr; }, 15.f));
     EXPECT_EQ(UserData::getInstance()->getGameGold(), balance);
     EXPECT_FALSE(serverLogged("refused"));
+}
+
+TEST_F(EndToEndPlays, AConnectionCutMidHandIsMadeAgainAndTheSameHandPlaysOnToItsResult) {
+    startGame();
+    ASSERT_TRUE(runUntil([this] { return running<LobbyScene>() != nullptr; }, 10.f));
+    runUntil([] { return false; }, 2.f);
+    BottomBarLayer* bar = findBelow<BottomBarLayer>(director()->getRunningScene());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(test::tapNode(bar->getChildByTag(34)));
+    ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 15.f));
+    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
+    ASSERT_TRUE(runUntil([&] { return global->getCurPlayId() != 0; }, 15.f));
+    const int playId = global->getCurPlayId();
+    runUntil([] { return false; }, 4.f);  // into the bidding or the play
+    ASSERT_EQ(findBelow<GameOverLayer>(director()->getRunningScene()), nullptr);
+
+    ASSERT_EQ(cutConnectionsTo(server->port()), 1);
+    ASSERT_TRUE(runUntil([this] { return serverLogged(" closed: "); }, 2.f));
+    ASSERT_TRUE(runUntil([this] { return serverLogged("re-connection of"); }, 20.f));
+    EXPECT_TRUE(serverLogged("accepted"));
+    EXPECT_FALSE(serverLogged("refused"));
+    EXPECT_EQ(server->clientCount(), 1u);
+
+    // The resumed hand is the one that was cut, and it plays on to its result at the same table.
+    GameOverLayer* result = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            result = findBelow<GameOverLayer>(director()->getRunningScene());
+            return result && shownOnScreen(result);
+        },
+        120.f));
+    EXPECT_EQ(global->getCurPlayId(), playId);
+    EXPECT_NE(running<GameBasicScene>(), nullptr);
+    EXPECT_NE(result->getShowScore(), 0);
 }
 
 }  // namespace
