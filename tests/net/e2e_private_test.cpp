@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <typeinfo>
 #include <vector>
-#include "../../server/tests/TestClient.cpp"
 #include "AppStart.h"
 #include "Clock.h"
 #include "Control/Data/UserData.h"
@@ -23,6 +22,7 @@
 #include "Rules.h"
 #include "Server.h"
 #include "Table.h"
+#include "TestClient.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"

@@ -234,7 +234,8 @@ void GameOverLayer::showThis() {
 void GameOverLayer::onDelayActionEnd() {
     const int type = GameLogicManager::getInstance()->getCurRoomType();
     if ((type == 1 || type == 3) && eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
-        GameSoundManager::getInstance()->playEffectWithKey(m_BeanChange == 1 ? "win" : "fail");
+        if (GameSoundManager* sound = GameSoundManager::getInstance())
+            sound->playEffectWithKey(m_BeanChange == 1 ? "win" : "fail");
     setVisible(true);
     if (GameBasicScene* scene = GameLogicManager::getInstance()->getpUIgameScene()) scene->startGameOverTime();
 }

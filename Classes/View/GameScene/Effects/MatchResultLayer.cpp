@@ -179,7 +179,8 @@ void MatchResultLayer::createView(MatchPerformance* data) {
 
 void MatchResultLayer::showView() {
     if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
-        GameSoundManager::getInstance()->playEffectWithKey(isWin ? "pk_Winning" : "pk_Elimination");
+        if (GameSoundManager* sound = GameSoundManager::getInstance())
+            sound->playEffectWithKey(isWin ? "pk_Winning" : "pk_Elimination");
     GameLogicManager::getInstance()->setpGlobelTag(153);
     if (!getFrameTouchListener() || !getFrameTouchListener()->isRegistered()) {
         addSwallowingTouchListener(this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); });

@@ -275,7 +275,7 @@ void GamePlayerLayer::showMinPaiResult(std::vector<PokerObject*>* cards, int sit
         if (m_pOweMingPaiSprite) m_pOweMingPaiSprite->setVisible(true);
     }
     if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
-        GameSoundManager::getInstance()->playEffectWithKey("animation_Ming");
+        if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playEffectWithKey("animation_Ming");
 }
 
 void GamePlayerLayer::addPlayerObj(bool left) {

@@ -140,10 +140,11 @@ void GameSetLayer::gameSoundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType 
 
 void GameSetLayer::backgroundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType type) {
     store("bg_music_key", type);
-    if (type == eng::ui::CheckBox::EventType::SELECTED)
-        GameSoundManager::getInstance()->playBackGroundMusic("backGroundMusic");
-    else if (ZQSoundManager::getInstance()->isBackgroundMusicPlaying())
+    if (type == eng::ui::CheckBox::EventType::SELECTED) {
+        if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playBackGroundMusic("backGroundMusic");
+    } else if (ZQSoundManager::getInstance()->isBackgroundMusicPlaying()) {
         ZQSoundManager::getInstance()->stopBackgroundMusic();
+    }
 }
 
 void GameSetLayer::noSoundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType type) { store("sound_key", type); }
