@@ -203,29 +203,6 @@ void GameBasicScene::hideInvitePSWToast() {
     if (eng::Node* share = getChildByTag(kTableShareButton)) share->setVisible(false);
 }
 
-void GameBasicScene::showInvitedNoticeView() {
-    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-    invite->setIsInvitedAtPLaying(false);
-    CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
-        text("g_Game_Invite_Accept"), text("g_Game_Invite_Reject"), text("g_Game_Invite_Notice"), this,
-        zq_press_selector(GameBasicScene::onAcceptInvite), zq_press_selector(GameBasicScene::onRejectInvite));
-    if (!dialog) return;
-    dialog->setPosition(visible().width / 2 - dialog->getContentSize().width / 2,
-                        visible().height / 2 - dialog->getContentSize().height / 2);
-    openGlobalUI(dialog, kPopupInvitation);
-}
-
-void GameBasicScene::onAcceptInvite(eng::Ref*) {
-    closeGlobalUI(kPopupInvitation);
-    logic()->exitGame(nullptr);
-}
-
-void GameBasicScene::onRejectInvite(eng::Ref*) {
-    closeGlobalUI(kPopupInvitation);
-    endGameOverTime();
-    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->setShowGameOverFrame(true);
-}
-
 void GameBasicScene::onInviteFightOver(int reason) {
     removeTag(this, kTableInviteEnd);
     std::string second;
@@ -281,23 +258,11 @@ void GameBasicScene::onRecvJoinInviteFight() {
     seats->updateKnockStatus();
 }
 
-void GameBasicScene::onJoinInviteFight(eng::Ref*) {
-    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->reset(false);
-}
-
 void GameBasicScene::onRecvJoinInviteFailed(std::string reason) {
     removeTag(this, kTableInviteEnd);
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
         addChild(dialog, 1000, kTableInviteEnd);
 }
-
-void GameBasicScene::onRecvBroadInvitedMsg() {
-    // An invitation while a hand runs waits for the hand's end.
-    if (logic()->getGameState() != kGameStateIdle) return;
-    showInvitedNoticeView();
-}
-
-void GameBasicScene::onSendInvitedSuccess() { ZQToast::makeText(text("g_Game_Invite_Send_Success"), 2.0f); }
 
 // ---------------------------------------------------------------- office and task lists
 
@@ -432,4 +397,3 @@ void GameBasicScene::handleFriendPage(int type) {
     }
     parseBuddyList(type);
 }
-
