@@ -148,4 +148,21 @@ TEST_F(TableInvites, AcceptingWhileWaitingInTheOwnPrivateRoomLeavesItFirst) {
     for (const std::string& line : consoleLines()) EXPECT_EQ(line.find("654321"), std::string::npos) << line;
 }
 
+TEST_F(TableInvites, DecliningInAPrivateRoomOrAMatchLeavesTheTable) {
+    for (int roomType : {3, 1}) {
+        enterTable(roomType, 9);
+        if (roomType == 3)
+            logic()->setIsInviteFightOver(true);
+        else
+            logic()->setIsMatchOver(true);
+        invited("amy");
+        ASSERT_EQ(dialogs().size(), 1u) << roomType;
+        clearRequests();
+        logic()->getpUIgameScene()->onRejectInvite(nullptr);
+        EXPECT_EQ(sentOf(kLeaveGame).size(), 1u) << roomType;
+        EXPECT_TRUE(sentOf(kEnterByPassword).empty());
+        step(2);
+    }
+}
+
 }  // namespace
