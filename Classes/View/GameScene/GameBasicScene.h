@@ -160,7 +160,6 @@ public:
     virtual void onRecvJoinInviteFight();
     void onJoinInviteFight(eng::Ref* sender);
     void onRejectInvite(eng::Ref* sender);
-    void onAcceptInvite(eng::Ref* sender);
     void onInviteOverClose(eng::Ref* sender);
     virtual void onRecvJoinInviteFailed(std::string reason);
     virtual void onRecvBroadInvitedMsg();

@@ -86,88 +86,6 @@ void removeTag(eng::Node* parent, int tag) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- match views
-
-void GameBasicScene::showMatchNoticeDlg(std::string title, std::string content) {
-    removeTag(this, kTableMatchNotice);
-    if (eng::Node* notice = makeNotice(title, content, 1030, 468)) addChild(notice, 100, kTableMatchNotice);
-}
-
-void GameBasicScene::showMatchNoticeDlg2(std::string title) {
-    removeTag(this, kTableMatchNotice2);
-    if (eng::Node* notice = makeNotice(title, "", 1030, 300)) addChild(notice, 100, kTableMatchNotice2);
-}
-
-void GameBasicScene::setMatchNoticeContent(std::string content) {
-    removeTag(this, kTableMatchNotice);
-    removeTag(this, kTableMatchNotice2);
-    std::string lines = StringTool::replaceAll(content, "\\n", "\n");
-    if (eng::Node* notice = makeNotice(lines, "", 1030, 468)) addChild(notice, 100, kTableMatchNotice);
-}
-
-void GameBasicScene::hideMatchNoticeDlg() { removeTag(this, kTableMatchNotice); }
-void GameBasicScene::hideMatchNoticeDlg2() { removeTag(this, kTableMatchNotice2); }
-void GameBasicScene::hideMatchPromotion() { removeTag(this, kTableMatchPromotion); }
-void GameBasicScene::hideMatchTipsToast() { removeTag(this, kTableMatchTipsToast); }
-
-void GameBasicScene::showMatchTipsToast() {
-    removeTag(this, kTableMatchTipsToast);
-    const int pick = 1 + eng::Random::getInstance()->range(0, 4);
-    const std::string key = "g_Game_Match_RandTip" + std::to_string(pick);
-    if (eng::Label* tip = plainLabel(text(key.c_str()), 36)) {
-        tip->setPosition(visible().width / 2, design(300));
-        addChild(tip, 100, kTableMatchTipsToast);
-    }
-}
-
-void GameBasicScene::showMatchPromotion() {
-    removeTag(this, kTableMatchPromotion);
-    GameMatchDataManager* match = GameMatchDataManager::getInstance();
-    const std::string line =
-        ZQXMLManager::getInstance()->formatZQString("g_Game_Match_PromoFmt", "GameScene", match->getPromotionCount());
-    if (eng::Label* promo = plainLabel(line, 40)) {
-        promo->setPosition(visible().width / 2, visible().height - design(200));
-        addChild(promo, 100, kTableMatchPromotion);
-    }
-}
-
-void GameBasicScene::showMatchRanking() {
-    if (!getChildByTag(kTableMatchRanking)) {
-        eng::Label* panel = plainLabel("", 36);
-        if (!panel) return;
-        panel->setPosition(design(200), visible().height - design(150));
-        addChild(panel, 100, kTableMatchRanking);
-    }
-    getChildByTag(kTableMatchRanking)->setVisible(true);
-    updateMatchRanking();
-}
-
-void GameBasicScene::updateMatchRanking() {
-    eng::Label* panel = dynamic_cast<eng::Label*>(getChildByTag(kTableMatchRanking));
-    if (!panel) return;
-    GameMatchDataManager* match = GameMatchDataManager::getInstance();
-    panel->setString(ZQXMLManager::getInstance()->formatZQString("g_Game_Match_rank", "RichText", match->getRank(),
-                                                                 match->getPlayerCount()));
-}
-
-void GameBasicScene::hideMatchRanking() {
-    if (eng::Node* panel = getChildByTag(kTableMatchRanking)) panel->setVisible(false);
-}
-
-void GameBasicScene::resetMatchRoomImage() {
-    if (!m_isFinalImage) return;
-    m_isFinalImage = false;
-    if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(getChildByTag(kTableBackground))) bg->resetRoomImg("");
-    if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer())
-        if (eng::Sprite* bg = TableViews::bgSprite(top)) bg->setSpriteFrame("game_bg.png");
-}
-
-void GameBasicScene::updateFinalMatchImage() {
-    if (m_isFinalImage) return;
-    m_isFinalImage = true;
-    if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(getChildByTag(kTableBackground))) bg->updateMatchRoomImg();
-}
-
 // ---------------------------------------------------------------- private room
 
 void GameBasicScene::showInviteRoomName() {
@@ -201,29 +119,6 @@ void GameBasicScene::showInvitePSWToast() {
 void GameBasicScene::hideInvitePSWToast() {
     removeTag(this, kTableInvitePassword);
     if (eng::Node* share = getChildByTag(kTableShareButton)) share->setVisible(false);
-}
-
-void GameBasicScene::showInvitedNoticeView() {
-    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-    invite->setIsInvitedAtPLaying(false);
-    CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
-        text("g_Game_Invite_Accept"), text("g_Game_Invite_Reject"), text("g_Game_Invite_Notice"), this,
-        zq_press_selector(GameBasicScene::onAcceptInvite), zq_press_selector(GameBasicScene::onRejectInvite));
-    if (!dialog) return;
-    dialog->setPosition(visible().width / 2 - dialog->getContentSize().width / 2,
-                        visible().height / 2 - dialog->getContentSize().height / 2);
-    openGlobalUI(dialog, kPopupInvitation);
-}
-
-void GameBasicScene::onAcceptInvite(eng::Ref*) {
-    closeGlobalUI(kPopupInvitation);
-    logic()->exitGame(nullptr);
-}
-
-void GameBasicScene::onRejectInvite(eng::Ref*) {
-    closeGlobalUI(kPopupInvitation);
-    endGameOverTime();
-    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->setShowGameOverFrame(true);
 }
 
 void GameBasicScene::onInviteFightOver(int reason) {
@@ -281,23 +176,11 @@ void GameBasicScene::onRecvJoinInviteFight() {
     seats->updateKnockStatus();
 }
 
-void GameBasicScene::onJoinInviteFight(eng::Ref*) {
-    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->reset(false);
-}
-
 void GameBasicScene::onRecvJoinInviteFailed(std::string reason) {
     removeTag(this, kTableInviteEnd);
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
         addChild(dialog, 1000, kTableInviteEnd);
 }
-
-void GameBasicScene::onRecvBroadInvitedMsg() {
-    // An invitation while a hand runs waits for the hand's end.
-    if (logic()->getGameState() != kGameStateIdle) return;
-    showInvitedNoticeView();
-}
-
-void GameBasicScene::onSendInvitedSuccess() { ZQToast::makeText(text("g_Game_Invite_Send_Success"), 2.0f); }
 
 // ---------------------------------------------------------------- office and task lists
 
@@ -432,4 +315,3 @@ void GameBasicScene::handleFriendPage(int type) {
     }
     parseBuddyList(type);
 }
-

@@ -1,0 +1,158 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Flow/TableViews.h"
+#include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "scene/TableFlowFixture.h"
+
+namespace {
+
+using namespace tabletest;
+
+class TableMatchViews : public TableFlow {
+protected:
+    void SetUp() override {
+        TableFlow::SetUp();
+        // A small text table in the test's resource folder, read in place of the game's.
+        std::filesystem::create_directories(resRoot() + "res/XML");
+        std::ofstream(resRoot() + "res/XML/ZQString.xml")
+            << "<?xml version='1.0' encoding='utf-8'?>\n<resources><RichText>"
+               "<string name=\"g_Game_Match_rank\">[font]%s/%d[/font]</string></RichText><GameScene>"
+               "<string name=\"g_Game_Match_PromoFmt\">top%d</string>"
+               "<string name=\"g_Game_Match_RandTip0\">tip</string><string name=\"g_Game_Match_RandTip1\">tip</string>"
+               "<string name=\"g_Game_Match_RandTip2\">tip</string><string name=\"g_Game_Match_RandTip3\">tip</string>"
+               "</GameScene></resources>\n";
+        ZQXMLManager::destroyInstance();
+        enterTable(1);
+        match = GameMatchDataManager::getInstance();
+    }
+    GameBasicScene* table() { return logic()->getpUIgameScene(); }
+    // The stage pictures and arrows of the promotion view, left to right, as "name:count:grey".
+    std::vector<std::string> promotion() {
+        std::vector<std::string> seen;
+        eng::Node* view = table()->getChildByTag(kTableMatchPromotion);
+        if (!view) return seen;
+        for (eng::Node* n : view->getChildren()) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (!s) continue;
+            std::string line = s->getPictureName();
+            for (eng::Node* c : s->getChildren())
+                if (auto* l = dynamic_cast<eng::Label*>(c)) line += ":" + l->getString();
+            if (s->getProgramState() == eng::Sprite::ProgramState::GREY) line += ":grey";
+            seen.push_back(line);
+        }
+        return seen;
+    }
+    GameMatchDataManager* match = nullptr;
+};
+
+TEST_F(TableMatchViews, TheRankingBadgeShowsDashesForNoRankAndIsOnlyHidden) {
+    match->setRank(0);
+    match->setPlayerCount(30);
+    table()->showMatchRanking();
+    eng::Node* badge = table()->getChildByTag(kTableMatchRanking);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getLocalZOrder(), 100);
+    EXPECT_EQ(test::textsIn(badge), (std::vector<std::string>{"--/30"}));
+    match->setRank(7);
+    table()->updateMatchRanking();
+    EXPECT_EQ(test::textsIn(badge), (std::vector<std::string>{"7/30"}));
+    table()->hideMatchRanking();
+    table()->showMatchRanking();
+    EXPECT_EQ(table()->getChildByTag(kTableMatchRanking), badge) << "created once";
+    EXPECT_TRUE(badge->isVisible());
+}
+
+TEST_F(TableMatchViews, ThePromotionViewByStage) {
+    struct Case {
+        const char* numbers;
+        int set, selected, part, parts;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"9,6,3",
+         2,
+         3,
+         1,
+         3,
+         {"GameSceneMatchPartImg.png:top9:grey", "GameSceneMatchPartArrow.png", "GameSceneMatchPartImg.png:top6",
+          "GameSceneMatchPartArrow.png", "GameSceneMatchFinalImg.png:top3"}},
+        {"9,6,3",
+         1,
+         3,
+         1,
+         3,
+         {"GameSceneMatchPartImg.png:top9", "GameSceneMatchPartArrow.png", "GameSceneMatchFinalImg.png:top6"}},
+        {"9",
+         4,
+         3,
+         1,
+         3,
+         {"GameSceneMatchPartImg.png:top0:grey", "GameSceneMatchPartArrow.png", "GameSceneMatchPartImg.png:top0"}},
+        {"9,0", 1, 3, 1, 3, {"GameSceneMatchPartImg.png:top9"}},
+        {"9,x,3", 3, 2, 1, 3, {"GameSceneMatchPartImg.png:top3"}},
+        {"9,6,3", 2, 3, 3, 3, {}},
+        {"", 2, 3, 1, 3, {}},
+    };
+    for (const Case& c : cases) {
+        table()->showMatchPromotion();  // an older view that must go
+        match->setPromotionNumStr(c.numbers);
+        match->setCurSet(short(c.set));
+        match->setSelCount(short(c.selected));
+        match->setCurPart(short(c.part));
+        match->setPartCount(short(c.parts));
+        table()->showMatchPromotion();
+        EXPECT_EQ(promotion(), c.seen) << c.numbers << " set " << c.set;
+        if (c.seen.empty()) {
+            EXPECT_EQ(table()->getChildByTag(kTableMatchPromotion), nullptr);
+        }
+    }
+}
+
+TEST_F(TableMatchViews, OneNoticeDialogAtATime) {
+    table()->showMatchNoticeDlg("wait", "two tables");
+    ASSERT_NE(table()->getChildByTag(kTableMatchNotice), nullptr);
+    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice)->getLocalZOrder(), 5);
+    table()->showMatchNoticeDlg2("a\\nb");
+    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice), nullptr);
+    ASSERT_NE(table()->getChildByTag(kTableMatchNotice2), nullptr);
+    bool split = false;
+    for (const std::string& t : test::textsIn(table()->getChildByTag(kTableMatchNotice2)))
+        split = split || t.find("a\nb") == 0;
+    EXPECT_TRUE(split);
+    table()->setMatchNoticeContent("c");
+    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice2), nullptr);
+    EXPECT_NE(table()->getChildByTag(kTableMatchNotice), nullptr);
+    EXPECT_TRUE(consoleContains("--------->>enter setMatchNoticeContent"));
+    table()->hideMatchNoticeDlg();
+    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice), nullptr);
+    table()->showMatchTipsToast();
+    table()->showMatchTipsToast();
+    int tips = 0;
+    for (eng::Node* n : table()->getChildren()) tips += n->getTag() == kTableMatchTipsToast;
+    EXPECT_EQ(tips, 1);
+    EXPECT_EQ(test::textsIn(table()->getChildByTag(kTableMatchTipsToast)), (std::vector<std::string>{"tip"}));
+}
+
+TEST_F(TableMatchViews, TheFinalLookIsResetOnlyAfterItWasShown) {
+    eng::Sprite* menuBg = TableViews::bgSprite(logic()->getpUIGameTopMenuLayer());
+    ASSERT_NE(menuBg, nullptr);
+    menuBg->setSpriteFrame("other.png");
+    table()->resetMatchRoomImage();
+    EXPECT_EQ(menuBg->getPictureName(), "other.png");
+    table()->updateFinalMatchImage();
+    table()->updateFinalMatchImage();
+    table()->resetMatchRoomImage();
+    EXPECT_EQ(menuBg->getPictureName(), "game_bg.png");
+    menuBg->setSpriteFrame("other.png");
+    table()->resetMatchRoomImage();
+    EXPECT_EQ(menuBg->getPictureName(), "other.png") << "once per final look";
+}
+
+}  // namespace
