@@ -9,6 +9,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
+#include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
@@ -588,6 +589,20 @@ TEST_F(TableHand, ANewTableLetsGoOfTheToastOfTheOneItReplaces) {
     logic()->showToast("again", 30, false);
     ASSERT_NE(logic()->getpUIToast(), nullptr);
     EXPECT_TRUE(onTable(logic()->getpUIToast(), next));
+}
+
+// The rules item opens the rules of the table's own game: the wildcard rules in a wildcard room.
+TEST_F(TableHand, TheRulesItemOpensTheRulesOfTheRoomsGame) {
+    for (int roomType : {2, 4}) {
+        enterTable(roomType);
+        logic()->TopMenuRuleCallback();
+        DNGameRuleDialog* rules = nullptr;
+        for (eng::Node* child : scene()->getChildren())
+            if (auto* r = dynamic_cast<DNGameRuleDialog*>(child)) rules = r;
+        ASSERT_NE(rules, nullptr) << "room type " << roomType;
+        EXPECT_EQ(rules->getKind(), roomType == 4 ? 2 : 1);
+        EXPECT_EQ(rules->getLocalZOrder(), 1000);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Control/Net/MsgMatchRequest.h"
 #include "Control/Platform/YunvaUtils.h"
 #include "Control/ZQCSound/GameSoundManager.h"
+#include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -931,8 +932,11 @@ void GameLogicManager::TopMenuSetCallback(eng::Ref*) {
 }
 
 void GameLogicManager::TopMenuRuleCallback(eng::Ref*) {
-    // The rules dialog belongs to the hundred-player screens, which are not at this table yet.
-    eng::log("GameLogicManager: rules dialog of kind %d is not available at the table", isWildcardRoom() ? 2 : 1);
+    DNGameRuleDialog* rules = DNGameRuleDialog::create(isWildcardRoom() ? 2 : 1);
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!rules || !scene) return;
+    rules->setPosition(0, 0);
+    scene->addChild(rules, 1000);
 }
 
 void GameLogicManager::GameOverCloseCallBack(eng::Ref*) {
