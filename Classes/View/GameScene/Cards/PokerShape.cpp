@@ -65,25 +65,27 @@ void PokerShape::readRankFields(const uint64_t perRank[4], int markedCards, int 
         present |= presentBits(w) << (4 * q);
         at += static_cast<int>((w * kOnes) >> 48);
     }
-    finishCounts(present, at);
+    finishCounts(present, at, laizi != 0 ? cnt[laizi & 15] : 0);
 }
 
 void PokerShape::readRankNibbles(uint64_t perRank, unsigned present, int cards, int markedCards, int laiziRank) {
     laizi = laiziRank;
     marked = markedCards;
-    for (int r = 0; r < 16; ++r) cnt[r] = static_cast<int>((perRank >> (4 * r)) & 15);
-    finishCounts(present, cards);
-    rankNibbles = laizi != 0 ? perRank & ~(0xFull << (4 * (laizi & 15))) : perRank;
+    const int l = laizi & 15;
+    rankNibbles = laizi != 0 ? perRank & ~(0xFull << (4 * l)) : perRank;
     hasNibbles = true;
+    // Longer selections are read from the nibbles alone.
+    if (cards <= kMostCardsWithGroups)
+        for (int r = 0; r < 16; ++r) cnt[r] = static_cast<int>((perRank >> (4 * r)) & 15);
+    finishCounts(present, cards, laizi != 0 ? static_cast<int>((perRank >> (4 * l)) & 15) : 0);
 }
 
-void PokerShape::finishCounts(unsigned present, int cards) {
+void PokerShape::finishCounts(unsigned present, int cards, int wildCards) {
     n = cards;
-    wild = 0;
+    wild = wildCards;
     unsigned naturals = present;
     if (laizi != 0) {
         const int l = laizi & 15;
-        wild = cnt[l];
         cnt[l] = 0;
         naturals &= ~(1u << l);
     }
@@ -474,7 +476,7 @@ kWeightValue PokerShape::feijiWithOne(int w, uint64_t shortFields) const {
         // No wildcard to spend: every rank of the window must be above three by the debt.
         for (int top = 12; top >= k; --top) {
             bool ok = true;
-            for (int r = top; r > top - k && ok; --r) ok = cnt[r] >= 3 - w;
+            for (int r = top; r > top - k && ok; --r) ok = count(r) >= 3 - w;
             if (ok) return {10, top, n};
         }
         return kNone;
@@ -486,8 +488,8 @@ kWeightValue PokerShape::feijiWithOne(int w, uint64_t shortFields) const {
     }
     int shortfall = 0, best = 0;
     for (int r = 1; r <= 12; ++r) {
-        shortfall += shortOfThree(cnt[r]);
-        if (r > k) shortfall -= shortOfThree(cnt[r - k]);
+        shortfall += shortOfThree(count(r));
+        if (r > k) shortfall -= shortOfThree(count(r - k));
         if (r >= k && shortfall <= w) best = r;
     }
     return best ? kWeightValue{10, best, n} : kNone;
@@ -502,11 +504,11 @@ kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
 
 kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t fourFields) const {
     const int k = n / 5;
-    if (cnt[14] > 0 || cnt[15] > 0) return kNone;
+    if (count(14) > 0 || count(15) > 0) return kNone;
     // With a debt of wildcards no rank can be filled to three and kept below four.
     if (w < 0) return kNone;
     // Odd groups outside the window, up to the 2, are the wings a wildcard must pair.
-    auto isOdd = [&](int r) { return r != laizi && cnt[r] % 2 != 0; };
+    auto isOdd = [&](int r) { return r != laizi && count(r) % 2 != 0; };
     auto spareFits = [&](int shortfall, int oddIn, int oddAll) {
         // Spare wildcards pair among themselves.
         const int spare = w - shortfall - (oddAll - oddIn);
@@ -522,7 +524,7 @@ kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t four
             const int top = topRank(candidates);
             int shortfall = 0, oddIn = 0;
             for (int r = top - k + 1; r <= top; ++r) {
-                shortfall += shortOfThree(cnt[r]);
+                shortfall += shortOfThree(count(r));
                 oddIn += isOdd(r);
             }
             if (spareFits(shortfall, oddIn, oddAll)) return {11, top, n};
@@ -534,12 +536,12 @@ kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t four
     for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
     int shortfall = 0, fours = 0, oddIn = 0, best = 0;
     for (int r = 1; r <= 12; ++r) {
-        const int c = cnt[r];
+        const int c = count(r);
         shortfall += shortOfThree(c);
         fours += c >= 4;
         oddIn += isOdd(r);
         if (r > k) {
-            const int o = cnt[r - k];
+            const int o = count(r - k);
             shortfall -= shortOfThree(o);
             fours -= o >= 4;
             oddIn -= isOdd(r - k);
@@ -595,7 +597,7 @@ kWeightValue PokerShape::classify(int w) const {
         const int fourths = static_cast<int>(static_cast<unsigned>(n) / 4u);
         const int fifths = static_cast<int>(static_cast<unsigned>(n) / 5u);
         const bool one = n % 4 == 0 && fourths <= 12;
-        const bool two = n > 9 && fifths * 5 == n && fifths <= 12 && cnt[14] == 0 && cnt[15] == 0;
+        const bool two = n > 9 && fifths * 5 == n && fifths <= 12 && count(14) == 0 && count(15) == 0;
         if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) {
             // The planes of both kinds read the same fields; twenty cards ask for both.
             uint64_t shortFields, fourFields;

@@ -44,7 +44,9 @@ public:
     // The two-card rule shared by classification and readings: rocket, pair or wildcard pair.
     kWeightValue twoCards(int w) const;
 
-    int cnt[16];       // natural cards per rank
+    // Natural cards per rank. The nibble reader fills it only for up to kMostCardsWithGroups
+    // cards; code that can see more reads count(r).
+    int cnt[16];
     int pos[16];       // position of the last natural card of each rank, -1 when none (up to eight cards)
     int n;             // cards
     int wild;          // wildcard cards
@@ -67,8 +69,10 @@ public:
     bool hasNibbles;
     static constexpr int kMostCardsWithGroups = 8;
 
+    int count(int r) const { return hasNibbles ? static_cast<int>((rankNibbles >> (4 * r)) & 15) : cnt[r]; }
+
 private:
-    void finishCounts(unsigned present, int cards);
+    void finishCounts(unsigned present, int cards, int wildCards);
     void finishRanks();
     void finishGroups();
     // No natural rank up to the ace holds more than per cards.
