@@ -220,6 +220,11 @@ int lowestGroup(const Counts& c, int size, int skipLo, int skipHi) {
     return 0;
 }
 
+// Two or more triples in sequence, bare or with wings.
+bool isPlane(const Weight& w) {
+    return w.type == kTripleRun || ((w.type == kTripleWithOne || w.type == kTripleWithPair) && w.count >= 8);
+}
+
 // Every simple hand that can be made from the hand, for the bot to choose from.
 std::vector<Bytes> candidates(const Bytes& hand) {
     std::vector<Bytes> out;
@@ -252,26 +257,27 @@ std::vector<Bytes> candidates(const Bytes& hand) {
         }
     }
     if (c[14] && c[15]) out.push_back(Bytes{0x51, 0x52});
-    // Runs of singles, pairs and triples.
+    // Runs of singles, pairs and triples; a run of triples breaks no bomb.
     for (int need = 1; need <= 3; ++need) {
         int minLen = need == 1 ? 5 : need == 2 ? 3 : 2;
         for (int lo = 1; lo <= 12; ++lo) {
             for (int hi = lo + minLen - 1; hi <= 12 && runOf(c, lo, hi, need); ++hi) {
+                if (need == 3 && (c[lo] != 3 || c[hi] != 3)) break;  // those between were checked as `hi`
                 Bytes b;
                 for (int r = lo; r <= hi; ++r) take(hand, r, need, b);
                 out.push_back(b);
                 if (need == 3) {
-                    // A plane with the lowest single wings outside the run.
-                    int k = hi - lo + 1;
-                    Bytes wings;
-                    for (int r = 1; r <= 15 && int(wings.size()) < k; ++r) {
-                        if (r >= lo && r <= hi) continue;
-                        if (c[r] == 1) take(hand, r, 1, wings);
-                    }
-                    if (int(wings.size()) == k) {
+                    // Planes with the lowest single or pair wings outside the run (no jokers).
+                    for (int wing = 1; wing <= 2; ++wing) {
                         Bytes p = b;
-                        p.insert(p.end(), wings.begin(), wings.end());
-                        out.push_back(p);
+                        int k = hi - lo + 1, found = 0;
+                        for (int r = 1; r <= 13 && found < k; ++r) {
+                            if ((r < lo || r > hi) && c[r] == wing) {
+                                take(hand, r, wing, p);
+                                ++found;
+                            }
+                        }
+                        if (found == k) out.push_back(p);
                     }
                 }
             }
@@ -303,6 +309,9 @@ Bytes choosePlay(const Bytes& hand, const Weight& last, bool partnerLast, bool d
         if (!best.size()) return true;
         // Prefer plain hands to bombs, then more cards when leading, then the lower rank.
         if (w.isBombLike() != bestW.isBombLike()) return !w.isBombLike();
+        // A plane leads before anything else, the one with the most cards (its wings) first.
+        if (!last.isHand() && isPlane(w) != isPlane(bestW)) return isPlane(w);
+        if (!last.isHand() && isPlane(w) && b.size() != best.size()) return b.size() > best.size();
         if (!last.isHand() && w.value != bestW.value) return w.value < bestW.value;
         if (!last.isHand() && b.size() != best.size()) return b.size() > best.size();
         return w.value < bestW.value;

@@ -115,3 +115,50 @@ TEST(ServerRules, TheSimplePlayerAlwaysMakesALegalMove) {
         }
     }
 }
+
+TEST(ServerRules, TheSimplePlayerLeadsAndFollowsPlanes) {
+    const Weight none;
+    struct Case {
+        const char* what;
+        Bytes hand;
+        Weight last;
+        int type, value, count;  // of the play; kNoHand for a pass
+    } cases[] = {
+        {"leads a plane with single wings", ranks({1, 3, 3, 3, 4, 4, 4, 7, 10, 10, 13}), none, kTripleWithOne, 4, 8},
+        {"pair wings when it could take either", ranks({1, 1, 3, 3, 3, 4, 4, 4, 5, 6, 6, 7, 9}), none, kTripleWithPair,
+         4, 10},
+        {"pair wings when no two singles", ranks({1, 1, 3, 3, 3, 4, 4, 4, 7, 7, 13}), none, kTripleWithPair, 4, 10},
+        {"the longest run", ranks({2, 2, 2, 3, 3, 3, 4, 4, 4, 8, 8, 10, 11, 12}), none, kTripleWithOne, 4, 12},
+        {"bare with no spare singles or pairs", ranks({3, 3, 3, 4, 4, 4, 8, 8, 8, 8, 12}), none, kTripleRun, 4, 6},
+        {"no plane of twos", ranks({1, 2, 12, 12, 12, 13, 13, 13}), none, kSingle, 1, 1},
+        {"no plane from a bomb", ranks({1, 2, 5, 5, 5, 6, 6, 6, 6, 9}), none, kSingle, 1, 1},
+        {"follows single wings", ranks({1, 2, 6, 8, 8, 8, 9, 9, 9, 12}), {kTripleWithOne, 5, 8}, kTripleWithOne, 9, 8},
+        {"follows pair wings",
+         ranks({1, 1, 2, 2, 8, 8, 8, 9, 9, 9, 12}),
+         {kTripleWithPair, 5, 10},
+         kTripleWithPair,
+         9,
+         10},
+        {"follows a bare plane", ranks({1, 2, 8, 8, 8, 9, 9, 9, 10, 12}), {kTripleRun, 5, 6}, kTripleRun, 9, 6},
+        {"follows a longer plane",
+         ranks({1, 2, 4, 7, 7, 7, 8, 8, 8, 9, 9, 9, 12}),
+         {kTripleWithOne, 5, 12},
+         kTripleWithOne,
+         9,
+         12},
+        {"passes on a higher plane", ranks({1, 2, 6, 8, 8, 8, 9, 9, 9, 12}), {kTripleWithOne, 10, 8}, kNoHand, 0, 0},
+        {"passes on another shape", ranks({1, 2, 6, 8, 8, 8, 9, 9, 9, 12}), {kTripleWithPair, 5, 10}, kNoHand, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Bytes play = choosePlay(c.hand, c.last, false, false);
+        if (c.type == kNoHand) {
+            EXPECT_TRUE(play.empty()) << c.what;
+            continue;
+        }
+        ASSERT_GE(checkCounted(c.hand, play, play, 0), 0) << c.what;
+        Weight w = playableReading(play, 0, c.last);
+        EXPECT_EQ(w.type, c.type) << c.what;
+        EXPECT_EQ(w.value, c.value) << c.what;
+        EXPECT_EQ(w.count, c.count) << c.what;
+    }
+}

@@ -20,6 +20,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameReset.h"
+#include "support/WireRelay.h"
 
 namespace test {
 
@@ -51,6 +52,8 @@ protected:
     virtual uint64_t chooseSeed() { return 7; }
     // Runs after each client frame, before the server's round (a second, raw client reads there).
     virtual void afterClientFrame() {}
+    // Whether the client reaches the server through a relay that decodes what passes (`wire`).
+    virtual bool watchesTheWire() { return false; }
     void SetUp() override {
         EngineFixture::SetUp();
         seed = chooseSeed();
@@ -71,6 +74,7 @@ protected:
         server.reset(new ddzserver::Server(serverClock, options));
         std::string error;
         ASSERT_TRUE(server->listen(&error)) << error;
+        if (watchesTheWire()) wire.reset(new test::WireRelay(server->port()));
 
         director()->setSceneChangeObserver([this](eng::Scene* scene) { scenes.push_back(typeid(*scene).name()); });
     }
@@ -79,6 +83,7 @@ protected:
         if (ZQNetWorkManager* net = ZQNetWorkManager::peekInstance()) net->closeSocket();
         if (server) {
             server->step(0);
+            wire.reset();
             server->close();
         }
         server.reset();
@@ -96,7 +101,7 @@ protected:
         startApplication();
         eng::Configuration* config = eng::Configuration::getInstance();
         config->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
-        config->setValue("vexel.tavin.socketport", eng::Value(int(server->port())));
+        config->setValue("vexel.tavin.socketport", eng::Value(int(wire ? wire->port() : server->port())));
         config->setValue("vexel.tavin.autoLogin", eng::Value(true));
         config->setValue("vexel.tavin.debugmode", eng::Value(3));
     }
@@ -105,8 +110,10 @@ protected:
     void frame() {
         step();
         afterClientFrame();
+        if (wire) wire->pump();
         serverClock.advance(int64_t(kStep * 1000 + 0.5f));
         server->step(0);
+        if (wire) wire->pump();
     }
     // Frames until the condition holds, at most `seconds` of them; whether it held.
     bool runUntil(const std::function<bool()>& done, float seconds) {
@@ -135,6 +142,7 @@ protected:
     uint64_t seed = 7;
     ddzserver::ManualClock serverClock;
     std::unique_ptr<ddzserver::Server> server;
+    std::unique_ptr<test::WireRelay> wire;
     std::unique_ptr<host::DesktopHost> desktop;
     std::vector<std::string> serverLog;
     std::vector<std::string> scenes;
