@@ -40,6 +40,9 @@ UserData::UserData() {
 }
 
 UserData::~UserData() {
+    // The broadcast queue holds one reference to each message not yet shown.
+    for (FlashMsg* msg : flashMsgVector)
+        if (msg) msg->release();
     holdRecord(m_GameInfoHappy, nullptr);
     holdRecord(m_GameInfoLaiZi, nullptr);
     holdRecord(m_GameInfoRank, nullptr);

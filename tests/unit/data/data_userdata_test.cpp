@@ -101,6 +101,21 @@ TEST(UserDataTest, TheBroadcastQueueIsCopiedBothWaysWithoutTouchingReferences) {
     eng::AutoreleasePool::getInstance()->clear();
 }
 
+TEST(UserDataTest, MessagesStillQueuedAreLetGoWithThePlayerState) {
+    FlashMsg* queued = eng::createAutoreleased<FlashMsg>();
+    queued->retain();  // the test's own
+    {
+        UserData user;
+        queued->retain();  // the queue's
+        user.setFlashMsgList({queued});
+        EXPECT_EQ(queued->getReferenceCount(), 3u);
+    }
+    EXPECT_EQ(queued->getReferenceCount(), 2u);
+    eng::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(queued->getReferenceCount(), 1u);
+    queued->release();
+}
+
 TEST(UserDataTest, PropLookupsByItemKindFindTheFirstOrNothing) {
     UserData user;
     EXPECT_EQ(user.getMagicByFID(10011116), nullptr);
