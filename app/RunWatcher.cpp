@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include "2d/Label.h"
 #include "2d/Scene.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -167,9 +168,14 @@ void RunWatcher::watchHand(float dt) {
         int score = result->getShowScore();
         bool won = score > 0;
         std::string balance = own ? own->getEnterCash() : UserData::getInstance()->getGameGold();
-        line("hand %ld: %s won (you played %s), score %+d, balance %s", m_hands,
+        // The dialog names the table fee the balance also paid ("本局消耗%d金币"): its digits.
+        std::string fee;
+        if (auto* tax = result->getChildByName<eng::Label*>("tax"))
+            for (char ch : tax->getString())
+                if (ch >= '0' && ch <= '9') fee += ch;
+        line("hand %ld: %s won (you played %s), score %+d%s, balance %s", m_hands,
              won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", score,
-             balance.c_str());
+             fee.empty() ? "" : (", table fee " + fee).c_str(), balance.c_str());
         return;
     }
     if (m_resultAge == kPictureTaken) {
