@@ -345,9 +345,12 @@ void Table::endHand(int64_t now) {
         lordTotal += lordWon ? stake : -stake;
     }
     m_result.score[m_landlord] = lordTotal;
+    // A winner's streak goes on; a loser is told the streak he has just lost.
+    int shownStreak[3];
     for (int s = 0; s < 3; ++s) {
         Seat& st = m_seats[s];
         bool won = (s == m_landlord) == lordWon;
+        shownStreak[s] = won ? st.keepWins + 1 : st.keepWins;
         if (m_room.playType == 3) {
             st.points += m_result.score[s];
         } else {
@@ -366,11 +369,12 @@ void Table::endHand(int64_t now) {
         int64_t balance = m_room.playType == 3 ? st.points : st.gold;
         w.i32(st.userId).i32(clamp32(m_result.score[s])).i32(clamp32(balance)).i32(clamp32(st.points));
         w.i16(1).cards(m_hands[s]).i8(s == m_landlord ? 1 : 0).i32(clamp32(fanOf(s))).i32(0).i32(0).str("");
-        w.u16(unsigned(st.handsPlayed)).u16(unsigned(st.keepWins)).u16(unsigned(st.keepWins + 1)).i8(won ? 1 : 2);
+        w.u16(unsigned(st.handsPlayed)).u16(unsigned(shownStreak[s])).u16(unsigned(st.keepWins + 1)).i8(won ? 1 : 2);
         w.i32(1);
     }
     for (int s = 0; s < 3; ++s) w.i8(0);
-    for (int s = 0; s < 3; ++s) w.i8(std::min(m_seats[s].keepWins, 127));
+    // The streak keeps left to each player: this server sells no coupons.
+    for (int s = 0; s < 3; ++s) w.i8(0);
     w.i8(0);
     broadcast(msgType(7, 1, 4), w.bytes());
     // The hand result shows when the task list arrives with the upgrade cost -2.

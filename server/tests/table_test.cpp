@@ -86,3 +86,55 @@ TEST(ServerTable, ACallMadeBeforeTheBiddingOpensWaitsForIt) {
     }
     FAIL() << "no seed lets the player bid first";
 }
+
+// Hand after hand at one table: the result tells a winner his streak so far and a loser the streak
+// he has just lost (the result dialog's "broken streak" notice names it), and leaves no keeps.
+TEST(ServerTable, TheResultNamesTheStreakWonOrJustLost) {
+    int64_t now = 0;
+    Bytes result;
+    Table t(RoomConfig(), 7, [&](int32_t, int type, const Bytes& payload) {
+        if (type == msgType(7, 1, 4)) result = payload;
+    });
+    for (int s = 0; s < 3; ++s) {
+        Seat seat;
+        seat.userId = 500 + s;
+        seat.gold = 1000000;
+        seat.bot = s != 0;
+        seat.trustee = s == 0;  // the watched seat, in auto-play
+        t.setSeat(s, seat);
+    }
+    int streak[3] = {0, 0, 0};
+    int losses = 0, brokenShown = 0;
+    for (int hand = 0; hand < 12; ++hand) {
+        result.clear();
+        t.startHand(now);
+        for (int i = 0; i < 5000 && t.phase() != Table::Phase::Over; ++i) t.tick(now += 100);
+        ASSERT_FALSE(result.empty());
+        Reader r(result);
+        r.i32(), r.i32(), r.str(), r.str(), r.i8(), r.u16(), r.str(), r.i32(), r.i8(), r.i8(), r.i32(), r.i32();
+        r.i8(), r.i8(), r.i32(), r.i8();
+        ASSERT_EQ(r.i8(), 3);
+        for (int s = 0; s < 3; ++s) {
+            const int32_t user = r.i32();
+            r.i32(), r.i32(), r.i32(), r.i16(), r.str(), r.i8(), r.i32(), r.i32(), r.i32(), r.str(), r.u16();
+            const unsigned shown = r.u16();
+            r.u16();
+            const bool won = r.i8() == 1;
+            r.i32();
+            const int seat = t.seatIndex(user);
+            ASSERT_GE(seat, 0);
+            EXPECT_EQ(shown, unsigned(won ? streak[seat] + 1 : streak[seat])) << "hand " << hand << " seat " << seat;
+            if (!won) {
+                ++losses;
+                brokenShown += streak[seat] > 0;
+            }
+            streak[seat] = won ? streak[seat] + 1 : 0;
+        }
+        for (int s = 0; s < 3; ++s) r.i8();
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(r.i8(), 0) << "no streak keeps are left";
+        r.i8();
+        EXPECT_TRUE(r.exact());
+    }
+    EXPECT_GT(losses, 0);
+    EXPECT_GT(brokenShown, 0);
+}
