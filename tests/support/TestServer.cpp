@@ -12,6 +12,7 @@
 #include "base/Director.h"
 #include "base/Ref.h"
 #include "base/Scheduler.h"
+#include "support/Loopback.h"
 
 namespace test {
 
@@ -20,14 +21,6 @@ namespace {
 struct PumpTarget : eng::Ref {};
 
 void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
-
-sockaddr_in loopback(uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
 
 }  // namespace
 
