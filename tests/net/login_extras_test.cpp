@@ -19,14 +19,6 @@
 
 namespace {
 
-// A small text table in the test's resource folder, read in place of the game's.
-void writeTexts(const std::string& root, const std::string& sections) {
-    std::filesystem::create_directories(root + "res/XML");
-    std::ofstream(root + "res/XML/ZQString.xml")
-        << "<?xml version='1.0' encoding='utf-8'?>\n<resources>" << sections << "</resources>\n";
-    ZQXMLManager::destroyInstance();
-}
-
 using test::ClientFrame;
 using test::MsgType;
 using test::PayloadReader;
@@ -39,8 +31,7 @@ protected:
     LoginExtras() { options().connect = false; }
     void SetUp() override {
         test::GameFixture::SetUp();
-        writeTexts(resRoot(),
-                   "<UserInfoLayer><string name=\"u_info_number_error\">手机号码有误</string></UserInfoLayer>");
+        writeTexts("<UserInfoLayer><string name=\"u_info_number_error\">手机号码有误</string></UserInfoLayer>");
         AccountUtils::getInstance()->init();
         GameGlobalDataManager::getInstance()->setLoginFromType(1);
         login = new LoginScene();

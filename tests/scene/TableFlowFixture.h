@@ -115,6 +115,7 @@ struct OverRow {
     std::string cards;
     int result;
     int keepWinCount = 0;
+    int keepWins = 3;
 };
 inline PayloadWriter gameOverPayload(const std::vector<OverRow>& rows, int spring = 0, int playId = kPlay) {
     PayloadWriter w;
@@ -124,7 +125,7 @@ inline PayloadWriter gameOverPayload(const std::vector<OverRow>& rows, int sprin
     for (const OverRow& r : rows) {
         w.writeInt(r.uid).writeInt(r.score).writeInt(r.zone).writeInt(0).writeShort(1).writeString(r.cards);
         w.writeChar(0).writeInt(4).writeInt(0).writeInt(0).writeString("").writeUnsignedShort(0);
-        w.writeUnsignedShort(3).writeUnsignedShort(0).writeChar(int8_t(r.result)).writeInt(0);
+        w.writeUnsignedShort(uint16_t(r.keepWins)).writeUnsignedShort(0).writeChar(int8_t(r.result)).writeInt(0);
     }
     for (size_t i = 0; i < rows.size(); ++i) w.writeChar(0);
     for (const OverRow& r : rows) w.writeChar(int8_t(r.keepWinCount));

@@ -21,26 +21,18 @@
 
 namespace {
 
-// A small text table in the test's resource folder, read in place of the game's.
-void writeTexts(const std::string& root, const std::string& sections) {
-    std::filesystem::create_directories(root + "res/XML");
-    std::ofstream(root + "res/XML/ZQString.xml")
-        << "<?xml version='1.0' encoding='utf-8'?>\n<resources>" << sections << "</resources>\n";
-    ZQXMLManager::destroyInstance();
-}
-
 class LobbyExtras : public test::GameFixture {
 protected:
     LobbyExtras() { options().connect = false; }
     void SetUp() override {
         test::GameFixture::SetUp();
-        writeTexts(resRoot(),
-                   "<Other><string name=\"room_zhunru\">暂未开放</string></Other><UserInfoLayer><string "
-                   "name=\"u_login_list\">手机号登录</string><string "
-                   "name=\"u_bing_list\">绑定手机</string></UserInfoLayer><OfficeLayer><string "
-                   "name=\"office_upGrade_tip\">升官啦</string></OfficeLayer><VipLayer><string "
-                   "name=\"vip_txt_award_title\">VIP奖励</string><string name=\"vip_txt_name_num\">%s "
-                   "x%d</string></VipLayer>");
+        writeTexts(
+            "<Other><string name=\"room_zhunru\">暂未开放</string></Other><UserInfoLayer><string "
+            "name=\"u_login_list\">手机号登录</string><string "
+            "name=\"u_bing_list\">绑定手机</string></UserInfoLayer><OfficeLayer><string "
+            "name=\"office_upGrade_tip\">升官啦</string></OfficeLayer><VipLayer><string "
+            "name=\"vip_txt_award_title\">VIP奖励</string><string name=\"vip_txt_name_num\">%s "
+            "x%d</string></VipLayer>");
         test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         UserData::getInstance()->setUserID(31);

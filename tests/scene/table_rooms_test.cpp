@@ -366,6 +366,28 @@ TEST_F(KeepWin, NoOfferWithoutAStreakOrInAMatch) {
     EXPECT_EQ(logic()->getpDialog(), nullptr);
 }
 
+// A lost hand with no keeps left tells of the streak it broke; with no streak there is nothing to tell.
+TEST_F(KeepWin, ALostStreakIsToldOnlyWhenThereWasOne) {
+    struct Case {
+        int keepWins;
+        bool told;
+    } cases[] = {{3, true}, {1, true}, {0, false}};
+    writeTexts("<GameOverLayer><string name=\"m_over_nokeepwin_tips\">您的%d连胜已中断</string></GameOverLayer>");
+    enterTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keepWins);
+        biddingDone();
+        deliver(
+            kGameOver,
+            gameOverPayload({{kOwn, -100, 900, "", 2, 0, c.keepWins}, {kRight, 50, 0, "", 1}, {kLeft, 50, 0, "", 1}}));
+        CommDialog* notice = logic()->getpDialog();
+        ASSERT_EQ(notice != nullptr, c.told);
+        if (!notice) continue;
+        EXPECT_TRUE(test::showsText(notice, "您的" + std::to_string(c.keepWins) + "连胜已中断"));
+        logic()->canceluseKeepWin(nullptr);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -2,11 +2,13 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <png.h>
 #include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -172,6 +174,13 @@ struct GlobalReceiver : NetRecvExecute {};
 GameFixture::GameFixture() = default;
 
 ZQNetWorkManager* GameFixture::network() { return ZQNetWorkManager::getInstance(); }
+
+void GameFixture::writeTexts(const std::string& sections) {
+    std::filesystem::create_directories(m_resRoot + "res/XML");
+    std::ofstream(m_resRoot + "res/XML/ZQString.xml")
+        << "<?xml version='1.0' encoding='utf-8'?>\n<resources>" << sections << "</resources>\n";
+    ZQXMLManager::destroyInstance();
+}
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();

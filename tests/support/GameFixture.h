@@ -185,6 +185,9 @@ protected:
     const std::string& resRoot() const { return m_resRoot; }
     // A picture of the given size at a path relative to resRoot() ("res/Images/Common/X.png").
     void writeArt(const std::string& relative, int width, int height) { writePng(m_resRoot + relative, width, height); }
+    // A small text table ("<Section><string name=...>...</string></Section>...") read in place of
+    // the game's from then on.
+    void writeTexts(const std::string& sections);
 
     // ---- screen and touches
     eng::Scene* scene() { return director()->getRunningScene(); }

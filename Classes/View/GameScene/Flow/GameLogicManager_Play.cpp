@@ -442,7 +442,8 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
         dialog->ShowFrame();
         return;
     }
-    if (data->getPlayResults()[ownIndex] == 2 && keepWinCount == 0) {
+    // A player who had no streak has none to lose: no notice then.
+    if (data->getPlayResults()[ownIndex] == 2 && keepWinCount == 0 && data->getKeepWins()[ownIndex] > 0) {
         CommDialog* dialog = CommDialog::createOneBtn(texts->getZQStringFromXML("sure", "ButtonTxt"), this,
                                                       zq_press_selector(GameLogicManager::canceluseKeepWin), false);
         if (!dialog) return;
