@@ -237,7 +237,7 @@ TEST_F(EndToEndWholeHand, LogOnQuickStartAHandWithABombAndAPlaneContinueAndLeave
     EXPECT_TRUE(sawPlane);
 
     // The player continues from the result to a second hand, and leaves from its result.
-    // A lost hand's result comes with the notice of the broken win streak; the player confirms it first.
+    // A lost hand that broke a win streak comes with its notice; the player confirms it first.
     if (CommDialog* notice = findBelow<CommDialog>(director()->getRunningScene())) {
         ASSERT_TRUE(test::tapNode(notice->getmMidBtn()));
         ASSERT_TRUE(runUntil([this] { return !findBelow<CommDialog>(director()->getRunningScene()); }, 2.f));
