@@ -20,18 +20,19 @@ struct RankNibbles {
     int count(int r) const { return static_cast<int>((rankNibbles >> (4 * r)) & 15); }
 };
 
-// The ranks present but the wildcard rank.
+// The ranks present but the wildcard rank (no rank when laizi is 0). Rooms with and without
+// wildcards come mixed, so that is not asked by a branch.
 inline unsigned naturalRanks(unsigned present, int laizi) {
-    return laizi != 0 ? present & ~(1u << (laizi & 15)) : present;
+    return present & ~(static_cast<unsigned>(laizi != 0) << (laizi & 15));
 }
 
 // A sorted list's cards per rank in 4-bit fields, wildcards included, read with the wildcard rank
 // taken out.
 inline RankNibbles rankNibblesOf(uint64_t perRank, unsigned present, int cards, int laizi, int& wildCards) {
-    const int l = laizi & 15;
-    wildCards = laizi != 0 ? static_cast<int>((perRank >> (4 * l)) & 15) : 0;
-    const uint64_t naturals = laizi != 0 ? perRank & ~(0xFull << (4 * l)) : perRank;
-    return {naturals, naturalRanks(present, laizi), cards, cards - wildCards, laizi};
+    const int at = 4 * (laizi & 15);
+    const uint64_t field = static_cast<uint64_t>(laizi != 0 ? 15 : 0) << at;
+    wildCards = static_cast<int>((perRank & field) >> at);
+    return {perRank & ~field, naturalRanks(present, laizi), cards, cards - wildCards, laizi};
 }
 
 }  // namespace
@@ -539,40 +540,72 @@ kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t four
     return best ? kWeightValue{11, best, n} : kNone;
 }
 
+// What the number of cards alone says of the runs and planes of six cards or more.
+struct CountFacts {
+    bool triples, pairs, straight;  // can be a run of triples, of pairs, a straight
+    bool one, two;                  // can be a plane with single wings, with pair wings
+    bool inFields;                  // few enough for the planes to be read from the fields
+    int fourths, fifths;
+};
+
+constexpr CountFacts countFactsOf(int n) {
+    const int fourths = n / 4, fifths = n / 5;
+    return {n % 3 == 0,
+            n % 2 == 0,
+            n <= 12,
+            n >= 8 && n % 4 == 0 && fourths <= 12,
+            n > 9 && fifths * 5 == n && fifths <= 12,
+            n <= 5 * kMostTriplesInFields,
+            fourths,
+            fifths};
+}
+
+// Looked up for the counts a mask sort can give.
+constexpr int kCountsInTable = 64;
+
+struct CountTable {
+    CountFacts facts[kCountsInTable + 1];
+    constexpr CountTable() : facts() {
+        for (int n = 0; n <= kCountsInTable; ++n) facts[n] = countFactsOf(n);
+    }
+};
+
+constexpr CountTable kCountTable;
+
+inline CountFacts countFacts(int n) { return n <= kCountsInTable ? kCountTable.facts[n] : countFactsOf(n); }
+
 // The readings of six cards or more that look at the counts alone, in the fixed order of the
 // hand classification: runs of triples, of pairs, the straight, then the planes.
 template <class S>
 inline kWeightValue runsAndPlanes(const S& s, int w) {
     const int n = s.n;
+    const CountFacts f = countFacts(n);
     kWeightValue v;
     // Runs and straights hold no rank above the ace; most selections stop here.
     if (s.naturalMask != 0 && (s.naturalMask >> 13) == 0) {
-        if (n % 3 == 0 && (v = runOf(s, 3, 9, w)).isValid()) return v;
-        if (n % 2 == 0 && (v = runOf(s, 2, 8, w)).isValid()) return v;
-        if (n <= 12 && (v = runOf(s, 1, 7, w)).isValid()) return v;
+        if (f.triples && (v = runOf(s, 3, 9, w)).isValid()) return v;
+        if (f.pairs && (v = runOf(s, 2, 8, w)).isValid()) return v;
+        if (f.straight && (v = runOf(s, 1, 7, w)).isValid()) return v;
     }
-    if (n < 8) return kNone;
-    const int fourths = static_cast<int>(static_cast<unsigned>(n) / 4u);
-    const int fifths = static_cast<int>(static_cast<unsigned>(n) / 5u);
-    const bool one = n % 4 == 0 && fourths <= 12;
     // Jokers come with about half the hands, so they are not asked by a branch.
-    const bool two = (n > 9) & (fifths * 5 == n) & (fifths <= 12) & ((s.count(14) | s.count(15)) == 0);
-    if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) {
+    const bool two = f.two & ((s.count(14) | s.count(15)) == 0);
+    if ((f.one || two) && w >= 0 && f.inFields) {
         // The planes of both kinds read the same fields; twenty cards ask for both.
         uint64_t shortFields, fourFields;
         planeFields(s, shortFields, fourFields);
-        if (one) {
-            if (fourths <= kMostTriplesInFields) {
-                const uint64_t fit = windowsAtMost(shortFields, fourths, w);
+        if (f.one) {
+            if (f.fourths <= kMostTriplesInFields) {
+                const uint64_t fit = windowsAtMost(shortFields, f.fourths, w);
                 if (fit) return {10, topRank(fit), n};
             } else if ((v = feijiWithOne(s, w, shortFields)).isValid()) {
                 return v;
             }
         }
-        const uint64_t windows = planeCandidates(shortFields, fourFields, fifths, w) & (0 - static_cast<uint64_t>(two));
+        const uint64_t windows =
+            planeCandidates(shortFields, fourFields, f.fifths, w) & (0 - static_cast<uint64_t>(two));
         if (windows != 0 && (v = feijiWithTwo(s, w, shortFields, fourFields)).isValid()) return v;
     } else {
-        if (one && (v = feijiWithOne(s, w, 0)).isValid()) return v;
+        if (f.one && (v = feijiWithOne(s, w, 0)).isValid()) return v;
         if (two && (v = feijiWithTwo(s, w, 0, 0)).isValid()) return v;
     }
     return kNone;
