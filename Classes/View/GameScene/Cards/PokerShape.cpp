@@ -30,7 +30,7 @@ inline unsigned naturalRanks(unsigned present, int laizi) {
 // taken out.
 inline RankNibbles rankNibblesOf(uint64_t perRank, unsigned present, int cards, int laizi, int& wildCards) {
     const int at = 4 * (laizi & 15);
-    const uint64_t field = static_cast<uint64_t>(laizi != 0 ? 15 : 0) << at;
+    const uint64_t field = ((0 - static_cast<uint64_t>(laizi != 0)) & 15) << at;
     wildCards = static_cast<int>((perRank & field) >> at);
     return {perRank & ~field, naturalRanks(present, laizi), cards, cards - wildCards, laizi};
 }
@@ -405,15 +405,18 @@ inline uint64_t planeCandidates(uint64_t shortFields, uint64_t fourFields, int k
 // The rank whose field holds the highest of the bits.
 inline int topRank(uint64_t bits) { return ((63 - __builtin_clzll(bits)) >> 2) + 1; }
 
-// No natural rank up to the ace holds more than per cards; asked only when no natural 2 or joker
-// is present.
+// Some natural rank, none above the ace, and at most per cards of each.
 template <class S>
-inline bool naturalsAtMost(const S& s, int per) {
+inline bool runShape(const S& s, int per) {
+    const unsigned mask = s.naturalMask;
     if (s.hasNibbles) {
         // A field of c at most four reaches 8 with 7 - per added exactly when c is above per.
+        // Both tests make one branch: the first alone holds for a few selections in ten.
         const uint64_t ranks = s.rankNibbles & 0x000FFFFFFFFFFFFFull;
-        return ((ranks + static_cast<uint64_t>(7 - per) * 0x0001111111111111ull) & 0x0008888888888888ull) == 0;
+        const uint64_t over = (ranks + static_cast<uint64_t>(7 - per) * 0x0001111111111111ull) & 0x0008888888888888ull;
+        return (over | static_cast<uint64_t>(mask - 1u >= 0x1FFFu)) == 0;
     }
+    if (mask == 0 || (mask >> 13) != 0) return false;
     for (int r = 0; r <= 12; ++r)
         if (s.count(r) > per) return false;
     return true;
@@ -422,8 +425,8 @@ inline bool naturalsAtMost(const S& s, int per) {
 template <class S>
 inline kWeightValue runOf(const S& s, int per, int type, int w) {
     // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
+    if (!runShape(s, per)) return kNone;
     const unsigned mask = s.naturalMask;
-    if (mask == 0 || (mask >> 13) != 0 || !naturalsAtMost(s, per)) return kNone;
     const int lo = __builtin_ctz(mask);
     const int hi = 31 - __builtin_clz(mask);
     const int missing = per * (hi - lo + 1) - s.naturalSum;
@@ -581,12 +584,9 @@ inline kWeightValue runsAndPlanes(const S& s, int w) {
     const int n = s.n;
     const CountFacts f = countFacts(n);
     kWeightValue v;
-    // Runs and straights hold no rank above the ace; most selections stop here.
-    if (s.naturalMask != 0 && (s.naturalMask >> 13) == 0) {
-        if (f.triples && (v = runOf(s, 3, 9, w)).isValid()) return v;
-        if (f.pairs && (v = runOf(s, 2, 8, w)).isValid()) return v;
-        if (f.straight && (v = runOf(s, 1, 7, w)).isValid()) return v;
-    }
+    if (f.triples && (v = runOf(s, 3, 9, w)).isValid()) return v;
+    if (f.pairs && (v = runOf(s, 2, 8, w)).isValid()) return v;
+    if (f.straight && (v = runOf(s, 1, 7, w)).isValid()) return v;
     // Jokers come with about half the hands, so they are not asked by a branch.
     const bool two = f.two & ((s.count(14) | s.count(15)) == 0);
     if ((f.one || two) && w >= 0 && f.inFields) {

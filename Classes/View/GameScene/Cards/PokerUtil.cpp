@@ -64,8 +64,21 @@ inline bool maskSort(CardList& cards, MaskCounts* counts) {
     const uint64_t bytes = (c + (c >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     const size_t n = static_cast<size_t>((bytes * 0x0101010101010101ull) >> 56);
     if (n + nulls != size || (sides & (sides >> 16) & 0xFFFFu) != 0) return false;
+    // Four cards a step: the end of a loop of a hand's twenty steps is often mispredicted.
     PokerObject** out = slots;
-    for (uint64_t x = mask; x; x &= x - 1) *out++ = byPlace[__builtin_ctzll(x)];
+    uint64_t x = mask;
+    for (size_t k = n / 4; k; --k) {
+        out[0] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out[1] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out[2] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out[3] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out += 4;
+    }
+    for (; x; x &= x - 1) *out++ = byPlace[__builtin_ctzll(x)];
     for (size_t i = n; i < size; ++i) slots[i] = nullptr;
     if (counts) {
         counts->perRank = c;
