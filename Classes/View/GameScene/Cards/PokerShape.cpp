@@ -378,12 +378,15 @@ constexpr uint64_t kFieldOnes = fieldOnes(12);
 constexpr uint64_t kFieldTops = kFieldOnes << 3;
 constexpr uint64_t kWindowOf[kMostTriplesInFields + 1] = {
     0, fieldOnes(1), fieldOnes(2), fieldOnes(3), fieldOnes(4), fieldOnes(5)};
+// The top bits of the fields where a window of k ranks lies wholly within the 3 .. ace.
+constexpr uint64_t kWholeOf[kMostTriplesInFields + 1] = {
+    0, kFieldTops, kFieldTops >> 4 << 4, kFieldTops >> 8 << 8, kFieldTops >> 12 << 12, kFieldTops >> 16 << 16};
 
 // The top bits of the fields whose window of k ranks (the rank and the k - 1 below it) sums to
 // at most most; only windows lying wholly within the 3 .. ace.
 inline uint64_t windowsAtMost(uint64_t fields, int k, int most) {
     const uint64_t sums = fields * kWindowOf[k];
-    const uint64_t whole = kFieldTops >> (4 * (k - 1)) << (4 * (k - 1));
+    const uint64_t whole = kWholeOf[k];
     if (most < 8) {
         // A sum of at most most has its top bit clear, and its low bits gain none from 7 - most.
         const uint64_t low = (sums & (7 * kFieldOnes)) + static_cast<uint64_t>(7 - most) * kFieldOnes;
@@ -544,11 +547,13 @@ kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t four
 }
 
 // What the number of cards alone says of the runs and planes of six cards or more.
+// Eight bytes, so that a look-up is one load.
 struct CountFacts {
     bool triples, pairs, straight;  // can be a run of triples, of pairs, a straight
     bool one, two;                  // can be a plane with single wings, with pair wings
     bool inFields;                  // few enough for the planes to be read from the fields
-    int fourths, fifths;
+    // n / 4 and n / 5, held to a byte: they are read only for planes of at most twelve triples.
+    unsigned char fourths, fifths;
 };
 
 constexpr CountFacts countFactsOf(int n) {
@@ -559,8 +564,8 @@ constexpr CountFacts countFactsOf(int n) {
             n >= 8 && n % 4 == 0 && fourths <= 12,
             n > 9 && fifths * 5 == n && fifths <= 12,
             n <= 5 * kMostTriplesInFields,
-            fourths,
-            fifths};
+            static_cast<unsigned char>(std::min(fourths, 255)),
+            static_cast<unsigned char>(std::min(fifths, 255))};
 }
 
 // Looked up for the counts a mask sort can give.
