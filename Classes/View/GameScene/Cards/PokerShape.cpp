@@ -513,6 +513,23 @@ kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t four
         // The highest window first.
         uint64_t candidates = planeCandidates(shortFields, fourFields, k, w);
         if (!candidates) return kNone;
+        if (s.hasNibbles) {
+            // The odd counts in fields as well (the wildcard rank holds none), so that a window's
+            // sums are read off its field.
+            const uint64_t odd = (s.rankNibbles >> 4) & 0x1111111111111ull;
+            const int oddAll = static_cast<int>((odd * 0x1111111111111111ull) >> 60);
+            const uint64_t shortSums = shortFields * kWindowOf[k];
+            const uint64_t oddSums = (odd & kFieldOnes) * kWindowOf[k];
+            while (candidates) {
+                // The top bit of the highest window's field.
+                const int at = 63 - __builtin_clzll(candidates);
+                const int shortfall = static_cast<int>((shortSums >> (at - 3)) & 15);
+                const int oddIn = static_cast<int>((oddSums >> (at - 3)) & 15);
+                if (spareFits(shortfall, oddIn, oddAll)) return {11, topRank(candidates), n};
+                candidates &= ~(1ull << at);
+            }
+            return kNone;
+        }
         int oddAll = 0;
         for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
         while (candidates) {
