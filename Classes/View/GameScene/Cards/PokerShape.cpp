@@ -428,7 +428,8 @@ inline bool runShape(const S& s, int per) {
 template <class S>
 inline kWeightValue runOf(const S& s, int per, int type, int w) {
     // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
-    if (!runShape(s, per)) return kNone;
+    // Most selections are no run: their path is laid out straight.
+    if (__builtin_expect(!runShape(s, per), 1)) return kNone;
     const unsigned mask = s.naturalMask;
     const int lo = __builtin_ctz(mask);
     const int hi = 31 - __builtin_clz(mask);
@@ -618,14 +619,14 @@ inline kWeightValue runsAndPlanes(const S& s, int w) {
         if (f.one) {
             if (f.fourths <= kMostTriplesInFields) {
                 const uint64_t fit = windowsAtMost(shortFields, f.fourths, w);
-                if (fit) return {10, topRank(fit), n};
+                if (__builtin_expect(fit != 0, 0)) return {10, topRank(fit), n};
             } else if ((v = feijiWithOne(s, w, shortFields)).isValid()) {
                 return v;
             }
         }
         const uint64_t windows =
             planeCandidates(shortFields, fourFields, f.fifths, w) & (0 - static_cast<uint64_t>(two));
-        if (windows != 0 && (v = feijiWithTwo(s, w, shortFields, fourFields)).isValid()) return v;
+        if (__builtin_expect(windows != 0, 0) && (v = feijiWithTwo(s, w, shortFields, fourFields)).isValid()) return v;
     } else {
         if (f.one && (v = feijiWithOne(s, w, 0)).isValid()) return v;
         if (two && (v = feijiWithTwo(s, w, 0, 0)).isValid()) return v;
