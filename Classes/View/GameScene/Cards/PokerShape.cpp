@@ -8,8 +8,8 @@ namespace {
 
 const kWeightValue kNone{0, 0, 0};
 
-// A list of more than kMostCardsWithGroups cards sorted ascending, as its natural cards per rank in
-// 4-bit fields (at most four a rank), under the names the shape gives the same facts.
+// A list sorted ascending as its natural cards per rank in 4-bit fields (at most four a rank),
+// under the names the shape gives the same facts; classifyMany reads the longer lists from it.
 struct RankNibbles {
     static constexpr bool hasNibbles = true;
     uint64_t rankNibbles;
