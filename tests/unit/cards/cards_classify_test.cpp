@@ -278,4 +278,55 @@ TEST(CardsClassifyProperty, ReadingDoesNotDependOnInputOrder) {
     EXPECT_GT(hands, 10000);
 }
 
+// Nine cards or more are read straight from the quick sort's rank counts; the full sort's shape
+// must read them alike. A marked card beside an unmarked one of its rank sends the selection to
+// the full sort, and from nine cards on the mark changes nothing else.
+TEST(CardsClassifyProperty, LongSelectionsReadAlikeFromTheSortsCountsAndFromTheShape) {
+    std::mt19937 rng(20261227);
+    std::vector<kWeightValue> longLasts;
+    for (const kWeightValue& w : everyLastHand())
+        if (w.count > 8) longLasts.push_back(w);
+    int compared = 0, hands = 0;
+    for (int deal = 0; deal < 3000; ++deal) {
+        const Deal d = randomDeal(rng, 20, static_cast<int>(rng() % 5));
+        setLaiziNumber(d.laizi);
+        Cards hand(d.bytes);
+        std::vector<std::vector<int>> selections{d.bytes};
+        for (int k = 0; k < 3; ++k) {
+            const kWeightValue& last = longLasts[rng() % longLasts.size()];
+            for (const kWeightValue& tip : take(PokerUtil::getFellowTipCardType(hand.get(), last, true))) {
+                std::vector<int> bytes;
+                for (PokerObject* p : take(PokerUtil::getSelectHandCard(hand.get(), tip)))
+                    bytes.push_back(p->getPokerValue());
+                selections.push_back(bytes);
+            }
+        }
+        std::vector<int> subset(d.bytes);
+        std::shuffle(subset.begin(), subset.end(), rng);
+        subset.resize(9 + rng() % 11);
+        selections.push_back(subset);
+        for (const std::vector<int>& bytes : selections) {
+            if (bytes.size() <= 8) continue;
+            Cards quick(bytes), full(bytes);
+            int counts[16] = {};
+            for (int b : bytes) ++counts[b & 15];
+            auto twin = std::find_if(full->begin(), full->end(), [&](PokerObject* p) {
+                return p->getPokerNum() != d.laizi && counts[p->getPokerNum()] > 1;
+            });
+            if (twin == full->end()) continue;
+            (*twin)->changColorToLaizi();
+            const kWeightValue reading = PokerUtil::getPokerType(quick.get(), true);
+            ASSERT_EQ(PokerUtil::getPokerType(full.get(), true), reading) << ranks(quick.get());
+            ASSERT_EQ(take(PokerUtil::getCanPlayCardType(full.get(), PokerUtil::getEmptyWeight(), true)),
+                      take(PokerUtil::getCanPlayCardType(quick.get(), PokerUtil::getEmptyWeight(), true)))
+                << ranks(quick.get());
+            ++compared;
+            hands += reading.isValid();
+        }
+    }
+    setLaiziNumber(0);
+    EXPECT_GT(compared, 6000);
+    EXPECT_GT(hands, 1500);
+}
+
 }  // namespace

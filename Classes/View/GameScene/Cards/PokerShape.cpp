@@ -5,8 +5,37 @@
 #include "View/GameScene/Cards/PokerObject.h"
 
 namespace {
+
 const kWeightValue kNone{0, 0, 0};
+
+// A list sorted ascending as its natural cards per rank in 4-bit fields (at most four a rank),
+// under the names the shape gives the same facts; classifyMany reads the longer lists from it.
+struct RankNibbles {
+    static constexpr bool hasNibbles = true;
+    uint64_t rankNibbles;
+    unsigned naturalMask;
+    int n;
+    int naturalSum;
+    int laizi;
+    int count(int r) const { return static_cast<int>((rankNibbles >> (4 * r)) & 15); }
+};
+
+// The ranks present but the wildcard rank (no rank when laizi is 0). Rooms with and without
+// wildcards come mixed, so that is not asked by a branch.
+inline unsigned naturalRanks(unsigned present, int laizi) {
+    return present & ~(static_cast<unsigned>(laizi != 0) << (laizi & 15));
 }
+
+// A sorted list's cards per rank in 4-bit fields, wildcards included, read with the wildcard rank
+// taken out.
+inline RankNibbles rankNibblesOf(uint64_t perRank, unsigned present, int cards, int laizi, int& wildCards) {
+    const int at = 4 * (laizi & 15);
+    const uint64_t field = ((0 - static_cast<uint64_t>(laizi != 0)) & 15) << at;
+    wildCards = static_cast<int>((perRank & field) >> at);
+    return {perRank & ~field, naturalRanks(present, laizi), cards, cards - wildCards, laizi};
+}
+
+}  // namespace
 
 void PokerShape::clear(int laiziRank) {
     for (int r = 0; r < 16; ++r) {
@@ -71,24 +100,20 @@ void PokerShape::readRankFields(const uint64_t perRank[4], int markedCards, int 
 void PokerShape::readRankNibbles(uint64_t perRank, unsigned present, int cards, int markedCards, int laiziRank) {
     laizi = laiziRank;
     marked = markedCards;
-    const int l = laizi & 15;
-    rankNibbles = laizi != 0 ? perRank & ~(0xFull << (4 * l)) : perRank;
+    int wildCards;
+    rankNibbles = rankNibblesOf(perRank, present, cards, laiziRank, wildCards).rankNibbles;
     hasNibbles = true;
     // Longer selections are read from the nibbles alone.
     if (cards <= kMostCardsWithGroups)
         for (int r = 0; r < 16; ++r) cnt[r] = static_cast<int>((perRank >> (4 * r)) & 15);
-    finishCounts(present, cards, laizi != 0 ? static_cast<int>((perRank >> (4 * l)) & 15) : 0);
+    finishCounts(present, cards, wildCards);
 }
 
 void PokerShape::finishCounts(unsigned present, int cards, int wildCards) {
     n = cards;
     wild = wildCards;
-    unsigned naturals = present;
-    if (laizi != 0) {
-        const int l = laizi & 15;
-        cnt[l] = 0;
-        naturals &= ~(1u << l);
-    }
+    if (laizi != 0) cnt[laizi & 15] = 0;
+    const unsigned naturals = naturalRanks(present, laizi);
     naturalMask = naturals;
     naturalSum = n - wild;
     auto highest = [](unsigned bits) { return bits ? 31 - __builtin_clz(bits) : 0; };
@@ -331,152 +356,128 @@ kWeightValue PokerShape::checkFourWithTwoTwo(int w) const {
     return v ? kWeightValue{13, v, 8} : kNone;
 }
 
-kWeightValue PokerShape::checkShunzi(int w) const {
-    if (n < 5 || n > 12) return kNone;
-    // Single naturals below the 2 only.
-    if (naturalMask == 0 || (naturalMask >> 13) != 0 || !naturalsAtMost(1)) return kNone;
-    const int lo = __builtin_ctz(naturalMask);
-    const int hi = 31 - __builtin_clz(naturalMask);
-    const int gaps = hi - lo + 1 - naturalSum;
-    if (w < gaps) return kNone;
-    // Spare wildcards lengthen the straight upwards, never past the ace.
-    const int v = w == gaps ? hi : std::min(hi + (w - gaps), 12);
-    return v ? kWeightValue{7, v, n} : kNone;
-}
-
-kWeightValue PokerShape::runOf(int per, int type, int w) const {
-    // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
-    if (naturalMask == 0 || (naturalMask >> 13) != 0 || !naturalsAtMost(per)) return kNone;
-    const int lo = __builtin_ctz(naturalMask);
-    const int hi = 31 - __builtin_clz(naturalMask);
-    const int missing = per * (hi - lo + 1) - naturalSum;
-    if (w < missing) return kNone;
-    const int v = w == missing ? hi : std::min(hi + (w - missing) / per, 12);
-    return v ? kWeightValue{type, v, n} : kNone;
-}
-
-kWeightValue PokerShape::checkShuangShun(int w) const {
-    if (n % 2 != 0) return kNone;
-    return runOf(2, 8, w);
-}
-
-kWeightValue PokerShape::checkSanShun(int w) const {
-    if (n % 3 != 0) return kNone;
-    return runOf(3, 9, w);
-}
-
-// Both planes take the highest window of k ranks ending at the ace or below, so the highest plane
-// is the reading. A window of triples holds when the wildcards make up what its ranks lack; one
-// pass over the ranks slides the window's sums along.
-
-bool PokerShape::naturalsAtMost(int per) const {
-    // Asked only when no natural 2 or joker is present.
-    if (hasNibbles) {
-        // A field of c at most four reaches 8 with 7 - per added exactly when c is above per.
-        const uint64_t ranks = rankNibbles & 0x000FFFFFFFFFFFFFull;
-        return ((ranks + static_cast<uint64_t>(7 - per) * 0x0001111111111111ull) & 0x0008888888888888ull) == 0;
-    }
-    for (int r = 0; r <= 12; ++r)
-        if (cnt[r] > per) return false;
-    return true;
-}
+// The runs and planes read the natural cards per rank alone, so one set of rules serves both the
+// shape and a selection held as its rank nibbles in registers (RankNibbles).
 
 namespace {
 
 inline int shortOfThree(int c) { return c < 3 ? 3 - c : 0; }
 
-// A value per rank from the 3 to the ace in 5-bit fields, rank r in field r - 1. A window of up
-// to five ranks sums to at most 15 there, so one multiplication sums every window at once and
-// one addition compares every sum, each in its field's top bit.
+// A value per rank from the 3 to the ace in 4-bit fields, rank r in field r - 1. A window of up
+// to five ranks sums to at most 15 there, so one multiplication sums every window at once and a
+// few word operations compare every sum, each in its field's top bit.
 constexpr int kMostTriplesInFields = 5;
 
 constexpr uint64_t fieldOnes(int fields) {
     uint64_t v = 0;
-    for (int i = 0; i < fields; ++i) v |= 1ull << (5 * i);
+    for (int i = 0; i < fields; ++i) v |= 1ull << (4 * i);
     return v;
 }
 
 constexpr uint64_t kFieldOnes = fieldOnes(12);
-constexpr uint64_t kFieldTops = kFieldOnes << 4;
+constexpr uint64_t kFieldTops = kFieldOnes << 3;
 constexpr uint64_t kWindowOf[kMostTriplesInFields + 1] = {
     0, fieldOnes(1), fieldOnes(2), fieldOnes(3), fieldOnes(4), fieldOnes(5)};
-
-// Where the fields of 4-bit rank fields stand once the higher steps of the spread to 5-bit
-// fields are done, for the fields that move by `by` next.
-constexpr uint64_t spreadMask(int by) {
-    uint64_t m = 0;
-    for (int i = 0; i < 12; ++i) {
-        if (!(i & by)) continue;
-        const int at = 4 * i + (i & ~(2 * by - 1) & 15);
-        m |= 0xFull << at;
-    }
-    return m;
-}
-
-constexpr uint64_t kSpreadBy8 = spreadMask(8);
-constexpr uint64_t kSpreadBy4 = spreadMask(4);
-constexpr uint64_t kSpreadBy2 = spreadMask(2);
-constexpr uint64_t kSpreadBy1 = spreadMask(1);
+// The top bits of the fields where a window of k ranks lies wholly within the 3 .. ace.
+constexpr uint64_t kWholeOf[kMostTriplesInFields + 1] = {
+    0, kFieldTops, kFieldTops >> 4 << 4, kFieldTops >> 8 << 8, kFieldTops >> 12 << 12, kFieldTops >> 16 << 16};
 
 // The top bits of the fields whose window of k ranks (the rank and the k - 1 below it) sums to
 // at most most; only windows lying wholly within the 3 .. ace.
-uint64_t windowsAtMost(uint64_t fields, int k, int most) {
+inline uint64_t windowsAtMost(uint64_t fields, int k, int most) {
     const uint64_t sums = fields * kWindowOf[k];
-    const uint64_t whole = kFieldTops >> (5 * (k - 1)) << (5 * (k - 1));
+    const uint64_t whole = kWholeOf[k];
+    if (most < 8) {
+        // A sum of at most most has its top bit clear, and its low bits gain none from 7 - most.
+        const uint64_t low = (sums & (7 * kFieldOnes)) + static_cast<uint64_t>(7 - most) * kFieldOnes;
+        return ~(sums | low) & whole;
+    }
     if (most >= 15) return whole;
-    return ~(sums + static_cast<uint64_t>(15 - most) * kFieldOnes) & whole;
+    uint64_t fit = 0;
+    for (int i = k - 1; i < 12; ++i)
+        if (static_cast<int>((sums >> (4 * i)) & 15) <= most) fit |= 8ull << (4 * i);
+    return fit;
 }
 
 // The windows of k ranks, k at most five, the wildcards can fill to three and holding no four.
-uint64_t planeCandidates(uint64_t shortFields, uint64_t fourFields, int k, int w) {
-    const uint64_t withFour = (fourFields * kWindowOf[k] + 15 * kFieldOnes) & kFieldTops;
+inline uint64_t planeCandidates(uint64_t shortFields, uint64_t fourFields, int k, int w) {
+    const uint64_t withFour = (fourFields * kWindowOf[k] + 7 * kFieldOnes) & kFieldTops;
     return windowsAtMost(shortFields, k, w) & ~withFour;
 }
 
 // The rank whose field holds the highest of the bits.
-inline int topRank(uint64_t bits) { return (63 - __builtin_clzll(bits) - 4) / 5 + 1; }
+inline int topRank(uint64_t bits) { return ((63 - __builtin_clzll(bits)) >> 2) + 1; }
 
-}  // namespace
+// Some natural rank, none above the ace, and at most per cards of each.
+template <class S>
+inline bool runShape(const S& s, int per) {
+    const unsigned mask = s.naturalMask;
+    if (s.hasNibbles) {
+        // A field of c at most four reaches 8 with 7 - per added exactly when c is above per.
+        // Both tests make one branch: the first alone holds for a few selections in ten.
+        const uint64_t ranks = s.rankNibbles & 0x000FFFFFFFFFFFFFull;
+        const uint64_t over = (ranks + static_cast<uint64_t>(7 - per) * 0x0001111111111111ull) & 0x0008888888888888ull;
+        return (over | static_cast<uint64_t>(mask - 1u >= 0x1FFFu)) == 0;
+    }
+    if (mask == 0 || (mask >> 13) != 0) return false;
+    for (int r = 0; r <= 12; ++r)
+        if (s.count(r) > per) return false;
+    return true;
+}
 
-void PokerShape::planeFields(uint64_t& shortfall, uint64_t& fours) const {
+template <class S>
+inline kWeightValue runOf(const S& s, int per, int type, int w) {
+    // At most `per` of each natural rank, none above the ace; the gaps are what the naturals lack.
+    // Most selections are no run: their path is laid out straight.
+    if (__builtin_expect(!runShape(s, per), 1)) return kNone;
+    const unsigned mask = s.naturalMask;
+    const int lo = __builtin_ctz(mask);
+    const int hi = 31 - __builtin_clz(mask);
+    const int missing = per * (hi - lo + 1) - s.naturalSum;
+    if (w < missing) return kNone;
+    // Spare wildcards lengthen the run upwards, never past the ace.
+    const int v = w == missing ? hi : std::min(hi + (w - missing) / per, 12);
+    return v ? kWeightValue{type, v, s.n} : kNone;
+}
+
+// The ranks 3 .. ace in 4-bit fields, rank r in field r - 1: what each lacks of three cards, and a
+// 1 where it holds four or more.
+template <class S>
+inline void planeFields(const S& s, uint64_t& shortfall, uint64_t& fours) {
     // Looked up by the count clamped to four, so that no rank costs a branch.
     static constexpr unsigned char kShortOf[5] = {3, 2, 1, 0, 0};
-    if (hasNibbles) {
-        // Per rank 3 - c, or 4 for a four (c is at most four here), moved from 4-bit fields to
-        // 5-bit ones: field i shifts by i, done by the bits of i from the highest.
+    if (s.hasNibbles) {
+        // Per rank 3 - c, or 4 for a four (c is at most four here), with no borrow between fields.
         constexpr uint64_t kNibbleOnes = 0x1111111111111111ull;
-        const uint64_t fourNibbles = (rankNibbles >> 2) & kNibbleOnes;
-        uint64_t x = (((3 * kNibbleOnes + 5 * fourNibbles) - rankNibbles) >> 4) & 0xFFFFFFFFFFFFull;
-        x = (x & ~kSpreadBy8) | ((x & kSpreadBy8) << 8);
-        x = (x & ~kSpreadBy4) | ((x & kSpreadBy4) << 4);
-        x = (x & ~kSpreadBy2) | ((x & kSpreadBy2) << 2);
-        x = (x & ~kSpreadBy1) | ((x & kSpreadBy1) << 1);
+        const uint64_t nibbles = s.rankNibbles;
+        const uint64_t fourNibbles = (nibbles >> 2) & kNibbleOnes;
+        const uint64_t x = ((3 * kNibbleOnes + 5 * fourNibbles) - nibbles) >> 4;
         fours = (x >> 2) & kFieldOnes;
         shortfall = x & (3 * kFieldOnes);
         return;
     }
     shortfall = fours = 0;
     for (int r = 1; r <= 12; ++r) {
-        const unsigned c = std::min(static_cast<unsigned>(cnt[r]), 4u);
-        shortfall |= static_cast<uint64_t>(kShortOf[c]) << (5 * (r - 1));
-        fours |= static_cast<uint64_t>(c >> 2) << (5 * (r - 1));
+        const unsigned c = std::min(static_cast<unsigned>(s.count(r)), 4u);
+        shortfall |= static_cast<uint64_t>(kShortOf[c]) << (4 * (r - 1));
+        fours |= static_cast<uint64_t>(c >> 2) << (4 * (r - 1));
     }
 }
 
-kWeightValue PokerShape::checkFeijiWithOne(int w) const {
-    if (n < 8 || n % 4 != 0 || n / 4 > 12) return kNone;
-    uint64_t shortfall = 0, fours = 0;
-    if (n / 4 <= kMostTriplesInFields && w >= 0) planeFields(shortfall, fours);
-    return feijiWithOne(w, shortfall);
-}
+// Both planes take the highest window of k ranks ending at the ace or below, so the highest plane
+// is the reading. A window of triples holds when the wildcards make up what its ranks lack; one
+// pass over the ranks slides the window's sums along. The fields are read only for up to five
+// triples with no wildcard debt.
 
-kWeightValue PokerShape::feijiWithOne(int w, uint64_t shortFields) const {
+template <class S>
+kWeightValue feijiWithOne(const S& s, int w, uint64_t shortFields) {
+    const int n = s.n;
     const int k = n / 4;
     if (w < 0) {
         // No wildcard to spend: every rank of the window must be above three by the debt.
         for (int top = 12; top >= k; --top) {
             bool ok = true;
-            for (int r = top; r > top - k && ok; --r) ok = count(r) >= 3 - w;
+            for (int r = top; r > top - k && ok; --r) ok = s.count(r) >= 3 - w;
             if (ok) return {10, top, n};
         }
         return kNone;
@@ -488,27 +489,22 @@ kWeightValue PokerShape::feijiWithOne(int w, uint64_t shortFields) const {
     }
     int shortfall = 0, best = 0;
     for (int r = 1; r <= 12; ++r) {
-        shortfall += shortOfThree(count(r));
-        if (r > k) shortfall -= shortOfThree(count(r - k));
+        shortfall += shortOfThree(s.count(r));
+        if (r > k) shortfall -= shortOfThree(s.count(r - k));
         if (r >= k && shortfall <= w) best = r;
     }
     return best ? kWeightValue{10, best, n} : kNone;
 }
 
-kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
-    if (n < 10 || n % 5 != 0 || n / 5 > 12) return kNone;
-    uint64_t shortfall = 0, fours = 0;
-    if (n / 5 <= kMostTriplesInFields && w >= 0) planeFields(shortfall, fours);
-    return feijiWithTwo(w, shortfall, fours);
-}
-
-kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t fourFields) const {
+template <class S>
+kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t fourFields) {
+    const int n = s.n;
     const int k = n / 5;
-    if (count(14) > 0 || count(15) > 0) return kNone;
+    if (s.count(14) > 0 || s.count(15) > 0) return kNone;
     // With a debt of wildcards no rank can be filled to three and kept below four.
     if (w < 0) return kNone;
     // Odd groups outside the window, up to the 2, are the wings a wildcard must pair.
-    auto isOdd = [&](int r) { return r != laizi && count(r) % 2 != 0; };
+    auto isOdd = [&](int r) { return r != s.laizi && s.count(r) % 2 != 0; };
     auto spareFits = [&](int shortfall, int oddIn, int oddAll) {
         // Spare wildcards pair among themselves.
         const int spare = w - shortfall - (oddAll - oddIn);
@@ -518,13 +514,30 @@ kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t four
         // The highest window first.
         uint64_t candidates = planeCandidates(shortFields, fourFields, k, w);
         if (!candidates) return kNone;
+        if (s.hasNibbles) {
+            // The odd counts in fields as well (the wildcard rank holds none), so that a window's
+            // sums are read off its field.
+            const uint64_t odd = (s.rankNibbles >> 4) & 0x1111111111111ull;
+            const int oddAll = static_cast<int>((odd * 0x1111111111111111ull) >> 60);
+            const uint64_t shortSums = shortFields * kWindowOf[k];
+            const uint64_t oddSums = (odd & kFieldOnes) * kWindowOf[k];
+            while (candidates) {
+                // The top bit of the highest window's field.
+                const int at = 63 - __builtin_clzll(candidates);
+                const int shortfall = static_cast<int>((shortSums >> (at - 3)) & 15);
+                const int oddIn = static_cast<int>((oddSums >> (at - 3)) & 15);
+                if (spareFits(shortfall, oddIn, oddAll)) return {11, topRank(candidates), n};
+                candidates &= ~(1ull << at);
+            }
+            return kNone;
+        }
         int oddAll = 0;
         for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
         while (candidates) {
             const int top = topRank(candidates);
             int shortfall = 0, oddIn = 0;
             for (int r = top - k + 1; r <= top; ++r) {
-                shortfall += shortOfThree(count(r));
+                shortfall += shortOfThree(s.count(r));
                 oddIn += isOdd(r);
             }
             if (spareFits(shortfall, oddIn, oddAll)) return {11, top, n};
@@ -536,12 +549,12 @@ kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t four
     for (int r = 1; r <= 13; ++r) oddAll += isOdd(r);
     int shortfall = 0, fours = 0, oddIn = 0, best = 0;
     for (int r = 1; r <= 12; ++r) {
-        const int c = count(r);
+        const int c = s.count(r);
         shortfall += shortOfThree(c);
         fours += c >= 4;
         oddIn += isOdd(r);
         if (r > k) {
-            const int o = count(r - k);
+            const int o = s.count(r - k);
             shortfall -= shortOfThree(o);
             fours -= o >= 4;
             oddIn -= isOdd(r - k);
@@ -549,6 +562,107 @@ kWeightValue PokerShape::feijiWithTwo(int w, uint64_t shortFields, uint64_t four
         if (r >= k && fours == 0 && shortfall <= w && spareFits(shortfall, oddIn, oddAll)) best = r;
     }
     return best ? kWeightValue{11, best, n} : kNone;
+}
+
+// What the number of cards alone says of the runs and planes of six cards or more.
+// Eight bytes, so that a look-up is one load.
+struct CountFacts {
+    bool triples, pairs, straight;  // can be a run of triples, of pairs, a straight
+    bool one, two;                  // can be a plane with single wings, with pair wings
+    bool inFields;                  // few enough for the planes to be read from the fields
+    // n / 4 and n / 5, held to a byte: they are read only for planes of at most twelve triples.
+    unsigned char fourths, fifths;
+};
+
+constexpr CountFacts countFactsOf(int n) {
+    const int fourths = n / 4, fifths = n / 5;
+    return {n % 3 == 0,
+            n % 2 == 0,
+            n <= 12,
+            n >= 8 && n % 4 == 0 && fourths <= 12,
+            n > 9 && fifths * 5 == n && fifths <= 12,
+            n <= 5 * kMostTriplesInFields,
+            static_cast<unsigned char>(std::min(fourths, 255)),
+            static_cast<unsigned char>(std::min(fifths, 255))};
+}
+
+// Looked up for the counts a mask sort can give.
+constexpr int kCountsInTable = 64;
+
+struct CountTable {
+    CountFacts facts[kCountsInTable + 1];
+    constexpr CountTable() : facts() {
+        for (int n = 0; n <= kCountsInTable; ++n) facts[n] = countFactsOf(n);
+    }
+};
+
+constexpr CountTable kCountTable;
+
+inline CountFacts countFacts(int n) { return n <= kCountsInTable ? kCountTable.facts[n] : countFactsOf(n); }
+
+// The readings of six cards or more that look at the counts alone, in the fixed order of the
+// hand classification: runs of triples, of pairs, the straight, then the planes.
+template <class S>
+inline kWeightValue runsAndPlanes(const S& s, int w) {
+    const int n = s.n;
+    const CountFacts f = countFacts(n);
+    kWeightValue v;
+    if (f.triples && (v = runOf(s, 3, 9, w)).isValid()) return v;
+    if (f.pairs && (v = runOf(s, 2, 8, w)).isValid()) return v;
+    if (f.straight && (v = runOf(s, 1, 7, w)).isValid()) return v;
+    // Jokers come with about half the hands, so they are not asked by a branch.
+    const bool two = f.two & ((s.count(14) | s.count(15)) == 0);
+    if ((f.one || two) && w >= 0 && f.inFields) {
+        // The planes of both kinds read the same fields; twenty cards ask for both.
+        uint64_t shortFields, fourFields;
+        planeFields(s, shortFields, fourFields);
+        if (f.one) {
+            if (f.fourths <= kMostTriplesInFields) {
+                const uint64_t fit = windowsAtMost(shortFields, f.fourths, w);
+                if (__builtin_expect(fit != 0, 0)) return {10, topRank(fit), n};
+            } else if ((v = feijiWithOne(s, w, shortFields)).isValid()) {
+                return v;
+            }
+        }
+        const uint64_t windows =
+            planeCandidates(shortFields, fourFields, f.fifths, w) & (0 - static_cast<uint64_t>(two));
+        if (__builtin_expect(windows != 0, 0) && (v = feijiWithTwo(s, w, shortFields, fourFields)).isValid()) return v;
+    } else {
+        if (f.one && (v = feijiWithOne(s, w, 0)).isValid()) return v;
+        if (two && (v = feijiWithTwo(s, w, 0, 0)).isValid()) return v;
+    }
+    return kNone;
+}
+
+}  // namespace
+
+kWeightValue PokerShape::checkShunzi(int w) const {
+    if (n < 5 || n > 12) return kNone;
+    return runOf(*this, 1, 7, w);
+}
+
+kWeightValue PokerShape::checkShuangShun(int w) const {
+    if (n % 2 != 0) return kNone;
+    return runOf(*this, 2, 8, w);
+}
+
+kWeightValue PokerShape::checkSanShun(int w) const {
+    if (n % 3 != 0) return kNone;
+    return runOf(*this, 3, 9, w);
+}
+
+kWeightValue PokerShape::checkFeijiWithOne(int w) const {
+    if (n < 8 || n % 4 != 0 || n / 4 > 12) return kNone;
+    uint64_t shortfall = 0, fours = 0;
+    if (n / 4 <= kMostTriplesInFields && w >= 0) planeFields(*this, shortfall, fours);
+    return feijiWithOne(*this, w, shortfall);
+}
+
+kWeightValue PokerShape::checkFeijiWithTwo(int w) const {
+    if (n < 10 || n % 5 != 0 || n / 5 > 12) return kNone;
+    uint64_t shortfall = 0, fours = 0;
+    if (n / 5 <= kMostTriplesInFields && w >= 0) planeFields(*this, shortfall, fours);
+    return feijiWithTwo(*this, w, shortfall, fours);
 }
 
 kWeightValue PokerShape::twoCards(int w) const {
@@ -586,38 +700,16 @@ kWeightValue PokerShape::classify(int w) const {
         default:
             break;
     }
-    // Runs and straights hold no rank above the ace; most selections stop here.
-    if (naturalMask != 0 && (naturalMask >> 13) == 0) {
-        if (n % 3 == 0 && (v = checkSanShun(w)).isValid()) return v;
-        if (n % 2 == 0 && (v = checkShuangShun(w)).isValid()) return v;
-        if (n <= 12 && (v = checkShunzi(w)).isValid()) return v;
-    }
+    if ((v = runsAndPlanes(*this, w)).isValid()) return v;
+    // The fours with attachments come last.
     if (n == 6 && (v = checkFourWithOneOne(w)).isValid()) return v;
-    if (n >= 8) {
-        const int fourths = static_cast<int>(static_cast<unsigned>(n) / 4u);
-        const int fifths = static_cast<int>(static_cast<unsigned>(n) / 5u);
-        const bool one = n % 4 == 0 && fourths <= 12;
-        const bool two = n > 9 && fifths * 5 == n && fifths <= 12 && count(14) == 0 && count(15) == 0;
-        if ((one || two) && w >= 0 && n <= 5 * kMostTriplesInFields) {
-            // The planes of both kinds read the same fields; twenty cards ask for both.
-            uint64_t shortFields, fourFields;
-            planeFields(shortFields, fourFields);
-            if (one) {
-                if (fourths <= kMostTriplesInFields) {
-                    const uint64_t fit = windowsAtMost(shortFields, fourths, w);
-                    if (fit) return {10, topRank(fit), n};
-                } else if ((v = feijiWithOne(w, shortFields)).isValid()) {
-                    return v;
-                }
-            }
-            if (two && planeCandidates(shortFields, fourFields, fifths, w) != 0 &&
-                (v = feijiWithTwo(w, shortFields, fourFields)).isValid())
-                return v;
-        } else {
-            if (one && (v = feijiWithOne(w, 0)).isValid()) return v;
-            if (two && (v = feijiWithTwo(w, 0, 0)).isValid()) return v;
-        }
-        if (n == 8 && (v = checkFourWithTwoTwo(w)).isValid()) return v;
-    }
+    if (n == 8 && (v = checkFourWithTwoTwo(w)).isValid()) return v;
     return {0, 0, n};
+}
+
+kWeightValue PokerShape::classifyMany(uint64_t perRank, unsigned present, int cards, int laiziRank) {
+    int wildCards;
+    const RankNibbles s = rankNibblesOf(perRank, present, cards, laiziRank, wildCards);
+    const kWeightValue v = runsAndPlanes(s, wildCards);
+    return v.isValid() ? v : kWeightValue{0, 0, cards};
 }

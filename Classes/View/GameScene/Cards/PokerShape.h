@@ -43,6 +43,9 @@ public:
     kWeightValue classify(int w) const;
     // The two-card rule shared by classification and readings: rocket, pair or wildcard pair.
     kWeightValue twoCards(int w) const;
+    // classify for a list of more than kMostCardsWithGroups cards sorted ascending, given as
+    // readRankNibbles takes it, read in registers without filling a shape.
+    static kWeightValue classifyMany(uint64_t perRank, unsigned present, int cards, int laizi);
 
     // Natural cards per rank. The nibble reader fills it only for up to kMostCardsWithGroups
     // cards; code that can see more reads count(r).
@@ -75,13 +78,4 @@ private:
     void finishCounts(unsigned present, int cards, int wildCards);
     void finishRanks();
     void finishGroups();
-    // No natural rank up to the ace holds more than per cards.
-    bool naturalsAtMost(int per) const;
-    // The ranks 3 .. ace in 5-bit fields, rank r in field r - 1: what each lacks of three cards,
-    // and a 1 where it holds four or more.
-    void planeFields(uint64_t& shortfall, uint64_t& fours) const;
-    // The planes from those fields (read only for up to five triples with no wildcard debt).
-    kWeightValue feijiWithOne(int w, uint64_t shortFields) const;
-    kWeightValue feijiWithTwo(int w, uint64_t shortFields, uint64_t fourFields) const;
-    kWeightValue runOf(int per, int type, int w) const;
 };

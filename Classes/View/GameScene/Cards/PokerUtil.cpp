@@ -64,8 +64,21 @@ inline bool maskSort(CardList& cards, MaskCounts* counts) {
     const uint64_t bytes = (c + (c >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     const size_t n = static_cast<size_t>((bytes * 0x0101010101010101ull) >> 56);
     if (n + nulls != size || (sides & (sides >> 16) & 0xFFFFu) != 0) return false;
+    // Four cards a step: the end of a loop of a hand's twenty steps is often mispredicted.
     PokerObject** out = slots;
-    for (uint64_t x = mask; x; x &= x - 1) *out++ = byPlace[__builtin_ctzll(x)];
+    uint64_t x = mask;
+    for (size_t k = n / 4; k; --k) {
+        out[0] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out[1] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out[2] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out[3] = byPlace[__builtin_ctzll(x)];
+        x &= x - 1;
+        out += 4;
+    }
+    for (; x; x &= x - 1) *out++ = byPlace[__builtin_ctzll(x)];
     for (size_t i = n; i < size; ++i) slots[i] = nullptr;
     if (counts) {
         counts->perRank = c;
@@ -206,16 +219,20 @@ PokerShape shapeOf(const CardList* cards, bool wildcardsOn) {
     return s;
 }
 
-// Sorts the list ascending in place and reads its shape from the sort's own rank counts.
-void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
-    const int laizi = getLaiziNumberPlus(wildcardsOn);
-    if (cards.size() > kSortOnStack) {
+// Sorts the list ascending in place by its card mask when it can; true then, with what the sort
+// learnt of the list.
+inline bool sortByMask(CardList& cards, MaskCounts& counts) {
+    return cards.size() <= kSortOnStack && maskSort<true>(cards, &counts);
+}
+
+// Reads the shape of a list sortByMask has sorted (byMask, with its counts) or has left alone,
+// which is sorted here first.
+void readSorted(CardList& cards, int laizi, bool byMask, const MaskCounts& counts, PokerShape& shape) {
+    if (!byMask && cards.size() > kSortOnStack) {
         longSort(cards, true);
         shape.readList(&cards, laizi);
         return;
     }
-    MaskCounts counts;
-    const bool byMask = maskSort<true>(cards, &counts);
     uint64_t perRank[4];
     if (!byMask) countingSort<true>(cards, perRank);
     // Only a four looks at the marks: a four completed by marked copies is a soft bomb.
@@ -226,6 +243,13 @@ void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
         shape.readRankNibbles(counts.perRank, counts.ranks, counts.cards, marked, laizi);
     else
         shape.readRankFields(perRank, marked, laizi);
+}
+
+// Sorts the list ascending in place and reads its shape from the sort's own rank counts.
+void sortAndRead(CardList& cards, bool wildcardsOn, PokerShape& shape) {
+    MaskCounts counts;
+    const bool byMask = sortByMask(cards, counts);
+    readSorted(cards, getLaiziNumberPlus(wildcardsOn), byMask, counts, shape);
 }
 
 // A wildcard's substitute: the wildcard's own suit with the rank it stands for, marked. It may
@@ -671,8 +695,14 @@ POKER_RECOGNISER(checkFeijiWithTwo)
 
 kWeightValue PokerUtil::getPokerType(std::vector<PokerObject*>* cards, bool wildcardsOn) {
     if (!cards) return kEmpty;
+    const int laizi = getLaiziNumberPlus(wildcardsOn);
+    MaskCounts counts;
+    const bool byMask = sortByMask(*cards, counts);
+    // Longer selections are read straight from the sort's counts.
+    if (byMask && counts.cards > PokerShape::kMostCardsWithGroups)
+        return PokerShape::classifyMany(counts.perRank, counts.ranks, counts.cards, laizi);
     PokerShape s;
-    sortAndRead(*cards, wildcardsOn, s);
+    readSorted(*cards, laizi, byMask, counts, s);
     return s.classify(s.wild);
 }
 
