@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-namespace {
-int sg_laiziNum = 0;
+namespace pokerdetail {
+int laiziNumber = 0;
 }
+using pokerdetail::laiziNumber;
 
 void setLaiziNumber(int rank) {
     // The rank comes from the server and indexes the per-rank tables of the card rules.
@@ -12,12 +13,8 @@ void setLaiziNumber(int rank) {
         std::fprintf(stderr, "[PokerUtil] wildcard rank %d out of range, wildcards off\n", rank);
         rank = 0;
     }
-    sg_laiziNum = rank;
+    laiziNumber = rank;
 }
-
-int getLaiziNumber() { return sg_laiziNum; }
-
-int getLaiziNumberPlus(bool wildcardsOn) { return wildcardsOn ? sg_laiziNum : 0; }
 
 PokerObject::PokerObject(int byte, bool markWildcard)
     : m_color(static_cast<unsigned char>((byte >> 4) & 0x0F)),
@@ -29,4 +26,4 @@ PokerObject::PokerObject(int byte, bool markWildcard)
 
 PokerObject::~PokerObject() = default;
 
-bool PokerObject::getLaiziStatue() const { return sg_laiziNum != 0 && m_num == sg_laiziNum; }
+bool PokerObject::getLaiziStatue() const { return laiziNumber != 0 && m_num == laiziNumber; }
