@@ -1,3 +1,4 @@
+#include "AppStart.h"
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,8 @@ class ChatLayerTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The task panel is a table screen the start entry hands to the chat menu.
+        installLayerHooks();
         UserData* user = UserData::getInstance();
         user->setpIsMyGameRetina(true);
         user->setUserID(4321);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "BaseCore/ZQBTools/StringTool.h"
 #include <string>
 #include "2d/Label.h"
 #include "2d/Placeholders.h"
@@ -205,8 +206,8 @@ TEST_F(ItemDialogTest, PictureIdsThatAreNotPlainNamesTakeTheDefaultItem) {
         ItemInfoDialog* d = ItemInfoDialog::create(item);
         EXPECT_EQ(childOf<eng::Sprite>(d->getpBg(), 0)->getPictureName(), c.picture) << c.id;
     }
-    EXPECT_TRUE(FactoryTools::isPlainPictureName("item_2-a"));
-    EXPECT_FALSE(FactoryTools::isPlainPictureName("x.png"));
+    EXPECT_TRUE(StringTool::isPlainPictureName("item_2-a"));
+    EXPECT_FALSE(StringTool::isPlainPictureName("x.png"));
 }
 
 TEST_F(ItemDialogTest, ClosesOnlyOnATapWhollyOutsideTheCard) {

@@ -1,4 +1,5 @@
 #include "support/GameReset.h"
+#include "AppStart.h"
 #include "BaseCore/AnimatePacker3.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/Singleton.h"
@@ -26,6 +27,8 @@
 namespace test {
 
 void resetGameSingletons() {
+    // What the start entry hands the lower layers, for tests that build scenes without it.
+    installLayerHooks();
     // The views and the game flow first: they may still hold records of the data managers.
     GameLogicManager::destroyInstance();
     BaiRenGameManager::destroyInstance();

@@ -1,4 +1,5 @@
 #include <climits>
+#include "BaseCore/ZQBTools/StringTool.h"
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -90,8 +91,8 @@ TEST_F(FactoryTest, ItemPictureFallsBackForMissingFilesAndUnsafeIds) {
     EXPECT_EQ(FactoryTools::getItemPicturePath("3001"), "res/Images/character/item/3001.png");
     const char* fallback[] = {"9999", "", "../item/3001", "3001.png", "a/b", "30 01", "/etc/passwd", "%s"};
     for (const char* id : fallback) EXPECT_EQ(FactoryTools::getItemPicturePath(id), FactoryTools::kItemFallback) << id;
-    EXPECT_TRUE(FactoryTools::isPlainPictureName("Ab_9-x"));
-    EXPECT_FALSE(FactoryTools::isPlainPictureName("a.b"));
+    EXPECT_TRUE(StringTool::isPlainPictureName("Ab_9-x"));
+    EXPECT_FALSE(StringTool::isPlainPictureName("a.b"));
 
     Sprite* sprite = FactoryTools::getItemSprite("3001");
     ASSERT_NE(sprite, nullptr);

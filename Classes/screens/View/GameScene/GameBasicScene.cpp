@@ -1,0 +1,736 @@
+#include "View/GameScene/GameBasicScene.h"
+#include "2d/ActionInstant.h"
+#include "2d/ActionInterval.h"
+#include "2d/Animate.h"
+#include "2d/Label.h"
+#include "2d/Layer.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/ChatLayer.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/FlashMsgLayer.h"
+#include "BaseCore/PlayerObj.h"
+#include "BaseCore/TalkDialog.h"
+#include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQAnimation.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQToast.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/MsgInviteGameRequest.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "Control/Platform/YunvaUtils.h"
+#include "Control/ZQCSound/GameSoundManager.h"
+#include "Control/ZQCSound/ZQSoundManager.h"
+#include "Control/ZQDataManager.h"
+#include "View/GameScene/Cards/LaiziCardsTable.h"
+#include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Flow/TableViews.h"
+#include "View/GameScene/Seats/GameBgLayer.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "View/GameScene/Seats/MingPaiLayer.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/GameScene/Seats/OutCardLayer.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Room/InviteFightLayer.h"
+#include "View/Social/FriendLayer.h"
+#include "base/Configuration.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerKeyboard.h"
+#include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "renderer/TextureCache.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+GameLogicManager* logic() { return GameLogicManager::getInstance(); }
+eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
+float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
+std::string text(const char* key, const char* section = "GameScene") {
+    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
+}
+void centre(eng::Node* node) {
+    const eng::Size vis = visible();
+    const eng::Size& s = node->getContentSize();
+    node->setPosition(vis.width / 2 - s.width / 2, vis.height / 2 - s.height / 2);
+}
+
+const char* const kEnterSheets[] = {"res/Images/Lobby/charge.plist", "res/Images/Lobby/activity.plist",
+                                    "res/Images/Animation/awardEffect.plist", "res/Images/Lobby/GiftBagLayer.plist",
+                                    "res/Images/GameScene/lianAward.plist"};
+const char* const kExitSheets[] = {"res/Images/Lobby/levelUp.plist",         "res/Images/Animation/GameAnima.plist",
+                                   "res/Images/GameScene/GameScene.plist",   "res/Images/Lobby/charge.plist",
+                                   "res/Images/GameScene/officeGrade.plist", "res/Images/GameScene/chatLayer.plist",
+                                   "res/Images/Lobby/activity.plist",        "res/Images/Lobby/GiftBagLayer.plist",
+                                   "res/Images/GameScene/lianAward.plist",   "res/Images/Animation/awardEffect.plist",
+                                   "res/Images/Animation/blackSmoke.plist",  "res/Images/Animation/bombEffect.plist",
+                                   "res/Images/Animation/rockeSmoke.plist",  "res/Images/Animation/rocketBomb1.plist",
+                                   "res/Images/Animation/rocketBomb2.plist"};
+
+constexpr const char* kGameOverCountdown = "gameOver";
+
+}  // namespace
+
+GameBasicScene* GameBasicScene::create() { return eng::createAutoreleased<GameBasicScene>(); }
+
+GameBasicScene::GameBasicScene() { m_GameOverTime = 15; }
+
+GameBasicScene::~GameBasicScene() {
+    for (QVChargeData* c : m_ChargeFristMenus) c->release();
+    for (QVChargeData* c : m_ChargeMenus) c->release();
+    for (QVChargeData* c : m_FasterChargeMenus) c->release();
+    // A scene torn down without leaving the stage still must not stay registered.
+    if (logic()->getpUIgameScene() == this) logic()->forgetTableLayers();
+}
+
+bool GameBasicScene::init() {
+    if (!eng::Scene::init()) return false;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/GameScene/chatLayer.plist");
+    GameLogicManager* lm = logic();
+    const eng::Size vis = visible();
+
+    GameBgLayer* bg = GameBgLayer::create();
+    GameTopMenuLayer* top = GameTopMenuLayer::create();
+    GameSetMenu* menu = TableViews::createSetMenu();
+    GamePlayerLayer* seats = GamePlayerLayer::create();
+    RoomInfo* bar = RoomInfo::create();
+    MyCardsLayer* hand = MyCardsLayer::create();
+    MingPaiLayer* open = MingPaiLayer::create();
+    PockerRecordLayer* counter = PockerRecordLayer::create();
+    // The table cannot work without any of its layers.
+    if (!bg || !top || !seats || !bar || !hand || !open || !counter) {
+        eng::log("GameBasicScene: a table layer could not be built");
+        return false;
+    }
+    bg->setPosition(0, 0);
+    addChild(bg, 1, kTableBackground);
+    // A table that replaces another takes over the controller: what it held of the old one goes with it.
+    lm->forgetTableLayers();
+    lm->setpUIgameScene(this);
+    top->setPosition(0, 0);
+    addChild(top, 1);
+    lm->setpUIGameTopMenuLayer(top);
+    if (eng::Node* menuNode = TableViews::asNode(menu)) {
+        menuNode->setPosition(VisibleRect::leftBottom());
+        addChild(menuNode, 100);
+        m_pSetMenu = menu;
+    }
+    seats->setPosition(0, 0);
+    addChild(seats, 3);
+    lm->setpUIGamePlayerLayer(seats);
+    bar->setPosition(0, 0);
+    addChild(bar, 5, kTableRoomInfo);
+    m_pRoomInfo = bar;
+    addChild(hand, 4);
+    lm->setpUIMyCardLayer(hand);
+    open->setPosition(0, 0);
+    addChild(open, 4);
+    lm->setpMingPaiLayer(open);
+    m_pSence = eng::Layer::create();
+    addChild(m_pSence, 1000);
+    if (FlashMsgLayer* flash = FlashMsgLayer::create()) {
+        flash->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        centre(flash);
+        addChild(flash, 999);
+    }
+    m_pGameScenePos = getPosition();
+    m_pMot = eng::Scale9Sprite::createWithSpriteFrameName("CommonBlackBg9.png");
+    if (m_pMot) {
+        m_pMot->setContentSize(vis);
+        m_pMot->setPosition(vis.width / 2, vis.height / 2);
+        m_pMot->setOpacity(uint8_t(m_maskOpacity));
+        addChild(m_pMot, 1000);
+        schedule(&GameBasicScene::fadeIn, 0.1f);
+    }
+    counter->setPosition(0, 0);
+    addChild(counter, 5);
+    m_pPockerRecordLayer = counter;
+    return true;
+}
+
+void GameBasicScene::onEnter() {
+    eng::Scene::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    eng::UserDefault::getInstance()->setStringForKey("WinMax", "");
+    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
+    global->setCurSceneType(3);
+
+    eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(int(code), event); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    for (const char* sheet : kEnterSheets) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+
+    ZQSoundManager::getInstance()->stopBackgroundMusic();
+    if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playBackGroundMusic("backGroundMusic");
+
+    GameLogicManager* lm = logic();
+    if (GameBasicScene* scene = lm->getpUIgameScene()) scene->setDaojFalse();
+    m_isBoomMusic = false;
+    if (lm->getCurRoomType() != 3) lm->showWaitForStartToast();
+    lm->showRoomBaseTx();
+    lm->resetGameInfo(false, false);
+
+    GamePlayerLayer* seats = lm->getpUIGamePlayerLayer();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    ZQDataManager* data = ZQDataManager::getInstance();
+    switch (global->getStartGameType()) {
+        case 1: {
+            const bool guide = eng::Configuration::getInstance()->getBool("isNeedGameGuide", false);
+            if (guide && UserData::getInstance()->getTotalPlay() == 0)
+                showGuideBegin();
+            else
+                lm->requestEnterGame(false);
+            break;
+        }
+        case 2:
+            lm->requestBackGame();
+            break;
+        case 3:
+            lm->ProcessResumeGame(&data->m_startData);
+            break;
+        case 4:
+            lm->ProcessMatchStart(&data->m_startData);
+            break;
+        case 6:
+            lm->ProcessMatchResume(&data->m_startData);
+            break;
+        case 7:
+            lm->showMatchStatusView();
+            break;
+        case 8:
+            if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
+            if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
+                m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
+            showInviteRoomName();
+            showInvitePSWToast();
+            lm->setGameState(kGameStateInviteWait);
+            if (seats) {
+                seats->setIsInviteHost(true);
+                seats->setShowInviteFrame(true, true);
+                seats->startToCountdown(invite->getInviteWaitTime(), 4);
+                seats->setIsStartInviteCountDown(true);
+            }
+            invite->setIsAcceptInvitedAtRoom(false);
+            lm->setIsInviteFightOver(false);
+            YunvaUtils::getInstance()->login(std::to_string(UserData::getInstance()->getUserID()),
+                                             UserData::getInstance()->getNickname(), invite->getPassWordStr(), 1);
+            break;
+        case 9:
+            if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
+            if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
+                m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
+            showInviteRoomName();
+            lm->removeToast();
+            if (seats) {
+                seats->setIsInviteHost(false);
+                seats->setShowInviteFrame(true, false);
+            }
+            invite->setIsAcceptInvitedAtRoom(false);
+            lm->setIsInviteFightOver(false);
+            break;
+        case 10:
+            lm->onInviteResumeNotPlay();
+            break;
+        default:
+            break;
+    }
+    MsgCommonRequest::sendBackpackList(1004, "");
+    MsgInviteGameRequest::sendGetBuddyListReq();
+    scheduleUpdate();
+}
+
+void GameBasicScene::onExit() {
+    NetRecvExecute::onExit();
+    UserData::getInstance()->deleteTimeLineByKey(kGameOverCountdown);
+    unschedule(&GameBasicScene::updateContinueTimer);
+    unschedule(&GameBasicScene::updataGameOverTime);
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->stopBackGroundMusic(true);
+    resume();
+    unscheduleAllCallbacks();
+    stopAllActions();
+    // The controller lets go of the layers before they go, whatever road leads off the table.
+    GameLogicManager* lm = logic();
+    if (lm->getpUIgameScene() == this) lm->forgetTableLayers();
+    removeAllChildrenWithCleanup(true);
+    m_pSence = nullptr;
+    m_pRoomInfo = nullptr;
+    m_pMot = nullptr;
+    m_pSetMenu = nullptr;
+    m_pPockerRecordLayer = nullptr;
+    m_pChooseLaiziTitle = nullptr;
+    ZQAnimation::getInstance()->removeAnimationCache("shuffle");
+    ZQAnimation::getInstance()->removeAnimationCache("smogAnim");
+    unscheduleUpdate();
+    eng::Scene::onExit();
+    lm->setGameState(kGameStateIdle);
+    for (const char* sheet : kExitSheets) eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void GameBasicScene::update(float dt) { dealNetRecv(dt); }
+
+RoomInfo* GameBasicScene::getRoomInfo() const { return dynamic_cast<RoomInfo*>(getChildByTag(kTableRoomInfo)); }
+
+// ---------------------------------------------------------------- popup layer
+
+void GameBasicScene::openGlobalUI(eng::Node* node, int tag) {
+    if (!m_pSence || !node) return;
+    if (!m_pSence->getParent()) eng::log("GameBasicScene::openGlobalUI: the popup layer is not on the table");
+    if (node->getParent()) return;
+    node->setTag(tag);
+    if (m_pSence->getChildByTag(tag)) eng::log("GameBasicScene::openGlobalUI: popup %d is open already", tag);
+    m_pSence->addChild(node, 1000);
+}
+
+void GameBasicScene::openGlobalAnim(eng::Node* node, int tag) {
+    if (!m_pSence || !node || node->getParent()) return;
+    node->setTag(tag);
+    m_pSence->addChild(node, 900);
+}
+
+bool GameBasicScene::holdsPopup(const eng::Node* node) const {
+    if (!m_pSence || !node) return false;
+    // Compared by address only: a window that already went must not be touched.
+    for (eng::Node* child : m_pSence->getChildren())
+        if (child == node) return true;
+    return false;
+}
+
+void GameBasicScene::closeGlobalUI(eng::Node* node) {
+    if (!holdsPopup(node)) return;
+    m_pSence->removeChild(node, true);
+}
+
+void GameBasicScene::closeGlobalUI(int tag) {
+    if (!m_pSence) return;
+    if (eng::Node* node = m_pSence->getChildByTag(tag)) m_pSence->removeChild(node, true);
+}
+
+void GameBasicScene::closeAllUI() {
+    GameLogicManager* lm = logic();
+    if (GameOverLayer* result = lm->getpUIGameOverLayer()) {
+        closeGlobalUI(TableViews::asNode(result));
+        lm->setpUIGameOverLayer(nullptr);
+    }
+    if (MatchResultLayer* result = lm->getpUIMatchResultLayer()) {
+        closeGlobalUI(TableViews::asNode(result));
+        lm->setpUIMatchResultLayer(nullptr);
+    }
+    lm->setpGlobelTag(0);
+    // The controller's toast is one of the popups.
+    if (holdsPopup(lm->getpUIToast())) lm->setpUIToast(nullptr);
+    if (m_pSence) m_pSence->removeAllChildrenWithCleanup(true);
+}
+
+void GameBasicScene::closeAllTouch() { eng::Director::getInstance()->getEventDispatcher()->setEnabled(false); }
+
+// ---------------------------------------------------------------- back key and guide
+
+void GameBasicScene::onKeyReleased(int keyCode, eng::Event*) {
+    if (keyCode != eng::KEY_BACK) return;
+    GameLogicManager* lm = logic();
+    if (UserData::getInstance()->getIsInGuide() || (m_pSence && m_pSence->getChildByTag(kPopupGuide))) {
+        ZQToast::makeText(text("g_Game_Guide_Quite"), 2.0f);
+        return;
+    }
+    if (eng::Node* tasks = getChildByTag(kTableTaskPanel)) {
+        removeChild(tasks, true);
+        return;
+    }
+    if (eng::Node* dialog = getChildByTag(kTableDialog)) {
+        removeChild(dialog, true);
+        return;
+    }
+    if (m_pSence && m_pSence->getChildByTag(kPopupInvitation)) {
+        onRejectInvite(nullptr);
+        return;
+    }
+    if (getChildByTag(kTableInviteEnd)) {
+        if (GameInviteDataManager::getInstance()->getIsInvitedAtPlaying())
+            showInvitedNoticeView();
+        else
+            lm->exitGame(nullptr);
+        return;
+    }
+    if (eng::Node* notice = getChildByTag(kTableNoFriendNotice)) {
+        removeChild(notice, true);
+        return;
+    }
+    if (eng::Node* friends = getChildByTag(kTableFriends)) {
+        if (eng::Node* card = getChildByTag(kTableUserInfo))
+            removeChild(card, true);
+        else
+            removeChild(friends, true);
+        return;
+    }
+    if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow))) {
+        // The window closes its own sub-views first; with none open the back key leaves.
+        if (window->onKeyBoardBack()) lm->exitGame(nullptr);
+        return;
+    }
+    const int front = lm->getpGlobelTag();
+    if (front <= 0 || !m_pSence || !m_pSence->getChildByTag(front)) {
+        lm->TopMenuReturnCallback(nullptr);
+        if (front > 0) lm->setpGlobelTag(0);
+        return;
+    }
+    if (front == kPopupHandResult) {
+        // the hand result stays
+    } else if (front == kPopupMatchResult) {
+        lm->MatchResultCloseCallBack(nullptr);
+    } else if (m_pSence->getChildByTag(kPopupInviteRecord)) {
+        closeGlobalUI(kPopupInviteRecord);
+        lm->InviteRecordCloseCallBack(nullptr);
+    } else {
+        closeGlobalUI(front);
+    }
+    lm->setpGlobelTag(0);
+}
+
+void GameBasicScene::showGuideBegin() {
+    CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
+        text("g_Game_NO_need_Guide"), text("g_Game_need_Guide"), text("g_Game_Is_first"), this,
+        zq_press_selector(GameBasicScene::onNoNeedGuide), zq_press_selector(GameBasicScene::onNeedGuide));
+    if (!dialog) return;
+    if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+    centre(dialog);
+    logic()->setpGlobelTag(kPopupGuide);
+    openGlobalUI(dialog, kPopupGuide);
+    if (PlayerObj* girl = PlayerObj::create(kPlayerObjGirl, "", false, 1.0f)) {
+        girl->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        girl->setPosition(VisibleRect::getVec2ByDesign(185, 338));
+        dialog->addChild(girl, 1000);
+        girl->play("puting_01", false, -1, -1);
+    }
+}
+
+void GameBasicScene::onNoNeedGuide(eng::Ref*) {
+    closeGlobalUI(kPopupGuide);
+    UserData::getInstance()->setIsInGuide(false);
+    logic()->requestEnterGame(false);
+}
+
+void GameBasicScene::onNeedGuide(eng::Ref*) {
+    closeGlobalUI(kPopupGuide);
+    UserData::getInstance()->setIsInGuide(false);
+    logic()->requestEnterGame(true);
+}
+
+// ---------------------------------------------------------------- chat, chooser, waiting, menus
+
+void GameBasicScene::showChatMenuBtn() {
+    if (eng::Node* chat = getChildByTag(kTableChatButton)) {
+        chat->setVisible(true);
+        return;
+    }
+    if (ChatLayer* chat = ChatLayer::create()) {
+        chat->setPosition(0, 0);
+        addChild(chat, 6, kTableChatButton);
+    }
+}
+
+void GameBasicScene::hideChatMenuBtn() {
+    if (eng::Node* chat = getChildByTag(kTableChatButton)) chat->setVisible(false);
+}
+
+void GameBasicScene::showChatContent(int site, std::string content) {
+    if (site == 0) return;
+    if (eng::Node* old = getChildByTag(kTableChatBubble)) removeChild(old, true);
+    TalkDialog* bubble = TalkDialog::create();
+    if (!bubble) return;
+    if (site == 1) bubble->setPosition(VisibleRect::getVec2ByDesign(1261, 854));
+    if (site == 2) bubble->setPosition(VisibleRect::getVec2ByDesign(656, 854));
+    bubble->showChatContent(site, content);
+    addChild(bubble, 6, kTableChatBubble);
+}
+
+void GameBasicScene::ChooseLaiziCardsToPlay(std::vector<PokerObject*>* cards, std::vector<kWeightValue>* weights) {
+    LaiziCardsTable* chooser = LaiziCardsTable::create(cards, weights);
+    const eng::Size vis = visible();
+    if (chooser) {
+        chooser->setPosition(vis.width / 2 - chooser->getContentSize().width / 2 + design(30),
+                             vis.height / 2 + design(30));
+        addChild(chooser, 1000, kTableLaiziChooser);
+    }
+    if (!m_pChooseLaiziTitle) {
+        m_pChooseLaiziTitle = eng::Sprite::createWithSpriteFrameName("GameSceneChooseCardType.png");
+        if (m_pChooseLaiziTitle) {
+            m_pChooseLaiziTitle->setPosition(vis.width / 2 + design(60), design(418));
+            addChild(m_pChooseLaiziTitle, 1000);
+        }
+    }
+    if (m_pChooseLaiziTitle) m_pChooseLaiziTitle->setVisible(chooser != nullptr);
+}
+
+void GameBasicScene::removeChooseLaiziTable() {
+    if (eng::Node* chooser = getChildByTag(kTableLaiziChooser)) removeChild(chooser, true);
+    if (m_pChooseLaiziTitle) m_pChooseLaiziTitle->setVisible(false);
+}
+
+void GameBasicScene::showWaitAnimation() {
+    if (m_isWaitAnimation) return;
+    ZQAnimation* anims = ZQAnimation::getInstance();
+    eng::Animation* shuffle = anims->animationUnCache("shuffle", 15, 0.1f, 0);
+    eng::Sprite* sprite = anims->createAnimationSprite("shuffle");
+    if (!sprite) return;
+    sprite->setPosition(visible().width / 2, visible().height / 2);
+    sprite->setScale(1.25f);
+    addChild(sprite, 4, kTableWaitAnimation);
+    if (shuffle) sprite->runAction(eng::RepeatForever::create(eng::Animate::create(shuffle)));
+    m_isWaitAnimation = true;
+}
+
+void GameBasicScene::closeWaitAnimation() {
+    if (eng::Node* anim = getChildByTag(kTableWaitAnimation)) removeChild(anim, true);
+    m_isWaitAnimation = false;
+}
+
+void GameBasicScene::setSubstituteEnable(bool enabled) { TableViews::setSubstituteEnable(m_pSetMenu, enabled); }
+
+void GameBasicScene::showNameOrKeepwin(bool showName) {
+    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) {
+        for (NpcPlayer* npc : {seats->getnpcLeft(), seats->getnpcRight()})
+            if (npc && npc->getKeepwinBg()) npc->getKeepwinBg()->setVisible(!showName);
+    }
+    if (RoomInfo* bar = getRoomInfo()) bar->showNameOrKeepwin(showName);
+}
+
+void GameBasicScene::showLeftCard(int site, std::vector<PokerObject*>* cards, bool isLandlord, eng::CallFunc* done) {
+    openGlobalUI(OutCardLayer::showLeftCardOther(site, cards, isLandlord, done), 0);
+}
+
+// ---------------------------------------------------------------- timers
+
+void GameBasicScene::fadeIn(float) {
+    m_maskOpacity -= 20;
+    if (m_maskOpacity <= 0) {
+        if (m_pMot) removeChild(m_pMot, true);
+        m_pMot = nullptr;
+        unschedule(&GameBasicScene::fadeIn);
+        return;
+    }
+    if (m_pMot) m_pMot->setOpacity(uint8_t(m_maskOpacity));
+}
+
+void GameBasicScene::recoverStand(float) {
+    GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer();
+    if (!seats) return;
+    Player* seat = m_recoverSeat == 0   ? static_cast<Player*>(seats)
+                   : m_recoverSeat == 1 ? static_cast<Player*>(seats->getnpcRight())
+                   : m_recoverSeat == 2 ? static_cast<Player*>(seats->getnpcLeft())
+                                        : nullptr;
+    if (seat && seat->getpPlayerObj()) seat->getpPlayerObj()->play("daiji", true, -1, -1);
+}
+
+void GameBasicScene::setDaojFalse() { scheduleOnce(&GameBasicScene::setDaojuTime, 5.0f); }
+
+void GameBasicScene::setDaojuTime(float) { logic()->setpCanDaoju(true); }
+
+void GameBasicScene::toStopMusic() { scheduleOnce(&GameBasicScene::stopBoomMusic, 8.0f); }
+
+void GameBasicScene::stopBoomMusic(float) {
+    if (!m_isBoomMusic) return;
+    eng::log("------->>stopBoomMusic");
+    ZQSoundManager::getInstance()->stopBackgroundMusic();
+    if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playBackGroundMusic("backGroundMusic");
+    m_isBoomMusic = false;
+}
+
+void GameBasicScene::startGameOverTime() {
+    eng::log("%s %d\r\n", "startGameOverTime", __LINE__);
+    const int room = logic()->getCurRoomType();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    bool allowed = false;
+    if (room == 2 || room == 4) allowed = !invite->getIsInvitedAtPlaying();
+    if (room == 3) allowed = invite->getCurPlayTurn() != invite->getPlayCount();
+    if (!allowed) return;
+    if (!eng::UserDefault::getInstance()->getBoolForKey("continu_key", true)) return;
+    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->setIsGameOverTimeUp(false);
+    m_GameOverTime = 15;
+    UserData* user = UserData::getInstance();
+    user->deleteTimeLineByKey(kGameOverCountdown);
+    user->applyHandleSchduleTime(kGameOverCountdown, m_GameOverTime, false);
+    schedule(&GameBasicScene::updataGameOverTime, 1.0f);
+}
+
+void GameBasicScene::endGameOverTime() {
+    eng::log("%s %d\r\n", "endGameOverTime", __LINE__);
+    UserData::getInstance()->deleteTimeLineByKey(kGameOverCountdown);
+    unschedule(&GameBasicScene::updataGameOverTime);
+}
+
+void GameBasicScene::updataGameOverTime(float) {
+    eng::log("%s %d\r\n", "updataGameOverTime", __LINE__);
+    UserData* user = UserData::getInstance();
+    GameLogicManager* lm = logic();
+    const int left = (int)user->getCurTimeOfTimeLine(kGameOverCountdown).remaining;
+    if (left > 0) {
+        user->updateTimeLine(kGameOverCountdown);
+        if (holdsPopup(TableViews::asNode(lm->getpUIGameOverLayer())))
+            TableViews::updataTime(lm->getpUIGameOverLayer(), left);
+        if (GamePlayerLayer* seats = lm->getpUIGamePlayerLayer()) seats->updateGameOverTime(left);
+        return;
+    }
+    endGameOverTime();
+    if (lm->getpUIGameOverLayer()) lm->GameOverCloseCallBack(nullptr);
+    if (GamePlayerLayer* seats = lm->getpUIGamePlayerLayer()) seats->setShowGameOverFrame(false);
+    const std::string winMax = eng::UserDefault::getInstance()->getStringForKey("WinMax", "");
+    const int room = lm->getCurRoomType();
+    if (room != 3 && room != 1 && !winMax.empty())
+        showWinMaxDialog();
+    else
+        lm->GameOverContinueCallBack(nullptr);
+}
+
+void GameBasicScene::startContinueTimer() {
+    eng::log("%s %d\r\n", "startContinueTimer", __LINE__);
+    scheduleOnce(&GameBasicScene::updateContinueTimer, 15.0f);
+}
+
+void GameBasicScene::endContinueTimer() {
+    eng::log("%s %d\r\n", "endContinueTimer", __LINE__);
+    unschedule(&GameBasicScene::updateContinueTimer);
+}
+
+void GameBasicScene::updateContinueTimer(float) {
+    eng::log("%s %d\r\n", "updateContinueTimer", __LINE__);
+    endContinueTimer();
+    logic()->sendQuickStartGame();
+}
+
+void GameBasicScene::showGameOverLayer(float) {
+    GameOverLayer* result = logic()->getpUIGameOverLayer();
+    if (holdsPopup(TableViews::asNode(result))) TableViews::showThis(result);
+}
+
+void GameBasicScene::showWinMaxDialog() {
+    eng::UserDefault* defaults = eng::UserDefault::getInstance();
+    const std::string winMax = defaults->getStringForKey("WinMax", "");
+    if (winMax.empty()) return;
+    std::vector<std::string> fields = StringTool::split(winMax, ",");
+    if (fields.size() < 3) {
+        // A record the dialog cannot show must not hold the table: it continues at once.
+        eng::log("GameBasicScene: best-win record with %d fields, not shown", int(fields.size()));
+        defaults->setStringForKey("WinMax", "");
+        logic()->GameOverContinueCallBack(nullptr);
+        return;
+    }
+    CommDialog* dialog = CommDialog::createOneBtn("确 定", this, zq_press_selector(GameBasicScene::onWinMaxPro), false);
+    if (!dialog) return;
+    const eng::Size vis = visible();
+    const eng::Size& size = dialog->getContentSize();
+    dialog->setPosition(vis.width * 0.5f - size.width * 0.5f, vis.height * 0.5f - size.height * 0.5f);
+    if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+    eng::Sprite* bg = dialog->getpBg();
+    if (bg) {
+        bg->setTexture("res/Images/GameScene/GameOverWinMaxBg.png");
+        bg->setPosition(VisibleRect::getVec2ByDesign(986, 568));
+        if (dialog->getmMidBtn()) dialog->getmMidBtn()->setPosition(VisibleRect::getVec2ByDesign(427, 94));
+        ZQXMLManager* texts = ZQXMLManager::getInstance();
+        auto label = [&](const std::string& t, float fontSize, const eng::Color3B& colour, float x, float y,
+                         bool shown) {
+            eng::Label* l = eng::Label::createWithTTF(t, "res/Fonts/FounderSemiBold.ttf", design(fontSize));
+            if (!l) return;
+            l->setColor(colour);
+            l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            l->setPosition(VisibleRect::getVec2ByDesign(x, y));
+            l->setVisible(shown);
+            bg->addChild(l, 101);
+        };
+        label(text("g_Game_win_max_txt1"), 36, eng::Color3B(146, 82, 57), 430, 228, true);
+        label(texts->formatZQString("g_Game_win_max_txt2", "GameScene",
+                                    ZQDataManager::getInstance()->m_curGameRoom.getName()),
+              36, eng::Color3B(146, 82, 57), 430, 170, true);
+        // The item's picture only under a plain name.
+        std::string picture = "res/Images/character/item/1101.png";
+        if (StringTool::isPlainPictureName(fields[1])) {
+            const std::string named = "res/Images/character/item/" + fields[1] + ".png";
+            if (eng::FileUtils::getInstance()->isFileExist(named)) picture = named;
+        }
+        if (eng::Sprite* item = eng::Sprite::create(picture)) {
+            item->setPosition(VisibleRect::getVec2ByDesign(423, 445));
+            bg->addChild(item, 101);
+        }
+        label(texts->formatZQString("g_Game_win_max_txt4", "GameScene", StringTool::stringToint(fields[2])), 52,
+              eng::Color3B(135, 64, 42), 406, 322, false);
+        label(text("g_Game_win_max_txt3"), 36, eng::Color3B(250, 237, 206), 406, -7, false);
+    }
+    addToRunning(dialog, 1000);
+    defaults->setStringForKey("WinMax", "");
+    if (defaults->getBoolForKey("game_music_key", true))
+        if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playEffectWithKey("get_Capaward");
+}
+
+void GameBasicScene::onWinMaxPro(eng::Ref* sender) {
+    logic()->GameOverContinueCallBack(nullptr);
+    // The button sits on the dialog's background, which sits on the dialog.
+    eng::Node* button = dynamic_cast<eng::Node*>(sender);
+    eng::Node* dialog = button && button->getParent() ? button->getParent()->getParent() : nullptr;
+    if (dialog) dialog->removeFromParentAndCleanup(true);
+}
+
+void GameBasicScene::hideLowCardsWarnings() {
+    if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) {
+        if (seats->getBaojingImg1()) seats->getBaojingImg1()->setVisible(false);
+        if (seats->getBaojingImg2()) seats->getBaojingImg2()->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- root results
+
+void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
+    (void)userId;
+    switch (type) {
+        case 0x010101:
+            if (reasonType != 0) return;
+            ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
+            if (result == 1) {
+                if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
+                    addChild(dialog, 1000, kTableDialog);
+            }
+            return;
+        case 0x06022C:
+            if (result != 0 && reasonType == 9) {
+                const size_t bar = reason.find('|');
+                std::string shown = reason;
+                if (bar != std::string::npos) {
+                    const size_t next = reason.find('|', bar + 1);
+                    shown = reason.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+                }
+                ZQToast::makeText(shown, 5.0f);
+            }
+            return;
+        case 0x060110:
+        case 0x060131:
+        case 0x060132:
+        case 0x060133:
+            if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
+                window->onRootDataReceiver(type, userId, result, reason, reasonType);
+            return;
+        case 0x010140:
+            // Gifts sent and taken are booked by the friends window when it is open.
+            if (FriendLayer* friends = findWindow<FriendLayer>(kTableFriends))
+                friends->onRootMsgRecv(type, userId, result, reason, reasonType);
+            return;
+        case 0x640112:
+            // The pay tool starts only on a successful order.
+            if (result == 0) PlantformChargeUtils::getInstance()->afterOrder(reason);
+            return;
+        default:
+            return;
+    }
+}

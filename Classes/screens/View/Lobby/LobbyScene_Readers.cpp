@@ -1,0 +1,385 @@
+// The lobby's readers: each takes one reply from the hub and hands it to the window that reads
+// it, creating the window where the reply opens it.
+#include "2d/Label.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/FlashMsgLayer.h"
+#include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/TopPropItemUseLayer.h"
+#include "View/Mail/MailLayer.h"
+#include "View/Mail/NoticeLayer.h"
+#include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Rank/RankLayer.h"
+#include "View/Reward/ActivityLayer.h"
+#include "View/Reward/BackpackLayer.h"
+#include "View/Reward/DailyTaskLayer.h"
+#include "View/Reward/NewMagicLayer.h"
+#include "View/Reward/SignInLayer.h"
+#include "View/Reward/TurnplateLayer.h"
+#include "View/Room/RoomChestLayer.h"
+#include "View/Room/RoomListLayer.h"
+#include "View/Shop/BuyDialog.h"
+#include "View/Shop/ChargeLayer.h"
+#include "View/Shop/FirstChargeLayer.h"
+#include "View/Shop/FundLayer.h"
+#include "View/Shop/PropShopLayer.h"
+#include "View/Shop/SaleDialog.h"
+#include "View/Social/FriendLayer.h"
+#include "View/Social/GuildLayer.h"
+#include "base/Console.h"
+#include "platform/FileUtils.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+namespace {
+
+SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+
+// The prop shop, when the window under its tag is one and carries its name.
+PropShopLayer* namedShop() {
+    PropShopLayer* shop = findWindow<PropShopLayer>(LobbyTag::PropShop);
+    return shop && shop->getName() == "PropShopLayer" ? shop : nullptr;
+}
+
+RoomListLayer* mainViewChooser(LobbyScene* lobby) {
+    MainViewLayer* view = lobby->getpMainView();
+    return view ? dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag)) : nullptr;
+}
+
+void askGuildMembers() {
+    std::string& key1 = UserData::getInstance()->guildInfo.memberStamps[1];
+    MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, key1);
+}
+
+// The smallest gift-pack entry: four 32-bit numbers, three empty texts and two 16-bit numbers.
+constexpr long kPackEntryBytes = 4 * 4 + 3 * 2 + 2 * 2;
+
+}  // namespace
+
+void LobbyScene::parseStoreMagicList(int type) {
+    eng::Scene* scene = runningScene();
+    if (!scene) return;
+    eng::Node* child = scene->getChildByTag(LobbyTag::PropShop);
+    if (type == 0x110B07) {
+        if (PropShopLayer* shop = namedShop()) shop->onCanSaleListReceiver();
+        return;
+    }
+    if (child) {
+        if (PropShopLayer* shop = dynamic_cast<PropShopLayer*>(child))
+            shop->onDataReceiver();
+        else
+            eng::log("LobbyScene: window %d is not the prop shop, store list dropped", LobbyTag::PropShop);
+        return;
+    }
+    if (PropShopLayer* shop = PropShopLayer::create(1006)) {
+        placeWindow(shop, LobbyTag::PropShop, true);
+        shop->onDataReceiver();
+    }
+}
+
+void LobbyScene::parseBuyMagicResp() {
+    // One reader per payload: the shop's buy dialog when it is open, else the profile window.
+    bool read = false;
+    if (PropShopLayer* shop = namedShop()) {
+        if (BuyDialog* buy = dynamic_cast<BuyDialog*>(shop->getChildByTag(202))) {
+            buy->onDataReceiver();
+            read = true;
+        }
+        shop->reflashChangRecv();
+    }
+    if (!read)
+        if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onBuySuccessRev();
+}
+
+void LobbyScene::parseBatchSaleRep() {
+    if (PropShopLayer* shop = namedShop())
+        if (SaleDialog* sale = dynamic_cast<SaleDialog*>(shop->getChildByTag(203))) sale->onBatchSaleReq();
+}
+
+void LobbyScene::parseBuddyList(int type) {
+    FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends);
+    if (!friends) {
+        friends = FriendLayer::createWithOpenType(202);
+        if (!friends) return;
+        placeWindow(friends, LobbyTag::Friends, false);
+    }
+    friends->onDataReceiver(type);
+}
+
+void LobbyScene::parseOfficePrivilegeDesc() {
+    if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) office->parseOfficePrivilegeDesc();
+}
+
+void LobbyScene::parseBackpackReq(int type) {
+    if (BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack)) {
+        if (pack->getName() != "BackpackLayer") return;
+        if (type == 0x110309)
+            pack->onDoneResponce();
+        else
+            pack->onUseDoneRespone();
+        return;
+    }
+    if (type == 0x11030B)
+        if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) office->onUseDoneRespone();
+}
+
+void LobbyScene::parseItemUseReq() {
+    if (m_pMainView && m_pMainView->getpPropItemUseLayer()) m_pMainView->getpPropItemUseLayer()->onDataRec();
+}
+
+void LobbyScene::parseHeadShopReq(int) {
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onListDataRev();
+}
+
+void LobbyScene::parseUserHonorList() {
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->parseUserHonorList();
+}
+
+void LobbyScene::parseUserBaicInfo() {
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->parseGameUserBasicInfo();
+}
+
+void LobbyScene::parseSignInInfo(int type) {
+    if (findWindow<NewMagicLayer>(LobbyTag::RewardPopup)) return;
+    // An open sign-in window takes the new information; a second one is never stacked on it.
+    SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn);
+    if (!sign) {
+        sign = SignInLayer::create();
+        if (!sign) return;
+        placeWindow(sign, LobbyTag::SignIn, true);
+    }
+    sign->onDataReceiver(type);
+    UserData::getInstance()->setpNewFlag(false);
+}
+
+void LobbyScene::parseMail(int type) {
+    MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail);
+    if (type == 0x040104) {
+        if (mail) mail->createMailDetailFrame();
+        return;
+    }
+    if (!mail) {
+        mail = MailLayer::create();
+        if (!mail) return;
+        placeWindow(mail, LobbyTag::Mail, true);
+    }
+    mail->parseMailListData();
+}
+
+void LobbyScene::parseNoticeList(int type) {
+    eng::Scene* scene = runningScene();
+    if (!scene || scene->getChildByTag(LobbyTag::Notices)) return;
+    if (NoticeLayer* notices = NoticeLayer::create()) {
+        placeWindow(notices, LobbyTag::Notices, false);
+        notices->onDataReceiver(type);
+    }
+}
+
+void LobbyScene::parseNoticeContent(int type) {
+    // The notice window and the mail window share this type; one of them reads it.
+    eng::Scene* scene = runningScene();
+    eng::Node* child = scene ? scene->getChildByTag(LobbyTag::Notices) : nullptr;
+    if (NoticeLayer* notices = dynamic_cast<NoticeLayer*>(child)) {
+        notices->onDataReceiver(type);
+        return;
+    }
+    parseMail(type);
+}
+
+void LobbyScene::parseTopScore() {
+    if (RankLayer* ranks = findWindow<RankLayer>(LobbyTag::Leaderboards)) return ranks->parseRankListData();
+    if (RoomListLayer* chooser = findWindow<RoomListLayer>(LobbyTag::RoomList)) return chooser->parseRankListData();
+    if (RoomListLayer* chooser = mainViewChooser(this)) return chooser->parseRankListData();
+    if (RankLayer* ranks = RankLayer::create()) {
+        placeWindow(ranks, LobbyTag::Leaderboards, false);
+        ranks->parseRankListData();
+    }
+}
+
+void LobbyScene::parseTopAwardInfo() {
+    if (RankLayer* ranks = findWindow<RankLayer>(LobbyTag::Leaderboards)) return ranks->parseTopAwardInfo();
+    if (RoomListLayer* chooser = findWindow<RoomListLayer>(LobbyTag::RoomList)) chooser->parseTopAwardInfo();
+}
+
+void LobbyScene::parseTopForRoom() {
+    if (RoomListLayer* chooser = findWindow<RoomListLayer>(LobbyTag::RoomList)) chooser->parseTopForRoom();
+}
+
+void LobbyScene::parseFundInfo() {
+    FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund);
+    if (!fund) {
+        fund = FundLayer::create();
+        if (!fund) return;
+        placeWindow(fund, LobbyTag::Fund, false);
+    }
+    fund->parseFundListData();
+}
+
+void LobbyScene::parseOfficePackList() {
+    OfficeGiftLayer* gifts = findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
+    if (!gifts) {
+        gifts = OfficeGiftLayer::create();
+        if (!gifts) return;
+        placeWindow(gifts, LobbyTag::OfficeGiftPacks, false);
+    }
+    gifts->parseOfficeGiftListData();
+}
+
+void LobbyScene::parseRoomListChest(int type) {
+    RoomChestLayer* chest = findWindow<RoomChestLayer>(LobbyTag::RoomChest);
+    if (!chest) return;
+    if (type == 0x01013D)
+        chest->onOpenChestReciver();
+    else
+        chest->onDataReciver();
+}
+
+void LobbyScene::parseHotPoint() {
+    if (m_pMainView && m_pMainView->getpBottomBar()) m_pMainView->getpBottomBar()->parseNewMessageNotify();
+}
+
+void LobbyScene::parseActivityList() {
+    ActivityLayer* activities = findWindow<ActivityLayer>(LobbyTag::Activities);
+    if (!activities) {
+        activities = ActivityLayer::create();
+        if (!activities) return;
+        placeWindow(activities, LobbyTag::Activities, true);
+    }
+    activities->parseActivityList();
+}
+
+void LobbyScene::parseActivityDetail() {
+    if (ActivityLayer* activities = findWindow<ActivityLayer>(LobbyTag::Activities)) activities->parseActivityDetail();
+}
+
+void LobbyScene::parseActivityResult() {
+    if (ActivityLayer* activities = findWindow<ActivityLayer>(LobbyTag::Activities)) activities->parseActivityResult();
+}
+
+void LobbyScene::parseActivityUpdate() {}
+
+void LobbyScene::parseVIPPrivilegeDesc() {
+    OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office);
+    if (!office) {
+        office = OfficeLayer::createWithData(m_officeTaskList);
+        if (!office) return;
+        placeWindow(office, LobbyTag::Office, true);
+    }
+    office->parseVipDescListData();
+}
+
+void LobbyScene::parseDailyTaskList() {
+    if (DailyTaskLayer* daily = findWindowByName<DailyTaskLayer>("DailyTaskLayer")) daily->parseDailyTaskList();
+}
+
+void LobbyScene::parseBankBeanList() {
+    if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) centre->parseBankBeanList();
+}
+
+void LobbyScene::parseTurnplate(int type) {
+    TurnplateLayer* wheel = findWindowByName<TurnplateLayer>("turnplateLayer");
+    if (!wheel) return;
+    if (type == 0x110A02)
+        wheel->parseTurnplateResult();
+    else if (type == 0x110A03)
+        wheel->parseTurnplate();
+    else
+        wheel->parseTurnplateOldList();
+}
+
+void LobbyScene::parseMainViewData(int type) {
+    if (m_pMainView) m_pMainView->onDataReceiver(type);
+}
+
+void LobbyScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("1"); }
+
+void LobbyScene::parseHeadSaveReq(int, int, int result, std::string reason, int) {
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onSaveRev(result, reason);
+    if (findWindow<GuildLayer>(LobbyTag::Guild)) askGuildMembers();
+}
+
+void LobbyScene::parsePackInfoMsg() {
+    SocketClient* s = sock();
+    if (!s) return;
+    CommDialog* dialog = CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"),
+                                                  nullptr, nullptr, false);
+    if (!dialog) return;
+    eng::Sprite* bg = dialog->getpBg();
+    eng::Size bs = bg ? bg->getContentSize() : eng::Size(0, 0);
+    if (bg) {
+        if (eng::Label* title = eng::Label::createWithTTF("礼包详情", "res/Fonts/FounderSemiBold.ttf",
+                                                          VisibleRect::getSinglePointByDesign(72))) {
+            title->setTextColor(eng::Color4B(92, 48, 0, 255));
+            title->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.93f));
+            bg->addChild(title, 100);
+        }
+    }
+    eng::ui::ListView* list = eng::ui::ListView::create();
+    list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    list->setTouchEnabled(true);
+    list->setBounceEnabled(true);
+    list->setBackGroundImageScale9Enabled(true);
+    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    list->setItemsMargin(VisibleRect::getSinglePointByDesign(5));
+    list->setContentSize(VisibleRect::getSizeByDesign(953, 306));
+    list->setPosition(eng::Vec2(bs.width * 0.5f, VisibleRect::getSinglePointByDesign(400)));
+    if (bg) bg->addChild(list, 100);
+
+    int n = s->ReadShort();
+    if (n == 1)
+        list->setContentSize(VisibleRect::getSizeByDesign(260, 306));
+    else if (n == 2 || n < 1)
+        list->setContentSize(VisibleRect::getSizeByDesign(588, 306));
+    else if (n == 3)
+        list->setContentSize(VisibleRect::getSizeByDesign(832, 306));
+    if (n > 0 && !s->CheckCount(n, kPackEntryBytes)) {
+        eng::log("LobbyScene: %d gift-pack items do not fit the message, none shown", n);
+        n = 0;
+    }
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    for (int i = 0; i < n; ++i) {
+        s->ReadInt();
+        int count = s->ReadInt();
+        std::string name = s->ReadString();
+        s->ReadInt();
+        s->ReadString();
+        std::string picture = s->ReadString();
+        s->ReadShort();
+        s->ReadShort();
+        if (s->IsFrameOverrun()) break;
+        eng::ui::Layout* cell = eng::ui::Layout::create();
+        cell->setTouchEnabled(true);
+        cell->setContentSize(VisibleRect::getSizeByDesign(284, 296));
+        eng::Size cs = cell->getContentSize();
+        std::string path;
+        if (StringTool::isPlainPictureName(picture)) path = "res/Images/character/item/" + picture + ".png";
+        if (path.empty() || !files->isFileExist(path)) path = "res/Images/character/item/1101.png";
+        if (eng::Sprite* icon = eng::Sprite::create(path)) {
+            icon->setScale(0.82f);
+            icon->setPosition(eng::Vec2(cs.width * 0.5f, cs.height * 0.55f));
+            cell->addChild(icon, 1);
+        }
+        if (eng::Label* l = eng::Label::createWithSystemFont(name + " x" + std::to_string(count), "",
+                                                             VisibleRect::getSinglePointByDesign(46))) {
+            l->setTextColor(eng::Color4B(255, 225, 84, 255));
+            l->setPosition(VisibleRect::getVec2ByDesign(133, 24));
+            cell->addChild(l, 1);
+        }
+        list->pushBackCustomItem(cell);
+    }
+    dialog->ShowFrame();
+}

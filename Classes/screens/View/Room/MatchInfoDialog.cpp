@@ -1,0 +1,747 @@
+#include "View/Room/MatchInfoDialog.h"
+#include <cstdio>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/RichMarkupLayer.h"
+#include "BaseCore/SuperRichText.h"
+#include "BaseCore/SuperRichText2.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgMatchRequest.h"
+#include "Control/ZQDataManager.h"
+#include "View/Room/RoomRead.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+#include "ui/ScrollView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+const char* const kWaitCountDown = "matchTime";
+const char* const kShortForm = "%02d分%02d秒";
+constexpr int kMatchDetail = 0x06022B;
+constexpr int kPageText = 0x110903;
+
+enum Tag { kSignUp = 1, kAwardTab = 2, kRulesTab = 3 };
+
+const eng::Color3B kGold(250, 212, 54);
+const eng::Color3B kBrown(79, 48, 4);
+
+std::string shortForm(long long minutes, long long seconds) {
+    char buf[64];
+    snprintf(buf, sizeof buf, kShortForm, int(minutes), int(seconds));
+    return buf;
+}
+
+// A markup name (img src, font face) is kept only when it is a plain resource path: segments of
+// letters, digits, '_' and '-', the last one with at most one extension.
+bool plainResourceName(const std::string& value) {
+    std::vector<std::string> parts = StringTool::split(value, "/");
+    if (parts.empty()) return false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string part = parts[i];
+        if (i + 1 == parts.size()) {
+            size_t dot = part.find('.');
+            if (dot != std::string::npos) {
+                if (!StringTool::isPlainPictureName(part.substr(dot + 1))) return false;
+                part = part.substr(0, dot);
+            }
+        }
+        if (!StringTool::isPlainPictureName(part)) return false;
+    }
+    return true;
+}
+
+// The page text is markup by design; only its file names are checked. An attribute src or face
+// whose value is not a plain resource name is dropped, so the renderer falls back.
+std::string checkedMarkup(const std::string& markup) {
+    std::string out;
+    size_t i = 0;
+    while (i < markup.size()) {
+        bool matched = false;
+        for (const char* attr : {"src", "face", "SRC", "FACE", "Src", "Face"}) {
+            size_t n = strlen(attr);
+            if (markup.compare(i, n, attr) != 0) continue;
+            size_t j = i + n;
+            while (j < markup.size() && markup[j] == ' ') ++j;
+            if (j >= markup.size() || markup[j] != '=') continue;
+            ++j;
+            while (j < markup.size() && markup[j] == ' ') ++j;
+            if (j >= markup.size() || (markup[j] != '\'' && markup[j] != '"')) continue;
+            char quote = markup[j];
+            size_t end = markup.find(quote, j + 1);
+            if (end == std::string::npos) continue;
+            std::string value = markup.substr(j + 1, end - j - 1);
+            if (plainResourceName(value)) {
+                out.append(markup, i, end + 1 - i);
+            } else {
+                eng::log("MatchInfoDialog: page text names a file that is not a plain name; dropped");
+            }
+            i = end + 1;
+            matched = true;
+            break;
+        }
+        if (!matched) out += markup[i++];
+    }
+    return out;
+}
+
+ZQTouchSprite* button(const char* frameName, eng::Ref* target, int tag) {
+    ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(
+        frameName, target, zq_press_selector(MatchInfoDialog::TouchSpriteBtnEvent));
+    if (b) b->setTag(tag);
+    return b;
+}
+
+}  // namespace
+
+MatchInfoDialog* MatchInfoDialog::createWithData(int kind, int matchId) {
+    auto* d = new MatchInfoDialog();
+    if (d->initWithData(kind, matchId)) {
+        d->autorelease();
+        return d;
+    }
+    delete d;
+    return nullptr;
+}
+
+MatchInfoDialog::MatchInfoDialog() {
+    m_pListView = nullptr;
+    m_MatchId = 0;
+    m_Kind = 0;
+}
+
+MatchInfoDialog::~MatchInfoDialog() = default;
+
+bool MatchInfoDialog::initWithData(int kind, int matchId) {
+    if (!ZQFrameBase::init()) return false;
+    setName("MatchInfoDialog");
+    createView(kind, matchId);
+    return true;
+}
+
+MatchRoom* MatchInfoDialog::entry() const {
+    return ZQDataManager::getInstance()->m_gameZone.getMatchRoomByID(m_Kind, m_MatchId);
+}
+
+std::string MatchInfoDialog::getOfficeGradeName(int grade) {
+    if (grade == 0) return text("office_grade_txt0", "OfficeLayer");
+    if (grade >= 1 && grade <= 9) return text("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
+    return "";
+}
+
+void MatchInfoDialog::createView(int kind, int matchId) {
+    setKind(kind);
+    setMatchId(matchId);
+    MatchRoom* m = entry();
+    bool signedUp = m && m->getSignupFlag() != 0;
+    mBg = getpBg();
+    if (!mBg) return;
+    repicture(mBg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(p(1821, 808));
+
+    eng::Sprite* titleBg = frame("matchInfo_title_bg.png");
+    titleBg->setPosition(p(965, 762));
+    mBg->addChild(titleBg, 2);
+    eng::Label* title = label(m ? m->getMatchName() : "", 60, kBrown);
+    title->setPosition(titleBg->getContentSize().width / 2, titleBg->getContentSize().height / 2);
+    titleBg->addChild(title, 101);
+
+    eng::Size bs = mBg->getContentSize();
+    eng::Node* content = eng::Scale9Sprite::create();
+    content->setContentSize(bs);
+    content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    content->setPosition(bs.width / 2, bs.height / 2);
+    mBg->addChild(content, 1);
+
+    m_leftPanel = frame("matchInfo_leftBg.png");
+    m_leftPanel->setPosition(p(617, 322));
+    m_leftPanel->setVisible(false);
+    content->addChild(m_leftPanel, 100);
+    const eng::Vec2 podium[3] = {p(496, 266), p(258, 233), p(746, 228)};  // places 1, 2, 3
+    for (int i = 0; i < 3; ++i) {
+        m_podium[i] = frame("matchInfo_diamGift.png");
+        m_podium[i]->setScale(0.85f);
+        m_podium[i]->setPosition(podium[i]);
+        m_podium[i]->setVisible(false);
+        m_leftPanel->addChild(m_podium[i]);
+    }
+
+    if (!m_pListView) {
+        eng::ui::ListView* list = eng::ui::ListView::create();
+        list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+        list->setTouchEnabled(true);
+        list->setBounceEnabled(true);
+        list->setContentSize(sz(798, 120));
+        list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        eng::Size ds = getContentSize();
+        list->setPosition(eng::Vec2(ds.width * 0.18f, ds.height * 0.06f));
+        list->setItemsMargin(s1(12));
+        addChild(list);
+        setpListView(list);
+    }
+
+    auto page = [&](eng::Node*& frameOut, eng::ui::ScrollView*& scrollOut, SuperRichText2*& textOut, bool visible) {
+        eng::Scale9Sprite* f = eng::Scale9Sprite::createWithSpriteFrameName("CommonListBg9.png");
+        if (!f) f = eng::Scale9Sprite::create();
+        f->setContentSize(sz(960, 550));
+        f->setPosition(p(617, 322));
+        f->setVisible(visible);
+        content->addChild(f, 100);
+        eng::ui::ScrollView* scroll = eng::ui::ScrollView::create();
+        scroll->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+        scroll->setTouchEnabled(true);
+        scroll->setBounceEnabled(true);
+        scroll->setContentSize(sz(940, 530));
+        scroll->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        scroll->setPosition(eng::Vec2(f->getContentSize().width / 2, s1(550) / 2 + s1(5)));
+        f->addChild(scroll, 100);
+        SuperRichText2* rich = SuperRichText2::create(sz(840, 430));
+        if (rich) {
+            rich->setPosition(eng::Vec2::ZERO);
+            scroll->addChild(rich, 1);
+        }
+        frameOut = f;
+        scrollOut = scroll;
+        textOut = rich;
+    };
+    page(m_awardFrame, m_awardScroll, mAwardContentLabel, true);
+    page(m_rulesFrame, m_rulesScroll, mContentLabel, false);
+    m_currentTab = 2;
+
+    m_awardTab = button("Common2Button1.png", this, kAwardTab);
+    m_rulesTab = button("Common2Button4.png", this, kRulesTab);
+    if (m_awardTab) {
+        m_awardTab->setScale(0.8f);
+        m_awardTab->setPosition(p(250, 651));
+        mBg->addChild(m_awardTab, 1);
+        putOnButton(m_awardTab, label(text("matchInfo_giftRule"), 34, eng::Color3B(80, 17, 1)));
+    }
+    if (m_rulesTab) {
+        m_rulesTab->setScale(0.8f);
+        m_rulesTab->setPosition(p(537, 651));
+        mBg->addChild(m_rulesTab, 1);
+        putOnButton(m_rulesTab, label(text("matchInfo_matchRule"), 34, eng::Color3B(80, 17, 1)));
+    }
+
+    eng::Node* right = eng::Scale9Sprite::create();
+    right->setContentSize(sz(610, 552));
+    right->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    right->setPosition(p(1500, 322));
+    content->addChild(right, 100);
+    const float rw = right->getContentSize().width;
+    eng::Sprite* line1 = frame("matchInfo_line.png");
+    line1->setPosition(p(305, 554));
+    right->addChild(line1);
+    eng::Sprite* upper = frame("matchInfo_tabBG.png");
+    upper->setPosition(p(305, 517));
+    right->addChild(upper);
+    eng::Sprite* line2 = frame("matchInfo_line.png");
+    line2->setPosition(p(305, 348));
+    right->addChild(line2);
+    eng::Sprite* lower = frame("matchInfo_tabBG.png");
+    lower->setPosition(p(305, 316));
+    right->addChild(lower);
+    m_conditionsHeader = lower;
+
+    const char* openKey = signedUp ? (kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time")
+                                   : (kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions");
+    m_openLabel = label(text(openKey), 36, kBrown);
+    m_openLabel->setPosition(upper->getPosition());
+    right->addChild(m_openLabel, 1);
+
+    std::string status;
+    if (kind == 1)
+        status = signedUp ? "  /  " : text("matchInfo_beforeUnlessDefault");
+    else
+        status = signedUp ? fmt("matchInfo_timeAfterUnlessFmt1", kSection, 0, 0) : (m ? m->getMatchTime() : "");
+    m_statusLabel = label(status, kind == 1 ? 60 : 40, kGold);
+    m_statusLabel->setPosition(p(304, 416));
+    right->addChild(m_statusLabel, 1);
+
+    m_conditionsLabel = label(text("matchInfo_applyConditions"), 36, kBrown);
+    m_conditionsLabel->setPosition(lower->getPosition());
+    right->addChild(m_conditionsLabel, 1);
+
+    m_feeLabel = label(fmt("matchInfo_requestCardFmt", kSection, std::string("0")), 40, kGold);
+    m_feeLabel->setPosition(rw / 2, s1(223));
+    right->addChild(m_feeLabel, 1);
+    m_tipLabel =
+        label(StringTool::replaceAll(fmt("matchInfo_baomingTip", kSection, std::string("0")), "\\n", "\n"), 40, kGold);
+    m_tipLabel->setPosition(rw / 2, s1(213));
+    m_tipLabel->setVisible(false);
+    right->addChild(m_tipLabel, 1);
+    m_entryCoinLabel = label(fmt("matchInfo_enterCoinFmt", kSection, m ? m->getEntryFortune() : 0), 40, kGold);
+    m_entryCoinLabel->setPosition(rw / 2, s1(143));
+    m_entryCoinLabel->setVisible(false);
+    right->addChild(m_entryCoinLabel, 1);
+    m_gradeLabel = label(fmt("matchInfo_enterLevelFmt", kSection, getOfficeGradeName(0)), 40, kGold);
+    m_gradeLabel->setPosition(rw / 2, s1(63));
+    right->addChild(m_gradeLabel, 1);
+
+    m_signUpButton = button("Common2Button1.png", this, kSignUp);
+    if (m_signUpButton) {
+        m_signUpButton->setPosition(p(1516, 66));
+        addChild(m_signUpButton, 1, kSignUpButtonTag);
+        m_signUpLabel = label(text(signedUp ? "room_matchQuite" : "room_matchRequest"), 48, eng::Color3B(80, 17, 1));
+        putOnButton(m_signUpButton, m_signUpLabel);
+        m_signUpButton->setEnabled(false);
+        m_signUpButton->setVisible(false);
+    }
+
+    MsgMatchRequest::sendIMatchInfoReq(matchId, 0, 0, 0);
+    MsgMatchRequest::sendIMatchInfoReq(matchId, 8, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replies
+
+void MatchInfoDialog::onDataReceiver(int type) {
+    if (type == kMatchDetail)
+        parseIMatchInfoResp();
+    else if (type == kPageText)
+        parseExchangeTextInfo();
+}
+
+void MatchInfoDialog::parseIMatchInfoResp() {
+    using namespace RoomRead;
+    int matchId = i32();
+    std::string name = str();
+    std::string matchTime = str();
+    std::string signupTerm = str();
+    int beginPlayer = i32();
+    int signupPlayer = i32();
+    int matchtype = i8();
+    int beginType = i8();
+    int partCount = i8();
+    int signupFlag = i8();
+    long long waitTime = StringTool::stringToLongLong(str());
+    int gradeLimit = i32();
+    int awardCount = fits(i16(), 6);
+    std::vector<int> from, to;
+    std::vector<std::string> texts;
+    for (int i = 0; i < awardCount && !overrun(); ++i) {
+        from.push_back(i16());
+        to.push_back(i16());
+        texts.push_back(str());
+    }
+    i32();
+    str();
+    str();
+    int half = i8();
+    if (overrun()) {
+        eng::log("MatchInfoDialog parseIMatchInfoResp: the reply is shorter than its fields, dropped");
+        return;
+    }
+    eng::log(
+        "MatchInfoDialog parseIMatchInfoResp----->> MatchID = %d,BeginPlayer = %d,SignupPlayer = %d,AwardCount = %d",
+        matchId, beginPlayer, signupPlayer, awardCount);
+    m_Name = name;
+    m_MatchTime = matchTime;
+    m_SignupTerm = signupTerm;
+    m_BeginPlayer = beginPlayer;
+    m_SignupPlayer = signupPlayer;
+    m_Matchtype = matchtype;
+    m_BeginType = beginType;
+    m_MatchPartCount = partCount;
+    m_SignupFlag = signupFlag;
+    m_WaitTime = waitTime;
+    m_GradeLimit = gradeLimit;
+    m_GradeHalf = half;
+    if (MatchRoom* m = entry()) m->setWaitTime(waitTime);
+    // A later reply stands for the whole award list.
+    m_awardFrom = from;
+    m_awardTo = to;
+    m_awardText = texts;
+    m_AwardCount = awardCount;
+
+    std::vector<std::string> term = StringTool::split(m_SignupTerm, "|");
+    if (!term.empty() && m_feeLabel) {
+        if (StringTool::stringToint(term[0]) < 1)
+            m_feeLabel->setString(text("matchInfo_requestFree"));
+        else
+            m_feeLabel->setString(fmt("matchInfo_requestCardFmt", kSection, term[0]));
+    }
+    if (m_gradeLabel)
+        m_gradeLabel->setString(
+            fmt("matchInfo_enterLevelFmt", kSection, UserData::getOfficeGradeName(m_GradeLimit, m_GradeHalf)));
+    m_detailLoaded = true;
+    updateInfo();
+    updateGiftInfoList();
+}
+
+void MatchInfoDialog::renderPage(SuperRichText2* page, eng::ui::ScrollView* scroll, const std::string& markup) {
+    if (!page || !scroll) return;
+    eng::Size s = scroll->getContentSize();
+    page->setContentSize(s);
+    scroll->setInnerContainerSize(s);
+    page->renderHtml(markup.c_str());
+    float h = std::max(page->getContentSize().height, page->GetMaxHeight());
+    page->setContentSize(eng::Size(s.width, h));
+    scroll->setInnerContainerSize(eng::Size(s.width, h));
+    page->renderHtml(markup.c_str());
+}
+
+void MatchInfoDialog::parseExchangeTextInfo() {
+    using namespace RoomRead;
+    int type = i8();
+    str();
+    int count = fits(i16(), 4);
+    std::vector<std::string> contents;
+    for (int i = 0; i < count && !overrun(); ++i) {
+        str();
+        contents.push_back(str());
+    }
+    if (overrun()) {
+        eng::log("MatchInfoDialog parseExchangeTextInfo: the reply is shorter than its fields, dropped");
+        return;
+    }
+    for (const std::string& c : contents) {
+        std::string markup = checkedMarkup(c);
+        if (type == 2)
+            renderPage(mContentLabel, m_rulesScroll, markup);
+        else
+            renderPage(mAwardContentLabel, m_awardScroll, markup);
+    }
+    if (type == 2) m_rulesLoaded = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Display
+
+void MatchInfoDialog::updateGiftInfoList() {
+    if (!m_pListView) return;
+    m_pListView->removeAllItems();
+    int n = std::min<int>(m_AwardCount, int(m_awardText.size()));
+    for (int i = 0; i < n; ++i) {
+        std::vector<std::string> fields = StringTool::split(m_awardText[size_t(i)], ":");
+        if (i < 3) {
+            if (fields.size() < 3) continue;
+            std::string path = FactoryTools::getItemPicturePath(fields[2]);
+            if (eng::Sprite* pic = eng::Sprite::create(path)) {
+                m_podium[i]->setSpriteFrame(pic->getSpriteFrame());
+                m_podium[i]->setVisible(true);
+            }
+        } else {
+            if (fields.size() < 4) continue;
+            m_pListView->pushBackCustomItem(createCell(m_awardFrom[size_t(i)], m_awardTo[size_t(i)], fields[3]));
+        }
+    }
+    m_pListView->refreshView();
+    m_pListView->jumpToTop();
+}
+
+eng::ui::Widget* MatchInfoDialog::createCell(int from, int to, const std::string& award) {
+    eng::ui::Layout* row = eng::ui::Layout::create();
+    row->setContentSize(eng::Size(s1(798) - 2, s1(30)));
+    row->setTouchEnabled(false);
+    eng::Label* l = label(fmt("matchInfo_otherGiftFmt", kSection, from, to, award), 36, eng::Color3B(255, 225, 83));
+    l->setAnchorPoint(eng::Vec2(0, 0.5f));
+    l->setPosition(s1(200), row->getContentSize().height / 2);
+    row->addChild(l);
+    return row;
+}
+
+void MatchInfoDialog::setStatus(const std::string& t) {
+    if (m_statusLabel) m_statusLabel->setString(t);
+}
+
+eng::Node* MatchInfoDialog::confirmationNode(const char* name) const {
+    auto* confirm = dynamic_cast<CommDialog*>(getChildByTag(kConfirmTag));
+    if (!confirm || !confirm->getpBg()) return nullptr;
+    return confirm->getpBg()->getChildByName(name);
+}
+
+std::string MatchInfoDialog::remainingText(long long s, const std::string& shortFormKey) {
+    long long minutes = (s % 3600) / 60, seconds = s % 60, hours = (s % 86400) / 3600, days = s / 86400;
+    if (s <= 300)
+        return shortFormKey.empty() ? shortForm(minutes, seconds)
+                                    : fmt(shortFormKey, kSection, int(minutes), int(seconds));
+    if (s <= 3600) return fmt("matchInfo_timeAfterUnlessFmt2", kSection, int(minutes), int(seconds));
+    if (s <= 86400) return fmt("matchInfo_timeAfterUnlessFmt3", kSection, int(hours), int(minutes));
+    return fmt("matchInfo_timeAfterUnlessFmt4", kSection, int(days), int(hours));
+}
+
+void MatchInfoDialog::updateInfo() {
+    MatchRoom* m = entry();
+    if (!m) return;
+    bool signedUp = m->getSignupFlag() != 0;
+    if (m_signUpButton && m_signUpLabel) {
+        m_signUpLabel->setString(text(signedUp ? "room_matchQuite" : "room_matchRequest"));
+        m_signUpButton->loadTextureNormal(signedUp ? "Common2Button6.png" : "Common2Button0.png",
+                                          eng::ui::Widget::TextureResType::PLIST);
+        const eng::Size& s = m_signUpButton->getContentSize();
+        m_signUpLabel->setPosition(s.width * 0.5f, s.height * 0.55f);
+    }
+    if (signedUp) {
+        if (m_openLabel)
+            m_openLabel->setString(text(m_Kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time"));
+        if (m_Kind == 1 && m_tipLabel) m_tipLabel->setString("请在此页等待开赛");
+        for (eng::Node* n :
+             {static_cast<eng::Node*>(m_feeLabel), static_cast<eng::Node*>(m_entryCoinLabel),
+              static_cast<eng::Node*>(m_gradeLabel), m_conditionsHeader, static_cast<eng::Node*>(m_conditionsLabel)})
+            if (n) n->setVisible(false);
+        if (m_tipLabel) m_tipLabel->setVisible(true);
+    } else {
+        if (m_openLabel)
+            m_openLabel->setString(text(m_Kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions"));
+        for (eng::Node* n : {static_cast<eng::Node*>(m_feeLabel), static_cast<eng::Node*>(m_gradeLabel),
+                             m_conditionsHeader, static_cast<eng::Node*>(m_conditionsLabel)})
+            if (n) n->setVisible(true);
+        if (m_tipLabel) m_tipLabel->setVisible(false);
+        if (m_signUpButton) m_signUpButton->setEnabled(true);
+    }
+    if (m_Kind == 1) {
+        setStatus(signedUp ? fmt("matchInfo_afterUnlessFmt", kSection, m->getSignupPlayer(), m_BeginPlayer)
+                           : fmt("matchInfo_beforeUnlessFmt", kSection, m_BeginPlayer));
+        if (auto* rich = dynamic_cast<RichMarkupLayer*>(confirmationNode(kSuccessTextName))) {
+            char markup[512];
+            snprintf(markup, sizeof markup,
+                     "<font color='fff000' size='42'>还差</font><font color='ff4e17' size='42'> %d </font><font "
+                     "color='fff000' size='42'>人比赛开始</font>",
+                     m_BeginPlayer - m->getSignupPlayer());
+            rich->renderHtml(markup);
+        }
+        endWaitTimeMatchCountDown();
+        if (getChildByTag(kConfirmTag)) updateMatchUnlessTx(0);
+    } else {
+        std::string start = m_detailLoaded ? m_MatchTime : m->getMatchTime();
+        if (signedUp || m->getWaitTime() <= 300) {
+            setStatus(remainingText(m->getWaitTime(), ""));
+            startWaitTimeMatchCountDown();
+        } else {
+            setStatus(start);
+            endWaitTimeMatchCountDown();
+        }
+    }
+    if (m_signUpButton) {
+        m_signUpButton->setEnabled(true);
+        m_signUpButton->setVisible(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons, sign-up and waiting
+
+void MatchInfoDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    int tag = node->getTag();
+    if (tag == kAwardTab) {
+        if (m_currentTab != 2) {
+            if (m_awardFrame) m_awardFrame->setVisible(true);
+            if (m_rulesFrame) m_rulesFrame->setVisible(false);
+            m_currentTab = 2;
+        }
+        if (!m_detailLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, 0, 0, 0);
+        if (m_awardTab) m_awardTab->loadTextureNormal("Common2Button1.png", eng::ui::Widget::TextureResType::PLIST);
+        if (m_rulesTab) m_rulesTab->loadTextureNormal("Common2Button4.png", eng::ui::Widget::TextureResType::PLIST);
+        if (m_pListView) m_pListView->setVisible(true);
+    } else if (tag == kRulesTab) {
+        if (m_currentTab != 3) {
+            if (m_leftPanel) m_leftPanel->setVisible(false);
+            if (m_awardFrame) m_awardFrame->setVisible(false);
+            if (m_rulesFrame) m_rulesFrame->setVisible(true);
+            m_currentTab = 3;
+        }
+        if (!m_rulesLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, 2, 0, 0);
+        if (m_rulesTab) m_rulesTab->loadTextureNormal("Common2Button1.png", eng::ui::Widget::TextureResType::PLIST);
+        if (m_awardTab) m_awardTab->loadTextureNormal("Common2Button4.png", eng::ui::Widget::TextureResType::PLIST);
+        if (m_pListView) m_pListView->setVisible(false);
+    } else if (tag == kSignUp) {
+        MatchRoom* m = entry();
+        if (!m) return;
+        if (m->getSignupFlag() != 0)
+            showQuiteMatchNotice();
+        else
+            sendSignup(1);
+    }
+}
+
+void MatchInfoDialog::sendSignup(int action) {
+    MatchRoom* m = entry();
+    if (!m) return;
+    UserData* user = UserData::getInstance();
+    MsgMatchRequest::sendIMatchSignup(m->getMatchID(), action, user->getNickname(), user->getVipGrade(), 0);
+}
+
+bool MatchInfoDialog::waitingWithin(long long seconds) const {
+    MatchRoom* m = entry();
+    return m && m->getWaitTime() <= seconds;
+}
+
+void MatchInfoDialog::showQuiteMatchNotice() {
+    removeChildByTag(kQuitNoticeTag);
+    MatchRoom* m = entry();
+    if (!m || m->getSignupFlag() == 0) return;
+    bool soon = (m_Kind == 2 && waitingWithin(90)) || (m_Kind != 1 && m_Kind != 2);
+    CommDialog* notice =
+        soon ? CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", text("matchQuite_tipStr"), this,
+                                                 zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
+             : CommDialog::creatTwoBtnOneMessage("确定", "取消", text("matchQuite_tipStr2"), this,
+                                                 zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr);
+    if (notice) addChild(notice, 1001, kQuitNoticeTag);
+}
+
+void MatchInfoDialog::onMatchQuiteSure(eng::Ref*) {
+    removeChildByTag(kQuitNoticeTag);
+    MatchRoom* m = entry();
+    if (!m || m->getSignupFlag() == 0) return;
+    // "Leave anyway" means leave: the sign-off goes out whatever the time left.
+    sendSignup(2);
+}
+
+void MatchInfoDialog::onMatchReqCallBack() {
+    MatchRoom* m = entry();
+    if (!m) return;
+    // A second confirmation replaces the first.
+    removeChildByTag(kConfirmTag);
+    CommDialog* dlg = CommDialog::createOneBtn(text("matchReqSuc_sure"), this,
+                                               zq_press_selector(MatchInfoDialog::onMatchReqSucDlgClose), false);
+    if (!dlg || !dlg->getpBg()) return;
+    eng::Sprite* b = dlg->getpBg();
+    eng::Size bs = b->getContentSize();
+    eng::Label* title = label(text("matchReqSuc_title"), 60, kBrown);
+    title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
+    b->addChild(title, 100);
+    if (m_Kind == 1) {
+        SuperRichText* rich = SuperRichText::create(eng::Size(bs.width * 0.7f, s1(200)));
+        if (rich) {
+            char markup[512];
+            snprintf(markup, sizeof markup,
+                     "<font color='fff000' size='42'>还差</font><font color='ff4e17' size='42'> %d </font><font "
+                     "color='fff000' size='42'>人比赛开始</font>",
+                     m_BeginPlayer - m->getSignupPlayer());
+            rich->renderHtml(markup);
+            rich->setPosition(bs.width * 0.34f, bs.height * 0.44f);
+            rich->setName(kSuccessTextName);
+            b->addChild(rich, 100);
+        }
+    } else {
+        eng::Label* wait = systemLabel(text("matchReqSuc_waitForStart"), 42, eng::Color3B(255, 240, 0));
+        float x = bs.width * (m_Kind == 2 ? 0.4f : 0.47f);
+        wait->setPosition(x, bs.height - s1(220));
+        b->addChild(wait, 100);
+        eng::Label* countdown = systemLabel(remainingText(m->getWaitTime(), "matchInfo_timeAfterUnlessFmt1"), 42,
+                                            eng::Color3B(255, 78, 23));
+        countdown->setPosition(
+            bs.width * 0.4f + wait->getContentSize().width / 2 + countdown->getContentSize().width / 2 + s1(10),
+            bs.height - s1(220));
+        countdown->setName(kCountdownName);
+        b->addChild(countdown, 100);
+    }
+    std::vector<std::string> term = StringTool::split(m_SignupTerm, "|");
+    std::string fee = term.empty() ? "0" : term[0];
+    std::string feeMarkup = "<font color='fff000' size='42'>扣除</font><font color='ff4e17' size='42'> " +
+                            RichMarkupLayer::escapeText(fee) +
+                            " </font><font color='fff000' size='42'>金币报名费</font>";
+    if (SuperRichText* feeText = SuperRichText::create(eng::Size(bs.width * 0.7f, s1(200)))) {
+        feeText->renderHtml(feeMarkup.c_str());
+        feeText->setPosition(bs.width * 0.34f, bs.height * 0.34f);
+        b->addChild(feeText, 100);
+    }
+    SuperRichText* fortune = SuperRichText::create(eng::Size(bs.width * 0.7f, s1(200)));
+    if (fortune) {
+        char markup[512];
+        snprintf(markup, sizeof markup,
+                 "<font color='fff000' size='42'>已带入</font><font color='ff4e17' size='42'> %d </font><font "
+                 "color='fff000' size='42'>比赛金币</font>",
+                 m->getEntryFortune());
+        fortune->renderHtml(markup);
+        fortune->setPosition(bs.width * 0.34f, bs.height * 0.24f);
+        fortune->setVisible(m->getWinType() != 1);
+        b->addChild(fortune, 100);
+    }
+    eng::Label* tip = label(text("matchReqSuc_tipStr3"), 38, eng::Color3B(255, 225, 84), sz(830, 100));
+    tip->setPosition(bs.width * 0.5f, bs.height - s1(490));
+    b->addChild(tip, 100);
+    if (m_Kind == 1) {
+        tip->setVisible(false);
+        if (fortune) fortune->setVisible(false);
+    }
+    addChild(dlg, 1001, kConfirmTag);
+}
+
+void MatchInfoDialog::onMatchReqSucDlgClose(eng::Ref*) {
+    removeChildByTag(kConfirmTag);
+    MatchRoom* m = entry();
+    if (m && m->getSignupFlag() != 0 && m_Kind == 2 && m->getWaitTime() > 900) removeFromParent();
+}
+
+void MatchInfoDialog::startWaitTimeMatchCountDown() {
+    MatchRoom* m = entry();
+    if (!m || m->getWaitTime() < 1) return;
+    long long t = m->getWaitTime();
+    if (t > INT32_MAX) t = INT32_MAX;
+    UserData::getInstance()->deleteTimeLineByKey(kWaitCountDown);
+    UserData::getInstance()->applyHandleSchduleTime(kWaitCountDown, int(t), false);
+    unschedule(&MatchInfoDialog::updateMatchUnlessTx);
+    schedule(&MatchInfoDialog::updateMatchUnlessTx, 1.0f);
+}
+
+void MatchInfoDialog::endWaitTimeMatchCountDown() {
+    UserData::getInstance()->deleteTimeLineByKey(kWaitCountDown);
+    unschedule(&MatchInfoDialog::updateMatchUnlessTx);
+}
+
+void MatchInfoDialog::updateMatchUnlessTx(float) {
+    MatchRoom* m = entry();
+    if (!m) {
+        endWaitTimeMatchCountDown();
+        return;
+    }
+    bool signedUp = m->getSignupFlag() != 0;
+    auto* countdown = dynamic_cast<eng::Label*>(confirmationNode(kCountdownName));
+    if (m_Kind == 2) {
+        long long s = UserData::getInstance()->getCurTimeOfTimeLine(kWaitCountDown).remaining;
+        if (s > 0) {
+            std::string t = remainingText(s, "");
+            if (countdown) countdown->setString(t);
+            setStatus(t);
+            if (signedUp && s < 90 && m_signUpButton) m_signUpButton->setEnabled(false);
+            m->setWaitTime(s);
+            UserData::getInstance()->updateTimeLine(kWaitCountDown);
+            return;
+        }
+        if (!signedUp) {
+            close(nullptr);
+            return;
+        }
+        std::string zero = fmt("matchInfo_timeAfterUnlessFmt1", kSection, 0, 0);
+        if (countdown) countdown->setString(zero);
+        setStatus(zero);
+        endWaitTimeMatchCountDown();
+        return;
+    }
+    if (countdown)
+        countdown->setString(
+            fmt("matchInfo_afterTipsFmt", kSection, m_BeginPlayer - m->getSignupPlayer(), m_BeginPlayer));
+    setStatus(fmt("matchInfo_afterUnlessFmt", kSection, m->getSignupPlayer(), m_BeginPlayer));
+    endWaitTimeMatchCountDown();
+}
+
+void MatchInfoDialog::close(eng::Ref*) {
+    MatchRoom* m = entry();
+    if (m && m->getSignupFlag() != 0 && (m_Kind != 2 || m->getWaitTime() <= 90)) {
+        showQuiteMatchNotice();
+        return;
+    }
+    endWaitTimeMatchCountDown();
+    removeFromParent();
+}
+
+void MatchInfoDialog::onEnter() { eng::LayerColor::onEnter(); }
+
+void MatchInfoDialog::onExit() {
+    eng::LayerColor::onExit();
+    endWaitTimeMatchCountDown();
+}
