@@ -145,3 +145,8 @@ void ZQNetWorkManager::resetNetControlData() {
     m_showReConnectDialog = false;
     m_isOtherLogin = false;
 }
+
+SocketClient& recvFrame() {
+    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
+    return socket ? *socket : *SocketClient::create();
+}

@@ -86,3 +86,7 @@ private:
     std::string m_attemptHost;
     int m_attemptPort = 0;
 };
+
+// The frame being dispatched, as every reader reads it: the connection's bounded reads (a reader
+// run before any connection reads zeros from an empty buffer).
+SocketClient& recvFrame();
