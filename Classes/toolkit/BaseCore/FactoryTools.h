@@ -30,7 +30,7 @@ public:
     static constexpr const char* kScreenshotName = "/JXscreenshot.png";
     // Game id sent with the item-details request.
     static constexpr int kGameId = 1001;
-    // Type code of the item-details request (generic request 1.1.1).
+    // Type code of the item-details request (the generic request Msg::RequestInfo).
     static constexpr int kItemDetailsCode = 68;
 
     // Magnitude up to 99999: the plain number. Up to 999999999: ten-thousands (truncated toward

@@ -17,7 +17,7 @@ public:
     static constexpr int kBgZ = 1000;
     static constexpr int kTextZ = 1001;
 
-    // Reads the broadcast list message (1.2.9) of the current connection and queues, in wire
+    // Reads the broadcast list message (Msg::Broadcasts) of the current connection and queues, in wire
     // order after those already queued, each record whose show positions hold the item `place`
     // ("1" the lobby, "2" the card table); a null place queues every record.
     static void readFlashMsgList(const char* place);

@@ -1,5 +1,6 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Configuration.h"
 
@@ -8,7 +9,7 @@ int gameOp() { return eng::Configuration::getInstance()->getInt("game.op", 0); }
 int gameSp() { return eng::Configuration::getInstance()->getInt("game.sp", 0); }
 
 SocketClient* writeMenuHead(int menu, int page, int kind) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(100, 1, 1);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::ChargeMenuRequest);
     if (!s) return nullptr;
     s->WriteInt(UserData::getInstance()->getUserID());
     s->WriteChar(menu);
@@ -21,7 +22,7 @@ SocketClient* writeMenuHead(int menu, int page, int kind) {
 
 SocketClient* writeOrderHead(int item, int kind, const std::string& text1, const std::string& text2, int number,
                              const std::string& text3, const std::string& text4) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(100, 1, 18);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::ChargeOrder);
     if (!s) return nullptr;
     s->WriteInt(UserData::getInstance()->getUserID());
     s->WriteInt(item);

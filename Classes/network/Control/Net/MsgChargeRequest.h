@@ -7,9 +7,9 @@ class MsgChargeRequest {
 public:
     virtual ~MsgChargeRequest() = default;
 
-    static void requestChargeCenterMenu(int menu, int page);                          // 100.1.1
-    static void requestFasterChargeMenu(int menu, int page, int kind, int d, int e);  // 100.1.1
-    static void requestJinbiChange(int item);                                         // 100.1.18
+    static void requestChargeCenterMenu(int menu, int page);                          // Msg::ChargeMenuRequest
+    static void requestFasterChargeMenu(int menu, int page, int kind, int d, int e);  // Msg::ChargeMenuRequest
+    static void requestJinbiChange(int item);                                         // Msg::ChargeOrder
     static void requestChargeOrder(int item, int payKind, const std::string& text1, const std::string& text2, int sp,
                                    const std::string& text3, const std::string& text4, int position);
     // The pay report: the order's fields without the position byte, sent without the wait indicator.

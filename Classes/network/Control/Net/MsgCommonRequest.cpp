@@ -1,6 +1,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Console.h"
 
@@ -8,14 +9,12 @@ bool MsgCommonRequest::m_IsOnSendGuildCommnad = false;
 long long MsgCommonRequest::m_SendGuildCommnadTick = 0;
 
 namespace {
-SocketClient* begin(int major, int minor, int command) {
-    return ZQNetWorkManager::getInstance()->beginRequest(major, minor, command);
-}
+SocketClient* begin(int type) { return ZQNetWorkManager::getInstance()->beginRequest(type); }
 
 int uid() { return UserData::getInstance()->getUserID(); }
 
 void writeRequestInfo(long long id, int code, int p1, int p2, const std::string& text) {
-    SocketClient* s = begin(1, 1, 1);
+    SocketClient* s = begin(Msg::RequestInfo);
     if (!s) return;
     s->WriteLongLong(id);
     s->WriteChar(code);
@@ -28,7 +27,7 @@ void writeRequestInfo(long long id, int code, int p1, int p2, const std::string&
 // The user-information update record: every field that does not change carries "unchanged"
 // (an empty text, -1 or 255).
 void writeUserInfoUpdate(const std::string& nickname, int gender, int field10) {
-    SocketClient* s = begin(1, 1, 4);
+    SocketClient* s = begin(Msg::UserInfoUpdate);
     if (!s) return;
     s->WriteInt(uid());
     s->WriteString("");
@@ -59,7 +58,7 @@ void MsgCommonRequest::sendRequestInfoSigin(long long id, int code, int p1, int 
 }
 
 void MsgCommonRequest::sendRequestMediaURL(int a, int id, int c, int d) {
-    SocketClient* s = begin(1, 1, 6);
+    SocketClient* s = begin(Msg::MediaUrlRequest);
     if (!s) return;
     s->WriteChar(a);
     s->WriteInt(id);
@@ -74,7 +73,7 @@ void MsgCommonRequest::sendRequestGender(int gender) { writeUserInfoUpdate("", g
 
 void MsgCommonRequest::sendSaveLocation(const char* province, const char* city, const char* country,
                                         const char* countryCode) {
-    SocketClient* s = begin(1, 1, 46);
+    SocketClient* s = begin(Msg::SaveUserInfo);
     if (!s) return;
     s->WriteInt(1);
     s->WriteString(province);
@@ -86,7 +85,7 @@ void MsgCommonRequest::sendSaveLocation(const char* province, const char* city, 
 
 void MsgCommonRequest::sendRequestHeadInfoSave(const std::string& head, const std::string& frame,
                                                const std::string& third) {
-    SocketClient* s = begin(1, 1, 46);
+    SocketClient* s = begin(Msg::SaveUserInfo);
     if (!s) return;
     s->WriteInt(3);
     s->WriteString(head);
@@ -96,7 +95,7 @@ void MsgCommonRequest::sendRequestHeadInfoSave(const std::string& head, const st
 }
 
 void MsgCommonRequest::sendSaveFBInfo(const std::string& text, const std::string& second) {
-    SocketClient* s = begin(1, 1, 46);
+    SocketClient* s = begin(Msg::SaveUserInfo);
     if (!s) return;
     s->WriteInt(5);
     s->WriteString(text);
@@ -106,7 +105,7 @@ void MsgCommonRequest::sendSaveFBInfo(const std::string& text, const std::string
 }
 
 void MsgCommonRequest::sendRequestIconList(int kind) {
-    SocketClient* s = begin(1, 1, 65);
+    SocketClient* s = begin(Msg::IconListRequest);
     if (!s) return;
     s->WriteInt(1001);
     s->WriteChar(kind);
@@ -114,7 +113,7 @@ void MsgCommonRequest::sendRequestIconList(int kind) {
 }
 
 void MsgCommonRequest::sendBuddyInfoReq(int operation, int a, int b, int c, const std::string& text) {
-    SocketClient* s = begin(1, 1, 64);
+    SocketClient* s = begin(Msg::FriendOperation);
     if (!s) return;
     s->WriteChar(operation);
     s->WriteInt(a);
@@ -125,7 +124,7 @@ void MsgCommonRequest::sendBuddyInfoReq(int operation, int a, int b, int c, cons
 }
 
 void MsgCommonRequest::sendBigHorn(int kind, const std::string& text) {
-    SocketClient* s = begin(1, 1, 49);
+    SocketClient* s = begin(Msg::BigHorn);
     if (!s) return;
     s->WriteShort(kind);
     s->WriteString(text);
@@ -133,21 +132,21 @@ void MsgCommonRequest::sendBigHorn(int kind, const std::string& text) {
 }
 
 void MsgCommonRequest::sendUserLevelUp(int a) {
-    SocketClient* s = begin(1, 1, 72);
+    SocketClient* s = begin(Msg::LevelUp);
     if (!s) return;
     s->WriteInt(a);
     s->SendCommand();
 }
 
 void MsgCommonRequest::sendOfficeInfoList() {
-    SocketClient* s = begin(1, 1, 75);
+    SocketClient* s = begin(Msg::OfficeInfoRequest);
     if (!s) return;
     s->SendCommand();
     eng::log("----->>sendOfficeInfo list msg...");
 }
 
 void MsgCommonRequest::sendGameTaskList(int a, int kind) {
-    SocketClient* s = begin(1, 1, 76);
+    SocketClient* s = begin(Msg::TaskListRequest);
     if (!s) return;
     s->WriteInt(a);
     s->WriteChar(kind);
@@ -155,7 +154,7 @@ void MsgCommonRequest::sendGameTaskList(int a, int kind) {
 }
 
 void MsgCommonRequest::sendRequestChestList(int a, int kind, int c) {
-    SocketClient* s = begin(1, 1, 60);
+    SocketClient* s = begin(Msg::ChestRequest);
     if (!s) return;
     s->WriteInt(a);
     s->WriteChar(kind);
@@ -165,7 +164,7 @@ void MsgCommonRequest::sendRequestChestList(int a, int kind, int c) {
 }
 
 void MsgCommonRequest::sendMagicStoreReq(int store) {
-    SocketClient* s = begin(17, 11, 1);
+    SocketClient* s = begin(Msg::PropStoreRequest);
     if (!s) return;
     s->WriteChar(0);
     s->WriteInt(1001);
@@ -175,7 +174,7 @@ void MsgCommonRequest::sendMagicStoreReq(int store) {
 }
 
 void MsgCommonRequest::sendBuyMagicReq(int a, int b, int c, int d) {
-    SocketClient* s = begin(17, 3, 1);
+    SocketClient* s = begin(Msg::BuyProp);
     if (!s) return;
     s->WriteInt(a);
     s->WriteInt(b);
@@ -191,7 +190,7 @@ void MsgCommonRequest::sendBuyMagicReq(int a, int b, int c, int d) {
 }
 
 void MsgCommonRequest::sendUsedMagic(int a, int b) {
-    SocketClient* s = begin(17, 3, 14);
+    SocketClient* s = begin(Msg::UseTableScene);
     if (!s) return;
     s->WriteChar(a);
     s->WriteInt(b);
@@ -199,14 +198,14 @@ void MsgCommonRequest::sendUsedMagic(int a, int b) {
 }
 
 void MsgCommonRequest::sendSaleAllPropReq() {
-    SocketClient* s = begin(17, 11, 5);
+    SocketClient* s = begin(Msg::SellAll);
     if (!s) return;
     s->WriteInt(1001);
     s->SendCommand();
 }
 
 void MsgCommonRequest::sendBackpackList(int store, const std::string& text) {
-    SocketClient* s = begin(17, 3, 6);
+    SocketClient* s = begin(Msg::BackpackRequest);
     if (!s) return;
     s->WriteInt(uid());
     s->WriteInt(1001);
@@ -216,7 +215,7 @@ void MsgCommonRequest::sendBackpackList(int store, const std::string& text) {
 }
 
 void MsgCommonRequest::sendBackpackItemSaleReq(int item, int count) {
-    SocketClient* s = begin(17, 3, 8);
+    SocketClient* s = begin(Msg::SellItem);
     if (!s) return;
     s->WriteInt(item);
     s->WriteInt(1001);
@@ -225,7 +224,7 @@ void MsgCommonRequest::sendBackpackItemSaleReq(int item, int count) {
 }
 
 void MsgCommonRequest::sendBackpackUseInfo() {
-    SocketClient* s = begin(17, 3, 12);
+    SocketClient* s = begin(Msg::ActivePropsRequest);
     if (!s) return;
     s->WriteInt(uid());
     s->WriteInt(1001);
@@ -233,7 +232,7 @@ void MsgCommonRequest::sendBackpackUseInfo() {
 }
 
 void MsgCommonRequest::sendItemUseReq(int item) {
-    SocketClient* s = begin(17, 3, 10);
+    SocketClient* s = begin(Msg::UseItem);
     if (!s) return;
     s->WriteInt(item);
     s->WriteInt(1001);
@@ -242,7 +241,7 @@ void MsgCommonRequest::sendItemUseReq(int item) {
 }
 
 void MsgCommonRequest::sendItemUseReq2(int item, int b, const std::string& text) {
-    SocketClient* s = begin(17, 3, 10);
+    SocketClient* s = begin(Msg::UseItem);
     if (!s) return;
     s->WriteInt(item);
     s->WriteInt(1001);
@@ -254,7 +253,7 @@ void MsgCommonRequest::sendItemUseReq2(int item, int b, const std::string& text)
 }
 
 void MsgCommonRequest::sendTurnplateReq(int operation, int value, const std::string& text) {
-    SocketClient* s = begin(17, 10, 1);
+    SocketClient* s = begin(Msg::TurnplateRequest);
     if (!s) return;
     s->WriteInt(1001);
     s->WriteChar(operation);
@@ -264,7 +263,7 @@ void MsgCommonRequest::sendTurnplateReq(int operation, int value, const std::str
 }
 
 void MsgCommonRequest::sendNoticeList(int action, int id, int start, int count) {
-    SocketClient* s = begin(4, 1, 1);
+    SocketClient* s = begin(Msg::NoticeRequest);
     if (!s) return;
     s->WriteShort(action);
     s->WriteInt(id);
@@ -274,7 +273,7 @@ void MsgCommonRequest::sendNoticeList(int action, int id, int start, int count) 
 }
 
 void MsgCommonRequest::sendRequestActivity(int operation, int a, int b, int c, int d, const std::string& text) {
-    SocketClient* s = begin(8, 1, 1);
+    SocketClient* s = begin(Msg::ActivityRequest);
     if (!s) return;
     s->WriteChar(operation);
     s->WriteInt(a);
@@ -286,7 +285,7 @@ void MsgCommonRequest::sendRequestActivity(int operation, int a, int b, int c, i
 }
 
 void MsgCommonRequest::sendHallReq(int kind, int zone) {
-    SocketClient* s = begin(6, 1, 16);
+    SocketClient* s = begin(Msg::HallRequest);
     if (!s) return;
     s->WriteInt(1001);
     s->WriteChar(kind);
@@ -295,7 +294,7 @@ void MsgCommonRequest::sendHallReq(int kind, int zone) {
 }
 
 void MsgCommonRequest::sendTopScoreList(int kind, int board, int start, int count) {
-    SocketClient* s = begin(3, 1, 1);
+    SocketClient* s = begin(Msg::TopScoreRequest);
     if (!s) return;
     s->WriteInt(uid());
     s->WriteChar(kind);
@@ -372,7 +371,7 @@ void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value
         default:
             return;
     }
-    SocketClient* s = begin(3, 1, 28);
+    SocketClient* s = begin(Msg::GuildCommand);
     if (!s) return;
     s->WriteInt(user->getUserID());
     s->WriteInt(guild);

@@ -3,6 +3,7 @@
 #include "Control/Data/GameRoom.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 
@@ -15,7 +16,7 @@ void MsgGameCommonRequest::enterGame(GameRoom* room, const std::string& mode, bo
     SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
     if (!s) return;
     if (room) ZQDataManager::getInstance()->m_curGameRoom = *room;
-    s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 4);
+    s = ZQNetWorkManager::getInstance()->beginRequest(Msg::EnterGame);
     s->WriteInt(room ? room->getGameId() : 1001);
     s->WriteInt(uid());
     s->WriteInt(room ? room->getGZID() : 0);
@@ -25,7 +26,7 @@ void MsgGameCommonRequest::enterGame(GameRoom* room, const std::string& mode, bo
 }
 
 void MsgGameCommonRequest::sendLeaveGame() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 2);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::LeaveGame);
     if (!s) return;
     int game = global()->getCurGameId();
     s->WriteInt(game);
@@ -36,7 +37,7 @@ void MsgGameCommonRequest::sendLeaveGame() {
 }
 
 void MsgGameCommonRequest::sendSubstituteRequest(int mode, int reason) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 15);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::Substitute);
     if (!s) return;
     s->WriteInt(global()->getCurGameId());
     s->WriteInt(global()->getPlayRoomId());
@@ -49,7 +50,7 @@ void MsgGameCommonRequest::sendSubstituteRequest(int mode, int reason) {
 
 void MsgGameCommonRequest::sendChatRequest(const std::string& nickname, int kind, int b, int c,
                                            const std::string& phrase) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 14);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::GameChat);
     if (!s) return;
     s->WriteInt(1001);
     s->WriteInt(uid());
@@ -62,7 +63,7 @@ void MsgGameCommonRequest::sendChatRequest(const std::string& nickname, int kind
 }
 
 void MsgGameCommonRequest::sendItemUseReq(int item, int targetUserId) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(17, 3, 10);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::UseItem);
     if (!s) return;
     s->WriteInt(item);
     s->WriteInt(1001);
@@ -72,7 +73,7 @@ void MsgGameCommonRequest::sendItemUseReq(int item, int targetUserId) {
 }
 
 void MsgGameCommonRequest::sendContinueGame() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 11);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::ContinueGame);
     if (!s) return;
     s->WriteInt(global()->getCurGameId());
     s->WriteInt(uid());
@@ -82,7 +83,7 @@ void MsgGameCommonRequest::sendContinueGame() {
 }
 
 void MsgGameCommonRequest::sendQuickStartGame() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 6);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::QuickStart);
     if (!s) return;
     s->WriteInt(uid());
     s->WriteInt(0);

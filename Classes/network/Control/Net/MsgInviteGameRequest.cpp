@@ -1,8 +1,9 @@
 #include "Control/Net/MsgInviteGameRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
 void MsgInviteGameRequest::sendHallReq(int a, int b) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 16);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::HallRequest);
     if (!s) return;
     s->WriteInt(a);
     s->WriteChar(b);
@@ -10,14 +11,14 @@ void MsgInviteGameRequest::sendHallReq(int a, int b) {
 }
 
 void MsgInviteGameRequest::sendEnterInviteRoom(const std::string& password) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 51);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::JoinInviteRoom);
     if (!s) return;
     s->WriteString(password);
     s->SendCommand();
 }
 
 void MsgInviteGameRequest::sendCreateInviteRoom(int a, int b, int c) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 52);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::CreateInviteRoom);
     if (!s) return;
     s->WriteInt(a);
     s->WriteShort(b);
@@ -26,7 +27,7 @@ void MsgInviteGameRequest::sendCreateInviteRoom(int a, int b, int c) {
 }
 
 void MsgInviteGameRequest::sendRoomUserAction(int zone, int room, int user, int action, int extra) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 55);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::RoomUserAction);
     if (!s) return;
     s->WriteInt(zone);
     s->WriteInt(room);
@@ -37,7 +38,7 @@ void MsgInviteGameRequest::sendRoomUserAction(int zone, int room, int user, int 
 }
 
 void MsgInviteGameRequest::sendGetBuddyListReq() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(1, 1, 70);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::InvitableFriends);
     if (!s) return;
     s->SendCommand();
 }

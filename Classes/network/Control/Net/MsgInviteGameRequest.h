@@ -6,9 +6,9 @@ class MsgInviteGameRequest {
 public:
     virtual ~MsgInviteGameRequest() = default;
 
-    static void sendHallReq(int a, int b);                                                // 6.1.16
-    static void sendEnterInviteRoom(const std::string& password);                         // 6.1.51
-    static void sendCreateInviteRoom(int a, int b, int c);                                // 6.1.52
-    static void sendRoomUserAction(int zone, int room, int user, int action, int extra);  // 6.1.55
-    static void sendGetBuddyListReq();                                                    // 1.1.70
+    static void sendHallReq(int a, int b);                                                // Msg::HallRequest
+    static void sendEnterInviteRoom(const std::string& password);                         // Msg::JoinInviteRoom
+    static void sendCreateInviteRoom(int a, int b, int c);                                // Msg::CreateInviteRoom
+    static void sendRoomUserAction(int zone, int room, int user, int action, int extra);  // Msg::RoomUserAction
+    static void sendGetBuddyListReq();                                                    // Msg::InvitableFriends
 };

@@ -1,9 +1,10 @@
 #include "Control/Net/MsgLobbyRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
 void MsgLobbyRequest::requestRoomDatas(int game, int roomType) {
     (void)game;
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 1, 35);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::RoomListRequest);
     if (!s) return;
     s->WriteShort(1);
     s->WriteInt(1001);

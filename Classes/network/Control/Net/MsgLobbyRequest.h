@@ -5,6 +5,6 @@ class MsgLobbyRequest {
 public:
     virtual ~MsgLobbyRequest() = default;
 
-    // 6.1.35; the landlord game's id 1001 is written whatever the first argument.
+    // Msg::RoomListRequest; the landlord game's id 1001 is written whatever the first argument.
     static void requestRoomDatas(int game, int roomType);
 };

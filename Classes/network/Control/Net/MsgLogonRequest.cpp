@@ -1,6 +1,7 @@
 #include "Control/Net/MsgLogonRequest.h"
 #include <string>
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/UmengUtils.h"
 #include "Control/ZQDataManager.h"
@@ -19,7 +20,7 @@ void MsgLogonRequest::sendLogon(const char* account, const char* password, int t
     const std::string* t = data->m_deviceTexts;  // t[0] is device text 1
     const int* n = data->m_deviceNumbers;
 
-    SocketClient* s = manager->beginRequest(2, 1, 1);
+    SocketClient* s = manager->beginRequest(Msg::Logon);
     s->WriteString(acc);
     s->WriteString(password);
     s->WriteChar(type);
@@ -48,7 +49,7 @@ void MsgLogonRequest::sendLogon(const char* account, const char* password, int t
 }
 
 void MsgLogonRequest::sendLogonOut() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(2, 1, 3);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::Logout);
     if (!s) return;
     s->WriteInt(UserData::getInstance()->getUserID());
     s->WriteChar(1);

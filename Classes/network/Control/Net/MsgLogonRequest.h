@@ -5,7 +5,7 @@ class MsgLogonRequest {
 public:
     virtual ~MsgLogonRequest() = default;
 
-    // 2.1.1. The password never reaches a log line or a frame dump.
+    // Msg::Logon. The password never reaches a log line or a frame dump.
     static void sendLogon(const char* account, const char* password, int type);
-    static void sendLogonOut();  // 2.1.3
+    static void sendLogonOut();  // Msg::Logout
 };

@@ -1,11 +1,12 @@
 #include "Control/Net/MsgLordGameRequest.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
 namespace {
-SocketClient* begin(int command) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(7, 1, command);
+SocketClient* begin(int type) {
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(type);
     if (!s) return nullptr;
     s->WriteInt(GameGlobalDataManager::getInstance()->getCurPlayId());
     s->WriteInt(UserData::getInstance()->getUserID());
@@ -14,7 +15,7 @@ SocketClient* begin(int command) {
 }  // namespace
 
 void MsgLordGameRequest::sendSelfCallLord(bool call) {
-    SocketClient* s = begin(13);
+    SocketClient* s = begin(Msg::CallLord);
     if (!s) return;
     s->WriteChar(call ? 1 : 0);
     s->WriteChar(0);
@@ -22,7 +23,7 @@ void MsgLordGameRequest::sendSelfCallLord(bool call) {
 }
 
 void MsgLordGameRequest::sendSelfGrabLord(bool grab) {
-    SocketClient* s = begin(14);
+    SocketClient* s = begin(Msg::GrabLord);
     if (!s) return;
     s->WriteChar(grab ? 1 : 0);
     s->WriteChar(0);
@@ -32,14 +33,14 @@ void MsgLordGameRequest::sendSelfGrabLord(bool grab) {
 }
 
 void MsgLordGameRequest::sendSelfMingPai(bool show, const char* cards) {
-    SocketClient* s = begin(15);
+    SocketClient* s = begin(Msg::OpenHand);
     if (!s) return;
     s->WriteString(show ? cards : "");
     s->SendCommand();
 }
 
 void MsgLordGameRequest::sendSelfNoMingPai() {
-    SocketClient* s = begin(17);
+    SocketClient* s = begin(Msg::DeclineOpenHand);
     if (!s) return;
     s->WriteChar(GameGlobalDataManager::getInstance()->getCurGameId() & 0xFF);
     s->WriteInt(UserData::getInstance()->getUserID());
@@ -47,7 +48,7 @@ void MsgLordGameRequest::sendSelfNoMingPai() {
 }
 
 void MsgLordGameRequest::sendTurnOutPoker(const char* cards, const char* countedCards, int handType, int handValue) {
-    SocketClient* s = begin(3);
+    SocketClient* s = begin(Msg::PlayCards);
     if (!s) return;
     s->WriteString(cards);
     s->WriteInt(0);
@@ -58,7 +59,7 @@ void MsgLordGameRequest::sendTurnOutPoker(const char* cards, const char* counted
 }
 
 void MsgLordGameRequest::sendTurnOutPoker(const char* cards) {
-    SocketClient* s = begin(3);
+    SocketClient* s = begin(Msg::PlayCards);
     if (!s) return;
     s->WriteString(cards);
     s->WriteInt(-1);
@@ -66,7 +67,7 @@ void MsgLordGameRequest::sendTurnOutPoker(const char* cards) {
 }
 
 void MsgLordGameRequest::sendJiaBei(int flag) {
-    SocketClient* s = begin(18);
+    SocketClient* s = begin(Msg::Doubling);
     if (!s) return;
     s->WriteChar(flag);
     s->WriteChar(0);

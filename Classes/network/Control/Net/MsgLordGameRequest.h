@@ -6,13 +6,13 @@ class MsgLordGameRequest {
 public:
     virtual ~MsgLordGameRequest() = default;
 
-    static void sendSelfCallLord(bool call);                    // 7.1.13
-    static void sendSelfGrabLord(bool grab);                    // 7.1.14
-    static void sendSelfMingPai(bool show, const char* cards);  // 7.1.15
-    static void sendSelfNoMingPai();                            // 7.1.17
-    // 7.1.3 play: the cards as played and as they count (wire form), the hand's type and value.
+    static void sendSelfCallLord(bool call);                    // Msg::CallLord
+    static void sendSelfGrabLord(bool grab);                    // Msg::GrabLord
+    static void sendSelfMingPai(bool show, const char* cards);  // Msg::OpenHand
+    static void sendSelfNoMingPai();                            // Msg::DeclineOpenHand
+    // Msg::PlayCards play: the cards as played and as they count (wire form), the hand's type and value.
     static void sendTurnOutPoker(const char* cards, const char* countedCards, int handType, int handValue);
-    // 7.1.3 pass: the text "0".
+    // Msg::PlayCards pass: the text "0".
     static void sendTurnOutPoker(const char* cards);
-    static void sendJiaBei(int flag);  // 7.1.18
+    static void sendJiaBei(int flag);  // Msg::Doubling
 };

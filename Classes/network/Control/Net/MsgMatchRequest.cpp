@@ -1,8 +1,9 @@
 #include "Control/Net/MsgMatchRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
 void MsgMatchRequest::sendIMatchListReq(int a, int b) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 2, 40);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::MatchListRequest);
     if (!s) return;
     s->WriteInt(1001);
     s->WriteShort(2);
@@ -12,7 +13,7 @@ void MsgMatchRequest::sendIMatchListReq(int a, int b) {
 }
 
 void MsgMatchRequest::sendIMatchInfoReq(int match, int kind, int c, int d) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 2, 42);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::MatchInfoRequest);
     if (!s) return;
     s->WriteInt(match);
     s->WriteChar(kind);
@@ -22,7 +23,7 @@ void MsgMatchRequest::sendIMatchInfoReq(int match, int kind, int c, int d) {
 }
 
 void MsgMatchRequest::sendIMatchSignup(int match, int action, const std::string& text, int c, int d) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(6, 2, 44);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::MatchSignup);
     if (!s) return;
     s->WriteInt(match);
     s->WriteChar(action);

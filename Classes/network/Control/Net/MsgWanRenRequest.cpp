@@ -1,12 +1,13 @@
 #include "Control/Net/MsgWanRenRequest.h"
 #include <string>
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 
 void MsgWanRenRequest::enterWanRen(int user, int a, int b, const std::string& fourth, const std::string& text) {
     (void)fourth;
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(46, 1, 1);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::WanRenEnter);
     if (!s) return;
     s->WriteInt(user);
     s->WriteChar(a);
@@ -17,7 +18,7 @@ void MsgWanRenRequest::enterWanRen(int user, int a, int b, const std::string& fo
 }
 
 void MsgWanRenRequest::WanRenLogicAction(int room, int a, int c, int action, const std::string& text) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(46, 1, 2);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::WanRenAction);
     if (!s) return;
     s->WriteInt(room);
     s->WriteInt(a);
@@ -28,7 +29,7 @@ void MsgWanRenRequest::WanRenLogicAction(int room, int a, int c, int action, con
 }
 
 void MsgWanRenRequest::WanRenBetReq(int gameid, int playtype, int userid, int seatid, const std::string& chip) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(46, 1, 16);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::WanRenBet);
     if (!s) return;
     s->WriteInt(gameid);
     s->WriteChar(playtype);
@@ -41,7 +42,7 @@ void MsgWanRenRequest::WanRenBetReq(int gameid, int playtype, int userid, int se
 }
 
 void MsgWanRenRequest::WanRenUserInfoReq(int gameid, int senduserid, int targeuserid) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(46, 1, 20);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::WanRenUserInfo);
     if (!s) return;
     s->WriteInt(gameid);
     s->WriteInt(senduserid);
@@ -52,7 +53,7 @@ void MsgWanRenRequest::WanRenUserInfoReq(int gameid, int senduserid, int targeus
 }
 
 void MsgWanRenRequest::WanRenSendChatReq(int a, int b, const std::string& text) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(46, 1, 23);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::WanRenChat);
     if (!s) return;
     s->WriteInt(a);
     s->WriteChar(11);

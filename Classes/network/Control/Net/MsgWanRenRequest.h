@@ -6,10 +6,11 @@ class MsgWanRenRequest {
 public:
     virtual ~MsgWanRenRequest() = default;
 
-    // 46.1.1; the fourth argument is not written, "game.sp" goes in its place as decimal text.
+    // Msg::WanRenEnter; the fourth argument is not written, "game.sp" goes in its place as decimal text.
     static void enterWanRen(int user, int a, int b, const std::string& fourth, const std::string& text);
-    static void WanRenLogicAction(int room, int a, int c, int action, const std::string& text);           // 46.1.2
-    static void WanRenBetReq(int gameid, int playtype, int userid, int seatid, const std::string& chip);  // 46.1.16
-    static void WanRenUserInfoReq(int gameid, int senduserid, int targeuserid);                           // 46.1.20
-    static void WanRenSendChatReq(int a, int b, const std::string& text);                                 // 46.1.23
+    static void WanRenLogicAction(int room, int a, int c, int action, const std::string& text);  // Msg::WanRenAction
+    static void WanRenBetReq(int gameid, int playtype, int userid, int seatid,
+                             const std::string& chip);                           // Msg::WanRenBet
+    static void WanRenUserInfoReq(int gameid, int senduserid, int targeuserid);  // Msg::WanRenUserInfo
+    static void WanRenSendChatReq(int a, int b, const std::string& text);        // Msg::WanRenChat
 };

@@ -4,6 +4,7 @@
 #include <vector>
 #include "BaseCore/ZQBTools/LogUtil.h"
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
 namespace {
@@ -65,14 +66,14 @@ void NetLog::recvCount(long fill) {
 
 bool NetLog::isSecretRequest(const unsigned char* f, long n) {
     if (n < 7) return false;
-    int a = f[4], b = f[5], c = f[6];
-    if (a == 2 && b == 1 && c == 1) return true;     // log-on: password
-    if (a == 6 && b == 1 && c == 51) return true;    // private-room password
-    if (a == 100 && b == 1 && c == 18) return true;  // payment order and pay report
-    if (a == 1 && b == 1 && c == 46 && n > 10 && f[7] == 5 && f[8] == 0 && f[9] == 0 && f[10] == 0)
-        return true;                                                      // Facebook e-mail
-    if (a == 1 && b == 1 && c == 64 && n > 7 && f[7] == 10) return true;  // invitation: private-room password
-    if (a == 1 && b == 1 && c == 1 && n > 15) {
+    const int type = Msg::make(f[4], f[5], f[6]);
+    if (type == Msg::Logon) return true;           // password
+    if (type == Msg::JoinInviteRoom) return true;  // private-room password
+    if (type == Msg::ChargeOrder) return true;     // payment order and pay report
+    if (type == Msg::SaveUserInfo && n > 10 && f[7] == 5 && f[8] == 0 && f[9] == 0 && f[10] == 0)
+        return true;                                                       // Facebook e-mail
+    if (type == Msg::FriendOperation && n > 7 && f[7] == 10) return true;  // invitation: private-room password
+    if (type == Msg::RequestInfo && n > 15) {
         int code = f[15];
         if (code == 3 || code == 90) return true;  // verification code, Facebook token
     }
@@ -80,26 +81,27 @@ bool NetLog::isSecretRequest(const unsigned char* f, long n) {
 }
 
 bool NetLog::isSecretRootType(int type) {
-    // 6.1.50 (room created) and 6.1.51 (room joined) carry the room password, 100.1.18 the order.
-    return type == 0x060132 || type == 0x060133 || type == 0x060134 || type == 0x640112;
+    // A room created or joined, and a room's creation, carry the room password; a charge order the order.
+    return type == Msg::InviteRoomCreated || type == Msg::JoinInviteRoom || type == Msg::CreateInviteRoom ||
+           type == Msg::ChargeOrder;
 }
 
 bool NetLog::isSecretEventKind(int kind) { return kind == 10 || kind == 14; }
 
 bool NetLog::isSecretReply(const unsigned char* f, long n, long hdr) {
     if (n < hdr + 3) return false;
-    int a = f[hdr], b = f[hdr + 1], c = f[hdr + 2];
+    const int type = Msg::make(f[hdr], f[hdr + 1], f[hdr + 2]);
     const unsigned char* pay = f + hdr + 3;
     long pn = n - hdr - 3;
-    if (a == 2 && b == 1 && c == 2) return true;   // profile reply: password
-    if (a == 7 && b == 1 && c == 23) return true;  // resume: private-room description
-    if (a == 6 && b == 1 && c == 49) return true;  // private-room window reply
-    if (a == 0 && b == 0 && c == 0) {
+    if (type == Msg::LogonProfile) return true;    // password
+    if (type == Msg::ResumeGame) return true;      // private-room description
+    if (type == Msg::InviteRoomInfo) return true;  // private-room window reply
+    if (type == Msg::RootResult) {
         if (pn < 3) return false;
         int t = int(int8_t(pay[0])) * 65536 + int(int8_t(pay[1])) * 256 + int(int8_t(pay[2]));
         return isSecretRootType(t);
     }
-    if (a == 0 && b == 0 && c == 7) {
+    if (type == Msg::CommonEvent) {
         if (pn < 6) return false;
         int kind = int(int16_t(uint16_t(pay[4] | (pay[5] << 8))));
         return isSecretEventKind(kind);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The user result 1.1.8 as read; handed by reference to the award frames of the windows.
+// The user result (Msg::UserResult) as read; handed by reference to the award frames of the windows.
 struct UserResultInfoStruct {
     int UserID = 0;
     int Type = 0;    // 14 sign-in, 15 make-up sign-in, 16 item detail, 17 mail attachments, 18 office salary

@@ -1,6 +1,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include <string>
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 
@@ -10,6 +11,13 @@ ZQNetWorkManager* g_manager = nullptr;
 std::string configuredHost() { return eng::Configuration::getInstance()->getString("vexel.tavin.socketip", ""); }
 
 int configuredPort() { return eng::Configuration::getInstance()->getInt("vexel.tavin.socketport", 0); }
+
+// A type goes on the wire as its three bytes, major first.
+void writeType(SocketClient* s, int type) {
+    s->WriteChar(Msg::majorOf(type));
+    s->WriteChar(Msg::minorOf(type));
+    s->WriteChar(Msg::commandOf(type));
+}
 }  // namespace
 
 ZQNetWorkManager* ZQNetWorkManager::getInstance() {
@@ -105,12 +113,10 @@ void ZQNetWorkManager::SendPrepare() {
     m_pSocket->setM_sendMsg_Id(m_sendMsgId);
 }
 
-SocketClient* ZQNetWorkManager::beginRequest(int major, int minor, int command) {
+SocketClient* ZQNetWorkManager::beginRequest(int type) {
     if (!m_pSocket) return nullptr;
     SendPrepare();
-    m_pSocket->WriteChar(major);
-    m_pSocket->WriteChar(minor);
-    m_pSocket->WriteChar(command);
+    writeType(m_pSocket, type);
     return m_pSocket;
 }
 
@@ -118,8 +124,8 @@ bool ZQNetWorkManager::netShark() {
     if (!m_pSocket) return false;
     SocketClient* s = m_pSocket;
     s->ClearSendBuffer();
-    s->WriteChar(0x12);
-    for (int i = 0; i < 5; ++i) s->WriteChar(0);
+    writeType(s, Msg::Handshake);
+    for (int i = 0; i < 3; ++i) s->WriteChar(0);
     s->WriteChar(3);
     s->WriteBoolean(false);
     return s->SendConnect();
@@ -130,8 +136,8 @@ bool ZQNetWorkManager::reNetShark() {
     SocketClient* s = m_pSocket;
     UserData* user = UserData::getInstance();
     s->ClearSendBuffer();
-    s->WriteChar(0x12);
-    for (int i = 0; i < 5; ++i) s->WriteChar(0);
+    writeType(s, Msg::Handshake);
+    for (int i = 0; i < 3; ++i) s->WriteChar(0);
     s->WriteChar(3);
     s->WriteBoolean(true);
     s->WriteInt(user->getUserID());

@@ -22,8 +22,8 @@ public:
 
     void SendPrepare();
     // The start of every request: null when no connection was ever opened, otherwise the
-    // connection after SendPrepare with the three type bytes written.
-    SocketClient* beginRequest(int major, int minor, int command);
+    // connection after SendPrepare with the three bytes of the type (a Msg::Type) written.
+    SocketClient* beginRequest(int type);
     bool netShark();
     bool reNetShark();
 
@@ -40,7 +40,7 @@ public:
     bool getIsOtherLogin() const { return m_isOtherLogin; }
     void resetNetControlData();
 
-    // The server answered the handshake of the current connection (18.0.0). Until it does, a
+    // The server answered the handshake of the current connection (Msg::Handshake). Until it does, a
     // connection that stands does not count as connected for the receive step's limits, so a
     // server that accepts and drops is given up like one that refuses.
     bool isHandshakeAnswered() const { return m_handshakeAnswered; }

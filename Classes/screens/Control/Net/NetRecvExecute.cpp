@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -43,31 +44,27 @@ using netrecv::sock;
 
 namespace {
 
-// Message types, as 24-bit numbers.
-constexpr int kKeepAlive = 0x7F7F7F;
-constexpr int kHandshakeReply = 0x120000;
-
 // The global messages: read here whatever scene runs, never handed to the scene.
 struct GlobalRoute {
     int type;
     void (*read)(NetRecvExecute& receiver, int type);
 };
 const GlobalRoute kGlobalRoutes[] = {
-    {0x000007, [](NetRecvExecute& r, int) { r.parseCommonEvent(); }},
-    {0x010108, [](NetRecvExecute& r, int type) { r.parseUserResultInfoLigic(type); }},
-    {0x010146, [](NetRecvExecute& r, int) { r.parseInviteBuddyIdList(); }},
-    {0x03011F, [](NetRecvExecute& r, int) { r.parseGuildInfo(); }},
-    {0x040000, [](NetRecvExecute& r, int) { r.parseWeiHu(); }},
-    {0x060117, [](NetRecvExecute& r, int) { r.parseCommonGameOver(); }},
-    {0x06013A, [](NetRecvExecute& r, int) { r.parseRecoveryGameNofity(); }},
-    {0x06022F, [](NetRecvExecute& r, int) { r.parseImatchPlayerStatus(); }},
-    {0x060230, [](NetRecvExecute& r, int) { r.parseIMatchPlayerList(); }},
-    {0x060232, netrecv::readMatchBye},
-    {0x070115, [](NetRecvExecute& r, int) { r.parseIMatchAntilordStart(); }},
-    {0x070116, [](NetRecvExecute& r, int) { r.parseImatchAntilordResume(); }},
-    {0x070117, [](NetRecvExecute& r, int) { r.parseResumeGame(); }},
-    {0x110307, [](NetRecvExecute& r, int type) { r.parseBackpackReq(type); }},
-    {0x11030F, netrecv::readTablePropInformation},
+    {Msg::CommonEvent, [](NetRecvExecute& r, int) { r.parseCommonEvent(); }},
+    {Msg::UserResult, [](NetRecvExecute& r, int type) { r.parseUserResultInfoLigic(type); }},
+    {Msg::InvitableFriends, [](NetRecvExecute& r, int) { r.parseInviteBuddyIdList(); }},
+    {Msg::GuildInfo, [](NetRecvExecute& r, int) { r.parseGuildInfo(); }},
+    {Msg::Maintenance, [](NetRecvExecute& r, int) { r.parseWeiHu(); }},
+    {Msg::CommonGameOver, [](NetRecvExecute& r, int) { r.parseCommonGameOver(); }},
+    {Msg::RecoveryGameNotify, [](NetRecvExecute& r, int) { r.parseRecoveryGameNofity(); }},
+    {Msg::MatchPlayerStatus, [](NetRecvExecute& r, int) { r.parseImatchPlayerStatus(); }},
+    {Msg::MatchChampions, [](NetRecvExecute& r, int) { r.parseIMatchPlayerList(); }},
+    {Msg::MatchBye, netrecv::readMatchBye},
+    {Msg::MatchStart, [](NetRecvExecute& r, int) { r.parseIMatchAntilordStart(); }},
+    {Msg::MatchResume, [](NetRecvExecute& r, int) { r.parseImatchAntilordResume(); }},
+    {Msg::ResumeGame, [](NetRecvExecute& r, int) { r.parseResumeGame(); }},
+    {Msg::BackpackList, [](NetRecvExecute& r, int type) { r.parseBackpackReq(type); }},
+    {Msg::TablePropInfo, netrecv::readTablePropInformation},
 };
 
 }  // namespace
@@ -197,7 +194,7 @@ void NetRecvExecute::dealNetRecv(float dt) {
 }
 
 void NetRecvExecute::sendHeartbeat() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(18, 2, 1);
+    SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::Heartbeat);
     if (s) s->SendCommand();
 }
 
@@ -248,9 +245,9 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     int secondSeq = s->ReadChar();
     int type = s->Read3CharToInt();
 
-    if (type != kKeepAlive) {
+    if (type != Msg::KeepAlive) {
         NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
-        if (type == kHandshakeReply) {
+        if (type == Msg::Handshake) {
             int channel = s->ReadInt();
             s->ReadBoolean();
             if (!s->IsFrameOverrun()) {

@@ -98,7 +98,7 @@ void resizeSharedLists(GameStartData& r, int n) {
     resizeList(r.getVipStatus(), n);
 }
 
-// The resume header shared by 7.1.23 and 7.1.22 up to the open hand.
+// The resume header shared by Msg::ResumeGame and Msg::MatchResume up to the open hand.
 void readResumeHeader(SocketClient* s, GameStartData& r, bool touchResumeFlag) {
     r.setGamePlayId(s->ReadInt());
     r.setPlayTimeOut(s->ReadShort());

@@ -8,6 +8,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -17,7 +18,7 @@ using namespace netrecv;
 
 namespace {
 
-// The five fields of a root result 0.0.0.
+// The five fields of a root result (Msg::RootResult).
 struct RootResult {
     int type;
     int userId;
@@ -37,7 +38,7 @@ bool rootOtherLogin(const RootResult& r) {
     return true;
 }
 
-// 6.1.4, whatever the result: the scene never sees it.
+// Msg::EnterGame, whatever the result: the scene never sees it.
 bool rootEnterGame(const RootResult& r) {
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     GameLogicManager* logic = GameLogicManager::getInstance();
@@ -57,7 +58,7 @@ bool rootEnterGame(const RootResult& r) {
     return true;
 }
 
-// 6.1.11: handled here and by the scene.
+// Msg::ContinueGame: handled here and by the scene.
 bool rootContinueGame(const RootResult& r) {
     GlobalView::getInstance()->showStartGameFailed(r.reason);
     if (GameBasicScene* table = runningAs<GameBasicScene>()) table->endContinueTimer();
@@ -104,7 +105,7 @@ void joinInviteRoomRefused(const RootResult& r) {
     invite->setIsAcceptInvitedAtLobby(false);
 }
 
-// 6.1.51: handled here and by the scene.
+// Msg::JoinInviteRoom: handled here and by the scene.
 bool rootJoinInviteRoom(const RootResult& r) {
     if (r.result == 0)
         joinedInviteRoom(r);
@@ -119,10 +120,10 @@ struct RootRoute {
     bool (*handle)(const RootResult& r);  // true: the scene does not see it
 };
 const RootRoute kRootRoutes[] = {
-    {0x000000, rootOtherLogin},
-    {0x060104, rootEnterGame},
-    {0x06010B, rootContinueGame},
-    {0x060133, rootJoinInviteRoom},
+    {Msg::RootResult, rootOtherLogin},
+    {Msg::EnterGame, rootEnterGame},
+    {Msg::ContinueGame, rootContinueGame},
+    {Msg::JoinInviteRoom, rootJoinInviteRoom},
 };
 
 }  // namespace

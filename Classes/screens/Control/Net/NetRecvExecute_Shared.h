@@ -30,7 +30,7 @@ void switchToTable();
 // the private-room resumption carry them: zone, room, host, password, cash type, cash, play type.
 void applyPrivateRoomHead(const std::vector<std::string>& fields);
 
-// One common event 0.0.7: the seven fields, read before anything else happens.
+// One common event (Msg::CommonEvent): the seven fields, read before anything else happens.
 struct CommonEvent {
     int userID = 0;
     int EventType = 0;

@@ -26,6 +26,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgGameCommonRequest.h"
 #include "Control/Net/MsgInviteGameRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "Control/Platform/YunvaUtils.h"
 #include "Control/ZQCSound/GameSoundManager.h"
@@ -695,7 +696,7 @@ void GameBasicScene::hideLowCardsWarnings() {
 void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
     (void)userId;
     switch (type) {
-        case 0x010101:
+        case Msg::RequestInfo:
             if (reasonType != 0) return;
             ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
             if (result == 1) {
@@ -703,7 +704,7 @@ void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string
                     addChild(dialog, 1000, kTableDialog);
             }
             return;
-        case 0x06022C:
+        case Msg::MatchSignup:
             if (result != 0 && reasonType == 9) {
                 const size_t bar = reason.find('|');
                 std::string shown = reason;
@@ -714,19 +715,19 @@ void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string
                 ZQToast::makeText(shown, 5.0f);
             }
             return;
-        case 0x060110:
-        case 0x060131:
-        case 0x060132:
-        case 0x060133:
+        case Msg::HallRequest:
+        case Msg::InviteRoomInfo:
+        case Msg::InviteRoomCreated:
+        case Msg::JoinInviteRoom:
             if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
                 window->onRootDataReceiver(type, userId, result, reason, reasonType);
             return;
-        case 0x010140:
+        case Msg::FriendOperation:
             // Gifts sent and taken are booked by the friends window when it is open.
             if (FriendLayer* friends = findWindow<FriendLayer>(kTableFriends))
                 friends->onRootMsgRecv(type, userId, result, reason, reasonType);
             return;
-        case 0x640112:
+        case Msg::ChargeOrder:
             // The pay tool starts only on a successful order.
             if (result == 0) PlantformChargeUtils::getInstance()->afterOrder(reason);
             return;

@@ -23,6 +23,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
@@ -61,43 +62,43 @@ void sizeList(L& list, int count) {
 // Table messages: read into a record and handed to the controller. Chat, the start of a hand and
 // the match standing are never dropped; the others only belong to the hand being played.
 const GameBasicScene::Route GameBasicScene::kTableRoutes[] = {
-    {0x06010E, &GameBasicScene::readAs<GameChatData, &GameBasicScene::parseGameChat>},
-    {0x06010F, &GameBasicScene::readAs<GameSubstituteData, &GameBasicScene::parseGameSubstitute>},
-    {0x060203, &GameBasicScene::readAs<MatchPerformance, &GameBasicScene::parseMatchPerformance>},
-    {0x060231, &GameBasicScene::readAs<MatchGameOver, &GameBasicScene::parseIMatchGameOver>},
-    {0x070101, &GameBasicScene::readAs<GameStartData, &GameBasicScene::parseStartGame>},
-    {0x070103, &GameBasicScene::readAs<PlayCardData, &GameBasicScene::parsePlayCard>},
-    {0x070104, &GameBasicScene::readAs<LordGameOverData, &GameBasicScene::parseGameOver>},
-    {0x07010D, &GameBasicScene::readAs<CallLordData, &GameBasicScene::parseCallLord>},
-    {0x07010E, &GameBasicScene::readAs<GrabLordData, &GameBasicScene::parseGrabLord>},
-    {0x07010F, &GameBasicScene::readAs<MingPaiData, &GameBasicScene::parseMingPai>},
-    {0x070112, &GameBasicScene::readAs<JiaBeiData, &GameBasicScene::parseJiaBei>},
-    {0x110305, &GameBasicScene::readAs<PropUseInfoData, &GameBasicScene::parsePropUseToInfo>},
+    {Msg::GameChat, &GameBasicScene::readAs<GameChatData, &GameBasicScene::parseGameChat>},
+    {Msg::Substitute, &GameBasicScene::readAs<GameSubstituteData, &GameBasicScene::parseGameSubstitute>},
+    {Msg::MatchPerformance, &GameBasicScene::readAs<MatchPerformance, &GameBasicScene::parseMatchPerformance>},
+    {Msg::MatchGameOver, &GameBasicScene::readAs<MatchGameOver, &GameBasicScene::parseIMatchGameOver>},
+    {Msg::GameStart, &GameBasicScene::readAs<GameStartData, &GameBasicScene::parseStartGame>},
+    {Msg::PlayCards, &GameBasicScene::readAs<PlayCardData, &GameBasicScene::parsePlayCard>},
+    {Msg::GameOver, &GameBasicScene::readAs<LordGameOverData, &GameBasicScene::parseGameOver>},
+    {Msg::CallLord, &GameBasicScene::readAs<CallLordData, &GameBasicScene::parseCallLord>},
+    {Msg::GrabLord, &GameBasicScene::readAs<GrabLordData, &GameBasicScene::parseGrabLord>},
+    {Msg::OpenHand, &GameBasicScene::readAs<MingPaiData, &GameBasicScene::parseMingPai>},
+    {Msg::Doubling, &GameBasicScene::readAs<JiaBeiData, &GameBasicScene::parseJiaBei>},
+    {Msg::PropUseInfo, &GameBasicScene::readAs<PropUseInfoData, &GameBasicScene::parsePropUseToInfo>},
 };
 
 // Messages the scene (or one of its windows) handles itself.
 const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
-    {0x010134, &GameBasicScene::handleBasicInfo},
-    {0x010136, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfo>},
-    {0x010137, &GameBasicScene::handleMagicDialog},
-    {0x01013F, &GameBasicScene::handleFriendPage},
-    {0x010143, &GameBasicScene::handleBuddyList},
-    {0x010149, &GameBasicScene::handleTaskList},
-    {0x01014A, &GameBasicScene::handleOfficeInfo},
-    {0x01014D, &GameBasicScene::handleVipDesc},
-    {0x01014E, &GameBasicScene::handleOfficePrivilege},
-    {0x010150, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfoNew>},
-    {0x010209, &GameBasicScene::readPlain<&GameBasicScene::parseFlashMsg>},
-    {0x060131, &GameBasicScene::handleInviteFight},
-    {0x060137, &GameBasicScene::handleRoomUserAction},
-    {0x060138, &GameBasicScene::readPlain<&GameBasicScene::parseRoomPlayList>},
-    {0x060139, &GameBasicScene::handleEnterRoomNotify},
-    {0x060235, &GameBasicScene::handleMatchBegin},
-    {0x11030B, &GameBasicScene::handleMagicUse},
-    {0x110310, &GameBasicScene::handlePackInfo},
-    {0x640103, &GameBasicScene::handleChargeResult},
-    {0x640110, &GameBasicScene::handleIgnored},  // quick-charge menu
-    {0x640115, &GameBasicScene::handleChargeMenu},
+    {Msg::UserBasicInfo, &GameBasicScene::handleBasicInfo},
+    {Msg::UserGameInfo, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfo>},
+    {Msg::NewItems, &GameBasicScene::handleMagicDialog},
+    {Msg::FriendPage, &GameBasicScene::handleFriendPage},
+    {Msg::FriendApplications, &GameBasicScene::handleBuddyList},
+    {Msg::TaskList, &GameBasicScene::handleTaskList},
+    {Msg::OfficeInfo, &GameBasicScene::handleOfficeInfo},
+    {Msg::VipDesc, &GameBasicScene::handleVipDesc},
+    {Msg::OfficePrivilegeDesc, &GameBasicScene::handleOfficePrivilege},
+    {Msg::UserGameInfoNew, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfoNew>},
+    {Msg::Broadcasts, &GameBasicScene::readPlain<&GameBasicScene::parseFlashMsg>},
+    {Msg::InviteRoomInfo, &GameBasicScene::handleInviteFight},
+    {Msg::RoomUserAction, &GameBasicScene::handleRoomUserAction},
+    {Msg::RoomPlayList, &GameBasicScene::readPlain<&GameBasicScene::parseRoomPlayList>},
+    {Msg::EnterRoomNotify, &GameBasicScene::handleEnterRoomNotify},
+    {Msg::MatchBegin, &GameBasicScene::handleMatchBegin},
+    {Msg::UseItemResult, &GameBasicScene::handleMagicUse},
+    {Msg::GiftPackInfo, &GameBasicScene::handlePackInfo},
+    {Msg::ChargeResult, &GameBasicScene::handleChargeResult},
+    {Msg::QuickChargeMenu, &GameBasicScene::handleIgnored},  // quick-charge menu
+    {Msg::ChargeMenu, &GameBasicScene::handleChargeMenu},
 };
 
 void GameBasicScene::onMsgRecv(int type) {
@@ -115,7 +116,7 @@ void GameBasicScene::onMsgRecv(int type) {
         (this->*r.handle)(type);
         return;
     }
-    eng::log("GameBasicScene: unrouted message 0x%06X", type);
+    eng::log("GameBasicScene: unrouted message 0x%06X (%s)", type, Msg::name(type));
 }
 
 bool GameBasicScene::fromTable(int userId, const char* what) const {

@@ -13,7 +13,7 @@ class EditBox;
 
 // The paid broadcast editor: the server's explanation, an input of at most 20 characters mirrored
 // into a label with a line break every 36 bytes, the send button and its cost line. Sending
-// stores the text in the player state, sends 1.1.49 and closes the editor; the lobby's hub
+// stores the text in the player state, sends Msg::BigHorn and closes the editor; the lobby's hub
 // handles the server's answer. A touch outside the frame does not close it.
 class BigHornLayer : public ZQFrameBase, public eng::ui::EditBoxDelegate {
 public:

@@ -79,7 +79,7 @@ public:
     void loadOfficeListDataOnBackground(float dt);
     void goToGameFromStore();
 
-    // The charge-menu router of 100.1.21.
+    // The charge-menu router of Msg::ChargeMenu.
     void parseChargeMenuInfo();
 
     // Readers of the lobby (one message each).

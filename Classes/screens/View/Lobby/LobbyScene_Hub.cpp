@@ -11,6 +11,7 @@
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
@@ -156,7 +157,7 @@ void rootPrivateRoom(LobbyScene* lobby, const RootResult& r) {
         return;
     }
     // A refused quick start has no private-room window to tell: its reason is shown here.
-    if (r.type == 0x060110 && r.result != 0) ZQToast::makeText(r.reason, 4);
+    if (r.type == Msg::HallRequest && r.result != 0) ZQToast::makeText(r.reason, 4);
 }
 
 void rootMatchQuit(LobbyScene* lobby, const RootResult& r) {
@@ -191,9 +192,12 @@ struct RootRoute {
 };
 
 const RootRoute kRootRoutes[] = {
-    {0x010101, rootGeneric},     {0x010104, rootNickname},    {0x01012E, rootHeadSave},    {0x010131, rootBigHorn},
-    {0x010140, rootFriend},      {0x060110, rootPrivateRoom}, {0x060131, rootPrivateRoom}, {0x060132, rootPrivateRoom},
-    {0x060133, rootPrivateRoom}, {0x06022C, rootMatchQuit},   {0x11030E, rootUseProp},     {0x640112, rootOrder},
+    {Msg::RequestInfo, rootGeneric},        {Msg::UserInfoUpdate, rootNickname},
+    {Msg::SaveUserInfo, rootHeadSave},      {Msg::BigHorn, rootBigHorn},
+    {Msg::FriendOperation, rootFriend},     {Msg::HallRequest, rootPrivateRoom},
+    {Msg::InviteRoomInfo, rootPrivateRoom}, {Msg::InviteRoomCreated, rootPrivateRoom},
+    {Msg::JoinInviteRoom, rootPrivateRoom}, {Msg::MatchSignup, rootMatchQuit},
+    {Msg::UseTableScene, rootUseProp},      {Msg::ChargeOrder, rootOrder},
 };
 
 }  // namespace
@@ -202,75 +206,75 @@ const LobbyScene::Route* LobbyScene::routes(size_t* count) {
     using L = LobbyScene;
     // Sorted by type for the binary search.
     static const Route kRoutes[] = {
-        {0x010107, &L::routeMediaURL},
-        {0x010127, &L::routeUserHonor},
-        {0x010134, &L::routeUserBasic},
-        {0x010136, &L::routeUserGameInfo},
-        {0x010137, &L::routeNewMagic},
-        {0x01013D, &L::parseRoomListChest},
-        {0x01013E, &L::parseRoomListChest},
-        {0x01013F, &L::parseBuddyList},
-        {0x010142, &L::parseHeadShopReq},
-        {0x010143, &L::parseBuddyList},
-        {0x010144, &L::parseSignInInfo},
-        {0x010145, &L::routeHotPoint},
-        {0x010149, &L::routeTaskList},
-        {0x01014A, &L::routeOfficeInfo},
-        {0x01014D, &L::routeVipDesc},
-        {0x01014F, &L::routeAcNotify},
-        {0x010150, &L::routeUserGameInfoNew},
-        {0x010151, &L::routeOfficePrivilege},
-        {0x010152, &L::routeFund},
-        {0x010153, &L::routeRightCardInfo},
-        {0x010154, &L::routeRightCardAward},
-        {0x010155, &L::routeDailyTask},
-        {0x010156, &L::routeOfficePack},
-        {0x010158, &L::routeBankBean},
-        {0x010209, &L::routeFlash},
-        {0x030102, &L::routeTopScore},
-        {0x030103, &L::routeTopAward},
-        {0x030104, &L::routeTopForRoom},
-        {0x03011D, &L::routeGuildManage},
-        {0x03011E, &L::routeGuildInfo},
-        {0x030120, &L::routeGuildMembers},
-        {0x030123, &L::routeGuildDaily},
-        {0x030124, &L::routeGuildJoin},
-        {0x030125, &L::routeGuildContrib},
-        {0x040102, &L::parseNoticeList},
-        {0x040103, &L::parseMail},
-        {0x040104, &L::parseNoticeContent},
-        {0x060124, &L::routeRoomList},
-        {0x060131, &L::parseMainViewData},
-        {0x060138, &L::routeRoomPlay},
-        {0x060139, &L::parseMainViewData},
-        {0x060229, &L::routeMatchList},
-        {0x06022B, &L::parseMainViewData},
-        {0x06022D, &L::routeMatchLastWin},
-        {0x06022E, &L::routeMatchSignupNotify},
-        {0x060234, &L::routeMatchSignup},
-        {0x060235, &L::routeMatchBegin},
-        {0x080102, &L::routeActivityList},
-        {0x080103, &L::routeActivityDetail},
-        {0x080104, &L::routeActivityResult},
-        {0x080105, &L::routeActivityUpdate},
-        {0x110302, &L::routeBuyMagic},
-        {0x110309, &L::parseBackpackReq},
-        {0x11030B, &L::parseBackpackReq},
-        {0x11030D, &L::routeItemUse},
-        {0x110310, &L::routePackInfo},
-        {0x110903, &L::parseMainViewData},
-        {0x110A02, &L::parseTurnplate},
-        {0x110A03, &L::parseTurnplate},
-        {0x110A04, &L::parseTurnplate},
-        {0x110B02, &L::parseStoreMagicList},
-        {0x110B06, &L::routeBatchSale},
-        {0x110B07, &L::parseStoreMagicList},
-        {0x2E0103, &L::routeEnterIn},
-        {0x640103, &L::routeChargeResult},
-        {0x640104, &L::routeChargeAdd},
-        {0x640105, &L::routeChargeAddNew},
-        {0x640110, &L::routeFasterCharge},
-        {0x640115, &L::routeChargeMenu},
+        {Msg::MediaUrl, &L::routeMediaURL},
+        {Msg::UserHonors, &L::routeUserHonor},
+        {Msg::UserBasicInfo, &L::routeUserBasic},
+        {Msg::UserGameInfo, &L::routeUserGameInfo},
+        {Msg::NewItems, &L::routeNewMagic},
+        {Msg::ChestOpened, &L::parseRoomListChest},
+        {Msg::ChestList, &L::parseRoomListChest},
+        {Msg::FriendPage, &L::parseBuddyList},
+        {Msg::HeadShop, &L::parseHeadShopReq},
+        {Msg::FriendApplications, &L::parseBuddyList},
+        {Msg::SignInInfo, &L::parseSignInInfo},
+        {Msg::HotPoint, &L::routeHotPoint},
+        {Msg::TaskList, &L::routeTaskList},
+        {Msg::OfficeInfo, &L::routeOfficeInfo},
+        {Msg::VipDesc, &L::routeVipDesc},
+        {Msg::ActivityNotice, &L::routeAcNotify},
+        {Msg::UserGameInfoNew, &L::routeUserGameInfoNew},
+        {Msg::OfficePrivileges, &L::routeOfficePrivilege},
+        {Msg::FundList, &L::routeFund},
+        {Msg::RightCardInfo, &L::routeRightCardInfo},
+        {Msg::RightCardAward, &L::routeRightCardAward},
+        {Msg::DailyTasks, &L::routeDailyTask},
+        {Msg::OfficePacks, &L::routeOfficePack},
+        {Msg::CurrencyLog, &L::routeBankBean},
+        {Msg::Broadcasts, &L::routeFlash},
+        {Msg::TopScore, &L::routeTopScore},
+        {Msg::TopAward, &L::routeTopAward},
+        {Msg::TopForRoom, &L::routeTopForRoom},
+        {Msg::GuildManage, &L::routeGuildManage},
+        {Msg::GuildInfoList, &L::routeGuildInfo},
+        {Msg::GuildMembers, &L::routeGuildMembers},
+        {Msg::GuildDaily, &L::routeGuildDaily},
+        {Msg::GuildJoinList, &L::routeGuildJoin},
+        {Msg::GuildContribList, &L::routeGuildContrib},
+        {Msg::NoticeList, &L::parseNoticeList},
+        {Msg::MailPage, &L::parseMail},
+        {Msg::NoticeContent, &L::parseNoticeContent},
+        {Msg::RoomList, &L::routeRoomList},
+        {Msg::InviteRoomInfo, &L::parseMainViewData},
+        {Msg::RoomPlayList, &L::routeRoomPlay},
+        {Msg::EnterRoomNotify, &L::parseMainViewData},
+        {Msg::MatchList, &L::routeMatchList},
+        {Msg::MatchDetail, &L::parseMainViewData},
+        {Msg::MatchLastWinners, &L::routeMatchLastWin},
+        {Msg::MatchSignupCount, &L::routeMatchSignupNotify},
+        {Msg::MatchSignupResult, &L::routeMatchSignup},
+        {Msg::MatchBegin, &L::routeMatchBegin},
+        {Msg::ActivityList, &L::routeActivityList},
+        {Msg::ActivityDetail, &L::routeActivityDetail},
+        {Msg::ActivityResult, &L::routeActivityResult},
+        {Msg::ActivityUpdate, &L::routeActivityUpdate},
+        {Msg::BuyPropResult, &L::routeBuyMagic},
+        {Msg::SellItemResult, &L::parseBackpackReq},
+        {Msg::UseItemResult, &L::parseBackpackReq},
+        {Msg::ActiveProps, &L::routeItemUse},
+        {Msg::GiftPackInfo, &L::routePackInfo},
+        {Msg::PageText, &L::parseMainViewData},
+        {Msg::TurnplateResult, &L::parseTurnplate},
+        {Msg::Turnplate, &L::parseTurnplate},
+        {Msg::TurnplateHistory, &L::parseTurnplate},
+        {Msg::PropStoreList, &L::parseStoreMagicList},
+        {Msg::SellAllResult, &L::routeBatchSale},
+        {Msg::SellableList, &L::parseStoreMagicList},
+        {Msg::WanRenEnterResult, &L::routeEnterIn},
+        {Msg::ChargeResult, &L::routeChargeResult},
+        {Msg::ChargeAddList, &L::routeChargeAdd},
+        {Msg::PurchaseHistory, &L::routeChargeAddNew},
+        {Msg::QuickChargeMenu, &L::routeFasterCharge},
+        {Msg::ChargeMenu, &L::routeChargeMenu},
     };
     if (count) *count = sizeof(kRoutes) / sizeof(kRoutes[0]);
     return kRoutes;
@@ -288,7 +292,9 @@ void LobbyScene::onMsgRecv(int type) {
     (this->*(at->read))(type);
 }
 
-void LobbyScene::unrouted(int type) { eng::log("unrouted message 0x%06X", static_cast<unsigned>(type)); }
+void LobbyScene::unrouted(int type) {
+    eng::log("unrouted message 0x%06X (%s)", static_cast<unsigned>(type), Msg::name(type));
+}
 
 void LobbyScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
     for (const RootRoute& route : kRootRoutes) {

@@ -12,6 +12,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
@@ -74,7 +75,7 @@ void LobbyScene::parseStoreMagicList(int type) {
     eng::Scene* scene = runningScene();
     if (!scene) return;
     eng::Node* child = scene->getChildByTag(LobbyTag::PropShop);
-    if (type == 0x110B07) {
+    if (type == Msg::SellableList) {
         if (PropShopLayer* shop = namedShop()) shop->onCanSaleListReceiver();
         return;
     }
@@ -127,13 +128,13 @@ void LobbyScene::parseOfficePrivilegeDesc() {
 void LobbyScene::parseBackpackReq(int type) {
     if (BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack)) {
         if (pack->getName() != "BackpackLayer") return;
-        if (type == 0x110309)
+        if (type == Msg::SellItemResult)
             pack->onDoneResponce();
         else
             pack->onUseDoneRespone();
         return;
     }
-    if (type == 0x11030B)
+    if (type == Msg::UseItemResult)
         if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) office->onUseDoneRespone();
 }
 
@@ -168,7 +169,7 @@ void LobbyScene::parseSignInInfo(int type) {
 
 void LobbyScene::parseMail(int type) {
     MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail);
-    if (type == 0x040104) {
+    if (type == Msg::NoticeContent) {
         if (mail) mail->createMailDetailFrame();
         return;
     }
@@ -242,7 +243,7 @@ void LobbyScene::parseOfficePackList() {
 void LobbyScene::parseRoomListChest(int type) {
     RoomChestLayer* chest = findWindow<RoomChestLayer>(LobbyTag::RoomChest);
     if (!chest) return;
-    if (type == 0x01013D)
+    if (type == Msg::ChestOpened)
         chest->onOpenChestReciver();
     else
         chest->onDataReciver();
@@ -293,9 +294,9 @@ void LobbyScene::parseBankBeanList() {
 void LobbyScene::parseTurnplate(int type) {
     TurnplateLayer* wheel = findWindowByName<TurnplateLayer>("turnplateLayer");
     if (!wheel) return;
-    if (type == 0x110A02)
+    if (type == Msg::TurnplateResult)
         wheel->parseTurnplateResult();
-    else if (type == 0x110A03)
+    else if (type == Msg::Turnplate)
         wheel->parseTurnplate();
     else
         wheel->parseTurnplateOldList();

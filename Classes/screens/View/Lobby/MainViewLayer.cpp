@@ -19,6 +19,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/MsgMatchRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/MsgWanRenRequest.h"
 #include "Control/Platform/UmengUtils.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
@@ -581,14 +582,14 @@ void MainViewLayer::openInviteFight() {
 
 void MainViewLayer::onDataReceiver(int type) {
     switch (type) {
-        case 0x060131:
-        case 0x060138:
-        case 0x060139:
+        case Msg::InviteRoomInfo:
+        case Msg::RoomPlayList:
+        case Msg::EnterRoomNotify:
             if (InviteFightLayer* w = dynamic_cast<InviteFightLayer*>(getChildByTag(kInviteFightTag)))
                 w->onDataReceiver(type);
             break;
-        case 0x06022B:
-        case 0x110903:
+        case Msg::MatchDetail:
+        case Msg::PageText:
             if (RoomListLayer* w = dynamic_cast<RoomListLayer*>(getChildByTag(kMatchListTag))) w->onDataReceiver(type);
             break;
         default:
@@ -597,7 +598,9 @@ void MainViewLayer::onDataReceiver(int type) {
 }
 
 void MainViewLayer::onRootDataReceiver(int type, int userId, int result, std::string reason, int reasonType) {
-    if (type != 0x060110 && type != 0x060131 && type != 0x060132 && type != 0x060133) return;
+    if (type != Msg::HallRequest && type != Msg::InviteRoomInfo && type != Msg::InviteRoomCreated &&
+        type != Msg::JoinInviteRoom)
+        return;
     if (InviteFightLayer* w = dynamic_cast<InviteFightLayer*>(getChildByTag(kInviteFightTag)))
         w->onRootDataReceiver(type, userId, result, reason, reasonType);
 }

@@ -29,7 +29,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Reads 17.3.13 from the current connection and rebuilds the row.
+    // Reads Msg::ActiveProps from the current connection and rebuilds the row.
     void onDataRec();
     void reflashView();
     void addItemImage(ItemUseStruct& item);

@@ -18,6 +18,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgLogonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
@@ -376,11 +377,11 @@ void LoginScene::onUnAgree(eng::Ref*) {
 }
 
 void LoginScene::onMsgRecv(int type) {
-    if (type == 0x020102) parseProfile();
+    if (type == Msg::LogonProfile) parseProfile();
 }
 
 void LoginScene::onRootMsgRecv(int type, int, int result, std::string reason, int reasonType) {
-    if (type == 0x010101) {
+    if (type == Msg::RequestInfo) {
         bool refusedCode = reasonType == -2 && result == 1;
         if ((reasonType == -1 && result == 0) || refusedCode)
             ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
@@ -392,7 +393,7 @@ void LoginScene::onRootMsgRecv(int type, int, int result, std::string reason, in
         }
         return;
     }
-    if (type != 0x020101) return;
+    if (type != Msg::Logon) return;
     // A successful log-on is answered by the profile; every root result of the log-on refuses it.
     m_LogonAwaitingReply = false;
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))

@@ -75,7 +75,7 @@ public:
     void logonFail(eng::Ref* sender);
     void initTelephoneDialog();
 
-    // The profile reply 2.1.2.
+    // The profile reply (Msg::LogonProfile).
     void parseProfile();
 
     CommDialog* getPrivacyDialog() const { return m_PrivacyDialog.get(); }

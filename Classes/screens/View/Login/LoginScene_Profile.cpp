@@ -1,4 +1,4 @@
-// The profile reply 2.1.2: the moment the client counts as logged in.
+// The profile reply (Msg::LogonProfile): the moment the client counts as logged in.
 #include <cctype>
 #include <set>
 #include "BaseCore/ZQBTools/StringTool.h"

@@ -6,7 +6,7 @@
 class SignInLayer : public eng::Node {
 public:
     static SignInLayer* create() { return eng::createAutoreleased<SignInLayer>(); }
-    // Reads the sign-in information 1.1.68, into a new window or one already open.
+    // Reads the sign-in information (Msg::SignInInfo), into a new window or one already open.
     virtual void onDataReceiver(int type) { (void)type; }
     bool init() override { return eng::Node::init(); }
 

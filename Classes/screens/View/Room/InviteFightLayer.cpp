@@ -14,6 +14,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgInviteGameRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
@@ -37,10 +38,6 @@ namespace {
 
 const char* const kInviteSheet = "res/Images/Lobby/invite.plist";
 const char* const kClickSound = "res/Audio/mp3/Audio_Button_Click.mp3";
-constexpr int kInviteRoomInfo = 0x060131;
-constexpr int kEnterRoomNotify = 0x060139;
-constexpr int kHallRequest = 0x060110;
-constexpr int kCreateResult = 0x060132;
 constexpr int kTableSceneType = 3;
 
 enum MainTag { kCreate = 1, kJoin = 2, kRules = 3, kRecord = 4 };
@@ -300,9 +297,9 @@ void InviteFightLayer::close(eng::Ref*) {
 // Replies
 
 void InviteFightLayer::onDataReceiver(int type) {
-    if (type == kInviteRoomInfo)
+    if (type == Msg::InviteRoomInfo)
         parseInviteRoomInfo();
-    else if (type == kEnterRoomNotify)
+    else if (type == Msg::EnterRoomNotify)
         parseEnterRoomNotify();
 }
 
@@ -369,16 +366,16 @@ void InviteFightLayer::parseEnterRoomNotify() {
 }
 
 void InviteFightLayer::onRootDataReceiver(int type, int, int result, const std::string& reason, int) {
-    if ((type == kInviteRoomInfo || type == kCreateResult) && result == 1) {
-        if (type == kCreateResult) m_createPending = false;
+    if ((type == Msg::InviteRoomInfo || type == Msg::InviteRoomCreated) && result == 1) {
+        if (type == Msg::InviteRoomCreated) m_createPending = false;
         ZQToast::makeText(reason, 3);
         return;
     }
-    if (type == kHallRequest && result == 1) {
+    if (type == Msg::HallRequest && result == 1) {
         if (CommDialog* d = CommDialog::creatOneBtnOneMessage("确定", reason)) addChild(d, 11000);
         return;
     }
-    if (type != kCreateResult || result != 0) return;
+    if (type != Msg::InviteRoomCreated || result != 0) return;
     // Only the answer to this window's own create request moves the player.
     if (!m_createPending) {
         eng::log("InviteFightLayer: a create result arrived with no create request pending; ignored");

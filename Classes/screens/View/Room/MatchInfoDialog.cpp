@@ -13,6 +13,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgMatchRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/ZQDataManager.h"
 #include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
@@ -28,8 +29,6 @@ namespace {
 
 const char* const kWaitCountDown = "matchTime";
 const char* const kShortForm = "%02d分%02d秒";
-constexpr int kMatchDetail = 0x06022B;
-constexpr int kPageText = 0x110903;
 
 enum Tag { kSignUp = 1, kAwardTab = 2, kRulesTab = 3 };
 
@@ -306,9 +305,9 @@ void MatchInfoDialog::createView(int kind, int matchId) {
 // Replies
 
 void MatchInfoDialog::onDataReceiver(int type) {
-    if (type == kMatchDetail)
+    if (type == Msg::MatchDetail)
         parseIMatchInfoResp();
-    else if (type == kPageText)
+    else if (type == Msg::PageText)
         parseExchangeTextInfo();
 }
 

@@ -20,6 +20,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/MsgMatchRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -590,7 +591,7 @@ void RoomListLayer::matchTimeUp(float) {
 }
 
 void RoomListLayer::onDataReceiver(int type) {
-    if (type != 0x06022B && type != 0x110903) return;
+    if (type != Msg::MatchDetail && type != Msg::PageText) return;
     if (auto* dialog = dynamic_cast<MatchInfoDialog*>(getChildByTag(kMatchDialogTag))) dialog->onDataReceiver(type);
 }
 

@@ -12,6 +12,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/MsgMatchRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Lobby/LobbyScene.h"
@@ -30,15 +31,6 @@ using namespace RoomRead;
 
 namespace {
 
-constexpr int kMatchDetail = 0x06022B;
-constexpr int kPageText = 0x110903;
-constexpr int kInviteRoomInfo = 0x060131;
-constexpr int kEnterRoomNotify = 0x060139;
-constexpr int kHallRequest = 0x060110;
-constexpr int kCreateResult = 0x060132;
-constexpr int kJoinResult = 0x060133;
-constexpr int kSignupRequest = 0x06022C;
-
 MainViewLayer* mainView() {
     LobbyScene* lobby = runningAs<LobbyScene>();
     return lobby ? lobby->getpMainView() : nullptr;
@@ -46,7 +38,7 @@ MainViewLayer* mainView() {
 
 long long playerGold() { return StringTool::stringToLongLong(UserData::getInstance()->getGameGold()); }
 
-// One room of a 6.1.36 block, in wire order.
+// One room of a Msg::RoomList block, in wire order.
 GameRoom* readRoom(int gameId) {
     auto* r = new GameRoom();
     r->setGameId(gameId);
@@ -417,11 +409,11 @@ void RoomLobbyReaders::parseRoomPlayList() {
 // Routing of the main view's replies
 
 bool RoomLobbyReaders::onDataReceiver(int type) {
-    if (type == kMatchDetail || type == kPageText) {
+    if (type == Msg::MatchDetail || type == Msg::PageText) {
         if (RoomListLayer* open = matchChooser()) open->onDataReceiver(type);
         return true;
     }
-    if (type == kInviteRoomInfo || type == kEnterRoomNotify) {
+    if (type == Msg::InviteRoomInfo || type == Msg::EnterRoomNotify) {
         if (InviteFightLayer* window = inviteWindow()) window->onDataReceiver(type);
         return true;
     }
@@ -429,12 +421,13 @@ bool RoomLobbyReaders::onDataReceiver(int type) {
 }
 
 bool RoomLobbyReaders::onRootDataReceiver(int type, int userId, int result, const std::string& reason, int reasonType) {
-    if (type == kHallRequest || type == kInviteRoomInfo || type == kCreateResult || type == kJoinResult) {
+    if (type == Msg::HallRequest || type == Msg::InviteRoomInfo || type == Msg::InviteRoomCreated ||
+        type == Msg::JoinInviteRoom) {
         if (InviteFightLayer* window = inviteWindow())
             window->onRootDataReceiver(type, userId, result, reason, reasonType);
         return true;
     }
-    if (type == kSignupRequest) {
+    if (type == Msg::MatchSignup) {
         if (result == 0 || reasonType != 9) return true;
         std::vector<std::string> f = StringTool::split(reason, "|");
         if (f.empty()) return true;

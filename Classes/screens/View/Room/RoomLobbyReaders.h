@@ -12,17 +12,17 @@ class InviteFightLayer;
 // main view (match chooser 1003, private-room window 1004).
 class RoomLobbyReaders {
 public:
-    // 6.1.36: the room lists into the room store. A block of exactly one room starts the game in
+    // Msg::RoomList: the room lists into the room store. A block of exactly one room starts the game in
     // it at once; reading ends there, so no later block reaches the lobby that is being left.
     static void parseRoomListData();
-    // 6.2.41: the match lists of both kinds.
+    // Msg::MatchList: the match lists of both kinds.
     static void parseIMatchListResp();
-    // 6.2.52, 6.2.53, 6.2.46, 6.2.45.
+    // Msg::MatchSignupResult, Msg::MatchBegin, Msg::MatchSignupCount, Msg::MatchLastWinners.
     static void parseIMatchSignupResp();
     static void parseIMatchBeginNotify();
     static void parseIMatchSignupNotify();
     static void parseIMatchLastWinList();
-    // 6.1.56: the private-room score record, shown in a record window on the running scene.
+    // Msg::RoomPlayList: the private-room score record, shown in a record window on the running scene.
     static void parseRoomPlayList();
 
     // The lobby's start of a game in a room (the one-room block).
@@ -36,12 +36,12 @@ public:
     // or a match changed.
     static void updateRoomList();
 
-    // 6.2.43 and 17.9.3 go to the match chooser, 6.1.49 and 6.1.57 to the private-room window;
-    // false when the type is none of these.
+    // Msg::MatchDetail and Msg::PageText go to the match chooser, Msg::InviteRoomInfo and
+    // Msg::EnterRoomNotify to the private-room window; false when the type is none of these.
     static bool onDataReceiver(int type);
-    // Root results: 6.1.16 and 6.1.49 to 6.1.51 go to the private-room window; a refused 6.2.44
-    // (reason type 9, "matchId|message") closes that match's dialog and shows the message. False
-    // when the type is none of these.
+    // Root results: Msg::HallRequest, Msg::InviteRoomInfo, Msg::InviteRoomCreated and Msg::JoinInviteRoom go
+    // to the private-room window; a refused Msg::MatchSignup (reason type 9, "matchId|message") closes that
+    // match's dialog and shows the message. False when the type is none of these.
     static bool onRootDataReceiver(int type, int userId, int result, const std::string& reason, int reasonType);
 
     // The windows, when open.

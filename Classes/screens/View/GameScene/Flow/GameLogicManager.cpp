@@ -10,6 +10,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
@@ -53,40 +54,40 @@ GameLogicManager::~GameLogicManager() {
 void GameLogicManager::dataDistributedLogic(int type, BaseMessage* message) {
     if (!message) return;
     switch (type) {
-        case 0x06010E:
+        case Msg::GameChat:
             ProcessChat(static_cast<GameChatData*>(message));
             break;
-        case 0x06010F:
+        case Msg::Substitute:
             ProcessSubstitute(static_cast<GameSubstituteData*>(message));
             break;
-        case 0x060117:
+        case Msg::CommonGameOver:
             ProcessCommonGameOver(reinterpret_cast<GameOverCommonData*>(message));
             break;
-        case 0x060203:
+        case Msg::MatchPerformance:
             ProcessMatchPerformance(reinterpret_cast<MatchPerformance*>(message));
             break;
-        case 0x060231:
+        case Msg::MatchGameOver:
             ProcessMatchGameOver(reinterpret_cast<MatchGameOver*>(message));
             break;
-        case 0x070101:
+        case Msg::GameStart:
             ProcessStartGame(static_cast<GameStartData*>(message));
             break;
-        case 0x070103:
+        case Msg::PlayCards:
             ProcessOutCard(reinterpret_cast<PlayCardData*>(message));
             break;
-        case 0x070104:
+        case Msg::GameOver:
             ProcessGameOver(reinterpret_cast<LordGameOverData*>(message));
             break;
-        case 0x07010D:
+        case Msg::CallLord:
             ProcessCallLoard(reinterpret_cast<CallLordData*>(message));
             break;
-        case 0x07010E:
+        case Msg::GrabLord:
             ProcessGrabLoard(reinterpret_cast<GrabLordData*>(message));
             break;
-        case 0x07010F:
+        case Msg::OpenHand:
             ProcessMinPai(reinterpret_cast<MingPaiData*>(message));
             break;
-        case 0x070112:
+        case Msg::Doubling:
             ProcessJiaBei(reinterpret_cast<JiaBeiData*>(message));
             break;
         default:

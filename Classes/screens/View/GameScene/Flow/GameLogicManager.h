@@ -146,7 +146,7 @@ public:
     void requestBackGame();
     void sendQuickStartGame();
     void requestContinueGame();
-    // Hides the own play buttons and sends the pass (7.1.3 with the card string "0").
+    // Hides the own play buttons and sends the pass (Msg::PlayCards with the card string "0").
     void requestPass();
     // Sends the open-hand request with the cards in wire form and moves to the playing state.
     void requestMinPai(std::vector<PokerObject*>* cards);
