@@ -10,6 +10,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/PropDataStruct.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -24,15 +25,10 @@
 #include "base/Scheduler.h"
 
 namespace {
-const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* const kKey1s = "GlobalView::onRequestMsg_1s";
 const char* const kKey5s = "GlobalView::onRequestMsg_5s";
 const char* const kWeihuName = "GlobalView::weihu";
 const int kNoticeTextZ = 101;
-
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 
 eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
@@ -84,7 +80,7 @@ GlobalView::~GlobalView() {
 
 CommDialog* GlobalView::showOneButtonNotice(const std::string& message, float fontSize, float x, float y,
                                             const std::string& title, ZQPressSelector callback, int zOrder, int tag) {
-    CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), this, callback, false);
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this, callback, false);
     if (!dialog) return nullptr;
     eng::Sprite* bg = dialog->getpBg();
     eng::Label* label = eng::Label::createWithTTF(
@@ -125,8 +121,9 @@ void GlobalView::showWeihu(std::string notice) {
             return;
         }
     }
-    if (CommDialog* dialog = showOneButtonNotice(notice, 36, 140, 421, text("SignInLayer_diamBuytitle", "SignInLayer"),
-                                                 nullptr, 1000, kStartGameFailedTag))
+    if (CommDialog* dialog =
+            showOneButtonNotice(notice, 36, 140, 421, zqText("SignInLayer_diamBuytitle", "SignInLayer"), nullptr, 1000,
+                                kStartGameFailedTag))
         dialog->setName(kWeihuName);
 }
 
@@ -138,7 +135,7 @@ void GlobalView::showOtherLogin(std::string reason) {
 void GlobalView::showLoginNoNetworkDialog() {
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
     if (manager->getShowReConnectDialog()) return;
-    showOneButtonNotice(text("login_no_network", "NetworkTip"), 36, 140, 421, "",
+    showOneButtonNotice(zqText("login_no_network", "NetworkTip"), 36, 140, 421, "",
                         zq_press_selector(GlobalView::onLeaveGame), 1000, kLoginNoNetworkTag);
     manager->setShowReConnectDialog(true);
 }
@@ -150,7 +147,7 @@ void GlobalView::showDisconnectDialogOneButton() {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
-        text("back_login_btn", "NetworkTip"), text("reconnect_failed_tip2", "NetworkTip"), this,
+        zqText("back_login_btn", "NetworkTip"), zqText("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));
     addToRunning(dialog, 20000, kDisconnectDialogTag);
 }
@@ -189,8 +186,9 @@ void GlobalView::showDisconnectDialog() {
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
     if (manager->getShowReConnectDialog()) return;
     CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
-        text("back_login_btn", "NetworkTip"), text("reconnet_btn", "NetworkTip"), text("reconnect_tip", "NetworkTip"),
-        this, zq_press_selector(GlobalView::onReplaceToLoginScene), zq_press_selector(GlobalView::onReconnectCallBack));
+        zqText("back_login_btn", "NetworkTip"), zqText("reconnet_btn", "NetworkTip"),
+        zqText("reconnect_tip", "NetworkTip"), this, zq_press_selector(GlobalView::onReplaceToLoginScene),
+        zq_press_selector(GlobalView::onReconnectCallBack));
     addToRunning(dialog, 1000, kDisconnectTag);
     manager->setShowReConnectDialog(true);
 }
@@ -205,13 +203,13 @@ void GlobalView::onReconnectCallBack(eng::Ref*) {
 }
 
 void GlobalView::showCanNotReconnectDialog() {
-    CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), this,
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this,
                                                   zq_press_selector(GlobalView::onReplaceToLoginScene), false);
     if (!dialog) return;
     if (eng::Sprite* bg = dialog->getpBg()) {
         eng::Color4B yellow(255, 225, 84, 255);
-        eng::Label* first = noticeLabel(text("reconnect_failed_tip", "NetworkTip"), 36, yellow);
-        eng::Label* second = noticeLabel(text("reconnect_failed_tip2", "NetworkTip"), 36, yellow);
+        eng::Label* first = noticeLabel(zqText("reconnect_failed_tip", "NetworkTip"), 36, yellow);
+        eng::Label* second = noticeLabel(zqText("reconnect_failed_tip2", "NetworkTip"), 36, yellow);
         if (first) {
             first->setAnchorPoint(eng::Vec2(0, 0.5f));
             first->setPosition(VisibleRect::getVec2ByDesign(140, 501));
@@ -240,7 +238,7 @@ void GlobalView::showNetBadToast() {
     if (m_pNetBadToast) return;
     eng::Scene* scene = runningScene();
     if (!scene) return;
-    eng::LayerColor* toast = ZQToast::createToast(text("bad_signal_tip", "NetworkTip"), 0);
+    eng::LayerColor* toast = ZQToast::createToast(zqText("bad_signal_tip", "NetworkTip"), 0);
     if (!toast) return;
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     toast->setPosition(visible.width / 2 - toast->getContentSize().width / 2, visible.height * 0.1f);

@@ -9,6 +9,7 @@
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/ZQDataManager.h"
@@ -23,7 +24,6 @@
 using namespace eng;
 
 namespace {
-constexpr const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 constexpr int kPanelZ = 100;
 constexpr int kListZ = 101;
 constexpr int kTaskLayerZ = 1006;

@@ -6,6 +6,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -13,7 +14,6 @@
 #include "renderer/TextureCache.h"
 
 namespace {
-const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
 
 template <class... Args, class... Params>
 CommDialog* make(bool (CommDialog::*initFn)(Params...), Args&&... args) {

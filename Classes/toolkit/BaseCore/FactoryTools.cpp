@@ -1,5 +1,4 @@
 #include "BaseCore/FactoryTools.h"
-#include "BaseCore/ZQBTools/StringTool.h"
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -12,8 +11,10 @@
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextFieldTTF.h"
 #include "2d/TextMetrics.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlatformUtils.h"
@@ -275,7 +276,7 @@ eng::Label* FactoryTools::setLabelShowRect(const std::string& text, const eng::S
     eng::TextHAlignment h = alignment == 1   ? eng::TextHAlignment::CENTER
                             : alignment == 2 ? eng::TextHAlignment::RIGHT
                                              : eng::TextHAlignment::LEFT;
-    eng::Label* label = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", fontSize, size, h);
+    eng::Label* label = eng::Label::createWithTTF(text, kFont, fontSize, size, h);
     label->setPosition(position);
     return label;
 }

@@ -5,6 +5,7 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -12,9 +13,7 @@
 #include "base/Touch.h"
 #include "renderer/TextureCache.h"
 
-namespace {
-const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
-}
+namespace {}
 
 ItemInfoDialog::ItemInfoDialog() { m_pBg = nullptr; }
 

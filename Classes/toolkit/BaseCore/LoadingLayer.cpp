@@ -9,6 +9,7 @@
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -40,8 +41,8 @@ bool LoadingLayer::init() {
 
     std::string text = ZQXMLManager::getInstance()->getZQStringFromXML("request_msg_tip", "NetworkTip");
     if (eng::Label* label =
-            eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", VisibleRect::getSinglePointByDesign(42),
-                                      eng::Size::ZERO, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+            eng::Label::createWithTTF(text, kFont, VisibleRect::getSinglePointByDesign(42), eng::Size::ZERO,
+                                      eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         label->setTextColor(eng::Color4B::WHITE);
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(VisibleRect::getVec2ByDesign(888, 539));

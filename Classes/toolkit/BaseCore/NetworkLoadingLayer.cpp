@@ -8,6 +8,7 @@
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouchOneByOne.h"
@@ -33,8 +34,8 @@ void NetworkLoadingLayer::onEnter() {
     }
     std::string text = ZQXMLManager::getInstance()->getZQStringFromXML("reconnect_tip", "NetworkTip");
     if (eng::Label* label =
-            eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", VisibleRect::getSinglePointByDesign(42),
-                                      eng::Size::ZERO, eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
+            eng::Label::createWithTTF(text, kFont, VisibleRect::getSinglePointByDesign(42), eng::Size::ZERO,
+                                      eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)) {
         label->setTextColor(eng::Color4B::WHITE);
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(VisibleRect::getVec2ByDesign(888, 539));

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include "2d/LayerColor.h"
+#include "BaseCore/ZQUiKit.h"
 
 namespace tinyxml2 {
 class XMLNode;
@@ -27,7 +28,7 @@ public:
     // Largest `size` a markup may ask for, in design units; smaller or larger values are clamped.
     static constexpr int kMaxFontSize = 200;
     static constexpr float kDefaultFontSize = 24.f;
-    static constexpr const char* kDefaultFace = "res/Fonts/FounderSemiBold.ttf";
+    static constexpr const char* kDefaultFace = kFont;
 
     ~RichMarkupLayer() override;
 

@@ -3,6 +3,7 @@
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgGameCommonRequest.h"
 #include "base/Console.h"
@@ -12,7 +13,6 @@
 #include "renderer/TextureCache.h"
 
 namespace {
-const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
 void purgeUnusedTextures() { eng::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
 }  // namespace
 

@@ -2,11 +2,12 @@
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 
 namespace {
-const char* const kDefaultFont = "res/Fonts/FounderSemiBold.ttf";
+const char* const kDefaultFont = kFont;
 // Each suffix is six characters wide so the left-aligned text does not shift.
 const char* const kDots[7] = {"      ", ".     ", "..    ", "...   ", "....  ", "..... ", "......"};
 

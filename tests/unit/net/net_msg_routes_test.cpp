@@ -19,30 +19,34 @@ class MsgRoutesTest : public test::EngineFixture {};
 
 TEST_F(MsgRoutesTest, RowsReachMembersWithOrWithoutTheKeyAndFreeFunctionsInAnyOrder) {
     const MsgRoutes<Receiver> routes("the test receiver", {
-                                                             {0x070103, on<&Receiver::withType>},
-                                                             {0x000007, on<&Receiver::plain>},
-                                                             {0x010108, freeHandler},
-                                                             {0x640115, [](Receiver& r, int) { r.plain(); }},
-                                                         });
+                                                              {Msg::PlayCards, on<&Receiver::withType>},
+                                                              {Msg::CommonEvent, on<&Receiver::plain>},
+                                                              {Msg::UserResult, freeHandler},
+                                                              {Msg::ChargeMenu, [](Receiver& r, int) { r.plain(); }},
+                                                          });
     Receiver r;
-    for (int type : {0x010108, 0x070103, 0x000007, 0x640115}) EXPECT_TRUE(routes.route(r, type));
-    EXPECT_EQ(r.calls, (std::vector<std::string>{"free 65800", "withType 459011", "plain", "plain"}));
+    for (int type : {Msg::UserResult, Msg::PlayCards, Msg::CommonEvent, Msg::ChargeMenu})
+        EXPECT_TRUE(routes.route(r, type));
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"free " + std::to_string(Msg::UserResult),
+                                                 "withType " + std::to_string(Msg::PlayCards), "plain", "plain"}));
     EXPECT_EQ(routes.duplicateKey(), -1);
     EXPECT_FALSE(consoleContains("unrouted"));
 }
 
 TEST_F(MsgRoutesTest, AMissLogsOneUnroutedLineWithTheKeysNameAndTryRouteStaysSilent) {
-    const MsgRoutes<Receiver> routes("the lobby", {{0x070103, on<&Receiver::plain>}},
+    const MsgRoutes<Receiver> routes("the lobby", {{Msg::PlayCards, on<&Receiver::plain>}},
                                      [](int key) { return "kind " + std::to_string(key); });
     Receiver r;
-    EXPECT_FALSE(routes.tryRoute(r, 0x070104));
+    EXPECT_FALSE(routes.tryRoute(r, Msg::GameOver));
     EXPECT_FALSE(consoleContains("unrouted"));
     EXPECT_FALSE(routes.route(r, 12));
     EXPECT_TRUE(consoleContains("unrouted kind 12 in the lobby"));
     EXPECT_TRUE(r.calls.empty());
     const MsgRoutes<Receiver> plain("the table", {});
-    plain.route(r, 0x060124);
-    EXPECT_TRUE(consoleContains("unrouted 0x060124 in the table"));
+    plain.route(r, Msg::RoomList);
+    EXPECT_TRUE(consoleContains("unrouted RoomList in the table"));
+    plain.route(r, 0x7E0000);
+    EXPECT_TRUE(consoleContains("unrouted 0x7E0000 in the table"));
 }
 
 TEST_F(MsgRoutesTest, ATableNamingAKeyTwiceIsFound) {

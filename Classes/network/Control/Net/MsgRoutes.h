@@ -1,10 +1,10 @@
 #pragma once
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "Control/Net/MsgTypes.h"
 #include "base/Console.h"
 
 // The one form of every receiver: a table from a key (a message type, or an event kind) to the
@@ -54,7 +54,7 @@ public:
     bool tryRoute(Receiver& receiver, int key) const { return tryRoute(receiver, key, key); }
 
     void unrouted(int key) const {
-        std::string name = m_keyName ? m_keyName(key) : hexName(key);
+        std::string name = m_keyName ? m_keyName(key) : std::string(Msg::name(key));
         eng::log("unrouted %s in %s", name.c_str(), m_receiver);
     }
 
@@ -66,12 +66,6 @@ public:
     }
     const std::vector<Row>& rows() const { return m_rows; }
     const char* receiver() const { return m_receiver; }
-
-    static std::string hexName(int key) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "0x%06X", static_cast<unsigned>(key) & 0xFFFFFFu);
-        return buffer;
-    }
 
 private:
     const char* m_receiver;

@@ -21,15 +21,10 @@
 
 namespace netrecv {
 
-const char* const kFont = "res/Fonts/FounderSemiBold.ttf";
-
 SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
 int sceneType() { return GameGlobalDataManager::getInstance()->getCurSceneType(); }
 int ownUserId() { return UserData::getInstance()->getUserID(); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 int toInt(const std::string& s) { return StringTool::stringToint(s); }
 
 void switchToTable() {

@@ -74,7 +74,7 @@ TopBarLayer* lobbyTopBar() {
 
 // The notice dialog of the common events with the title "提 示".
 CommDialog* noticeDialogWithTitle(const std::string& message) {
-    CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), message);
+    CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message);
     if (!dialog) return nullptr;
     if (eng::Node* bg = dialog->getpBg()) {
         eng::Label* title = eng::Label::createWithTTF("提 示", kFont, VisibleRect::getSinglePointByDesign(72));
@@ -342,7 +342,7 @@ void eventVipAward(NetRecvExecute& receiver, const CommonEvent& e) {
 }
 
 void eventFundNotice(NetRecvExecute&, const CommonEvent& e) {
-    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), e.Parameter2))
+    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), e.Parameter2))
         dialog->ShowFrame();
     if (e.Parameter1 != 1) return;
     if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund)) askFundList(fund);

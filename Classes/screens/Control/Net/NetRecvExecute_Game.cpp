@@ -415,7 +415,7 @@ void NetRecvExecute::parseCommonGameOver() {
             UserData* user = UserData::getInstance();
             user->setGameGold(over->getTFortunes()[j]);
             user->setpModifyUserUi(true);
-            std::string button = text("sure", "ButtonTxt");
+            std::string button = zqText("sure", "ButtonTxt");
             std::string message = ZQXMLManager::getInstance()->formatZQString(
                 "game_result_tip", "Other", over->getFortunes()[j], over->getTFortunes()[j]);
             addToRunning(CommDialog::creatOneBtnOneMessage(button, message), 1000);

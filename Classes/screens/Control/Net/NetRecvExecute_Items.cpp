@@ -75,7 +75,7 @@ void NetRecvExecute::parseUserResultInfoLigic(int type) {
 }
 
 void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
-    CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), "");
+    CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), "");
     if (!dialog) return;
     dialog->ShowFrame();
     eng::Node* bg = dialog->getpBg();
@@ -84,7 +84,7 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
 
     std::string shown = StringTool::replaceAll(body, "\\n", "\n");
 
-    eng::Label* title = eng::Label::createWithTTF(text("vip_txt_award_title", "VipLayer"), kFont,
+    eng::Label* title = eng::Label::createWithTTF(zqText("vip_txt_award_title", "VipLayer"), kFont,
                                                   VisibleRect::getSinglePointByDesign(60));
     if (title) {
         title->setTextColor(eng::Color4B(92, 48, 0, 255));

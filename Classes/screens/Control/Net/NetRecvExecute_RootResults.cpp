@@ -45,14 +45,14 @@ bool rootEnterGame(const RootResult& r) {
     if (r.result == 1 || r.result == 2 || r.result == 3 || r.result == 11) {
         GlobalView::getInstance()->showStartGameFailed(r.reason);
     } else if (r.result == 4) {
-        showOneButtonDialog(text("sure", "ButtonTxt"), r.reason);
+        showOneButtonDialog(zqText("sure", "ButtonTxt"), r.reason);
         global->setStartGameType(2);
         logic->requestBackGame();
     } else if (r.result == 10) {
         // The controller's table scene may be gone (the player is in the lobby): only a live one
         // is told.
         if (GameBasicScene* table = logic->getpUIgameScene()) table->showNameOrKeepwin(true);
-        showOneButtonDialog(text("sure", "ButtonTxt"), r.reason);
+        showOneButtonDialog(zqText("sure", "ButtonTxt"), r.reason);
         MsgGameCommonRequest::enterGame(nullptr, "backmatch", false);
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Net/NetRecvExecute.h"
 
 // What the sources of the global readers share: short ways to the connection and the game state,
@@ -15,13 +16,10 @@ class UserDefault;
 
 namespace netrecv {
 
-extern const char* const kFont;
-
 SocketClient* sock();
 int sceneType();
 int ownUserId();
 eng::UserDefault* defaults();
-std::string text(const char* key, const char* section);
 int toInt(const std::string& s);
 // Stops the running scene's update (and with it its receive step) and goes to the loading scene.
 void switchToTable();

@@ -20,6 +20,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
@@ -60,9 +61,6 @@ namespace {
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
-std::string text(const char* key, const char* section = "GameScene") {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 void centre(eng::Node* node) {
     const eng::Size vis = visible();
     const eng::Size& s = node->getContentSize();
@@ -345,7 +343,7 @@ void GameBasicScene::onKeyReleased(int keyCode, eng::Event*) {
     if (keyCode != eng::KEY_BACK) return;
     GameLogicManager* lm = logic();
     if (UserData::getInstance()->getIsInGuide() || (m_pSence && m_pSence->getChildByTag(kPopupGuide))) {
-        ZQToast::makeText(text("g_Game_Guide_Quite"), 2.0f);
+        ZQToast::makeText(zqText("g_Game_Guide_Quite", "GameScene"), 2.0f);
         return;
     }
     if (eng::Node* tasks = getChildByTag(kTableTaskPanel)) {
@@ -404,8 +402,9 @@ void GameBasicScene::onKeyReleased(int keyCode, eng::Event*) {
 
 void GameBasicScene::showGuideBegin() {
     CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
-        text("g_Game_NO_need_Guide"), text("g_Game_need_Guide"), text("g_Game_Is_first"), this,
-        zq_press_selector(GameBasicScene::onNoNeedGuide), zq_press_selector(GameBasicScene::onNeedGuide));
+        zqText("g_Game_NO_need_Guide", "GameScene"), zqText("g_Game_need_Guide", "GameScene"),
+        zqText("g_Game_Is_first", "GameScene"), this, zq_press_selector(GameBasicScene::onNoNeedGuide),
+        zq_press_selector(GameBasicScene::onNeedGuide));
     if (!dialog) return;
     if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
     centre(dialog);
@@ -644,7 +643,7 @@ void GameBasicScene::showWinMaxDialog() {
         ZQXMLManager* texts = ZQXMLManager::getInstance();
         auto label = [&](const std::string& t, float fontSize, const eng::Color3B& colour, float x, float y,
                          bool shown) {
-            eng::Label* l = eng::Label::createWithTTF(t, "res/Fonts/FounderSemiBold.ttf", design(fontSize));
+            eng::Label* l = eng::Label::createWithTTF(t, kFont, design(fontSize));
             if (!l) return;
             l->setColor(colour);
             l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -652,7 +651,7 @@ void GameBasicScene::showWinMaxDialog() {
             l->setVisible(shown);
             bg->addChild(l, 101);
         };
-        label(text("g_Game_win_max_txt1"), 36, eng::Color3B(146, 82, 57), 430, 228, true);
+        label(zqText("g_Game_win_max_txt1", "GameScene"), 36, eng::Color3B(146, 82, 57), 430, 228, true);
         label(texts->formatZQString("g_Game_win_max_txt2", "GameScene",
                                     ZQDataManager::getInstance()->m_curGameRoom.getName()),
               36, eng::Color3B(146, 82, 57), 430, 170, true);
@@ -668,7 +667,7 @@ void GameBasicScene::showWinMaxDialog() {
         }
         label(texts->formatZQString("g_Game_win_max_txt4", "GameScene", StringTool::stringToint(fields[2])), 52,
               eng::Color3B(135, 64, 42), 406, 322, false);
-        label(text("g_Game_win_max_txt3"), 36, eng::Color3B(250, 237, 206), 406, -7, false);
+        label(zqText("g_Game_win_max_txt3", "GameScene"), 36, eng::Color3B(250, 237, 206), 406, -7, false);
     }
     addToRunning(dialog, 1000);
     defaults->setStringForKey("WinMax", "");
@@ -700,7 +699,7 @@ void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string
             if (reasonType != 0) return;
             ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
             if (result == 1) {
-                if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
+                if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason))
                     addChild(dialog, 1000, kTableDialog);
             }
             return;

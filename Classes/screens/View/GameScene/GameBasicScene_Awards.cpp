@@ -25,6 +25,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -51,7 +52,6 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* kWindowName = "InGameAward";
 const char* kItemFallback = "res/Images/character/item/1101.png";
 constexpr int kAwardBgTag = 101;
@@ -61,7 +61,6 @@ constexpr int kDiamondItem = 1103;
 
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 eng::Vec2 at(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-std::string text(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameScene"); }
 double uniform() { return eng::Random::getInstance()->nextDouble(); }
 
 // A sprite frame, or an empty sprite when the frame is missing so the layout around it holds.
@@ -184,8 +183,9 @@ void GameBasicScene::showAwardAndLian(int streak) {
         listViewDialogScrollEvent(sender, int(type));
     });
 
-    if (eng::Label* des = eng::Label::createWithTTF(text("g_Game_award_des"), kFont, design(36), eng::Size::ZERO,
-                                                    eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
+    if (eng::Label* des =
+            eng::Label::createWithTTF(zqText("g_Game_award_des", "GameScene"), kFont, design(36), eng::Size::ZERO,
+                                      eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
         des->setTextColor(eng::Color4B(255, 228, 0, 255));
         des->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         des->setPosition(at(240, 103));
@@ -315,8 +315,9 @@ void GameBasicScene::showAwardEffect() {
     list->setScale(0);
     list->runAction(eng::Sequence::create(eng::DelayTime::create(0.6f), popIn(0.2f)));
 
-    if (eng::Label* tip = eng::Label::createWithTTF(text("g_Game_close_tip"), kFont, design(36), eng::Size::ZERO,
-                                                    eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
+    if (eng::Label* tip =
+            eng::Label::createWithTTF(zqText("g_Game_close_tip", "GameScene"), kFont, design(36), eng::Size::ZERO,
+                                      eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
         tip->setName("awardCloseTip");
         tip->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         tip->setPosition(eng::Vec2(awardSize.width * 0.5f, -design(260)));

@@ -8,6 +8,7 @@
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
@@ -24,7 +25,6 @@ namespace {
 
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
-std::string text(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameScene"); }
 
 constexpr size_t kPasswordLength = 6;
 constexpr int kRoomMatch = 1;
@@ -62,8 +62,8 @@ void GameBasicScene::showInvitedNoticeView() {
         return;
     }
     CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
-        text("g_Game_Invite_Reject_Invite"), text("g_Game_Invite_Accept_Invite"), "", this,
-        zq_press_selector(GameBasicScene::onRejectInvite), zq_press_selector(GameBasicScene::onJoinInviteFight));
+        zqText("g_Game_Invite_Reject_Invite", "GameScene"), zqText("g_Game_Invite_Accept_Invite", "GameScene"), "",
+        this, zq_press_selector(GameBasicScene::onRejectInvite), zq_press_selector(GameBasicScene::onJoinInviteFight));
     if (!dialog) return;
     const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
     const eng::Size size = dialog->getContentSize();

@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Flow/TableViews.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 constexpr int kRankText = 160;
 const eng::Color3B kNoticeColour(255, 253, 234);
 

@@ -11,6 +11,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
@@ -38,15 +39,10 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
-
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
-std::string text(const char* key, const char* section = "GameScene") {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 std::string readText(SocketClient* s) {
     const char* t = s->ReadString();
     return t ? std::string(t) : std::string();
@@ -124,9 +120,9 @@ void GameBasicScene::hideInvitePSWToast() {
 void GameBasicScene::onInviteFightOver(int reason) {
     removeTag(this, kTableInviteEnd);
     std::string second;
-    if (reason == 2) second = text("g_Game_Invite_TimeUp_Tips");
+    if (reason == 2) second = zqText("g_Game_Invite_TimeUp_Tips", "GameScene");
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
-        text("sure", "ButtonTxt"), text("g_Game_Invite_OverTips") + second, this,
+        zqText("sure", "ButtonTxt"), zqText("g_Game_Invite_OverTips", "GameScene") + second, this,
         zq_press_selector(GameBasicScene::onInviteOverClose));
     if (!dialog) return;
     addChild(dialog, 1000, kTableInviteEnd);
@@ -136,7 +132,8 @@ void GameBasicScene::onInviteFightWaitTimeUp() {
     removeTag(this, kTableInviteEnd);
     const bool host = GameInviteDataManager::getInstance()->getIsHost();
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
-        text("sure", "ButtonTxt"), text(host ? "g_Game_Invite_TimeUp_Host_Tips" : "g_Game_Invite_TimeUp_Tips"), this,
+        zqText("sure", "ButtonTxt"),
+        zqText(host ? "g_Game_Invite_TimeUp_Host_Tips" : "g_Game_Invite_TimeUp_Tips", "GameScene"), this,
         zq_press_selector(GameBasicScene::onInviteOverClose));
     if (!dialog) return;
     addChild(dialog, 1000, kTableInviteEnd);
@@ -152,9 +149,9 @@ void GameBasicScene::onInviteOverClose(eng::Ref*) {
 
 void GameBasicScene::onInviteKnockOut() {
     removeTag(this, kTableInviteEnd);
-    CommDialog* dialog =
-        CommDialog::creatOneBtnOneMessageWithCallBack(text("sure", "ButtonTxt"), text("g_Game_Invite_KnockOut_Tips"),
-                                                      this, zq_press_selector(GameBasicScene::onInviteOverClose));
+    CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
+        zqText("sure", "ButtonTxt"), zqText("g_Game_Invite_KnockOut_Tips", "GameScene"), this,
+        zq_press_selector(GameBasicScene::onInviteOverClose));
     if (dialog) addChild(dialog, 1000, kTableInviteEnd);
 }
 
@@ -178,7 +175,7 @@ void GameBasicScene::onRecvJoinInviteFight() {
 
 void GameBasicScene::onRecvJoinInviteFailed(std::string reason) {
     removeTag(this, kTableInviteEnd);
-    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
+    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason))
         addChild(dialog, 1000, kTableInviteEnd);
 }
 
@@ -284,8 +281,8 @@ void GameBasicScene::parseInviteFightData(int type) {
 
 void GameBasicScene::onInviteFightNoFriend() {
     if (getChildByTag(kTableNoFriendNotice)) return;
-    if (CommDialog* notice =
-            CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), text("g_Game_Invite_NoFriend")))
+    if (CommDialog* notice = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"),
+                                                               zqText("g_Game_Invite_NoFriend", "GameScene")))
         addChild(notice, 1000, kTableNoFriendNotice);
 }
 

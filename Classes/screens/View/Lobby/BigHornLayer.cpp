@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "base/Director.h"
@@ -15,10 +16,6 @@
 #include "ui/EditBox.h"
 
 namespace {
-
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
-
-std::string text(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "Other"); }
 
 // Bytes of the character whose first byte this is.
 size_t charBytes(unsigned char lead) {
@@ -118,8 +115,8 @@ void BigHornLayer::createView(int amount, int kind, const std::string& explanati
         titlePicture->setPosition(eng::Vec2(frameSize.width * 0.3f, bgSize.height * 0.95f));
         m_frame->addChild(titlePicture, 4);
     }
-    if (eng::Label* title =
-            eng::Label::createWithTTF(text("big_horn_title"), kFont, VisibleRect::getSinglePointByDesign(60))) {
+    if (eng::Label* title = eng::Label::createWithTTF(zqText("big_horn_title", "Other"), kFont,
+                                                      VisibleRect::getSinglePointByDesign(60))) {
         title->setHorizontalAlignment(eng::TextHAlignment::CENTER);
         title->setTextColor(eng::Color4B(92, 48, 0, 255));
         title->setPosition(eng::Vec2(frameSize.width / 2, bgSize.height * 0.92f));
@@ -151,8 +148,8 @@ void BigHornLayer::createView(int amount, int kind, const std::string& explanati
             input->addChild(m_mNewBornEdit, 102);
         }
         m_mNewBornLabel =
-            eng::Label::createWithTTF(text("big_horn_txt_editho"), kFont, VisibleRect::getSinglePointByDesign(48),
-                                      VisibleRect::getSizeByDesign(639, 182));
+            eng::Label::createWithTTF(zqText("big_horn_txt_editho", "Other"), kFont,
+                                      VisibleRect::getSinglePointByDesign(48), VisibleRect::getSizeByDesign(639, 182));
         if (m_mNewBornLabel) {
             m_mNewBornLabel->setHorizontalAlignment(eng::TextHAlignment::LEFT);
             m_mNewBornLabel->setVerticalAlignment(eng::TextVAlignment::TOP);
@@ -197,7 +194,7 @@ void BigHornLayer::editBoxTextChanged(eng::ui::EditBox* box, const std::string&)
         m_mNewBornLabel->setString(getNewString(typed, kLineBytes));
     }
     if (typed.empty()) {
-        m_mNewBornLabel->setString(text("big_horn_txt_editho"));
+        m_mNewBornLabel->setString(zqText("big_horn_txt_editho", "Other"));
         m_mNewBornLabel->setTextColor(eng::Color4B(144, 108, 91, 255));
     }
 }

@@ -9,6 +9,7 @@
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "base/Director.h"
 #include "ui/Layout.h"
@@ -95,8 +96,7 @@ void BottomBarLayer::setGril(eng::Vec2 figurePos, eng::Vec2 tipPos, const std::s
     if (!tip) return;
     tip->setPosition(tipPos);
     guideLayer->addChild(tip);
-    eng::Label* words =
-        eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", VisibleRect::getSinglePointByDesign(36));
+    eng::Label* words = eng::Label::createWithTTF(text, kFont, VisibleRect::getSinglePointByDesign(36));
     if (!words) return;
     words->setTextColor(eng::Color4B(120, 77, 54, 255));
     words->setAnchorPoint(eng::Vec2(0, 0.5f));

@@ -13,6 +13,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* kHallMusic = "res/Audio/mp3/hall_bg.mp3";
 const char* const kLobbySheets[] = {
     "res/Images/Lobby/Lobby1.plist",    "res/Images/Lobby/Lobby2.plist",   "res/Images/Animation/fish.plist",
@@ -56,9 +56,6 @@ const char* const kLobbySheets[] = {
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 int ownUserId() { return UserData::getInstance()->getUserID(); }
 
 // Nodes the receive step and the connection notices hold and remove themselves: the back key
@@ -369,8 +366,8 @@ void LobbyScene::onRecvBroadInvitedMsg() {
     if (password.size() <= 5) return;
     removeChildByTag(LobbyTag::PrivateInvite);
     CommDialog* dialog = CommDialog::creatTwoBtnOneMessage(
-        text("g_Game_Invite_Reject_Invite", "GameScene"), text("g_Game_Invite_Accept_Invite", "GameScene"), "", this,
-        zq_press_selector(LobbyScene::onRejectInvite), zq_press_selector(LobbyScene::onJoinInviteFight));
+        zqText("g_Game_Invite_Reject_Invite", "GameScene"), zqText("g_Game_Invite_Accept_Invite", "GameScene"), "",
+        this, zq_press_selector(LobbyScene::onRejectInvite), zq_press_selector(LobbyScene::onJoinInviteFight));
     if (!dialog) return;
     eng::Size visible = visibleSize();
     eng::Size size = dialog->getContentSize();
@@ -411,8 +408,9 @@ void LobbyScene::onRejectInvite(eng::Ref*) {
 }
 
 void LobbyScene::showVipTipView(int kind, std::string title, std::string body) {
-    CommDialog* dialog = CommDialog::createOneBtn(text(kind == 1 ? "vip_txt_contiune" : "vip_txt_restore", "VipLayer"),
-                                                  this, zq_press_selector(LobbyScene::openCharge), false);
+    CommDialog* dialog =
+        CommDialog::createOneBtn(zqText(kind == 1 ? "vip_txt_contiune" : "vip_txt_restore", "VipLayer"), this,
+                                 zq_press_selector(LobbyScene::openCharge), false);
     if (!dialog) return;
     if (m_tipDialog) m_tipDialog->removeFromParent();
     m_tipDialog = dialog;

@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -34,9 +35,6 @@
 namespace {
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 
 // Reactions to root results.
 struct RootResult {
@@ -75,7 +73,7 @@ void rootGeneric(LobbyScene*, const RootResult& r) {
                 defaults()->setBoolForKey("show_fbBtn_key", false);
                 ZQToast::makeText(r.reason, 4);
             } else if (r.result == 1) {
-                if (CommDialog* d = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), r.reason))
+                if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), r.reason))
                     addToRunning(d, 13345);
             }
             break;
@@ -166,7 +164,8 @@ void rootMatchQuit(LobbyScene* lobby, const RootResult& r) {
     if (!parts.empty() && lobby->getpMainView())
         lobby->getpMainView()->onMatchCancellCallBack(StringTool::stringToint(parts[0]));
     std::string message = parts.size() >= 2 ? parts[1] : r.reason;
-    if (CommDialog* d = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), message)) lobby->addChild(d, 1000);
+    if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message))
+        lobby->addChild(d, 1000);
 }
 
 void rootUseProp(LobbyScene*, const RootResult& r) {

@@ -1,7 +1,6 @@
 // The lobby's readers: each takes one reply from the hub and hands it to the window that reads
 // it, creating the window where the reply opens it.
 #include "2d/Label.h"
-#include "BaseCore/ZQBTools/StringTool.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/FactoryTools.h"
@@ -9,7 +8,9 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
@@ -322,8 +323,7 @@ void LobbyScene::parsePackInfoMsg() {
     eng::Sprite* bg = dialog->getpBg();
     eng::Size bs = bg ? bg->getContentSize() : eng::Size(0, 0);
     if (bg) {
-        if (eng::Label* title = eng::Label::createWithTTF("礼包详情", "res/Fonts/FounderSemiBold.ttf",
-                                                          VisibleRect::getSinglePointByDesign(72))) {
+        if (eng::Label* title = eng::Label::createWithTTF("礼包详情", kFont, VisibleRect::getSinglePointByDesign(72))) {
             title->setTextColor(eng::Color4B(92, 48, 0, 255));
             title->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.93f));
             bg->addChild(title, 100);

@@ -15,6 +15,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
@@ -45,9 +46,6 @@ const char* kClickSound = "res/Audio/mp3/Audio_Button_Click.mp3";
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 bool isOpen(const char* key) { return defaults()->getStringForKey(key, "0") != "0"; }
 bool millionLord() { return defaults()->getIntegerForKey("MillionLord", 0) != 0; }
 
@@ -492,14 +490,14 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             else if (isOpen("MLord"))
                 MsgWanRenRequest::enterWanRen(UserData::getInstance()->getUserID(), 1, 1, "", "");
             else
-                ZQToast::makeText(text("room_levelwanrenHight", "RoomListLayer"), 5);
+                ZQToast::makeText(zqText("room_levelwanrenHight", "RoomListLayer"), 5);
             break;
         case 3:
             if (isOpen("MatchLimit")) {
                 openMatchRoomList(true, 0);
                 UmengUtils::event("lobby_match");
             } else {
-                ZQToast::makeText(text("room_levelbisaiHight", "RoomListLayer"), 5);
+                ZQToast::makeText(zqText("room_levelbisaiHight", "RoomListLayer"), 5);
             }
             break;
         case 5:
@@ -513,7 +511,7 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             break;
         case 8:
             if (!isOpen("Union"))
-                ZQToast::makeText(text("room_levelgonghuiHight", "RoomListLayer"), 5);
+                ZQToast::makeText(zqText("room_levelgonghuiHight", "RoomListLayer"), 5);
             else
                 sendGuildEntry();
             break;
@@ -565,7 +563,7 @@ void MainViewLayer::openMatchRoomList(bool request, int haveMatches) {
             list->startTimeMatchCountDown();
         }
     } else {
-        ZQToast::makeText(text("room_nomatch", "RoomListLayer"), 5);
+        ZQToast::makeText(zqText("room_nomatch", "RoomListLayer"), 5);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -38,16 +39,12 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* kGlow = "res/Images/Common/guang_bg.png";
 const eng::Color4B kBeige(192, 182, 149, 255);
 const eng::Color4B kRed(255, 0, 0, 255);
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 // A position with a design x and a y proportional to the visible height.
 eng::Vec2 topPos(float x, float y1080) {
     return eng::Vec2(VisibleRect::getSinglePointByDesign(x), y1080 / 1080.f * visibleSize().height);
@@ -138,7 +135,7 @@ bool TopBarLayer::init() {
             eng::Vec2 head = m_pHeadFrame->getPosition();
             m_BindTip->setPosition(eng::Vec2(head.x + 0.6f * m_BindTip->getContentSize().width,
                                              head.y - 0.3f * m_pHeadFrame->getContentSize().height));
-            if (eng::Label* l = eng::Label::createWithTTF(text("user_txt_bind_fb", "UserInfoLayer"), kFont,
+            if (eng::Label* l = eng::Label::createWithTTF(zqText("user_txt_bind_fb", "UserInfoLayer"), kFont,
                                                           VisibleRect::getSinglePointByDesign(32))) {
                 l->setHorizontalAlignment(eng::TextHAlignment::CENTER);
                 l->setVerticalAlignment(eng::TextVAlignment::CENTER);
@@ -508,7 +505,7 @@ void TopBarLayer::showAwardTip() {
     eng::Vec2 head = m_pHeadFrame->getPosition();
     m_AchievementTip->setPosition(eng::Vec2(head.x + 0.6f * m_AchievementTip->getContentSize().width,
                                             head.y - 0.3f * m_pHeadFrame->getContentSize().height));
-    if (eng::Label* l = eng::Label::createWithTTF(text("user_award_tip", "UserInfoLayer"), kFont,
+    if (eng::Label* l = eng::Label::createWithTTF(zqText("user_award_tip", "UserInfoLayer"), kFont,
                                                   VisibleRect::getSinglePointByDesign(36))) {
         l->setHorizontalAlignment(eng::TextHAlignment::CENTER);
         l->setVerticalAlignment(eng::TextVAlignment::CENTER);
@@ -527,8 +524,8 @@ void TopBarLayer::showTip(int kind) {
     eng::Scale9Sprite* tip = eng::Scale9Sprite::create("res/Images/Common/CommonTipTop.png");
     if (!tip) return;
     std::string key = "rank_icon_tip" + std::to_string(kind);
-    if (eng::Label* l =
-            eng::Label::createWithTTF(text(key.c_str(), "RankLayer"), kFont, VisibleRect::getSinglePointByDesign(30))) {
+    if (eng::Label* l = eng::Label::createWithTTF(zqText(key.c_str(), "RankLayer"), kFont,
+                                                  VisibleRect::getSinglePointByDesign(30))) {
         eng::Size s = tip->getContentSize();
         l->setPosition(eng::Vec2(s.width / 2, s.height / 2));
         tip->addChild(l);

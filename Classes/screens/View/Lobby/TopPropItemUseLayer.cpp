@@ -1,5 +1,4 @@
 #include "View/Lobby/TopPropItemUseLayer.h"
-#include "BaseCore/ZQBTools/StringTool.h"
 #include <cstdio>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -7,8 +6,10 @@
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Console.h"
@@ -17,7 +18,6 @@
 #include "renderer/TextureCache.h"
 
 namespace {
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 // Every entry costs at least its four fields' smallest widths.
 constexpr long kMinEntryBytes = 4 + 4 + 2 + 4;
 }  // namespace

@@ -3,6 +3,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Lobby/LobbyScene.h"
@@ -13,8 +14,6 @@
 #include "ui/Slider.h"
 
 namespace {
-
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 // Sheets by step; steps without one only advance the bar.
 const char* const kToLobbySheets[LoadingScene::kSteps] = {

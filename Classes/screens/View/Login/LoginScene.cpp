@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/AccountUtils.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -35,11 +36,6 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
-
-std::string text(const char* key, const char* section) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 eng::Configuration* config() { return eng::Configuration::getInstance(); }
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
@@ -226,7 +222,7 @@ void LoginScene::onTouchSpriteDepress(eng::Ref* sender) {
 void LoginScene::startAction() {
     eng::Size visible = visibleSize();
     eng::Label* label =
-        eng::Label::createWithTTF(text("logining", "LoginScene"), kFont, VisibleRect::getSinglePointByDesign(30));
+        eng::Label::createWithTTF(zqText("logining", "LoginScene"), kFont, VisibleRect::getSinglePointByDesign(30));
     float labelY = 0;
     if (label) {
         label->setTextColor(eng::Color4B(255, 255, 255, 255));
@@ -309,7 +305,7 @@ void LoginScene::showPrivacyDialog() {
     // One dialog at a time: a reconnection while it is open keeps the one shown.
     if (m_PrivacyDialog && m_PrivacyDialog->getParent()) return;
     CommDialog* dialog =
-        CommDialog::createTwoBtn(text("unagree", "ButtonTxt"), text("agree", "ButtonTxt"), this,
+        CommDialog::createTwoBtn(zqText("unagree", "ButtonTxt"), zqText("agree", "ButtonTxt"), this,
                                  zq_press_selector(LoginScene::onUnAgree), zq_press_selector(LoginScene::onAgree));
     if (!dialog) return;
     m_PrivacyDialog = dialog;
@@ -323,7 +319,7 @@ void LoginScene::showPrivacyDialog() {
     if (!bg) return;
     eng::Size bgSize = bg->getContentSize();
     if (eng::Label* title =
-            eng::Label::createWithTTF(text("set_yins", "SetLayer"), kFont, VisibleRect::getSinglePointByDesign(72))) {
+            eng::Label::createWithTTF(zqText("set_yins", "SetLayer"), kFont, VisibleRect::getSinglePointByDesign(72))) {
         title->setTextColor(eng::Color4B(92, 48, 0, 255));
         title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         title->setPosition(eng::Vec2(bgSize.width / 2, bgSize.height - 0.85f * title->getContentSize().height));
@@ -345,7 +341,7 @@ void LoginScene::showPrivacyDialog() {
     rich->setPosition(eng::Vec2(0, 0));
     rich->setContentSize(viewSize);
     view->setInnerContainerSize(viewSize);
-    std::string markup = text("set_yinsi_txt", "RichText");
+    std::string markup = zqText("set_yinsi_txt", "RichText");
     rich->renderHtml(markup.c_str());
     eng::Size full(viewSize.width, std::max(viewSize.height, rich->GetMaxHeight()));
     rich->setContentSize(full);
@@ -396,7 +392,7 @@ void LoginScene::onRootMsgRecv(int type, int, int result, std::string reason, in
     if (type != Msg::Logon) return;
     // A successful log-on is answered by the profile; every root result of the log-on refuses it.
     m_LogonAwaitingReply = false;
-    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(text("sure", "ButtonTxt"), reason))
+    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason))
         addChild(dialog, kRefusalDialogZOrder);
     if (getChildByTag(kLogonAnimationTag)) {
         removeChildByTag(kLogonAnimationTag);

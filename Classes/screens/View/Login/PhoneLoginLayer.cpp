@@ -9,6 +9,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const eng::Color3B kLabelColour(88, 17, 1);
-
-std::string text(const char* key, const char* section = "UserInfoLayer") {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 
 eng::Label* label(const std::string& s, float size, const eng::Color3B& colour) {
     eng::Label* l = eng::Label::createWithTTF(s, kFont, VisibleRect::getSinglePointByDesign(size));
@@ -80,7 +76,7 @@ bool PhoneLoginLayer::init() {
 }
 
 void PhoneLoginLayer::createView() {
-    CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), this,
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this,
                                                   zq_press_selector(PhoneLoginLayer::loginByTelCallBack), false);
     if (!dialog) return;
     m_mainDialog = dialog;
@@ -93,7 +89,8 @@ void PhoneLoginLayer::createView() {
             close->setPosition(VisibleRect::getVec2ByDesign(1245, 703));
             bg->addChild(close, 103);
         }
-        if (eng::Label* title = label(text(m_bindingForm ? "u_bing_list" : "u_login_list"), 48, {92, 48, 0})) {
+        if (eng::Label* title =
+                label(zqText(m_bindingForm ? "u_bing_list" : "u_login_list", "UserInfoLayer"), 48, {92, 48, 0})) {
             title->setPosition(VisibleRect::getVec2ByDesign(637, 656));
             bg->addChild(title, 100);
         }
@@ -106,14 +103,14 @@ void PhoneLoginLayer::createView() {
         if (m_CountryCode) {
             m_CountryCode->setPosition(VisibleRect::getVec2ByDesign(141, 492));
             bg->addChild(m_CountryCode, 101);
-            m_countryLabel = label(text("country_select", "LoginScene"), 30, {88, 17, 32});
+            m_countryLabel = label(zqText("country_select", "LoginScene"), 30, {88, 17, 32});
             if (m_countryLabel) {
                 eng::Size s = m_CountryCode->getContentSize();
                 m_countryLabel->setPosition(eng::Vec2(s.width / 2, s.height / 2));
                 m_CountryCode->addChild(m_countryLabel);
             }
         }
-        if (eng::Label* l = label(text("u_phone_num"), 42, {76, 38, 18})) {
+        if (eng::Label* l = label(zqText("u_phone_num", "UserInfoLayer"), 42, {76, 38, 18})) {
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
             l->setPosition(VisibleRect::getVec2ByDesign(270, 490));
             bg->addChild(l, 101);
@@ -123,7 +120,7 @@ void PhoneLoginLayer::createView() {
             m_numberBox->setPosition(VisibleRect::getVec2ByDesign(819, 490));
             m_numberBox->setFontSize(int(VisibleRect::getSinglePointByDesign(60)));
             m_numberBox->setFontColor(eng::Color3B(255, 255, 255));
-            m_numberBox->setPlaceHolder(text("u_pls_phone_tip").c_str());
+            m_numberBox->setPlaceHolder(zqText("u_pls_phone_tip", "UserInfoLayer").c_str());
             m_numberBox->setPlaceholderFontColor(eng::Color3B(233, 208, 179));
             m_numberBox->setPlaceholderFontSize(int(VisibleRect::getSinglePointByDesign(30)));
             m_numberBox->setMaxLength(12);
@@ -136,7 +133,7 @@ void PhoneLoginLayer::createView() {
             row->setPosition(VisibleRect::getVec2ByDesign(637, 340));
             bg->addChild(row, 100);
         }
-        if (eng::Label* l = label(text("u_yanzma"), 42, {76, 38, 18})) {
+        if (eng::Label* l = label(zqText("u_yanzma", "UserInfoLayer"), 42, {76, 38, 18})) {
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
             l->setPosition(VisibleRect::getVec2ByDesign(270, 340));
             bg->addChild(l, 101);
@@ -157,7 +154,7 @@ void PhoneLoginLayer::createView() {
         if (m_codeButton) {
             m_codeButton->setScale(0.89f);
             m_codeButton->setPosition(VisibleRect::getVec2ByDesign(900, 338));
-            m_codeButtonLabel = label(text("u_get_yanzma"), 30, kLabelColour);
+            m_codeButtonLabel = label(zqText("u_get_yanzma", "UserInfoLayer"), 30, kLabelColour);
             if (m_codeButtonLabel) {
                 eng::Size s = m_codeButton->getContentSize();
                 m_codeButtonLabel->setPosition(eng::Vec2(s.width / 2, s.height / 2));
@@ -166,7 +163,7 @@ void PhoneLoginLayer::createView() {
             m_codeButton->setEnabled(false);
             bg->addChild(m_codeButton, 102);
         }
-        if (eng::Label* tip = eng::Label::createWithTTF(text("text_tip1", "LoginScene"), kFont,
+        if (eng::Label* tip = eng::Label::createWithTTF(zqText("text_tip1", "LoginScene"), kFont,
                                                         VisibleRect::getSinglePointByDesign(35),
                                                         VisibleRect::getSizeByDesign(850, 300))) {
             tip->setTextColor(eng::Color4B(255, 225, 84, 255));
@@ -180,7 +177,7 @@ void PhoneLoginLayer::createView() {
 }
 
 void PhoneLoginLayer::showToast(const char* key) {
-    ZQToast::makeTextWithSpriteFrameName(text(key), "CommonToastBg.png", 0, 4.8f);
+    ZQToast::makeTextWithSpriteFrameName(zqText(key, "UserInfoLayer"), "CommonToastBg.png", 0, 4.8f);
 }
 
 void PhoneLoginLayer::setCodeButtonLook(bool enabled) {
@@ -192,14 +189,14 @@ void PhoneLoginLayer::setCodeButtonLook(bool enabled) {
 }
 
 void PhoneLoginLayer::getCountryListCallBack(eng::Ref*) {
-    CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), nullptr, nullptr, false);
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), nullptr, nullptr, false);
     if (!dialog) return;
     if (m_countryDialog) m_countryDialog->removeFromParent();
     m_countryDialog = dialog;
     dialog->setPosition(VisibleRect::anchCenter());
     if (dialog->getmMidBtn()) dialog->getmMidBtn()->setVisible(false);
     eng::Size size = dialog->getContentSize();
-    if (eng::Label* title = label(text("country_select", "LoginScene"), 60, {92, 48, 0})) {
+    if (eng::Label* title = label(zqText("country_select", "LoginScene"), 60, {92, 48, 0})) {
         title->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         title->setPosition(eng::Vec2(size.width / 2, size.height * 0.78f));
         dialog->addChild(title, 1);
@@ -207,7 +204,7 @@ void PhoneLoginLayer::getCountryListCallBack(eng::Ref*) {
     m_countryNames.clear();
     m_countryCodes.clear();
     m_nextCountry = 0;
-    for (const std::string& piece : StringTool::split(text("country_code_data", "LoginScene"), "|")) {
+    for (const std::string& piece : StringTool::split(zqText("country_code_data", "LoginScene"), "|")) {
         std::vector<std::string> parts = StringTool::splitByArr(piece, ":");
         if (parts.size() < 2) continue;
         m_countryNames.push_back(parts[0]);
@@ -299,7 +296,7 @@ void PhoneLoginLayer::getLoginCodeCallBack(eng::Ref*) {
 void PhoneLoginLayer::onSocketConnectEndCallBack(bool connected) {
     if (!connected) return;
     MsgCommonRequest::sendRequestInfo(m_codeRequestNumber, 1, 0, 0, "");
-    ZQToast::makeText(text("u_send_msg_tip"), 0.8f);
+    ZQToast::makeText(zqText("u_send_msg_tip", "UserInfoLayer"), 0.8f);
 }
 
 void PhoneLoginLayer::updateBtn(float) {
@@ -312,7 +309,7 @@ void PhoneLoginLayer::updateBtn(float) {
         return;
     }
     setCodeButtonLook(true);
-    if (m_codeButtonLabel) m_codeButtonLabel->setString(text("u_get_yanzma"));
+    if (m_codeButtonLabel) m_codeButtonLabel->setString(zqText("u_get_yanzma", "UserInfoLayer"));
     m_countdown = kCountdownSeconds;
     unschedule(&PhoneLoginLayer::updateBtn);
     if (m_numberBox && m_numberBox->getString().empty()) setCodeButtonLook(false);
@@ -334,7 +331,7 @@ void PhoneLoginLayer::setBtnEnable(bool enable) {
     if (enable) return;
     setCodeButtonLook(false);
     m_countdown = kCountdownSeconds;
-    if (m_codeButtonLabel) m_codeButtonLabel->setString(text("u_get_yanzma"));
+    if (m_codeButtonLabel) m_codeButtonLabel->setString(zqText("u_get_yanzma", "UserInfoLayer"));
 }
 
 void PhoneLoginLayer::loginByTelCallBack(eng::Ref*) {

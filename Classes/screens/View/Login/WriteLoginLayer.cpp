@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/AccountUtils.h"
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -15,12 +16,6 @@
 #include "ui/EditBox.h"
 
 namespace {
-
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
-
-std::string text(const char* key, const char* section = "UserInfoLayer") {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 
 eng::Label* label(const std::string& s, float size, const eng::Color3B& colour) {
     eng::Label* l = eng::Label::createWithTTF(s, kFont, VisibleRect::getSinglePointByDesign(size));
@@ -64,7 +59,7 @@ bool WriteLoginLayer::init() {
 }
 
 void WriteLoginLayer::createView() {
-    CommDialog* dialog = CommDialog::createOneBtn(text("sure", "ButtonTxt"), this,
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this,
                                                   zq_press_selector(WriteLoginLayer::loginCallBack), false);
     if (!dialog) return;
     m_mainDialog = dialog;
@@ -113,7 +108,7 @@ void WriteLoginLayer::loginCallBack(eng::Ref*) {
     if (password.empty()) return toast("请输入密码");
     if (account.size() < size_t(kMinAccountLength)) {
         if (m_accountBox) m_accountBox->setText("");
-        return toast(text("u_info_number_error"));
+        return toast(zqText("u_info_number_error", "UserInfoLayer"));
     }
     MsgLogonRequest::sendLogon(account.c_str(), password.c_str(), kLogonKindAccount);
     AccountUtils::getInstance()->saveAccount(account, password);

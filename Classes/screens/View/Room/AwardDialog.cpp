@@ -50,7 +50,7 @@ void AwardDialog::createView() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
     repicture(bg, "res/Images/Common/CommonDialogBg.png");
-    bg->setContentSize(sz(1258, 715));
+    bg->setContentSize(DS(1258, 715));
     eng::Size vs = eng::Director::getInstance()->getVisibleSize();
     bg->setPosition(vs.width / 2, vs.height / 2);
     eng::Size bs = bg->getContentSize();
@@ -63,22 +63,22 @@ void AwardDialog::createView() {
         list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
         list->setTouchEnabled(true);
         list->setBounceEnabled(true);
-        list->setContentSize(sz(1221, 427));
+        list->setContentSize(DS(1221, 427));
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        list->setPosition(eng::Vec2(bs.width / 2, s1(365)));
-        list->setItemsMargin(s1(10));
+        list->setPosition(eng::Vec2(bs.width / 2, D(365)));
+        list->setItemsMargin(D(10));
         bg->addChild(list, 1000);
         setpListView(list);
     }
-    m_title = label(text("roomlist_chest_titlelabel"), 56, eng::Color3B(92, 48, 0));
+    m_title = label(zqText("roomlist_chest_titlelabel", RoomUi::kSection), 56, eng::Color3B(92, 48, 0));
     m_title->setPosition(bs.width / 2, bs.height * 0.93f);
     bg->addChild(m_title, 1001);
     ZQTouchSprite* ok = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                                  zq_press_selector(AwardDialog::TouchSpriteBtnEvent));
     if (ok) {
-        ok->setPosition(eng::Vec2(bs.width / 2, s1(105)));
+        ok->setPosition(eng::Vec2(bs.width / 2, D(105)));
         bg->addChild(ok, 1);
-        eng::ui::Text* t = eng::ui::Text::create(text("sure", "ButtonTxt"), kFont, s1(52));
+        eng::ui::Text* t = eng::ui::Text::create(zqText("sure", "ButtonTxt"), kFont, D(52));
         t->setTextColor(eng::Color4B(88, 17, 1, 255));
         putOnButton(ok, t);
     }
@@ -109,14 +109,14 @@ void AwardDialog::countBox(int count, float& width, float& x) {
 
 eng::ui::Widget* AwardDialog::createCell() {
     eng::ui::Layout* row = eng::ui::Layout::create();
-    row->setContentSize(sz(1201, 210));
+    row->setContentSize(DS(1201, 210));
     row->setTouchEnabled(true);
     const float rw = row->getContentSize().width, rh = row->getContentSize().height;
     for (int i = 0; i < 5 && m_next < m_items.size(); ++i, ++m_next) {
         const PropCanSaleListStruct& item = m_items[m_next];
         eng::Sprite* tile = frame("chest_item_bg.png");
         float tw = tile->getContentSize().width;
-        float x = (rw - (5 * tw + 4 * s1(30))) / 2 + tw / 2 + i * (tw + s1(30));
+        float x = (rw - (5 * tw + 4 * D(30))) / 2 + tw / 2 + i * (tw + D(30));
         tile->setPosition(x, rh / 2);
         row->addChild(tile, 100, int(m_next));
         if (eng::ui::ImageView* pic = FactoryTools::getItemImageView(item.pictureId, item.itemId)) {
@@ -127,8 +127,8 @@ eng::ui::Widget* AwardDialog::createCell() {
         float bw = 0, bx = 0;
         countBox(item.count, bw, bx);
         eng::Scale9Sprite* box = eng::Scale9Sprite::create();
-        box->setContentSize(sz(bw, 73));
-        box->setPosition(p(bx, 37));
+        box->setContentSize(DS(bw, 73));
+        box->setPosition(DP(bx, 37));
         box->setName("countBox");
         tile->addChild(box);
         eng::Label* n = label(std::to_string(item.count), 36, eng::Color3B(255, 255, 225));

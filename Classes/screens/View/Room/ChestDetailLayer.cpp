@@ -42,7 +42,7 @@ bool ChestDetailLayer::init() {
     eng::Sprite* bg = getpBg();
     if (!bg) return true;
     bg->setTexture(nullptr);
-    bg->setContentSize(sz(1255, 715));
+    bg->setContentSize(DS(1255, 715));
     eng::Size bs = bg->getContentSize();
     if (getpClose()) getpClose()->setPosition(eng::Vec2(bs.width, bs.height));
     eng::Scale9Sprite* back = eng::Scale9Sprite::createWithSpriteFrameName("chestDetalBg.png");
@@ -54,7 +54,7 @@ bool ChestDetailLayer::init() {
     const float heights[] = {580, 362, 145};
     for (int kind = 1; kind <= 3; ++kind) {
         eng::ui::Widget* panel = onCreateItemView(kind);
-        panel->setPosition(eng::Vec2(bs.width / 2, s1(heights[kind - 1])));
+        panel->setPosition(eng::Vec2(bs.width / 2, D(heights[kind - 1])));
         bg->addChild(panel, 3, kind);
     }
     return true;
@@ -63,7 +63,7 @@ bool ChestDetailLayer::init() {
 eng::ui::Widget* ChestDetailLayer::onCreateItemView(int kind) {
     eng::ui::ImageView* panel =
         eng::ui::ImageView::create("roomlistchestlabel.png", eng::ui::Widget::TextureResType::PLIST);
-    panel->setContentSize(sz(1160, 205));
+    panel->setContentSize(DS(1160, 205));
     eng::Size ps = panel->getContentSize();
     const char* openFrames[] = {"chest_gold2.png", "chest_slive2.png", "chest_copper2.png"};
     const char* names[] = {"roomlist_chest_goldName", "roomlist_chest_silverName", "roomlist_chest_copperName"};
@@ -71,16 +71,17 @@ eng::ui::Widget* ChestDetailLayer::onCreateItemView(int kind) {
     bool known = kind >= 1 && kind <= 3;
     if (known) {
         eng::Sprite* chest = frame(openFrames[kind - 1]);
-        chest->setPosition(s1(216) * 0.8f, ps.height / 2);
+        chest->setPosition(D(216) * 0.8f, ps.height / 2);
         panel->addChild(chest, 1);
     }
-    eng::Label* name = label(text(known ? names[kind - 1] : "roomlist_chest_btn"), 48, eng::Color3B(254, 225, 85));
+    eng::Label* name =
+        label(zqText(known ? names[kind - 1] : "roomlist_chest_btn", RoomUi::kSection), 48, eng::Color3B(254, 225, 85));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(ps.width * 0.3f, ps.height * 0.76f);
     name->setName("name");
     panel->addChild(name);
-    eng::Label* detail = label(text(known ? details[kind - 1] : "roomlist_chest_btn"), 30, eng::Color3B(255, 225, 83),
-                               eng::Size(ps.width * 0.6f, s1(100)));
+    eng::Label* detail = label(zqText(known ? details[kind - 1] : "roomlist_chest_btn", RoomUi::kSection), 30,
+                               eng::Color3B(255, 225, 83), eng::Size(ps.width * 0.6f, D(100)));
     detail->setAnchorPoint(eng::Vec2(0, 0.5f));
     detail->setPosition(ps.width * 0.3f, ps.height * 0.4f);
     panel->addChild(detail);

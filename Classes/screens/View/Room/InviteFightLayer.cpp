@@ -55,8 +55,8 @@ void buildMiddleFrame(ZQFrameBase* form, const char* titleKey, const char* name)
     eng::Sprite* bg = form->getpBg();
     if (!bg) return;
     bg->setTexture("res/Images/Common/CommonDialogBg.png");
-    if (form->getpClose()) form->getpClose()->setPosition(p(1243, 705));
-    eng::Label* title = label(text(titleKey, "Other"), 68, eng::Color3B(92, 48, 0));
+    if (form->getpClose()) form->getpClose()->setPosition(DP(1243, 705));
+    eng::Label* title = label(zqText(titleKey, "Other"), 68, eng::Color3B(92, 48, 0));
     title->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height * 0.93f);
     bg->addChild(title, 1);
 }
@@ -91,9 +91,9 @@ void InviteFightLayer::createView() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
     repicture(bg, "res/Images/Common/CommonNeBg.png");
-    if (getpClose()) getpClose()->setPosition(p(1815, 808));
+    if (getpClose()) getpClose()->setPosition(DP(1815, 808));
     eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
-    plate->setPosition(bg->getContentSize().width / 2, s1(838));
+    plate->setPosition(bg->getContentSize().width / 2, D(838));
     bg->addChild(plate, 2);
     eng::Sprite* title = frame("invite_title.png");
     title->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height * 0.45f);
@@ -114,9 +114,9 @@ void InviteFightLayer::createView() {
             b.frameName, this, zq_press_selector(InviteFightLayer::TouchSpriteBtnEvent));
         if (!button) continue;
         button->setTag(b.tag);
-        button->setPosition(p(b.at.x, b.at.y));
+        button->setPosition(DP(b.at.x, b.at.y));
         bg->addChild(button, 2, b.tag);
-        if (b.tag == kRecord) putOnButton(button, label(text("btn_in_jilu", "Other"), 48, eng::Color3B(88, 17, 1)));
+        if (b.tag == kRecord) putOnButton(button, label(zqText("btn_in_jilu", "Other"), 48, eng::Color3B(88, 17, 1)));
         if (b.tag == kCreate || b.tag == kJoin) {
             const char* key = b.tag == kCreate ? "InviteLimit1" : "InviteLimit2";
             if (defaults->getStringForKey(key, "0") == "0") {
@@ -167,27 +167,27 @@ void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
 
 void InviteFightLayer::showCreateJoinGame() {
     removeChildByTag(kJoinFormTag);
-    CommDialog* form =
-        CommDialog::createOneBtn(text("invite_sure"), this, zq_press_selector(InviteFightLayer::onJoinGameSure), false);
+    CommDialog* form = CommDialog::createOneBtn(zqText("invite_sure", RoomUi::kSection), this,
+                                                zq_press_selector(InviteFightLayer::onJoinGameSure), false);
     if (!form || !form->getpBg()) return;
     eng::Sprite* bg = form->getpBg();
-    eng::Label* title = label(text("title_join_inroom", "Other"), 68, eng::Color3B(92, 48, 0));
+    eng::Label* title = label(zqText("title_join_inroom", "Other"), 68, eng::Color3B(92, 48, 0));
     title->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height * 0.93f);
     bg->addChild(title, 1);
     eng::Sprite* field = picture("res/Images/Common/CommonEditBg.png");
-    field->setPosition(p(637, 459));
+    field->setPosition(DP(637, 459));
     bg->addChild(field, 100);
-    eng::Label* caption = label(text("invite_join_psw"), 48, eng::Color3B(76, 38, 18));
+    eng::Label* caption = label(zqText("invite_join_psw", RoomUi::kSection), 48, eng::Color3B(76, 38, 18));
     caption->setAnchorPoint(eng::Vec2(0, 0.5f));
-    caption->setPosition(p(36, 47));
+    caption->setPosition(DP(36, 47));
     field->addChild(caption, 101);
-    eng::ui::EditBox* box = eng::ui::EditBox::create(sz(790, 110), "");
+    eng::ui::EditBox* box = eng::ui::EditBox::create(DS(790, 110), "");
     if (box) {
-        box->setPosition(p(580, 47));
-        box->setFont(kFont, int(s1(36)));
+        box->setPosition(DP(580, 47));
+        box->setFont(kFont, int(D(36)));
         box->setFontColor(eng::Color3B::WHITE);
-        box->setPlaceHolder(text("invite_input_psw_holder").c_str());
-        box->setPlaceholderFont(kFont, int(s1(36)));
+        box->setPlaceHolder(zqText("invite_input_psw_holder", RoomUi::kSection).c_str());
+        box->setPlaceholderFont(kFont, int(D(36)));
         box->setPlaceholderFontColor(eng::Color3B(233, 208, 179));
         box->setMaxLength(6);
         box->setInputMode(eng::ui::EditBox::InputMode::ANY);
@@ -199,9 +199,9 @@ void InviteFightLayer::showCreateJoinGame() {
     const char* tips[] = {"invite_join_game_tips1", "invite_join_game_tips2"};
     const float heights[] = {335, 275};
     for (int i = 0; i < 2; ++i) {
-        eng::Label* tip = label(text(tips[i]), 36, eng::Color3B(214, 191, 135));
+        eng::Label* tip = label(zqText(tips[i], RoomUi::kSection), 36, eng::Color3B(214, 191, 135));
         tip->setAnchorPoint(eng::Vec2(0, 0.5f));
-        tip->setPosition(p(300, heights[i]));
+        tip->setPosition(DP(300, heights[i]));
         bg->addChild(tip, 100);
     }
     addChild(form, 1001, kJoinFormTag);
@@ -221,7 +221,7 @@ void InviteFightLayer::onJoinGameSure(eng::Ref*) {
             if (eng::Node* b = child->getChildByTag(kPasswordBoxTag)) box = dynamic_cast<eng::ui::EditBox*>(b);
     std::string password = box ? StringTool::replaceAll(box->getText(), " ", "") : "";
     if (password.empty()) {
-        ZQToast::makeText(text("invite_input_psw_holder"), 0.8f);
+        ZQToast::makeText(zqText("invite_input_psw_holder", RoomUi::kSection), 0.8f);
         return;
     }
     MsgInviteGameRequest::sendEnterInviteRoom(password);
@@ -242,17 +242,17 @@ void InviteFightLayer::showInviteDescriptionView() {
     eng::Sprite* bg = view->getpBg();
     eng::ui::ListView* list = eng::ui::ListView::create();
     list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    list->setContentSize(sz(1200, 555));
+    list->setContentSize(DS(1200, 555));
     list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setPosition(p(635, 312));
+    list->setPosition(DP(635, 312));
     list->setTouchEnabled(true);
     list->setBounceEnabled(true);
-    list->setItemsMargin(s1(10));
+    list->setItemsMargin(D(10));
     bg->addChild(list, 1000);
-    std::pair<std::string, std::string> parts = splitRules(text("invite_discription_label", "RichText"));
+    std::pair<std::string, std::string> parts = splitRules(zqText("invite_discription_label", "RichText"));
     auto make = [](const std::string& t) {
         eng::Label* l = label(t, 36, eng::Color3B(255, 225, 84));
-        l->setMaxLineWidth(s1(1210));
+        l->setMaxLineWidth(D(1210));
         l->setAlignment(eng::TextHAlignment::LEFT);
         return l;
     };
@@ -342,7 +342,7 @@ void InviteFightLayer::parseInviteRoomInfo() {
     if (typeCount >= 1 && levelCount >= 1)
         showCreateInviteRoom();
     else
-        ZQToast::makeText(text("request_return_bad_msg", "NetworkTip"), 3);
+        ZQToast::makeText(zqText("request_return_bad_msg", "NetworkTip"), 3);
 }
 
 void InviteFightLayer::parseEnterRoomNotify() {
@@ -435,48 +435,48 @@ void InviteFightLayer::showCreateInviteRoom() {
     eng::Sprite* bg = form->getpBg();
     eng::Size bs = bg->getContentSize();
     eng::Node* box = eng::Node::create();
-    box->setContentSize(sz(1216, 470));
+    box->setContentSize(DS(1216, 470));
     box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    box->setPosition(bs.width / 2, s1(380));
+    box->setPosition(bs.width / 2, D(380));
     bg->addChild(box);
-    eng::Label* typeCaption = label(text("invite_game_type"), 48, eng::Color3B(255, 225, 84));
-    typeCaption->setPosition(p(135, 342));
+    eng::Label* typeCaption = label(zqText("invite_game_type", RoomUi::kSection), 48, eng::Color3B(255, 225, 84));
+    typeCaption->setPosition(DP(135, 342));
     box->addChild(typeCaption);
     const char* typeFrames[3] = {"invite_huanle.png", "invite_laizi.png", "invite_huanle.png"};
     for (size_t i = 0; i < m_typeList.size() && i < 3; ++i) {
         eng::Sprite* s = frame(typeFrames[i]);
-        s->setPosition(p(kTypePlaces[i].x, kTypePlaces[i].y));
+        s->setPosition(DP(kTypePlaces[i].x, kTypePlaces[i].y));
         s->setVisible(i != 2);
         bg->addChild(s, 3, kType1 + int(i));
     }
     eng::Scale9Sprite* row = eng::Scale9Sprite::createWithSpriteFrameName("invite_comm_bg.png");
     if (!row) row = eng::Scale9Sprite::create();
-    row->setContentSize(sz(1130, 145));
-    row->setPosition(box->getContentSize().width / 2, s1(118));
+    row->setContentSize(DS(1130, 145));
+    row->setPosition(box->getContentSize().width / 2, D(118));
     box->addChild(row);
-    eng::Label* levelCaption = label(text("invite_level_type"), 48, eng::Color3B(255, 225, 84));
-    levelCaption->setPosition(p(98, 66));
+    eng::Label* levelCaption = label(zqText("invite_level_type", RoomUi::kSection), 48, eng::Color3B(255, 225, 84));
+    levelCaption->setPosition(DP(98, 66));
     row->addChild(levelCaption);
     m_selectFrame = frame("invite_seleced_tag.png");
-    m_selectFrame->setPosition(p(427, 500));
+    m_selectFrame->setPosition(DP(427, 500));
     bg->addChild(m_selectFrame, 2);
     m_levelMarker = frame("invite_jushu_ok.png");
-    m_levelMarker->setPosition(p(423, 260));
+    m_levelMarker->setPosition(DP(423, 260));
     bg->addChild(m_levelMarker, 4);
     for (size_t i = 0; i < m_levelList.size() && i < 3; ++i) {
         eng::Label* l =
             label(fmt("invite_level_select_fmt", kSection, m_levelList[i].handCount), 48, eng::Color3B(247, 254, 54));
-        l->setPosition(p(kLevelLabels[i].x, kLevelLabels[i].y));
+        l->setPosition(DP(kLevelLabels[i].x, kLevelLabels[i].y));
         row->addChild(l);
         eng::Sprite* s = frame("invite_jushu.png");
         s->setColor(eng::Color3B(255, 255, 225));
-        s->setPosition(p(kLevelSprites[i].x, kLevelSprites[i].y));
+        s->setPosition(DP(kLevelSprites[i].x, kLevelSprites[i].y));
         bg->addChild(s, 3, kLevel1 + int(i));
     }
     m_createButton = ZQTouchSprite::createWithSpriteFrameName("invite_creat_btn.png", this,
                                                               zq_press_selector(InviteFightLayer::onCresteBtnEvent));
     if (m_createButton) {
-        m_createButton->setPosition(eng::Vec2(bs.width / 2, s1(80)));
+        m_createButton->setPosition(eng::Vec2(bs.width / 2, D(80)));
         bg->addChild(m_createButton, 4);
         m_priceText = SuperRichText::create(m_createButton->getContentSize());
         if (m_priceText) {
@@ -528,17 +528,17 @@ void InviteFightLayer::updateTypeSelectStatus() {
     for (int tag : {kType1, kType2})
         if (eng::Node* s = bg->getChildByTag(tag)) s->removeAllChildren();
     eng::Node* chosen = bg->getChildByTag(m_selectedType == 1 ? kType1 : kType2);
-    if (m_selectFrame) m_selectFrame->setPosition(m_selectedType == 1 ? p(427, 500) : p(903, 500));
+    if (m_selectFrame) m_selectFrame->setPosition(m_selectedType == 1 ? DP(427, 500) : DP(903, 500));
     if (chosen) {
         eng::Sprite* tick = frame("invite_seleced_tag_icon.png");
-        tick->setPosition(p(345, 21));
+        tick->setPosition(DP(345, 21));
         chosen->addChild(tick, 1);
     }
 }
 
 void InviteFightLayer::updateLevelSelectStatus() {
     if (m_selectedLevel >= 1 && m_selectedLevel <= 3 && m_levelMarker)
-        m_levelMarker->setPosition(p(kLevelSprites[m_selectedLevel - 1].x, kLevelSprites[m_selectedLevel - 1].y));
+        m_levelMarker->setPosition(DP(kLevelSprites[m_selectedLevel - 1].x, kLevelSprites[m_selectedLevel - 1].y));
     if (!m_createButton) return;
     if (m_selectedLevel < 1 || size_t(m_selectedLevel) > m_levelList.size()) {
         m_createButton->setEnabled(false);
@@ -551,7 +551,7 @@ void InviteFightLayer::updateLevelSelectStatus() {
     std::string markup;
     switch (level.cashType) {
         case 0:
-            markup = text("invite_create_btnTx", "RichText");
+            markup = zqText("invite_create_btnTx", "RichText");
             break;
         case 1:
             markup = fmt("invite_create_btnTx_openRoom", "RichText", level.cashAmount);

@@ -85,9 +85,9 @@ void InviteFriendLayer::createView() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
     repicture(bg, "res/Images/Common/CommonNeBg.png");
-    if (getpClose()) getpClose()->setPosition(p(1820, 810));
+    if (getpClose()) getpClose()->setPosition(DP(1820, 810));
     eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
-    plate->setPosition(p(858, 848));
+    plate->setPosition(DP(858, 848));
     bg->addChild(plate, 2);
     eng::Sprite* title = frame("invite_first.png");
     title->setPosition(plate->getContentSize().width * 0.5f, plate->getContentSize().height * 0.45f);
@@ -98,27 +98,27 @@ void InviteFriendLayer::createView() {
         list->setTouchEnabled(true);
         list->setBounceEnabled(true);
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        list->setItemsMargin(s1(10));
-        list->setContentSize(sz(1633, 615));
-        list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, s1(325)));
+        list->setItemsMargin(D(10));
+        list->setContentSize(DS(1633, 615));
+        list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(325)));
         bg->addChild(list, 100);
         setpListView(list);
     }
     m_countLine =
         label(fmt("friend_invite_online_count_txt", "FriendLayer", m_friendCount), 34, eng::Color3B(204, 186, 133));
     m_countLine->setAnchorPoint(eng::Vec2(0, 0.5f));
-    m_countLine->setPosition(p(183, 695));
+    m_countLine->setPosition(DP(183, 695));
     bg->addChild(m_countLine, 3);
     m_pageCount = (m_friendCount + 9) / 10;
     m_previous = ZQTouchSprite::createWithSpriteFrameName("friend_jiantou_nor.png", this,
                                                           zq_press_selector(InviteFriendLayer::onTouchSpriteDepress));
     if (m_previous) {
         m_previous->setTag(kPreviousTag);
-        m_previous->setPosition(p(830, -70));
+        m_previous->setPosition(DP(830, -70));
         bg->addChild(m_previous, 2);
     }
     eng::Sprite* pagePlate = frame("friend_page_bg.png");
-    pagePlate->setPosition(p(969, -70));
+    pagePlate->setPosition(DP(969, -70));
     bg->addChild(pagePlate, 3);
     m_mPageNum = label("", 34, eng::Color3B(225, 219, 199));
     m_mPageNum->setPosition(pagePlate->getContentSize().width / 2, pagePlate->getContentSize().height / 2);
@@ -128,7 +128,7 @@ void InviteFriendLayer::createView() {
     if (m_next) {
         m_next->setTag(kNextTag);
         m_next->setScaleX(-1);
-        m_next->setPosition(p(1107, -70));
+        m_next->setPosition(DP(1107, -70));
         bg->addChild(m_next, 2);
     }
     updatePaging();
@@ -197,17 +197,17 @@ void InviteFriendLayer::reflashListView() {
 
 eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
     eng::ui::Layout* item = eng::ui::Layout::create();
-    item->setContentSize(sz(1601, 132));
+    item->setContentSize(DS(1601, 132));
     item->setTouchEnabled(true);
     eng::Scale9Sprite* bg = eng::Scale9Sprite::createWithSpriteFrameName("Common2Bg3.png");
     if (!bg) bg = eng::Scale9Sprite::create();
-    bg->setContentSize(sz(1601, 132));
+    bg->setContentSize(DS(1601, 132));
     bg->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
     item->addChild(bg);
     bool online = f->getmOnline() == 1;
     eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())));
     headFrame->setScale(0.6f);
-    headFrame->setPosition(p(72, 72));
+    headFrame->setPosition(DP(72, 72));
     bg->addChild(headFrame, 0);
     if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
         head->setPosition(
@@ -218,19 +218,19 @@ eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
     eng::Color3B colour = online ? kBrown : kGrey;
     for (int copy = 0; copy < 3; ++copy) {
         eng::Label* nick = systemLabel(f->getmUserNickName(), 36, colour);
-        nick->setDimensions(s1(260), s1(40));
+        nick->setDimensions(D(260), D(40));
         nick->setAnchorPoint(eng::Vec2(0, 0.5f));
-        nick->setPosition(p(191, 62));
+        nick->setPosition(DP(191, 62));
         bg->addChild(nick, 2);
     }
     eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);
     grade->setAnchorPoint(eng::Vec2(0, 0.5f));
-    grade->setPosition(p(530, 62));
+    grade->setPosition(DP(530, 62));
     bg->addChild(grade, 2);
     eng::Label* last = label(
         fmt("friend_last_logintime", "FriendLayer", online ? std::string("当前在线") : f->getmLastTime()), 36, colour);
     last->setAnchorPoint(eng::Vec2(0, 0.5f));
-    last->setPosition(p(672, 62));
+    last->setPosition(DP(672, 62));
     last->setName("lastLogin");
     bg->addChild(last, 2);
     if (f->getmInviteStatus() == 0) {
@@ -238,13 +238,13 @@ eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
             "Common2Button3.png", this, zq_press_selector(InviteFriendLayer::onTouchSpriteInvite));
         if (invite) {
             invite->setTag(kInviteButtonBase + row);
-            invite->setPosition(p(1460, 63));
+            invite->setPosition(DP(1460, 63));
             bg->addChild(invite, 1, kInviteButtonBase + row);
-            putOnButton(invite, label(text("friend_invite", "FriendLayer"), 46, eng::Color3B(88, 17, 1)), 2);
+            putOnButton(invite, label(zqText("friend_invite", "FriendLayer"), 46, eng::Color3B(88, 17, 1)), 2);
         }
     } else {
-        eng::Label* invited = label(text("friend_invited", "FriendLayer"), 36, eng::Color3B(189, 40, 0));
-        invited->setPosition(p(1460, 63));
+        eng::Label* invited = label(zqText("friend_invited", "FriendLayer"), 36, eng::Color3B(189, 40, 0));
+        invited->setPosition(DP(1460, 63));
         invited->setName("invited");
         bg->addChild(invited, 1);
     }
@@ -260,7 +260,7 @@ void InviteFriendLayer::onTouchSpriteInvite(eng::Ref* sender) {
 }
 
 void InviteFriendLayer::onSendInvitedSuccess() {
-    ZQToast::makeText(text("g_Game_Invite_Send_Success", "GameScene"), 3);
+    ZQToast::makeText(zqText("g_Game_Invite_Send_Success", "GameScene"), 3);
     requestPage();
 }
 

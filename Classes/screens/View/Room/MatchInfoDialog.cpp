@@ -133,8 +133,8 @@ MatchRoom* MatchInfoDialog::entry() const {
 }
 
 std::string MatchInfoDialog::getOfficeGradeName(int grade) {
-    if (grade == 0) return text("office_grade_txt0", "OfficeLayer");
-    if (grade >= 1 && grade <= 9) return text("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
+    if (grade == 0) return zqText("office_grade_txt0", "OfficeLayer");
+    if (grade >= 1 && grade <= 9) return zqText("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
     return "";
 }
 
@@ -146,10 +146,10 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     mBg = getpBg();
     if (!mBg) return;
     repicture(mBg, "res/Images/Common/CommonNeBg.png");
-    if (getpClose()) getpClose()->setPosition(p(1821, 808));
+    if (getpClose()) getpClose()->setPosition(DP(1821, 808));
 
     eng::Sprite* titleBg = frame("matchInfo_title_bg.png");
-    titleBg->setPosition(p(965, 762));
+    titleBg->setPosition(DP(965, 762));
     mBg->addChild(titleBg, 2);
     eng::Label* title = label(m ? m->getMatchName() : "", 60, kBrown);
     title->setPosition(titleBg->getContentSize().width / 2, titleBg->getContentSize().height / 2);
@@ -163,10 +163,10 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     mBg->addChild(content, 1);
 
     m_leftPanel = frame("matchInfo_leftBg.png");
-    m_leftPanel->setPosition(p(617, 322));
+    m_leftPanel->setPosition(DP(617, 322));
     m_leftPanel->setVisible(false);
     content->addChild(m_leftPanel, 100);
-    const eng::Vec2 podium[3] = {p(496, 266), p(258, 233), p(746, 228)};  // places 1, 2, 3
+    const eng::Vec2 podium[3] = {DP(496, 266), DP(258, 233), DP(746, 228)};  // places 1, 2, 3
     for (int i = 0; i < 3; ++i) {
         m_podium[i] = frame("matchInfo_diamGift.png");
         m_podium[i]->setScale(0.85f);
@@ -180,11 +180,11 @@ void MatchInfoDialog::createView(int kind, int matchId) {
         list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
         list->setTouchEnabled(true);
         list->setBounceEnabled(true);
-        list->setContentSize(sz(798, 120));
+        list->setContentSize(DS(798, 120));
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         eng::Size ds = getContentSize();
         list->setPosition(eng::Vec2(ds.width * 0.18f, ds.height * 0.06f));
-        list->setItemsMargin(s1(12));
+        list->setItemsMargin(D(12));
         addChild(list);
         setpListView(list);
     }
@@ -192,19 +192,19 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     auto page = [&](eng::Node*& frameOut, eng::ui::ScrollView*& scrollOut, SuperRichText2*& textOut, bool visible) {
         eng::Scale9Sprite* f = eng::Scale9Sprite::createWithSpriteFrameName("CommonListBg9.png");
         if (!f) f = eng::Scale9Sprite::create();
-        f->setContentSize(sz(960, 550));
-        f->setPosition(p(617, 322));
+        f->setContentSize(DS(960, 550));
+        f->setPosition(DP(617, 322));
         f->setVisible(visible);
         content->addChild(f, 100);
         eng::ui::ScrollView* scroll = eng::ui::ScrollView::create();
         scroll->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
         scroll->setTouchEnabled(true);
         scroll->setBounceEnabled(true);
-        scroll->setContentSize(sz(940, 530));
+        scroll->setContentSize(DS(940, 530));
         scroll->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        scroll->setPosition(eng::Vec2(f->getContentSize().width / 2, s1(550) / 2 + s1(5)));
+        scroll->setPosition(eng::Vec2(f->getContentSize().width / 2, D(550) / 2 + D(5)));
         f->addChild(scroll, 100);
-        SuperRichText2* rich = SuperRichText2::create(sz(840, 430));
+        SuperRichText2* rich = SuperRichText2::create(DS(840, 430));
         if (rich) {
             rich->setPosition(eng::Vec2::ZERO);
             scroll->addChild(rich, 1);
@@ -221,77 +221,78 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     m_rulesTab = button("Common2Button4.png", this, kRulesTab);
     if (m_awardTab) {
         m_awardTab->setScale(0.8f);
-        m_awardTab->setPosition(p(250, 651));
+        m_awardTab->setPosition(DP(250, 651));
         mBg->addChild(m_awardTab, 1);
-        putOnButton(m_awardTab, label(text("matchInfo_giftRule"), 34, eng::Color3B(80, 17, 1)));
+        putOnButton(m_awardTab, label(zqText("matchInfo_giftRule", RoomUi::kSection), 34, eng::Color3B(80, 17, 1)));
     }
     if (m_rulesTab) {
         m_rulesTab->setScale(0.8f);
-        m_rulesTab->setPosition(p(537, 651));
+        m_rulesTab->setPosition(DP(537, 651));
         mBg->addChild(m_rulesTab, 1);
-        putOnButton(m_rulesTab, label(text("matchInfo_matchRule"), 34, eng::Color3B(80, 17, 1)));
+        putOnButton(m_rulesTab, label(zqText("matchInfo_matchRule", RoomUi::kSection), 34, eng::Color3B(80, 17, 1)));
     }
 
     eng::Node* right = eng::Scale9Sprite::create();
-    right->setContentSize(sz(610, 552));
+    right->setContentSize(DS(610, 552));
     right->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    right->setPosition(p(1500, 322));
+    right->setPosition(DP(1500, 322));
     content->addChild(right, 100);
     const float rw = right->getContentSize().width;
     eng::Sprite* line1 = frame("matchInfo_line.png");
-    line1->setPosition(p(305, 554));
+    line1->setPosition(DP(305, 554));
     right->addChild(line1);
     eng::Sprite* upper = frame("matchInfo_tabBG.png");
-    upper->setPosition(p(305, 517));
+    upper->setPosition(DP(305, 517));
     right->addChild(upper);
     eng::Sprite* line2 = frame("matchInfo_line.png");
-    line2->setPosition(p(305, 348));
+    line2->setPosition(DP(305, 348));
     right->addChild(line2);
     eng::Sprite* lower = frame("matchInfo_tabBG.png");
-    lower->setPosition(p(305, 316));
+    lower->setPosition(DP(305, 316));
     right->addChild(lower);
     m_conditionsHeader = lower;
 
     const char* openKey = signedUp ? (kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time")
                                    : (kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions");
-    m_openLabel = label(text(openKey), 36, kBrown);
+    m_openLabel = label(zqText(openKey, RoomUi::kSection), 36, kBrown);
     m_openLabel->setPosition(upper->getPosition());
     right->addChild(m_openLabel, 1);
 
     std::string status;
     if (kind == 1)
-        status = signedUp ? "  /  " : text("matchInfo_beforeUnlessDefault");
+        status = signedUp ? "  /  " : zqText("matchInfo_beforeUnlessDefault", RoomUi::kSection);
     else
         status = signedUp ? fmt("matchInfo_timeAfterUnlessFmt1", kSection, 0, 0) : (m ? m->getMatchTime() : "");
     m_statusLabel = label(status, kind == 1 ? 60 : 40, kGold);
-    m_statusLabel->setPosition(p(304, 416));
+    m_statusLabel->setPosition(DP(304, 416));
     right->addChild(m_statusLabel, 1);
 
-    m_conditionsLabel = label(text("matchInfo_applyConditions"), 36, kBrown);
+    m_conditionsLabel = label(zqText("matchInfo_applyConditions", RoomUi::kSection), 36, kBrown);
     m_conditionsLabel->setPosition(lower->getPosition());
     right->addChild(m_conditionsLabel, 1);
 
     m_feeLabel = label(fmt("matchInfo_requestCardFmt", kSection, std::string("0")), 40, kGold);
-    m_feeLabel->setPosition(rw / 2, s1(223));
+    m_feeLabel->setPosition(rw / 2, D(223));
     right->addChild(m_feeLabel, 1);
     m_tipLabel =
         label(StringTool::replaceAll(fmt("matchInfo_baomingTip", kSection, std::string("0")), "\\n", "\n"), 40, kGold);
-    m_tipLabel->setPosition(rw / 2, s1(213));
+    m_tipLabel->setPosition(rw / 2, D(213));
     m_tipLabel->setVisible(false);
     right->addChild(m_tipLabel, 1);
     m_entryCoinLabel = label(fmt("matchInfo_enterCoinFmt", kSection, m ? m->getEntryFortune() : 0), 40, kGold);
-    m_entryCoinLabel->setPosition(rw / 2, s1(143));
+    m_entryCoinLabel->setPosition(rw / 2, D(143));
     m_entryCoinLabel->setVisible(false);
     right->addChild(m_entryCoinLabel, 1);
     m_gradeLabel = label(fmt("matchInfo_enterLevelFmt", kSection, getOfficeGradeName(0)), 40, kGold);
-    m_gradeLabel->setPosition(rw / 2, s1(63));
+    m_gradeLabel->setPosition(rw / 2, D(63));
     right->addChild(m_gradeLabel, 1);
 
     m_signUpButton = button("Common2Button1.png", this, kSignUp);
     if (m_signUpButton) {
-        m_signUpButton->setPosition(p(1516, 66));
+        m_signUpButton->setPosition(DP(1516, 66));
         addChild(m_signUpButton, 1, kSignUpButtonTag);
-        m_signUpLabel = label(text(signedUp ? "room_matchQuite" : "room_matchRequest"), 48, eng::Color3B(80, 17, 1));
+        m_signUpLabel = label(zqText(signedUp ? "room_matchQuite" : "room_matchRequest", RoomUi::kSection), 48,
+                              eng::Color3B(80, 17, 1));
         putOnButton(m_signUpButton, m_signUpLabel);
         m_signUpButton->setEnabled(false);
         m_signUpButton->setVisible(false);
@@ -366,7 +367,7 @@ void MatchInfoDialog::parseIMatchInfoResp() {
     std::vector<std::string> term = StringTool::split(m_SignupTerm, "|");
     if (!term.empty() && m_feeLabel) {
         if (StringTool::stringToint(term[0]) < 1)
-            m_feeLabel->setString(text("matchInfo_requestFree"));
+            m_feeLabel->setString(zqText("matchInfo_requestFree", RoomUi::kSection));
         else
             m_feeLabel->setString(fmt("matchInfo_requestCardFmt", kSection, term[0]));
     }
@@ -441,11 +442,11 @@ void MatchInfoDialog::updateGiftInfoList() {
 
 eng::ui::Widget* MatchInfoDialog::createCell(int from, int to, const std::string& award) {
     eng::ui::Layout* row = eng::ui::Layout::create();
-    row->setContentSize(eng::Size(s1(798) - 2, s1(30)));
+    row->setContentSize(eng::Size(D(798) - 2, D(30)));
     row->setTouchEnabled(false);
     eng::Label* l = label(fmt("matchInfo_otherGiftFmt", kSection, from, to, award), 36, eng::Color3B(255, 225, 83));
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
-    l->setPosition(s1(200), row->getContentSize().height / 2);
+    l->setPosition(D(200), row->getContentSize().height / 2);
     row->addChild(l);
     return row;
 }
@@ -475,7 +476,7 @@ void MatchInfoDialog::updateInfo() {
     if (!m) return;
     bool signedUp = m->getSignupFlag() != 0;
     if (m_signUpButton && m_signUpLabel) {
-        m_signUpLabel->setString(text(signedUp ? "room_matchQuite" : "room_matchRequest"));
+        m_signUpLabel->setString(zqText(signedUp ? "room_matchQuite" : "room_matchRequest", RoomUi::kSection));
         m_signUpButton->loadTextureNormal(signedUp ? "Common2Button6.png" : "Common2Button0.png",
                                           eng::ui::Widget::TextureResType::PLIST);
         const eng::Size& s = m_signUpButton->getContentSize();
@@ -483,7 +484,8 @@ void MatchInfoDialog::updateInfo() {
     }
     if (signedUp) {
         if (m_openLabel)
-            m_openLabel->setString(text(m_Kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time"));
+            m_openLabel->setString(
+                zqText(m_Kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time", RoomUi::kSection));
         if (m_Kind == 1 && m_tipLabel) m_tipLabel->setString("请在此页等待开赛");
         for (eng::Node* n :
              {static_cast<eng::Node*>(m_feeLabel), static_cast<eng::Node*>(m_entryCoinLabel),
@@ -492,7 +494,8 @@ void MatchInfoDialog::updateInfo() {
         if (m_tipLabel) m_tipLabel->setVisible(true);
     } else {
         if (m_openLabel)
-            m_openLabel->setString(text(m_Kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions"));
+            m_openLabel->setString(
+                zqText(m_Kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions", RoomUi::kSection));
         for (eng::Node* n : {static_cast<eng::Node*>(m_feeLabel), static_cast<eng::Node*>(m_gradeLabel),
                              m_conditionsHeader, static_cast<eng::Node*>(m_conditionsLabel)})
             if (n) n->setVisible(true);
@@ -584,9 +587,9 @@ void MatchInfoDialog::showQuiteMatchNotice() {
     if (!m || m->getSignupFlag() == 0) return;
     bool soon = (m_Kind == 2 && waitingWithin(90)) || (m_Kind != 1 && m_Kind != 2);
     CommDialog* notice =
-        soon ? CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", text("matchQuite_tipStr"), this,
-                                                 zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
-             : CommDialog::creatTwoBtnOneMessage("确定", "取消", text("matchQuite_tipStr2"), this,
+        soon ? CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", zqText("matchQuite_tipStr", RoomUi::kSection),
+                                                 this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
+             : CommDialog::creatTwoBtnOneMessage("确定", "取消", zqText("matchQuite_tipStr2", RoomUi::kSection), this,
                                                  zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr);
     if (notice) addChild(notice, 1001, kQuitNoticeTag);
 }
@@ -604,16 +607,16 @@ void MatchInfoDialog::onMatchReqCallBack() {
     if (!m) return;
     // A second confirmation replaces the first.
     removeChildByTag(kConfirmTag);
-    CommDialog* dlg = CommDialog::createOneBtn(text("matchReqSuc_sure"), this,
+    CommDialog* dlg = CommDialog::createOneBtn(zqText("matchReqSuc_sure", RoomUi::kSection), this,
                                                zq_press_selector(MatchInfoDialog::onMatchReqSucDlgClose), false);
     if (!dlg || !dlg->getpBg()) return;
     eng::Sprite* b = dlg->getpBg();
     eng::Size bs = b->getContentSize();
-    eng::Label* title = label(text("matchReqSuc_title"), 60, kBrown);
+    eng::Label* title = label(zqText("matchReqSuc_title", RoomUi::kSection), 60, kBrown);
     title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
     b->addChild(title, 100);
     if (m_Kind == 1) {
-        SuperRichText* rich = SuperRichText::create(eng::Size(bs.width * 0.7f, s1(200)));
+        SuperRichText* rich = SuperRichText::create(eng::Size(bs.width * 0.7f, D(200)));
         if (rich) {
             char markup[512];
             snprintf(markup, sizeof markup,
@@ -626,15 +629,16 @@ void MatchInfoDialog::onMatchReqCallBack() {
             b->addChild(rich, 100);
         }
     } else {
-        eng::Label* wait = systemLabel(text("matchReqSuc_waitForStart"), 42, eng::Color3B(255, 240, 0));
+        eng::Label* wait =
+            systemLabel(zqText("matchReqSuc_waitForStart", RoomUi::kSection), 42, eng::Color3B(255, 240, 0));
         float x = bs.width * (m_Kind == 2 ? 0.4f : 0.47f);
-        wait->setPosition(x, bs.height - s1(220));
+        wait->setPosition(x, bs.height - D(220));
         b->addChild(wait, 100);
         eng::Label* countdown = systemLabel(remainingText(m->getWaitTime(), "matchInfo_timeAfterUnlessFmt1"), 42,
                                             eng::Color3B(255, 78, 23));
         countdown->setPosition(
-            bs.width * 0.4f + wait->getContentSize().width / 2 + countdown->getContentSize().width / 2 + s1(10),
-            bs.height - s1(220));
+            bs.width * 0.4f + wait->getContentSize().width / 2 + countdown->getContentSize().width / 2 + D(10),
+            bs.height - D(220));
         countdown->setName(kCountdownName);
         b->addChild(countdown, 100);
     }
@@ -643,12 +647,12 @@ void MatchInfoDialog::onMatchReqCallBack() {
     std::string feeMarkup = "<font color='fff000' size='42'>扣除</font><font color='ff4e17' size='42'> " +
                             RichMarkupLayer::escapeText(fee) +
                             " </font><font color='fff000' size='42'>金币报名费</font>";
-    if (SuperRichText* feeText = SuperRichText::create(eng::Size(bs.width * 0.7f, s1(200)))) {
+    if (SuperRichText* feeText = SuperRichText::create(eng::Size(bs.width * 0.7f, D(200)))) {
         feeText->renderHtml(feeMarkup.c_str());
         feeText->setPosition(bs.width * 0.34f, bs.height * 0.34f);
         b->addChild(feeText, 100);
     }
-    SuperRichText* fortune = SuperRichText::create(eng::Size(bs.width * 0.7f, s1(200)));
+    SuperRichText* fortune = SuperRichText::create(eng::Size(bs.width * 0.7f, D(200)));
     if (fortune) {
         char markup[512];
         snprintf(markup, sizeof markup,
@@ -660,8 +664,9 @@ void MatchInfoDialog::onMatchReqCallBack() {
         fortune->setVisible(m->getWinType() != 1);
         b->addChild(fortune, 100);
     }
-    eng::Label* tip = label(text("matchReqSuc_tipStr3"), 38, eng::Color3B(255, 225, 84), sz(830, 100));
-    tip->setPosition(bs.width * 0.5f, bs.height - s1(490));
+    eng::Label* tip =
+        label(zqText("matchReqSuc_tipStr3", RoomUi::kSection), 38, eng::Color3B(255, 225, 84), DS(830, 100));
+    tip->setPosition(bs.width * 0.5f, bs.height - D(490));
     b->addChild(tip, 100);
     if (m_Kind == 1) {
         tip->setVisible(false);

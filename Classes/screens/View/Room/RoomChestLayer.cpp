@@ -87,13 +87,13 @@ void RoomChestLayer::createView() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
     repicture(bg, "res/Images/Common/CommonNeBg.png");
-    if (getpClose()) getpClose()->setPosition(p(1820, 810));
+    if (getpClose()) getpClose()->setPosition(DP(1820, 810));
     eng::Size bs = bg->getContentSize();
     eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
-    plate->setPosition(p(936, 850));
+    plate->setPosition(DP(936, 850));
     bg->addChild(plate, 2);
     eng::Sprite* title = frame("chesttitle.png");
-    title->setPosition(p(299, 84));
+    title->setPosition(DP(299, 84));
     plate->addChild(title);
 
     struct Stand {
@@ -105,7 +105,7 @@ void RoomChestLayer::createView() {
         eng::Sprite* stand = frame(s.stand);
         float w = stand->getContentSize().width;
         float x = s.tag == 1 ? bs.width * 0.33f - w / 2 : s.tag == 2 ? bs.width * 0.5f : bs.width * 0.66f + w / 2;
-        stand->setPosition(x, s1(392));
+        stand->setPosition(x, D(392));
         bg->addChild(stand, 100);
         ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(closedFrame(s.tag), this,
                                                                     zq_press_selector(RoomChestLayer::isItemClick));
@@ -122,26 +122,26 @@ void RoomChestLayer::createView() {
     for (int i = 0; i < 3; ++i) {
         eng::Label* count = label("", 36, eng::Color3B::WHITE);
         count->setAnchorPoint(eng::Vec2(0, 0.5f));
-        count->setPosition(p(xs[i], 575));
+        count->setPosition(DP(xs[i], 575));
         bg->addChild(count, 100, kCountLabelBase + i);
         eng::Sprite* plateName = frame("boxNameBg.png");
-        plateName->setPosition(p(xs[i], 185));
+        plateName->setPosition(DP(xs[i], 185));
         bg->addChild(plateName, 100);
-        eng::Label* n = label(text(names[i]), 37, eng::Color3B(88, 17, 1));
+        eng::Label* n = label(zqText(names[i], RoomUi::kSection), 37, eng::Color3B(88, 17, 1));
         n->setPosition(plateName->getContentSize().width / 2, plateName->getContentSize().height / 2);
         plateName->addChild(n);
     }
-    eng::Label* detail =
-        label(text("roomlist_chest_detail"), 36, eng::Color3B(254, 225, 85), eng::Size(bs.width / 2, s1(100)));
+    eng::Label* detail = label(zqText("roomlist_chest_detail", RoomUi::kSection), 36, eng::Color3B(254, 225, 85),
+                               eng::Size(bs.width / 2, D(100)));
     detail->setAnchorPoint(eng::Vec2(0, 0.5f));
-    detail->setPosition(p(273, -40));
+    detail->setPosition(DP(273, -40));
     bg->addChild(detail, 100);
     ZQTouchSprite* more = ZQTouchSprite::createWithSpriteFrameName(
         "Common2Button0.png", this, zq_press_selector(RoomChestLayer::TouchSpriteBtnEvent));
     if (more) {
-        more->setPosition(p(1542, -60));
+        more->setPosition(DP(1542, -60));
         bg->addChild(more, 100);
-        putOnButton(more, label(text("roomlist_chest_btn"), 48, eng::Color3B(88, 17, 1)));
+        putOnButton(more, label(zqText("roomlist_chest_btn", RoomUi::kSection), 48, eng::Color3B(88, 17, 1)));
     }
 }
 
@@ -204,7 +204,7 @@ void RoomChestLayer::isItemClick(eng::Ref* button) {
         const char* key = c.kind == 1   ? "roomlist_chest_noGold"
                           : c.kind == 2 ? "roomlist_chest_noSilver"
                                         : "roomlist_chest_noCopper";
-        ZQToast::makeText(text(key), 0.8f);
+        ZQToast::makeText(zqText(key, RoomUi::kSection), 0.8f);
         return;
     }
     MsgCommonRequest::sendRequestChestList(c.kind, 2, kFee);

@@ -118,27 +118,27 @@ void RoomListLayer::createView(int kind) {
     if (kind == 1) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kMatchSheet);
         eng::Sprite* bg = frame("matchInfo_other1.png");
-        bg->setPosition(p(961, 533));
+        bg->setPosition(DP(961, 533));
         m_container->addChild(bg, 1000);
         m_background = bg;
         eng::Sprite* title = frame("matchInfo_tab_time.png");
-        title->setPosition(p(894, 711));
+        title->setPosition(DP(894, 711));
         bg->addChild(title, 1000);
         sets_lRoomTitle(title);
         if (ZQTouchSprite* b = button("matchInfo_btn_tab.png", this, kTimeTab)) {
-            b->setPosition(p(730, 711));
+            b->setPosition(DP(730, 711));
             bg->addChild(b, 1000);
         }
         if (ZQTouchSprite* b = button("matchInfo_btn_tab.png", this, kPeopleTab)) {
-            b->setPosition(p(1055, 711));
+            b->setPosition(DP(1055, 711));
             bg->addChild(b, 1000);
         }
         if (ZQTouchSprite* b = button("Common2Close.png", this, kClose)) {
-            b->setPosition(p(1771, 755));
+            b->setPosition(DP(1771, 755));
             bg->addChild(b, 1002);
         }
         if (ZQTouchSprite* b = button("Common2Button1.png", this, kMatchRanking)) {
-            b->setPosition(p(1471, 711));
+            b->setPosition(DP(1471, 711));
             bg->addChild(b, 1002);
             putOnButton(b, label("比赛排行", 36, eng::Color3B(80, 17, 1)));
         }
@@ -146,58 +146,58 @@ void RoomListLayer::createView(int kind) {
             m_matchListView = eng::ui::ListView::create();
             m_matchListView->setTouchEnabled(true);
             m_matchListView->setBounceEnabled(true);
-            m_matchListView->setItemsMargin(s1(15));
+            m_matchListView->setItemsMargin(D(15));
             m_matchListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-            m_matchListView->setContentSize(sz(1656, 650));
+            m_matchListView->setContentSize(DS(1656, 650));
             m_matchListView->setPosition(eng::Vec2(visible.width * 0.06f, visible.height * 0.15f));
             m_container->addChild(m_matchListView, 1000);
         }
     } else {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kRoomSheet);
         eng::Sprite* bg = picture("res/Images/Common/CommonNeBg.png");
-        bg->setPosition(p(961, 533));
+        bg->setPosition(DP(961, 533));
         m_container->addChild(bg, 1000);
         m_background = bg;
         eng::Sprite* title = kind == 2   ? frame("roomlist_title_happy.png")
                              : kind == 4 ? frame("roomlist_title_laizi.png")
                                          : nullptr;
         if (title) {
-            title->setPosition(p(894, 762));
+            title->setPosition(DP(894, 762));
             bg->addChild(title);
             sets_lRoomTitle(title);
         }
         if (ZQTouchSprite* b = button("Common2Close.png", this, kClose)) {
-            b->setPosition(p(1837, 906));
+            b->setPosition(DP(1837, 906));
             m_container->addChild(b, 1002);
         }
         if (ZQTouchSprite* b = button("roomlist_btn_tab.png", this, kClassicTab)) {
-            b->setPosition(p(690, 762));
+            b->setPosition(DP(690, 762));
             bg->addChild(b, 1000);
         }
         if (ZQTouchSprite* b = button("roomlist_btn_tab.png", this, kWildcardTab)) {
-            b->setPosition(p(1095, 762));
+            b->setPosition(DP(1095, 762));
             bg->addChild(b, 1000);
         }
         if (ZQTouchSprite* b = button("roomlist_box.png", this, kTurnplate)) {
-            b->setPosition(p(226, 93));
+            b->setPosition(DP(226, 93));
             m_container->addChild(b, 1002);
             eng::Sprite* glow = frame("10001.png");
             glow->setScale(1.5f);
-            glow->setPosition(p(160, 135));
+            glow->setPosition(DP(160, 135));
             b->addChild(glow);
             Singleton<AnimatePacker3>::getInstance()->loadAnimations("res/Images/Animation/turnBtnEffect.xml");
             if (eng::Animate* anim = Singleton<AnimatePacker3>::getInstance()->getAnimate("untitle0"))
                 glow->runAction(eng::RepeatForever::create(anim));
         }
         if (ZQTouchSprite* b = button("Common2Button0.png", this, kFastStart)) {
-            b->setPosition(p(1695, 75));
+            b->setPosition(DP(1695, 75));
             m_container->addChild(b, 1002);
-            putOnButton(b, label(text("room_fast_in"), 60, eng::Color3B(88, 17, 1)));
+            putOnButton(b, label(zqText("room_fast_in", RoomUi::kSection), 60, eng::Color3B(88, 17, 1)));
         }
         eng::Node* frameNode = eng::Node::create();
-        frameNode->setContentSize(sz(1776, 640));
+        frameNode->setContentSize(DS(1776, 640));
         frameNode->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        frameNode->setPosition(visible.width / 2, s1(476));
+        frameNode->setPosition(visible.width / 2, D(476));
         m_container->addChild(frameNode, 1001);
         if (!m_pListView) {
             eng::ui::ListView* list = eng::ui::ListView::create();
@@ -223,8 +223,8 @@ void RoomListLayer::reflashListView() {
             if (GameRoom* room = (*rooms)[i]) m_pListView->pushBackCustomItem(createItem(room, int(i)));
         m_pListView->refreshView();
         m_pListView->stopAllActions();
-        m_pListView->setPositionX(m_pListView->getPositionX() + s1(300));
-        m_pListView->runAction(eng::MoveBy::create(0.1f, eng::Vec2(-s1(300), 0)));
+        m_pListView->setPositionX(m_pListView->getPositionX() + D(300));
+        m_pListView->runAction(eng::MoveBy::create(0.1f, eng::Vec2(-D(300), 0)));
         return;
     }
     std::vector<MatchRoom*>* matches = currentMatches();
@@ -253,21 +253,21 @@ eng::ui::Widget* RoomListLayer::createItem(GameRoom* room, int index) {
     pic->setTag(index);
 
     eng::Label* roomName = label(room->getName(), 40, eng::Color3B(250, 243, 224));
-    roomName->setPosition(p(203, 224));
+    roomName->setPosition(DP(203, 224));
     pic->addChild(roomName);
     eng::Label* base = label(fmt("room_difen", kSection, room->getFortuneBase()), 30, eng::Color3B(38, 9, 2));
-    base->setPosition(p(199, 156));
+    base->setPosition(DP(199, 156));
     pic->addChild(base);
     eng::Label* entry = label(fmt("room_zhunru", kSection, FactoryTools::formatMoney(room->getEnterFortune())), 33,
                               eng::Color3B(38, 9, 2));
-    entry->setPosition(p(199, 119));
+    entry->setPosition(DP(199, 119));
     pic->addChild(entry);
     std::string last = room->getLockFlag() != 0
                            ? fmt("room_unlock_level", kSection,
                                  UserData::getOfficeGradeName(room->getLevelMinLimit(), room->getOfficeLevl()))
                            : room->getDescription();
     eng::Label* tip = label(last, 36, eng::Color3B(163, 92, 40));
-    tip->setPosition(p(199, 68));
+    tip->setPosition(DP(199, 68));
     tip->setName("roomTip");
     pic->addChild(tip);
     if (room->getLockFlag() != 0) {
@@ -284,14 +284,14 @@ eng::ui::Widget* RoomListLayer::createItem(GameRoom* room, int index) {
     row->addChild(pic, 100, index);
 
     eng::Sprite* strip = frame("listRankName.png");
-    strip->setPosition(strip->getContentSize().width / 2, s1(570) / 2);
+    strip->setPosition(strip->getContentSize().width / 2, D(570) / 2);
     row->addChild(strip, 101);
     const char* heads[] = {"headBg1", "headBg2", "headBg3"};
     const float heights[] = {430, 255, 85};
     for (int i = 0; i < 3; ++i) {
         eng::ui::ImageView* head = eng::ui::ImageView::create("listHeadBg.png", eng::ui::Widget::TextureResType::PLIST);
         head->setName(heads[i]);
-        head->setPosition(eng::Vec2(strip->getPositionX(), s1(heights[i])));
+        head->setPosition(eng::Vec2(strip->getPositionX(), D(heights[i])));
         head->setTouchEnabled(true);
         head->addTouchEventListener([this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { rankBgClick(s, t); });
         head->setTag(index);
@@ -314,18 +314,18 @@ eng::ui::Widget* RoomListLayer::createMatchItem(int matchKind, MatchRoom* first,
         std::string tipText = matchKind == 2
                                   ? fmt("room_timeTipFormet", kSection, m->getSignupPlayer(), m->getMatchTime())
                                   : fmt("room_peopleTipFormet", kSection, m->getCurPlayingPlayer(), m->getMatchTime());
-        eng::Label* tip = label(tipText, 30, eng::Color3B(207, 131, 58), sz(330, 100));
+        eng::Label* tip = label(tipText, 30, eng::Color3B(207, 131, 58), DS(330, 100));
         tip->setPosition(cs.width * 0.3f, cs.height * 0.17f);
         c->addChild(tip);
         if (m->getSignupFlag() == 1) {
-            eng::Label* done = label(text("room_matchRequested"), 36, eng::Color3B(80, 17, 1));
-            done->setPosition(p(587, 63));
+            eng::Label* done = label(zqText("room_matchRequested", RoomUi::kSection), 36, eng::Color3B(80, 17, 1));
+            done->setPosition(DP(587, 63));
             done->setName("signedUp");
             c->addChild(done, 1);
         } else if (ZQTouchSprite* b = button("Common2Button1.png", this, kSignUpBase + index)) {
-            b->setPosition(p(587, 52));
+            b->setPosition(DP(587, 52));
             c->addChild(b, 1);
-            putOnButton(b, label(text("room_matchRequest"), 36, eng::Color3B(80, 17, 1)));
+            putOnButton(b, label(zqText("room_matchRequest", RoomUi::kSection), 36, eng::Color3B(80, 17, 1)));
         }
         return c;
     };
@@ -337,7 +337,7 @@ eng::ui::Widget* RoomListLayer::createMatchItem(int matchKind, MatchRoom* first,
     row->addChild(a, 100, firstIndex);
     if (second) {
         eng::ui::ImageView* b = card(second, secondIndex, 42);
-        b->setPosition(eng::Vec2(1.7f * cs.width + s1(20), 0.41f * cs.height));
+        b->setPosition(eng::Vec2(1.7f * cs.width + D(20), 0.41f * cs.height));
         row->addChild(b, 100, secondIndex);
     }
     return row;
@@ -439,8 +439,8 @@ void RoomListLayer::onTouchHelp(eng::Ref* sender) {
 }
 
 std::string RoomListLayer::getOfficeGradeName(int grade) {
-    if (grade == 0) return text("office_grade_txt0", "OfficeLayer");
-    if (grade >= 1 && grade <= 9) return text("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
+    if (grade == 0) return zqText("office_grade_txt0", "OfficeLayer");
+    if (grade >= 1 && grade <= 9) return zqText("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
     return "";
 }
 

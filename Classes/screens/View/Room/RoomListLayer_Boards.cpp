@@ -134,7 +134,7 @@ void RoomListLayer::refreshRankList() {
             if (!heads[i]) continue;
             heads[i]->removeAllChildren();
             eng::Sprite* medal = frame(medals[i]);
-            medal->setPosition(p(60, 140));
+            medal->setPosition(DP(60, 140));
             medal->setScale(0.5f);
             heads[i]->addChild(medal, 100);
         }
@@ -155,17 +155,17 @@ void RoomListLayer::refreshRankList() {
                 eng::Node* holder = heads[leader.place - 1];
                 eng::Label* nick =
                     label(leader.nickname, 18, redName(leader) ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
-                nick->setPosition(p(64, 14));
+                nick->setPosition(DP(64, 14));
                 holder->addChild(nick);
                 eng::Sprite* f = headInFrame(StringTool::stringToint(leader.headFrameId), leader.headId, 0.65f);
-                f->setPosition(p(64, 84));
+                f->setPosition(DP(64, 84));
                 holder->addChild(f);
             }
         }
         for (int place = received + 1; place <= 3; ++place) {
             if (!heads[place - 1]) continue;
             eng::Sprite* f = headInFrame(2710, 10, 0.65f);
-            f->setPosition(p(64, 84));
+            f->setPosition(DP(64, 84));
             heads[place - 1]->addChild(f);
         }
     }
@@ -192,15 +192,15 @@ void RoomListLayer::showGuide() {
     m_guideLayer->setContentSize(win);
     addChild(m_guideLayer, 200);
     createMask();
-    m_guideLayer->addChild(setGril(p(1697, 338), p(1332, 542), "点击房间旁边任意头像，可查看该房间的连胜排名"));
+    m_guideLayer->addChild(setGril(DP(1697, 338), DP(1332, 542), "点击房间旁边任意头像，可查看该房间的连胜排名"));
 
     m_overlayLayer = eng::ui::Layout::create();
     m_overlayLayer->setContentSize(win);
     addChild(m_overlayLayer);
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     eng::DrawNode* hole = eng::DrawNode::create();
-    eng::Vec2 corner = p(100, 190);
-    eng::Size hs = sz(130, 500);
+    eng::Vec2 corner = DP(100, 190);
+    eng::Size hs = DS(130, 500);
     eng::Vec2 pts[4] = {corner + eng::Vec2(0, hs.height), corner + eng::Vec2(hs.width, hs.height),
                         corner + eng::Vec2(hs.width, 0), corner};
     hole->drawPolygon(pts, 4, eng::Color4F(1, 0, 0, 1), 1, eng::Color4F(1, 0, 0, 1));
@@ -211,17 +211,17 @@ void RoomListLayer::showGuide() {
     m_overlayLayer->addChild(clip);
 
     eng::Sprite* arrow = frame("icon_arrow.png");
-    arrow->setPosition(p(150, 785));
+    arrow->setPosition(DP(150, 785));
     m_guideLayer->addChild(arrow, 1);
     arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::MoveBy::create(1.2f, eng::Vec2(0, s1(40))), eng::MoveBy::create(0.3f, eng::Vec2(0, -s1(40))))));
+        eng::MoveBy::create(1.2f, eng::Vec2(0, D(40))), eng::MoveBy::create(0.3f, eng::Vec2(0, -D(40))))));
 }
 
 void RoomListLayer::createMask() {
     if (!m_guideLayer) return;
     eng::Size win = getContentSize();
-    eng::Vec2 o = p(100, 190);
-    eng::Size h = sz(130, 500);
+    eng::Vec2 o = DP(100, 190);
+    eng::Size h = DS(130, 500);
     struct Part {
         int tag;
         eng::Rect r;
@@ -258,8 +258,8 @@ eng::ui::Layout* RoomListLayer::setGril(const eng::Vec2& characterPosition, cons
     layout->addChild(bubble);
     eng::Label* words = label(t, 36, eng::Color3B(120, 77, 54));
     words->setAnchorPoint(eng::Vec2(0, 0.5f));
-    words->setMaxLineWidth(s1(330));
-    words->setPosition(p(62, 103));
+    words->setMaxLineWidth(D(330));
+    words->setPosition(DP(62, 103));
     bubble->addChild(words);
     return layout;
 }
@@ -359,10 +359,10 @@ static eng::ui::ListView* boardList(RoomListLayer* owner, eng::Node* bg) {
     list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     list->setTouchEnabled(true);
     list->setBounceEnabled(true);
-    list->setContentSize(sz(1102, 444));
-    list->setItemsMargin(s1(5));
+    list->setContentSize(DS(1102, 444));
+    list->setItemsMargin(D(5));
     list->setAnchorPoint(eng::Vec2(0, 0.5f));
-    list->setPosition(p(75, 322));
+    list->setPosition(DP(75, 322));
     list->addEventListener(
         [owner](eng::Ref* s, eng::ui::ScrollView::EventType e) { owner->rankListviewScrollEvent(s, e); });
     list->addEventListener([owner](eng::Ref* s, eng::ui::ListView::EventType e) { owner->rankListItemClick(s, e); });
@@ -373,7 +373,7 @@ static eng::ui::ListView* boardList(RoomListLayer* owner, eng::Node* bg) {
 static void boardHeaders(eng::Node* bg, const char* const* titles, const float* xs, int n) {
     for (int i = 0; i < n; ++i) {
         eng::Label* h = label(titles[i], 30, eng::Color3B(255, 213, 124));
-        h->setPosition(p(xs[i], 574));
+        h->setPosition(DP(xs[i], 574));
         bg->addChild(h, 100);
     }
 }
@@ -390,7 +390,7 @@ void RoomListLayer::showRoomRank(int roomId) {
     m_roomBoardTitle->setPosition(bs.width / 2, bs.height * 0.93f);
     bg->addChild(m_roomBoardTitle, 100);
     if (m_guideRoom >= 0) {
-        bg->addChild(setGril(p(1380, 140), p(1010, 370), "房间连胜榜以日为单位，上榜用户可获得相应奖励哦~"), 1000);
+        bg->addChild(setGril(DP(1380, 140), DP(1010, 370), "房间连胜榜以日为单位，上榜用户可获得相应奖励哦~"), 1000);
         m_guideRoom = -1;
     }
     const char* titles[] = {"排名", "头像", "昵称", "VIP等级", "官职", "当前最大连胜数"};
@@ -402,26 +402,26 @@ void RoomListLayer::showRoomRank(int roomId) {
                                                                     zq_press_selector(RoomListLayer::onTouchStart));
     if (start) {
         start->setTag(roomId);
-        start->setPosition(p(895, 49));
+        start->setPosition(DP(895, 49));
         bg->addChild(start, 100);
-        putOnButton(start, label(text("rank_btn_start", "RankLayer"), 48, eng::Color3B(88, 17, 1)));
+        putOnButton(start, label(zqText("rank_btn_start", "RankLayer"), 48, eng::Color3B(88, 17, 1)));
     }
     setBtn_start(start);
-    eng::Label* cur = label(text("rank_cur_rank1", "RankLayer"), 48, eng::Color3B(221, 193, 132));
+    eng::Label* cur = label(zqText("rank_cur_rank1", "RankLayer"), 48, eng::Color3B(221, 193, 132));
     cur->setAnchorPoint(eng::Vec2(0, 0.5f));
-    cur->setPosition(p(251, 50));
+    cur->setPosition(DP(251, 50));
     bg->addChild(cur, 100);
     setCur_rank(cur);
     eng::Label* tip = label("", 30, eng::Color3B(252, 205, 115));
     tip->setAnchorPoint(eng::Vec2(0, 0.5f));
-    tip->setPosition(p(30, -30));
+    tip->setPosition(DP(30, -30));
     bg->addChild(tip, 100);
     setRank_bottom_tip(tip);
     ZQTouchSprite* help = ZQTouchSprite::createWithSpriteFrameName("rank_icon_question.png", this,
                                                                    zq_press_selector(RoomListLayer::onTouchHelp));
     if (help) {
         help->setTag(roomId);
-        help->setPosition(p(1196, 55));
+        help->setPosition(DP(1196, 55));
         bg->addChild(help, 100);
     }
 }
@@ -442,14 +442,14 @@ void RoomListLayer::showMatchRankDialog() {
     boardHeaders(bg, titles, xs, 6);
     m_matchNextStart = 11;
     setmatchRankListView(boardList(this, bg));
-    eng::Label* cur = label(text("rank_cur_rank1", "RankLayer"), 48, eng::Color3B(221, 193, 132));
+    eng::Label* cur = label(zqText("rank_cur_rank1", "RankLayer"), 48, eng::Color3B(221, 193, 132));
     cur->setAnchorPoint(eng::Vec2(0, 0.5f));
-    cur->setPosition(p(251, 50));
+    cur->setPosition(DP(251, 50));
     bg->addChild(cur, 100);
     setCur_match_rank(cur);
     eng::Label* tip = label("", 30, eng::Color3B(252, 205, 115));
     tip->setAnchorPoint(eng::Vec2(0, 0.5f));
-    tip->setPosition(p(30, -30));
+    tip->setPosition(DP(30, -30));
     bg->addChild(tip, 100);
     setRank_match_bottom_tip(tip);
 }
@@ -525,9 +525,9 @@ static void rebuildBoard(RoomListLayer* owner, eng::ui::ListView* list, const st
     if (rows.empty()) {
         if (!pageFlag) {
             eng::ui::Layout* empty = eng::ui::Layout::create();
-            empty->setContentSize(sz(1094, 476));
+            empty->setContentSize(DS(1094, 476));
             empty->setTouchEnabled(true);
-            eng::Label* l = label(text("rank_no_data", "RankLayer"), 55, kRowBrown);
+            eng::Label* l = label(zqText("rank_no_data", "RankLayer"), 55, kRowBrown);
             l->setPosition(empty->getContentSize().width / 2, empty->getContentSize().height / 2);
             empty->addChild(l);
             list->pushBackCustomItem(empty);
@@ -540,7 +540,7 @@ static void rebuildBoard(RoomListLayer* owner, eng::ui::ListView* list, const st
 }
 
 static std::string ownPlaceText(int place) {
-    return place != 0 ? fmt("rank_cur_rank", "RankLayer", place) : text("rank_cur_no_rank", "RankLayer");
+    return place != 0 ? fmt("rank_cur_rank", "RankLayer", place) : zqText("rank_cur_no_rank", "RankLayer");
 }
 
 void RoomListLayer::reflashLianRankView() {
@@ -571,27 +571,27 @@ void RoomListLayer::refreshSelfRank() {
 eng::ui::Widget* RoomListLayer::createCell(int index, int) {
     const std::vector<RankInfoListCell>& rows = m_lastBoardType == 9 ? m_matchRows : m_roomRows;
     eng::ui::Layout* cell = eng::ui::Layout::create();
-    cell->setContentSize(sz(1098, 133));
+    cell->setContentSize(DS(1098, 133));
     cell->setTouchEnabled(true);
     if (index < 0 || size_t(index) >= rows.size()) return cell;
     const RankInfoListCell& r = rows[size_t(index)];
     eng::Scale9Sprite* bg = eng::Scale9Sprite::createWithSpriteFrameName("Common2Bg3.png");
     if (!bg) bg = eng::Scale9Sprite::create();
-    bg->setContentSize(sz(1088, 132));
+    bg->setContentSize(DS(1088, 132));
     bg->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
     cell->addChild(bg);
     const char* medals[] = {"rank_icon_one.png", "rank_icon_two.png", "rank_icon_three.png"};
     eng::Node* place = r.place >= 1 && r.place <= 3 ? static_cast<eng::Node*>(frame(medals[r.place - 1]))
                                                     : label(std::to_string(r.place), 36, kRowBrown);
-    place->setPosition(p(72, 67));
+    place->setPosition(DP(72, 67));
     bg->addChild(place);
     eng::Sprite* head = headInFrame(StringTool::stringToint(r.headFrameId), r.headId, 0.6f);
-    head->setPosition(p(190, 68));
+    head->setPosition(DP(190, 68));
     bg->addChild(head);
     for (int copy = 0; copy < 3; ++copy) {
         eng::Label* nick = systemLabel(r.nickname, 35, redName(r) ? eng::Color3B(255, 0, 0) : kRowBrown);
         nick->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        nick->setPosition(p(383, 65));
+        nick->setPosition(DP(383, 65));
         nick->setName("nickname");
         bg->addChild(nick);
     }
@@ -605,7 +605,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
         cols[1] = r.officeName;
         cols[2] = r.score;
         eng::Sprite* vip = frame(UserData::getVipIconName(r.vipGrade));
-        vip->setPosition(p(593, 68));
+        vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
         if (r.vipGrade == 0 || r.flag == 1) ZQShanderFactory::convSpriteGray(vip);
         eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
@@ -616,7 +616,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
     for (int i = 0; i < 3; ++i) {
         eng::Label* c = label(cols[i], 34, kRowBrown);
         c->setName("column" + std::to_string(i + 1));
-        c->setPosition(p(xs[i], 65));
+        c->setPosition(DP(xs[i], 65));
         bg->addChild(c);
     }
     return cell;
@@ -624,7 +624,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
 
 eng::ui::Widget* RoomListLayer::createLoadingLayout() {
     eng::ui::Layout* row = eng::ui::Layout::create();
-    row->setContentSize(sz(1242, 102));
+    row->setContentSize(DS(1242, 102));
     row->setTouchEnabled(true);
     row->setName("loadingRow");
     if (eng::Animation* anim = ZQAnimation::getInstance()->animationUnCache("loading", 12, 0.04f, 0)) {
@@ -634,7 +634,7 @@ eng::ui::Widget* RoomListLayer::createLoadingLayout() {
             row->addChild(s);
         }
     }
-    eng::Label* more = label(text("mail_getmoreing", "MailLayer"), 35, eng::Color3B::WHITE);
+    eng::Label* more = label(zqText("mail_getmoreing", "MailLayer"), 35, eng::Color3B::WHITE);
     more->setAnchorPoint(eng::Vec2(0, 0.5f));
     more->setPosition(row->getContentSize().width * 0.45f, row->getContentSize().height / 2);
     row->addChild(more, 100);

@@ -248,7 +248,7 @@ void RoomLobbyReaders::openMatchRoomList(bool request, int count) {
         return;
     }
     if (count == 0) {
-        ZQToast::makeText(RoomUi::text("room_nomatch"), 5);
+        ZQToast::makeText(zqText("room_nomatch", RoomUi::kSection), 5);
         return;
     }
     if (RoomListLayer* chooser = RoomListLayer::create(1)) {
@@ -286,20 +286,20 @@ void RoomLobbyReaders::parseIMatchSignupResp() {
         if (action == 1) {
             if (RoomListLayer* open = matchChooser()) open->onMatchReqCallBack(matchId);
         } else {
-            ZQToast::makeText(RoomUi::text("room_quitSuccess"), 0.8f);
+            ZQToast::makeText(zqText("room_quitSuccess", RoomUi::kSection), 0.8f);
         }
         updateRoomList();
         return;
     }
     if (action != 1) {
-        ZQToast::makeText(RoomUi::text("room_quitFail"), 0.8f);
+        ZQToast::makeText(zqText("room_quitFail", RoomUi::kSection), 0.8f);
         return;
     }
     static const int kListed[] = {1, 4, 5, 7, 9, 10, 11, 12, 13};
     std::string key = "room_requestFail";
     for (int code : kListed)
         if (code == result) key = "room_requestFail_code" + std::to_string(code);
-    ZQToast::makeText(RoomUi::text(key), 0.8f);
+    ZQToast::makeText(zqText(key, RoomUi::kSection), 0.8f);
     if (result == 5) MsgMatchRequest::sendIMatchListReq(2, 0);
 }
 
@@ -433,7 +433,7 @@ bool RoomLobbyReaders::onRootDataReceiver(int type, int userId, int result, cons
         if (f.empty()) return true;
         if (RoomListLayer* open = matchChooser()) open->onMatchCancellCallBack(StringTool::stringToint(f[0]));
         std::string message = f.size() > 1 ? f[1] : reason;
-        if (CommDialog* d = CommDialog::creatOneBtnOneMessage(RoomUi::text("sure", "ButtonTxt"), message))
+        if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message))
             addToRunning(d, 1000);
         return true;
     }

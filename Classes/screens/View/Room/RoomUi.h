@@ -3,24 +3,15 @@
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "2d/Sprite.h"
-#include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "renderer/Texture2D.h"
 
 // Small builders shared by the room, match and private-room windows: the one font, labels in
 // design sizes, sheet sprites that never come back null, and text-table look-ups.
 namespace RoomUi {
 
-constexpr const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 constexpr const char* kSection = "RoomListLayer";
-
-inline eng::Vec2 p(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-inline eng::Size sz(float w, float h) { return VisibleRect::getSizeByDesign(w, h); }
-inline float s1(float v) { return VisibleRect::getSinglePointByDesign(v); }
-
-inline std::string text(const std::string& key, const std::string& section = kSection) {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 
 template <class... Args>
 std::string fmt(const std::string& key, const std::string& section, const Args&... args) {
@@ -30,7 +21,7 @@ std::string fmt(const std::string& key, const std::string& section, const Args&.
 // A TTF label of a design size and colour, anchored at its centre; never null.
 inline eng::Label* label(const std::string& text, float designSize, const eng::Color3B& colour,
                          const eng::Size& box = eng::Size::ZERO) {
-    eng::Label* l = eng::Label::createWithTTF(text, kFont, s1(designSize), box);
+    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(designSize), box);
     if (!l) l = eng::Label::create();
     l->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
     l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -39,7 +30,7 @@ inline eng::Label* label(const std::string& text, float designSize, const eng::C
 
 // A label in the system font (nicknames).
 inline eng::Label* systemLabel(const std::string& text, float designSize, const eng::Color3B& colour) {
-    eng::Label* l = eng::Label::createWithSystemFont(text, "", s1(designSize));
+    eng::Label* l = eng::Label::createWithSystemFont(text, "", D(designSize));
     if (!l) l = eng::Label::create();
     l->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
     return l;

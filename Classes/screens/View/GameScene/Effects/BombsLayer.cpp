@@ -2,6 +2,7 @@
 #include <cmath>
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/GameScene/Effects/BombBlastLayer.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Effects/X2Layer.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
 eng::Vec2 ownStart() { return DP(128, 201); }
 eng::Vec2 ownTarget() { return DP(210, 39); }
 eng::Vec2 leftStart() { return DP(429, 710); }

@@ -4,6 +4,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/FriendData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -13,10 +14,6 @@
 #include "renderer/TextureCache.h"
 
 namespace {
-
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 std::string fileOr(const std::string& file, const char* fallback) {
     return eng::FileUtils::getInstance()->isFileExist(file) ? file : fallback;

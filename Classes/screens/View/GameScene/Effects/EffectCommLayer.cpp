@@ -11,6 +11,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "base/Director.h"
 #include "base/Random.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 constexpr int kShadeTag = 10011113;
 

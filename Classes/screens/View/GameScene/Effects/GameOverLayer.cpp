@@ -9,6 +9,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/LordGameOverData.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 using SeatRules::entryOr;
 
 std::string overText(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameOverLayer"); }

@@ -9,6 +9,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/MatchGameOver.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameMatchDataManager.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 using SeatRules::entryOr;
 
 eng::Label* ttf(const std::string& text, float size, const eng::Color3B& colour, const char* name) {

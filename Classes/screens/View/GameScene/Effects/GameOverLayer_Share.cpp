@@ -2,6 +2,7 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
@@ -11,11 +12,9 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-
 eng::Label* words(const std::string& text, const eng::Vec2& anchor) {
-    eng::Label* l = eng::Label::createWithTTF(text, "res/Fonts/FounderSemiBold.ttf", D(55), eng::Size::ZERO,
-                                              eng::TextHAlignment::LEFT, eng::TextVAlignment::BOTTOM);
+    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(55), eng::Size::ZERO, eng::TextHAlignment::LEFT,
+                                              eng::TextVAlignment::BOTTOM);
     l->setAnchorPoint(anchor);
     return l;
 }

@@ -7,6 +7,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQShake.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "base/Director.h"
 #include "base/Random.h"
@@ -62,9 +63,8 @@ void ItemActionFactory::run() { addToRunning(this, 0); }
 void ItemActionFactory::callBackEndAction(eng::Ref*) {
     ++arrivals;
     if (arrivals != iconCount - 1) return;
-    m_pLabel = eng::Label::createWithTTF("+" + std::to_string(amount), "res/Fonts/FounderSemiBold.ttf",
-                                         VisibleRect::getSinglePointByDesign(38), eng::Size::ZERO,
-                                         eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
+    m_pLabel = eng::Label::createWithTTF("+" + std::to_string(amount), kFont, VisibleRect::getSinglePointByDesign(38),
+                                         eng::Size::ZERO, eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
     m_pLabel->setColor(eng::Color3B(255, 246, 0));
     m_pLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_pLabel->setPosition(collectorPoint(kind));

@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/MatchPerformance.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQCSound/GameSoundManager.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const eng::Color3B kYellow(254, 240, 1);
 
 eng::Label* ttf(const std::string& text, float size, const eng::Color3B& colour, const char* name) {

@@ -6,13 +6,13 @@
 #include "2d/Animation.h"
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/GameScene/Effects/BombBlastLayer.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "base/Director.h"
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 
 }  // namespace

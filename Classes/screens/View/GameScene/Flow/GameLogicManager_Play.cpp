@@ -1,6 +1,5 @@
 // The controller: plays and passes, multiples and special-hand effects, the end of a hand.
 #include <string>
-#include "BaseCore/ZQBTools/StringTool.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -12,7 +11,9 @@
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/LordGameOverData.h"
 #include "Control/Data/MagicUseInfo.h"
 #include "Control/Data/PlayCardData.h"
@@ -416,9 +417,8 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
                     frame->addChild(picture);
                 }
                 const bool retina = user->getpIsMyGameRetina();
-                if (eng::Label* owned =
-                        eng::Label::createWithTTF(std::to_string(coupon->MagicCount), "res/Fonts/FounderSemiBold.ttf",
-                                                  VisibleRect::getSinglePointByDesign(36))) {
+                if (eng::Label* owned = eng::Label::createWithTTF(std::to_string(coupon->MagicCount), kFont,
+                                                                  VisibleRect::getSinglePointByDesign(36))) {
                     owned->setColor(eng::Color3B(255, 255, 225));
                     owned->setAnchorPoint(eng::Vec2(1, 0.5f));
                     owned->setPosition(retina ? eng::Vec2(0.8f * f.width, 0.23f * f.height)

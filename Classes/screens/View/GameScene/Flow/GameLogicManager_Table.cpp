@@ -10,6 +10,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/GameStartData.h"
 #include "Control/Data/MatchGameOver.h"
 #include "Control/Data/MatchPerformance.h"
@@ -47,9 +48,6 @@ namespace {
 
 int ownId() { return UserData::getInstance()->getUserID(); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
-std::string text(const char* key, const char* section = "GameScene") {
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
-}
 void centre(eng::Node* node) {
     const eng::Size& s = node->getContentSize();
     node->setPosition(visible().width / 2 - s.width / 2, visible().height / 2 - s.height / 2);
@@ -108,7 +106,7 @@ void GameLogicManager::showWaitForStartToast() {
     if (!m_pUIgameScene) return;
     if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(m_pUIgameScene->getChildByTag(kTableBackground))) bg->showSelfBg();
     m_pUIgameScene->showWaitAnimation();
-    showToast(text("g_Game_WaitFor_Start"), 0, true);
+    showToast(zqText("g_Game_WaitFor_Start", "GameScene"), 0, true);
     if (m_pUIGameTopMenuLayer) {
         if (m_CurRoomType == 3 || m_CurRoomType == 1)
             TableViews::unShowKeyWin(m_pUIGameTopMenuLayer);
@@ -419,8 +417,8 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
     if (!m_pUIgameScene) return;
     m_pUIgameScene->closeAllUI();
     ZQXMLManager* texts = ZQXMLManager::getInstance();
-    const std::string sure = text("g_Game_exit_sure");
-    const std::string cancel = text("g_Game_exit_cansle");
+    const std::string sure = zqText("g_Game_exit_sure", "GameScene");
+    const std::string cancel = zqText("g_Game_exit_cansle", "GameScene");
     auto confirm = [&](const std::string& message, ZQPressSelector right) {
         CommDialog* d = CommDialog::creatTwoBtnOneMessage(sure, cancel, message, this,
                                                           zq_press_selector(GameLogicManager::exitGame), right);
@@ -431,16 +429,17 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
         const bool host = m_pUIGamePlayerLayer && m_pUIGamePlayerLayer->getIsInviteHost();
         if (!host) {
-            CommDialog* d = confirm(text("g_Game_exit_tishi"), zq_press_selector(GameLogicManager::cancelExit));
+            CommDialog* d =
+                confirm(zqText("g_Game_exit_tishi", "GameScene"), zq_press_selector(GameLogicManager::cancelExit));
             if (d && d->getmClose()) d->getmClose()->setVisible(false);
             return;
         }
         const int played = invite->getCurPlayTurn();
         const int total = invite->getPlayCount();
         if (played == 0) {
-            confirm(text("g_Invite_exit_noplay_tip"), nullptr);
+            confirm(zqText("g_Invite_exit_noplay_tip", "GameScene"), nullptr);
         } else if (played > 0 && played < total) {
-            std::string message = text("g_Invite_notplay_enough_roomcard_tip");
+            std::string message = zqText("g_Invite_notplay_enough_roomcard_tip", "GameScene");
             const int cash = invite->getRoomCash();
             const int remaining = total - played;
             if (cash > 0 && total > 0 && remaining > 0) {
@@ -455,7 +454,7 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
             if (m_GameState == kGameStateIdle)
                 exitGame(nullptr);
             else
-                confirm(text("g_Game_exit_tishi"), nullptr);
+                confirm(zqText("g_Game_exit_tishi", "GameScene"), nullptr);
         } else {
             exitGame(nullptr);
         }
@@ -478,8 +477,7 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
         if (eng::Node* bg = d->getpBg()) {
             const eng::Size& b = bg->getContentSize();
             auto line = [&](const std::string& s, float offset, float size) {
-                eng::Label* label = eng::Label::createWithTTF(s, "res/Fonts/FounderSemiBold.ttf",
-                                                              VisibleRect::getSinglePointByDesign(size));
+                eng::Label* label = eng::Label::createWithTTF(s, kFont, VisibleRect::getSinglePointByDesign(size));
                 if (!label) return;
                 label->setColor(eng::Color3B(248, 219, 124));
                 label->setPosition(b.width / 2, b.height - VisibleRect::getSinglePointByDesign(offset));
@@ -497,13 +495,14 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
             if (match->getWinType() == 0 && m_pUIGamePlayerLayer)
                 line(texts->formatZQString("g_Game_Match_CoinFmt", "GameScene", m_pUIGamePlayerLayer->getEnterCash()),
                      290, 46);
-            line(text("g_Game_Match_WarmingStr"), 360, 46);
-            line(text(match->getWinType() == 0 ? "g_Game_Match_TipStr" : "g_Game_Match_TipStr2"), 430, 36);
+            line(zqText("g_Game_Match_WarmingStr", "GameScene"), 360, 46);
+            line(zqText(match->getWinType() == 0 ? "g_Game_Match_TipStr" : "g_Game_Match_TipStr2", "GameScene"), 430,
+                 36);
         }
         openConfirm(d);
         return;
     }
-    confirm(text("g_Game_exit_tishi"), nullptr);
+    confirm(zqText("g_Game_exit_tishi", "GameScene"), nullptr);
 }
 
 void GameLogicManager::exitGame(eng::Ref*) {
@@ -538,7 +537,7 @@ void GameLogicManager::useKeepWin(eng::Ref* sender) {
     if (BackpackDataStruct* card = UserData::getInstance()->getMagicByFID(10011117))
         MsgCommonRequest::sendItemUseReq(card->MagicID);
     else
-        ZQToast::makeText(text("g_Game_Item_Missing"), 2.0f);
+        ZQToast::makeText(zqText("g_Game_Item_Missing", "GameScene"), 2.0f);
     canceluseKeepWin(sender);
 }
 
@@ -628,12 +627,12 @@ void GameLogicManager::showMatchWaitForOtherView() {
     m_pUIgameScene->hideMatchTipsToast();
     m_pUIgameScene->hideMatchPromotion();
     if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(m_pUIgameScene->getChildByTag(kTableBackground))) bg->showSelfBg();
-    const std::string title = text("g_Game_Match_WaitTip_TitleStr");
+    const std::string title = zqText("g_Game_Match_WaitTip_TitleStr", "GameScene");
     if (match->getCurPart() == match->getPartCount()) {
         if (match->getWinType() != 0) {
             m_pUIgameScene->showMatchNoticeDlg2(title);
         } else {
-            m_pUIgameScene->showMatchNoticeDlg(title, text("g_Game_Match_OverTip_Part2ContextStr"));
+            m_pUIgameScene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
             m_pUIgameScene->showMatchPromotion();
         }
         m_pUIgameScene->updateFinalMatchImage();
@@ -669,15 +668,15 @@ void GameLogicManager::showMatchStatusView() {
             scene->hideMatchTipsToast();
             scene->hideMatchPromotion();
             if (final) {
-                std::string title = text("g_Game_Match_OverTip_Part2TitleDefault");
+                std::string title = zqText("g_Game_Match_OverTip_Part2TitleDefault", "GameScene");
                 if (remain > 0) {
                     title = texts->formatZQString("g_Game_Match_OverTip_Part2TitleFmt", "GameScene", remain);
                     scene->hideMatchRanking();
                 }
-                scene->showMatchNoticeDlg(title, text("g_Game_Match_OverTip_Part2ContextStr"));
+                scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
                 scene->showMatchPromotion();
             } else {
-                std::string title = text("g_Game_Match_OverTip_Part1TitleDefault");
+                std::string title = zqText("g_Game_Match_OverTip_Part1TitleDefault", "GameScene");
                 if (remain > 0)
                     title = texts->formatZQString("g_Game_Match_OverTip_Part1TitleFmt", "GameScene", remain);
                 scene->showMatchNoticeDlg(title, texts->formatZQString("g_Game_Match_OverTip_Part1ContextFmt",
@@ -698,7 +697,7 @@ void GameLogicManager::showMatchStatusView() {
             scene->hideMatchPromotion();
             std::string title = texts->formatZQString("g_Game_Match_OverTip_Part2TitleFmt", "GameScene", remain);
             if (match->getWinType() == 0) {
-                scene->showMatchNoticeDlg(title, text("g_Game_Match_OverTip_Part2ContextStr"));
+                scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
                 scene->showMatchPromotion();
             } else {
                 scene->showMatchNoticeDlg2(title);
@@ -713,7 +712,7 @@ void GameLogicManager::showMatchStatusView() {
             break;
         case 8:
             if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(scene->getChildByTag(kTableBackground))) bg->showSelfBg();
-            scene->showMatchNoticeDlg(text("g_Game_Match_WaitTip_TitleStr"),
+            scene->showMatchNoticeDlg(zqText("g_Game_Match_WaitTip_TitleStr", "GameScene"),
                                       texts->formatZQString("g_Game_Match_WaitTip_Part1ContextFmt", "GameScene",
                                                             match->getStopCount(), match->getPromotionCount()));
             scene->showMatchTipsToast();
@@ -772,9 +771,10 @@ void GameLogicManager::GameInviteKnockOutCallBack(int userId, int seat) {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setKnockUserId(userId);
     invite->setKnockUserSeat(seat);
-    CommDialog* d = CommDialog::creatTwoBtnOneMessage(
-        text("g_Game_Invite_Konck_Notice_No"), text("g_Game_Invite_Konck_Notice_Sure"),
-        text("g_Game_Invite_Konck_Notice"), this, nullptr, zq_press_selector(GameLogicManager::knockUser));
+    CommDialog* d = CommDialog::creatTwoBtnOneMessage(zqText("g_Game_Invite_Konck_Notice_No", "GameScene"),
+                                                      zqText("g_Game_Invite_Konck_Notice_Sure", "GameScene"),
+                                                      zqText("g_Game_Invite_Konck_Notice", "GameScene"), this, nullptr,
+                                                      zq_press_selector(GameLogicManager::knockUser));
     if (!d) return;
     centre(d);
     m_pGlobelTag = kPopupKnockOut;

@@ -14,6 +14,7 @@
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -28,10 +29,6 @@
 #include "renderer/TextureCache.h"
 
 namespace {
-
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 struct PropSlot {
     const char* picture;

@@ -6,6 +6,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "Control/ZQDataManager.h"
@@ -22,11 +23,8 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 eng::Label* deskLabel(const std::string& text, float size) {
     eng::Label* label = eng::Label::createWithTTF(text, kFont, D(size), eng::Size::ZERO, eng::TextHAlignment::CENTER,

@@ -4,6 +4,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -20,14 +21,10 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 MyCardsLayer* hand() { return logic()->getpUIMyCardLayer(); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 constexpr int kSuperDoubleItem = 10011118;
 
-std::string text(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameOverLayer"); }
 std::string timesText(int seconds) {
     return ZQXMLManager::getInstance()->formatZQString("g_over_times", "GameOverLayer", seconds);
 }
@@ -132,7 +129,7 @@ void GamePlayerLayer::createInteractionView() {
 
     m_lLeaveGame = makeButton(kBtnLeaveGame, "CommonBtnBule1.png", nullptr, 726, 444, 100);
     if (m_lLeaveGame) {
-        eng::Label* leave = buttonLabel(text("g_over_leave"), eng::Color3B(0, 43, 88));
+        eng::Label* leave = buttonLabel(zqText("g_over_leave", "GameOverLayer"), eng::Color3B(0, 43, 88));
         const eng::Size size = m_lLeaveGame->getContentSize();
         leave->setPosition(size.width * 0.5f, size.height * 0.55f);
         m_lLeaveGame->addChild(leave);
@@ -141,8 +138,8 @@ void GamePlayerLayer::createInteractionView() {
     if (m_lContinueGame) {
         const eng::Size size = m_lContinueGame->getContentSize();
         const bool privateRoom = logic()->getCurRoomType() == 3;
-        m_lContinueTx =
-            buttonLabel(text(privateRoom ? "g_over_invite_aganNow" : "g_over_agan"), eng::Color3B(88, 17, 1));
+        m_lContinueTx = buttonLabel(zqText(privateRoom ? "g_over_invite_aganNow" : "g_over_agan", "GameOverLayer"),
+                                    eng::Color3B(88, 17, 1));
         m_lContinueTx->setPosition(size.width * 0.5f, size.height * 0.57f);
         m_lContinueGame->addChild(m_lContinueTx);
         m_lTimeTx = buttonLabel(timesText(15), eng::Color3B(88, 17, 1));

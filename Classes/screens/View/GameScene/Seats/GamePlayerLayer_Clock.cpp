@@ -3,6 +3,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
 void queue(Player* seat, const char* movement) {

@@ -9,6 +9,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 constexpr int kGuideButtonTag = 101;
 constexpr int kBadgeTag = 1010102;
 constexpr int kPriceTag = 1010103;

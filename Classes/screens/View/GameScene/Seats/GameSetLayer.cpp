@@ -5,6 +5,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
@@ -13,10 +14,6 @@
 #include "renderer/TextureCache.h"
 
 namespace {
-
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 // The switches: the labels and the keys look crossed and stay so (the "effects" switch governs
 // the click and table sounds, the "voice" switch the sounds played by key).

@@ -6,6 +6,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQUiKit.h"
 #include "base/Director.h"
 #include "base/Touch.h"
 #include "renderer/TextureCache.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const char* kSheet = "res/Images/GameScene/taskLayer.plist";
 
 }  // namespace

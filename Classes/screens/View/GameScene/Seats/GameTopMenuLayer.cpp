@@ -10,6 +10,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlatformUtils.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 const eng::Color3B kBarText(254, 255, 216);
 
 bool rewardRoom() {

@@ -11,6 +11,7 @@
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Cards/CardsGroup.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -25,11 +26,8 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 int roomType() { return GameLogicManager::getInstance()->getCurRoomType(); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Cards/CardsGroup.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
 float visibleWidth() { return eng::Director::getInstance()->getVisibleSize().width; }
 float visibleHeight() { return eng::Director::getInstance()->getVisibleSize().height; }
 constexpr float kPlayedScale = 0.47f;

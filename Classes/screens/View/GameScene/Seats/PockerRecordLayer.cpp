@@ -10,6 +10,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/ZQDataManager.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
 eng::Label* label(const std::string& text, float size) {

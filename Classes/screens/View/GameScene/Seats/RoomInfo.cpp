@@ -5,6 +5,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameMatchDataManager.h"
 #include "Control/ZQDataManager.h"
@@ -15,10 +16,6 @@
 #include "base/Director.h"
 
 namespace {
-
-float D(float v) { return VisibleRect::getSinglePointByDesign(v); }
-eng::Vec2 DP(float x, float y) { return VisibleRect::getVec2ByDesign(x, y); }
-const char* kFont = "res/Fonts/FounderSemiBold.ttf";
 
 eng::Sprite* onBar(eng::Sprite* bar, const char* frame, float x, float y) {
     eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
