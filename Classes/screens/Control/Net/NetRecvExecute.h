@@ -16,6 +16,16 @@ class Scene;
 // (NetRecvExecute_RootResults.cpp) and the common-event kinds (NetRecvExecute_CommonEvents.cpp; a
 // kind without an entry is logged and ignored). The readers live by topic in the sources
 // NetRecvExecute_*.cpp.
+// The five fields of a root result (Msg::RootResult): the answered type, the user, the result (0
+// success), the reason text and its kind. Receivers' root tables take it whole.
+struct RootResult {
+    int type;
+    int userId;
+    int result;
+    std::string reason;
+    int reasonType;
+};
+
 class NetRecvExecute {
 public:
     NetRecvExecute();

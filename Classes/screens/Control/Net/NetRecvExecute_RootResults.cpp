@@ -18,15 +18,6 @@ using namespace netrecv;
 
 namespace {
 
-// The five fields of a root result (Msg::RootResult).
-struct RootResult {
-    int type;
-    int userId;
-    int result;
-    const std::string& reason;
-    int reasonType;
-};
-
 void showOneButtonDialog(const std::string& button, const std::string& message) {
     addToRunning(CommDialog::creatOneBtnOneMessage(button, message), 1000);
 }

@@ -37,14 +37,6 @@ namespace {
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
 // Reactions to root results.
-struct RootResult {
-    int type;
-    int userId;
-    int result;
-    std::string reason;
-    int reasonType;
-};
-
 void toastOnFrame(const std::string& reason) {
     ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
 }
