@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Table.h"
 
 using namespace ddzserver;
@@ -179,4 +181,38 @@ TEST(ServerTable, ASeedDealsAndPlaysTheSameHandsAsItAlwaysHas) {
         }
     }
     EXPECT_EQ(h, 0x3c92abca9be7a767ull);
+}
+
+// The server schedules a table by the time it gives: just before it, a tick changes nothing; at it,
+// the table moves on. A silent player waits for his deadline, the server's seats for their delay.
+TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        std::vector<Sent> sent;
+        RoomConfig room;
+        room.wildcards = seed % 2 == 0;
+        Table t(room, seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({0, to, type}); });
+        for (int s = 0; s < 3; ++s) {
+            Seat seat;
+            seat.userId = 500 + s;
+            seat.gold = 100000;
+            seat.bot = s != 0;
+            t.setSeat(s, seat);
+        }
+        t.startHand(0);
+        for (int i = 0; i < 500 && t.phase() != Table::Phase::Over; ++i) {
+            int64_t due = t.dueAt();
+            ASSERT_NE(due, INT64_MAX);
+            size_t before = sent.size();
+            auto phase = t.phase();
+            int32_t actor = t.actor();
+            t.tick(due - 1);
+            ASSERT_EQ(sent.size(), before) << seed;
+            ASSERT_EQ(t.phase(), phase);
+            ASSERT_EQ(t.actor(), actor);
+            t.tick(due);
+            EXPECT_TRUE(sent.size() > before || t.phase() != phase || t.actor() != actor) << seed;
+        }
+        EXPECT_EQ(t.phase(), Table::Phase::Over);
+        EXPECT_EQ(t.dueAt(), INT64_MAX);
+    }
 }
