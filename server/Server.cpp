@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
+constexpr size_t kTablesPerRound = 256;
 
 // Compares two secrets in time that depends on their lengths only.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -199,6 +200,14 @@ bool Server::listen(std::string* error) {
         if (error) *error = "no port free on both 127.0.0.1 and [::1]";
         return false;
     }
+    m_epoll = epoll_create1(EPOLL_CLOEXEC);
+    if (m_epoll < 0) {
+        if (error) *error = std::strerror(errno);
+        close();
+        return false;
+    }
+    watch(m_listenFd, &m_listenFd, EPOLLIN, true);
+    if (m_listen6Fd >= 0) watch(m_listen6Fd, &m_listen6Fd, EPOLLIN, true);
     m_lastBroadcast = m_clock.nowMs();
     m_logonTokensAt = m_clock.nowMs();
     return true;
@@ -210,54 +219,85 @@ void Server::close() {
     }
     m_conns.clear();
     m_connOfUser.clear();
-    for (int* fd : {&m_listenFd, &m_listen6Fd}) {
+    m_pendingOut.clear();
+    for (int* fd : {&m_listenFd, &m_listen6Fd, &m_epoll}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
 }
 
+void Server::watch(int fd, void* tag, uint32_t events, bool add) {
+    epoll_event ev{};
+    ev.events = events;
+    ev.data.ptr = tag;
+    epoll_ctl(m_epoll, add ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, fd, &ev);
+}
+
 void Server::step(int timeoutMs) {
-    std::vector<pollfd> fds;
-    fds.reserve(m_conns.size() + 2);
+    const int64_t start = m_clock.nowMs();
     // While `accept` cannot get the means for a connection, the waiting ones stay queued.
-    short listenEvents = m_clock.nowMs() >= m_acceptPausedUntil ? POLLIN : 0;
-    fds.push_back({m_listenFd, listenEvents, 0});
-    fds.push_back({m_listen6Fd, listenEvents, 0});
-    for (auto& c : m_conns) {
-        short ev = POLLIN;
-        if (!c->out.empty()) ev |= POLLOUT;
-        fds.push_back({c->fd, ev, 0});
-    }
-    int n = ::poll(fds.data(), fds.size(), std::max(0, timeoutMs));
-    if (n > 0) {
-        // Only the connections that were polled; new ones wait for the next round.
-        size_t polled = fds.size() - 2;
-        for (size_t i = 0; i < polled && i < m_conns.size(); ++i) {
-            Conn& c = *m_conns[i];
-            short re = fds[i + 2].revents;
-            if (c.closing) continue;
-            if (re & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
-            if (!c.closing && (re & POLLOUT)) flush(c);
+    if (m_acceptPaused && start >= m_acceptPausedUntil) {
+        m_acceptPaused = false;
+        for (int fd : {m_listenFd, m_listen6Fd}) {
+            if (fd >= 0) watch(fd, fd == m_listenFd ? &m_listenFd : &m_listen6Fd, EPOLLIN, false);
         }
-        if (fds[0].revents & POLLIN) accept(m_listenFd);
-        if (fds[1].revents & POLLIN) accept(m_listen6Fd);
     }
+    // Only the sockets with something to do come back: a round costs what happens, not who is connected.
+    epoll_event events[256];
+    bool busy = !m_due.empty() && m_due.front().at <= start;
+    int n = m_epoll >= 0 ? epoll_wait(m_epoll, events, 256, busy ? 0 : std::max(0, timeoutMs)) : 0;
+    for (int i = 0; i < n; ++i) {
+        void* tag = events[i].data.ptr;
+        if (tag == &m_listenFd || tag == &m_listen6Fd) {
+            accept(*static_cast<int*>(tag));
+            continue;
+        }
+        Conn& c = *static_cast<Conn*>(tag);
+        uint32_t re = events[i].events;
+        if (c.closing) continue;
+        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c);
+        if (!c.closing && (re & EPOLLOUT)) {
+            flush(c);
+            if (!c.closing && c.out.empty() && c.watchingOut) {
+                c.watchingOut = false;
+                watch(c.fd, &c, EPOLLIN, false);
+            }
+        }
+    }
+    // Answers to what was read go out before the timers' work, which may be long after a quiet spell.
+    flushPending();
     timers(m_clock.nowMs());
-    for (auto& c : m_conns) {
-        if (!c->closing && !c->out.empty()) flush(*c);
-    }
-    settle();
+    if (m_anyClosing || !m_pendingLeave.empty()) settle();
     schedule();
+    flushPending();
     // Closed connections go last, so that nothing above holds a reference to them.
-    m_conns.erase(std::remove_if(m_conns.begin(), m_conns.end(),
-                                 [](const std::unique_ptr<Conn>& c) {
-                                     if (c->closing && c->fd >= 0) ::close(c->fd);
-                                     return c->closing;
-                                 }),
-                  m_conns.end());
+    if (m_anyClosing) {
+        m_anyClosing = false;
+        m_conns.erase(std::remove_if(m_conns.begin(), m_conns.end(),
+                                     [](const std::unique_ptr<Conn>& c) {
+                                         if (c->closing && c->fd >= 0) ::close(c->fd);
+                                         return c->closing;
+                                     }),
+                      m_conns.end());
+    }
     if (m_atCap && m_conns.size() < m_opt.maxConnections) {
         m_atCap = false;
         log("below the cap of " + std::to_string(m_opt.maxConnections) + " connections again");
+    }
+}
+
+void Server::flushPending() {
+    std::vector<Conn*> pending;
+    pending.swap(m_pendingOut);
+    for (Conn* c : pending) {
+        c->queued = false;
+        if (!c->closing && !c->out.empty()) flush(*c);
+        // What the socket did not take goes when it can take more.
+        bool wantOut = !c->closing && !c->out.empty();
+        if (wantOut != c->watchingOut && !c->closing) {
+            c->watchingOut = wantOut;
+            watch(c->fd, c, EPOLLIN | (wantOut ? EPOLLOUT : 0u), false);
+        }
     }
 }
 
@@ -275,7 +315,11 @@ void Server::accept(int listenFd) {
             if (!m_acceptFailing)
                 log(std::string("accept failed: ") + std::strerror(errno) + "; new connections wait");
             m_acceptFailing = true;
+            m_acceptPaused = true;
             m_acceptPausedUntil = m_clock.nowMs() + m_opt.acceptPauseMs;
+            for (int l : {m_listenFd, m_listen6Fd}) {
+                if (l >= 0) watch(l, l == m_listenFd ? &m_listenFd : &m_listen6Fd, 0, false);
+            }
             return;
         }
         if (m_acceptFailing) {
@@ -298,6 +342,7 @@ void Server::accept(int listenFd) {
         c->openedAt = c->lastRecv = c->lastSend = m_clock.nowMs();
         c->channel = m_nextChannel++;
         log("client " + std::to_string(c->channel) + " connected");
+        watch(fd, c.get(), EPOLLIN, true);
         m_conns.push_back(std::move(c));
     }
 }
@@ -307,6 +352,7 @@ void Server::drop(Conn& c, const std::string& why) {
     summarize(c);
     log("client " + std::to_string(c.channel) + " closed: " + why);
     c.closing = true;
+    m_anyClosing = true;
     auto it = m_connOfUser.find(c.userId);
     if (it != m_connOfUser.end() && it->second == &c) m_connOfUser.erase(it);
 }
@@ -385,6 +431,10 @@ void Server::send(Conn& c, int type, const Bytes& payload) {
     Bytes frame = encodeServerFrame(type, payload, c.sequence);
     c.sequence = int8_t(uint8_t(uint8_t(c.sequence) + 1));
     c.out.append(frame);
+    if (!c.queued) {
+        c.queued = true;
+        m_pendingOut.push_back(&c);
+    }
     c.lastSend = m_clock.nowMs();
     if (c.out.size() > m_opt.maxQueued) drop(c, "reads too slowly (" + std::to_string(c.out.size()) + " bytes unsent)");
 }
@@ -498,7 +548,11 @@ void Server::schedule() {
 }
 
 void Server::timers(int64_t now) {
+    // The connections' own deadlines are seconds long: looking at them every tenth of a second will do.
+    bool checkConns = now >= m_nextConnCheck;
+    if (checkConns) m_nextConnCheck = now + 100;
     for (auto& c : m_conns) {
+        if (!checkConns) break;
         if (c->closing) continue;
         if (!c->decoder.handshakeSeen() && now - c->openedAt > m_opt.handshakeLimitMs) {
             drop(*c, "no handshake within " + std::to_string(m_opt.handshakeLimitMs / 1000) + " s");
@@ -521,7 +575,8 @@ void Server::timers(int64_t now) {
     // Only the tables that are due, each once a round; the others cost nothing here.
     schedule();
     std::vector<Table*> due;
-    while (!m_due.empty() && m_due.front().at <= now) {
+    // A bounded number a round, so that a crowd of tables due at once does not hold up the sockets.
+    while (!m_due.empty() && m_due.front().at <= now && due.size() < kTablesPerRound) {
         Due d = m_due.front();
         std::pop_heap(m_due.begin(), m_due.end(), std::greater<Due>());
         m_due.pop_back();

@@ -91,6 +91,8 @@ private:
         int64_t joinPausedUntil = 0;
         std::map<std::string, int> repeats;  // log lines of a kind since the last summary
         int64_t repeatsSince = 0;
+        bool queued = false;       // listed to be flushed at the end of the round
+        bool watchingOut = false;  // waits for the socket to take more
         explicit Conn(size_t maxFrame) : decoder(maxFrame) {}
     };
     struct TableSlot {
@@ -124,6 +126,7 @@ private:
     void summarize(Conn& c);
     bool listenOn(int family, uint16_t port, int& fd, std::string* error);
     void accept(int listenFd);
+    void watch(int fd, void* tag, uint32_t events, bool add);
     bool logonAllowed(Conn& c, const std::string& accountText, const std::string& password);
     void bindUser(Conn& c, int32_t userId);
     void leaveAsOnRequest(int32_t userId);
@@ -132,6 +135,7 @@ private:
     void schedule();
     void readFrom(Conn& c);
     void flush(Conn& c);
+    void flushPending();
     void drop(Conn& c, const std::string& why);
     void settle();
     void handleFrame(Conn& c, const ClientFrame& f);
@@ -192,6 +196,11 @@ private:
     ServerOptions m_opt;
     int m_listenFd = -1;
     int m_listen6Fd = -1;
+    int m_epoll = -1;
+    bool m_acceptPaused = false;
+    bool m_anyClosing = false;
+    int64_t m_nextConnCheck = 0;
+    std::vector<Conn*> m_pendingOut;  // connections with something queued in this round
     uint16_t m_port = 0;
     int64_t m_acceptPausedUntil = 0;
     bool m_acceptFailing = false;
