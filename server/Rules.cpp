@@ -24,7 +24,8 @@ bool runOf(const Counts& c, int lo, int hi, int need) {
     return true;
 }
 
-void addPlanes(const Counts& c, int n, std::vector<Weight>& out) {
+int addPlanes(const Counts& c, int n, Weight* out) {
+    int m = 0;
     // Planes: k consecutive triples with k single wings (4k cards) or k pair wings (5k cards).
     for (int wing = 1; wing <= 2; ++wing) {
         int per = 3 + wing;
@@ -42,11 +43,12 @@ void addPlanes(const Counts& c, int n, std::vector<Weight>& out) {
                 }
             }
             if (ok) {
-                out.push_back({wing == 1 ? kTripleWithOne : kTripleWithPair, hi, n});
+                out[m++] = {wing == 1 ? kTripleWithOne : kTripleWithPair, hi, n};
                 break;
             }
         }
     }
+    return m;
 }
 
 }  // namespace
@@ -73,66 +75,107 @@ Bytes fullDeck() {
 }
 
 void sortCards(Bytes& cards) {
-    std::sort(cards.begin(), cards.end(), [](uint8_t a, uint8_t b) {
-        if (cardRank(a) != cardRank(b)) return cardRank(a) < cardRank(b);
-        return cardSuit(a) > cardSuit(b);
-    });
+    // By rank, then the higher suit first: one key per card.
+    auto key = [](uint8_t c) { return cardRank(c) * 16 + (15 - cardSuit(c)); };
+    std::sort(cards.begin(), cards.end(), [&](uint8_t a, uint8_t b) { return key(a) < key(b); });
 }
 
-std::vector<Weight> readings(const Bytes& counted, int wildcards) {
-    std::vector<Weight> out;
-    int n = int(counted.size());
-    if (n == 0) return out;
-    for (uint8_t b : counted) {
-        if (!isCard(b)) return out;
-    }
-    Counts c = countRanks(counted);
-    int distinct = 0, top = 0, maxCount = 0, maxRank = 0;
-    for (int r = 1; r <= 15; ++r) {
-        if (c[r] == 0) continue;
+namespace {
+
+// At most this many readings of one set of cards (a long run of pairs that is also a plane, and so on).
+constexpr int kMaxReadings = 8;
+
+// Cards as the ranks count them, with what every reading asks first.
+struct Shape {
+    Counts c{};
+    int n = 0;
+    int distinct = 0, lo = 0, top = 0;
+    int maxCount = 0, maxRank = 0;  // the largest group, the highest rank among the largest
+    void add(int r, int k) {
+        c[r] += k;
+        n += k;
         ++distinct;
-        top = r;
-        if (c[r] >= maxCount) {
-            maxCount = c[r];
+        if (!lo || r < lo) lo = r;
+        if (r > top) top = r;
+        if (k > maxCount || (k == maxCount && r > maxRank)) {
+            maxCount = k;
             maxRank = r;
         }
     }
-    int lo = 0;
-    for (int r = 1; r <= 15 && !lo; ++r) {
-        if (c[r]) lo = r;
+};
+
+Shape shapeOf(const Bytes& cards) {
+    Counts c = countRanks(cards);
+    Shape s;
+    for (int r = 1; r <= 15; ++r) {
+        if (c[r]) s.add(r, c[r]);
     }
-    if (n == 1) out.push_back({kSingle, top, 1});
-    if (n == 2 && c[14] == 1 && c[15] == 1) out.push_back({kRocket, 14, 2});
-    if (n == 2 && distinct == 1) out.push_back({kPair, top, 2});
-    if (n == 3 && distinct == 1) out.push_back({kTriple, top, 3});
+    return s;
+}
+
+// Every reading of the cards, into `out`; how many there are.
+int readingsOf(const Shape& s, int wildcards, Weight* out) {
+    int m = 0;
+    const Counts& c = s.c;
+    const int n = s.n, distinct = s.distinct, top = s.top, lo = s.lo, maxCount = s.maxCount, maxRank = s.maxRank;
+    if (n == 0) return 0;
+    if (n == 1) out[m++] = {kSingle, top, 1};
+    if (n == 2 && c[14] == 1 && c[15] == 1) out[m++] = {kRocket, 14, 2};
+    if (n == 2 && distinct == 1) out[m++] = {kPair, top, 2};
+    if (n == 3 && distinct == 1) out[m++] = {kTriple, top, 3};
     if (n == 4 && distinct == 1) {
         int type = wildcards == 0 ? kBomb : wildcards >= 4 ? kWildBomb : kSoftBomb;
-        out.push_back({type, top, 4});
+        out[m++] = {type, top, 4};
     }
-    if (n == 4 && maxCount == 3) out.push_back({kTripleWithOne, maxRank, 4});
+    if (n == 4 && maxCount == 3) out[m++] = {kTripleWithOne, maxRank, 4};
     if (n == 5 && maxCount == 3 && distinct == 2 && maxRank != 0) {
         int other = 0;
         for (int r = 1; r <= 15; ++r) {
             if (c[r] == 2) other = r;
         }
-        if (other && other < 14) out.push_back({kTripleWithPair, maxRank, 5});
+        if (other && other < 14) out[m++] = {kTripleWithPair, maxRank, 5};
     }
     if (n >= 5 && n <= 12 && distinct == n && top - lo + 1 == n && runOf(c, lo, top, 1))
-        out.push_back({kStraight, top, n});
+        out[m++] = {kStraight, top, n};
     if (n >= 6 && n % 2 == 0 && distinct == n / 2 && top - lo + 1 == n / 2 && runOf(c, lo, top, 2))
-        out.push_back({kPairRun, top, n});
+        out[m++] = {kPairRun, top, n};
     if (n >= 6 && n % 3 == 0 && distinct == n / 3 && top - lo + 1 == n / 3 && runOf(c, lo, top, 3))
-        out.push_back({kTripleRun, top, n});
-    if (n == 6 && maxCount == 4) out.push_back({kFourWithTwo, maxRank, 6});
+        out[m++] = {kTripleRun, top, n};
+    if (n == 6 && maxCount == 4) out[m++] = {kFourWithTwo, maxRank, 6};
     if (n == 8 && maxCount == 4) {
         bool pairs = true;
         for (int r = 1; r <= 15; ++r) {
             if (r != maxRank && c[r] != 0 && c[r] != 2) pairs = false;
         }
-        if (pairs && distinct == 3) out.push_back({kFourWithTwoPairs, maxRank, 8});
+        if (pairs && distinct == 3) out[m++] = {kFourWithTwoPairs, maxRank, 8};
     }
-    if (n >= 8) addPlanes(c, n, out);
-    return out;
+    if (n >= 8) m += addPlanes(c, n, out + m);
+    return m;
+}
+
+Weight playableOf(const Shape& shape, int wildcards, const Weight& last) {
+    Weight found[kMaxReadings];
+    int m = readingsOf(shape, wildcards, found);
+    for (int i = 0; i < m; ++i) {
+        if (beats(found[i], last)) return found[i];
+    }
+    return Weight();
+}
+
+bool allCards(const Bytes& cards) {
+    for (uint8_t b : cards) {
+        if (!isCard(b)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Weight> readings(const Bytes& counted, int wildcards) {
+    if (counted.empty() || !allCards(counted)) return {};
+    Weight found[kMaxReadings];
+    int m = readingsOf(shapeOf(counted), wildcards, found);
+    return std::vector<Weight>(found, found + m);
 }
 
 bool beats(const Weight& played, const Weight& last) {
@@ -148,10 +191,8 @@ bool beats(const Weight& played, const Weight& last) {
 }
 
 Weight playableReading(const Bytes& counted, int wildcards, const Weight& last) {
-    for (const Weight& w : readings(counted, wildcards)) {
-        if (beats(w, last)) return w;
-    }
-    return Weight();
+    if (counted.empty() || !allCards(counted)) return Weight();
+    return playableOf(shapeOf(counted), wildcards, last);
 }
 
 bool removeCards(Bytes& hand, const Bytes& cards) {
@@ -225,65 +266,92 @@ bool isPlane(const Weight& w) {
     return w.type == kTripleRun || ((w.type == kTripleWithOne || w.type == kTripleWithPair) && w.count >= 8);
 }
 
-// Every simple hand that can be made from the hand, for the bot to choose from.
-std::vector<Bytes> candidates(const Bytes& hand) {
-    std::vector<Bytes> out;
-    Counts c = countRanks(hand);
+// A hand the bot may play, as the ranks it takes cards of, in the order it takes them, and how many
+// of each: the cards themselves are picked only for the hand chosen.
+struct Pick {
+    std::array<uint8_t, 16> rank;  // only the first `parts` are read
+    std::array<uint8_t, 16> count;
+    int parts = 0;
+    int cards = 0;
+    Shape shape;
+    void add(int r, int k) {
+        rank[parts] = uint8_t(r);
+        count[parts] = uint8_t(k);
+        ++parts;
+        cards += k;
+        shape.add(r, k);
+    }
+    Bytes from(const Bytes& hand) const {
+        Bytes b;
+        for (int i = 0; i < parts; ++i) take(hand, rank[i], count[i], b);
+        return b;
+    }
+};
+
+// Every simple hand that can be made from the hand, for the bot to choose from, in a fixed order.
+template <class Visit>
+void candidates(const Counts& c, Visit&& visit) {
     for (int r = 1; r <= 15; ++r) {
         for (int k = 1; k <= std::min(c[r], 3); ++k) {
-            Bytes b;
-            take(hand, r, k, b);
-            out.push_back(b);
+            Pick b;
+            b.add(r, k);
+            visit(b);
         }
         if (c[r] == 3) {
             int s = lowestGroup(c, 1, r, r), p = lowestGroup(c, 2, r, r);
             if (s) {
-                Bytes b;
-                take(hand, r, 3, b);
-                take(hand, s, 1, b);
-                out.push_back(b);
+                Pick b;
+                b.add(r, 3);
+                b.add(s, 1);
+                visit(b);
             }
             if (p && p < 14) {
-                Bytes b;
-                take(hand, r, 3, b);
-                take(hand, p, 2, b);
-                out.push_back(b);
+                Pick b;
+                b.add(r, 3);
+                b.add(p, 2);
+                visit(b);
             }
         }
         if (c[r] == 4) {
-            Bytes b;
-            take(hand, r, 4, b);
-            out.push_back(b);
+            Pick b;
+            b.add(r, 4);
+            visit(b);
         }
     }
-    if (c[14] && c[15]) out.push_back(Bytes{0x51, 0x52});
+    if (c[14] && c[15]) {
+        Pick b;
+        b.add(14, 1);
+        b.add(15, 1);
+        visit(b);
+    }
     // Runs of singles, pairs and triples; a run of triples breaks no bomb.
     for (int need = 1; need <= 3; ++need) {
         int minLen = need == 1 ? 5 : need == 2 ? 3 : 2;
         for (int lo = 1; lo <= 12; ++lo) {
-            for (int hi = lo + minLen - 1; hi <= 12 && runOf(c, lo, hi, need); ++hi) {
+            if (c[lo] < need || !runOf(c, lo, lo + minLen - 1, need)) continue;
+            // The run from `lo` grows one rank at a time while the next rank holds enough.
+            for (int hi = lo + minLen - 1; hi <= 12 && c[hi] >= need; ++hi) {
                 if (need == 3 && (c[lo] != 3 || c[hi] != 3)) break;  // those between were checked as `hi`
-                Bytes b;
-                for (int r = lo; r <= hi; ++r) take(hand, r, need, b);
-                out.push_back(b);
+                Pick b;
+                for (int r = lo; r <= hi; ++r) b.add(r, need);
+                visit(b);
                 if (need == 3) {
                     // Planes with the lowest single or pair wings outside the run (no jokers).
                     for (int wing = 1; wing <= 2; ++wing) {
-                        Bytes p = b;
+                        Pick p = b;
                         int k = hi - lo + 1, found = 0;
                         for (int r = 1; r <= 13 && found < k; ++r) {
                             if ((r < lo || r > hi) && c[r] == wing) {
-                                take(hand, r, wing, p);
+                                p.add(r, wing);
                                 ++found;
                             }
                         }
-                        if (found == k) out.push_back(p);
+                        if (found == k) visit(p);
                     }
                 }
             }
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -303,42 +371,39 @@ Bytes choosePlay(const Bytes& hand, const Weight& last, bool partnerLast, bool d
     Weight all = playableReading(hand, 0, last);
     if (all.isHand()) return hand;
     if (last.isHand() && partnerLast) return {};
-    Bytes best;
+    Pick best;
     Weight bestW;
-    auto better = [&](const Weight& w, const Bytes& b) {
-        if (!best.size()) return true;
+    auto better = [&](const Weight& w, const Pick& b) {
+        if (!best.cards) return true;
         // Prefer plain hands to bombs, then more cards when leading, then the lower rank.
         if (w.isBombLike() != bestW.isBombLike()) return !w.isBombLike();
         // A plane leads before anything else, the one with the most cards (its wings) first.
         if (!last.isHand() && isPlane(w) != isPlane(bestW)) return isPlane(w);
-        if (!last.isHand() && isPlane(w) && b.size() != best.size()) return b.size() > best.size();
+        if (!last.isHand() && isPlane(w) && b.cards != best.cards) return b.cards > best.cards;
         if (!last.isHand() && w.value != bestW.value) return w.value < bestW.value;
-        if (!last.isHand() && b.size() != best.size()) return b.size() > best.size();
+        if (!last.isHand() && b.cards != best.cards) return b.cards > best.cards;
         return w.value < bestW.value;
     };
-    for (const Bytes& b : candidates(hand)) {
-        Weight w = playableReading(b, 0, last);
-        if (!w.isHand()) continue;
-        if (w.isBombLike() && last.isHand() && !dangerous && hand.size() > 6) continue;
-        if (w.isBombLike() && !last.isHand() && hand.size() > b.size()) {
-            // Lead a bomb only when nothing else is left.
-            bool others = false;
-            for (uint8_t x : hand) {
-                if (std::find(b.begin(), b.end(), x) == b.end()) others = true;
-            }
-            if (others && best.size()) continue;
-        }
+    int held = int(hand.size());
+    candidates(countRanks(hand), [&](const Pick& b) {
+        // On a hand, only as many cards or a bomb can be played: the others need no reading.
+        bool bombShape = (b.parts == 1 && b.cards == 4) || (b.parts == 2 && b.rank[0] == 14 && b.rank[1] == 15);
+        if (last.isHand() && b.cards != last.count && !bombShape) return;
+        Weight w = playableOf(b.shape, 0, last);
+        if (!w.isHand()) return;
+        if (w.isBombLike() && last.isHand() && !dangerous && held > 6) return;
+        // Lead a bomb only when nothing else is left.
+        if (w.isBombLike() && !last.isHand() && held > b.cards && best.cards) return;
         if (better(w, b)) {
             best = b;
             bestW = w;
         }
-    }
-    if (!last.isHand() && best.empty()) {
-        Bytes sorted = hand;
-        sortCards(sorted);
-        best.push_back(sorted.front());
-    }
-    return best;
+    });
+    if (best.cards) return best.from(hand);
+    if (last.isHand()) return {};
+    Bytes sorted = hand;
+    sortCards(sorted);
+    return {sorted.front()};
 }
 
 }  // namespace ddzserver

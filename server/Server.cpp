@@ -4,15 +4,19 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <random>
 
 namespace ddzserver {
 
@@ -20,6 +24,7 @@ namespace {
 
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
+constexpr size_t kTablesPerRound = 256;
 
 // Compares two secrets in time that depends on their lengths only.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -40,9 +45,48 @@ bool allDigits(const std::string& s) {
 
 void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
 
+// Secrets come from the system's random source, never from the seed that makes a run repeatable.
+void systemRandom(uint8_t* out, size_t n) {
+    size_t got = 0;
+    while (got < n) {
+        ssize_t r = getrandom(out + got, n - got, 0);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += size_t(r);
+    }
+    if (got < n) {
+        // No getrandom: the library's own device, which reads the same source.
+        std::random_device device;
+        for (; got < n; ++got) out[got] = uint8_t(device());
+    }
+}
+
+// `n` characters of `alphabet`, each equally likely.
+std::string randomText(size_t n, const std::string& alphabet) {
+    std::string out;
+    const unsigned size = unsigned(alphabet.size());
+    const unsigned fair = 256 - 256 % size;  // bytes at or past this would favour the first characters
+    while (out.size() < n) {
+        uint8_t buf[32];
+        systemRandom(buf, sizeof buf);
+        for (uint8_t b : buf) {
+            if (b < fair && out.size() < n) out.push_back(alphabet[b % size]);
+        }
+    }
+    return out;
+}
+
+// The accept queue the system allows, rather than a small one of our own.
+int systemBacklog() {
+    std::ifstream in("/proc/sys/net/core/somaxconn");
+    int n = 0;
+    if (in >> n && n > 0) return n;
+    return SOMAXCONN;
+}
+
 }  // namespace
 
-Server::Server(Clock& clock, ServerOptions options) : m_clock(clock), m_opt(std::move(options)), m_rng(m_opt.seed) {
+Server::Server(Clock& clock, ServerOptions options) : m_clock(clock), m_opt(std::move(options)) {
     m_handlers = {
         {msgType(2, 1, 1), &Server::onLogon},           {msgType(2, 1, 3), &Server::onLogout},
         {msgType(18, 2, 1), &Server::onHeartbeat},      {msgType(17, 3, 6), &Server::onBackpack},
@@ -64,6 +108,7 @@ Server::Server(Clock& clock, ServerOptions options) : m_clock(clock), m_opt(std:
         {2003, "高级场", 2, 50000, 1000, 500, 5, 0},    {4001, "癞子新手场", 4, 1000, 50, 20, 0, 0},
         {4002, "癞子高级场", 4, 30000, 500, 200, 0, 0},
     };
+    m_logonTokens = m_opt.logonBurst;
 }
 
 Server::~Server() { close(); }
@@ -76,29 +121,95 @@ void Server::log(const std::string& line) {
     }
 }
 
-bool Server::listen(std::string* error) {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_listenFd < 0) {
+void Server::quietLog(Conn& c, const std::string& kind, const std::string& line) {
+    if (c.repeats.empty()) c.repeatsSince = m_clock.nowMs();
+    if (c.repeats[kind]++ == 0) log(line);
+}
+
+void Server::summarize(Conn& c) {
+    for (const auto& [kind, n] : c.repeats) {
+        if (n > 1)
+            log("client " + std::to_string(c.channel) + ": " + std::to_string(n - 1) + " more lines of \"" + kind +
+                "\" not written");
+    }
+    c.repeats.clear();
+}
+
+bool Server::listenOn(int family, uint16_t port, int& fd, std::string* error) {
+    fd = ::socket(family, SOCK_STREAM, 0);
+    if (fd < 0) {
         if (error) *error = std::strerror(errno);
         return false;
     }
     int one = 1;
-    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(m_opt.port);
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) < 0 || ::listen(m_listenFd, 64) < 0) {
-        if (error) *error = std::strerror(errno);
-        ::close(m_listenFd);
-        m_listenFd = -1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_storage addr{};
+    socklen_t len = 0;
+    if (family == AF_INET6) {
+        // The IPv6 socket takes ::1 only; 127.0.0.1 has its own.
+        setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof one);
+        auto* a6 = reinterpret_cast<sockaddr_in6*>(&addr);
+        a6->sin6_family = AF_INET6;
+        a6->sin6_addr = in6addr_loopback;
+        a6->sin6_port = htons(port);
+        len = sizeof *a6;
+    } else {
+        auto* a4 = reinterpret_cast<sockaddr_in*>(&addr);
+        a4->sin_family = AF_INET;
+        a4->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a4->sin_port = htons(port);
+        len = sizeof *a4;
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) < 0 || ::listen(fd, systemBacklog()) < 0) {
+        int err = errno;
+        if (error) *error = std::strerror(err);
+        ::close(fd);
+        fd = -1;
+        errno = err;
         return false;
     }
-    socklen_t len = sizeof addr;
-    getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
-    setNonBlocking(m_listenFd);
+    setNonBlocking(fd);
+    return true;
+}
+
+bool Server::listen(std::string* error) {
+    // A free port must be free on both loopbacks: a few tries, as another program may hold [::1] at it.
+    for (int attempt = 0; attempt < (m_opt.port == 0 ? 20 : 1); ++attempt) {
+        std::string why;
+        if (!listenOn(AF_INET, m_opt.port, m_listenFd, &why)) {
+            if (error) *error = why;
+            return false;
+        }
+        sockaddr_in addr{};
+        socklen_t len = sizeof addr;
+        getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        if (listenOn(AF_INET6, m_port, m_listen6Fd, &why)) break;
+        if (errno == EADDRINUSE) {
+            ::close(m_listenFd);
+            m_listenFd = -1;
+            if (m_opt.port == 0) continue;
+            // A client that resolves "localhost" to ::1 would reach the other program.
+            if (error) *error = "port " + std::to_string(m_port) + " is taken on [::1]: " + why;
+            return false;
+        }
+        log("no IPv6 loopback (" + why + "): listening on 127.0.0.1 only");
+        break;
+    }
+    if (m_listenFd < 0) {
+        if (error) *error = "no port free on both 127.0.0.1 and [::1]";
+        return false;
+    }
+    m_epoll = epoll_create1(EPOLL_CLOEXEC);
+    if (m_epoll < 0) {
+        if (error) *error = std::strerror(errno);
+        close();
+        return false;
+    }
+    watch(m_listenFd, &m_listenFd, EPOLLIN, true);
+    if (m_listen6Fd >= 0) watch(m_listen6Fd, &m_listen6Fd, EPOLLIN, true);
     m_lastBroadcast = m_clock.nowMs();
+    m_logonTokensAt = m_clock.nowMs();
     return true;
 }
 
@@ -107,67 +218,150 @@ void Server::close() {
         if (c->fd >= 0) ::close(c->fd);
     }
     m_conns.clear();
-    if (m_listenFd >= 0) ::close(m_listenFd);
-    m_listenFd = -1;
+    m_connOfUser.clear();
+    m_pendingOut.clear();
+    for (int* fd : {&m_listenFd, &m_listen6Fd, &m_epoll}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void Server::watch(int fd, void* tag, uint32_t events, bool add) {
+    epoll_event ev{};
+    ev.events = events;
+    ev.data.ptr = tag;
+    epoll_ctl(m_epoll, add ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, fd, &ev);
 }
 
 void Server::step(int timeoutMs) {
-    std::vector<pollfd> fds;
-    fds.push_back({m_listenFd, POLLIN, 0});
-    for (auto& c : m_conns) {
-        short ev = POLLIN;
-        if (c->outPos < c->out.size()) ev |= POLLOUT;
-        fds.push_back({c->fd, ev, 0});
-    }
-    int n = ::poll(fds.data(), fds.size(), std::max(0, timeoutMs));
-    if (n > 0) {
-        if (fds[0].revents & POLLIN) accept();
-        // Only the connections that were polled; new ones wait for the next round.
-        size_t polled = fds.size() - 1;
-        for (size_t i = 0; i < polled && i < m_conns.size(); ++i) {
-            Conn& c = *m_conns[i];
-            short re = fds[i + 1].revents;
-            if (c.closing) continue;
-            if (re & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
-            if (!c.closing && (re & POLLOUT)) flush(c);
+    const int64_t start = m_clock.nowMs();
+    // While `accept` cannot get the means for a connection, the waiting ones stay queued.
+    if (m_acceptPaused && start >= m_acceptPausedUntil) {
+        m_acceptPaused = false;
+        for (int fd : {m_listenFd, m_listen6Fd}) {
+            if (fd >= 0) watch(fd, fd == m_listenFd ? &m_listenFd : &m_listen6Fd, EPOLLIN, false);
         }
     }
-    timers(m_clock.nowMs());
-    for (auto& c : m_conns) {
-        if (!c->closing && c->outPos < c->out.size()) flush(*c);
+    // Only the sockets with something to do come back: a round costs what happens, not who is connected.
+    epoll_event events[256];
+    bool busy = !m_due.empty() && m_due.front().at <= start;
+    int n = m_epoll >= 0 ? epoll_wait(m_epoll, events, 256, busy ? 0 : std::max(0, timeoutMs)) : 0;
+    for (int i = 0; i < n; ++i) {
+        void* tag = events[i].data.ptr;
+        if (tag == &m_listenFd || tag == &m_listen6Fd) {
+            accept(*static_cast<int*>(tag));
+            continue;
+        }
+        Conn& c = *static_cast<Conn*>(tag);
+        uint32_t re = events[i].events;
+        if (c.closing) continue;
+        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c);
+        if (!c.closing && (re & EPOLLOUT)) {
+            flush(c);
+            if (!c.closing && c.out.empty() && c.watchingOut) {
+                c.watchingOut = false;
+                watch(c.fd, &c, EPOLLIN, false);
+            }
+        }
     }
-    settle();
+    // Answers to what was read go out before the timers' work, which may be long after a quiet spell.
+    flushPending();
+    timers(m_clock.nowMs());
+    if (m_anyClosing || !m_pendingLeave.empty()) settle();
+    schedule();
+    flushPending();
     // Closed connections go last, so that nothing above holds a reference to them.
-    m_conns.erase(std::remove_if(m_conns.begin(), m_conns.end(),
-                                 [](const std::unique_ptr<Conn>& c) {
-                                     if (c->closing && c->fd >= 0) ::close(c->fd);
-                                     return c->closing;
-                                 }),
-                  m_conns.end());
+    if (m_anyClosing) {
+        m_anyClosing = false;
+        m_conns.erase(std::remove_if(m_conns.begin(), m_conns.end(),
+                                     [](const std::unique_ptr<Conn>& c) {
+                                         if (c->closing && c->fd >= 0) ::close(c->fd);
+                                         return c->closing;
+                                     }),
+                      m_conns.end());
+    }
+    if (m_atCap && m_conns.size() < m_opt.maxConnections) {
+        m_atCap = false;
+        log("below the cap of " + std::to_string(m_opt.maxConnections) + " connections again");
+    }
 }
 
-void Server::accept() {
-    for (int i = 0; i < 16; ++i) {
-        sockaddr_in addr{};
+void Server::flushPending() {
+    std::vector<Conn*> pending;
+    pending.swap(m_pendingOut);
+    for (Conn* c : pending) {
+        c->queued = false;
+        if (!c->closing && !c->out.empty()) flush(*c);
+        // What the socket did not take goes when it can take more.
+        bool wantOut = !c->closing && !c->out.empty();
+        if (wantOut != c->watchingOut && !c->closing) {
+            c->watchingOut = wantOut;
+            watch(c->fd, c, EPOLLIN | (wantOut ? EPOLLOUT : 0u), false);
+        }
+    }
+}
+
+void Server::accept(int listenFd) {
+    // Until the queue is empty: a burst of clients is taken in one round.
+    for (;;) {
+        sockaddr_storage addr{};
         socklen_t len = sizeof addr;
-        int fd = ::accept(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-        if (fd < 0) return;
+        int fd = ::accept(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            // Out of descriptors or memory: the listening socket stays readable, so wait a little
+            // instead of trying again at once, and say so once.
+            if (!m_acceptFailing)
+                log(std::string("accept failed: ") + std::strerror(errno) + "; new connections wait");
+            m_acceptFailing = true;
+            m_acceptPaused = true;
+            m_acceptPausedUntil = m_clock.nowMs() + m_opt.acceptPauseMs;
+            for (int l : {m_listenFd, m_listen6Fd}) {
+                if (l >= 0) watch(l, l == m_listenFd ? &m_listenFd : &m_listen6Fd, 0, false);
+            }
+            return;
+        }
+        if (m_acceptFailing) {
+            m_acceptFailing = false;
+            log("accepting connections again");
+        }
+        if (m_conns.size() >= m_opt.maxConnections) {
+            if (!m_atCap)
+                log("connection cap of " + std::to_string(m_opt.maxConnections) +
+                    " reached: new connections are closed");
+            m_atCap = true;
+            ::close(fd);
+            continue;
+        }
         setNonBlocking(fd);
         int one = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         auto c = std::make_unique<Conn>(m_opt.maxFrame);
         c->fd = fd;
-        c->lastRecv = c->lastSend = m_clock.nowMs();
+        c->openedAt = c->lastRecv = c->lastSend = m_clock.nowMs();
         c->channel = m_nextChannel++;
         log("client " + std::to_string(c->channel) + " connected");
+        watch(fd, c.get(), EPOLLIN, true);
         m_conns.push_back(std::move(c));
     }
 }
 
 void Server::drop(Conn& c, const std::string& why) {
     if (c.closing) return;
+    summarize(c);
     log("client " + std::to_string(c.channel) + " closed: " + why);
     c.closing = true;
+    m_anyClosing = true;
+    auto it = m_connOfUser.find(c.userId);
+    if (it != m_connOfUser.end() && it->second == &c) m_connOfUser.erase(it);
+}
+
+void Server::bindUser(Conn& c, int32_t userId) {
+    auto it = m_connOfUser.find(c.userId);
+    if (it != m_connOfUser.end() && it->second == &c) m_connOfUser.erase(it);
+    c.userId = userId;
+    if (userId != 0 && !c.closing) m_connOfUser[userId] = &c;
 }
 
 void Server::settle() {
@@ -177,6 +371,7 @@ void Server::settle() {
         Table* t = tableOf(c->userId);
         if (t && t->inHand()) {
             t->setAway(c->userId, true, m_clock.nowMs());
+            touch(t);
         } else if (t && !privateOf(c->userId)) {
             m_pendingLeave.push_back(c->userId);
         }
@@ -201,7 +396,6 @@ void Server::readFrom(Conn& c) {
             drop(c, std::string("receive failed: ") + std::strerror(errno));
             return;
         }
-        c.lastRecv = m_clock.nowMs();
         c.decoder.feed(buf, size_t(got));
         ClientFrame f;
         for (;;) {
@@ -211,6 +405,8 @@ void Server::readFrom(Conn& c) {
                 drop(c, "unparsable frame: " + c.decoder.error());
                 return;
             }
+            // Only whole frames count as signs of life: a byte now and then keeps nobody connected.
+            c.lastRecv = m_clock.nowMs();
             handleFrame(c, f);
             if (c.closing) return;
         }
@@ -219,33 +415,33 @@ void Server::readFrom(Conn& c) {
 }
 
 void Server::flush(Conn& c) {
-    while (c.outPos < c.out.size()) {
-        ssize_t put = ::send(c.fd, c.out.data() + c.outPos, c.out.size() - c.outPos, MSG_NOSIGNAL);
+    while (!c.out.empty()) {
+        ssize_t put = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
         if (put < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
             drop(c, std::string("send failed: ") + std::strerror(errno));
             return;
         }
-        c.outPos += size_t(put);
+        c.out.consume(size_t(put));
     }
-    c.out.clear();
-    c.outPos = 0;
 }
 
 void Server::send(Conn& c, int type, const Bytes& payload) {
     if (c.closing) return;
     Bytes frame = encodeServerFrame(type, payload, c.sequence);
     c.sequence = int8_t(uint8_t(uint8_t(c.sequence) + 1));
-    c.out.insert(c.out.end(), frame.begin(), frame.end());
+    c.out.append(frame);
+    if (!c.queued) {
+        c.queued = true;
+        m_pendingOut.push_back(&c);
+    }
     c.lastSend = m_clock.nowMs();
-    if (c.out.size() - c.outPos > m_opt.maxQueued) drop(c, "reads too slowly");
+    if (c.out.size() > m_opt.maxQueued) drop(c, "reads too slowly (" + std::to_string(c.out.size()) + " bytes unsent)");
 }
 
 Server::Conn* Server::connOf(int32_t userId) {
-    for (auto& c : m_conns) {
-        if (c->userId == userId && !c->closing) return c.get();
-    }
-    return nullptr;
+    auto it = m_connOfUser.find(userId);
+    return it == m_connOfUser.end() ? nullptr : it->second;
 }
 
 void Server::sendToUser(int32_t userId, int type, const Bytes& payload) {
@@ -264,8 +460,11 @@ void Server::root(Conn& c, int answered, int result, const std::string& reason, 
 }
 
 void Server::handleFrame(Conn& c, const ClientFrame& f) {
+    // Whatever the frame does to the player's table (or to the one he leaves), its times are asked again.
+    touch(tableOf(c.userId));
     if (f.handshake) {
         handleHandshake(c, f.payload);
+        touch(tableOf(c.userId));
         return;
     }
     if (f.type == msgType(18, 0, 0)) {
@@ -274,16 +473,18 @@ void Server::handleFrame(Conn& c, const ClientFrame& f) {
     }
     auto it = m_handlers.find(f.type);
     if (it == m_handlers.end()) {
-        log("client " + std::to_string(c.channel) + ": no answer to " + typeName(f.type));
+        quietLog(c, "no answer to", "client " + std::to_string(c.channel) + ": no answer to " + typeName(f.type));
         return;
     }
     if (c.userId == 0 && f.type != msgType(2, 1, 1) && f.type != msgType(18, 2, 1)) {
-        log("client " + std::to_string(c.channel) + ": " + typeName(f.type) + " before log-on ignored");
+        quietLog(c, "before log-on ignored",
+                 "client " + std::to_string(c.channel) + ": " + typeName(f.type) + " before log-on ignored");
         return;
     }
     Reader r(f.payload);
     (this->*(it->second))(c, r);
     if (r.overrun()) drop(c, "unparsable frame: " + typeName(f.type) + " shorter than its fields");
+    touch(tableOf(c.userId));
 }
 
 void Server::handleHandshake(Conn& c, const Bytes& payload) {
@@ -298,7 +499,7 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
         accepted = a && sameSecret(a->password, h.password);
         if (accepted) {
             if (Conn* old = connOf(h.userId)) drop(*old, "replaced by a re-connection");
-            c.userId = h.userId;
+            bindUser(c, h.userId);
         }
         log("client " + std::to_string(c.channel) + " re-connection of " + std::to_string(h.userId) +
             (accepted ? " accepted" : " refused"));
@@ -315,13 +516,53 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
     }
 }
 
+Table* Server::addTable(std::unique_ptr<Table> table) {
+    Table* raw = table.get();
+    TableSlot& slot = m_tables[raw];
+    slot.table = std::move(table);
+    slot.serial = m_tablesMade;
+    slot.due = INT64_MAX;
+    touch(raw);
+    return raw;
+}
+
+void Server::touch(Table* t) {
+    if (t) m_touched.push_back(t);
+}
+
+void Server::schedule() {
+    std::sort(m_touched.begin(), m_touched.end());
+    m_touched.erase(std::unique(m_touched.begin(), m_touched.end()), m_touched.end());
+    for (Table* t : m_touched) {
+        auto it = m_tables.find(t);
+        if (it == m_tables.end()) continue;  // gone in the meantime
+        TableSlot& slot = it->second;
+        int64_t due = t->dueAt();
+        if (due == slot.due) continue;
+        slot.due = due;
+        if (due == INT64_MAX) continue;
+        m_due.push_back({due, slot.serial, t});
+        std::push_heap(m_due.begin(), m_due.end(), std::greater<Due>());
+    }
+    m_touched.clear();
+}
+
 void Server::timers(int64_t now) {
+    // The connections' own deadlines are seconds long: looking at them every tenth of a second will do.
+    bool checkConns = now >= m_nextConnCheck;
+    if (checkConns) m_nextConnCheck = now + 100;
     for (auto& c : m_conns) {
+        if (!checkConns) break;
         if (c->closing) continue;
+        if (!c->decoder.handshakeSeen() && now - c->openedAt > m_opt.handshakeLimitMs) {
+            drop(*c, "no handshake within " + std::to_string(m_opt.handshakeLimitMs / 1000) + " s");
+            continue;
+        }
         if (now - c->lastRecv > m_opt.silenceLimitMs) {
             drop(*c, "silent for " + std::to_string((now - c->lastRecv) / 1000) + " s");
             continue;
         }
+        if (!c->repeats.empty() && now - c->repeatsSince >= m_opt.logSummaryMs) summarize(*c);
         if (c->decoder.handshakeSeen() && now - c->lastSend >= m_opt.keepAliveMs)
             send(*c, msgType(127, 127, 127), Bytes());
     }
@@ -331,16 +572,63 @@ void Server::timers(int64_t now) {
             if (c->userId && !c->closing) pushBroadcast(*c);
         }
     }
-    // A table may go away while it runs its timers (a hand over that nobody stays for).
-    std::vector<Table*> tables;
-    for (auto& t : m_tables) tables.push_back(t.get());
-    for (Table* t : tables) {
-        bool alive = std::any_of(m_tables.begin(), m_tables.end(), [t](const auto& u) { return u.get() == t; });
-        if (alive) t->tick(now);
+    // Only the tables that are due, each once a round; the others cost nothing here.
+    schedule();
+    std::vector<Table*> due;
+    // A bounded number a round, so that a crowd of tables due at once does not hold up the sockets.
+    while (!m_due.empty() && m_due.front().at <= now && due.size() < kTablesPerRound) {
+        Due d = m_due.front();
+        std::pop_heap(m_due.begin(), m_due.end(), std::greater<Due>());
+        m_due.pop_back();
+        auto it = m_tables.find(d.table);
+        // An entry the table has moved from, or of a table gone since, is passed over.
+        if (it == m_tables.end() || it->second.serial != d.serial || it->second.due != d.at) continue;
+        it->second.due = INT64_MAX;
+        due.push_back(d.table);
+    }
+    for (Table* t : due) {
+        // A table may go away while another runs its timers.
+        if (!m_tables.count(t)) continue;
+        t->tick(now);
+        touch(t);
     }
 }
 
 // ---- log-on and the lobby ----
+
+bool Server::logonAllowed(Conn& c, const std::string& accountText, const std::string& password) {
+    std::string who = "client " + std::to_string(c.channel);
+    if (++c.logons > m_opt.logonsPerConnection) {
+        drop(c, "too many log-ons on one connection");
+        return false;
+    }
+    int64_t now = m_clock.nowMs();
+    m_logonTokens = std::min<double>(m_opt.logonBurst,
+                                     m_logonTokens + double(now - m_logonTokensAt) * m_opt.logonsPerSecond / 1000.0);
+    m_logonTokensAt = now;
+    if (m_logonTokens < 1) {
+        quietLog(c, "log-on refused: too many log-ons a second", who + " log-on refused: too many log-ons a second");
+        root(c, msgType(2, 1, 1), 1, "服务器繁忙，请稍后再试", 0);
+        return false;
+    }
+    m_logonTokens -= 1;
+    if (accountText.size() > m_opt.maxAccountText || password.size() > m_opt.maxAccountText) {
+        log(who + " log-on refused: account or password longer than " + std::to_string(m_opt.maxAccountText) +
+            " bytes");
+        root(c, msgType(2, 1, 1), 1, "账号或密码过长", 0);
+        return false;
+    }
+    return true;
+}
+
+void Server::leaveAsOnRequest(int32_t userId) {
+    Table* t = tableOf(userId);
+    if (!t) return;
+    touch(t);
+    // Leaving during a hand leaves the seat to the server until the hand is over.
+    if (t->inHand()) t->setAway(userId, true, m_clock.nowMs());
+    leaveTable(userId);
+}
 
 void Server::onLogon(Conn& c, Reader& r) {
     std::string accountText = r.str();
@@ -363,6 +651,7 @@ void Server::onLogon(Conn& c, Reader& r) {
     r.str();
     r.str();
     if (r.overrun()) return;
+    if (!logonAllowed(c, accountText, password)) return;
     Account* a = nullptr;
     if (m_accounts.size() >= kMaxAccounts && kind != 2) {
         // New accounts stop at a bound, so that a client cannot fill the memory with log-ons.
@@ -377,7 +666,7 @@ void Server::onLogon(Conn& c, Reader& r) {
         Account fresh;
         fresh.userId = m_nextUserId++;
         const char* alphabet = "abcdefghijkmnpqrstuvwxyz23456789";
-        for (int i = 0; i < 12; ++i) fresh.password.push_back(alphabet[m_rng() % 32]);
+        fresh.password = randomText(12, alphabet);
         fresh.nickname = "游客" + std::to_string(fresh.userId % 10000);
         fresh.gold = m_opt.startGold;
         a = &(m_accounts[fresh.userId] = fresh);
@@ -417,6 +706,13 @@ void Server::onLogon(Conn& c, Reader& r) {
             return;
         }
     }
+    if (c.userId != 0 && c.userId != a->userId) {
+        // Another account on the same connection: the one before leaves its table as on a leave, so
+        // that no seat is left without a connection.
+        log("client " + std::to_string(c.channel) + " switches from " + std::to_string(c.userId) + " to " +
+            std::to_string(a->userId));
+        leaveAsOnRequest(c.userId);
+    }
     if (Conn* old = connOf(a->userId)) {
         if (old != &c) {
             root(*old, 0, 1, "您的账号已在别处登录", 0);
@@ -424,7 +720,7 @@ void Server::onLogon(Conn& c, Reader& r) {
             drop(*old, "signed in elsewhere");
         }
     }
-    c.userId = a->userId;
+    bindUser(c, a->userId);
     log("client " + std::to_string(c.channel) + " logged on as " + std::to_string(a->userId) + " (kind " +
         std::to_string(kind) + ")");
     sendProfile(c, *a);
@@ -457,8 +753,8 @@ void Server::onLogout(Conn& c, Reader& r) {
     r.i8();
     if (r.overrun()) return;
     log("client " + std::to_string(c.channel) + " logged out");
-    leaveTable(c.userId);
-    c.userId = 0;
+    leaveAsOnRequest(c.userId);
+    bindUser(c, 0);
 }
 
 void Server::onHeartbeat(Conn&, Reader&) {}
@@ -470,7 +766,7 @@ void Server::onBackpack(Conn& c, Reader& r) {
     r.str();
     if (r.overrun()) return;
     if (store != 1004) {
-        log("client " + std::to_string(c.channel) + ": no backpack store " + std::to_string(store));
+        quietLog(c, "no backpack store", "client " + std::to_string(c.channel) + ": no backpack store " + std::to_string(store));
         return;
     }
     Writer w;
@@ -488,7 +784,8 @@ void Server::onGuild(Conn& c, Reader& r) {
     r.str();
     if (r.overrun()) return;
     if (sub != 19) {
-        log("client " + std::to_string(c.channel) + ": guild command " + std::to_string(sub) + " not kept");
+        quietLog(c, "guild command not kept",
+                 "client " + std::to_string(c.channel) + ": guild command " + std::to_string(sub) + " not kept");
         return;
     }
     // Not in a guild: result 0 of kind 3.
@@ -561,7 +858,9 @@ void Server::onChat(Conn& c, Reader& r) {
     }
 }
 
-void Server::onChargeMenu(Conn& c, Reader&) { log("client " + std::to_string(c.channel) + ": no charge menus here"); }
+void Server::onChargeMenu(Conn& c, Reader&) {
+    quietLog(c, "no charge menus here", "client " + std::to_string(c.channel) + ": no charge menus here");
+}
 
 // ---- rooms ----
 
@@ -666,8 +965,7 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
         table->setSeat(s, bot);
     }
     table->setHandOver([this](Table& t) { onHandOver(t); });
-    Table* raw = table.get();
-    m_tables.push_back(std::move(table));
+    Table* raw = addTable(std::move(table));
     m_tableOfUser[a.userId] = raw;
     return raw;
 }
@@ -765,6 +1063,7 @@ void Server::onQuickStart(Conn& c, Reader& r) {
 void Server::leaveTable(int32_t userId) {
     Table* t = tableOf(userId);
     if (!t) return;
+    touch(t);
     m_tableOfUser.erase(userId);
     if (PrivateRoom* p = privateOf(userId)) {
         p->members.erase(std::remove(p->members.begin(), p->members.end(), userId), p->members.end());
@@ -797,13 +1096,14 @@ void Server::leaveTable(int32_t userId) {
 }
 
 void Server::dropTable(Table* t) {
-    for (auto it = m_tableOfUser.begin(); it != m_tableOfUser.end();) {
-        it = it->second == t ? m_tableOfUser.erase(it) : std::next(it);
+    // Only the players seated there can be mapped to the table.
+    for (const Seat& s : t->seats()) {
+        auto it = m_tableOfUser.find(s.userId);
+        if (it != m_tableOfUser.end() && it->second == t) m_tableOfUser.erase(it);
     }
     m_private.erase(std::remove_if(m_private.begin(), m_private.end(), [t](const auto& p) { return p->table == t; }),
                     m_private.end());
-    m_tables.erase(std::remove_if(m_tables.begin(), m_tables.end(), [t](const auto& u) { return u.get() == t; }),
-                   m_tables.end());
+    m_tables.erase(t);
 }
 
 void Server::onLeave(Conn& c, Reader& r) {
@@ -812,12 +1112,7 @@ void Server::onLeave(Conn& c, Reader& r) {
     r.str();
     r.i8();
     if (r.overrun()) return;
-    Table* t = tableOf(c.userId);
-    if (t && t->inHand()) {
-        // Leaving during a hand leaves the seat to the server until the hand is over.
-        t->setAway(c.userId, true, m_clock.nowMs());
-    }
-    leaveTable(c.userId);
+    leaveAsOnRequest(c.userId);
 }
 
 void Server::onHandOver(Table& t) {
@@ -882,7 +1177,7 @@ void Server::onCall(Conn& c, Reader& r) {
     if (r.overrun()) return;
     Table* t = tableOf(c.userId);
     if (!t || t->playId() != playId || !t->call(c.userId, flag == 1, m_clock.nowMs()))
-        log("user " + std::to_string(c.userId) + ": call out of turn ignored");
+        quietLog(c, "out of turn", "user " + std::to_string(c.userId) + ": call out of turn ignored");
 }
 
 void Server::onGrab(Conn& c, Reader& r) {
@@ -895,7 +1190,7 @@ void Server::onGrab(Conn& c, Reader& r) {
     if (r.overrun()) return;
     Table* t = tableOf(c.userId);
     if (!t || t->playId() != playId || !t->grab(c.userId, flag == 1, m_clock.nowMs()))
-        log("user " + std::to_string(c.userId) + ": grab out of turn ignored");
+        quietLog(c, "out of turn", "user " + std::to_string(c.userId) + ": grab out of turn ignored");
 }
 
 void Server::onOpenHand(Conn& c, Reader& r) {
@@ -905,7 +1200,7 @@ void Server::onOpenHand(Conn& c, Reader& r) {
     if (r.overrun()) return;
     Table* t = tableOf(c.userId);
     if (!t || t->playId() != playId || !t->openHand(c.userId, !cards.empty(), m_clock.nowMs()))
-        log("user " + std::to_string(c.userId) + ": open hand out of turn ignored");
+        quietLog(c, "out of turn", "user " + std::to_string(c.userId) + ": open hand out of turn ignored");
 }
 
 void Server::onNoOpenHand(Conn& c, Reader& r) {
@@ -916,7 +1211,7 @@ void Server::onNoOpenHand(Conn& c, Reader& r) {
     if (r.overrun()) return;
     Table* t = tableOf(c.userId);
     if (!t || t->playId() != playId || !t->openHand(c.userId, false, m_clock.nowMs()))
-        log("user " + std::to_string(c.userId) + ": decline of the open hand out of turn ignored");
+        quietLog(c, "out of turn", "user " + std::to_string(c.userId) + ": decline of the open hand out of turn ignored");
 }
 
 void Server::onDouble(Conn& c, Reader& r) {
@@ -928,7 +1223,7 @@ void Server::onDouble(Conn& c, Reader& r) {
     if (r.overrun()) return;
     Table* t = tableOf(c.userId);
     if (!t || t->playId() != playId || !t->doubleUp(c.userId, flag == 1, m_clock.nowMs()))
-        log("user " + std::to_string(c.userId) + ": doubling out of turn ignored");
+        quietLog(c, "out of turn", "user " + std::to_string(c.userId) + ": doubling out of turn ignored");
 }
 
 void Server::onPlay(Conn& c, Reader& r) {
@@ -947,7 +1242,7 @@ void Server::onPlay(Conn& c, Reader& r) {
     if (r.overrun()) return;
     Table* t = tableOf(c.userId);
     if (!t || t->playId() != playId) {
-        log("user " + std::to_string(c.userId) + ": play for another hand ignored");
+        quietLog(c, "play for another hand", "user " + std::to_string(c.userId) + ": play for another hand ignored");
         return;
     }
     auto result = t->play(c.userId, played, counted, m_clock.nowMs());
@@ -956,7 +1251,7 @@ void Server::onPlay(Conn& c, Reader& r) {
     const char* why = result == Table::PlayResult::Illegal       ? "出牌不符合规则"
                       : result == Table::PlayResult::NotYourTurn ? "还没轮到您出牌"
                                                                  : "现在不能出牌";
-    log("user " + std::to_string(c.userId) + ": play refused (" + why + ")");
+    quietLog(c, "play refused", "user " + std::to_string(c.userId) + ": play refused (" + why + ")");
     root(c, msgType(7, 1, 3), 1, why, 0);
 }
 
@@ -989,7 +1284,7 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     p->hands = level == 2 ? 6 : 3;
     p->host = a.userId;
     // The password is the room id and two more digits.
-    p->password = std::to_string(p->roomId) + std::to_string(10 + m_rng() % 90);
+    p->password = std::to_string(p->roomId) + randomText(2, "0123456789");
     p->members.push_back(a.userId);
     RoomConfig cfg;
     cfg.zoneId = p->zoneId;
@@ -1013,10 +1308,9 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
         table->setSeat(s, bot);
     }
     table->setHandOver([this](Table& t) { onHandOver(t); });
-    p->table = table.get();
+    p->table = addTable(std::move(table));
     p->table->room().privateDescription = privateDescription(*p);
-    m_tableOfUser[a.userId] = table.get();
-    m_tables.push_back(std::move(table));
+    m_tableOfUser[a.userId] = p->table;
     log("user " + std::to_string(a.userId) + " opened private room " + std::to_string(p->roomId));
     root(c, msgType(6, 1, 50), 0, p->password + ",1,100,600", 0);
     m_private.push_back(std::move(p));
@@ -1034,13 +1328,28 @@ Bytes Server::enterNotice(const PrivateRoom& p, const Account& a, int seat) cons
 void Server::onJoinPrivate(Conn& c, Reader& r) {
     std::string password = r.str();
     if (r.overrun()) return;
+    Account& a = *account(c.userId);
+    int64_t now = m_clock.nowMs();
+    if (now < c.joinPausedUntil) {
+        // Guessing pauses: no answer says whether a password is right until the pause is over.
+        quietLog(c, "private room guess during a pause",
+                 "user " + std::to_string(a.userId) + ": private room asked for during a pause");
+        root(c, msgType(6, 1, 51), 1, "尝试次数过多，请稍后再试", 0);
+        return;
+    }
     PrivateRoom* room = nullptr;
     for (auto& p : m_private) {
         if (sameSecret(p->password, password)) room = p.get();
     }
-    Account& a = *account(c.userId);
     if (!room) {
-        log("user " + std::to_string(a.userId) + ": no private room with that password");
+        ++c.wrongGuesses;
+        log("user " + std::to_string(a.userId) + ": no private room with that password (" +
+            std::to_string(c.wrongGuesses) + " wrong)");
+        if (c.wrongGuesses >= m_opt.joinGuessesBeforeDrop) {
+            drop(c, "too many wrong private-room passwords");
+            return;
+        }
+        if (c.wrongGuesses % m_opt.joinGuessesBeforePause == 0) c.joinPausedUntil = now + m_opt.joinPauseMs;
         root(c, msgType(6, 1, 51), 1, "房间不存在", 0);
         return;
     }

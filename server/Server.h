@@ -3,11 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Clock.h"
+#include "SendQueue.h"
 #include "Table.h"
 #include "Wire.h"
 
@@ -22,6 +23,17 @@ struct ServerOptions {
     int64_t broadcastMs = 120000;    // a broadcast to everybody logged on
     size_t maxFrame = 16384;         // a longer frame is refused and the client closed
     size_t maxQueued = 1 << 20;      // a client that reads nothing while this much waits is closed
+    int64_t handshakeLimitMs = 10000;  // a connection that has not shaken hands by then is closed
+    size_t maxConnections = 10000;     // connections past this are closed at once, with a log line
+    int64_t acceptPauseMs = 250;       // no accepting for this long after `accept` failed for lack of means
+    int logonsPerConnection = 5;       // log-on attempts on one connection; the next one closes it
+    int logonsPerSecond = 1000;        // log-ons across the server, with a reserve of `logonBurst`
+    int logonBurst = 5000;
+    size_t maxAccountText = 64;        // a longer account or password text is refused
+    int joinGuessesBeforePause = 3;    // wrong private-room passwords on a connection before a pause
+    int64_t joinPauseMs = 10000;
+    int joinGuessesBeforeDrop = 10;    // and before the connection is closed
+    int64_t logSummaryMs = 10000;      // a client's repeated log lines are counted and summed up this often
     int64_t startGold = 20000;
     bool adStatus = false;                        // asks new clients to offer the rewarded video
     std::function<void(const std::string&)> log;  // one line, no newline; stderr when unset
@@ -45,7 +57,8 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    // Listens on 127.0.0.1 at the configured port; false with the reason in `error`.
+    // Listens on 127.0.0.1 and [::1] (where the system has it) at the same port; false with the reason
+    // in `error`, also when the port is taken on either.
     bool listen(std::string* error);
     uint16_t port() const { return m_port; }
     // One round: waits at most `timeoutMs` for the sockets, handles what arrived, then runs the timers.
@@ -65,15 +78,33 @@ private:
     struct Conn {
         int fd = -1;
         FrameDecoder decoder;
-        Bytes out;
-        size_t outPos = 0;
+        SendQueue out;
         int8_t sequence = 0;
-        int64_t lastRecv = 0;
+        int64_t openedAt = 0;
+        int64_t lastRecv = 0;  // the last whole frame
         int64_t lastSend = 0;
         int32_t channel = 0;
         int32_t userId = 0;  // 0 until logged on
         bool closing = false;
+        int logons = 0;  // log-on attempts
+        int wrongGuesses = 0;  // private-room passwords that matched no room
+        int64_t joinPausedUntil = 0;
+        std::map<std::string, int> repeats;  // log lines of a kind since the last summary
+        int64_t repeatsSince = 0;
+        bool queued = false;       // listed to be flushed at the end of the round
+        bool watchingOut = false;  // waits for the socket to take more
         explicit Conn(size_t maxFrame) : decoder(maxFrame) {}
+    };
+    struct TableSlot {
+        std::unique_ptr<Table> table;
+        uint64_t serial = 0;
+        int64_t due = 0;  // when the table's timers next have something to do, as scheduled
+    };
+    struct Due {
+        int64_t at;
+        uint64_t serial;
+        Table* table;
+        bool operator>(const Due& o) const { return at != o.at ? at > o.at : serial > o.serial; }
     };
     struct PrivateRoom {
         std::string password;
@@ -90,9 +121,21 @@ private:
     using Handler = void (Server::*)(Conn&, Reader&);
 
     void log(const std::string& line);
-    void accept();
+    // A line a client can cause again and again: the first of its kind is written, the others counted.
+    void quietLog(Conn& c, const std::string& kind, const std::string& line);
+    void summarize(Conn& c);
+    bool listenOn(int family, uint16_t port, int& fd, std::string* error);
+    void accept(int listenFd);
+    void watch(int fd, void* tag, uint32_t events, bool add);
+    bool logonAllowed(Conn& c, const std::string& accountText, const std::string& password);
+    void bindUser(Conn& c, int32_t userId);
+    void leaveAsOnRequest(int32_t userId);
+    Table* addTable(std::unique_ptr<Table> table);
+    void touch(Table* t);
+    void schedule();
     void readFrom(Conn& c);
     void flush(Conn& c);
+    void flushPending();
     void drop(Conn& c, const std::string& why);
     void settle();
     void handleFrame(Conn& c, const ClientFrame& f);
@@ -152,16 +195,29 @@ private:
     Clock& m_clock;
     ServerOptions m_opt;
     int m_listenFd = -1;
+    int m_listen6Fd = -1;
+    int m_epoll = -1;
+    bool m_acceptPaused = false;
+    bool m_anyClosing = false;
+    int64_t m_nextConnCheck = 0;
+    std::vector<Conn*> m_pendingOut;  // connections with something queued in this round
     uint16_t m_port = 0;
+    int64_t m_acceptPausedUntil = 0;
+    bool m_acceptFailing = false;
+    bool m_atCap = false;
+    double m_logonTokens = 0;
+    int64_t m_logonTokensAt = 0;
     std::vector<std::unique_ptr<Conn>> m_conns;
+    std::unordered_map<int32_t, Conn*> m_connOfUser;
     std::map<int, Handler> m_handlers;
     std::map<int32_t, Account> m_accounts;
     std::map<std::string, int32_t> m_accountKeys;  // kind and account text -> user id
-    std::vector<std::unique_ptr<Table>> m_tables;
+    std::unordered_map<const Table*, TableSlot> m_tables;
+    std::vector<Due> m_due;  // a heap of the tables' next times; entries a table has moved from are skipped
+    std::vector<Table*> m_touched;  // tables whose times may have changed in this round
     std::map<int32_t, Table*> m_tableOfUser;
     std::vector<std::unique_ptr<PrivateRoom>> m_private;
     std::vector<RoomSpec> m_rooms;
-    std::mt19937_64 m_rng;
     int32_t m_nextUserId = 100001;
     int32_t m_nextBotId = 900001;
     int32_t m_nextChannel = 1;

@@ -1,6 +1,7 @@
 #include "Table.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace ddzserver {
@@ -111,6 +112,29 @@ void Table::tick(int64_t now) {
         default:
             break;
     }
+}
+
+int64_t Table::dueAt() const {
+    int64_t due = INT64_MAX;
+    if (m_redealAt) due = std::min(due, m_redealAt);
+    if (m_pendingCall >= 0) due = std::min(due, m_bidOpenAt);
+    auto seatDue = [this](int seat) { return playedBy(seat) ? std::min(m_actAt, m_deadline) : m_deadline; };
+    switch (m_phase) {
+        case Phase::Calling:
+        case Phase::Grabbing:
+        case Phase::OpenHand:
+        case Phase::Playing:
+            if (m_actor >= 0) due = std::min(due, seatDue(m_actor));
+            break;
+        case Phase::Doubling:
+            for (int s = 0; s < 3; ++s) {
+                if (m_doubled[s] == 0) due = std::min(due, seatDue(s));
+            }
+            break;
+        default:
+            break;
+    }
+    return due;
 }
 
 void Table::act(int seat, int64_t now) {

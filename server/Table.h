@@ -70,6 +70,9 @@ public:
 
     void startHand(int64_t now);
     void tick(int64_t now);
+    // The earliest time at which `tick` has something to do; INT64_MAX while nothing waits. It moves
+    // with every call above and below, so a caller that schedules tables asks again after each.
+    int64_t dueAt() const;
 
     // The players' requests.
     bool call(int32_t userId, bool yes, int64_t now);

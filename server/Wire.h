@@ -17,6 +17,7 @@ std::string typeName(int type);  // "7.1.3"
 
 class Writer {
 public:
+    Writer() { m_bytes.reserve(128); }
     Writer& i8(int v) { return put(uint64_t(uint8_t(v)), 1); }
     Writer& u8(unsigned v) { return put(v & 0xFF, 1); }
     Writer& boolean(bool v) { return put(v ? 1 : 0, 1); }

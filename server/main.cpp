@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <sys/resource.h>
 
 #include "Server.h"
 
@@ -17,7 +18,7 @@ void onSignal(int) { g_stop = 1; }
 void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--quiet]\n"
-                 "  --port N       port on 127.0.0.1 (default 27001; 0 takes a free port)\n"
+                 "  --port N       port on 127.0.0.1 and [::1] (default 27001; 0 takes a free port)\n"
                  "  --seed N       seed of the deals (default 1)\n"
                  "  --bot-delay MS time the server's seats take for a move (default 800)\n"
                  "  --quiet        no log lines on standard error\n"
@@ -75,11 +76,18 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGPIPE, SIG_IGN);
+    // Descriptors for the connection cap, as far as the system lets this program have them.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     ddzserver::SteadyClock clock;
     ddzserver::Server server(clock, opt);
     std::string error;
     if (!server.listen(&error)) {
-        std::fprintf(stderr, "ddz_server: cannot listen on 127.0.0.1:%u: %s\n", unsigned(opt.port), error.c_str());
+        std::fprintf(stderr, "ddz_server: cannot listen on the loopback at port %u: %s\n", unsigned(opt.port),
+                     error.c_str());
         return 1;
     }
     std::printf("listening on 127.0.0.1:%u\n", unsigned(server.port()));

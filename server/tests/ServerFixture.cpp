@@ -2,12 +2,19 @@
 
 namespace servertest {
 
-void ServerFixture::SetUp() {
+void ServerFixture::SetUp() { restart(defaults()); }
+
+ddzserver::ServerOptions ServerFixture::defaults() {
     ddzserver::ServerOptions opt;
     opt.port = 0;
     opt.seed = 7;
     opt.log = [this](const std::string& line) { logLines.push_back(line); };
-    server = std::make_unique<ddzserver::Server>(clock, opt);
+    return opt;
+}
+
+void ServerFixture::restart(const ddzserver::ServerOptions& options) {
+    server.reset();
+    server = std::make_unique<ddzserver::Server>(clock, options);
     std::string error;
     ASSERT_TRUE(server->listen(&error)) << error;
 }

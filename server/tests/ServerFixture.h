@@ -21,6 +21,9 @@ class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override { server.reset(); }
+    // The options every test starts with; `restart` runs a new server with changed ones.
+    ddzserver::ServerOptions defaults();
+    void restart(const ddzserver::ServerOptions& options);
 
     std::unique_ptr<TestClient> connect();
     // Runs the server and reads the client until a frame of the type arrives (false if none does).

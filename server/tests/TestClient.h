@@ -86,6 +86,24 @@ struct Frame {
     Unpack body() const { return Unpack(payload); }
 };
 
+// The server's root result: the request it answers, the result and the reason.
+struct RootResult {
+    int answered = 0, userId = 0, result = 0, reasonType = 0;
+    std::string reason;
+};
+
+inline RootResult readRoot(const Frame& f) {
+    Unpack u = f.body();
+    RootResult r;
+    int a = uint8_t(u.b()), b = uint8_t(u.b()), c = uint8_t(u.b());
+    r.answered = type(a, b, c);
+    r.userId = u.s32();
+    r.result = u.b();
+    r.reason = u.text();
+    r.reasonType = u.s16();
+    return r;
+}
+
 class TestClient {
 public:
     explicit TestClient(uint16_t port);

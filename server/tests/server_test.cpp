@@ -8,23 +8,6 @@ using namespace servertest;
 
 namespace {
 
-struct RootResult {
-    int answered = 0, userId = 0, result = 0, reasonType = 0;
-    std::string reason;
-};
-
-RootResult readRoot(const Frame& f) {
-    Unpack u = f.body();
-    RootResult r;
-    int a = uint8_t(u.b()), b = uint8_t(u.b()), c = uint8_t(u.b());
-    r.answered = type(a, b, c);
-    r.userId = u.s32();
-    r.result = u.b();
-    r.reason = u.text();
-    r.reasonType = u.s16();
-    return r;
-}
-
 // The start of a hand as the player sees it: play id, first player and the own cards.
 struct Deal {
     int32_t playId = 0, first = 0;

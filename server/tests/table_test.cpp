@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Table.h"
 
 using namespace ddzserver;
@@ -137,4 +139,80 @@ TEST(ServerTable, TheResultNamesTheStreakWonOrJustLost) {
     }
     EXPECT_GT(losses, 0);
     EXPECT_GT(brokenShown, 0);
+}
+
+// What a seed deals and how the server's seats play it are fixed: runs, tests and the client's
+// end-to-end tests rely on a seed giving the same hands. The figure is a digest of the deals, the
+// landlords, the hands played and the scores of two hands for each of 200 seeds.
+TEST(ServerTable, ASeedDealsAndPlaysTheSameHandsAsItAlwaysHas) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        RoomConfig room;
+        room.wildcards = seed % 2 == 0;
+        Table t(room, seed, [](int32_t, int, const Bytes&) {});
+        TableTiming quick;
+        quick.firstBidDelayMs = quick.botDelayMs = quick.graceMs = quick.redealDelayMs = 0;
+        t.setTiming(quick);
+        for (int s = 0; s < 3; ++s) {
+            Seat seat;
+            seat.userId = 900 + s;
+            seat.gold = 1000000;
+            t.setSeat(s, seat);
+        }
+        int64_t now = 0;
+        for (int k = 0; k < 2; ++k) {
+            t.startHand(now);
+            for (int s = 0; s < 3; ++s) {
+                for (uint8_t b : t.handOf(s)) mix(b);
+            }
+            mix(uint64_t(t.actor()));
+            mix(uint64_t(t.wildRank()));
+            while (t.phase() != Table::Phase::Over) t.tick(++now);
+            const auto& r = t.lastResult();
+            mix(uint64_t(r.winner));
+            mix(uint64_t(t.landlord()));
+            for (int s = 0; s < 3; ++s) mix(uint64_t(r.score[s]));
+            for (const Weight& w : r.playedTypes) {
+                mix(uint64_t(w.type));
+                mix(uint64_t(w.value));
+                mix(uint64_t(w.count));
+            }
+        }
+    }
+    EXPECT_EQ(h, 0x3c92abca9be7a767ull);
+}
+
+// The server schedules a table by the time it gives: just before it, a tick changes nothing; at it,
+// the table moves on. A silent player waits for his deadline, the server's seats for their delay.
+TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        std::vector<Sent> sent;
+        RoomConfig room;
+        room.wildcards = seed % 2 == 0;
+        Table t(room, seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({0, to, type}); });
+        for (int s = 0; s < 3; ++s) {
+            Seat seat;
+            seat.userId = 500 + s;
+            seat.gold = 100000;
+            seat.bot = s != 0;
+            t.setSeat(s, seat);
+        }
+        t.startHand(0);
+        for (int i = 0; i < 500 && t.phase() != Table::Phase::Over; ++i) {
+            int64_t due = t.dueAt();
+            ASSERT_NE(due, INT64_MAX);
+            size_t before = sent.size();
+            auto phase = t.phase();
+            int32_t actor = t.actor();
+            t.tick(due - 1);
+            ASSERT_EQ(sent.size(), before) << seed;
+            ASSERT_EQ(t.phase(), phase);
+            ASSERT_EQ(t.actor(), actor);
+            t.tick(due);
+            EXPECT_TRUE(sent.size() > before || t.phase() != phase || t.actor() != actor) << seed;
+        }
+        EXPECT_EQ(t.phase(), Table::Phase::Over);
+        EXPECT_EQ(t.dueAt(), INT64_MAX);
+    }
 }
