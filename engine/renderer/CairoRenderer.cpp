@@ -89,7 +89,7 @@ struct CairoRenderer::Impl {
     Mode mode = Mode::COLOUR;
     GLView* view = nullptr;
     std::vector<Open> open;
-    size_t drawn = 0;
+    std::vector<CairoRenderer::Drawn> drawn;
 
     ~Impl() {
         finish();
@@ -555,7 +555,7 @@ bool CairoRenderer::beginFrame(int width, int height, const Size& designSize, co
     cairo_set_operator(m.cr, CAIRO_OPERATOR_OVER);
     Director* d = Director::peekInstance();
     m.view = d ? d->getOpenGLView() : nullptr;
-    m.drawn = 0;
+    m.drawn.clear();
     return true;
 }
 
@@ -570,7 +570,8 @@ bool CairoRenderer::renderScene(int width, int height) {
 
 int CairoRenderer::getWidth() const { return m_impl->width; }
 int CairoRenderer::getHeight() const { return m_impl->height; }
-size_t CairoRenderer::getDrawnNodeCount() const { return m_impl->drawn; }
+size_t CairoRenderer::getDrawnNodeCount() const { return m_impl->drawn.size(); }
+const std::vector<CairoRenderer::Drawn>& CairoRenderer::getDrawn() const { return m_impl->drawn; }
 void CairoRenderer::clearPictureCache() { m_impl->shared->pictures.clear(); }
 
 bool CairoRenderer::readRGBA(std::vector<uint8_t>& rgba) const {
@@ -599,11 +600,12 @@ Color4B CairoRenderer::getPixel(int x, int y) const {
     return Color4B(px[0], px[1], px[2], px[3]);
 }
 
-void CairoRenderer::installAsFrameSource() {
+std::shared_ptr<CairoRenderer> CairoRenderer::installAsFrameSource() {
     auto renderer = std::make_shared<CairoRenderer>();
     ScreenCapture::setFrameSource([renderer](int width, int height, std::vector<uint8_t>& rgba) {
         return renderer->renderScene(width, height) && renderer->readRGBA(rgba);
     });
+    return renderer;
 }
 
 void CairoRenderer::drawNode(Node* node, const AffineTransform& transform, uint32_t flags) {
@@ -644,7 +646,10 @@ void CairoRenderer::drawNode(Node* node, const AffineTransform& transform, uint3
                 : progress ? m.drawProgress(progress)
                            : m.drawPlaceholder(figure, figure->getContentSize(), figure->getArmatureName());
     cairo_restore(cr);
-    if (drew) ++m.drawn;
+    if (drew && !m.stencil()) {
+        const Size& size = node->getContentSize();
+        m.drawn.push_back({node, transform.applyRect(Rect(0, 0, size.width, size.height))});
+    }
 }
 
 void CairoRenderer::pushScissor(const Rect& worldRect) {
@@ -745,10 +750,17 @@ bool CairoRenderer::renderScene(int, int) { return false; }
 int CairoRenderer::getWidth() const { return 0; }
 int CairoRenderer::getHeight() const { return 0; }
 size_t CairoRenderer::getDrawnNodeCount() const { return 0; }
+const std::vector<CairoRenderer::Drawn>& CairoRenderer::getDrawn() const {
+    static const std::vector<Drawn> none;
+    return none;
+}
 void CairoRenderer::clearPictureCache() {}
 bool CairoRenderer::readRGBA(std::vector<uint8_t>&) const { return false; }
 Color4B CairoRenderer::getPixel(int, int) const { return Color4B(0, 0, 0, 0); }
-void CairoRenderer::installAsFrameSource() { log("CairoRenderer: built without cairo; captures stay blank"); }
+std::shared_ptr<CairoRenderer> CairoRenderer::installAsFrameSource() {
+    log("CairoRenderer: built without cairo; captures stay blank");
+    return std::make_shared<CairoRenderer>();
+}
 void CairoRenderer::drawNode(Node*, const AffineTransform&, uint32_t) {}
 void CairoRenderer::pushScissor(const Rect&) {}
 void CairoRenderer::popScissor() {}

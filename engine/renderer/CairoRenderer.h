@@ -55,11 +55,19 @@ public:
     Color4B getPixel(int x, int y) const;
     // Nodes that drew something in the last frame.
     size_t getDrawnNodeCount() const;
+    // What the last frame drew, in draw order: each node that drew, with the box its content covers
+    // in design points (world space, y up). The nodes are the tree's, valid while it stands.
+    struct Drawn {
+        Node* node;
+        Rect box;
+    };
+    const std::vector<Drawn>& getDrawn() const;
     // Forgets decoded pictures (they are also read again when their file changes).
     void clearPictureCache();
 
-    // Makes screen captures show the rendered frame (ScreenCapture::setFrameSource).
-    static void installAsFrameSource();
+    // Makes screen captures show the rendered frame (ScreenCapture::setFrameSource); the renderer
+    // that draws them tells what each capture drew.
+    static std::shared_ptr<CairoRenderer> installAsFrameSource();
 
     void drawNode(Node* node, const AffineTransform& transform, uint32_t flags) override;
     void pushScissor(const Rect& worldRect) override;
