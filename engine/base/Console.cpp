@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <type_traits>
 
 namespace eng {
@@ -36,10 +35,24 @@ void vformatInto(std::string& out, const char* format, va_list args) {
 // precisions, floating point) or a line longer than the buffer: vsnprintf then writes it.
 class LineWriter {
 public:
-    bool append(const char* text, size_t n) {
-        if (n > size_t(kEnd - m_at)) return false;
-        std::memcpy(m_at, text, n);
-        m_at += n;
+    // Copies up to the next '%' or the end of the format (segments are short: a plain loop beats
+    // a library call per segment).
+    bool literal(const char*& f) {
+        char* at = m_at;
+        for (char ch = *f; ch != '%' && ch != '\0'; ch = *++f) {
+            if (at == kEnd) return false;
+            *at++ = ch;
+        }
+        m_at = at;
+        return true;
+    }
+    bool text(const char* t) {
+        char* at = m_at;
+        for (; *t; ++t) {
+            if (at == kEnd) return false;
+            *at++ = *t;
+        }
+        m_at = at;
         return true;
     }
     bool put(char c) {
@@ -58,7 +71,9 @@ public:
             v /= Base;
         } while (v != 0);
         if (negative) *--p = '-';
-        return append(p, size_t(end - p));
+        if (end - p > kEnd - m_at) return false;
+        while (p != end) *m_at++ = *p++;
+        return true;
     }
     template <class S>
     bool decimal(S v) {
@@ -82,9 +97,7 @@ private:
 
 bool fastFormat(LineWriter& out, const char* f, va_list args) {
     for (;;) {
-        const char* start = f;
-        f = strchrnul(f, '%');
-        if (!out.append(start, size_t(f - start))) return false;
+        if (!out.literal(f)) return false;
         if (!*f) return true;
         ++f;
         int longs = 0;  // 1 long, 2 long long, 3 size_t, 4 intmax_t, 5 ptrdiff_t
@@ -138,8 +151,7 @@ bool fastFormat(LineWriter& out, const char* f, va_list args) {
             case 's': {
                 if (longs) return false;
                 const char* text = va_arg(args, const char*);
-                if (!text) text = "(null)";
-                ok = out.append(text, std::strlen(text));
+                ok = out.text(text ? text : "(null)");
                 break;
             }
             case 'c':
