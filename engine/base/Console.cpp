@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <type_traits>
 
 namespace eng {
@@ -35,13 +36,31 @@ void vformatInto(std::string& out, const char* format, va_list args) {
 // precisions, floating point) or a line longer than the buffer: vsnprintf then writes it.
 class LineWriter {
 public:
-    // Copies up to the next '%' or the end of the format (segments are short: a plain loop beats
-    // a library call per segment).
-    bool literal(const char*& f) {
+    // Copies up to the next '%' or the format's end, eight bytes a step while eight remain (the
+    // format's length is known, so nothing is read past it): most of a line is its literal text.
+    bool literal(const char*& f, const char* end) {
         char* at = m_at;
-        for (char ch = *f; ch != '%' && ch != '\0'; ch = *++f) {
+        for (;;) {
+            if (end - f >= 8 && kEnd - at >= 8) {
+                uint64_t word;
+                std::memcpy(&word, f, 8);
+                std::memcpy(at, &word, 8);  // only the bytes before a '%' count
+                uint64_t x = word ^ 0x2525252525252525ull;
+                uint64_t percent = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+                if (percent) {
+                    // The lowest marked byte is the first '%' (little-endian).
+                    unsigned n = unsigned(__builtin_ctzll(percent)) / 8;
+                    f += n;
+                    at += n;
+                    break;
+                }
+                f += 8;
+                at += 8;
+                continue;
+            }
+            if (f == end || *f == '%') break;
             if (at == kEnd) return false;
-            *at++ = ch;
+            *at++ = *f++;
         }
         m_at = at;
         return true;
@@ -96,31 +115,35 @@ private:
 };
 
 bool fastFormat(LineWriter& out, const char* f, va_list args) {
+    const char* end = f + std::strlen(f);
     for (;;) {
-        if (!out.literal(f)) return false;
+        if (!out.literal(f, end)) return false;
         if (!*f) return true;
         ++f;
+        int shorts = 0;  // 1 short, 2 char: passed as int, written narrowed
+        while (*f == 'h' && shorts < 3) ++f, ++shorts;
+        if (shorts > 2) return false;
         int longs = 0;  // 1 long, 2 long long, 3 size_t, 4 intmax_t, 5 ptrdiff_t
-        while (*f == 'h') ++f;  // promoted to int anyway
-        if (*f == 'l') {
+        if (shorts == 0 && *f == 'l') {
             ++f;
             longs = 1;
             if (*f == 'l') {
                 ++f;
                 longs = 2;
             }
-        } else if (*f == 'z') {
+        } else if (shorts == 0 && *f == 'z') {
             ++f;
             longs = 3;
-        } else if (*f == 'j') {
+        } else if (shorts == 0 && *f == 'j') {
             ++f;
             longs = 4;
-        } else if (*f == 't') {
+        } else if (shorts == 0 && *f == 't') {
             ++f;
             longs = 5;
         }
         char c = *f++;
         bool ok = true;
+        if (shorts && c != 'd' && c != 'i' && c != 'u' && c != 'x' && c != 'X') return false;
         switch (c) {
             case '%':
                 ok = !longs && out.put('%');
@@ -128,7 +151,11 @@ bool fastFormat(LineWriter& out, const char* f, va_list args) {
             case 'd':
             case 'i':
                 switch (longs) {
-                    case 0: ok = out.decimal(va_arg(args, int)); break;
+                    case 0: {
+                        int v = va_arg(args, int);
+                        ok = out.decimal(shorts == 1 ? int(short(v)) : shorts == 2 ? int((signed char)v) : v);
+                        break;
+                    }
                     case 1: ok = out.decimal(va_arg(args, long)); break;
                     case 2: ok = out.decimal(va_arg(args, long long)); break;
                     case 3: ok = out.decimal((long long)va_arg(args, size_t)); break;
@@ -140,7 +167,12 @@ bool fastFormat(LineWriter& out, const char* f, va_list args) {
             case 'x':
             case 'X':
                 switch (longs) {
-                    case 0: ok = out.unsignedValue(va_arg(args, unsigned), c); break;
+                    case 0: {
+                        unsigned v = va_arg(args, unsigned);
+                        if (shorts) v &= shorts == 1 ? 0xFFFFu : 0xFFu;
+                        ok = out.unsignedValue(v, c);
+                        break;
+                    }
                     case 1: ok = out.unsignedValue(va_arg(args, unsigned long), c); break;
                     case 2: ok = out.unsignedValue(va_arg(args, unsigned long long), c); break;
                     case 3: ok = out.unsignedValue(va_arg(args, size_t), c); break;
