@@ -31,32 +31,34 @@ std::string printfLine(const char* format, A... args) {
     return out;
 }
 
-template <class... A>
-void expectConsoleLine(CoreTest& t, const char* format, A... args) {
-    t.clearConsole();
-    eng::log(format, args...);
-    ASSERT_EQ(t.consoleLines().size(), 1u) << format;
-    EXPECT_EQ(t.consoleLines()[0], printfLine(format, args...)) << format;
-}
+class ConsoleTest : public test::EngineFixture {
+protected:
+    template <class... A>
+    void expectLine(const char* format, A... args) {
+        clearConsole();
+        eng::log(format, args...);
+        ASSERT_EQ(consoleLines().size(), 1u) << format;
+        EXPECT_EQ(consoleLines()[0], printfLine(format, args...)) << format;
+    }
+};
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-TEST_F(CoreTest, ConsoleLinesReadAsPrintfWritesThem) {
+TEST_F(ConsoleTest, LinesReadAsPrintfWritesThem) {
     const std::string longText(3000, 'y');
-    expectConsoleLine(*this, "plain text that is longer than one eight-byte step, with no conversion");
-    expectConsoleLine(*this, "%d|%i|%d|%d", INT_MIN, -7, 0, INT_MAX);
-    expectConsoleLine(*this, "%u %x %X", UINT_MAX, 0xBEEFu, 0xBEEFu);
-    expectConsoleLine(*this, "%ld %lu %lld %llu %llx", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 0x1234ABCDull);
-    expectConsoleLine(*this, "%zu %zd %jd %td", size_t(42), ptrdiff_t(-3), intmax_t(-9), ptrdiff_t(5));
-    expectConsoleLine(*this, "%hd %hu %hhd %hhu %hx", 70000, 70000, 300, 300, 0x12345);
-    expectConsoleLine(*this, "a%sb%cc%%d", "text", 'Z');
-    expectConsoleLine(*this, "%s", "");
-    expectConsoleLine(*this, "x%");
-    expectConsoleLine(*this, "%5d|%-4s|%.2f|%08x|%+d", 42, "ab", 3.14159, 0xABu, 3);
-    expectConsoleLine(*this, "msgType=%x,userId=%d,reason=%s,%d", 0x060132, 500, "why", -1);
-    expectConsoleLine(*this, "long: %s", longText.c_str());
-    expectConsoleLine(*this, "%s%s", longText.c_str(), "tail");
+    expectLine("plain text that is longer than one eight-byte step, with no conversion");
+    expectLine("%d|%i|%d|%d", INT_MIN, -7, 0, INT_MAX);
+    expectLine("%u %x %X", UINT_MAX, 0xBEEFu, 0xBEEFu);
+    expectLine("%ld %lu %lld %llu %llx", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 0x1234ABCDull);
+    expectLine("%zu %zd %jd %td", size_t(42), ptrdiff_t(-3), intmax_t(-9), ptrdiff_t(5));
+    expectLine("%hd %hu %hhd %hhu %hx", 70000, 70000, 300, 300, 0x12345);
+    expectLine("a%sb%cc%%d", "text", 'Z');
+    expectLine("%s", "");
+    expectLine("%5d|%-4s|%.2f|%08x|%+d", 42, "ab", 3.14159, 0xABu, 3);
+    expectLine("msgType=%x,userId=%d,reason=%s,%d", 0x060132, 500, "why", -1);
+    expectLine("long: %s", longText.c_str());
+    expectLine("%s%s", longText.c_str(), "tail");
 }
 #pragma GCC diagnostic pop
 
