@@ -14,12 +14,18 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "2d/AnimationCache.h"
+#include "2d/SpriteFrameCache.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/Clock.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "base/UserDefault.h"
+#include "network/HttpClient.h"
 #include "platform/FileUtils.h"
+#include "support/GameReset.h"
 
 namespace {
 
@@ -39,6 +45,26 @@ struct Game {
     ddzserver::ManualClock serverClock;
     std::unique_ptr<ddzserver::Server> server;
     std::unique_ptr<host::DesktopHost> desktop;
+
+    // Each repetition starts the system afresh, as a new program would: the scenes go first (their
+    // windows still talk to the singletons), then the server, then every game and engine singleton
+    // back to its defaults, and the clock that is about to go is no longer the engine's.
+    ~Game() {
+        eng::Director::destroyInstance();
+        eng::AutoreleasePool::getInstance()->clear();
+        server.reset();
+        test::resetGameSingletons();
+        eng::HttpClient::destroyInstance();
+        eng::UserDefault::destroyInstance();
+        eng::Configuration::destroyInstance();
+        eng::SimpleAudioEngine::destroyInstance();
+        eng::SpriteFrameCache::destroyInstance();
+        eng::AnimationCache::destroyInstance();
+        eng::FileUtils::destroyInstance();
+        desktop.reset();
+        eng::setConsoleSink(nullptr);
+        eng::Clock::setInstance(nullptr);
+    }
 
     bool start() {
         eng::Clock::setInstance(&clock);

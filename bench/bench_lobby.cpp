@@ -39,17 +39,23 @@ static void BM_LobbyFrame(benchmark::State& state) {
     for (int i = 0; i < 90; ++i) d->step(1.f / 60);  // past the fading mask
     std::vector<double> micros;
     size_t frames = 0;
+    micros.reserve(size_t(state.max_iterations));
     size_t before = g_allocs.load();
+    size_t allocatingFrames = 0;
     for (auto _ : state) {
+        size_t frameStart = g_allocs.load(std::memory_order_relaxed);
         auto t0 = std::chrono::steady_clock::now();
         d->step(1.f / 60);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        if (g_allocs.load(std::memory_order_relaxed) != frameStart) ++allocatingFrames;
         ++frames;
     }
     size_t allocs = g_allocs.load() - before;
     std::sort(micros.begin(), micros.end());
     state.counters["p99_us"] = micros.empty() ? 0.0 : micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0.0;
+    // Frames that allocated at all (the connection attempts, the indicators and the dialog appearing).
+    state.counters["allocating_frames"] = double(allocatingFrames);
     eng::Director::destroyInstance();
     ZQNetWorkManager::destroyInstance();
 }

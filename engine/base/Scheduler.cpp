@@ -87,8 +87,8 @@ void Scheduler::updatePerFrame(float dt) {
         Update* u = m_updates[i];
         if (u->removed || isTargetPaused(u->target)) continue;
         RefPtr<Ref> hold(u->target);
-        ScheduleCallback cb = u->callback;
-        cb(dt);
+        // Called in place: entries are deleted only by compact(), never during a walk.
+        u->callback(dt);
     }
     --m_iterating;
     compact();
@@ -104,11 +104,10 @@ void Scheduler::updateTimers(float dt) {
         t->elapsed += dt;
         if (t->interval <= 0.f && !t->useDelay) {
             // Every-step timer (or a one-shot with no delay): once per step with the step's dt.
-            ScheduleCallback cb = t->callback;
             ++t->fired;
             bool last = t->repeat != kRepeatForever && t->fired > t->repeat;
             if (last) t->removed = true;
-            cb(dt);
+            t->callback(dt);
             continue;
         }
         while (!t->removed) {
@@ -122,8 +121,7 @@ void Scheduler::updateTimers(float dt) {
             ++t->fired;
             bool last = t->repeat != kRepeatForever && t->fired > t->repeat;
             if (last) t->removed = true;
-            ScheduleCallback cb = t->callback;
-            cb(t->interval > 0.f ? t->interval : due);
+            t->callback(t->interval > 0.f ? t->interval : due);
             if (due <= 0.f) break;  // zero interval after a delay: once per step
         }
     }

@@ -1,4 +1,5 @@
 #include "ui/Widget.h"
+#include <vector>
 #include "2d/Scale9Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -374,20 +375,40 @@ void Widget::reorderChild(Node* child, int localZOrder) {
     m_protectedChildren.insert(pos, child);
 }
 
+namespace {
+// The children each widget being drawn took at its start, one snapshot above the other as the
+// tree is descended (indices, not iterators: a nested snapshot may move the storage). Kept from
+// frame to frame, so drawing allocates nothing once the tree's deepest path has been drawn.
+std::vector<Node*> g_drawSnapshots;
+}  // namespace
+
 void Widget::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
     if (!m_visible) return;
     RefPtr<Node> hold(this);
     adaptRenderers();
     AffineTransform t = parentTransform.concat(getNodeToParentTransform());
-    // Copies: a renderer may be replaced while the tree is drawn.
-    Vector<Node*> prot = m_protectedChildren;
-    Vector<Node*> kids = m_children;
-    size_t i = 0, j = 0;
-    for (; i < prot.size() && prot.at(i)->getLocalZOrder() < 0; ++i) prot.at(i)->visit(renderer, t, parentFlags);
-    for (; j < kids.size() && kids.at(j)->getLocalZOrder() < 0; ++j) kids.at(j)->visit(renderer, t, parentFlags);
+    // Snapshots, each child held: a renderer may be replaced while the tree is drawn.
+    std::vector<Node*>& stack = g_drawSnapshots;
+    const size_t protBegin = stack.size();
+    for (Node* c : m_protectedChildren) {
+        c->retain();
+        stack.push_back(c);
+    }
+    const size_t kidsBegin = stack.size();
+    for (Node* c : m_children) {
+        c->retain();
+        stack.push_back(c);
+    }
+    const size_t kidsEnd = stack.size();
+    size_t i = protBegin, j = kidsBegin;
+    for (; i < kidsBegin && stack[i]->getLocalZOrder() < 0; ++i) stack[i]->visit(renderer, t, parentFlags);
+    for (; j < kidsEnd && stack[j]->getLocalZOrder() < 0; ++j) stack[j]->visit(renderer, t, parentFlags);
     draw(renderer, t, parentFlags);
-    for (; i < prot.size(); ++i) prot.at(i)->visit(renderer, t, parentFlags);
-    for (; j < kids.size(); ++j) kids.at(j)->visit(renderer, t, parentFlags);
+    for (; i < kidsBegin; ++i) stack[i]->visit(renderer, t, parentFlags);
+    for (; j < kidsEnd; ++j) stack[j]->visit(renderer, t, parentFlags);
+    for (size_t k = kidsBegin; k < kidsEnd; ++k) stack[k]->release();
+    for (size_t k = protBegin; k < kidsBegin; ++k) stack[k]->release();
+    stack.resize(protBegin);
 }
 
 void Widget::onEnter() {

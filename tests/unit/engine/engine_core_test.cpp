@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <thread>
 #include "base/Scheduler.h"
+#include "base/Console.h"
 #include "support/EngineFixture.h"
 
 using namespace eng;
@@ -15,6 +20,47 @@ struct Probe : Ref {
     ~Probe() override { --alive; }
 };
 int Probe::alive = 0;
+
+// A console line reads as printf would write it, whatever its conversions and length.
+template <class... A>
+std::string printfLine(const char* format, A... args) {
+    int n = std::snprintf(nullptr, 0, format, args...);
+    std::string out(size_t(n) + 1, '\0');
+    std::snprintf(&out[0], out.size(), format, args...);
+    out.resize(size_t(n));
+    return out;
+}
+
+class ConsoleTest : public test::EngineFixture {
+protected:
+    template <class... A>
+    void expectLine(const char* format, A... args) {
+        clearConsole();
+        eng::log(format, args...);
+        ASSERT_EQ(consoleLines().size(), 1u) << format;
+        EXPECT_EQ(consoleLines()[0], printfLine(format, args...)) << format;
+    }
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+TEST_F(ConsoleTest, LinesReadAsPrintfWritesThem) {
+    const std::string longText(3000, 'y');
+    expectLine("plain text that is longer than one eight-byte step, with no conversion");
+    expectLine("%d|%i|%d|%d", INT_MIN, -7, 0, INT_MAX);
+    expectLine("%u %x %X", UINT_MAX, 0xBEEFu, 0xBEEFu);
+    expectLine("%ld %lu %lld %llu %llx", LONG_MIN, ULONG_MAX, LLONG_MIN, ULLONG_MAX, 0x1234ABCDull);
+    expectLine("%zu %zd %jd %td", size_t(42), ptrdiff_t(-3), intmax_t(-9), ptrdiff_t(5));
+    expectLine("%hd %hu %hhd %hhu %hx", 70000, 70000, 300, 300, 0x12345);
+    expectLine("a%sb%cc%%d", "text", 'Z');
+    expectLine("%s", "");
+    expectLine("%5d|%-4s|%.2f|%08x|%+d", 42, "ab", 3.14159, 0xABu, 3);
+    expectLine("msgType=%x,userId=%d,reason=%s,%d", 0x060132, 500, "why", -1);
+    expectLine("long: %s", longText.c_str());
+    expectLine("%s%s", longText.c_str(), "tail");
+}
+#pragma GCC diagnostic pop
 
 TEST_F(CoreTest, AutoreleasedObjectsDieAtFrameEndUnlessRetained) {
     Probe* kept = new Probe();

@@ -32,6 +32,8 @@ bool loggedIn() {
 
 void NetLog::setObserver(Observer observer) { g_observer = std::move(observer); }
 
+bool NetLog::isActive() { return active(); }
+
 void NetLog::plain(const char* format, ...) {
     if (!active()) return;
     va_list args;

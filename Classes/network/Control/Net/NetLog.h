@@ -12,6 +12,10 @@ public:
     using Observer = std::function<void(const std::string& tag, const std::string& text)>;
     static void setObserver(Observer observer);
 
+    // Whether a line would go anywhere (an observer, or the log writer on): a caller with several
+    // lines per frame asks once.
+    static bool isActive();
+
     // Unlevelled line (tag "non").
     static void plain(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // Network-level line.

@@ -20,11 +20,6 @@ SocketClient* g_instance = nullptr;
 // A blocked send waits for room at most this long before the connection is given up.
 constexpr int kSendWaitSlices = 500;
 constexpr int kSendWaitSliceMs = 10;
-
-inline uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
-inline uint32_t le32(const unsigned char* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 }  // namespace
 
 void SetSocketLingerOFF(int descriptor, bool flag) {
@@ -249,11 +244,6 @@ long SocketClient::RecvPack(char* buffer, long size) {
 // ---------------------------------------------------------------------------------------------
 // Receive buffer
 
-long SocketClient::GetReadLength() const {
-    if (m_recvIndex > 0 && m_readIndex < m_recvIndex) return m_recvIndex - m_readIndex;
-    return 0;
-}
-
 long SocketClient::Recv() {
     m_lastReceived = 0;
     long kept = GetReadLength();
@@ -366,48 +356,10 @@ long SocketClient::consumeSkip(long fromOffset, long count) {
     return rest;
 }
 
-int SocketClient::ParseFrameHeader(const unsigned char* p, long available, long* frameSize, long* headerSize) {
-    if (available < 2) return 0;
-    long L = le16(p);
-    long hdr = 4;
-    if (L == 0xFFFF) {
-        if (available < 6) return 0;
-        L = long(int32_t(le32(p + 2)));
-        hdr = 8;
-    }
-    if (L < 3 || L > kBufferSize - hdr) return -1;
-    if (frameSize) *frameSize = hdr + L;
-    if (headerSize) *headerSize = hdr;
-    return 1;
-}
-
-int SocketClient::PeekFrame(long* frameSize, long* headerSize) const {
-    long avail = GetReadLength();
-    long size = 0, hdr = 0;
-    int r = ParseFrameHeader(m_recvBuffer + m_readIndex, avail, &size, &hdr);
-    if (r <= 0) return r;
-    if (size > avail) return 0;
-    if (frameSize) *frameSize = size;
-    if (headerSize) *headerSize = hdr;
-    return 1;
-}
-
-void SocketClient::BeginFrame(long frameEnd) {
-    m_frameEnd = frameEnd;
-    m_frameOverrun = false;
-}
-
-void SocketClient::EndFrame() { m_frameEnd = -1; }
-
 void SocketClient::MarkFrameOverrun() {
     m_frameOverrun = true;
     long limit = readLimit();
     if (m_readIndex < limit) m_readIndex = limit;
-}
-
-long SocketClient::readLimit() const {
-    if (m_frameEnd >= 0) return m_frameEnd;
-    return m_recvIndex > 0 ? m_recvIndex : 0;
 }
 
 long SocketClient::RemainingInFrame() const {
@@ -428,65 +380,6 @@ bool SocketClient::CheckCount(long long count, long minBytes) {
 
 // ---------------------------------------------------------------------------------------------
 // Typed readers
-
-bool SocketClient::takeRead(long width, const unsigned char** out) {
-    long limit = readLimit();
-    if (m_frameOverrun || m_readIndex + width > limit) {
-        MarkFrameOverrun();
-        return false;
-    }
-    *out = m_recvBuffer + m_readIndex;
-    m_readIndex += width;
-    return true;
-}
-
-signed char SocketClient::ReadChar() {
-    const unsigned char* p;
-    return takeRead(1, &p) ? static_cast<signed char>(p[0]) : 0;
-}
-
-unsigned char SocketClient::ReadUnsignedChar() {
-    const unsigned char* p;
-    return takeRead(1, &p) ? p[0] : 0;
-}
-
-bool SocketClient::ReadBoolean() {
-    const unsigned char* p;
-    return takeRead(1, &p) ? p[0] != 0 : false;
-}
-
-short SocketClient::ReadShort() {
-    const unsigned char* p;
-    return takeRead(2, &p) ? short(int16_t(le16(p))) : 0;
-}
-
-unsigned short SocketClient::ReadUnsignedShort() {
-    const unsigned char* p;
-    return takeRead(2, &p) ? le16(p) : 0;
-}
-
-int SocketClient::ReadInt() {
-    const unsigned char* p;
-    return takeRead(4, &p) ? int(int32_t(le32(p))) : 0;
-}
-
-unsigned int SocketClient::ReadUnsignedInt() {
-    const unsigned char* p;
-    return takeRead(4, &p) ? le32(p) : 0;
-}
-
-long long SocketClient::ReadLongLong() {
-    const unsigned char* p;
-    if (!takeRead(8, &p)) return 0;
-    uint64_t v = uint64_t(le32(p)) | (uint64_t(le32(p + 4)) << 32);
-    return (long long)(int64_t(v));
-}
-
-int SocketClient::Read3CharToInt() {
-    const unsigned char* p;
-    if (!takeRead(3, &p)) return 0;
-    return int(int8_t(p[0])) * 65536 + int(int8_t(p[1])) * 256 + int(int8_t(p[2]));
-}
 
 const char* SocketClient::ReadData(long& length) {
     length = 0;

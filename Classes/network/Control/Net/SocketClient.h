@@ -178,5 +178,117 @@ private:
     int m_sendMsgId = 0;
 };
 
+// The readers and the framing run for every field of every frame: defined here so that they
+// inline into the readers of the message types.
+namespace socketclient_detail {
+inline uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
+inline uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+}  // namespace socketclient_detail
+
+inline long SocketClient::GetReadLength() const {
+    if (m_recvIndex > 0 && m_readIndex < m_recvIndex) return m_recvIndex - m_readIndex;
+    return 0;
+}
+
+inline int SocketClient::ParseFrameHeader(const unsigned char* p, long available, long* frameSize, long* headerSize) {
+    using namespace socketclient_detail;
+    if (available < 2) return 0;
+    long L = le16(p);
+    long hdr = 4;
+    if (L == 0xFFFF) {
+        if (available < 6) return 0;
+        L = long(int32_t(le32(p + 2)));
+        hdr = 8;
+    }
+    if (L < 3 || L > kBufferSize - hdr) return -1;
+    if (frameSize) *frameSize = hdr + L;
+    if (headerSize) *headerSize = hdr;
+    return 1;
+}
+
+inline int SocketClient::PeekFrame(long* frameSize, long* headerSize) const {
+    long avail = GetReadLength();
+    long size = 0, hdr = 0;
+    int r = ParseFrameHeader(m_recvBuffer + m_readIndex, avail, &size, &hdr);
+    if (r <= 0) return r;
+    if (size > avail) return 0;
+    if (frameSize) *frameSize = size;
+    if (headerSize) *headerSize = hdr;
+    return 1;
+}
+
+inline void SocketClient::BeginFrame(long frameEnd) {
+    m_frameEnd = frameEnd;
+    m_frameOverrun = false;
+}
+
+inline void SocketClient::EndFrame() { m_frameEnd = -1; }
+
+inline long SocketClient::readLimit() const {
+    if (m_frameEnd >= 0) return m_frameEnd;
+    return m_recvIndex > 0 ? m_recvIndex : 0;
+}
+
+inline bool SocketClient::takeRead(long width, const unsigned char** out) {
+    long limit = readLimit();
+    if (m_frameOverrun || m_readIndex + width > limit) {
+        MarkFrameOverrun();
+        return false;
+    }
+    *out = m_recvBuffer + m_readIndex;
+    m_readIndex += width;
+    return true;
+}
+
+inline signed char SocketClient::ReadChar() {
+    const unsigned char* p;
+    return takeRead(1, &p) ? static_cast<signed char>(p[0]) : 0;
+}
+
+inline unsigned char SocketClient::ReadUnsignedChar() {
+    const unsigned char* p;
+    return takeRead(1, &p) ? p[0] : 0;
+}
+
+inline bool SocketClient::ReadBoolean() {
+    const unsigned char* p;
+    return takeRead(1, &p) ? p[0] != 0 : false;
+}
+
+inline short SocketClient::ReadShort() {
+    const unsigned char* p;
+    return takeRead(2, &p) ? short(int16_t(socketclient_detail::le16(p))) : 0;
+}
+
+inline unsigned short SocketClient::ReadUnsignedShort() {
+    const unsigned char* p;
+    return takeRead(2, &p) ? socketclient_detail::le16(p) : 0;
+}
+
+inline int SocketClient::ReadInt() {
+    const unsigned char* p;
+    return takeRead(4, &p) ? int(int32_t(socketclient_detail::le32(p))) : 0;
+}
+
+inline unsigned int SocketClient::ReadUnsignedInt() {
+    const unsigned char* p;
+    return takeRead(4, &p) ? socketclient_detail::le32(p) : 0;
+}
+
+inline long long SocketClient::ReadLongLong() {
+    const unsigned char* p;
+    if (!takeRead(8, &p)) return 0;
+    uint64_t v = uint64_t(socketclient_detail::le32(p)) | (uint64_t(socketclient_detail::le32(p + 4)) << 32);
+    return (long long)(int64_t(v));
+}
+
+inline int SocketClient::Read3CharToInt() {
+    const unsigned char* p;
+    if (!takeRead(3, &p)) return 0;
+    return int(int8_t(p[0])) * 65536 + int(int8_t(p[1])) * 256 + int(int8_t(p[2]));
+}
+
 // Linger on with 0 s, address reuse and no-delay; with `flag` also the non-blocking mode.
 void SetSocketLingerOFF(int descriptor, bool flag);

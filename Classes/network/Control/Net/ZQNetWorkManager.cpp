@@ -8,9 +8,16 @@
 namespace {
 ZQNetWorkManager* g_manager = nullptr;
 
-std::string configuredHost() { return eng::Configuration::getInstance()->getString("vexel.tavin.socketip", ""); }
+// The keys are made once: an attempt is made every second while the server cannot be reached.
+std::string configuredHost() {
+    static const std::string kKey = "vexel.tavin.socketip";
+    return eng::Configuration::getInstance()->getString(kKey, "");
+}
 
-int configuredPort() { return eng::Configuration::getInstance()->getInt("vexel.tavin.socketport", 0); }
+int configuredPort() {
+    static const std::string kKey = "vexel.tavin.socketport";
+    return eng::Configuration::getInstance()->getInt(kKey, 0);
+}
 
 // A type goes on the wire as its three bytes, major first.
 void writeType(SocketClient* s, int type) {

@@ -127,17 +127,19 @@ void NetRecvExecute::dealNetRecv(float dt) {
     SocketClient* s = manager->getCurSocket();
     if (!s) return;
 
+    bool bairen = runningAs<BaiRenBasicScene>() != nullptr;
+    float silence = m_frameClock - m_lastReceived;
     float unconnected = m_frameClock - m_lastConnected;
     if (unconnected >= 10 && unconnected <= 60) {
         GlobalView::getInstance()->closeLoading();
-        showConnectingIndicator();
+        // A silence that long takes the connecting indicator away again below: it is not made
+        // only to go in the same frame.
+        if (silence < 40 && !(bairen && silence >= 11)) showConnectingIndicator();
     } else if (unconnected > 60) {
         showLostConnection();
         return;
     }
 
-    bool bairen = runningAs<BaiRenBasicScene>() != nullptr;
-    float silence = m_frameClock - m_lastReceived;
     if (silence >= 11 && bairen) {
         showLostConnection();
         return;
@@ -182,9 +184,11 @@ void NetRecvExecute::dealNetRecv(float dt) {
     if (manager->m_IsNotLogin) {
         manager->openRecvJob();
     } else {
+        static const std::string kHostKey = "vexel.tavin.socketip";
+        static const std::string kPortKey = "vexel.tavin.socketport";
         eng::Configuration* config = eng::Configuration::getInstance();
-        std::string host = config->getString("vexel.tavin.socketip", "");
-        manager->ReConnect(host.c_str(), config->getInt("vexel.tavin.socketport", 0));
+        std::string host = config->getString(kHostKey, "");
+        manager->ReConnect(host.c_str(), config->getInt(kPortKey, 0));
     }
 }
 
@@ -213,7 +217,8 @@ void NetRecvExecute::receiveStep(float) {
 }
 
 NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
-    SocketClient* s = sock();
+    ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
+    SocketClient* s = manager->getCurSocket();
     if (!s) return FrameResult::None;
     if (s->GetReadLength() <= 0) return FrameResult::None;
     long size = 0, header = 0;
@@ -228,11 +233,12 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     }
     if (state == 0) return FrameResult::Incomplete;
 
-    ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
     long start = s->GetHaveReadLength();
     long end = start + size;
     s->BeginFrame(end);
-    NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
+    // Asked once: the dump and the type line are formatted only when a line goes anywhere.
+    const bool logging = NetLog::isActive();
+    if (logging) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
 
     if (s->ReadUnsignedShort() == 0xFFFF) s->ReadInt();
     int serverSeq = s->ReadChar();
@@ -241,7 +247,7 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     int type = s->Read3CharToInt();
 
     if (type != Msg::KeepAlive) {
-        NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
+        if (logging) NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
         if (type == Msg::Handshake) {
             int channel = s->ReadInt();
             s->ReadBoolean();
