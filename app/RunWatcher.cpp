@@ -8,6 +8,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Screenshots.h"
+#include "TableView.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/Player.h"
@@ -17,6 +18,9 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 
+using tableview::findBelow;
+using tableview::shownOnScreen;
+
 namespace {
 
 // The quick-start button among the bottom bar's children.
@@ -25,34 +29,9 @@ constexpr int kQuickStartTag = 34;
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
 
-template <class T>
-T* findBelow(eng::Node* node) {
-    if (!node) return nullptr;
-    if (T* hit = dynamic_cast<T*>(node)) return hit;
-    for (eng::Node* child : node->getChildren()) {
-        if (T* hit = findBelow<T>(child)) return hit;
-    }
-    return nullptr;
-}
-
-bool shownOnScreen(const eng::Node* node) {
-    for (const eng::Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
-void tapAt(eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    eng::Vec2 point = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    events->injectTouchBegan(0, point);
-    events->injectTouchEnded(0, point);
-}
-
 }  // namespace
 
-RunWatcher::RunWatcher(FILE* out, const Options& options) : m_out(out), m_options(options) {}
+RunWatcher::RunWatcher(FILE* out, const Options& options) : m_out(out), m_options(options), m_plays(out) {}
 
 std::string RunWatcher::className(const eng::Scene* scene) {
     if (!scene) return "(none)";
@@ -77,7 +56,6 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
     m_idle = 0;
     m_inLobby = dynamic_cast<LobbyScene*>(scene) ? 0 : -1;
     m_nextTap = m_options.lobbySettle;
-    m_resultShown = false;
     m_resultAge = -1;
 }
 
@@ -145,36 +123,39 @@ void RunWatcher::watchLobby(float dt) {
     }
     ++m_taps;
     line("tapping quick start");
-    tapAt(button);
+    tableview::tap(button);
 }
 
 void RunWatcher::watchHand(float dt) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    GameOverLayer* result = findBelow<GameOverLayer>(scene);
-    if (!result || result->isMatchResult()) {
-        // The dialog of a hand goes before the next hand starts: the next one found is a new hand.
-        m_resultShown = false;
-        m_resultAge = -1;
-        return;
-    }
-    if (!m_resultShown && shownOnScreen(result)) {
-        m_resultShown = true;
-        m_resultAge = m_options.handScreenshots ? 0 : -1;
+    m_plays.frameDone();
+    if (m_plays.handEnded()) {
         ++m_hands;
         m_idle = 0;
-        // The own seat shows the role played and the balance the hand ended with.
+        m_resultAge = m_options.handScreenshots ? 0 : -1;
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        // The own seat shows the role played and the balance the hand ended with; the result
+        // window, made with the result, the score and the table fee ("本局消耗%d金币").
         GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
+        GameOverLayer* result = findBelow<GameOverLayer>(scene);
+        if (result && result->isMatchResult()) result = nullptr;
         bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
-        int score = result->getShowScore();
-        bool won = score > 0;
         std::string balance = own ? own->getEnterCash() : UserData::getInstance()->getGameGold();
-        // The dialog names the table fee the balance also paid ("本局消耗%d金币"): its digits.
+        const int played = m_plays.ownCardsPlayed();
+        char cards[48];
+        snprintf(cards, sizeof cards, ", %d card%s played", played, played == 1 ? "" : "s");
+        if (!result) {
+            line("hand %ld: over (you played %s%s), no result window, balance %s", m_hands,
+                 landlord ? "the landlord" : "a farmer", cards, balance.c_str());
+            return;
+        }
         std::string fee;
         if (auto* tax = result->getChildByName<eng::Label*>("tax"))
             for (char ch : tax->getString())
                 if (ch >= '0' && ch <= '9') fee += ch;
-        line("hand %ld: %s won (you played %s), score %+d%s, balance %s", m_hands,
-             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", score,
+        const int score = result->getShowScore();
+        const bool won = score > 0;
+        line("hand %ld: %s won (you played %s%s), score %+d%s, balance %s", m_hands,
+             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", cards, score,
              fee.empty() ? "" : (", table fee " + fee).c_str(), balance.c_str());
         return;
     }
