@@ -125,6 +125,11 @@ while [ $# -gt 0 ]; do
       args+=("$1" "$2")
       shift 2
       ;;
+    --screenshots | --screenshot-frame | --screenshot-at | --screenshot-font | --set | --config | --player-seed)
+      need_value "$1" $#
+      args+=("$1" "$2")
+      shift 2
+      ;;
     -*)
       args+=("$1")
       shift
