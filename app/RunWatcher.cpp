@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include "2d/Label.h"
 #include "2d/Scene.h"
+#include "BaseCore/CommDialog.h"
+#include "View/Login/LoginScene.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Screenshots.h"
@@ -75,7 +77,10 @@ void RunWatcher::watchConnection() {
         state = 1;
     else if (socket && socket->IsConnect())
         state = net->isHandshakeAnswered() ? 3 : 2;
-    if (state == m_connection) return;
+    // A name that does not resolve fails before any attempt is pending.
+    const bool failedAtOnce = state == 0 && m_connection == 0 && socket && !m_failureShown &&
+                              !socket->GetLastError().empty();
+    if (state == m_connection && !failedAtOnce) return;
     eng::Configuration* config = eng::Configuration::getInstance();
     m_address = config->getString("vexel.tavin.socketip", "") + ":" +
                 std::to_string(config->getInt("vexel.tavin.socketport", 0));
@@ -90,7 +95,7 @@ void RunWatcher::watchConnection() {
     } else if (state == 0 && was >= 2) {
         std::string why = socket ? socket->GetLastError() : std::string();
         line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
-    } else if (state == 0 && was == 1) {
+    } else if (state == 0 && (was == 1 || (was == 0 && socket && !socket->GetLastError().empty()))) {
         // One line for the first failure; the client keeps trying at its own pace.
         if (!m_failureShown) {
             std::string why = socket ? socket->GetLastError() : std::string();
@@ -101,6 +106,18 @@ void RunWatcher::watchConnection() {
 }
 
 void RunWatcher::watchLogOn() {
+    // A refused log-on shows its reason in a dialog of the log-on scene.
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    CommDialog* refusal = dynamic_cast<LoginScene*>(scene) ? findBelow<CommDialog>(scene) : nullptr;
+    if (refusal && refusal != m_refusal && shownOnScreen(refusal)) {
+        std::vector<eng::Label*> labels;
+        tableview::findAllBelow<eng::Label>(refusal, labels);
+        std::string reason;
+        for (eng::Label* l : labels)
+            if (l->getString().size() > reason.size()) reason = l->getString();
+        line("log-on refused by the server: %s", reason.empty() ? "(no reason given)" : reason.c_str());
+    }
+    m_refusal = refusal;
     UserData* user = UserData::getInstance();
     int id = user->getUserID();
     if (id == m_userId) return;

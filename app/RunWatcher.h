@@ -56,6 +56,7 @@ private:
     int m_connection = 0;  // 0 none, 1 connecting, 2 connected, 3 handshake answered
     bool m_failureShown = false;
     int m_userId = 0;
+    const void* m_refusal = nullptr;
     double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere
     double m_nextTap = 0;
     long m_taps = 0;

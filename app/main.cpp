@@ -57,6 +57,7 @@ struct Options {
     long hands = 3;
     double idleLimit = 180;
     std::string resources = "Resources";
+    bool resourcesGiven = false;
     std::string writable;
     std::string config;
     bool verbose = false;
@@ -189,6 +190,7 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--resources") {
             if (!(v = next("--resources"))) return false;
             o.resources = v;
+            o.resourcesGiven = true;
         } else if (a == "--config") {
             if (!(v = next("--config"))) return false;
             o.config = v;
@@ -295,6 +297,23 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
     // Without its configuration the game would dial an empty host; say where it was looked for.
+    // Without --resources, a folder Resources here, else the one beside the program (or installed
+    // with it).
+    if (!opt.resourcesGiven && !isFile(opt.resources + "/configs/gameconfig.plist")) {
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n > 0) {
+            self[n] = '\0';
+            std::string dir(self);
+            dir = dir.substr(0, dir.rfind('/'));
+            for (const std::string& candidate : {dir + "/Resources", dir + "/../../Resources",
+                                                  dir + "/../share/ddz-client/Resources"})
+                if (isFile(candidate + "/configs/gameconfig.plist")) {
+                    opt.resources = candidate;
+                    break;
+                }
+        }
+    }
     std::string shipped = opt.resources + "/configs/gameconfig.plist";
     if (!isFile(shipped)) {
         fprintf(stderr, "ddz_desktop: no configuration at %s; --resources must name the game's resources folder\n",
@@ -302,6 +321,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string why;
+    if (opt.config.empty() && !readsAsConfiguration(shipped, why)) {
+        fprintf(stderr, "ddz_desktop: %s is not a configuration file: %s\n", shipped.c_str(), why.c_str());
+        return 2;
+    }
+    why.clear();
     if (!opt.config.empty() && (!isFile(opt.config) || !readsAsConfiguration(opt.config, why))) {
         fprintf(stderr, "ddz_desktop: --config %s is not a configuration file%s%s\n", opt.config.c_str(),
                 why.empty() ? "" : ": ", why.c_str());

@@ -188,26 +188,11 @@ if ! mkdir -p "$writable" 2>/dev/null || ! [ -w "$writable" ] || ! touch "$writa
 fi
 rm -f "$writable/.run-check"
 
-# The Debian packages the programs' build needs; the test, benchmark and fuzz tools are not needed here.
-packages=(cmake ninja-build g++ pkg-config libtinyxml2-dev rapidjson-dev libsodium-dev libcurl4-openssl-dev
-  libpng-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-wqy-microhei)
-if [ "${SKIP_DEPS:-0}" != 1 ]; then
-  missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $SUDO apt-get update -q
-    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
-fi
+# The Debian packages the programs' build needs (only those missing are installed).
+[ "${SKIP_DEPS:-0}" = 1 ] || bash scripts/install-deps.sh --build
 echo "building build/release (log in build/release/build.log)"
 mkdir -p build/release
-if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDDZ_TESTS=OFF &&
+if ! { cmake --preset release &&
   cmake --build build/release -j"$(nproc)" --target ddz_desktop ddz_server; } >build/release/build.log 2>&1; then
   tail -n 30 build/release/build.log >&2
   echo "run.sh: the build failed (build/release/build.log)" >&2
@@ -251,9 +236,11 @@ if [ -z "$server" ]; then
   rm -f "$server_out"
   echo "local server listening on 127.0.0.1:$port, dealing from seed $seed (its log in $server_log)"
   args+=(--player-seed "$seed")
-  # A server that starts empty does not know the accounts remembered from earlier runs.
-  args+=(--guest)
 fi
+# A local server starts empty, and another server does not know the accounts remembered from earlier
+# runs against a local one: the client logs on as a new guest, the remembered accounts stay as they are.
+args+=(--guest)
+[ -n "$server" ] && echo "logging on to $server as a new guest (the accounts remembered in $writable are kept)"
 
 # The shipped configuration with the server, automatic log-on, the guest log-on allowed (no platform
 # log-in) and debug mode 3 (the table plays itself) with --watch, else 0 (the player plays).
