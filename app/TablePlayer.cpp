@@ -259,6 +259,7 @@ Moment TablePlayer::moment() const {
 }
 
 void TablePlayer::frameDone(float dt) {
+    m_sincePress += dt;
     if (table()) {
         const int handId = GameGlobalDataManager::getInstance()->getCurPlayId();
         if (handId != m_handId) {
@@ -511,20 +512,27 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
             return false;
         }
         m_steps.push_back([this] {
-            if (eng::Node* b = noticeButton()) return tap(b) ? m_options.pressGap : -1.0;
+            eng::Node* b = noticeButton();
+            if (!b) return 0.0;
+            if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
+            m_sincePress = 0;
             return 0.0;
         });
         m_steps.push_back([this] {
             GameOverLayer* result = resultWindow();
-            if (result && pressable(result->getpClose())) return tap(result->getpClose()) ? m_options.pressGap : -1.0;
+            if (!result || !pressable(result->getpClose())) return 0.0;
+            if (m_sincePress < m_options.pressGap) return -1.0;
+            tap(result->getpClose());
+            m_sincePress = 0;
             return 0.0;
         });
         m_steps.push_back([this] {
             eng::Node* b = seatButton(kBtnLeaveGame);
-            if (!pressable(b)) return -1.0;
+            if (!pressable(b) || m_sincePress < m_options.pressGap) return -1.0;
             tap(b);
+            m_sincePress = 0;
             m_left = true;
-            return m_options.pressGap;
+            return 0.0;
         });
         return true;
     }
@@ -535,9 +543,10 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
 void TablePlayer::pressNode(std::function<eng::Node*()> find) {
     m_steps.push_back([this, find] {
         eng::Node* node = find();
-        if (!pressable(node)) return -1.0;
+        if (!pressable(node) || m_sincePress < m_options.pressGap) return -1.0;
         tap(node);
-        return m_options.pressGap;
+        m_sincePress = 0;
+        return 0.0;
     });
 }
 
@@ -572,8 +581,10 @@ void TablePlayer::playSelected(bool fallBackToHint) {
     m_steps.push_back([this, fallBackToHint] {
         eng::Node* play = seatButton(kBtnChupai);
         if (pressable(play)) {
+            if (m_sincePress < m_options.pressGap) return -1.0;
             tap(play);
-            return m_options.pressGap;
+            m_sincePress = 0;
+            return 0.0;
         }
         if (fallBackToHint) {
             m_steps.clear();
@@ -594,8 +605,10 @@ void TablePlayer::hintAndPlay(int hintsLeft) {
         // A hint with nothing to beat the last play passes by itself.
         if (!shownOnScreen(seatButton(kBtnChupai))) return 0.0;
         if (!raisedCards().empty() && pressable(seatButton(kBtnChupai))) {
+            if (m_sincePress < m_options.pressGap) return -1.0;
             tap(seatButton(kBtnChupai));
-            return m_options.pressGap;
+            m_sincePress = 0;
+            return 0.0;
         }
         if (hintsLeft > 0) {
             hintAndPlay(hintsLeft - 1);
@@ -632,7 +645,10 @@ void TablePlayer::decideBuiltIn(Moment m) {
             break;
         case Moment::Result:
             m_steps.push_back([this] {
-                if (eng::Node* b = noticeButton()) return tap(b) ? m_options.pressGap : -1.0;
+                eng::Node* b = noticeButton();
+                if (!b) return 0.0;
+                if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
+                m_sincePress = 0;
                 return 0.0;
             });
             pressNode([] { return continueButton(); });
@@ -674,6 +690,8 @@ void TablePlayer::decidePlay() {
             m_refusedThisHand = true;
             selectCards(bad);
             m_steps.push_back([this] {
+                // The play button is off: the press takes nothing.
+                if (m_sincePress < m_options.pressGap) return -1.0;
                 tap(seatButton(kBtnChupai));
                 return m_options.pressGap;
             });

@@ -92,6 +92,8 @@ private:
     // The decision is let go (the clock runs out).
     bool m_holding = false;
     double m_stepAge = 0;
+    // Seconds since the last button press.
+    double m_sincePress = 10;
     bool m_prompted = false;
     std::deque<Step> m_steps;
     double m_wait = 0;
