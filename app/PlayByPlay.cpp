@@ -1,5 +1,5 @@
-#include "2d/Sprite.h"
 #include "PlayByPlay.h"
+#include "2d/Sprite.h"
 #include <cstdarg>
 #include <vector>
 #include "CardText.h"
@@ -65,10 +65,8 @@ eng::Node* shownPlay(int site, std::string& cards) {
 void PlayByPlay::line(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    vfprintf(m_out, format, args);
+    tableview::printLine(m_out, format, args);
     va_end(args);
-    fputc('\n', m_out);
-    fflush(m_out);
 }
 
 void PlayByPlay::frameDone() {

@@ -47,10 +47,8 @@ std::string RunWatcher::className(const eng::Scene* scene) {
 void RunWatcher::line(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    vfprintf(m_out, format, args);
+    tableview::printLine(m_out, format, args);
     va_end(args);
-    fputc('\n', m_out);
-    fflush(m_out);
 }
 
 void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {

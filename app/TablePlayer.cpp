@@ -1,5 +1,5 @@
-#include "2d/Sprite.h"
 #include "TablePlayer.h"
+#include "2d/Sprite.h"
 #include <algorithm>
 #include <cstdarg>
 #include <memory>
@@ -219,10 +219,8 @@ const char* TablePlayer::commandHelp() {
 void TablePlayer::say(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    vfprintf(m_out, format, args);
+    tableview::printLine(m_out, format, args);
     va_end(args);
-    fputc('\n', m_out);
-    fflush(m_out);
 }
 
 void TablePlayer::addLine(const std::string& line) {
@@ -511,13 +509,7 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
             why = "leave is offered at the end of a hand";
             return false;
         }
-        m_steps.push_back([this] {
-            eng::Node* b = noticeButton();
-            if (!b) return 0.0;
-            if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
-            m_sincePress = 0;
-            return 0.0;
-        });
+        confirmNotice();
         m_steps.push_back([this] {
             GameOverLayer* result = resultWindow();
             if (!result || !pressable(result->getpClose())) return 0.0;
@@ -545,6 +537,16 @@ void TablePlayer::pressNode(std::function<eng::Node*()> find) {
         eng::Node* node = find();
         if (!pressable(node) || m_sincePress < m_options.pressGap) return -1.0;
         tap(node);
+        m_sincePress = 0;
+        return 0.0;
+    });
+}
+
+void TablePlayer::confirmNotice() {
+    m_steps.push_back([this] {
+        eng::Node* b = noticeButton();
+        if (!b) return 0.0;
+        if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
         m_sincePress = 0;
         return 0.0;
     });
@@ -644,13 +646,7 @@ void TablePlayer::decideBuiltIn(Moment m) {
             });
             break;
         case Moment::Result:
-            m_steps.push_back([this] {
-                eng::Node* b = noticeButton();
-                if (!b) return 0.0;
-                if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
-                m_sincePress = 0;
-                return 0.0;
-            });
+            confirmNotice();
             pressNode([] { return continueButton(); });
             break;
         case Moment::Trustee:

@@ -72,6 +72,8 @@ private:
 
     // Presses one of the own seat's buttons (its tag).
     void pressButton(int tag);
+    // Confirms a notice shown over the result (a broken win streak), when there is one.
+    void confirmNotice();
     // Presses the node the finder gives once it can be pressed.
     void pressNode(std::function<eng::Node*()> find);
     void selectCards(const std::vector<CardSprite*>& wanted);

@@ -1,5 +1,5 @@
-#include "2d/Sprite.h"
 #include "TableView.h"
+#include "2d/Sprite.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
@@ -13,6 +13,12 @@
 #include "ui/Widget.h"
 
 namespace tableview {
+
+void printLine(FILE* out, const char* format, va_list args) {
+    vfprintf(out, format, args);
+    fputc('\n', out);
+    fflush(out);
+}
 
 bool shownOnScreen(const eng::Node* node) {
     for (const eng::Node* n = node; n; n = n->getParent()) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <vector>
 #include "2d/Node.h"
@@ -14,6 +16,9 @@ class PokerObject;
 // The card table as the desktop program sees it from outside: the running table scene, its
 // controller's state, the seats and the own hand, and touches on what they show, as a finger would.
 namespace tableview {
+
+// One line of the program's output: the text, a newline, flushed.
+void printLine(FILE* out, const char* format, va_list args);
 
 template <class T>
 T* findBelow(eng::Node* node) {
