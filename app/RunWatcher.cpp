@@ -5,9 +5,12 @@
 #include <typeinfo>
 #include "2d/Label.h"
 #include "2d/Scene.h"
+#include "BaseCore/CommDialog.h"
+#include "View/Login/LoginScene.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Screenshots.h"
+#include "TableView.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/Player.h"
@@ -17,6 +20,9 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 
+using tableview::findBelow;
+using tableview::shownOnScreen;
+
 namespace {
 
 // The quick-start button among the bottom bar's children.
@@ -25,34 +31,9 @@ constexpr int kQuickStartTag = 34;
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
 
-template <class T>
-T* findBelow(eng::Node* node) {
-    if (!node) return nullptr;
-    if (T* hit = dynamic_cast<T*>(node)) return hit;
-    for (eng::Node* child : node->getChildren()) {
-        if (T* hit = findBelow<T>(child)) return hit;
-    }
-    return nullptr;
-}
-
-bool shownOnScreen(const eng::Node* node) {
-    for (const eng::Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
-void tapAt(eng::Node* node) {
-    const eng::Size& size = node->getContentSize();
-    eng::Vec2 point = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
-    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    events->injectTouchBegan(0, point);
-    events->injectTouchEnded(0, point);
-}
-
 }  // namespace
 
-RunWatcher::RunWatcher(FILE* out, const Options& options) : m_out(out), m_options(options) {}
+RunWatcher::RunWatcher(FILE* out, const Options& options) : m_out(out), m_options(options), m_plays(out) {}
 
 std::string RunWatcher::className(const eng::Scene* scene) {
     if (!scene) return "(none)";
@@ -66,10 +47,8 @@ std::string RunWatcher::className(const eng::Scene* scene) {
 void RunWatcher::line(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    vfprintf(m_out, format, args);
+    tableview::printLine(m_out, format, args);
     va_end(args);
-    fputc('\n', m_out);
-    fflush(m_out);
 }
 
 void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
@@ -77,7 +56,6 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
     m_idle = 0;
     m_inLobby = dynamic_cast<LobbyScene*>(scene) ? 0 : -1;
     m_nextTap = m_options.lobbySettle;
-    m_resultShown = false;
     m_resultAge = -1;
 }
 
@@ -97,7 +75,10 @@ void RunWatcher::watchConnection() {
         state = 1;
     else if (socket && socket->IsConnect())
         state = net->isHandshakeAnswered() ? 3 : 2;
-    if (state == m_connection) return;
+    // A name that does not resolve fails before any attempt is pending.
+    const bool failedAtOnce = state == 0 && m_connection == 0 && socket && !m_failureShown &&
+                              !socket->GetLastError().empty();
+    if (state == m_connection && !failedAtOnce) return;
     eng::Configuration* config = eng::Configuration::getInstance();
     m_address = config->getString("vexel.tavin.socketip", "") + ":" +
                 std::to_string(config->getInt("vexel.tavin.socketport", 0));
@@ -112,7 +93,7 @@ void RunWatcher::watchConnection() {
     } else if (state == 0 && was >= 2) {
         std::string why = socket ? socket->GetLastError() : std::string();
         line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
-    } else if (state == 0 && was == 1) {
+    } else if (state == 0 && (was == 1 || (was == 0 && socket && !socket->GetLastError().empty()))) {
         // One line for the first failure; the client keeps trying at its own pace.
         if (!m_failureShown) {
             std::string why = socket ? socket->GetLastError() : std::string();
@@ -123,6 +104,18 @@ void RunWatcher::watchConnection() {
 }
 
 void RunWatcher::watchLogOn() {
+    // A refused log-on shows its reason in a dialog of the log-on scene.
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    CommDialog* refusal = dynamic_cast<LoginScene*>(scene) ? findBelow<CommDialog>(scene) : nullptr;
+    if (refusal && refusal != m_refusal && shownOnScreen(refusal)) {
+        std::vector<eng::Label*> labels;
+        tableview::findAllBelow<eng::Label>(refusal, labels);
+        std::string reason;
+        for (eng::Label* l : labels)
+            if (l->getString().size() > reason.size()) reason = l->getString();
+        line("log-on refused by the server: %s", reason.empty() ? "(no reason given)" : reason.c_str());
+    }
+    m_refusal = refusal;
     UserData* user = UserData::getInstance();
     int id = user->getUserID();
     if (id == m_userId) return;
@@ -145,36 +138,39 @@ void RunWatcher::watchLobby(float dt) {
     }
     ++m_taps;
     line("tapping quick start");
-    tapAt(button);
+    tableview::tap(button);
 }
 
 void RunWatcher::watchHand(float dt) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    GameOverLayer* result = findBelow<GameOverLayer>(scene);
-    if (!result || result->isMatchResult()) {
-        // The dialog of a hand goes before the next hand starts: the next one found is a new hand.
-        m_resultShown = false;
-        m_resultAge = -1;
-        return;
-    }
-    if (!m_resultShown && shownOnScreen(result)) {
-        m_resultShown = true;
-        m_resultAge = m_options.handScreenshots ? 0 : -1;
+    m_plays.frameDone();
+    if (m_plays.handEnded()) {
         ++m_hands;
         m_idle = 0;
-        // The own seat shows the role played and the balance the hand ended with.
+        m_resultAge = m_options.handScreenshots ? 0 : -1;
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        // The own seat shows the role played and the balance the hand ended with; the result
+        // window, made with the result, the score and the table fee ("本局消耗%d金币").
         GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
+        GameOverLayer* result = findBelow<GameOverLayer>(scene);
+        if (result && result->isMatchResult()) result = nullptr;
         bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
-        int score = result->getShowScore();
-        bool won = score > 0;
         std::string balance = own ? own->getEnterCash() : UserData::getInstance()->getGameGold();
-        // The dialog names the table fee the balance also paid ("本局消耗%d金币"): its digits.
+        const int played = m_plays.ownCardsPlayed();
+        char cards[48];
+        snprintf(cards, sizeof cards, ", %d card%s played", played, played == 1 ? "" : "s");
+        if (!result) {
+            line("hand %ld: over (you played %s%s), no result window, balance %s", m_hands,
+                 landlord ? "the landlord" : "a farmer", cards, balance.c_str());
+            return;
+        }
         std::string fee;
         if (auto* tax = result->getChildByName<eng::Label*>("tax"))
             for (char ch : tax->getString())
                 if (ch >= '0' && ch <= '9') fee += ch;
-        line("hand %ld: %s won (you played %s), score %+d%s, balance %s", m_hands,
-             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", score,
+        const int score = result->getShowScore();
+        const bool won = score > 0;
+        line("hand %ld: %s won (you played %s%s), score %+d%s, balance %s", m_hands,
+             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", cards, score,
              fee.empty() ? "" : (", table fee " + fee).c_str(), balance.c_str());
         return;
     }

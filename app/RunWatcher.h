@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include "PlayByPlay.h"
 
 namespace eng {
 class Node;
@@ -10,6 +11,8 @@ class Scene;
 // Watches a run of the game from outside, as a person at the screen would: the running scene, the
 // state of the connection, the player's data after log-on and after each hand, and what the node
 // tree shows. In the lobby it taps the bottom bar's quick-start button once the lobby has settled.
+// At the table it tells each hand play by play (PlayByPlay) and counts the hands by their end: a
+// hand is played when the controller takes its result, whether or not its result window shows.
 // It prints one line per event on `out` and tells the program when the hands asked for are played.
 class RunWatcher {
 public:
@@ -53,11 +56,12 @@ private:
     int m_connection = 0;  // 0 none, 1 connecting, 2 connected, 3 handshake answered
     bool m_failureShown = false;
     int m_userId = 0;
+    const void* m_refusal = nullptr;
     double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere
     double m_nextTap = 0;
     long m_taps = 0;
     long m_hands = 0;
-    bool m_resultShown = false;
     double m_resultAge = -1;
+    PlayByPlay m_plays;
     double m_idle = 0;
 };

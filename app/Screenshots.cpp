@@ -1,13 +1,23 @@
 #include "Screenshots.h"
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <set>
 #include <typeinfo>
+#include <sys/stat.h>
 #include <unistd.h>
+#ifdef DDZ_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+#include "2d/Label.h"
 #include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "CardText.h"
+#include "TableView.h"
+#include "View/GameScene/Cards/CardSprite.h"
 #include "base/Director.h"
 #include "base/Ref.h"
 #include "base/Scheduler.h"
@@ -38,7 +48,7 @@ FILE* g_report = nullptr;
 void take(const std::string& name, const std::string& why) {
     std::string path = g_state->folder + name;
     FILE* out = g_report ? g_report : stderr;
-    fprintf(out, "screenshot of %s: %s\n", why.c_str(), path.c_str());
+    fprintf(out, "screenshot %s: %s\n", why.c_str(), path.c_str());
     fflush(out);
     eng::ScreenCapture::captureScreen(path);
 }
@@ -67,14 +77,16 @@ void onFrame(float dt) {
     if (g_state->frames.count(frame)) {
         char name[64];
         snprintf(name, sizeof name, "frame-%06ld.png", frame);
-        take(name, "frame " + std::to_string(frame));
+        take(name, "of frame " + std::to_string(frame));
     }
     // Several times passed within one long frame give one file each.
     while (g_state->nextSecond < g_state->seconds.size() &&
            g_state->frameTime + 1e-9 >= g_state->seconds[g_state->nextSecond]) {
         char name[64];
         snprintf(name, sizeof name, "time-%.3fs.png", g_state->seconds[g_state->nextSecond]);
-        take(name, "time " + std::to_string(g_state->seconds[g_state->nextSecond]) + " s");
+        char at[48];
+        snprintf(at, sizeof at, "at %g s", g_state->seconds[g_state->nextSecond]);
+        take(name, at);
         ++g_state->nextSecond;
     }
 }
@@ -108,6 +120,100 @@ std::string absoluteFolder(const std::string& folder) {
     }
     if (f.back() != '/') f += '/';
     return f;
+}
+
+// While a picture is rendered, each card face of the running scene shows its rank and suit (a
+// wildcard its mark) in place of its glyph and suit pictures, which without the game's art are
+// boxes named by their picture; afterwards the faces are as they were.
+class CardLabels {
+public:
+    CardLabels() {
+        eng::Director* d = eng::Director::getInstance();
+        std::vector<CardSprite*> cards;
+        tableview::findAllBelow<CardSprite>(d->getRunningScene(), cards);
+        for (CardSprite* card : cards) label(card);
+    }
+    ~CardLabels() {
+        for (eng::Node* glyph : m_hidden) glyph->setVisible(true);
+        for (eng::Node* added : m_added) added->removeFromParent();
+    }
+
+private:
+    void label(CardSprite* card) {
+        eng::Sprite* face = card->getFace();
+        if (!face || !face->isVisible()) return;
+        const PokerObject& poker = *card->getPoker();
+        const int rank = poker.getPokerNum();
+        if (rank < 1 || rank > 15) return;
+        for (int tag : {CardSprite::kTagRank, CardSprite::kTagSmallSuit, CardSprite::kTagBigSuit, CardSprite::kTagJoker})
+            while (eng::Node* glyph = face->getChildByTag(tag)) {
+                if (!glyph->isVisible()) break;
+                glyph->setVisible(false);
+                m_hidden.push_back(glyph);
+            }
+        const eng::Size f = face->getContentSize();
+        const bool red = rank == 15 || (poker.getPokerColor() & 7) == 1 || (poker.getPokerColor() & 7) == 3;
+        const eng::Color3B ink = poker.getLaiziStatue() ? eng::Color3B(200, 110, 0)
+                                 : red                 ? eng::Color3B(200, 20, 20)
+                                                       : eng::Color3B(20, 20, 20);
+        // The index down the left edge stays readable where the hand overlaps (under the
+        // placeholder's own name at the top); the middle names the card again.
+        std::string index = cardtext::rankName(rank);
+        std::string suit = poker.getLaiziStatue() ? "*" : cardtext::suitSymbol(poker);
+        addText(face, index, f.height * 0.2f, ink, eng::Vec2(0, 1), eng::Vec2(f.width * 0.06f, f.height * 0.76f));
+        if (!suit.empty())
+            addText(face, suit, f.height * 0.18f, ink, eng::Vec2(0, 1), eng::Vec2(f.width * 0.06f, f.height * 0.54f));
+        addText(face, index + suit, f.height * 0.26f, ink, eng::Vec2(0.5f, 0.5f),
+                eng::Vec2(f.width * 0.6f, f.height * 0.25f));
+    }
+    void addText(eng::Sprite* face, const std::string& text, float size, const eng::Color3B& ink, const eng::Vec2& anchor,
+                 const eng::Vec2& at) {
+        eng::Label* label = eng::Label::createWithSystemFont(text, "", size);
+        if (!label) return;
+        label->setColor(ink);
+        label->setAnchorPoint(anchor);
+        label->setPosition(at);
+        face->addChild(label, 1000);
+        m_added.push_back(label);
+    }
+
+    std::vector<eng::Node*> m_hidden;
+    std::vector<eng::Node*> m_added;
+};
+
+// Whether a font named on the command line is there: a file, or a fontconfig name whose best match
+// has that family. Otherwise says what the text is drawn with instead.
+void reportFontFallback(const std::string& font) {
+    struct stat st {};
+    if (stat(font.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return;
+    std::string instead = "the default font";
+#ifdef DDZ_HAVE_FONTCONFIG
+    FcPattern* request = FcNameParse(reinterpret_cast<const FcChar8*>(font.c_str()));
+    if (request) {
+        FcChar8* asked = nullptr;
+        std::string family;
+        if (FcPatternGetString(request, FC_FAMILY, 0, &asked) == FcResultMatch && asked)
+            family = reinterpret_cast<const char*>(asked);
+        FcConfigSubstitute(nullptr, request, FcMatchPattern);
+        FcDefaultSubstitute(request);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, request, &result);
+        FcPatternDestroy(request);
+        if (match) {
+            FcChar8* got = nullptr;
+            FcChar8* file = nullptr;
+            bool same = false;
+            if (FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch && got)
+                same = !family.empty() && FcStrCmpIgnoreCase(got, reinterpret_cast<const FcChar8*>(family.c_str())) == 0;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                instead = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+            if (same) return;
+        }
+    }
+#endif
+    fprintf(stderr, "[screenshot] no font '%s' (neither a file nor an installed family); fell back to %s\n",
+            font.c_str(), instead.c_str());
 }
 
 }  // namespace
@@ -171,8 +277,15 @@ const char* screenshotUsage() {
 
 bool installScreenshots(const ScreenshotOptions& options) {
     uninstallScreenshots();
-    if (!options.font.empty()) eng::CairoFont::setFontOverride(options.font);
-    eng::CairoRenderer::installAsFrameSource();
+    if (!options.font.empty()) {
+        eng::CairoFont::setFontOverride(options.font);
+        reportFontFallback(options.font);
+    }
+    auto renderer = std::make_shared<eng::CairoRenderer>();
+    eng::ScreenCapture::setFrameSource([renderer](int width, int height, std::vector<uint8_t>& rgba) {
+        CardLabels labels;
+        return renderer->renderScene(width, height) && renderer->readRGBA(rgba);
+    });
     if (!options.enabled()) return true;
     std::string folder = absoluteFolder(options.folder);
     if (folder.empty() || !eng::FileUtils::getInstance()->createDirectory(folder)) {
@@ -198,11 +311,11 @@ void screenshotSceneChanged(eng::Scene* scene) {
     char prefix[32];
     snprintf(prefix, sizeof prefix, "scene-%03d-", g_state->sceneCount);
     std::string cls = className(scene);
-    take(prefix + cls + ".png", "scene " + cls);
+    take(prefix + cls + ".png", "of scene " + cls);
 }
 
 void takeScreenshot(const std::string& name, const std::string& why) {
-    if (g_state) take(name, why);
+    if (g_state) take(name, "of " + why);
 }
 
 void setScreenshotReport(FILE* out) { g_report = out; }

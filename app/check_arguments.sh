@@ -34,6 +34,9 @@ for v in abc -1 nan 0; do
   expect 2 --idle-limit "$v" --resources "$res"
 done
 expect 2 --set novalue --resources "$res"
+expect 2 --play nobody --resources "$res"
+expect 2 --player-seed -3 --resources "$res"
+"$prog" --version | grep -q "^ddz_desktop " || fail "--version does not name the program"
 scratch=$(mktemp -d)
 expect 2 --seconds 1 --resources "$scratch"
 "$prog" --resources "$scratch" --seconds 1 2>&1 | grep -q "$scratch/configs/gameconfig.plist" || {
@@ -78,5 +81,24 @@ for v in localhost:abc localhost: :27001 localhost localhost:0 localhost:70000 l
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh --server '$v' gave status $got ('$out'), expected 2 and a message"
 done
 SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--server HOST:PORT" || fail "run.sh --help does not list --server"
+# run.sh checks its own options before it installs, builds or starts anything.
+for bad in "--seed abc" "--bot-delay -5" "--play nobody" "--hands 0" "--seconds x" "--watch --play stdin" \
+  "stray" "--seed 3 --server localhost:27001"; do
+  out=$(SKIP_DEPS=1 bash "$runsh" $bad 2>&1 >/dev/null)
+  got=$?
+  [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh $bad gave status $got ('$out'), expected 2 and a message"
+done
+mkdir -p "$scratch/readonly"
+chmod a-w "$scratch/readonly"
+if [ ! -w "$scratch/readonly" ]; then
+  out=$(SKIP_DEPS=1 bash "$runsh" --writable "$scratch/readonly/w" 2>&1 >/dev/null)
+  got=$?
+  [ "$got" = 2 ] && [ "$(echo "$out" | wc -l)" = 1 ] || fail "run.sh with a read-only writable folder gave $got ('$out')"
+fi
+chmod u+w "$scratch/readonly"
+# A corrupt shipped configuration is refused as a corrupt --config is.
+mkdir -p "$scratch/badres/configs"
+echo "<plist><dict>" >"$scratch/badres/configs/gameconfig.plist"
+expect 2 --seconds 1 --resources "$scratch/badres"
 rm -rf "$scratch"
 exit $failed

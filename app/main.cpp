@@ -1,6 +1,7 @@
 // The desktop program: stands in for the phone host. It starts the system through its start
 // entry, drives the frame loop in real time, headless, and watches the run from outside: it taps the
-// lobby's quick start as a player would and counts the hands played.
+// lobby's quick start as a player would, plays the own seat at the table (built in, or by commands
+// typed on standard input) and tells and counts the hands played.
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ftw.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -21,14 +23,28 @@
 #include "ConsoleRouting.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "DesktopHost.h"
+#include "LineInput.h"
 #include "RunWatcher.h"
 #include "Screenshots.h"
+#include "TablePlayer.h"
+#include "View/Lobby/LobbyScene.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 
 namespace {
+
+#ifndef DDZ_VERSION
+#define DDZ_VERSION "unknown"
+#endif
+
+// The player's commands for the help text, one line each.
+std::string commandList() {
+    std::string text = TablePlayer::commandHelp();
+    for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 5) text.replace(at, 1, "\n    ");
+    return text;
+}
 
 // The file the system's console lines go to, in the writable folder.
 constexpr const char* kConsoleFile = "console.txt";
@@ -41,10 +57,14 @@ struct Options {
     long hands = 3;
     double idleLimit = 180;
     std::string resources = "Resources";
+    bool resourcesGiven = false;
     std::string writable;
     std::string config;
     bool verbose = false;
     bool guest = false;
+    // Who plays the own seat: "builtin", "stdin" (commands, then built in) or "none".
+    std::string play = "builtin";
+    unsigned long long playerSeed = 1;
     // Configuration values set over the loaded ones once the application has started.
     std::vector<std::pair<std::string, std::string>> settings;
     ScreenshotOptions shots;
@@ -57,14 +77,20 @@ void onSignal(int) { g_interrupted = 1; }
 void usage(FILE* out) {
     fprintf(out,
             "usage: ddz_desktop [options]\n"
-            "  Runs the game headless: it logs on, taps the lobby's quick start and watches the hands being\n"
-            "  played, until the hands are played, the time or frame count is reached, or it is interrupted.\n"
+            "  Runs the game headless: it logs on, taps the lobby's quick start and plays the own seat at the\n"
+            "  table by touches on what it shows (unless the configuration's debug mode lets the table play\n"
+            "  itself), until the hands are played, the time or frame count is reached, or it is interrupted.\n"
             "  --hands N                stop once N hands are played, a positive whole number (default: 3)\n"
+            "  --play WHO               who plays the own seat: builtin (the program's own player, default),\n"
+            "                           stdin (commands read from standard input, then the built-in player)\n"
+            "                           or none (nobody presses anything at the table)\n"
+            "  --player-seed N          seed of the built-in player's odd moves (default: 1)\n"
             "  --seconds S              stop after S seconds, a positive number (default: no limit)\n"
             "  --idle-limit S           stop when for S seconds no scene changed and no hand ended, a\n"
             "                           positive number (default: 180)\n"
             "  --frames N               stop after N frames, a positive whole number (default: no limit)\n"
-            "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)\n"
+            "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default:\n"
+            "                           Resources in the current folder, else the one beside the program)\n"
             "  --config FILE            read the configuration from FILE instead of the resources folder's\n"
             "                           configs/gameconfig.plist (which stays as it is)\n"
             "  --set KEY=VALUE          set a configuration value once the application has started, for the\n"
@@ -74,13 +100,19 @@ void usage(FILE* out) {
             "  --guest                  log on as a new guest: the remembered accounts are not offered, and are\n"
             "                           put back as they were at the end (for a server that starts empty)\n"
             "  --verbose                the system's console lines also on standard error\n"
+            "%s"
+            "  --version                the program's version\n"
             "  --help                   this text\n"
-            "  Standard output shows scene changes, connection events, one line per hand (\"hand N: ...\")\n"
-            "  and a last line \"played N hands ...\"; the system's console lines go to %s in the writable\n"
-            "  folder.\n"
+            "  Standard output shows scene changes, connection events, each hand play by play (the cards dealt,\n"
+            "  the calls, the landlord and bottom cards, every play and pass by seat), one line per hand\n"
+            "  (\"hand N: ...\") and a last line \"played N hands ...\"; the system's console lines go to %s in\n"
+            "  the writable folder.\n"
+            "  With --play stdin, each decision prints \"hand: ...\" and \"choices: ...\"; the commands:\n"
+            "    %s\n"
             "Exit status: 0 when the hands were played, 1 when the run stopped before (time, frame or idle limit,\n"
-            "interrupted, or the program ended itself), 2 for a wrong option or a missing configuration.\n%s",
-            kConsoleFile, screenshotUsage());
+            "interrupted, the player left the table, or the program ended itself), 2 for a wrong option or a\n"
+            "missing or unreadable configuration.\n",
+            screenshotUsage(), kConsoleFile, commandList().c_str());
 }
 
 // Only positive, finite numbers with nothing after them: "abc", "-1", "nan", "2x" and "0" are refused.
@@ -158,6 +190,7 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--resources") {
             if (!(v = next("--resources"))) return false;
             o.resources = v;
+            o.resourcesGiven = true;
         } else if (a == "--config") {
             if (!(v = next("--config"))) return false;
             o.config = v;
@@ -173,6 +206,25 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--writable") {
             if (!(v = next("--writable"))) return false;
             o.writable = v;
+        } else if (a == "--play") {
+            if (!(v = next("--play"))) return false;
+            o.play = v;
+            if (o.play != "builtin" && o.play != "stdin" && o.play != "none") {
+                fprintf(stderr, "--play takes builtin, stdin or none, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--player-seed") {
+            if (!(v = next("--player-seed"))) return false;
+            char* end = nullptr;
+            errno = 0;
+            o.playerSeed = strtoull(v, &end, 10);
+            if (end == v || *end != '\0' || errno != 0 || *v == '-') {
+                fprintf(stderr, "--player-seed takes a whole number, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--version") {
+            printf("ddz_desktop %s\n", DDZ_VERSION);
+            exit(0);
         } else if (a == "--guest") {
             o.guest = true;
         } else if (a == "--verbose") {
@@ -245,6 +297,23 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
     // Without its configuration the game would dial an empty host; say where it was looked for.
+    // Without --resources, a folder Resources here, else the one beside the program (or installed
+    // with it).
+    if (!opt.resourcesGiven && !isFile(opt.resources + "/configs/gameconfig.plist")) {
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n > 0) {
+            self[n] = '\0';
+            std::string dir(self);
+            dir = dir.substr(0, dir.rfind('/'));
+            for (const std::string& candidate : {dir + "/Resources", dir + "/../../Resources",
+                                                  dir + "/../share/ddz-client/Resources"})
+                if (isFile(candidate + "/configs/gameconfig.plist")) {
+                    opt.resources = candidate;
+                    break;
+                }
+        }
+    }
     std::string shipped = opt.resources + "/configs/gameconfig.plist";
     if (!isFile(shipped)) {
         fprintf(stderr, "ddz_desktop: no configuration at %s; --resources must name the game's resources folder\n",
@@ -252,6 +321,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string why;
+    if (opt.config.empty() && !readsAsConfiguration(shipped, why)) {
+        fprintf(stderr, "ddz_desktop: %s is not a configuration file: %s\n", shipped.c_str(), why.c_str());
+        return 2;
+    }
+    why.clear();
     if (!opt.config.empty() && (!isFile(opt.config) || !readsAsConfiguration(opt.config, why))) {
         fprintf(stderr, "ddz_desktop: --config %s is not a configuration file%s%s\n", opt.config.c_str(),
                 why.empty() ? "" : ": ", why.c_str());
@@ -305,6 +379,20 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     startApplication();
     for (const auto& kv : opt.settings) eng::Configuration::getInstance()->setValue(kv.first, settingValue(kv.second));
+    // Debug modes 2 and 3 have the server play the own seat and the table continue by itself.
+    const int debugMode =
+        eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt();
+    std::unique_ptr<TablePlayer> player;
+    std::unique_ptr<LineInput> keyboard;
+    if (opt.play != "none" && debugMode != 2 && debugMode != 3) {
+        TablePlayer::Options playing;
+        playing.seed = opt.playerSeed;
+        playing.keyboard = opt.play == "stdin";
+        player.reset(new TablePlayer(out, playing));
+        if (playing.keyboard) keyboard.reset(new LineInput(STDIN_FILENO));
+    } else if (opt.play == "stdin") {
+        fprintf(out, "the table plays itself (debug mode %d): standard input is not read\n", debugMode);
+    }
 
     using clock = std::chrono::steady_clock;
     auto start = clock::now();
@@ -345,6 +433,17 @@ int main(int argc, char** argv) {
         frameTime += dt;
         ++frame;
         watcher.frameDone(dt);
+        if (keyboard) {
+            for (const std::string& typed : keyboard->poll()) player->addLine(typed);
+            if (keyboard->ended()) player->closeInput();
+        }
+        if (player) {
+            player->frameDone(dt);
+            if (player->leftTheTable() && dynamic_cast<LobbyScene*>(director->getRunningScene())) {
+                stop = "you left the table";
+                break;
+            }
+        }
         auto due = start + std::chrono::duration_cast<clock::duration>(
                                std::chrono::duration<double>(frame * director->getAnimationInterval()));
         std::this_thread::sleep_until(due);

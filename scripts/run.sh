@@ -11,10 +11,15 @@ usage() {
 usage: bash scripts/run.sh [options]
   Builds the desktop program and the local game server (build/release), starts the server on a free
   port, writes a configuration for it into the writable folder (the shipped one stays as it is:
-  automatic log-on as a new guest, debug mode 3 so that the table plays itself and continues) and
-  runs the desktop program headless: it taps the lobby's quick start and watches the hands.
-  --server HOST:PORT       play against that server instead of starting one
+  automatic log-on as a new guest) and runs the desktop program headless: it taps the lobby's quick
+  start and plays the own seat by its built-in player, telling each hand play by play.
   --hands N                stop once N hands are played, a positive whole number (default: 3)
+  --watch                  the table plays itself (debug mode 3: the server plays your seat too)
+  --play stdin             you play: commands read from standard input (then the built-in player)
+  --seed N                 the local server deals from seed N, and the built-in player's odd moves
+                           follow it (default: a new seed each run, printed)
+  --bot-delay MS           how long the local server's seats think, in milliseconds (default: 800)
+  --server HOST:PORT       play against that server instead of starting one
   --seconds S              stop after S seconds, a positive number (default: no limit)
   --frames N               stop after N frames, a positive whole number (default: no limit)
   --idle-limit S           stop when for S seconds no scene changed and no hand ended (default: 180)
@@ -26,27 +31,87 @@ usage: bash scripts/run.sh [options]
   --log                    the game's log file on (sdcard/ZoqaPMKLog.log in the writable folder)
   Any other option of the desktop program is handed on (build/release/ddz_desktop --help lists them).
 Environment: SKIP_DEPS=1 skips the package check.
-Exit status: 0 when the hands were played, 1 when they were not (the run stopped before, or the server
-could not start), 2 for a wrong option or a missing configuration.
+Exit status: 0 when the hands were played, 1 when they were not (the run stopped before or was
+interrupted, or the build or the server failed), 2 for a wrong option or a missing configuration.
 HELP
 }
+
+whole() { [[ "$1" =~ ^[0-9]+$ ]] && [ "${#1}" -le 18 ]; }
+positive() { whole "$1" && [ "$((10#$1))" -gt 0 ]; }
+number() { [[ "$1" =~ ^[0-9]*\.?[0-9]+$ ]] && [[ "$1" =~ [1-9] ]]; }
 
 server=""
 log=0
 resources="Resources"
 writable=""
+watch=0
+play=builtin
+seed=""
+bot_delay=""
 args=()
+need_value() {
+  if [ "$2" -lt 2 ]; then
+    echo "run.sh: $1 needs a value (bash scripts/run.sh --help lists the options)" >&2
+    exit 2
+  fi
+}
 while [ $# -gt 0 ]; do
   case "$1" in
     --help | -h)
       usage
       exit 0
       ;;
-    --server)
-      if [ $# -lt 2 ]; then
-        echo "--server needs HOST:PORT" >&2
+    --watch)
+      watch=1
+      shift
+      ;;
+    --play)
+      need_value "$1" $#
+      if [ "$2" != stdin ] && [ "$2" != builtin ]; then
+        echo "run.sh: --play takes stdin (or builtin), not '$2'" >&2
         exit 2
       fi
+      play=$2
+      shift 2
+      ;;
+    --seed)
+      need_value "$1" $#
+      whole "$2" || {
+        echo "run.sh: --seed takes a whole number, not '$2'" >&2
+        exit 2
+      }
+      seed=$((10#$2))
+      shift 2
+      ;;
+    --bot-delay)
+      need_value "$1" $#
+      whole "$2" || {
+        echo "run.sh: --bot-delay takes a whole number of milliseconds, not '$2'" >&2
+        exit 2
+      }
+      bot_delay=$((10#$2))
+      shift 2
+      ;;
+    --hands | --frames)
+      need_value "$1" $#
+      positive "$2" || {
+        echo "run.sh: $1 takes a positive whole number, not '$2'" >&2
+        exit 2
+      }
+      args+=("$1" "$2")
+      shift 2
+      ;;
+    --seconds | --idle-limit)
+      need_value "$1" $#
+      number "$2" || {
+        echo "run.sh: $1 takes a positive number of seconds, not '$2'" >&2
+        exit 2
+      }
+      args+=("$1" "$2")
+      shift 2
+      ;;
+    --server)
+      need_value "$1" $#
       server=$2
       shift 2
       ;;
@@ -55,20 +120,34 @@ while [ $# -gt 0 ]; do
       shift
       ;;
     --resources | --writable)
-      if [ $# -lt 2 ]; then
-        echo "$1 needs a value" >&2
-        exit 2
-      fi
+      need_value "$1" $#
       [ "$1" = --resources ] && resources=$2 || writable=$2
       args+=("$1" "$2")
       shift 2
       ;;
-    *)
+    --screenshots | --screenshot-frame | --screenshot-at | --screenshot-font | --set | --config | --player-seed)
+      need_value "$1" $#
+      args+=("$1" "$2")
+      shift 2
+      ;;
+    -*)
       args+=("$1")
       shift
       ;;
+    *)
+      echo "run.sh: unexpected argument '$1' (bash scripts/run.sh --help lists the options)" >&2
+      exit 2
+      ;;
   esac
 done
+if [ "$watch" = 1 ] && [ "$play" = stdin ]; then
+  echo "run.sh: --watch and --play stdin do not go together: with --watch the table plays itself" >&2
+  exit 2
+fi
+if [ -n "$server" ] && { [ -n "$seed" ] || [ -n "$bot_delay" ]; }; then
+  echo "run.sh: --seed and --bot-delay are the local server's; with --server they cannot be set" >&2
+  exit 2
+fi
 
 host=127.0.0.1
 port=""
@@ -103,28 +182,17 @@ if [ -z "$writable" ]; then
     writable="/tmp/ddz-client-$(id -u)"
   fi
 fi
-mkdir -p "$writable"
-
-# The Debian packages the programs' build needs; the test, benchmark and fuzz tools are not needed here.
-packages=(cmake ninja-build g++ pkg-config libtinyxml2-dev rapidjson-dev libsodium-dev libcurl4-openssl-dev
-  libpng-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-wqy-microhei)
-if [ "${SKIP_DEPS:-0}" != 1 ]; then
-  missing=()
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $SUDO apt-get update -q
-    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
+if ! mkdir -p "$writable" 2>/dev/null || ! [ -w "$writable" ] || ! touch "$writable/.run-check" 2>/dev/null; then
+  echo "run.sh: cannot write in the writable folder $writable; name another with --writable DIR" >&2
+  exit 2
 fi
+rm -f "$writable/.run-check"
+
+# The Debian packages the programs' build needs (only those missing are installed).
+[ "${SKIP_DEPS:-0}" = 1 ] || bash scripts/install-deps.sh --build
 echo "building build/release (log in build/release/build.log)"
 mkdir -p build/release
-if ! { cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDDZ_TESTS=OFF &&
+if ! { cmake --preset release &&
   cmake --build build/release -j"$(nproc)" --target ddz_desktop ddz_server; } >build/release/build.log 2>&1; then
   tail -n 30 build/release/build.log >&2
   echo "run.sh: the build failed (build/release/build.log)" >&2
@@ -141,13 +209,18 @@ stop_server() {
   fi
 }
 trap stop_server EXIT
-trap 'exit 130' INT TERM
+trap 'echo "run.sh: interrupted" >&2; exit 1' INT TERM
 
 if [ -z "$server" ]; then
   server_out="$writable/server-port.txt"
   server_log="$writable/server.txt"
   : >"$server_out"
-  build/release/server/ddz_server --port 0 >"$server_out" 2>"$server_log" &
+  if [ -z "$seed" ]; then
+    seed=$(((RANDOM << 15 | RANDOM) % 100000 + 1))
+  fi
+  server_args=(--port 0 --seed "$seed")
+  [ -n "$bot_delay" ] && server_args+=(--bot-delay "$bot_delay")
+  build/release/server/ddz_server "${server_args[@]}" >"$server_out" 2>"$server_log" &
   server_pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$server_out")
@@ -161,13 +234,16 @@ if [ -z "$server" ]; then
     exit 1
   fi
   rm -f "$server_out"
-  echo "local server listening on 127.0.0.1:$port (its log in $server_log)"
-  # A server that starts empty does not know the accounts remembered from earlier runs.
-  args+=(--guest)
+  echo "local server listening on 127.0.0.1:$port, dealing from seed $seed (its log in $server_log)"
+  args+=(--player-seed "$seed")
 fi
+# A local server starts empty, and another server does not know the accounts remembered from earlier
+# runs against a local one: the client logs on as a new guest, the remembered accounts stay as they are.
+args+=(--guest)
+[ -n "$server" ] && echo "logging on to $server as a new guest (the accounts remembered in $writable are kept)"
 
-# The shipped configuration with the server, automatic log-on, the table playing itself (debug mode 3)
-# and the guest log-on allowed (no platform log-in).
+# The shipped configuration with the server, automatic log-on, the guest log-on allowed (no platform
+# log-in) and debug mode 3 (the table plays itself) with --watch, else 0 (the player plays).
 config="$writable/run-gameconfig.plist"
 set_value() { # KEY VALUE-ELEMENT
   sed -i "/<key>$1<\/key>/{n;s#<[^>]*>[^<]*</[^>]*>\|<[a-z]*/>#$2#}" "$config"
@@ -180,7 +256,13 @@ cp "$shipped" "$config"
 set_value vexel.tavin.socketip "<string>$host</string>"
 set_value vexel.tavin.socketport "<integer>$((10#$port))</integer>"
 set_value vexel.tavin.autoLogin "<true/>"
-set_value vexel.tavin.debugmode "<integer>3</integer>"
+if [ "$watch" = 1 ]; then
+  set_value vexel.tavin.debugmode "<integer>3</integer>"
+  args+=(--play none)
+else
+  set_value vexel.tavin.debugmode "<integer>0</integer>"
+  args+=(--play "$play")
+fi
 set_value vexel.tavin.sdkLogin "<false/>"
 [ "$log" = 1 ] && set_value vexel.tavin.writelog "<true/>"
 echo "configuration written to $config"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs the whole suite: the sanitized unit, scene and
+# Installs what is missing, then builds and runs the whole suite: the sanitized unit, scene and
 # loopback tests, every benchmark once briefly, and every fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 [ "${SKIP_DEPS:-0}" = 1 ] || bash scripts/install-deps.sh
 
 echo "== tests (ASan + UBSan)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDDZ_SANITIZE=ON -DDDZ_TESTS=ON
+cmake --preset test
 cmake --build build/test -j"$JOBS"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -17,7 +17,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 tests=$(grep -Eo 'tests passed, [0-9]+ tests failed out of [0-9]+' build/ctest.log | grep -Eo '[0-9]+$' || echo 0)
 
 echo "== benchmarks (release, one brief run each)"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDDZ_TESTS=OFF -DDDZ_BENCH=ON
+cmake --preset bench
 cmake --build build/release -j"$JOBS"
 benches=0
 for b in build/release/bench_*; do

@@ -54,6 +54,10 @@ protected:
     virtual void afterClientFrame() {}
     // Whether the client reaches the server through a relay that decodes what passes (`wire`).
     virtual bool watchesTheWire() { return false; }
+    // The configuration's debug mode: 3 has the server play the own seat and the table continue.
+    virtual int debugMode() { return 3; }
+    // How long the server's seats think.
+    virtual int64_t botDelayMs() { return 200; }
     void SetUp() override {
         EngineFixture::SetUp();
         seed = chooseSeed();
@@ -69,7 +73,7 @@ protected:
         ddzserver::ServerOptions options;
         options.port = 0;
         options.seed = seed;
-        options.timing.botDelayMs = 200;
+        options.timing.botDelayMs = botDelayMs();
         options.log = [this](const std::string& line) { serverLog.push_back(line); };
         server.reset(new ddzserver::Server(serverClock, options));
         std::string error;
@@ -96,14 +100,14 @@ protected:
     }
 
     // Starts the game with the shipped configuration pointed at the test's server, logging on by
-    // itself and playing by itself at the table, as scripts/run.sh configures it.
+    // itself, as scripts/run.sh configures it (by default playing by itself at the table).
     void startGame() {
         startApplication();
         eng::Configuration* config = eng::Configuration::getInstance();
         config->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
         config->setValue("vexel.tavin.socketport", eng::Value(int(wire ? wire->port() : server->port())));
         config->setValue("vexel.tavin.autoLogin", eng::Value(true));
-        config->setValue("vexel.tavin.debugmode", eng::Value(3));
+        config->setValue("vexel.tavin.debugmode", eng::Value(debugMode()));
     }
 
     // One frame of the client, then one round of the server with its clock moved as far.

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Lines from a file descriptor (standard input) taken without waiting: poll() reads what has come
+// and hands out the complete lines, so the frame loop never stops for the keyboard. The last line
+// needs no newline; after the end of the input ended() holds.
+class LineInput {
+public:
+    explicit LineInput(int fd);
+    // The lines complete since the last call.
+    std::vector<std::string> poll();
+    bool ended() const { return m_ended; }
+
+private:
+    int m_fd;
+    std::string m_pending;
+    bool m_ended = false;
+};

@@ -1,0 +1,170 @@
+#include "PlayByPlay.h"
+#include "2d/Sprite.h"
+#include <cstdarg>
+#include <vector>
+#include "CardText.h"
+#include "Control/GameGlobalDataManager.h"
+#include "TableView.h"
+#include "View/GameScene/Cards/CardSprite.h"
+#include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/GameScene/Seats/OutCardLayer.h"
+
+using namespace tableview;
+
+namespace {
+
+struct Word {
+    int code;
+    const char* own;    // said of the own seat
+    const char* other;  // said of an opponent
+};
+
+const Word kWords[] = {
+    {kStatusCalled, "call", "calls"},
+    {kStatusNotCalled, "do not call", "does not call"},
+    {kStatusGrabbed, "grab", "grabs"},
+    {kStatusNotGrabbed, "do not grab", "does not grab"},
+    {kStatusOpened, "open your hand", "opens the hand"},
+    {kStatusNotOpened, "do not open your hand", "does not open the hand"},
+    {kStatusDoubled, "double", "doubles"},
+    {kStatusSuperDoubled, "super-double", "super-doubles"},
+    {kStatusNotDoubled, "do not double", "does not double"},
+    {kStatusPassed, "pass", "passes"},
+};
+
+Player* seatAt(int site) {
+    if (site == 0) return ownSeat();
+    return opponent(site);
+}
+
+// The cards shown as a seat's play, and the node showing them (null when none shows).
+eng::Node* shownPlay(int site, std::string& cards) {
+    cards.clear();
+    if (site == 0) {
+        MyCardsLayer* hand = ownHand();
+        std::vector<CardSprite*> out = hand ? hand->getOutCards() : std::vector<CardSprite*>();
+        if (out.empty()) return nullptr;
+        cards = cardtext::names(out);
+        return out.front();
+    }
+    NpcPlayer* npc = opponent(site);
+    auto* layer = npc ? dynamic_cast<OutCardLayer*>(npc->getChildByTag(NpcPlayer::kPlayedCardsTag)) : nullptr;
+    if (!layer) return nullptr;
+    std::vector<CardSprite*> out;
+    findAllBelow<CardSprite>(layer, out);
+    if (out.empty()) return nullptr;
+    cards = cardtext::names(out);
+    return layer;
+}
+
+}  // namespace
+
+void PlayByPlay::line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    tableview::printLine(m_out, format, args);
+    va_end(args);
+}
+
+void PlayByPlay::frameDone() {
+    m_ended = false;
+    GameLogicManager* l = logic();
+    if (!l || !ownSeat() || !ownHand()) {
+        m_over = false;
+        return;
+    }
+    const int playId = GameGlobalDataManager::getInstance()->getCurPlayId();
+    if (playId != m_playId) startHand(playId);
+    watchDeal();
+    watchWords();
+    watchLandlord();
+    watchPlays();
+    watchTrustee();
+    const bool over = l->getIsGameOver();
+    if (over && !m_over && m_playId != 0) m_ended = true;
+    m_over = over;
+}
+
+void PlayByPlay::startHand(int playId) {
+    m_playId = playId;
+    m_dealt = false;
+    m_dealWait = 0;
+    m_landlordShown = false;
+    m_ownCards = 0;
+    for (auto& seat : m_words)
+        for (bool& shown : seat) shown = false;
+    for (int s = 0; s < 3; ++s) {
+        m_shownPlay[s].clear();
+        m_shownNode[s] = nullptr;
+    }
+}
+
+void PlayByPlay::watchDeal() {
+    if (m_dealt || m_playId == 0 || logic()->getIsGameOver()) return;
+    std::vector<CardSprite*> cards = handCards();
+    if (cards.empty()) return;
+    // A fresh deal is 17 cards at once; a hand taken up again after a reconnection holds what is left.
+    if (cards.size() < 17 && ++m_dealWait < 60) return;
+    m_dealt = true;
+    line("dealt to you: %s", cardtext::names(cards).c_str());
+}
+
+void PlayByPlay::watchWords() {
+    for (int site = 0; site < 3; ++site) {
+        Player* seat = seatAt(site);
+        for (const Word& w : kWords) {
+            eng::Sprite* mark = seat ? seat->statusMarkFor(w.code) : nullptr;
+            const bool shown = mark && mark->isVisible();
+            bool& was = m_words[site][w.code];
+            if (shown && !was) line("%s %s", siteName(site), site == 0 ? w.own : w.other);
+            was = shown;
+        }
+    }
+}
+
+void PlayByPlay::watchLandlord() {
+    // The bottom cards are turned up once the landlord is decided (the caller is only the landlord
+    // so far while the grabbing goes on).
+    GameLogicManager* l = logic();
+    if (m_landlordShown || l->getLandLordId() == 0) return;
+    MyCardsLayer* hand = ownHand();
+    std::vector<const PokerObject*> bottom;
+    for (int i = 0; i < 3; ++i) {
+        if (auto* card = dynamic_cast<CardSprite*>(hand->getChildByTag(MyCardsLayer::kTagBottomCard + i)))
+            bottom.push_back(card->getPoker());
+    }
+    if (bottom.size() < 3) return;
+    m_landlordShown = true;
+    const int site = l->getPlaySite(l->getLandLordId());
+    line("landlord: %s, bottom cards %s", siteName(site), cardtext::names(bottom).c_str());
+}
+
+void PlayByPlay::watchPlays() {
+    for (int site = 0; site < 3; ++site) {
+        std::string cards;
+        eng::Node* node = shownPlay(site, cards);
+        if (!node) {
+            m_shownNode[site] = nullptr;
+            m_shownPlay[site].clear();
+            continue;
+        }
+        if (node == m_shownNode[site] && cards == m_shownPlay[site]) continue;
+        m_shownNode[site] = node;
+        m_shownPlay[site] = cards;
+        if (site == 0) {
+            size_t n = 0;
+            for (CardSprite* c : ownHand()->getOutCards()) n += c ? 1 : 0;
+            m_ownCards += int(n);
+        }
+        line("%s %s %s", siteName(site), site == 0 ? "play" : "plays", cards.c_str());
+    }
+}
+
+void PlayByPlay::watchTrustee() {
+    const bool on = ownHand()->getIsAutoPlay();
+    if (on != m_trustee) line(on ? "you: trustee on, the server plays for you" : "you: trustee off");
+    m_trustee = on;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+class CardSprite;
+
+// Tells a hand at the card table as it is played, one line each on `out`, from what the table
+// shows: the cards dealt to the own hand, each seat's call, grab, open-hand and doubling word, the
+// landlord and the bottom cards, every play and pass by seat, and the own trustee switching on and
+// off. It also notices the end of a hand (the controller takes the hand's result), whether the
+// result window shows or not. Call frameDone() once after every frame.
+class PlayByPlay {
+public:
+    explicit PlayByPlay(FILE* out) : m_out(out) {}
+
+    void frameDone();
+    // The hand's result was taken in the frame just done.
+    bool handEnded() const { return m_ended; }
+    // Cards the own seat played in the current (or just ended) hand.
+    int ownCardsPlayed() const { return m_ownCards; }
+
+private:
+    void startHand(int playId);
+    void watchDeal();
+    void watchWords();
+    void watchPlays();
+    void watchLandlord();
+    void watchTrustee();
+    void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+    FILE* m_out;
+    int m_playId = 0;
+    bool m_dealt = false;
+    float m_dealWait = 0;
+    bool m_landlordShown = false;
+    bool m_words[3][16] = {};
+    std::string m_shownPlay[3];
+    const void* m_shownNode[3] = {};
+    bool m_trustee = false;
+    bool m_over = false;
+    bool m_ended = false;
+    int m_ownCards = 0;
+};

@@ -1,0 +1,716 @@
+#include "TablePlayer.h"
+#include "2d/Sprite.h"
+#include <algorithm>
+#include <cstdarg>
+#include <memory>
+#include <sstream>
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "CardText.h"
+#include "Control/GameGlobalDataManager.h"
+#include "TableView.h"
+#include "View/GameScene/Cards/CardSprite.h"
+#include "View/GameScene/Cards/LaiziCardsTable.h"
+#include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/GameSetMenu.h"
+#include "ui/ListView.h"
+
+using namespace tableview;
+using Moment = TablePlayer::Moment;
+
+namespace {
+
+// The table scene's child holding the wildcard chooser.
+constexpr int kChooserTag = 153;
+// A step that keeps trying this long gives its plan up.
+constexpr double kStepPatience = 3.0;
+
+LaiziCardsTable* chooser() {
+    GameBasicScene* t = table();
+    auto* c = t ? dynamic_cast<LaiziCardsTable*>(t->getChildByTag(kChooserTag)) : nullptr;
+    return shownOnScreen(c) ? c : nullptr;
+}
+
+GameOverLayer* resultWindow() {
+    GameOverLayer* result = findBelow<GameOverLayer>(table());
+    return result && !result->isMatchResult() && shownOnScreen(result) ? result : nullptr;
+}
+
+// A notice shown over the result (a broken win streak), with its one button.
+eng::Node* noticeButton() {
+    CommDialog* notice = findBelow<CommDialog>(table());
+    return notice && shownOnScreen(notice) ? notice->getmMidBtn() : nullptr;
+}
+
+// The own seat's button of a tag (other children of the seat share some of the tags).
+eng::Node* seatButton(int tag) {
+    GamePlayerLayer* seat = ownSeat();
+    if (!seat) return nullptr;
+    switch (tag) {
+        case kBtnUnOut:
+            return seat->getlUnOut();
+        case kBtnTips:
+            return seat->getlTips();
+        case kBtnDown:
+            return seat->getlDown();
+        case kBtnChupai:
+            return seat->getlchupai();
+        case kBtnJiaoDiZhu:
+            return seat->getlJiaoDiZhu();
+        case kBtnBuJiaoDiZhu:
+            return seat->getlBuJiaoDiZhu();
+        case kBtnGrapLord:
+            return seat->getlGrapLord();
+        case kBtnNotGrapLord:
+            return seat->getlNotGrapLord();
+        case kBtnMingpai:
+            return seat->getlMingpai();
+        case kBtnBuMingpai:
+            return seat->getlBuMingpai();
+        case kBtnJiaBei:
+            return seat->getlJiaBei();
+        case kBtnBuJiaBei:
+            return seat->getlBuJiaBei();
+        case kBtnLeaveGame:
+            return seat->getlLeaveGame();
+        case kBtnContinueGame:
+            return seat->getlContinueGame();
+        default:
+            return nullptr;
+    }
+}
+
+eng::Node* continueButton() {
+    if (GameOverLayer* result = resultWindow()) {
+        eng::Node* b = result->getChildByTag(GameOverLayer::kContinueTag);
+        if (pressable(b)) return b;
+    }
+    eng::Node* b = seatButton(kBtnContinueGame);
+    return pressable(b) ? b : nullptr;
+}
+
+bool following() {
+    GameLogicManager* l = logic();
+    const int last = l ? l->getLastOutCardUser() : -1;
+    return last == 1 || last == 2;
+}
+
+// Counts of the natural (not wildcard) cards by rank, 1..15.
+struct RankCounts {
+    int n[16] = {};
+    explicit RankCounts(const std::vector<CardSprite*>& cards) {
+        for (CardSprite* c : cards) {
+            const PokerObject* p = c->getPoker();
+            if (!p->getLaiziStatue() && p->getPokerNum() >= 1 && p->getPokerNum() <= 15) ++n[p->getPokerNum()];
+        }
+    }
+    bool rocket() const { return n[14] && n[15]; }
+    bool bomb() const {
+        for (int r = 1; r <= 13; ++r)
+            if (n[r] == 4) return true;
+        return false;
+    }
+    // Twos and jokers.
+    int high() const { return n[13] + n[14] + n[15]; }
+};
+
+// The hand's natural cards of a rank, lowest suit first.
+std::vector<CardSprite*> cardsOfRank(const std::vector<CardSprite*>& hand, int rank, size_t count) {
+    std::vector<CardSprite*> of;
+    for (CardSprite* c : hand)
+        if (c->getPoker()->getPokerNum() == rank && !c->getPoker()->getLaiziStatue()) of.push_back(c);
+    std::sort(of.begin(), of.end(), [](CardSprite* a, CardSprite* b) {
+        return (a->getPoker()->getPokerColor() & 7) < (b->getPoker()->getPokerColor() & 7);
+    });
+    if (of.size() > count) of.resize(count);
+    return of;
+}
+
+// Cards a player picks by hand for a simple play: when leading, the lowest rank as held (a bomb is
+// not broken); when following a single, pair or three, the lowest rank above it that makes one.
+std::vector<CardSprite*> touchedPlay(const std::vector<CardSprite*>& hand) {
+    RankCounts counts(hand);
+    if (!following()) {
+        for (int r = 1; r <= 15; ++r)
+            if (counts.n[r] >= 1 && counts.n[r] <= 3) return cardsOfRank(hand, r, size_t(counts.n[r]));
+        return {};
+    }
+    const kWeightValue last = logic()->GetLastPlayPokers();
+    if (last.type < 1 || last.type > 3) return {};
+    const int need = last.type;
+    for (int r = last.value + 1; r <= (need == 1 ? 15 : 13); ++r)
+        if (counts.n[r] >= need && counts.n[r] <= 3) return cardsOfRank(hand, r, size_t(need));
+    return {};
+}
+
+// Two cards of different ranks that are no play (not the two jokers), or none.
+std::vector<CardSprite*> unplayablePair(const std::vector<CardSprite*>& hand) {
+    CardSprite* low = nullptr;
+    CardSprite* high = nullptr;
+    for (CardSprite* c : hand) {
+        const int r = c->getPoker()->getPokerNum();
+        if (c->getPoker()->getLaiziStatue() || r > 13) continue;
+        if (!low || r < low->getPoker()->getPokerNum()) low = c;
+        if (!high || r > high->getPoker()->getPokerNum()) high = c;
+    }
+    if (!low || !high || low->getPoker()->getPokerNum() == high->getPoker()->getPokerNum()) return {};
+    return {low, high};
+}
+
+int phaseOf(Moment m) {
+    switch (m) {
+        case Moment::Call:
+        case Moment::Grab:
+            return 1;
+        case Moment::Open:
+        case Moment::Double:
+            return 2;
+        case Moment::Play:
+        case Moment::Chooser:
+        case Moment::Trustee:
+            return 3;
+        case Moment::Result:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+struct CommandInfo {
+    const char* word;
+    int phase;  // 0: any moment of a hand
+};
+
+const CommandInfo kCommands[] = {
+    {"call", 1},  {"nocall", 1},   {"grab", 1}, {"nograb", 1}, {"open", 2},    {"noopen", 2},
+    {"double", 2}, {"nodouble", 2}, {"hint", 3}, {"pass", 3},   {"play", 3},    {"pick", 3},
+    {"trustee", 0}, {"continue", 4}, {"leave", 4},
+};
+
+const CommandInfo* findCommand(const std::string& word) {
+    for (const CommandInfo& c : kCommands)
+        if (word == c.word) return &c;
+    return nullptr;
+}
+
+std::string firstWord(const std::string& line) {
+    std::istringstream in(line);
+    std::string w;
+    in >> w;
+    for (char& ch : w) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return w;
+}
+
+}  // namespace
+
+TablePlayer::TablePlayer(FILE* out, const Options& options)
+    : m_out(out), m_options(options), m_random(options.seed) {}
+
+const char* TablePlayer::commandHelp() {
+    return "call nocall grab nograb open noopen double nodouble hint pass trustee continue leave\n"
+           "play R ... (ranks 3 ... 10 J Q K A 2 jb jr; the lowest suits are touched first)\n"
+           "pick N (a row of the wildcard chooser)";
+}
+
+void TablePlayer::say(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    tableview::printLine(m_out, format, args);
+    va_end(args);
+}
+
+void TablePlayer::addLine(const std::string& line) {
+    std::string t = line;
+    while (!t.empty() && (t.back() == '\r' || t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    if (firstWord(t).empty()) return;
+    m_lines.push_back(t);
+}
+
+void TablePlayer::closeInput() {
+    if (m_inputClosed) return;
+    m_inputClosed = true;
+    if (m_options.keyboard) say("end of input: the built-in player plays on");
+}
+
+Moment TablePlayer::moment() const {
+    GameBasicScene* t = table();
+    GameLogicManager* l = logic();
+    GamePlayerLayer* seat = ownSeat();
+    MyCardsLayer* hand = ownHand();
+    if (!t || !l || !seat || !hand) return Moment::None;
+    if (chooser()) return Moment::Chooser;
+    if (resultWindow() || pressable(seat->getlContinueGame())) return Moment::Result;
+    if (hand->getIsAutoPlay())
+        return l->getGameState() == kGameStatePlaying && l->getCurOutCardUser() == 0 && ownClockRunning()
+                   ? Moment::Trustee
+                   : Moment::None;
+    if (shownOnScreen(seat->getlJiaoDiZhu())) return Moment::Call;
+    if (shownOnScreen(seat->getlGrapLord())) return Moment::Grab;
+    if (shownOnScreen(seat->getlMingpai())) return Moment::Open;
+    if (shownOnScreen(seat->getlJiaBei())) return Moment::Double;
+    if (shownOnScreen(seat->getlchupai())) return Moment::Play;
+    return Moment::None;
+}
+
+void TablePlayer::frameDone(float dt) {
+    m_sincePress += dt;
+    if (table()) {
+        const int handId = GameGlobalDataManager::getInstance()->getCurPlayId();
+        if (handId != m_handId) {
+            m_handId = handId;
+            m_refusedThisHand = m_timedOutThisHand = false;
+        }
+    }
+    const Moment m = moment();
+    if (m != m_moment) {
+        m_moment = m;
+        m_inMoment = 0;
+        m_decided = m_prompted = m_holding = false;
+        m_steps.clear();
+        m_wait = 0;
+        m_stepAge = 0;
+    } else {
+        m_inMoment += dt;
+    }
+    if (m == Moment::None || m_holding) return;
+    // Presses come apart (the buttons take no second press within a third of a second).
+    if (m_wait > 0) {
+        m_wait -= dt;
+        return;
+    }
+    if (!m_steps.empty()) {
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        const double next = step();
+        if (next < 0) {
+            m_stepAge += dt;
+            if (m_stepAge < kStepPatience) m_steps.push_front(std::move(step));
+            else m_steps.clear();
+            return;
+        }
+        m_stepAge = 0;
+        m_wait = next;
+        return;
+    }
+    if (m_decided) {
+        // The plan is done and the decision still stands (a hint raised cards, a press did not
+        // take): it is taken again, after a pause.
+        m_decided = m_prompted = false;
+        m_inMoment = -1.0;
+        return;
+    }
+    const bool typing = m_options.keyboard && !(m_inputClosed && m_lines.empty());
+    if (typing && !m_prompted) {
+        prompt(m);
+        m_prompted = true;
+    }
+    if (typing && takeCommand(m)) return;
+    if (m_inMoment < (m == Moment::Trustee ? 0.0 : m_options.think)) return;
+    m_decided = true;
+    decideBuiltIn(m);
+}
+
+std::string TablePlayer::choices(Moment m) const {
+    switch (m) {
+        case Moment::Call:
+            return pressable(seatButton(kBtnBuJiaoDiZhu)) ? "call nocall trustee" : "call trustee";
+        case Moment::Grab:
+            return "grab nograb trustee";
+        case Moment::Open:
+            return "open noopen";
+        case Moment::Double:
+            return "double nodouble";
+        case Moment::Play:
+            return std::string("hint play R ...") + (pressable(seatButton(kBtnUnOut)) ? " pass" : "") + " trustee";
+        case Moment::Chooser: {
+            LaiziCardsTable* c = chooser();
+            const size_t rows = c && c->getpListView() ? c->getpListView()->getItemsCount() : 0;
+            return rows > 1 ? "pick 1 ... pick " + std::to_string(rows) : "pick 1";
+        }
+        case Moment::Result:
+            return "continue leave";
+        case Moment::Trustee:
+            return "trustee (to play yourself again)";
+        default:
+            return "";
+    }
+}
+
+void TablePlayer::prompt(Moment m) {
+    std::vector<CardSprite*> hand = handCards();
+    std::vector<CardSprite*> raised = raisedCards();
+    say("hand: %s%s%s", cardtext::names(hand).c_str(), raised.empty() ? "" : "  (raised: ",
+        raised.empty() ? "" : (cardtext::names(raised) + ")").c_str());
+    say("choices: %s", choices(m).c_str());
+}
+
+bool TablePlayer::takeCommand(Moment m) {
+    while (!m_lines.empty()) {
+        const std::string line = m_lines.front();
+        const std::string word = firstWord(line);
+        const CommandInfo* info = findCommand(word);
+        const int now = phaseOf(m);
+        if (info && info->phase != 0) {
+            // A command for a later moment waits for it (after a result, every moment is later).
+            const bool later = now == 4 ? info->phase < 4 : info->phase > now;
+            if (later) return false;
+        }
+        m_lines.pop_front();
+        std::string why;
+        if (!info) {
+            why = "unknown command '" + word + "'; the commands: " + commandHelp();
+            for (char& ch : why)
+                if (ch == '\n') ch = ';';
+        } else if (info->phase != 0 && info->phase < now) {
+            why = "'" + word + "' is over for this hand";
+        } else if (command(m, line, why)) {
+            m_decided = true;
+            return true;
+        }
+        say("? %s", why.c_str());
+        prompt(m);
+    }
+    // Nothing typed yet: the decision waits for the keyboard (its clock runs meanwhile).
+    return !m_inputClosed;
+}
+
+bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    auto button = [&](Moment at, int tag, const char* what) {
+        if (m != at) {
+            why = std::string(what) + " is not asked now";
+            return false;
+        }
+        if (!pressable(seatButton(tag))) {
+            why = std::string(what) + ": the button is not offered";
+            return false;
+        }
+        pressButton(tag);
+        return true;
+    };
+    if (word == "call") return button(Moment::Call, kBtnJiaoDiZhu, "calling");
+    if (word == "nocall") return button(Moment::Call, kBtnBuJiaoDiZhu, "not calling");
+    if (word == "grab") return button(Moment::Grab, kBtnGrapLord, "grabbing");
+    if (word == "nograb") return button(Moment::Grab, kBtnNotGrapLord, "not grabbing");
+    if (word == "open") return button(Moment::Open, kBtnMingpai, "opening the hand");
+    if (word == "noopen") return button(Moment::Open, kBtnBuMingpai, "not opening the hand");
+    if (word == "double") return button(Moment::Double, kBtnJiaBei, "doubling");
+    if (word == "nodouble") return button(Moment::Double, kBtnBuJiaBei, "not doubling");
+    if (word == "hint") return button(Moment::Play, kBtnTips, "a hint");
+    if (word == "pass") {
+        if (m != Moment::Play) {
+            why = "passing is for your turn to play";
+            return false;
+        }
+        if (!pressable(seatButton(kBtnUnOut))) {
+            why = "you lead: you cannot pass";
+            return false;
+        }
+        pressButton(kBtnUnOut);
+        return true;
+    }
+    if (word == "play") {
+        if (m != Moment::Play) {
+            why = "playing is for your turn to play";
+            return false;
+        }
+        std::vector<CardSprite*> hand = handCards();
+        std::vector<CardSprite*> wanted;
+        std::string rank;
+        while (in >> rank) {
+            const int r = cardtext::rankOfName(rank);
+            if (r == 0) {
+                why = "'" + rank + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
+                return false;
+            }
+            // The lowest suit of that rank not taken yet.
+            CardSprite* pick = nullptr;
+            for (CardSprite* c : hand) {
+                const PokerObject* p = c->getPoker();
+                if (p->getPokerNum() != r || std::find(wanted.begin(), wanted.end(), c) != wanted.end()) continue;
+                if (!pick || (p->getPokerColor() & 7) < (pick->getPoker()->getPokerColor() & 7)) pick = c;
+            }
+            if (!pick) {
+                why = "you hold no more " + cardtext::rankName(r);
+                return false;
+            }
+            wanted.push_back(pick);
+        }
+        if (wanted.empty()) {
+            why = "play needs the ranks to play, e.g. play 3 3";
+            return false;
+        }
+        selectCards(wanted);
+        playSelected(false);
+        return true;
+    }
+    if (word == "pick") {
+        LaiziCardsTable* c = chooser();
+        int row = 0;
+        in >> row;
+        const int rows = c && c->getpListView() ? int(c->getpListView()->getItemsCount()) : 0;
+        if (!c) {
+            why = "no chooser is open";
+            return false;
+        }
+        if (row < 1 || row > rows) {
+            why = "pick takes a row from 1 to " + std::to_string(rows);
+            return false;
+        }
+        pressNode([row] {
+            LaiziCardsTable* open = chooser();
+            return open && open->getpListView() ? static_cast<eng::Node*>(open->getpListView()->getItem(row - 1))
+                                                : nullptr;
+        });
+        return true;
+    }
+    if (word == "trustee") {
+        if (m == Moment::Trustee) {
+            m_steps.push_back([] {
+                std::vector<CardSprite*> hand = handCards();
+                return !hand.empty() && tapHandCard(hand.back()) ? 0.0 : -1.0;
+            });
+            return true;
+        }
+        if (m != Moment::Play && m != Moment::Call && m != Moment::Grab) {
+            why = "the trustee is not offered now";
+            return false;
+        }
+        pressNode([] {
+            GameBasicScene* t = table();
+            GameSetMenu* menu = t ? t->getpSetMenu() : nullptr;
+            return menu && !menu->isOpen() ? menu->getChildByTag(GameSetMenu::kMenuButtonTag) : nullptr;
+        });
+        pressNode([] {
+            GameBasicScene* t = table();
+            GameSetMenu* menu = t ? t->getpSetMenu() : nullptr;
+            eng::Node* panel = menu && menu->isOpen() ? menu->getChildByTag(GameSetMenu::kPanelTag) : nullptr;
+            return panel ? panel->getChildByTag(GameSetMenu::kTrusteeTag) : nullptr;
+        });
+        return true;
+    }
+    if (word == "continue") {
+        if (m != Moment::Result) {
+            why = "continue is for the end of a hand";
+            return false;
+        }
+        decideBuiltIn(Moment::Result);
+        return true;
+    }
+    if (word == "leave") {
+        if (m != Moment::Result) {
+            why = "leave is offered at the end of a hand";
+            return false;
+        }
+        confirmNotice();
+        m_steps.push_back([this] {
+            GameOverLayer* result = resultWindow();
+            if (!result || !pressable(result->getpClose())) return 0.0;
+            if (m_sincePress < m_options.pressGap) return -1.0;
+            tap(result->getpClose());
+            m_sincePress = 0;
+            return 0.0;
+        });
+        m_steps.push_back([this] {
+            eng::Node* b = seatButton(kBtnLeaveGame);
+            if (!pressable(b) || m_sincePress < m_options.pressGap) return -1.0;
+            tap(b);
+            m_sincePress = 0;
+            m_left = true;
+            return 0.0;
+        });
+        return true;
+    }
+    why = "unknown command";
+    return false;
+}
+
+void TablePlayer::pressNode(std::function<eng::Node*()> find) {
+    m_steps.push_back([this, find] {
+        eng::Node* node = find();
+        if (!pressable(node) || m_sincePress < m_options.pressGap) return -1.0;
+        tap(node);
+        m_sincePress = 0;
+        return 0.0;
+    });
+}
+
+void TablePlayer::confirmNotice() {
+    m_steps.push_back([this] {
+        eng::Node* b = noticeButton();
+        if (!b) return 0.0;
+        if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
+        m_sincePress = 0;
+        return 0.0;
+    });
+}
+
+void TablePlayer::pressButton(int tag) {
+    pressNode([tag] { return seatButton(tag); });
+}
+
+void TablePlayer::selectCards(const std::vector<CardSprite*>& wanted) {
+    // Taps until exactly the wanted cards are raised; the hand's own selection rules may raise more
+    // (a straight, a pair) or fewer, and each differing card is tapped again.
+    auto taps = std::make_shared<int>(0);
+    const int most = int(wanted.size()) * 3 + 6;
+    std::vector<const PokerObject*> pokers;
+    for (CardSprite* c : wanted) pokers.push_back(c->getPoker());
+    m_steps.push_back([wanted, taps, most] {
+        std::vector<CardSprite*> hand = handCards();
+        for (CardSprite* c : wanted)
+            if (std::find(hand.begin(), hand.end(), c) == hand.end()) return 0.0;
+        for (CardSprite* c : hand) {
+            const bool want = std::find(wanted.begin(), wanted.end(), c) != wanted.end();
+            const bool up = c->getCardState() == CARD_STATE_UP;
+            if (want == up) continue;
+            if (++*taps > most) return 0.0;
+            tapHandCard(c);
+            return -1.0;
+        }
+        return 0.1;
+    });
+}
+
+void TablePlayer::playSelected(bool fallBackToHint) {
+    m_steps.push_back([this, fallBackToHint] {
+        eng::Node* play = seatButton(kBtnChupai);
+        if (pressable(play)) {
+            if (m_sincePress < m_options.pressGap) return -1.0;
+            tap(play);
+            m_sincePress = 0;
+            return 0.0;
+        }
+        if (fallBackToHint) {
+            m_steps.clear();
+            pressButton(kBtnDown);
+            hintAndPlay(3);
+            return 0.0;
+        }
+        say("? %s cannot be played now: the play button stays off", cardtext::names(raisedCards()).c_str());
+        m_steps.clear();
+        pressButton(kBtnDown);
+        return 0.0;
+    });
+}
+
+void TablePlayer::hintAndPlay(int hintsLeft) {
+    pressButton(kBtnTips);
+    m_steps.push_back([this, hintsLeft] {
+        // A hint with nothing to beat the last play passes by itself.
+        if (!shownOnScreen(seatButton(kBtnChupai))) return 0.0;
+        if (!raisedCards().empty() && pressable(seatButton(kBtnChupai))) {
+            if (m_sincePress < m_options.pressGap) return -1.0;
+            tap(seatButton(kBtnChupai));
+            m_sincePress = 0;
+            return 0.0;
+        }
+        if (hintsLeft > 0) {
+            hintAndPlay(hintsLeft - 1);
+            return 0.0;
+        }
+        if (pressable(seatButton(kBtnUnOut))) pressButton(kBtnUnOut);
+        return 0.0;
+    });
+}
+
+void TablePlayer::decideBuiltIn(Moment m) {
+    std::vector<CardSprite*> hand = handCards();
+    RankCounts counts(hand);
+    const bool strong = counts.rocket() || counts.bomb() || counts.high() >= 2;
+    switch (m) {
+        case Moment::Call:
+            pressButton(strong || !pressable(seatButton(kBtnBuJiaoDiZhu)) ? kBtnJiaoDiZhu : kBtnBuJiaoDiZhu);
+            break;
+        case Moment::Grab:
+            pressButton(counts.rocket() || counts.bomb() || counts.high() >= 3 ? kBtnGrapLord : kBtnNotGrapLord);
+            break;
+        case Moment::Open:
+            pressButton(kBtnBuMingpai);
+            break;
+        case Moment::Double:
+            pressButton(counts.rocket() || counts.bomb() ? kBtnJiaBei : kBtnBuJiaBei);
+            break;
+        case Moment::Chooser:
+            pressNode([] {
+                LaiziCardsTable* open = chooser();
+                return open && open->getpListView() ? static_cast<eng::Node*>(open->getpListView()->getItem(0))
+                                                    : nullptr;
+            });
+            break;
+        case Moment::Result:
+            confirmNotice();
+            pressNode([] { return continueButton(); });
+            break;
+        case Moment::Trustee:
+            // A touch on the hand while the clock runs takes the seat back.
+            m_steps.push_back([] {
+                std::vector<CardSprite*> cards = handCards();
+                return !cards.empty() && tapHandCard(cards.back()) ? 0.0 : -1.0;
+            });
+            break;
+        case Moment::Play:
+            decidePlay();
+            break;
+        default:
+            break;
+    }
+}
+
+void TablePlayer::decidePlay() {
+    MyCardsLayer* hand = ownHand();
+    std::vector<CardSprite*> cards = handCards();
+    if (!hand || cards.empty()) return;
+    if (shownOnScreen(hand->getpNoBiggerTip()) && pressable(seatButton(kBtnUnOut))) {
+        pressButton(kBtnUnOut);
+        return;
+    }
+    std::uniform_real_distribution<double> chance(0, 1);
+    const double timeOut = chance(m_random), refused = chance(m_random), touch = chance(m_random);
+    if (!m_timedOutThisHand && cards.size() > 1 && timeOut < m_options.timeOutChance) {
+        m_timedOutThisHand = true;
+        say("you let your clock run out");
+        m_holding = true;
+        return;
+    }
+    if (!m_refusedThisHand && !following() && refused < m_options.refusedPlayChance) {
+        std::vector<CardSprite*> bad = unplayablePair(cards);
+        if (!bad.empty()) {
+            m_refusedThisHand = true;
+            selectCards(bad);
+            m_steps.push_back([this] {
+                // The play button is off: the press takes nothing.
+                if (m_sincePress < m_options.pressGap) return -1.0;
+                tap(seatButton(kBtnChupai));
+                return m_options.pressGap;
+            });
+            m_steps.push_back([this] {
+                // Nothing was sent: the cards stay raised and the turn stays.
+                std::vector<CardSprite*> raised = raisedCards();
+                if (shownOnScreen(seatButton(kBtnChupai)) && !raised.empty())
+                    say("you try %s: no play, the play button stays off; you put them down",
+                        cardtext::names(raised).c_str());
+                pressButton(kBtnDown);
+                hintAndPlay(3);
+                return 0.0;
+            });
+            return;
+        }
+    }
+    if (touch < m_options.touchChance) {
+        std::vector<CardSprite*> picked = touchedPlay(cards);
+        if (!picked.empty()) {
+            selectCards(picked);
+            playSelected(true);
+            return;
+        }
+    }
+    hintAndPlay(3);
+}

@@ -1,0 +1,390 @@
+// The desktop program's player at the table against the in-process server, checked on the wire: its
+// own calls, grabs, doublings, plays and passes, through the seat's buttons and the own hand.
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Control/Data/UserData.h"
+#include "RunWatcher.h"
+#include "TablePlayer.h"
+#include "TableView.h"
+#include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "net/EndToEndFixture.h"
+
+namespace {
+
+using test::Bytes;
+using test::MsgType;
+
+// One hand as the wire shows it: what the server dealt and settled, what the client asked.
+struct WireHand {
+    int32_t playId = 0;
+    Bytes dealt;
+    Bytes bottom;
+    int32_t landlord = 0;
+    std::vector<int> calls, grabs, doubles;  // the client's flags (1 yes, 0 no)
+    std::vector<Bytes> plays;                // the client's cards, one entry per play
+    int passes = 0;
+    std::vector<std::string> faults;  // requests not in their layout, or cards not from the hand
+    bool result = false;
+    int64_t balance = -1;  // the client's balance in the result
+};
+
+// The client's balance in a hand result 7.1.4 (the fields before the seats are skipped).
+int64_t balanceIn(const Bytes& payload, int32_t self) {
+    test::PayloadReader r(payload);
+    r.readInt();
+    r.readInt();
+    r.readString();
+    r.readString();
+    r.readChar();
+    r.readUnsignedShort();
+    r.readString();
+    r.readInt();
+    r.readChar();
+    r.readChar();
+    r.readInt();
+    r.readInt();
+    r.readChar();
+    r.readChar();
+    r.readInt();
+    r.readChar();
+    const int seats = r.readChar();
+    for (int i = 0; i < seats && !r.overrun(); ++i) {
+        const int32_t user = r.readInt();
+        r.readInt();
+        const int32_t balance = r.readInt();
+        if (user == self) return balance;
+        r.readInt();
+        r.readShort();
+        r.readData();
+        r.readChar();
+        r.readInt();
+        r.readInt();
+        r.readInt();
+        r.readString();
+        r.readUnsignedShort();
+        r.readUnsignedShort();
+        r.readUnsignedShort();
+        r.readChar();
+        r.readInt();
+    }
+    return -1;
+}
+
+// Whether every card of `cards` is still in `hand`; takes them out.
+bool takeFrom(Bytes& hand, const Bytes& cards) {
+    for (uint8_t c : cards) {
+        auto at = std::find(hand.begin(), hand.end(), c);
+        if (at == hand.end()) return false;
+        hand.erase(at);
+    }
+    return true;
+}
+
+// Reads the server's deals, closing grabs and results, and the client's table requests, by hand.
+std::vector<WireHand> wireHands(const test::WireRelay& wire, int32_t self) {
+    std::vector<WireHand> hands;
+    std::map<int32_t, size_t> byPlay;
+    auto hand = [&](int32_t playId) -> WireHand* {
+        auto it = byPlay.find(playId);
+        return it == byPlay.end() ? nullptr : &hands[it->second];
+    };
+    for (const test::ServerFrame& f : wire.answers()) {
+        test::PayloadReader r(f.payload);
+        if (f.type == MsgType(7, 1, 1)) {
+            r.readInt();
+            WireHand h;
+            h.playId = r.readInt();
+            r.readUnsignedShort();
+            r.readShort();
+            r.readInt();
+            r.readString();
+            r.readUnsignedShort();
+            r.readUnsignedShort();
+            r.readInt();
+            r.readChar();
+            h.dealt = r.readData();
+            byPlay[h.playId] = hands.size();
+            hands.push_back(h);
+        } else if (f.type == MsgType(7, 1, 14)) {
+            WireHand* h = hand(r.readInt());
+            r.readInt();
+            r.readChar();
+            if (h && r.readChar() == 3) {
+                h->landlord = r.readInt();
+                h->bottom = r.readData();
+            }
+        } else if (f.type == MsgType(7, 1, 4)) {
+            test::PayloadReader head(f.payload);
+            if (WireHand* h = hand(head.readInt())) {
+                h->result = true;
+                h->balance = balanceIn(f.payload, self);
+            }
+        }
+    }
+    // The client's cards: its deal, and the bottom cards when it is the landlord.
+    std::map<int32_t, Bytes> holding;
+    for (const WireHand& h : hands) {
+        holding[h.playId] = h.dealt;
+        if (h.landlord == self) holding[h.playId].insert(holding[h.playId].end(), h.bottom.begin(), h.bottom.end());
+    }
+    for (const test::ClientFrame& f : wire.requests()) {
+        if (f.handshake) continue;
+        const bool call = f.type == MsgType(7, 1, 13), grab = f.type == MsgType(7, 1, 14);
+        const bool dbl = f.type == MsgType(7, 1, 18), play = f.type == MsgType(7, 1, 3);
+        if (!call && !grab && !dbl && !play) continue;
+        test::PayloadReader r(f.payload);
+        WireHand* h = hand(r.readInt());
+        r.readInt();
+        if (!h) {
+            ADD_FAILURE() << f.type.toString() << " for a hand the server never dealt";
+            continue;
+        }
+        if (call || grab || dbl) {
+            const int flag = r.readChar();
+            r.readChar();
+            if (grab) {
+                r.readChar();
+                r.readString();
+            }
+            if (dbl) r.readInt();
+            (call ? h->calls : grab ? h->grabs : h->doubles).push_back(flag);
+        } else {
+            const Bytes played = r.readData();
+            if (r.readInt() == -1) {
+                ++h->passes;
+            } else {
+                const Bytes counted = r.readData();
+                const int type = r.readChar();
+                r.readChar();
+                Bytes& held = holding[h->playId];
+                if (played.empty() || type == 0) h->faults.push_back("a play without cards or type");
+                if (counted != played) h->faults.push_back("the counted cards differ in a room without wildcards");
+                if (!takeFrom(held, played)) h->faults.push_back("cards that are not in the hand");
+                h->plays.push_back(played);
+            }
+        }
+        if (!r.atEnd() || r.overrun()) h->faults.push_back(f.type.toString() + " not in its layout");
+    }
+    return hands;
+}
+
+class PlayerAtTheTable : public test::EndToEndFixture {
+protected:
+    bool watchesTheWire() override { return true; }
+    int debugMode() override { return 0; }
+    void TearDown() override {
+        director()->setSceneChangeObserver(nullptr);
+        player.reset();
+        watcher.reset();
+        EndToEndFixture::TearDown();
+        if (out) fclose(out);
+        free(text);
+    }
+    void afterClientFrame() override {
+        if (watcher) watcher->frameDone(kStep);
+        if (player) player->frameDone(kStep);
+    }
+    // The game started, watched and played as the desktop program does, to the table.
+    void sitDown(const TablePlayer::Options& options) {
+        out = open_memstream(&text, &textSize);
+        RunWatcher::Options watching;
+        watching.hands = 100;
+        watcher.reset(new RunWatcher(out, watching));
+        player.reset(new TablePlayer(out, options));
+        director()->setSceneChangeObserver([this](eng::Scene* scene) {
+            scenes.push_back(typeid(*scene).name());
+            watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
+        });
+        startGame();
+        ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 30.f));
+    }
+    // Frames until n more hands have ended (by the watcher's count).
+    bool playHands(long n, float seconds = 400.f) {
+        const long target = watcher->handsPlayed() + n;
+        return runUntil([&] { return watcher->handsPlayed() >= target; }, seconds);
+    }
+    std::string output() {
+        fflush(out);
+        return std::string(text, textSize);
+    }
+    int32_t self() const {
+        int32_t id = 0;
+        for (const std::string& line : serverLog) {
+            size_t at = line.find("logged on as ");
+            if (at != std::string::npos) id = std::stoi(line.substr(at + 13));
+        }
+        return id;
+    }
+    // The console's press lines in order, by button name.
+    std::vector<std::string> presses() const {
+        std::vector<std::string> names;
+        for (const std::string& line : consoleLines()) {
+            const size_t at = line.find("_TAG press!");
+            if (line.rfind("BTN_GAMEPLAYERLAYER_", 0) == 0 && at != std::string::npos)
+                names.push_back(line.substr(20, at - 20));
+        }
+        return names;
+    }
+
+    std::unique_ptr<RunWatcher> watcher;
+    std::unique_ptr<TablePlayer> player;
+    FILE* out = nullptr;
+    char* text = nullptr;
+    size_t textSize = 0;
+};
+
+TEST_F(PlayerAtTheTable, PlaysALandlordAndAFarmerHandToTheirResultsThroughHintsTouchesAndPasses) {
+    TablePlayer::Options options;
+    options.keyboard = true;
+    options.seed = 3;
+    options.touchChance = 0.5;
+    options.refusedPlayChance = 0;
+    options.timeOutChance = 0;
+    sitDown(options);
+    // The first hand: call, grab and double as typed; then the built-in player plays it.
+    for (const char* line : {"call", "grab", "double"}) player->addLine(line);
+    player->closeInput();
+    ASSERT_TRUE(playHands(1));
+    // The second hand: no call, no grab, no doubling (these wait for it).
+    for (const char* line : {"nocall", "nograb", "nodouble"}) player->addLine(line);
+    ASSERT_TRUE(playHands(1));
+
+    const int32_t me = self();
+    ASSERT_NE(me, 0);
+    std::vector<WireHand> hands = wireHands(*wire, me);
+    ASSERT_GE(hands.size(), 2u);
+    const WireHand& lord = hands[0];
+    const WireHand& farmer = hands[1];
+    EXPECT_EQ(lord.landlord, me);
+    EXPECT_FALSE(lord.calls.empty() && lord.grabs.empty());
+    for (int flag : lord.calls) EXPECT_EQ(flag, 1);
+    for (int flag : lord.grabs) EXPECT_EQ(flag, 1);
+    EXPECT_EQ(lord.doubles, std::vector<int>{1}) << output();
+    EXPECT_NE(farmer.landlord, me);
+    EXPECT_FALSE(farmer.calls.empty() && farmer.grabs.empty());
+    for (int flag : farmer.calls) EXPECT_EQ(flag, 0);
+    for (int flag : farmer.grabs) EXPECT_EQ(flag, 0);
+    EXPECT_EQ(farmer.doubles, std::vector<int>{0});
+    int passes = 0;
+    for (const WireHand* h : {&lord, &farmer}) {
+        EXPECT_TRUE(h->faults.empty()) << h->faults.front();
+        EXPECT_FALSE(h->plays.empty());
+        EXPECT_TRUE(h->result);
+        passes += h->passes;
+    }
+    EXPECT_GT(passes, 0);
+    EXPECT_FALSE(serverLogged("refused"));
+    EXPECT_FALSE(serverLogged("out of turn"));
+
+    // Plays came both from the hint button and from cards touched by hand.
+    std::vector<std::string> pressed = presses();
+    bool hinted = false, touched = false;
+    for (size_t i = 0; i < pressed.size(); ++i) {
+        if (pressed[i] != "CHUPAI") continue;
+        (i > 0 && pressed[i - 1] == "TISHI" ? hinted : touched) = true;
+    }
+    EXPECT_TRUE(hinted);
+    EXPECT_TRUE(touched);
+
+    // The hand lines name the roles and the balance the server sent.
+    const std::string said = output();
+    EXPECT_NE(said.find("hand 1: "), std::string::npos);
+    EXPECT_NE(said.find("(you played the landlord"), std::string::npos) << said;
+    EXPECT_NE(said.find("(you played a farmer"), std::string::npos) << said;
+    EXPECT_NE(said.find("landlord: you, bottom cards "), std::string::npos);
+    EXPECT_NE(said.find("balance " + std::to_string(farmer.balance) + "\n"), std::string::npos) << said;
+    EXPECT_EQ(tableview::ownSeat()->getEnterCash(), std::to_string(hands[1].balance));
+}
+
+TEST_F(PlayerAtTheTable, AnUnplayableSelectionIsRefusedAndALegalPlayFollows) {
+    TablePlayer::Options options;
+    options.seed = 5;
+    options.refusedPlayChance = 1;
+    options.timeOutChance = 0;
+    sitDown(options);
+    ASSERT_TRUE(playHands(1));
+    const std::string said = output();
+    ASSERT_NE(said.find("no play, the play button stays off"), std::string::npos) << said;
+    // The refused cards were not sent; the play after them was, and the server took every play.
+    std::vector<WireHand> hands = wireHands(*wire, self());
+    ASSERT_FALSE(hands.empty());
+    EXPECT_TRUE(hands[0].faults.empty()) << hands[0].faults.front();
+    EXPECT_FALSE(hands[0].plays.empty());
+    for (const Bytes& play : hands[0].plays) {
+        // Two cards of different ranks are no play (the rocket aside).
+        const bool mixedPair = play.size() == 2 && (play[0] & 0x0F) != (play[1] & 0x0F) && play[0] < 0x50;
+        EXPECT_FALSE(mixedPair);
+    }
+    EXPECT_FALSE(serverLogged("refused"));
+    EXPECT_TRUE(hands[0].result);
+}
+
+TEST_F(PlayerAtTheTable, ATimeOutGoesToTheTrusteeAndATouchTakesTheSeatBack) {
+    TablePlayer::Options options;
+    options.seed = 9;
+    options.timeOutChance = 1;
+    options.refusedPlayChance = 0;
+    sitDown(options);
+    ASSERT_TRUE(playHands(1));
+    const std::string said = output();
+    const size_t ranOut = said.find("you let your clock run out");
+    const size_t on = said.find("you: trustee on");
+    const size_t off = said.find("you: trustee off");
+    ASSERT_NE(ranOut, std::string::npos) << said;
+    ASSERT_NE(on, std::string::npos) << said;
+    ASSERT_NE(off, std::string::npos) << said;
+    EXPECT_LT(ranOut, on);
+    EXPECT_LT(on, off);
+    // On the wire: the time-out's trustee request (on), then the touch's (off).
+    std::vector<int> modes;
+    for (const test::ClientFrame& f : wire->requests()) {
+        if (f.handshake || f.type != MsgType(6, 1, 15)) continue;
+        test::PayloadReader r(f.payload);
+        for (int i = 0; i < 4; ++i) r.readInt();
+        modes.push_back(r.readChar());
+    }
+    ASSERT_GE(modes.size(), 2u);
+    EXPECT_EQ(modes[0], 1);
+    EXPECT_EQ(modes[1], 0);
+    std::vector<WireHand> hands = wireHands(*wire, self());
+    ASSERT_FALSE(hands.empty());
+    EXPECT_TRUE(hands[0].faults.empty()) << hands[0].faults.front();
+    EXPECT_TRUE(hands[0].result);
+}
+
+TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishesTheHand) {
+    TablePlayer::Options options;
+    options.keyboard = true;
+    options.seed = 1;
+    options.timeOutChance = 0;
+    options.refusedPlayChance = 0;
+    sitDown(options);
+    for (const char* line : {"hint", "flyaway", "pass"}) player->addLine(line);
+    player->closeInput();
+    ASSERT_TRUE(playHands(1));
+    const std::string said = output();
+    // Each decision shows the hand and the commands valid then; an unknown command is refused.
+    EXPECT_NE(said.find("hand: "), std::string::npos);
+    EXPECT_NE(said.find("choices: hint play R ..."), std::string::npos) << said;
+    EXPECT_NE(said.find("? unknown command 'flyaway'"), std::string::npos) << said;
+    EXPECT_NE(said.find("end of input: the built-in player plays on"), std::string::npos);
+    // The hint waited for the first turn to play: its press comes before any play of the client.
+    std::vector<std::string> pressed = presses();
+    auto hint = std::find(pressed.begin(), pressed.end(), "TISHI");
+    ASSERT_NE(hint, pressed.end());
+    EXPECT_EQ(std::find(pressed.begin(), hint, "CHUPAI"), hint);
+    std::vector<WireHand> hands = wireHands(*wire, self());
+    ASSERT_FALSE(hands.empty());
+    EXPECT_TRUE(hands[0].faults.empty()) << hands[0].faults.front();
+    EXPECT_TRUE(hands[0].result);
+}
+
+}  // namespace
