@@ -13,6 +13,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/InviteFriendLayer.h"
@@ -34,7 +35,9 @@ class Hub : public LobbyScene {
 public:
     bool init() override { return LobbyScene::init(); }
     void onMsgRecv(int type) override {
-        if (RoomLobbyReaders::onDataReceiver(type)) return;
+        // The main view's table, but the record goes to its own reader here as in the hub.
+        if (type != Msg::RoomPlayList && getpMainView() && MainViewLayer::dataRoutes().tryRoute(*getpMainView(), type))
+            return;
         RoomListLayer* chooser = RoomLobbyReaders::roomChooser();
         switch (type) {
             case 0x060124:
@@ -84,7 +87,7 @@ public:
         }
     }
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override {
-        RoomLobbyReaders::onRootDataReceiver(type, userId, result, reason, reasonType);
+        LobbyScene::onRootMsgRecv(type, userId, result, reason, reasonType);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Lobby/LobbyScene.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Room/AwardDialog.h"
@@ -37,6 +38,7 @@
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomLobbyReaders.h"
 #include "base/Configuration.h"
+#include "base/Director.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/FrameCodec.h"
@@ -72,7 +74,9 @@ public:
     }
     void update(float dt) override { dealNetRecv(dt); }
     void onMsgRecv(int type) override {
-        if (RoomLobbyReaders::onDataReceiver(type)) return;
+        // The main view's table, but the record goes to its own reader here as in the hub.
+        if (type != Msg::RoomPlayList && getpMainView() && MainViewLayer::dataRoutes().tryRoute(*getpMainView(), type))
+            return;
         switch (type) {
             case 0x060124:
                 RoomLobbyReaders::parseRoomListData();
@@ -121,9 +125,17 @@ public:
         }
     }
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override {
-        RoomLobbyReaders::onRootDataReceiver(type, userId, result, reason, reasonType);
+        LobbyScene::onRootMsgRecv(type, userId, result, reason, reasonType);
     }
 };
+
+// The main view's private-room entrance, and the window it opened or showed.
+InviteFightLayer* openInviteFight() {
+    auto* lobby = dynamic_cast<LobbyScene*>(eng::Director::getInstance()->getRunningScene());
+    if (!lobby || !lobby->getpMainView()) return nullptr;
+    lobby->getpMainView()->openInviteFight();
+    return RoomLobbyReaders::inviteWindow();
+}
 
 PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, int playType, int enter, int fee, int lock = 0,
                     int minLevel = 0, int maxLevel = 0) {
@@ -614,9 +626,9 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     eng::UserDefault::getInstance()->setStringForKey("InviteLimit2", "1");
     LogUtil::getInstance()->setEnable(true);
     enterLobby();
-    InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
+    InviteFightLayer* window = openInviteFight();
     ASSERT_TRUE(window);
-    EXPECT_EQ(RoomLobbyReaders::openInviteFight(), window) << "a second opening shows the same window";
+    EXPECT_EQ(openInviteFight(), window) << "a second opening shows the same window";
     auto* createButton = dynamic_cast<ZQTouchSprite*>(window->getpBg()->getChildByTag(1));
     ASSERT_TRUE(createButton);
     window->TouchSpriteBtnEvent(createButton);
@@ -657,7 +669,7 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     GameInviteDataManager::destroyInstance();
     reconnect();
     enterLobby();
-    InviteFightLayer* guest = RoomLobbyReaders::openInviteFight();
+    InviteFightLayer* guest = openInviteFight();
     ASSERT_TRUE(guest);
     guest->TouchSpriteBtnEvent(guest->getpBg()->getChildByTag(2));
     auto* form = dynamic_cast<CommDialog*>(guest->getChildByTag(InviteFightLayer::kJoinFormTag));
@@ -689,7 +701,7 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
 TEST_F(RoomsLoopback, UnaskedCreateResultMovesNobody) {
     eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", "1");
     enterLobby();
-    InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
+    InviteFightLayer* window = openInviteFight();
     ASSERT_TRUE(window);
     push(MsgType(6, 1, 49), offer());
     push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, "735812,2,100,600"));
@@ -701,7 +713,7 @@ TEST_F(RoomsLoopback, UnaskedCreateResultMovesNobody) {
 TEST_F(RoomsLoopback, RefusedPrivateRoomRequestsShowTheServersReason) {
     eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", "1");
     enterLobby();
-    InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
+    InviteFightLayer* window = openInviteFight();
     ASSERT_TRUE(window);
     push(MsgType(0, 0, 0), root(MsgType(6, 1, 16), 1, "约战暂未开放"));
     CommDialog* dialog = nullptr;
@@ -722,7 +734,7 @@ TEST_F(RoomsLoopback, RefusedPrivateRoomRequestsShowTheServersReason) {
 
 TEST_F(RoomsLoopback, LockedEntrancesOfThePrivateRoomWindowSendNothing) {
     enterLobby();
-    InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
+    InviteFightLayer* window = openInviteFight();
     ASSERT_TRUE(window);
     for (int tag : {1, 2}) {
         auto* b = dynamic_cast<ZQTouchSprite*>(window->getpBg()->getChildByTag(tag));
@@ -1010,14 +1022,14 @@ TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
 TEST_F(RoomsLoopback, ShortPasswordGivesRoomZeroAndMissingPiecesKeepTheirValues) {
     eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", "1");
     enterLobby();
-    InviteFightLayer* window = RoomLobbyReaders::openInviteFight();
+    InviteFightLayer* window = openInviteFight();
     ASSERT_TRUE(window);
     push(MsgType(6, 1, 49), offer());
     for (const char* reason : {"7", "73,4"}) {
         SCOPED_TRACE(reason);
         if (!dynamic_cast<HubLobby*>(running())) {
             enterLobby();
-            window = RoomLobbyReaders::openInviteFight();
+            window = openInviteFight();
             push(MsgType(6, 1, 49), offer());
         }
         window->onCresteBtnEvent(nullptr);

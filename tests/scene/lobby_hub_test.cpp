@@ -181,14 +181,13 @@ TEST_F(LobbyHub, RepliesForClosedWindowsAreDroppedAndUnknownTypesLogged) {
     for (int type : kDropped) deliver(type);
     EXPECT_EQ(lobby->getChildrenCount(), before);
     deliver(0x010105);
-    EXPECT_TRUE(consoleContains("unrouted message 0x010105"));
+    EXPECT_TRUE(consoleContains("unrouted 0x010105 in the lobby"));
 }
 
 TEST_F(LobbyHub, TheRouteTableIsSortedWithOneLinePerType) {
-    size_t count = 0;
-    const LobbyScene::Route* table = LobbyScene::routes(&count);
-    ASSERT_GT(count, 60u);
-    for (size_t i = 1; i < count; ++i) EXPECT_LT(table[i - 1].type, table[i].type) << i;
+    const auto& table = LobbyScene::msgRoutes().rows();
+    ASSERT_GT(table.size(), 60u);
+    for (size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].key, table[i].key) << i;
 }
 
 TEST_F(LobbyHub, OnePayloadHasOneReader) {

@@ -207,8 +207,7 @@ bool BottomBarLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void BottomBarLayer::SynHotInfomation(float) { MsgCommonRequest::sendRequestInfo(ownUserId(), 69, 1001, 0, ""); }
 
 void BottomBarLayer::parseNewMessageNotify() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
+    SocketClient* s = &recvFrame();
     int count = s->ReadShort();
     if (count > 0 && !s->CheckCount(count, 4)) {
         eng::log("BottomBarLayer: %d hot points do not fit the message, none read", count);

@@ -6,6 +6,7 @@
 #include "Control/Data/GameRoom.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/QVChargeData.h"
+#include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "base/EventKeyboard.h"
 #include "ui/Widget.h"
@@ -83,6 +84,7 @@ public:
     void parseChargeMenuInfo();
 
     // Readers of the lobby (one message each).
+    // The readers of two types each hand the type to its row of the hub's table.
     void parseStoreMagicList(int type);
     void parseBuyMagicResp();
     void parseBatchSaleRep();
@@ -112,7 +114,6 @@ public:
     void parsePackInfoMsg();
     void parseDailyTaskList();
     void parseBankBeanList();
-    void parseTurnplate(int type);
     void parseMainViewData(int type);
     void parseFlashMsg();
     void parseHeadSaveReq(int type, int userId, int result, std::string reason, int reasonType);
@@ -150,71 +151,24 @@ public:
     // The office task list the office readers fill; the older office window gets a copy.
     std::vector<GameTaskListCell>& getOfficeTaskList() { return m_officeTaskList; }
 
-    // One route of the hub: a message type and the reader that takes it.
-    struct Route {
-        int type;
-        void (LobbyScene::*read)(int type);
-    };
-    static const Route* routes(size_t* count);
+    // The hub's tables: one row per reply type, one per root-result type.
+    static const MsgRoutes<LobbyScene>& msgRoutes();
+    static const MsgRoutes<LobbyScene, const RootResult&>& rootRoutes();
 
 private:
     // Adds a window the hub creates: anchor in the middle where asked, centred on the visible
     // area, on the running scene at the window order under its tag.
     static void placeWindow(eng::Node* window, int tag, bool middleAnchor);
     bool closeOneByBackKey();
-    void unrouted(int type);
     void feature(const char* reader);
 
-    // Adapters from the route table's signature to the readers.
-    void routeChargeMenu(int) { parseChargeMenuInfo(); }
-    void routeBuyMagic(int) { parseBuyMagicResp(); }
-    void routeBatchSale(int) { parseBatchSaleRep(); }
-    void routeOfficePrivilege(int) { parseOfficePrivilegeDesc(); }
-    void routeItemUse(int) { parseItemUseReq(); }
-    void routeUserHonor(int) { parseUserHonorList(); }
-    void routeUserBasic(int) { parseUserBaicInfo(); }
-    void routeTopScore(int) { parseTopScore(); }
-    void routeTopAward(int) { parseTopAwardInfo(); }
-    void routeTopForRoom(int) { parseTopForRoom(); }
-    void routeFund(int) { parseFundInfo(); }
-    void routeOfficePack(int) { parseOfficePackList(); }
-    void routeHotPoint(int) { parseHotPoint(); }
-    void routeActivityList(int) { parseActivityList(); }
-    void routeActivityDetail(int) { parseActivityDetail(); }
-    void routeActivityResult(int) { parseActivityResult(); }
-    void routeActivityUpdate(int) { parseActivityUpdate(); }
-    void routeVipDesc(int) { parseVIPPrivilegeDesc(); }
-    void routePackInfo(int) { parsePackInfoMsg(); }
-    void routeDailyTask(int) { parseDailyTaskList(); }
-    void routeBankBean(int) { parseBankBeanList(); }
-    void routeFlash(int) { parseFlashMsg(); }
-    void routeMediaURL(int) { parseMediaURL(); }
-    void routeUserGameInfo(int) { parseGameUserGameInfo(); }
-    void routeUserGameInfoNew(int) { parseGameUserGameInfoNew(); }
-    void routeNewMagic(int) { parseNewMagicMsg(); }
-    void routeTaskList(int) { parseTaskListData(); }
-    void routeOfficeInfo(int) { parseOfficeInfo(); }
-    void routeAcNotify(int) { parseAcNotifyMsg(); }
-    void routeRightCardInfo(int) { parseRightCardInfo(); }
-    void routeRightCardAward(int) { parseRightCardAward(); }
-    void routeGuildManage(int) { parseGuildManageRsp(); }
-    void routeGuildInfo(int) { parseGuildInfoList(); }
-    void routeGuildMembers(int) { parseGuildMemberListInfo(); }
-    void routeGuildDaily(int) { parseGuildDailyRecordRsp(); }
-    void routeGuildJoin(int) { parseGuildJoinListRsp(); }
-    void routeGuildContrib(int) { parseGuildContribListRsp(); }
-    void routeRoomList(int) { parseRoomListData(); }
-    void routeRoomPlay(int) { parseRoomPlayList(); }
-    void routeMatchList(int) { parseIMatchListResp(); }
-    void routeMatchLastWin(int) { parseIMatchLastWinList(); }
-    void routeMatchSignupNotify(int) { parseIMatchSignupNotify(); }
-    void routeMatchSignup(int) { parseIMatchSignupResp(); }
-    void routeMatchBegin(int) { parseIMatchBeginNotify(); }
-    void routeEnterIn(int) { parseEnterInMsg(); }
-    void routeChargeResult(int) { parseChargeResultInfo(); }
-    void routeChargeAdd(int) { parseChargeAddList(); }
-    void routeChargeAddNew(int) { parseChargeAddListNew(); }
-    void routeFasterCharge(int) { parseFasterChargeMenuInfo(); }
+    // The steps of the readers that take two or more types, one per type (each has its row).
+    void readStoreList();
+    void readSellableList();
+    void readItemDone();
+    void readItemUsed();
+    void readMailPage();
+    void readMailDetail();
 
     int m_maskAlpha = 200;
     eng::Node* m_bindNode = nullptr;

@@ -1,5 +1,4 @@
 // The lobby's message hub: one table line per reply type, one per root-result type.
-#include <algorithm>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/RichMarkupLayer.h"
 #include "BaseCore/VisibleRect.h"
@@ -18,6 +17,8 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Reward/TurnplateLayer.h"
+#include "View/Room/RoomChestLayer.h"
 #include "View/Reward/ActivityLayer.h"
 #include "View/Reward/TequanLayer.h"
 #include "View/Shop/ChargeLayer.h"
@@ -36,12 +37,16 @@ namespace {
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
+// The windows that read more than one reply type, each type with its row.
+RoomChestLayer* roomChest() { return findWindow<RoomChestLayer>(LobbyTag::RoomChest); }
+TurnplateLayer* prizeWheel() { return findWindowByName<TurnplateLayer>("turnplateLayer"); }
+
 // Reactions to root results.
 void toastOnFrame(const std::string& reason) {
     ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
 }
 
-void rootGeneric(LobbyScene*, const RootResult& r) {
+void rootGeneric(LobbyScene&, const RootResult& r) {
     switch (r.reasonType) {
         case 0:
             ZQToast::makeText(r.reason, "res/Images/Common/toastbg.png", 0, 4.8f);
@@ -85,7 +90,7 @@ void askGuildMembers() {
     MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, key1);
 }
 
-void rootNickname(LobbyScene* lobby, const RootResult& r) {
+void rootNickname(LobbyScene& lobby, const RootResult& r) {
     if (r.result == 0) {
         if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
             std::string name = profile->getmNewName();
@@ -94,17 +99,17 @@ void rootNickname(LobbyScene* lobby, const RootResult& r) {
             for (eng::Label* l : {profile->getNameLabel(), profile->getNameLabel2(), profile->getNameLabel3()})
                 if (l) l->setString(shown);
         }
-        if (lobby->getpMainView()) lobby->getpMainView()->updateRoomList();
+        if (lobby.getpMainView()) lobby.getpMainView()->updateRoomList();
         if (findWindow<GuildLayer>(LobbyTag::Guild)) askGuildMembers();
     }
     ZQToast::makeText(r.reason, 0.8f);
 }
 
-void rootHeadSave(LobbyScene* lobby, const RootResult& r) {
-    lobby->parseHeadSaveReq(r.type, r.userId, r.result, r.reason, r.reasonType);
+void rootHeadSave(LobbyScene& lobby, const RootResult& r) {
+    lobby.parseHeadSaveReq(r.type, r.userId, r.result, r.reason, r.reasonType);
 }
 
-void rootBigHorn(LobbyScene*, const RootResult& r) {
+void rootBigHorn(LobbyScene&, const RootResult& r) {
     if (r.result != 0) {
         ZQToast::makeText(r.reason, 4);
         return;
@@ -134,13 +139,13 @@ void rootBigHorn(LobbyScene*, const RootResult& r) {
     user->setFlashMsgList(queue);
 }
 
-void rootFriend(LobbyScene*, const RootResult& r) {
+void rootFriend(LobbyScene&, const RootResult& r) {
     if (FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends))
         friends->onRootMsgRecv(r.type, r.userId, r.result, r.reason, r.reasonType);
 }
 
-void rootPrivateRoom(LobbyScene* lobby, const RootResult& r) {
-    MainViewLayer* view = lobby->getpMainView();
+void rootPrivateRoom(LobbyScene& lobby, const RootResult& r) {
+    MainViewLayer* view = lobby.getpMainView();
     bool windowOpen = view && view->getChildByTag(MainViewLayer::kInviteFightTag);
     if (windowOpen) {
         view->onRootDataReceiver(r.type, r.userId, r.result, r.reason, r.reasonType);
@@ -150,17 +155,17 @@ void rootPrivateRoom(LobbyScene* lobby, const RootResult& r) {
     if (r.type == Msg::HallRequest && r.result != 0) ZQToast::makeText(r.reason, 4);
 }
 
-void rootMatchQuit(LobbyScene* lobby, const RootResult& r) {
+void rootMatchQuit(LobbyScene& lobby, const RootResult& r) {
     if (r.result == 0 || r.reasonType != 9) return;
     std::vector<std::string> parts = StringTool::split(r.reason, "|");
-    if (!parts.empty() && lobby->getpMainView())
-        lobby->getpMainView()->onMatchCancellCallBack(StringTool::stringToint(parts[0]));
+    if (!parts.empty() && lobby.getpMainView())
+        lobby.getpMainView()->onMatchCancellCallBack(StringTool::stringToint(parts[0]));
     std::string message = parts.size() >= 2 ? parts[1] : r.reason;
     if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message))
-        lobby->addChild(d, 1000);
+        lobby.addChild(d, 1000);
 }
 
-void rootUseProp(LobbyScene*, const RootResult& r) {
+void rootUseProp(LobbyScene&, const RootResult& r) {
     if (r.result != 0) {
         ZQToast::makeText(r.reason, 4);
         return;
@@ -168,7 +173,7 @@ void rootUseProp(LobbyScene*, const RootResult& r) {
     if (PropShopLayer* shop = findWindow<PropShopLayer>(LobbyTag::PropShop)) shop->reflashUsedRecv();
 }
 
-void rootOrder(LobbyScene*, const RootResult& r) {
+void rootOrder(LobbyScene&, const RootResult& r) {
     // Only an accepted order starts a payment; a refusal shows why.
     if (r.result != 0) {
         ZQToast::makeText(r.reason, 4);
@@ -177,122 +182,100 @@ void rootOrder(LobbyScene*, const RootResult& r) {
     PlantformChargeUtils::getInstance()->afterOrder(r.reason);
 }
 
-struct RootRoute {
-    int type;
-    void (*react)(LobbyScene*, const RootResult&);
-};
-
-const RootRoute kRootRoutes[] = {
-    {Msg::RequestInfo, rootGeneric},        {Msg::UserInfoUpdate, rootNickname},
-    {Msg::SaveUserInfo, rootHeadSave},      {Msg::BigHorn, rootBigHorn},
-    {Msg::FriendOperation, rootFriend},     {Msg::HallRequest, rootPrivateRoom},
-    {Msg::InviteRoomInfo, rootPrivateRoom}, {Msg::InviteRoomCreated, rootPrivateRoom},
-    {Msg::JoinInviteRoom, rootPrivateRoom}, {Msg::MatchSignup, rootMatchQuit},
-    {Msg::UseTableScene, rootUseProp},      {Msg::ChargeOrder, rootOrder},
-};
-
 }  // namespace
 
-const LobbyScene::Route* LobbyScene::routes(size_t* count) {
+const MsgRoutes<LobbyScene>& LobbyScene::msgRoutes() {
     using L = LobbyScene;
-    // Sorted by type for the binary search.
-    static const Route kRoutes[] = {
-        {Msg::MediaUrl, &L::routeMediaURL},
-        {Msg::UserHonors, &L::routeUserHonor},
-        {Msg::UserBasicInfo, &L::routeUserBasic},
-        {Msg::UserGameInfo, &L::routeUserGameInfo},
-        {Msg::NewItems, &L::routeNewMagic},
-        {Msg::ChestOpened, &L::parseRoomListChest},
-        {Msg::ChestList, &L::parseRoomListChest},
-        {Msg::FriendPage, &L::parseBuddyList},
-        {Msg::HeadShop, &L::parseHeadShopReq},
-        {Msg::FriendApplications, &L::parseBuddyList},
-        {Msg::SignInInfo, &L::parseSignInInfo},
-        {Msg::HotPoint, &L::routeHotPoint},
-        {Msg::TaskList, &L::routeTaskList},
-        {Msg::OfficeInfo, &L::routeOfficeInfo},
-        {Msg::VipDesc, &L::routeVipDesc},
-        {Msg::ActivityNotice, &L::routeAcNotify},
-        {Msg::UserGameInfoNew, &L::routeUserGameInfoNew},
-        {Msg::OfficePrivileges, &L::routeOfficePrivilege},
-        {Msg::FundList, &L::routeFund},
-        {Msg::RightCardInfo, &L::routeRightCardInfo},
-        {Msg::RightCardAward, &L::routeRightCardAward},
-        {Msg::DailyTasks, &L::routeDailyTask},
-        {Msg::OfficePacks, &L::routeOfficePack},
-        {Msg::CurrencyLog, &L::routeBankBean},
-        {Msg::Broadcasts, &L::routeFlash},
-        {Msg::TopScore, &L::routeTopScore},
-        {Msg::TopAward, &L::routeTopAward},
-        {Msg::TopForRoom, &L::routeTopForRoom},
-        {Msg::GuildManage, &L::routeGuildManage},
-        {Msg::GuildInfoList, &L::routeGuildInfo},
-        {Msg::GuildMembers, &L::routeGuildMembers},
-        {Msg::GuildDaily, &L::routeGuildDaily},
-        {Msg::GuildJoinList, &L::routeGuildJoin},
-        {Msg::GuildContribList, &L::routeGuildContrib},
-        {Msg::NoticeList, &L::parseNoticeList},
-        {Msg::MailPage, &L::parseMail},
-        {Msg::NoticeContent, &L::parseNoticeContent},
-        {Msg::RoomList, &L::routeRoomList},
-        {Msg::InviteRoomInfo, &L::parseMainViewData},
-        {Msg::RoomPlayList, &L::routeRoomPlay},
-        {Msg::EnterRoomNotify, &L::parseMainViewData},
-        {Msg::MatchList, &L::routeMatchList},
-        {Msg::MatchDetail, &L::parseMainViewData},
-        {Msg::MatchLastWinners, &L::routeMatchLastWin},
-        {Msg::MatchSignupCount, &L::routeMatchSignupNotify},
-        {Msg::MatchSignupResult, &L::routeMatchSignup},
-        {Msg::MatchBegin, &L::routeMatchBegin},
-        {Msg::ActivityList, &L::routeActivityList},
-        {Msg::ActivityDetail, &L::routeActivityDetail},
-        {Msg::ActivityResult, &L::routeActivityResult},
-        {Msg::ActivityUpdate, &L::routeActivityUpdate},
-        {Msg::BuyPropResult, &L::routeBuyMagic},
-        {Msg::SellItemResult, &L::parseBackpackReq},
-        {Msg::UseItemResult, &L::parseBackpackReq},
-        {Msg::ActiveProps, &L::routeItemUse},
-        {Msg::GiftPackInfo, &L::routePackInfo},
-        {Msg::PageText, &L::parseMainViewData},
-        {Msg::TurnplateResult, &L::parseTurnplate},
-        {Msg::Turnplate, &L::parseTurnplate},
-        {Msg::TurnplateHistory, &L::parseTurnplate},
-        {Msg::PropStoreList, &L::parseStoreMagicList},
-        {Msg::SellAllResult, &L::routeBatchSale},
-        {Msg::SellableList, &L::parseStoreMagicList},
-        {Msg::WanRenEnterResult, &L::routeEnterIn},
-        {Msg::ChargeResult, &L::routeChargeResult},
-        {Msg::ChargeAddList, &L::routeChargeAdd},
-        {Msg::PurchaseHistory, &L::routeChargeAddNew},
-        {Msg::QuickChargeMenu, &L::routeFasterCharge},
-        {Msg::ChargeMenu, &L::routeChargeMenu},
-    };
-    if (count) *count = sizeof(kRoutes) / sizeof(kRoutes[0]);
+    static const MsgRoutes<LobbyScene> kRoutes("the lobby", {
+        {Msg::MediaUrl, on<&L::parseMediaURL>},
+        {Msg::UserHonors, on<&L::parseUserHonorList>},
+        {Msg::UserBasicInfo, on<&L::parseUserBaicInfo>},
+        {Msg::UserGameInfo, on<&L::parseGameUserGameInfo>},
+        {Msg::NewItems, on<&L::parseNewMagicMsg>},
+        {Msg::ChestOpened, [](L&, int) { if (RoomChestLayer* chest = roomChest()) chest->onOpenChestReciver(); }},
+        {Msg::ChestList, [](L&, int) { if (RoomChestLayer* chest = roomChest()) chest->onDataReciver(); }},
+        {Msg::FriendPage, on<&L::parseBuddyList>},
+        {Msg::HeadShop, on<&L::parseHeadShopReq>},
+        {Msg::FriendApplications, on<&L::parseBuddyList>},
+        {Msg::SignInInfo, on<&L::parseSignInInfo>},
+        {Msg::HotPoint, on<&L::parseHotPoint>},
+        {Msg::TaskList, on<&L::parseTaskListData>},
+        {Msg::OfficeInfo, on<&L::parseOfficeInfo>},
+        {Msg::VipDesc, on<&L::parseVIPPrivilegeDesc>},
+        {Msg::ActivityNotice, on<&L::parseAcNotifyMsg>},
+        {Msg::UserGameInfoNew, on<&L::parseGameUserGameInfoNew>},
+        {Msg::OfficePrivileges, on<&L::parseOfficePrivilegeDesc>},
+        {Msg::FundList, on<&L::parseFundInfo>},
+        {Msg::RightCardInfo, on<&L::parseRightCardInfo>},
+        {Msg::RightCardAward, on<&L::parseRightCardAward>},
+        {Msg::DailyTasks, on<&L::parseDailyTaskList>},
+        {Msg::OfficePacks, on<&L::parseOfficePackList>},
+        {Msg::CurrencyLog, on<&L::parseBankBeanList>},
+        {Msg::Broadcasts, on<&L::parseFlashMsg>},
+        {Msg::TopScore, on<&L::parseTopScore>},
+        {Msg::TopAward, on<&L::parseTopAwardInfo>},
+        {Msg::TopForRoom, on<&L::parseTopForRoom>},
+        {Msg::GuildManage, on<&L::parseGuildManageRsp>},
+        {Msg::GuildInfoList, on<&L::parseGuildInfoList>},
+        {Msg::GuildMembers, on<&L::parseGuildMemberListInfo>},
+        {Msg::GuildDaily, on<&L::parseGuildDailyRecordRsp>},
+        {Msg::GuildJoinList, on<&L::parseGuildJoinListRsp>},
+        {Msg::GuildContribList, on<&L::parseGuildContribListRsp>},
+        {Msg::NoticeList, on<&L::parseNoticeList>},
+        {Msg::MailPage, on<&L::readMailPage>},
+        {Msg::NoticeContent, on<&L::parseNoticeContent>},
+        {Msg::RoomList, on<&L::parseRoomListData>},
+        {Msg::InviteRoomInfo, on<&L::parseMainViewData>},
+        {Msg::RoomPlayList, on<&L::parseRoomPlayList>},
+        {Msg::EnterRoomNotify, on<&L::parseMainViewData>},
+        {Msg::MatchList, on<&L::parseIMatchListResp>},
+        {Msg::MatchDetail, on<&L::parseMainViewData>},
+        {Msg::MatchLastWinners, on<&L::parseIMatchLastWinList>},
+        {Msg::MatchSignupCount, on<&L::parseIMatchSignupNotify>},
+        {Msg::MatchSignupResult, on<&L::parseIMatchSignupResp>},
+        {Msg::MatchBegin, on<&L::parseIMatchBeginNotify>},
+        {Msg::ActivityList, on<&L::parseActivityList>},
+        {Msg::ActivityDetail, on<&L::parseActivityDetail>},
+        {Msg::ActivityResult, on<&L::parseActivityResult>},
+        {Msg::ActivityUpdate, on<&L::parseActivityUpdate>},
+        {Msg::BuyPropResult, on<&L::parseBuyMagicResp>},
+        {Msg::SellItemResult, on<&L::readItemDone>},
+        {Msg::UseItemResult, on<&L::readItemUsed>},
+        {Msg::ActiveProps, on<&L::parseItemUseReq>},
+        {Msg::GiftPackInfo, on<&L::parsePackInfoMsg>},
+        {Msg::PageText, on<&L::parseMainViewData>},
+        {Msg::TurnplateResult, [](L&, int) { if (TurnplateLayer* wheel = prizeWheel()) wheel->parseTurnplateResult(); }},
+        {Msg::Turnplate, [](L&, int) { if (TurnplateLayer* wheel = prizeWheel()) wheel->parseTurnplate(); }},
+        {Msg::TurnplateHistory, [](L&, int) { if (TurnplateLayer* wheel = prizeWheel()) wheel->parseTurnplateOldList(); }},
+        {Msg::PropStoreList, on<&L::readStoreList>},
+        {Msg::SellAllResult, on<&L::parseBatchSaleRep>},
+        {Msg::SellableList, on<&L::readSellableList>},
+        {Msg::WanRenEnterResult, on<&L::parseEnterInMsg>},
+        {Msg::ChargeResult, on<&L::parseChargeResultInfo>},
+        {Msg::ChargeAddList, on<&L::parseChargeAddList>},
+        {Msg::PurchaseHistory, on<&L::parseChargeAddListNew>},
+        {Msg::QuickChargeMenu, on<&L::parseFasterChargeMenuInfo>},
+        {Msg::ChargeMenu, on<&L::parseChargeMenuInfo>},
+    });
     return kRoutes;
 }
 
-void LobbyScene::onMsgRecv(int type) {
-    size_t count = 0;
-    const Route* table = routes(&count);
-    const Route* end = table + count;
-    const Route* at = std::lower_bound(table, end, type, [](const Route& r, int t) { return r.type < t; });
-    if (at == end || at->type != type) {
-        unrouted(type);
-        return;
-    }
-    (this->*(at->read))(type);
+const MsgRoutes<LobbyScene, const RootResult&>& LobbyScene::rootRoutes() {
+    static const MsgRoutes<LobbyScene, const RootResult&> kRoutes("the lobby's root results", {
+        {Msg::RequestInfo, rootGeneric},        {Msg::UserInfoUpdate, rootNickname},
+        {Msg::SaveUserInfo, rootHeadSave},      {Msg::BigHorn, rootBigHorn},
+        {Msg::FriendOperation, rootFriend},     {Msg::HallRequest, rootPrivateRoom},
+        {Msg::InviteRoomInfo, rootPrivateRoom}, {Msg::InviteRoomCreated, rootPrivateRoom},
+        {Msg::JoinInviteRoom, rootPrivateRoom}, {Msg::MatchSignup, rootMatchQuit},
+        {Msg::UseTableScene, rootUseProp},      {Msg::ChargeOrder, rootOrder},
+    });
+    return kRoutes;
 }
 
-void LobbyScene::unrouted(int type) {
-    eng::log("unrouted message 0x%06X (%s)", static_cast<unsigned>(type), Msg::name(type));
-}
+void LobbyScene::onMsgRecv(int type) { msgRoutes().route(*this, type); }
 
 void LobbyScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
-    for (const RootRoute& route : kRootRoutes) {
-        if (route.type != type) continue;
-        route.react(this, RootResult{type, userId, result, reason, reasonType});
-        return;
-    }
+    rootRoutes().route(*this, type, RootResult{type, userId, result, reason, reasonType});
 }
 
 void LobbyScene::parseChargeMenuInfo() {

@@ -49,8 +49,6 @@
 
 namespace {
 
-SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
-
 // The prop shop, when the window under its tag is one and carries its name.
 PropShopLayer* namedShop() {
     PropShopLayer* shop = findWindow<PropShopLayer>(LobbyTag::PropShop);
@@ -60,6 +58,14 @@ PropShopLayer* namedShop() {
 RoomListLayer* mainViewChooser(LobbyScene* lobby) {
     MainViewLayer* view = lobby->getpMainView();
     return view ? dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag)) : nullptr;
+}
+
+// The backpack reads an item reply when it is open under its own name; true when it is open.
+bool backpackReads(void (BackpackLayer::*read)()) {
+    BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack);
+    if (!pack) return false;
+    if (pack->getName() == "BackpackLayer") (pack->*read)();
+    return true;
 }
 
 void askGuildMembers() {
@@ -72,15 +78,12 @@ constexpr long kPackEntryBytes = 4 * 4 + 3 * 2 + 2 * 2;
 
 }  // namespace
 
-void LobbyScene::parseStoreMagicList(int type) {
+void LobbyScene::parseStoreMagicList(int type) { msgRoutes().route(*this, type); }
+
+void LobbyScene::readStoreList() {
     eng::Scene* scene = runningScene();
     if (!scene) return;
-    eng::Node* child = scene->getChildByTag(LobbyTag::PropShop);
-    if (type == Msg::SellableList) {
-        if (PropShopLayer* shop = namedShop()) shop->onCanSaleListReceiver();
-        return;
-    }
-    if (child) {
+    if (eng::Node* child = scene->getChildByTag(LobbyTag::PropShop)) {
         if (PropShopLayer* shop = dynamic_cast<PropShopLayer*>(child))
             shop->onDataReceiver();
         else
@@ -91,6 +94,10 @@ void LobbyScene::parseStoreMagicList(int type) {
         placeWindow(shop, LobbyTag::PropShop, true);
         shop->onDataReceiver();
     }
+}
+
+void LobbyScene::readSellableList() {
+    if (PropShopLayer* shop = namedShop()) shop->onCanSaleListReceiver();
 }
 
 void LobbyScene::parseBuyMagicResp() {
@@ -126,17 +133,13 @@ void LobbyScene::parseOfficePrivilegeDesc() {
     if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) office->parseOfficePrivilegeDesc();
 }
 
-void LobbyScene::parseBackpackReq(int type) {
-    if (BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack)) {
-        if (pack->getName() != "BackpackLayer") return;
-        if (type == Msg::SellItemResult)
-            pack->onDoneResponce();
-        else
-            pack->onUseDoneRespone();
-        return;
-    }
-    if (type == Msg::UseItemResult)
-        if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) office->onUseDoneRespone();
+void LobbyScene::parseBackpackReq(int type) { msgRoutes().route(*this, type); }
+
+void LobbyScene::readItemDone() { backpackReads(&BackpackLayer::onDoneResponce); }
+
+void LobbyScene::readItemUsed() {
+    if (backpackReads(&BackpackLayer::onUseDoneRespone)) return;
+    if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) office->onUseDoneRespone();
 }
 
 void LobbyScene::parseItemUseReq() {
@@ -168,18 +171,21 @@ void LobbyScene::parseSignInInfo(int type) {
     UserData::getInstance()->setpNewFlag(false);
 }
 
-void LobbyScene::parseMail(int type) {
+// The mail detail shares its type with the notice content, whose row asks the notices first.
+void LobbyScene::parseMail(int type) { msgRoutes().route(*this, type); }
+
+void LobbyScene::readMailPage() {
     MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail);
-    if (type == Msg::NoticeContent) {
-        if (mail) mail->createMailDetailFrame();
-        return;
-    }
     if (!mail) {
         mail = MailLayer::create();
         if (!mail) return;
         placeWindow(mail, LobbyTag::Mail, true);
     }
     mail->parseMailListData();
+}
+
+void LobbyScene::readMailDetail() {
+    if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->createMailDetailFrame();
 }
 
 void LobbyScene::parseNoticeList(int type) {
@@ -199,7 +205,7 @@ void LobbyScene::parseNoticeContent(int type) {
         notices->onDataReceiver(type);
         return;
     }
-    parseMail(type);
+    readMailDetail();
 }
 
 void LobbyScene::parseTopScore() {
@@ -241,14 +247,7 @@ void LobbyScene::parseOfficePackList() {
     gifts->parseOfficeGiftListData();
 }
 
-void LobbyScene::parseRoomListChest(int type) {
-    RoomChestLayer* chest = findWindow<RoomChestLayer>(LobbyTag::RoomChest);
-    if (!chest) return;
-    if (type == Msg::ChestOpened)
-        chest->onOpenChestReciver();
-    else
-        chest->onDataReciver();
-}
+void LobbyScene::parseRoomListChest(int type) { msgRoutes().route(*this, type); }
 
 void LobbyScene::parseHotPoint() {
     if (m_pMainView && m_pMainView->getpBottomBar()) m_pMainView->getpBottomBar()->parseNewMessageNotify();
@@ -292,17 +291,6 @@ void LobbyScene::parseBankBeanList() {
     if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) centre->parseBankBeanList();
 }
 
-void LobbyScene::parseTurnplate(int type) {
-    TurnplateLayer* wheel = findWindowByName<TurnplateLayer>("turnplateLayer");
-    if (!wheel) return;
-    if (type == Msg::TurnplateResult)
-        wheel->parseTurnplateResult();
-    else if (type == Msg::Turnplate)
-        wheel->parseTurnplate();
-    else
-        wheel->parseTurnplateOldList();
-}
-
 void LobbyScene::parseMainViewData(int type) {
     if (m_pMainView) m_pMainView->onDataReceiver(type);
 }
@@ -315,8 +303,7 @@ void LobbyScene::parseHeadSaveReq(int, int, int result, std::string reason, int)
 }
 
 void LobbyScene::parsePackInfoMsg() {
-    SocketClient* s = sock();
-    if (!s) return;
+    SocketClient* s = &recvFrame();
     CommDialog* dialog = CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"),
                                                   nullptr, nullptr, false);
     if (!dialog) return;

@@ -1,4 +1,5 @@
 #include "View/Lobby/MainViewLayer.h"
+#include <utility>
 #include <algorithm>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -578,29 +579,50 @@ void MainViewLayer::openInviteFight() {
     }
 }
 
-void MainViewLayer::onDataReceiver(int type) {
-    switch (type) {
-        case Msg::InviteRoomInfo:
-        case Msg::RoomPlayList:
-        case Msg::EnterRoomNotify:
-            if (InviteFightLayer* w = dynamic_cast<InviteFightLayer*>(getChildByTag(kInviteFightTag)))
-                w->onDataReceiver(type);
-            break;
-        case Msg::MatchDetail:
-        case Msg::PageText:
-            if (RoomListLayer* w = dynamic_cast<RoomListLayer*>(getChildByTag(kMatchListTag))) w->onDataReceiver(type);
-            break;
-        default:
-            break;
-    }
+namespace {
+
+void toInviteWindow(MainViewLayer& view, int type) {
+    if (auto* w = dynamic_cast<InviteFightLayer*>(view.getChildByTag(MainViewLayer::kInviteFightTag)))
+        w->onDataReceiver(type);
 }
 
+void toMatchChooser(MainViewLayer& view, int type) {
+    if (auto* w = dynamic_cast<RoomListLayer*>(view.getChildByTag(MainViewLayer::kMatchListTag))) w->onDataReceiver(type);
+}
+
+void rootToInviteWindow(MainViewLayer& view, const RootResult& r) {
+    if (auto* w = dynamic_cast<InviteFightLayer*>(view.getChildByTag(MainViewLayer::kInviteFightTag)))
+        w->onRootDataReceiver(r.type, r.userId, r.result, r.reason, r.reasonType);
+}
+
+}  // namespace
+
+const MsgRoutes<MainViewLayer>& MainViewLayer::dataRoutes() {
+    static const MsgRoutes<MainViewLayer> kRoutes("the lobby's main view", {
+                                                                                {Msg::InviteRoomInfo, toInviteWindow},
+                                                                                {Msg::RoomPlayList, toInviteWindow},
+                                                                                {Msg::EnterRoomNotify, toInviteWindow},
+                                                                                {Msg::MatchDetail, toMatchChooser},
+                                                                                {Msg::PageText, toMatchChooser},
+                                                                            });
+    return kRoutes;
+}
+
+const MsgRoutes<MainViewLayer, const RootResult&>& MainViewLayer::rootRoutes() {
+    static const MsgRoutes<MainViewLayer, const RootResult&> kRoutes("the lobby's main view root results",
+                                                                     {
+                                                                         {Msg::HallRequest, rootToInviteWindow},
+                                                                         {Msg::InviteRoomInfo, rootToInviteWindow},
+                                                                         {Msg::InviteRoomCreated, rootToInviteWindow},
+                                                                         {Msg::JoinInviteRoom, rootToInviteWindow},
+                                                                     });
+    return kRoutes;
+}
+
+void MainViewLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
+
 void MainViewLayer::onRootDataReceiver(int type, int userId, int result, std::string reason, int reasonType) {
-    if (type != Msg::HallRequest && type != Msg::InviteRoomInfo && type != Msg::InviteRoomCreated &&
-        type != Msg::JoinInviteRoom)
-        return;
-    if (InviteFightLayer* w = dynamic_cast<InviteFightLayer*>(getChildByTag(kInviteFightTag)))
-        w->onRootDataReceiver(type, userId, result, reason, reasonType);
+    rootRoutes().route(*this, type, RootResult{type, userId, result, std::move(reason), reasonType});
 }
 
 void MainViewLayer::onMatchReqCallBack(int code) {

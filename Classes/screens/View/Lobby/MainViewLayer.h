@@ -3,6 +3,8 @@
 #include <vector>
 #include "2d/Layer.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Net/MsgRoutes.h"
+#include "Control/Net/NetRecvExecute.h"
 
 namespace eng {
 class LayerColor;
@@ -68,6 +70,9 @@ public:
     void openInviteFight();
     void onDataReceiver(int type);
     void onRootDataReceiver(int type, int userId, int result, std::string reason, int reasonType);
+    // The tables of the two: the private-room window (child 1004) and the match chooser (1003).
+    static const MsgRoutes<MainViewLayer>& dataRoutes();
+    static const MsgRoutes<MainViewLayer, const RootResult&>& rootRoutes();
     void onMatchReqCallBack(int code);
     void onMatchCancellCallBack(int matchId);
     void updateRoomList();

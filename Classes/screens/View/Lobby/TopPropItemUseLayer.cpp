@@ -44,8 +44,7 @@ std::string TopPropItemUseLayer::getTimeString(int seconds) {
 }
 
 void TopPropItemUseLayer::onDataRec() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
+    SocketClient* s = &recvFrame();
     int count = s->ReadShort();
     UserData* user = UserData::getInstance();
     for (const ItemUseStruct& old : items)

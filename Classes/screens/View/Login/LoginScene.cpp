@@ -1,4 +1,5 @@
 #include "View/Login/LoginScene.h"
+#include <utility>
 #include <algorithm>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -372,24 +373,41 @@ void LoginScene::onUnAgree(eng::Ref*) {
     eng::Director::getInstance()->end();
 }
 
-void LoginScene::onMsgRecv(int type) {
-    if (type == Msg::LogonProfile) parseProfile();
+const MsgRoutes<LoginScene>& LoginScene::msgRoutes() {
+    static const MsgRoutes<LoginScene> kRoutes("the login scene", {{Msg::LogonProfile, on<&LoginScene::parseProfile>}});
+    return kRoutes;
 }
 
-void LoginScene::onRootMsgRecv(int type, int, int result, std::string reason, int reasonType) {
-    if (type == Msg::RequestInfo) {
-        bool refusedCode = reasonType == -2 && result == 1;
-        if ((reasonType == -1 && result == 0) || refusedCode)
-            ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
-        if (refusedCode) {
-            if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(getChildByTag(kPhoneWindowTag))) {
-                phone->stopMaTime();
-                phone->setBtnEnable(false);
-            }
+const MsgRoutes<LoginScene, const RootResult&>& LoginScene::rootRoutes() {
+    static const MsgRoutes<LoginScene, const RootResult&> kRoutes(
+        "the login scene's root results", {
+                                              {Msg::RequestInfo, on<&LoginScene::onRequestInfoResult>},
+                                              {Msg::Logon, on<&LoginScene::onLogonRefused>},
+                                          });
+    return kRoutes;
+}
+
+void LoginScene::onMsgRecv(int type) { msgRoutes().route(*this, type); }
+
+void LoginScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
+    rootRoutes().route(*this, type, RootResult{type, userId, result, std::move(reason), reasonType});
+}
+
+void LoginScene::onRequestInfoResult(const RootResult& r) {
+    bool refusedCode = r.reasonType == -2 && r.result == 1;
+    if ((r.reasonType == -1 && r.result == 0) || refusedCode)
+        ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
+    if (refusedCode) {
+        if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(getChildByTag(kPhoneWindowTag))) {
+            phone->stopMaTime();
+            phone->setBtnEnable(false);
         }
-        return;
     }
-    if (type != Msg::Logon) return;
+}
+
+void LoginScene::onLogonRefused(const RootResult& r) {
+    const std::string& reason = r.reason;
+    const int reasonType = r.reasonType;
     // A successful log-on is answered by the profile; every root result of the log-on refuses it.
     m_LogonAwaitingReply = false;
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason))

@@ -3,6 +3,7 @@
 #include <string>
 #include "2d/Scene.h"
 #include "BaseCore/CommDialog.h"
+#include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "base/EventKeyboard.h"
 #include "base/Ref.h"
@@ -48,6 +49,8 @@ public:
     void onMsgRecv(int type) override;
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
     void onSocketConnectEndCallBack(bool connected) override;
+    static const MsgRoutes<LoginScene>& msgRoutes();
+    static const MsgRoutes<LoginScene, const RootResult&>& rootRoutes();
 
     void CreateLoginBtn();
     void onTouchSpriteDepress(eng::Ref* sender);
@@ -90,6 +93,9 @@ public:
     bool m_msgFlag = false;
 
 private:
+    // The root results the scene answers: the generic request's (the phone code) and a refused log-on.
+    void onRequestInfoResult(const RootResult& r);
+    void onLogonRefused(const RootResult& r);
     void showPrivacyDialog();
     void sendHandshakeOnce();
     void removeButtonHolder();

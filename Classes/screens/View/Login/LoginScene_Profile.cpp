@@ -73,8 +73,7 @@ void storeServerSettings(const std::string& list, bool numbers) {
 }  // namespace
 
 void LoginScene::parseProfile() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
+    SocketClient* s = &recvFrame();
     UserData* user = UserData::getInstance();
     eng::UserDefault* defaults = eng::UserDefault::getInstance();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "View/Office/OfficeLayer.h"
 #include <string>
 #include "2d/Node.h"
 #include "base/Ref.h"
@@ -18,6 +19,7 @@ public:
 
     virtual void refreshBottomView(std::string) {}
     virtual void showCardDetailView(std::string, std::string) {}
+    void openRoomListNomal(int playType) { openOfficeRoomList(this, playType); }
 
     eng::RefPtr<eng::Node> useCardDialog;
     eng::RefPtr<eng::Node> cardDetailDialog;

@@ -296,12 +296,16 @@ void InviteFightLayer::close(eng::Ref*) {
 // ---------------------------------------------------------------------------------------------
 // Replies
 
-void InviteFightLayer::onDataReceiver(int type) {
-    if (type == Msg::InviteRoomInfo)
-        parseInviteRoomInfo();
-    else if (type == Msg::EnterRoomNotify)
-        parseEnterRoomNotify();
+const MsgRoutes<InviteFightLayer>& InviteFightLayer::dataRoutes() {
+    static const MsgRoutes<InviteFightLayer> kRoutes(
+        "the private-room window", {
+                                       {Msg::InviteRoomInfo, on<&InviteFightLayer::parseInviteRoomInfo>},
+                                       {Msg::EnterRoomNotify, on<&InviteFightLayer::parseEnterRoomNotify>},
+                                   });
+    return kRoutes;
 }
+
+void InviteFightLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
 
 void InviteFightLayer::parseInviteRoomInfo() {
     using namespace RoomRead;
@@ -365,17 +369,40 @@ void InviteFightLayer::parseEnterRoomNotify() {
     i32();
 }
 
-void InviteFightLayer::onRootDataReceiver(int type, int, int result, const std::string& reason, int) {
-    if ((type == Msg::InviteRoomInfo || type == Msg::InviteRoomCreated) && result == 1) {
-        if (type == Msg::InviteRoomCreated) m_createPending = false;
-        ZQToast::makeText(reason, 3);
+const MsgRoutes<InviteFightLayer, const RootResult&>& InviteFightLayer::rootRoutes() {
+    using W = InviteFightLayer;
+    static const MsgRoutes<W, const RootResult&> kRoutes(
+        "the private-room window's root results",
+        {
+            {Msg::HallRequest,
+             [](W& w, const RootResult& r) {
+                 if (r.result != 1) return;
+                 if (CommDialog* d = CommDialog::creatOneBtnOneMessage("确定", r.reason)) w.addChild(d, 11000);
+             }},
+            {Msg::InviteRoomInfo,
+             [](W&, const RootResult& r) {
+                 if (r.result == 1) ZQToast::makeText(r.reason, 3);
+             }},
+            {Msg::InviteRoomCreated, on<&W::onRoomCreated>},
+            // The join result belongs to the global root handler; the window has nothing to show.
+            {Msg::JoinInviteRoom, [](W&, const RootResult&) {}},
+        });
+    return kRoutes;
+}
+
+void InviteFightLayer::onRootDataReceiver(int type, int userId, int result, const std::string& reason,
+                                          int reasonType) {
+    rootRoutes().route(*this, type, RootResult{type, userId, result, reason, reasonType});
+}
+
+void InviteFightLayer::onRoomCreated(const RootResult& r) {
+    if (r.result == 1) {
+        m_createPending = false;
+        ZQToast::makeText(r.reason, 3);
         return;
     }
-    if (type == Msg::HallRequest && result == 1) {
-        if (CommDialog* d = CommDialog::creatOneBtnOneMessage("确定", reason)) addChild(d, 11000);
-        return;
-    }
-    if (type != Msg::InviteRoomCreated || result != 0) return;
+    if (r.result != 0) return;
+    const std::string& reason = r.reason;
     // Only the answer to this window's own create request moves the player.
     if (!m_createPending) {
         eng::log("InviteFightLayer: a create result arrived with no create request pending; ignored");

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
+#include "Control/Net/MsgRoutes.h"
+#include "Control/Net/NetRecvExecute.h"
 #include "View/Room/InviteRoomLevelStruct.h"
 #include "View/Room/InviteRoomTypeStruct.h"
 #include "ui/EditBox.h"
@@ -40,6 +42,10 @@ public:
 
     // Replies.
     void onRootDataReceiver(int type, int userId, int result, const std::string& reason, int reasonType);
+    static const MsgRoutes<InviteFightLayer>& dataRoutes();
+    static const MsgRoutes<InviteFightLayer, const RootResult&>& rootRoutes();
+    // The creation result: a refusal is shown, an accepted room leads to its table.
+    void onRoomCreated(const RootResult& r);
     void parseInviteRoomInfo();
     void parseEnterRoomNotify();
 

@@ -141,7 +141,15 @@ void InviteFriendLayer::updatePaging() {
     if (m_next) m_next->setEnabled(m_currentPage < m_pageCount);
 }
 
-void InviteFriendLayer::onDataReceiver(int) {
+const MsgRoutes<InviteFriendLayer>& InviteFriendLayer::dataRoutes() {
+    static const MsgRoutes<InviteFriendLayer> kRoutes("the friend invitation",
+                                                      {{Msg::FriendPage, on<&InviteFriendLayer::parseFriendPage>}});
+    return kRoutes;
+}
+
+void InviteFriendLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
+
+void InviteFriendLayer::parseFriendPage() {
     using namespace RoomRead;
     int kind = i8();
     int total = i16();

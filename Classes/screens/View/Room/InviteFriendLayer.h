@@ -3,6 +3,7 @@
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/FriendData.h"
+#include "Control/Net/MsgRoutes.h"
 #include "base/RefVector.h"
 
 namespace eng {
@@ -29,6 +30,9 @@ public:
     void onTouchCancelled(eng::Touch*, eng::Event*) override {}
 
     virtual void onDataReceiver(int type);
+    static const MsgRoutes<InviteFriendLayer>& dataRoutes();
+    // The friend page: the online friends to invite, ten to a page.
+    void parseFriendPage();
     ZQ_PROPERTY_P(eng::ui::ListView*, ListView)
     ZQ_PROPERTY(eng::Label*, mPageNum)
     virtual eng::Vector<FriendData*>& getmFUserList() { return m_mFUserList; }

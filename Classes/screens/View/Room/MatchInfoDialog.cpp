@@ -305,12 +305,16 @@ void MatchInfoDialog::createView(int kind, int matchId) {
 // ---------------------------------------------------------------------------------------------
 // Replies
 
-void MatchInfoDialog::onDataReceiver(int type) {
-    if (type == Msg::MatchDetail)
-        parseIMatchInfoResp();
-    else if (type == Msg::PageText)
-        parseExchangeTextInfo();
+const MsgRoutes<MatchInfoDialog>& MatchInfoDialog::dataRoutes() {
+    static const MsgRoutes<MatchInfoDialog> kRoutes(
+        "the match dialog", {
+                                {Msg::MatchDetail, on<&MatchInfoDialog::parseIMatchInfoResp>},
+                                {Msg::PageText, on<&MatchInfoDialog::parseExchangeTextInfo>},
+                            });
+    return kRoutes;
 }
+
+void MatchInfoDialog::onDataReceiver(int type) { dataRoutes().route(*this, type); }
 
 void MatchInfoDialog::parseIMatchInfoResp() {
     using namespace RoomRead;

@@ -3,6 +3,7 @@
 #include <vector>
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "Control/Net/MsgRoutes.h"
 
 class MatchRoom;
 class SuperRichText2;
@@ -35,6 +36,7 @@ public:
 public:
     void createView(int kind, int matchId);
     void onDataReceiver(int type);
+    static const MsgRoutes<MatchInfoDialog>& dataRoutes();
     void parseIMatchInfoResp();
     void parseExchangeTextInfo();
     void updateInfo();

@@ -590,9 +590,19 @@ void RoomListLayer::matchTimeUp(float) {
     UserData::getInstance()->updateTimeLine(kMatchCountDown);
 }
 
-void RoomListLayer::onDataReceiver(int type) {
-    if (type != Msg::MatchDetail && type != Msg::PageText) return;
-    if (auto* dialog = dynamic_cast<MatchInfoDialog*>(getChildByTag(kMatchDialogTag))) dialog->onDataReceiver(type);
+const MsgRoutes<RoomListLayer>& RoomListLayer::dataRoutes() {
+    static const MsgRoutes<RoomListLayer> kRoutes("the room chooser", {
+                                                                          {Msg::MatchDetail, toMatchDialog},
+                                                                          {Msg::PageText, toMatchDialog},
+                                                                      });
+    return kRoutes;
+}
+
+void RoomListLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
+
+void RoomListLayer::toMatchDialog(RoomListLayer& chooser, int type) {
+    if (auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser.getChildByTag(kMatchDialogTag)))
+        dialog->onDataReceiver(type);
 }
 
 void RoomListLayer::onMatchReqCallBack(int matchId) {

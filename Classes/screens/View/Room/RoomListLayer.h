@@ -5,6 +5,7 @@
 #include "2d/LayerColor.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/RankInfoListCell.h"
+#include "Control/Net/MsgRoutes.h"
 #include "ui/ListView.h"
 #include "ui/Widget.h"
 
@@ -74,6 +75,7 @@ public:
     void endTimeMatchCountDown();
     void matchTimeUp(float dt);
     void onDataReceiver(int type);
+    static const MsgRoutes<RoomListLayer>& dataRoutes();
     void onMatchReqCallBack(int matchId);
     void onMatchCancellCallBack(int matchId);
 
@@ -113,6 +115,7 @@ public:
     static constexpr int kMatchBoardTag = 21;
 
 private:
+    static void toMatchDialog(RoomListLayer& chooser, int type);
     std::vector<GameRoom*>* currentRooms() const;
     std::vector<MatchRoom*>* currentMatches() const;
     void openMatchDialog(int index);

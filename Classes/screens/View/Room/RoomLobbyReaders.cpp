@@ -2,30 +2,25 @@
 #include <memory>
 #include <vector>
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/GlobalView.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
-#include "Control/GameGlobalDataManager.h"
-#include "Control/Net/MsgChargeRequest.h"
-#include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/MsgMatchRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
-#include "View/Login/LoadingScene.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeLayerNew.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
-#include "base/Director.h"
-#include "base/UserDefault.h"
 
 using namespace RoomRead;
 
@@ -36,7 +31,18 @@ MainViewLayer* mainView() {
     return lobby ? lobby->getpMainView() : nullptr;
 }
 
-long long playerGold() { return StringTool::stringToLongLong(UserData::getInstance()->getGameGold()); }
+// A stored room list opens or refreshes the chooser: through the office window when it is open
+// (it asked), else through the lobby's main view.
+void openRoomList(int playType) {
+    eng::Scene* scene = runningScene();
+    eng::Node* office = scene ? scene->getChildByTag(LobbyTag::Office) : nullptr;
+    if (auto* older = dynamic_cast<OfficeLayer*>(office))
+        older->openRoomListNomal(playType);
+    else if (auto* newer = dynamic_cast<OfficeLayerNew*>(office))
+        newer->openRoomListNomal(playType);
+    else if (MainViewLayer* view = mainView())
+        view->openRoomListNomal(playType);
+}
 
 // One room of a Msg::RoomList block, in wire order.
 GameRoom* readRoom(int gameId) {
@@ -131,50 +137,13 @@ void RoomLobbyReaders::parseRoomListData() {
             break;
         }
         if (list->size() == 1) {
-            LobbyStartGame((*list)[0]);
+            if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->LobbyStartGame((*list)[0]);
             // The lobby is being left: nothing more of this reply reaches it.
             return;
         }
         int playType = list->back()->getPlayType();
         ZQDataManager::getInstance()->m_gameZone.setGameRooms(playType, list.release());
-        if (mainView()) openRoomListNomal(playType);
-    }
-}
-
-void RoomLobbyReaders::LobbyStartGame(GameRoom* room) {
-    if (!room) return;
-    if (playerGold() < (long long)room->getEnterFortune()) {
-        GlobalView::getInstance()->showLoading();
-        MsgChargeRequest::requestFasterChargeMenu(2, 2, 1, 1, room->getGZID());
-        return;
-    }
-    ZQDataManager::getInstance()->m_curGameRoom = *room;
-    GameGlobalDataManager::getInstance()->setStartGameType(1);
-    GameLogicManager::getInstance()->setCurRoomType(room->getPlayType());
-    GameLogicManager::getInstance()->setCurRoomBase(room->getFortuneBase());
-    if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
-    eng::UserDefault::getInstance()->setStringForKey("awardStr", "");
-    eng::UserDefault::getInstance()->setIntegerForKey("maxA", -1);
-    if (eng::Scene* loading = LoadingScene::createWithTag(2))
-        eng::Director::getInstance()->replaceScene(loading);
-    else
-        eng::log("LobbyScene LobbyStartGame: no loading scene, staying in the lobby");
-}
-
-void RoomLobbyReaders::openRoomListNomal(int playType) {
-    if (!ZQDataManager::getInstance()->m_gameZone.getGameRooms(playType)) {
-        MsgLobbyRequest::requestRoomDatas(1001, playType);
-        return;
-    }
-    if (RoomListLayer* open = roomChooser()) {
-        // The open chooser shows the list of its own kind; the reply's kind is refreshed there only.
-        if (open->getpPlayerTypeID() == playType) open->reflashListView();
-        return;
-    }
-    if (playType != 2 && playType != 4) return;
-    if (RoomListLayer* chooser = RoomListLayer::create(playType)) {
-        chooser->setPosition(eng::Vec2::ZERO);
-        addToRunning(chooser, 200, LobbyTag::RoomList);
+        openRoomList(playType);
     }
 }
 
@@ -232,34 +201,7 @@ void RoomLobbyReaders::parseIMatchListResp() {
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
     zone.setMatchRooms(1, kind1);
     zone.setMatchRooms(2, kind2);
-    if (mainView()) openMatchRoomList(false, count);
-}
-
-void RoomLobbyReaders::openMatchRoomList(bool request, int count) {
-    if (request) {
-        MsgMatchRequest::sendIMatchListReq(2, 0);
-        return;
-    }
-    MainViewLayer* view = mainView();
-    if (!view) return;
-    if (RoomListLayer* open = matchChooser()) {
-        open->reflashListView();
-        open->startTimeMatchCountDown();
-        return;
-    }
-    if (count == 0) {
-        ZQToast::makeText(zqText("room_nomatch", RoomUi::kSection), 5);
-        return;
-    }
-    if (RoomListLayer* chooser = RoomListLayer::create(1)) {
-        chooser->setPosition(eng::Vec2::ZERO);
-        view->addChild(chooser, 200, kMatchChooserTag);
-        chooser->startTimeMatchCountDown();
-    }
-}
-
-void RoomLobbyReaders::updateRoomList() {
-    if (RoomListLayer* open = matchChooser()) open->reflashListView();
+    if (MainViewLayer* view = mainView()) view->openMatchRoomList(false, count);
 }
 
 void RoomLobbyReaders::parseIMatchSignupResp() {
@@ -282,13 +224,13 @@ void RoomLobbyReaders::parseIMatchSignupResp() {
                 m->setSignupFlag(0);
             }
         }
-        if (!mainView()) return;
-        if (action == 1) {
-            if (RoomListLayer* open = matchChooser()) open->onMatchReqCallBack(matchId);
-        } else {
+        MainViewLayer* view = mainView();
+        if (!view) return;
+        if (action == 1)
+            view->onMatchReqCallBack(matchId);
+        else
             ZQToast::makeText(zqText("room_quitSuccess", RoomUi::kSection), 0.8f);
-        }
-        updateRoomList();
+        view->updateRoomList();
         return;
     }
     if (action != 1) {
@@ -327,7 +269,7 @@ void RoomLobbyReaders::parseIMatchSignupNotify() {
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
     if (MatchRoom* m = zone.getMatchRoomByID(1, matchId)) m->setSignupPlayer(signedUp);
     if (MatchRoom* m = zone.getMatchRoomByID(2, matchId)) m->setSignupPlayer(signedUp);
-    if (mainView()) updateRoomList();
+    if (MainViewLayer* view = mainView()) view->updateRoomList();
 }
 
 void RoomLobbyReaders::parseIMatchLastWinList() {
@@ -337,20 +279,6 @@ void RoomLobbyReaders::parseIMatchLastWinList() {
 
 // ---------------------------------------------------------------------------------------------
 // Private rooms
-
-InviteFightLayer* RoomLobbyReaders::openInviteFight() {
-    MainViewLayer* view = mainView();
-    if (!view) return nullptr;
-    if (InviteFightLayer* open = inviteWindow()) {
-        open->setVisible(true);
-        return open;
-    }
-    InviteFightLayer* window = InviteFightLayer::create();
-    if (!window) return nullptr;
-    window->setPosition(eng::Vec2::ZERO);
-    view->addChild(window, 200, kInviteWindowTag);
-    return window;
-}
 
 void RoomLobbyReaders::parseRoomPlayList() {
     RoomPlayListStruct record;
@@ -403,39 +331,4 @@ void RoomLobbyReaders::parseRoomPlayList() {
         window->setPosition(eng::Vec2::ZERO);
         scene->addChild(window, 1000);
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Routing of the main view's replies
-
-bool RoomLobbyReaders::onDataReceiver(int type) {
-    if (type == Msg::MatchDetail || type == Msg::PageText) {
-        if (RoomListLayer* open = matchChooser()) open->onDataReceiver(type);
-        return true;
-    }
-    if (type == Msg::InviteRoomInfo || type == Msg::EnterRoomNotify) {
-        if (InviteFightLayer* window = inviteWindow()) window->onDataReceiver(type);
-        return true;
-    }
-    return false;
-}
-
-bool RoomLobbyReaders::onRootDataReceiver(int type, int userId, int result, const std::string& reason, int reasonType) {
-    if (type == Msg::HallRequest || type == Msg::InviteRoomInfo || type == Msg::InviteRoomCreated ||
-        type == Msg::JoinInviteRoom) {
-        if (InviteFightLayer* window = inviteWindow())
-            window->onRootDataReceiver(type, userId, result, reason, reasonType);
-        return true;
-    }
-    if (type == Msg::MatchSignup) {
-        if (result == 0 || reasonType != 9) return true;
-        std::vector<std::string> f = StringTool::split(reason, "|");
-        if (f.empty()) return true;
-        if (RoomListLayer* open = matchChooser()) open->onMatchCancellCallBack(StringTool::stringToint(f[0]));
-        std::string message = f.size() > 1 ? f[1] : reason;
-        if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message))
-            addToRunning(d, 1000);
-        return true;
-    }
-    return false;
 }

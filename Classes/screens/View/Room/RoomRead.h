@@ -8,21 +8,20 @@
 // checks overrun() before it acts on what it read.
 namespace RoomRead {
 
-inline SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
-inline int i8() { return sock()->ReadChar(); }
-inline int i16() { return sock()->ReadShort(); }
-inline int u16() { return sock()->ReadUnsignedShort(); }
-inline int i32() { return sock()->ReadInt(); }
+inline int i8() { return recvFrame().ReadChar(); }
+inline int i16() { return recvFrame().ReadShort(); }
+inline int u16() { return recvFrame().ReadUnsignedShort(); }
+inline int i32() { return recvFrame().ReadInt(); }
 inline std::string str() {
-    const char* s = sock()->ReadString();
+    const char* s = recvFrame().ReadString();
     return s ? std::string(s) : std::string();
 }
-inline bool overrun() { return sock()->IsFrameOverrun(); }
+inline bool overrun() { return recvFrame().IsFrameOverrun(); }
 // A count from the wire that can still be honoured by what is left of the frame, each entry taking
 // at least `minBytes`; larger counts are cut to what fits, negative ones read as 0.
 inline int fits(int count, int minBytes) {
     if (count <= 0) return 0;
-    long left = sock()->GetReadLength();
+    long left = recvFrame().GetReadLength();
     long most = minBytes > 0 ? left / minBytes : left;
     return count > most ? int(most) : count;
 }
