@@ -21,7 +21,6 @@
 
 namespace netrecv {
 
-SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
 int sceneType() { return GameGlobalDataManager::getInstance()->getCurSceneType(); }
 int ownUserId() { return UserData::getInstance()->getUserID(); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
@@ -35,34 +34,29 @@ void switchToTable() {
 
 }  // namespace netrecv
 
-using netrecv::sock;
-
-namespace {
-
 // The global messages: read here whatever scene runs, never handed to the scene.
-struct GlobalRoute {
-    int type;
-    void (*read)(NetRecvExecute& receiver, int type);
-};
-const GlobalRoute kGlobalRoutes[] = {
-    {Msg::CommonEvent, [](NetRecvExecute& r, int) { r.parseCommonEvent(); }},
-    {Msg::UserResult, [](NetRecvExecute& r, int type) { r.parseUserResultInfoLigic(type); }},
-    {Msg::InvitableFriends, [](NetRecvExecute& r, int) { r.parseInviteBuddyIdList(); }},
-    {Msg::GuildInfo, [](NetRecvExecute& r, int) { r.parseGuildInfo(); }},
-    {Msg::Maintenance, [](NetRecvExecute& r, int) { r.parseWeiHu(); }},
-    {Msg::CommonGameOver, [](NetRecvExecute& r, int) { r.parseCommonGameOver(); }},
-    {Msg::RecoveryGameNotify, [](NetRecvExecute& r, int) { r.parseRecoveryGameNofity(); }},
-    {Msg::MatchPlayerStatus, [](NetRecvExecute& r, int) { r.parseImatchPlayerStatus(); }},
-    {Msg::MatchChampions, [](NetRecvExecute& r, int) { r.parseIMatchPlayerList(); }},
-    {Msg::MatchBye, netrecv::readMatchBye},
-    {Msg::MatchStart, [](NetRecvExecute& r, int) { r.parseIMatchAntilordStart(); }},
-    {Msg::MatchResume, [](NetRecvExecute& r, int) { r.parseImatchAntilordResume(); }},
-    {Msg::ResumeGame, [](NetRecvExecute& r, int) { r.parseResumeGame(); }},
-    {Msg::BackpackList, [](NetRecvExecute& r, int type) { r.parseBackpackReq(type); }},
-    {Msg::TablePropInfo, netrecv::readTablePropInformation},
-};
-
-}  // namespace
+const NetRecvExecute::GlobalRoutes& NetRecvExecute::globalRoutes() {
+    using N = NetRecvExecute;
+    static const GlobalRoutes routes("the global dispatch",
+                                     {
+                                         {Msg::CommonEvent, on<&N::parseCommonEvent>},
+                                         {Msg::UserResult, on<&N::parseUserResultInfoLigic>},
+                                         {Msg::InvitableFriends, on<&N::parseInviteBuddyIdList>},
+                                         {Msg::GuildInfo, on<&N::parseGuildInfo>},
+                                         {Msg::Maintenance, on<&N::parseWeiHu>},
+                                         {Msg::CommonGameOver, on<&N::parseCommonGameOver>},
+                                         {Msg::RecoveryGameNotify, on<&N::parseRecoveryGameNofity>},
+                                         {Msg::MatchPlayerStatus, on<&N::parseImatchPlayerStatus>},
+                                         {Msg::MatchChampions, on<&N::parseIMatchPlayerList>},
+                                         {Msg::MatchBye, netrecv::readMatchBye},
+                                         {Msg::MatchStart, on<&N::parseIMatchAntilordStart>},
+                                         {Msg::MatchResume, on<&N::parseImatchAntilordResume>},
+                                         {Msg::ResumeGame, on<&N::parseResumeGame>},
+                                         {Msg::BackpackList, on<&N::parseBackpackReq>},
+                                         {Msg::TablePropInfo, netrecv::readTablePropInformation},
+                                     });
+    return routes;
+}
 
 NetRecvExecute::NetRecvExecute() = default;
 
@@ -198,7 +192,7 @@ void NetRecvExecute::sendHeartbeat() {
 }
 
 void NetRecvExecute::receiveStep(float) {
-    SocketClient* s = sock();
+    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
     long size = 0, header = 0;
     int state = s->PeekFrame(&size, &header);
     bool fresh = state == 1;
@@ -289,17 +283,14 @@ void NetRecvExecute::onSocketConnectEnd(bool connected) {
 // ---------------------------------------------------------------------------------------------
 // Dispatch
 
-// ---------------------------------------------------------------------------------------------
-// Dispatch
-
 void NetRecvExecute::executeRootMsg() {
-    SocketClient* s = sock();
-    int type = s->Read3CharToInt();
-    int userId = s->ReadInt();
-    int result = s->ReadChar();
-    std::string reason = s->ReadString();
-    int reasonType = s->ReadShort();
-    if (s->IsFrameOverrun()) return;
+    SocketClient& s = recvFrame();
+    int type = s.Read3CharToInt();
+    int userId = s.ReadInt();
+    int result = s.ReadChar();
+    std::string reason = s.ReadString();
+    int reasonType = s.ReadShort();
+    if (s.IsFrameOverrun()) return;
     NetLog::plain("root msg recv::onRootMessageReceived:msgType= %x,userId=%d,result=%d,reason=%s,reasonType=%d", type,
                   userId, result, NetLog::isSecretRootType(type) ? "<masked>" : reason.c_str(), reasonType);
     if (!executeGlobleRootMsg(type, userId, result, reason, reasonType))
@@ -309,10 +300,5 @@ void NetRecvExecute::executeRootMsg() {
 // Every type without a global reader belongs to the running scene (the "recv msg" line above has
 // already logged it).
 void NetRecvExecute::executeGlobleMsg(int type) {
-    for (const GlobalRoute& route : kGlobalRoutes) {
-        if (route.type != type) continue;
-        route.read(*this, type);
-        return;
-    }
-    onMsgRecv(type);
+    if (!globalRoutes().tryRoute(*this, type)) onMsgRecv(type);
 }

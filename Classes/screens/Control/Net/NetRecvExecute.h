@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "Control/Net/MsgRoutes.h"
 
 namespace eng {
 class Node;
@@ -11,11 +12,12 @@ class Scene;
 // the connection, sends the heartbeat, reads at most one frame and hands it to a global handler or
 // to the scene.
 //
-// Routing is by tables, one line per entry: the global message types (NetRecvExecute.cpp; any other
-// type goes to the scene's onMsgRecv), the globally handled root results
-// (NetRecvExecute_RootResults.cpp) and the common-event kinds (NetRecvExecute_CommonEvents.cpp; a
-// kind without an entry is logged and ignored). The readers live by topic in the sources
-// NetRecvExecute_*.cpp.
+// Routing is by tables of the one form (MsgRoutes), one row per entry: the global message
+// types (NetRecvExecute.cpp; any other type goes to the scene's onMsgRecv), the globally handled
+// root results (NetRecvExecute_RootResults.cpp; a row says whether the scene sees the result too,
+// a type without a row is the scene's alone) and the common-event kinds
+// (NetRecvExecute_CommonEvents.cpp; a kind without a row is logged as unrouted and ignored). The
+// readers live by topic in the sources NetRecvExecute_*.cpp and read the frame through recvFrame().
 // The five fields of a root result (Msg::RootResult): the answered type, the user, the result (0
 // success), the reason text and its kind. Receivers' root tables take it whole.
 struct RootResult {
@@ -25,6 +27,18 @@ struct RootResult {
     std::string reason;
     int reasonType;
 };
+
+// A root result on its way through the global root table: the row that handles it says whether the
+// scene's onRootMsgRecv sees it afterwards.
+struct RootCall {
+    const RootResult& result;
+    bool toScene = false;
+};
+
+namespace netrecv {
+struct CommonEvent;
+}
+struct UserResultInfoStruct;
 
 class NetRecvExecute {
 public:
@@ -69,6 +83,16 @@ public:
     void parseBackpackReq(int type);
     void parsePlayerMagicInfo();
     void showVipAwardView(std::string rewards, std::string text);
+
+    // The three tables, built once.
+    using GlobalRoutes = MsgRoutes<NetRecvExecute>;
+    using RootRoutes = MsgRoutes<NetRecvExecute, RootCall&>;
+    using EventRoutes = MsgRoutes<NetRecvExecute, const netrecv::CommonEvent&>;
+    using UserResultRoutes = MsgRoutes<NetRecvExecute, UserResultInfoStruct&>;  // by the result's kind
+    static const GlobalRoutes& globalRoutes();
+    static const RootRoutes& rootRoutes();
+    static const EventRoutes& eventRoutes();
+    static const UserResultRoutes& userResultRoutes();
 
     // Timers of this scene's step (seconds of its own frame clock).
     float getFrameClock() const { return m_frameClock; }

@@ -16,7 +16,7 @@
 #include "Control/Net/MsgInviteGameRequest.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
-#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/ZQDataManager.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
@@ -423,83 +423,79 @@ void eventFacebookBinding(NetRecvExecute&, const CommonEvent& e) {
     }
 }
 
-// The kinds with an action; every other kind is read and ignored.
-struct EventRoute {
-    int kind;
-    EventReader read;
-};
-const EventRoute kEventRoutes[] = {
-    {1, eventRoomUnlocked},
-    {2, eventGold},
-    {3, eventDiamonds},
-    {4, eventToast4},
-    {5, eventFriendAdded},
-    {6, eventFriendApplied},
-    {7, eventFriendApplication},
-    {8, eventFriendListChanged},
-    {9, eventBestWin},
-    {10, eventBroadcastInvitation},
-    {11, eventInvitationSent},
-    {12, eventToast3},
-    {13, eventInvitedPlayerResumed},
-    {14, eventPrivateRoomResume},
-    {15, eventMatchNotice},
-    {16, eventToast6},
-    {17, eventPromotion},
-    {19, eventRoomLimits},
-    {20, eventActivityNotice},
-    {21, eventOfficeSalary},
-    {22, eventOfficePromotable},
-    {23, eventNickPrice},
-    {24, eventPaidBroadcast},
-    {25, eventOfficeCardReward},
-    {26, eventQuitReward},
-    {27, eventReliefGrant},
-    {28, eventBottomCardShown},
-    {29, eventVipTop},
-    {30, eventVipBottom},
-    {31, eventVipHelp},
-    {32, eventVipTip},
-    {33, eventAwardWaiting},
-    {34, eventGoToAppStore},
-    {35, eventVipAward},
-    {37, eventVipStatus},
-    {38, eventFundNotice},
-    {39, eventFundAward},
-    {40, eventFundHelp},
-    {41, eventPrivilegeCard},
-    {42, eventInGameAward},
-    {43, eventFundOwned},
-    {45, eventDailyTasksDone},
-    {46, eventCardDialog},
-    {47, eventToast2},
-    {52, eventAdTexts},
-    {53, eventNoticeWithAdSwitch},
-    {54, eventFacebookBinding},
-};
-
 }  // namespace
 
+// The kinds with an action; every other kind is read, logged as unrouted and ignored.
+const NetRecvExecute::EventRoutes& NetRecvExecute::eventRoutes() {
+    static const EventRoutes routes("the common events",
+                                    {
+                                        {1, eventRoomUnlocked},
+                                        {2, eventGold},
+                                        {3, eventDiamonds},
+                                        {4, eventToast4},
+                                        {5, eventFriendAdded},
+                                        {6, eventFriendApplied},
+                                        {7, eventFriendApplication},
+                                        {8, eventFriendListChanged},
+                                        {9, eventBestWin},
+                                        {10, eventBroadcastInvitation},
+                                        {11, eventInvitationSent},
+                                        {12, eventToast3},
+                                        {13, eventInvitedPlayerResumed},
+                                        {14, eventPrivateRoomResume},
+                                        {15, eventMatchNotice},
+                                        {16, eventToast6},
+                                        {17, eventPromotion},
+                                        {19, eventRoomLimits},
+                                        {20, eventActivityNotice},
+                                        {21, eventOfficeSalary},
+                                        {22, eventOfficePromotable},
+                                        {23, eventNickPrice},
+                                        {24, eventPaidBroadcast},
+                                        {25, eventOfficeCardReward},
+                                        {26, eventQuitReward},
+                                        {27, eventReliefGrant},
+                                        {28, eventBottomCardShown},
+                                        {29, eventVipTop},
+                                        {30, eventVipBottom},
+                                        {31, eventVipHelp},
+                                        {32, eventVipTip},
+                                        {33, eventAwardWaiting},
+                                        {34, eventGoToAppStore},
+                                        {35, eventVipAward},
+                                        {37, eventVipStatus},
+                                        {38, eventFundNotice},
+                                        {39, eventFundAward},
+                                        {40, eventFundHelp},
+                                        {41, eventPrivilegeCard},
+                                        {42, eventInGameAward},
+                                        {43, eventFundOwned},
+                                        {45, eventDailyTasksDone},
+                                        {46, eventCardDialog},
+                                        {47, eventToast2},
+                                        {52, eventAdTexts},
+                                        {53, eventNoticeWithAdSwitch},
+                                        {54, eventFacebookBinding},
+                                    },
+                                    [](int kind) { return "event kind " + std::to_string(kind); });
+    return routes;
+}
+
 void NetRecvExecute::parseCommonEvent() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     CommonEvent e;
-    e.userID = s->ReadInt();
-    e.EventType = s->ReadShort();
-    e.Parameter1 = s->ReadInt();
-    e.Parameter2 = s->ReadString();
-    e.Parameters3 = s->ReadInt();
-    e.Parameters4 = s->ReadInt();
-    e.Parameter5 = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    e.userID = s.ReadInt();
+    e.EventType = s.ReadShort();
+    e.Parameter1 = s.ReadInt();
+    e.Parameter2 = s.ReadString();
+    e.Parameters3 = s.ReadInt();
+    e.Parameters4 = s.ReadInt();
+    e.Parameter5 = s.ReadString();
+    if (s.IsFrameOverrun()) return;
     eng::log(
         "NetRecvExecute::parseCommonEvent---userID=%d,EventType=%d,Parameter1=%d,Parameter2=%s,"
         "Parameters3 = %d,Parameters4 = %d",
         e.userID, e.EventType, e.Parameter1, NetLog::isSecretEventKind(e.EventType) ? "<masked>" : e.Parameter2.c_str(),
         e.Parameters3, e.Parameters4);
-    for (const EventRoute& route : kEventRoutes) {
-        if (route.kind != e.EventType) continue;
-        route.read(*this, e);
-        return;
-    }
-    eng::log("NetRecvExecute::parseCommonEvent---no action for EventType=%d", e.EventType);
+    eventRoutes().route(*this, e.EventType, e);
 }

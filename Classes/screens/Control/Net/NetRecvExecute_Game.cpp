@@ -11,7 +11,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgGameCommonRequest.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
-#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Lobby/LobbyScene.h"
@@ -30,36 +30,36 @@ void resizeList(L& list, int count) {
 }
 
 bool checkPlayerCount(int count) {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     if (count < 0) {
         eng::log("NetRecvExecute: player count %d is not possible, message dropped", count);
-        s->MarkFrameOverrun();
+        s.MarkFrameOverrun();
         return false;
     }
     // Every player brings at least a user id, a nickname and a few numbers.
-    return s->CheckCount(count, 16);
+    return s.CheckCount(count, 16);
 }
 
 void readOfficeAndStats(int count, const char* logFormat) {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     GameStartData& rec = ZQDataManager::getInstance()->m_startData;
     for (int j = 0; j < count; ++j) {
-        int level = s->ReadChar();
+        int level = s.ReadChar();
         rec.getOfficeLevel()[size_t(j)] = level;
         eng::log(logFormat, level);
     }
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
-        rec.getMostKeepWin()[i] = s->ReadShort();
-        rec.getMaxFan()[i] = s->ReadInt();
-        rec.getDailyWinTop()[i] = s->ReadInt();
-        rec.getQuarterWinTop()[i] = s->ReadInt();
-        rec.getOfficeGradeTop()[i] = s->ReadInt();
-        rec.getWealthTop()[i] = s->ReadInt();
-        rec.getVIPTop()[i] = s->ReadInt();
-        rec.getCharmTop()[i] = s->ReadInt();
-        rec.getBackGround()[i] = s->ReadString();
-        rec.getIconShowPic()[i] = s->ReadString();
+        rec.getMostKeepWin()[i] = s.ReadShort();
+        rec.getMaxFan()[i] = s.ReadInt();
+        rec.getDailyWinTop()[i] = s.ReadInt();
+        rec.getQuarterWinTop()[i] = s.ReadInt();
+        rec.getOfficeGradeTop()[i] = s.ReadInt();
+        rec.getWealthTop()[i] = s.ReadInt();
+        rec.getVIPTop()[i] = s.ReadInt();
+        rec.getCharmTop()[i] = s.ReadInt();
+        rec.getBackGround()[i] = s.ReadString();
+        rec.getIconShowPic()[i] = s.ReadString();
     }
 }
 
@@ -99,67 +99,71 @@ void resizeSharedLists(GameStartData& r, int n) {
 }
 
 // The resume header shared by Msg::ResumeGame and Msg::MatchResume up to the open hand.
-void readResumeHeader(SocketClient* s, GameStartData& r, bool touchResumeFlag) {
-    r.setGamePlayId(s->ReadInt());
-    r.setPlayTimeOut(s->ReadShort());
-    r.setNextPlayUserID(s->ReadInt());
-    r.setLordId(s->ReadInt());
-    r.setBasePokers(s->ReadString());
-    r.setBankScore(s->ReadChar());
-    r.setGameStatus(s->ReadChar());
-    r.setLastPlayerID(s->ReadInt());
-    r.setSoureLastCards(s->ReadString());
-    r.setLastPokers(s->ReadString());
-    r.setBoomCount(s->ReadChar());
-    r.setLaizi(s->ReadChar());
-    r.setTaskNum4Award(s->ReadShort());
-    r.setPlayedNum4Award(s->ReadShort());
-    r.setMingPai(s->ReadChar() == 1);
-    r.setRecordCardFlag(s->ReadChar());
-    if (touchResumeFlag && r.getRecordCardFlag() == 1 && !s->IsFrameOverrun())
+void readResumeHeader(GameStartData& r, bool touchResumeFlag) {
+    SocketClient& s = recvFrame();
+    r.setGamePlayId(s.ReadInt());
+    r.setPlayTimeOut(s.ReadShort());
+    r.setNextPlayUserID(s.ReadInt());
+    r.setLordId(s.ReadInt());
+    r.setBasePokers(s.ReadString());
+    r.setBankScore(s.ReadChar());
+    r.setGameStatus(s.ReadChar());
+    r.setLastPlayerID(s.ReadInt());
+    r.setSoureLastCards(s.ReadString());
+    r.setLastPokers(s.ReadString());
+    r.setBoomCount(s.ReadChar());
+    r.setLaizi(s.ReadChar());
+    r.setTaskNum4Award(s.ReadShort());
+    r.setPlayedNum4Award(s.ReadShort());
+    r.setMingPai(s.ReadChar() == 1);
+    r.setRecordCardFlag(s.ReadChar());
+    if (touchResumeFlag && r.getRecordCardFlag() == 1 && !s.IsFrameOverrun())
         GameLogicManager::getInstance()->setpIsThisRoundResume(true);
 }
 
 // The card-counter entries, the doubling time-out and the two card strings after them.
-bool readResumeCards(SocketClient* s, GameStartData& r) {
-    int n = s->ReadShort();
-    if (!s->CheckCount(n, 1)) return false;
+bool readResumeCards(GameStartData& r) {
+    SocketClient& s = recvFrame();
+    int n = s.ReadShort();
+    if (!s.CheckCount(n, 1)) return false;
     std::vector<int> entries;
-    for (int i = 0; i < n; ++i) entries.push_back(s->ReadChar());
+    for (int i = 0; i < n; ++i) entries.push_back(s.ReadChar());
     r.setRecordCardData(entries);
-    r.setDoubleTime(s->ReadShort());
-    r.setPlayerPoker(s->ReadString());
-    r.setDiscoverCard(s->ReadString());
-    return !s->IsFrameOverrun();
+    r.setDoubleTime(s.ReadShort());
+    r.setPlayerPoker(s.ReadString());
+    r.setDiscoverCard(s.ReadString());
+    return !s.IsFrameOverrun();
 }
 
 // Identity rows 1 to 11 of every reader.
-void readIdentityHead(SocketClient* s, GameStartData& r, size_t i) {
-    r.getPlayerIds()[i] = s->ReadInt();
-    r.getPlayerNickNames()[i] = s->ReadString();
-    r.getPlayerIcons()[i] = s->ReadInt();
-    r.getpPlayerIconFrames()[i] = s->ReadInt();
-    r.getPlayerVips()[i] = s->ReadChar();
-    r.getPlayerCashs()[i] = s->ReadString();
-    r.getEnterCashs()[i] = s->ReadString();
-    r.getWinPercent()[i] = s->ReadString();
-    r.getTotalPlay()[i] = s->ReadInt();
-    r.getTitle()[i] = s->ReadString();
-    r.getRegion()[i] = s->ReadString();
+void readIdentityHead(GameStartData& r, size_t i) {
+    SocketClient& s = recvFrame();
+    r.getPlayerIds()[i] = s.ReadInt();
+    r.getPlayerNickNames()[i] = s.ReadString();
+    r.getPlayerIcons()[i] = s.ReadInt();
+    r.getpPlayerIconFrames()[i] = s.ReadInt();
+    r.getPlayerVips()[i] = s.ReadChar();
+    r.getPlayerCashs()[i] = s.ReadString();
+    r.getEnterCashs()[i] = s.ReadString();
+    r.getWinPercent()[i] = s.ReadString();
+    r.getTotalPlay()[i] = s.ReadInt();
+    r.getTitle()[i] = s.ReadString();
+    r.getRegion()[i] = s.ReadString();
 }
 
 // Identity rows 12 to 16 of the two resume readers.
-void readIdentityResume(SocketClient* s, GameStartData& r, size_t i) {
-    r.getQiangDizhus()[i] = s->ReadChar() == 1;
-    r.getDoubleScoreFlag()[i] = s->ReadChar();
-    r.getForbidTalk()[i] = s->ReadChar() == 1;
-    r.getKeepWin()[i] = s->ReadShort();
-    r.getCardNum()[i] = s->ReadShort();
+void readIdentityResume(GameStartData& r, size_t i) {
+    SocketClient& s = recvFrame();
+    r.getQiangDizhus()[i] = s.ReadChar() == 1;
+    r.getDoubleScoreFlag()[i] = s.ReadChar();
+    r.getForbidTalk()[i] = s.ReadChar() == 1;
+    r.getKeepWin()[i] = s.ReadShort();
+    r.getCardNum()[i] = s.ReadShort();
 }
 }  // namespace
 
 void NetRecvExecute::parseResumeGame() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     ZQDataManager* data = ZQDataManager::getInstance();
     GameStartData& rec = data->m_startData;
     GameRoom& room = data->m_curGameRoom;
@@ -171,25 +175,25 @@ void NetRecvExecute::parseResumeGame() {
     rec.setGameId(room.getGameId());
     rec.setFortuneBase(room.getFortuneBase());
 
-    readResumeHeader(s, rec, true);
-    if (!readResumeCards(s, rec)) return;
-    int count = s->ReadChar();
-    if (s->IsFrameOverrun() || !checkPlayerCount(count)) return;
+    readResumeHeader(rec, true);
+    if (!readResumeCards(rec)) return;
+    int count = s.ReadChar();
+    if (s.IsFrameOverrun() || !checkPlayerCount(count)) return;
     rec.setPlayerCount(count);
     resizeSharedLists(rec, count);
     resizeList(rec.getZoneKeepWin(), count);
 
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
-        readIdentityHead(s, rec, i);
-        readIdentityResume(s, rec, i);
-        rec.getFan()[i] = s->ReadInt();
-        rec.getOfficeGrade()[i] = s->ReadInt();
+        readIdentityHead(rec, i);
+        readIdentityResume(rec, i);
+        rec.getFan()[i] = s.ReadInt();
+        rec.getOfficeGrade()[i] = s.ReadInt();
     }
 
-    int privateFlag = s->ReadChar();
-    std::string desc = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    int privateFlag = s.ReadChar();
+    std::string desc = s.ReadString();
+    if (s.IsFrameOverrun()) return;
     if (privateFlag != 0) {
         logic->setCurRoomType(3);
         logic->setCurRoomBase(room.getFortuneBase());
@@ -212,21 +216,21 @@ void NetRecvExecute::parseResumeGame() {
     user->magicUseVector.clear();
     int own = user->getUserID();
     for (int j = 0; j < count; ++j) {
-        int k = s->ReadChar();
-        if (!s->CheckCount(k, 10)) return;
+        int k = s.ReadChar();
+        if (!s.CheckCount(k, 10)) return;
         for (int q = 0; q < k; ++q) {
             MagicUseInfo info;
-            info.FID = s->ReadInt();
-            info.value1 = s->ReadInt();
-            info.value2 = s->ReadChar();
-            info.useCount = s->ReadChar();
-            if (s->IsFrameOverrun()) return;
+            info.FID = s.ReadInt();
+            info.value1 = s.ReadInt();
+            info.value2 = s.ReadChar();
+            info.useCount = s.ReadChar();
+            if (s.IsFrameOverrun()) return;
             if (rec.getPlayerIds()[size_t(j)] == own) user->magicUseVector.push_back(info);
         }
     }
-    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s->ReadChar();
-    for (int j = 0; j < count; ++j) rec.getZoneKeepWin()[size_t(j)] = s->ReadShort();
-    if (s->IsFrameOverrun()) return;
+    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s.ReadChar();
+    for (int j = 0; j < count; ++j) rec.getZoneKeepWin()[size_t(j)] = s.ReadShort();
+    if (s.IsFrameOverrun()) return;
 
     global->setCurGameId(rec.getGameId());
     global->setCurPlayId(rec.getGamePlayId());
@@ -247,7 +251,7 @@ void NetRecvExecute::parseResumeGame() {
 }
 
 void NetRecvExecute::parseIMatchAntilordStart() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     GameStartData& rec = ZQDataManager::getInstance()->m_startData;
     GameLogicManager* logic = GameLogicManager::getInstance();
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
@@ -257,22 +261,22 @@ void NetRecvExecute::parseIMatchAntilordStart() {
     // resume (the table restores doubling badges and grabs from these).
     rec.setResume(false);
 
-    rec.setGameId(s->ReadInt());
-    rec.setGamePlayId(s->ReadInt());
-    if (!s->IsFrameOverrun()) global->setCurPlayId(rec.getGamePlayId());
-    rec.setPlayTimeOut(s->ReadShort());
-    rec.setDoubleTime(s->ReadShort());
-    rec.setFirstPlayer(s->ReadInt());
-    rec.setData(s->ReadString());
-    rec.setTaskNum4Award(s->ReadShort());
-    rec.setPlayedNum4Award(s->ReadShort());
-    rec.setFortuneBase(s->ReadInt());
-    rec.setLaizi(s->ReadChar());
+    rec.setGameId(s.ReadInt());
+    rec.setGamePlayId(s.ReadInt());
+    if (!s.IsFrameOverrun()) global->setCurPlayId(rec.getGamePlayId());
+    rec.setPlayTimeOut(s.ReadShort());
+    rec.setDoubleTime(s.ReadShort());
+    rec.setFirstPlayer(s.ReadInt());
+    rec.setData(s.ReadString());
+    rec.setTaskNum4Award(s.ReadShort());
+    rec.setPlayedNum4Award(s.ReadShort());
+    rec.setFortuneBase(s.ReadInt());
+    rec.setLaizi(s.ReadChar());
     eng::log("NetRecvExecute::parseIMatchAntilordStart---------Laizi=%d", rec.getLaizi());
-    rec.setPlayerPoker(s->ReadString());
-    rec.setMatchScoreBase(s->ReadInt());
-    int count = s->ReadChar();
-    if (s->IsFrameOverrun() || !checkPlayerCount(count)) return;
+    rec.setPlayerPoker(s.ReadString());
+    rec.setMatchScoreBase(s.ReadInt());
+    int count = s.ReadChar();
+    if (s.IsFrameOverrun() || !checkPlayerCount(count)) return;
     rec.setPlayerCount(count);
     global->setCurPlayId(rec.getGamePlayId());
     global->setCurGameId(rec.getGameId());
@@ -280,10 +284,10 @@ void NetRecvExecute::parseIMatchAntilordStart() {
 
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
-        readIdentityHead(s, rec, i);
-        rec.getFan()[i] = s->ReadShort();
-        rec.getMatchScore()[i] = s->ReadInt();
-        rec.getOfficeGrade()[i] = s->ReadInt();
+        readIdentityHead(rec, i);
+        rec.getFan()[i] = s.ReadShort();
+        rec.getMatchScore()[i] = s.ReadInt();
+        rec.getOfficeGrade()[i] = s.ReadInt();
         rec.getQiangDizhus()[i] = false;
         rec.getDoubleScoreFlag()[i] = 0;
         rec.getForbidTalk()[i] = false;
@@ -291,9 +295,9 @@ void NetRecvExecute::parseIMatchAntilordStart() {
         rec.getCardNum()[i] = 0;
     }
     readOfficeAndStats(count, "NetRecvExecute::parseIMatchAntilordStart------officeLevel = %d");
-    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s->ReadChar();
-    std::string progress = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s.ReadChar();
+    std::string progress = s.ReadString();
+    if (s.IsFrameOverrun()) return;
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseIMatchAntilordStart------str_jinDu = %s", progress.c_str());
 
@@ -311,7 +315,7 @@ void NetRecvExecute::parseIMatchAntilordStart() {
 }
 
 void NetRecvExecute::parseImatchAntilordResume() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     GameStartData& rec = ZQDataManager::getInstance()->m_startData;
     GameLogicManager* logic = GameLogicManager::getInstance();
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
@@ -320,31 +324,31 @@ void NetRecvExecute::parseImatchAntilordResume() {
     rec.setGameId(1001);
     rec.setResume(true);
 
-    readResumeHeader(s, rec, false);
-    if (s->IsFrameOverrun()) return;
+    readResumeHeader(rec, false);
+    if (s.IsFrameOverrun()) return;
     global->setCurGameId(1001);
     global->setCurPlayId(rec.getGamePlayId());
-    if (!readResumeCards(s, rec)) return;
-    rec.setMatchScoreBase(s->ReadInt());
-    int count = s->ReadChar();
-    if (s->IsFrameOverrun() || !checkPlayerCount(count)) return;
+    if (!readResumeCards(rec)) return;
+    rec.setMatchScoreBase(s.ReadInt());
+    int count = s.ReadChar();
+    if (s.IsFrameOverrun() || !checkPlayerCount(count)) return;
     rec.setPlayerCount(count);
     resizeSharedLists(rec, count);
 
     int own = ownUserId();
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
-        readIdentityHead(s, rec, i);
-        readIdentityResume(s, rec, i);
-        rec.getFan()[i] = s->ReadShort();
-        rec.getMatchScore()[i] = s->ReadInt();
-        rec.getOfficeGrade()[i] = s->ReadInt();
-        if (!s->IsFrameOverrun() && rec.getPlayerIds()[i] == own) logic->setMultiple(rec.getFan()[i]);
+        readIdentityHead(rec, i);
+        readIdentityResume(rec, i);
+        rec.getFan()[i] = s.ReadShort();
+        rec.getMatchScore()[i] = s.ReadInt();
+        rec.getOfficeGrade()[i] = s.ReadInt();
+        if (!s.IsFrameOverrun() && rec.getPlayerIds()[i] == own) logic->setMultiple(rec.getFan()[i]);
     }
     readOfficeAndStats(count, "NetRecvExecute::parseImatchAntilordResume------officeLevel = %d");
-    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s->ReadChar();
-    std::string progress = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s.ReadChar();
+    std::string progress = s.ReadString();
+    if (s.IsFrameOverrun()) return;
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseImatchAntilordResume------str_jinDu = %s", progress.c_str());
 
@@ -372,15 +376,15 @@ static_assert(kGameOverEntryMinBytes == 32, "one game-over entry is at least 32 
 }  // namespace
 
 void NetRecvExecute::parseCommonGameOver() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     GameOverCommonData* over = eng::createAutoreleased<GameOverCommonData>();
     if (!over) return;
-    over->setGameId(s->ReadInt());
-    over->setGamePlayId(s->ReadInt());
-    over->setBeanTax(s->ReadInt());
-    int count = s->ReadUnsignedShort();
-    if (s->IsFrameOverrun()) return;
-    if (!s->CheckCount(count, kGameOverEntryMinBytes)) return;
+    over->setGameId(s.ReadInt());
+    over->setGamePlayId(s.ReadInt());
+    over->setBeanTax(s.ReadInt());
+    int count = s.ReadUnsignedShort();
+    if (s.IsFrameOverrun()) return;
+    if (!s.CheckCount(count, kGameOverEntryMinBytes)) return;
     over->setPlayerCount(count);
     size_t n = size_t(count);
     over->getUserIds().resize(n);
@@ -400,17 +404,17 @@ void NetRecvExecute::parseCommonGameOver() {
 
     int own = ownUserId();
     for (size_t j = 0; j < n; ++j) {
-        over->getUserIds()[j] = s->ReadInt();
-        over->getFortunes()[j] = s->ReadString();
-        over->getTFortunes()[j] = s->ReadString();
-        over->getChips()[j] = s->ReadInt();
-        over->getTChips()[j] = s->ReadInt();
-        over->getGamePoints()[j] = s->ReadInt();
-        over->getTGamePoints()[j] = s->ReadInt();
-        over->getGamePointLevels()[j] = s->ReadUnsignedShort();
-        over->getPlayResults()[j] = s->ReadUnsignedShort();
-        over->getCurrLevel()[j] = s->ReadInt();
-        if (s->IsFrameOverrun()) return;
+        over->getUserIds()[j] = s.ReadInt();
+        over->getFortunes()[j] = s.ReadString();
+        over->getTFortunes()[j] = s.ReadString();
+        over->getChips()[j] = s.ReadInt();
+        over->getTChips()[j] = s.ReadInt();
+        over->getGamePoints()[j] = s.ReadInt();
+        over->getTGamePoints()[j] = s.ReadInt();
+        over->getGamePointLevels()[j] = s.ReadUnsignedShort();
+        over->getPlayResults()[j] = s.ReadUnsignedShort();
+        over->getCurrLevel()[j] = s.ReadInt();
+        if (s.IsFrameOverrun()) return;
         if (over->getUserIds()[j] == own && sceneType() == 2) {
             UserData* user = UserData::getInstance();
             user->setGameGold(over->getTFortunes()[j]);

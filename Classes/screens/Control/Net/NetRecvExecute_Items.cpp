@@ -16,8 +16,8 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/PropDataStruct.h"
-#include "Control/Net/SocketClient.h"
 #include "Control/Net/UserResultInfoStruct.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
@@ -40,38 +40,64 @@ using namespace netrecv;
 
 void NetRecvExecute::parseUserResultInfoLigic(int type) {
     (void)type;
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     UserResultInfoStruct record;
-    record.UserID = s->ReadInt();
-    record.Type = s->ReadChar();
-    record.Result = s->ReadChar();
-    record.Desc = s->ReadString();
-    record.Param = s->ReadInt();
-    record.ParamText2 = s->ReadString();
-    record.ParamText3 = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    record.UserID = s.ReadInt();
+    record.Type = s.ReadChar();
+    record.Result = s.ReadChar();
+    record.Desc = s.ReadString();
+    record.Param = s.ReadInt();
+    record.ParamText2 = s.ReadString();
+    record.ParamText3 = s.ReadString();
+    if (s.IsFrameOverrun()) return;
 
     if (record.Result == 0) {
         ZQToast::makeText(record.Desc, 0.8f);
         return;
     }
-    if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) {
-        if (record.Type == 14)
-            sign->onSignSuccess(record);
-        else if (record.Type == 15)
-            sign->onSignSupplySuccess(record);
-    }
-    if (record.Type == 16) {
-        PropDataStruct prop;
-        prop.MagicName = record.ParamText3;
-        prop.MagicDesc = record.Desc;
-        prop.MagicPic = record.ParamText2;
-        GlobalView::getInstance()->showItemDetailFrame(prop);
-    } else if (record.Type == 17) {
-        if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->showAwardFrame(record);
-    } else if (record.Type == 18) {
-        if (OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office)) office->showAwardFrameNew(record);
-    }
+    userResultRoutes().tryRoute(*this, record.Type, record);
+}
+
+namespace {
+
+void resultSignIn(NetRecvExecute&, UserResultInfoStruct& record) {
+    if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) sign->onSignSuccess(record);
+}
+
+void resultSignInSupply(NetRecvExecute&, UserResultInfoStruct& record) {
+    if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) sign->onSignSupplySuccess(record);
+}
+
+void resultItemDetail(NetRecvExecute&, UserResultInfoStruct& record) {
+    PropDataStruct prop;
+    prop.MagicName = record.ParamText3;
+    prop.MagicDesc = record.Desc;
+    prop.MagicPic = record.ParamText2;
+    GlobalView::getInstance()->showItemDetailFrame(prop);
+}
+
+void resultMailClaimed(NetRecvExecute&, UserResultInfoStruct& record) {
+    if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->showAwardFrame(record);
+}
+
+void resultSalaryClaimed(NetRecvExecute&, UserResultInfoStruct& record) {
+    if (OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office)) office->showAwardFrameNew(record);
+}
+
+}  // namespace
+
+// A successful user result goes by its kind to the window that asked; other kinds show nothing.
+const NetRecvExecute::UserResultRoutes& NetRecvExecute::userResultRoutes() {
+    static const UserResultRoutes routes("the user results",
+                                         {
+                                             {14, resultSignIn},
+                                             {15, resultSignInSupply},
+                                             {16, resultItemDetail},
+                                             {17, resultMailClaimed},
+                                             {18, resultSalaryClaimed},
+                                         },
+                                         [](int kind) { return "user result kind " + std::to_string(kind); });
+    return routes;
 }
 
 void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
@@ -158,24 +184,27 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
 // ---------------------------------------------------------------------------------------------
 // Backpack and table props
 
+netrecv::StoreHead netrecv::readStoreHead() {
+    SocketClient& s = recvFrame();
+    StoreHead head;
+    head.userId = s.ReadInt();
+    head.gameId = s.ReadInt();
+    head.storeId = s.ReadInt();
+    return head;
+}
+
 void netrecv::readTablePropInformation(NetRecvExecute& receiver, int) {
-    SocketClient* s = sock();
-    int userId = s->ReadInt();
-    int gameId = s->ReadInt();
-    int storeId = s->ReadInt();
-    if (s->IsFrameOverrun()) return;
-    eng::log("rulo-----> userid = %d, gameid = %d, storeid = %d", userId, gameId, storeId);
-    if (runningAs<GameBasicScene>() && storeId == 1004) receiver.parsePlayerMagicInfo();
+    StoreHead head = readStoreHead();
+    if (recvFrame().IsFrameOverrun()) return;
+    eng::log("rulo-----> userid = %d, gameid = %d, storeid = %d", head.userId, head.gameId, head.storeId);
+    if (runningAs<GameBasicScene>() && head.storeId == kTablePropStore) receiver.parsePlayerMagicInfo();
 }
 
 void NetRecvExecute::parseBackpackReq(int type) {
     (void)type;
-    SocketClient* s = sock();
-    s->ReadInt();
-    s->ReadInt();
-    int store = s->ReadInt();
-    if (s->IsFrameOverrun()) return;
-    if (store == 1004) {
+    StoreHead head = readStoreHead();
+    if (recvFrame().IsFrameOverrun()) return;
+    if (head.storeId == kTablePropStore) {
         parsePlayerMagicInfo();
         return;
     }
@@ -197,56 +226,56 @@ void NetRecvExecute::parseBackpackReq(int type) {
 }
 
 void NetRecvExecute::parsePlayerMagicInfo() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     GameLogicManager* logic = GameLogicManager::getInstance();
     UserData* user = UserData::getInstance();
 
-    int seconds = s->ReadInt();
-    s->ReadString();
-    int k = s->ReadShort();
-    if (s->IsFrameOverrun()) return;
+    int seconds = s.ReadInt();
+    s.ReadString();
+    int k = s.ReadShort();
+    if (s.IsFrameOverrun()) return;
     logic->setnSevenDayRPTime(seconds);
     // A record holds at least its numbers and five empty texts.
-    if (!s->CheckCount(k, 33)) return;
+    if (!s.CheckCount(k, 33)) return;
     user->magicVector.clear();
     std::map<int, BackpackDataStruct>& items = logic->getBackPackInfoMap();
     for (int i = 0; i < k; ++i) {
         BackpackDataStruct r;
         r.ListIndex = i;
-        r.MagicID = s->ReadInt();
-        r.MagicCount = s->ReadInt();
-        r.MagicName = s->ReadString();
-        r.TimeOut = s->ReadString();
+        r.MagicID = s.ReadInt();
+        r.MagicCount = s.ReadInt();
+        r.MagicName = s.ReadString();
+        r.TimeOut = s.ReadString();
         eng::log("%s", r.TimeOut.c_str());
-        r.FID = s->ReadInt();
-        r.ComposeCount = s->ReadInt();
-        r.MagicParam = s->ReadInt();
-        r.MagicDesc = s->ReadString();
-        r.SaleFlag = s->ReadChar();
-        r.SalePrice = s->ReadInt();
-        r.MagicPic = s->ReadString();
-        if (s->IsFrameOverrun()) return;
+        r.FID = s.ReadInt();
+        r.ComposeCount = s.ReadInt();
+        r.MagicParam = s.ReadInt();
+        r.MagicDesc = s.ReadString();
+        r.SaleFlag = s.ReadChar();
+        r.SalePrice = s.ReadInt();
+        r.MagicPic = s.ReadString();
+        if (s.IsFrameOverrun()) return;
         items[r.FID] = r;
         user->magicVector.push_back(r);
     }
-    int m = s->ReadShort();
+    int m = s.ReadShort();
     if (m > 0) {
-        if (!s->CheckCount(m, 5)) return;
+        if (!s.CheckCount(m, 5)) return;
         bool apply = user->magicVector.size() == size_t(m);
         for (int q = 0; q < m; ++q) {
-            int a = s->ReadShort();
-            int b = s->ReadShort();
-            if (apply && !s->IsFrameOverrun()) {
+            int a = s.ReadShort();
+            int b = s.ReadShort();
+            if (apply && !s.IsFrameOverrun()) {
                 user->magicVector[size_t(q)].NeedOfficeGrade = a;
                 user->magicVector[size_t(q)].NeedOfficeLevel = b;
             }
         }
         for (int q = 0; q < m; ++q) {
-            int c = s->ReadChar();
-            if (apply && !s->IsFrameOverrun()) user->magicVector[size_t(q)].CashFlag = c;
+            int c = s.ReadChar();
+            if (apply && !s.IsFrameOverrun()) user->magicVector[size_t(q)].CashFlag = c;
         }
     }
-    if (s->IsFrameOverrun()) return;
+    if (s.IsFrameOverrun()) return;
     if (runningAs<GameBasicScene>() && logic->getCurRoomType() != 1) {
         if (GameBasicScene* table = logic->getpUIgameScene())
             if (PockerRecordLayer* counter = table->getpPockerRecordLayer()) counter->addTimeDickByRec();

@@ -8,7 +8,7 @@
 #include "Control/GameMatchDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
-#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -19,34 +19,34 @@
 using namespace netrecv;
 
 void NetRecvExecute::parseImatchPlayerStatus() {
-    SocketClient* s = sock();
-    int matchId = s->ReadInt();
-    int instId = s->ReadInt();
-    int status = s->ReadChar();
-    int point = s->ReadInt();
-    int ranking = s->ReadInt();
-    std::string desc = s->ReadString();
+    SocketClient& s = recvFrame();
+    int matchId = s.ReadInt();
+    int instId = s.ReadInt();
+    int status = s.ReadChar();
+    int point = s.ReadInt();
+    int ranking = s.ReadInt();
+    std::string desc = s.ReadString();
     eng::log(
         "NetRecvExecute::parseImatchPlayerStatus-----MatchID = %d, InstID=%d, status=%d, Point=%d,Ranking=%d,"
         "Desc=%s",
         matchId, instId, status, point, ranking, desc.c_str());
-    int curPart = s->ReadChar();
-    int curSet = s->ReadChar();
-    int curPlay = s->ReadShort();
-    std::string partName = s->ReadString();
-    int playerCount = s->ReadInt();
-    int matchType = s->ReadChar();
-    int partCount = s->ReadChar();
-    int remainTable = s->ReadShort();
-    int selCount = s->ReadShort();
-    int allSelCount = s->ReadShort();
-    int outType = s->ReadChar();
-    int stopCount = s->ReadInt();
-    int promotionCount = s->ReadInt();
-    std::string promotions = s->ReadString();
-    int entryFortune = s->ReadInt();
-    int baseFan = s->ReadInt();
-    int winType = s->ReadChar();
+    int curPart = s.ReadChar();
+    int curSet = s.ReadChar();
+    int curPlay = s.ReadShort();
+    std::string partName = s.ReadString();
+    int playerCount = s.ReadInt();
+    int matchType = s.ReadChar();
+    int partCount = s.ReadChar();
+    int remainTable = s.ReadShort();
+    int selCount = s.ReadShort();
+    int allSelCount = s.ReadShort();
+    int outType = s.ReadChar();
+    int stopCount = s.ReadInt();
+    int promotionCount = s.ReadInt();
+    std::string promotions = s.ReadString();
+    int entryFortune = s.ReadInt();
+    int baseFan = s.ReadInt();
+    int winType = s.ReadChar();
     eng::log("winType--------->>%d", winType);
     eng::log(
         "NetRecvExecute::parseImatchPlayerStatus-----curPart=%d,curSet=%d,curPlay=%d, curPartName = %s, "
@@ -55,7 +55,7 @@ void NetRecvExecute::parseImatchPlayerStatus() {
         curPart, curSet, curPlay, partName.c_str(), playerCount, matchType, partCount, remainTable, selCount,
         allSelCount, outType, stopCount, promotionCount, promotions.c_str());
     eng::log("NetRecvExecute::parseImatchPlayerStatus--->>%d", status);
-    if (s->IsFrameOverrun()) return;
+    if (s.IsFrameOverrun()) return;
 
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     GameLogicManager* logic = GameLogicManager::getInstance();
@@ -135,16 +135,16 @@ void NetRecvExecute::parseImatchPlayerStatus() {
 
 void NetRecvExecute::parseIMatchPlayerList() {
     eng::log("---------------->>enter parseIMatchPlayerList()");
-    SocketClient* s = sock();
-    int count = s->ReadShort();
-    int userID = s->ReadInt();
-    int ranking = s->ReadInt();
-    std::string nick = s->ReadString();
-    int score = s->ReadInt();
-    std::string region = s->ReadString();
-    std::string iconID = s->ReadString();
-    std::string iconFrame = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    SocketClient& s = recvFrame();
+    int count = s.ReadShort();
+    int userID = s.ReadInt();
+    int ranking = s.ReadInt();
+    std::string nick = s.ReadString();
+    int score = s.ReadInt();
+    std::string region = s.ReadString();
+    std::string iconID = s.ReadString();
+    std::string iconFrame = s.ReadString();
+    if (s.IsFrameOverrun()) return;
     FriendData* row = eng::createAutoreleased<FriendData>();
     if (!row) return;
     row->setmUserId(userID);
@@ -164,16 +164,16 @@ void netrecv::readMatchBye(NetRecvExecute& receiver, int) {
 }
 
 void NetRecvExecute::parseIMatchBye() {
-    SocketClient* s = sock();
-    int userId = s->ReadInt();
-    int matchId = s->ReadInt();
-    int instId = s->ReadInt();
-    int bye = s->ReadChar();
-    int part = s->ReadChar();
-    int set = s->ReadChar();
-    int play = s->ReadShort();
-    int points = s->ReadInt();
-    if (s->IsFrameOverrun()) return;
+    SocketClient& s = recvFrame();
+    int userId = s.ReadInt();
+    int matchId = s.ReadInt();
+    int instId = s.ReadInt();
+    int bye = s.ReadChar();
+    int part = s.ReadChar();
+    int set = s.ReadChar();
+    int play = s.ReadShort();
+    int points = s.ReadInt();
+    if (s.IsFrameOverrun()) return;
     if (sceneType() != 3 || userId != ownUserId() || bye != 1) return;
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     match->setMatchId(matchId);
@@ -186,18 +186,18 @@ void NetRecvExecute::parseIMatchBye() {
 }
 
 void NetRecvExecute::parseRecoveryGameNofity() {
-    SocketClient* s = sock();
-    int gameId = s->ReadInt();
-    int gzid = s->ReadInt();
-    s->ReadInt();
-    int playType = s->ReadShort();
-    s->ReadChar();
-    int fortuneBase = s->ReadInt();
-    int privateBase = s->ReadInt();
-    int multiple = s->ReadShort();
-    std::string name = s->ReadString();
-    int entryFortune = s->ReadInt();
-    if (s->IsFrameOverrun()) return;
+    SocketClient& s = recvFrame();
+    int gameId = s.ReadInt();
+    int gzid = s.ReadInt();
+    s.ReadInt();
+    int playType = s.ReadShort();
+    s.ReadChar();
+    int fortuneBase = s.ReadInt();
+    int privateBase = s.ReadInt();
+    int multiple = s.ReadShort();
+    std::string name = s.ReadString();
+    int entryFortune = s.ReadInt();
+    if (s.IsFrameOverrun()) return;
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setBaseMultiple(multiple);
     invite->setBaseFortone(privateBase);
@@ -212,9 +212,9 @@ void NetRecvExecute::parseRecoveryGameNofity() {
 }
 
 void NetRecvExecute::parseWeiHu() {
-    SocketClient* s = sock();
-    std::string reason = s->ReadString();
-    if (s->IsFrameOverrun()) return;
+    SocketClient& s = recvFrame();
+    std::string reason = s.ReadString();
+    if (s.IsFrameOverrun()) return;
     eng::log("parseWeiHu------------->>%s", reason.c_str());
     if (reason == "1102" || reason == "1103") {
         eng::log("parseWeiHu reason-------->>%s", reason.c_str());
@@ -224,12 +224,12 @@ void NetRecvExecute::parseWeiHu() {
 }
 
 void NetRecvExecute::parseInviteBuddyIdList() {
-    SocketClient* s = sock();
-    int n = s->ReadShort();
-    if (!s->CheckCount(n, 4)) return;
+    SocketClient& s = recvFrame();
+    int n = s.ReadShort();
+    if (!s.CheckCount(n, 4)) return;
     std::vector<int> ids;
-    for (int i = 0; i < n; ++i) ids.push_back(s->ReadInt());
-    if (s->IsFrameOverrun()) return;
+    for (int i = 0; i < n; ++i) ids.push_back(s.ReadInt());
+    if (s.IsFrameOverrun()) return;
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setBuddyIdCount(n > 0 ? n : 0);
     invite->setBuddyIdList(ids);

@@ -23,14 +23,14 @@ void showOneButtonDialog(const std::string& button, const std::string& message) 
 }
 
 // Logged in elsewhere.
-bool rootOtherLogin(const RootResult& r) {
+void rootOtherLogin(NetRecvExecute&, RootCall& call) {
     ZQNetWorkManager::getInstance()->setIsOtherLogin(true);
-    GlobalView::getInstance()->showOtherLogin(r.reason);
-    return true;
+    GlobalView::getInstance()->showOtherLogin(call.result.reason);
 }
 
 // Msg::EnterGame, whatever the result: the scene never sees it.
-bool rootEnterGame(const RootResult& r) {
+void rootEnterGame(NetRecvExecute&, RootCall& call) {
+    const RootResult& r = call.result;
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     GameLogicManager* logic = GameLogicManager::getInstance();
     if (r.result == 1 || r.result == 2 || r.result == 3 || r.result == 11) {
@@ -46,14 +46,13 @@ bool rootEnterGame(const RootResult& r) {
         showOneButtonDialog(zqText("sure", "ButtonTxt"), r.reason);
         MsgGameCommonRequest::enterGame(nullptr, "backmatch", false);
     }
-    return true;
 }
 
 // Msg::ContinueGame: handled here and by the scene.
-bool rootContinueGame(const RootResult& r) {
-    GlobalView::getInstance()->showStartGameFailed(r.reason);
+void rootContinueGame(NetRecvExecute&, RootCall& call) {
+    GlobalView::getInstance()->showStartGameFailed(call.result.reason);
     if (GameBasicScene* table = runningAs<GameBasicScene>()) table->endContinueTimer();
-    return false;
+    call.toScene = true;
 }
 
 void joinedInviteRoom(const RootResult& r) {
@@ -97,31 +96,31 @@ void joinInviteRoomRefused(const RootResult& r) {
 }
 
 // Msg::JoinInviteRoom: handled here and by the scene.
-bool rootJoinInviteRoom(const RootResult& r) {
-    if (r.result == 0)
-        joinedInviteRoom(r);
-    else if (r.result == 1)
-        joinInviteRoomRefused(r);
-    return false;
+void rootJoinInviteRoom(NetRecvExecute&, RootCall& call) {
+    if (call.result.result == 0)
+        joinedInviteRoom(call.result);
+    else if (call.result.result == 1)
+        joinInviteRoomRefused(call.result);
+    call.toScene = true;
 }
-
-// The root results handled whatever scene runs, by the type of the request answered.
-struct RootRoute {
-    int type;
-    bool (*handle)(const RootResult& r);  // true: the scene does not see it
-};
-const RootRoute kRootRoutes[] = {
-    {Msg::RootResult, rootOtherLogin},
-    {Msg::EnterGame, rootEnterGame},
-    {Msg::ContinueGame, rootContinueGame},
-    {Msg::JoinInviteRoom, rootJoinInviteRoom},
-};
 
 }  // namespace
 
+// The root results handled whatever scene runs, by the type of the request answered; a type
+// without a row is the scene's alone.
+const NetRecvExecute::RootRoutes& NetRecvExecute::rootRoutes() {
+    static const RootRoutes routes("the global root results", {
+                                                                  {Msg::RootResult, rootOtherLogin},
+                                                                  {Msg::EnterGame, rootEnterGame},
+                                                                  {Msg::ContinueGame, rootContinueGame},
+                                                                  {Msg::JoinInviteRoom, rootJoinInviteRoom},
+                                                              });
+    return routes;
+}
+
 bool NetRecvExecute::executeGlobleRootMsg(int type, int userId, int result, std::string reason, int reasonType) {
     const RootResult r{type, userId, result, reason, reasonType};
-    for (const RootRoute& route : kRootRoutes)
-        if (route.type == type) return route.handle(r);
-    return false;  // the scene's alone
+    RootCall call{r};
+    if (!rootRoutes().tryRoute(*this, type, call)) return false;
+    return !call.toScene;
 }

@@ -4,11 +4,10 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/NetRecvExecute.h"
 
-// What the sources of the global readers share: short ways to the connection and the game state,
-// the common-event record and the readers of the private-room and table kinds. Only the
-// NetRecvExecute sources include this.
+// What the sources of the global readers share: short ways to the game state, the common-event
+// record and the readers of the private-room and table kinds. Only the NetRecvExecute sources
+// include this; every reader reads the frame being dispatched through recvFrame().
 
-class SocketClient;
 class GameStartData;
 namespace eng {
 class UserDefault;
@@ -16,7 +15,6 @@ class UserDefault;
 
 namespace netrecv {
 
-SocketClient* sock();
 int sceneType();
 int ownUserId();
 eng::UserDefault* defaults();
@@ -41,9 +39,19 @@ struct CommonEvent {
 using EventReader = void (*)(NetRecvExecute& receiver, const CommonEvent& e);
 
 // The two global messages that the dispatch reads beyond a handler of the class: the bye, then its
-// console line; the table prop information's three leading ints, then the props at the table.
+// console line; the table prop information's store head, then the props at the table.
 void readMatchBye(NetRecvExecute& receiver, int type);
 void readTablePropInformation(NetRecvExecute& receiver, int type);
+
+// The head that the backpack list and the table prop information share: user id, game id, store.
+struct StoreHead {
+    int userId = 0;
+    int gameId = 0;
+    int storeId = 0;
+};
+StoreHead readStoreHead();
+// The store of the card table's props.
+constexpr int kTablePropStore = 1004;
 
 // Kinds of private-room invitations and of the card table.
 void eventBroadcastInvitation(NetRecvExecute& receiver, const CommonEvent& e);
