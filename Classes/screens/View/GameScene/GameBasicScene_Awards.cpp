@@ -661,8 +661,6 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
     }
 }
 
-void GameBasicScene::handlePackInfo(int) { parsePackInfoMsg(); }
-void GameBasicScene::handleMagicDialog(int) { showMagicDialog(); }
 
 void GameBasicScene::parsePackInfoMsg() {
     SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
@@ -817,8 +815,6 @@ float rewardListWidth(int rewards) {
 
 }  // namespace
 
-void GameBasicScene::handleChargeMenu(int) { parseChargeMenu(); }
-void GameBasicScene::handleChargeResult(int) { parseChargeResultInfo(); }
 
 void GameBasicScene::parseChargeMenu() {
     SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();

@@ -59,64 +59,43 @@ void sizeList(L& list, int count) {
 
 }  // namespace
 
-// Table messages: read into a record and handed to the controller. Chat, the start of a hand and
-// the match standing are never dropped; the others only belong to the hand being played.
-const GameBasicScene::Route GameBasicScene::kTableRoutes[] = {
-    {Msg::GameChat, &GameBasicScene::readAs<GameChatData, &GameBasicScene::parseGameChat>},
-    {Msg::Substitute, &GameBasicScene::readAs<GameSubstituteData, &GameBasicScene::parseGameSubstitute>},
-    {Msg::MatchPerformance, &GameBasicScene::readAs<MatchPerformance, &GameBasicScene::parseMatchPerformance>},
-    {Msg::MatchGameOver, &GameBasicScene::readAs<MatchGameOver, &GameBasicScene::parseIMatchGameOver>},
-    {Msg::GameStart, &GameBasicScene::readAs<GameStartData, &GameBasicScene::parseStartGame>},
-    {Msg::PlayCards, &GameBasicScene::readAs<PlayCardData, &GameBasicScene::parsePlayCard>},
-    {Msg::GameOver, &GameBasicScene::readAs<LordGameOverData, &GameBasicScene::parseGameOver>},
-    {Msg::CallLord, &GameBasicScene::readAs<CallLordData, &GameBasicScene::parseCallLord>},
-    {Msg::GrabLord, &GameBasicScene::readAs<GrabLordData, &GameBasicScene::parseGrabLord>},
-    {Msg::OpenHand, &GameBasicScene::readAs<MingPaiData, &GameBasicScene::parseMingPai>},
-    {Msg::Doubling, &GameBasicScene::readAs<JiaBeiData, &GameBasicScene::parseJiaBei>},
-    {Msg::PropUseInfo, &GameBasicScene::readAs<PropUseInfoData, &GameBasicScene::parsePropUseToInfo>},
-};
-
-// Messages the scene (or one of its windows) handles itself.
-const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
-    {Msg::UserBasicInfo, &GameBasicScene::handleBasicInfo},
-    {Msg::UserGameInfo, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfo>},
-    {Msg::NewItems, &GameBasicScene::handleMagicDialog},
-    {Msg::FriendPage, &GameBasicScene::handleFriendPage},
-    {Msg::FriendApplications, &GameBasicScene::handleBuddyList},
-    {Msg::TaskList, &GameBasicScene::handleTaskList},
-    {Msg::OfficeInfo, &GameBasicScene::handleOfficeInfo},
-    {Msg::VipDesc, &GameBasicScene::handleVipDesc},
-    {Msg::OfficePrivilegeDesc, &GameBasicScene::handleOfficePrivilege},
-    {Msg::UserGameInfoNew, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfoNew>},
-    {Msg::Broadcasts, &GameBasicScene::readPlain<&GameBasicScene::parseFlashMsg>},
-    {Msg::InviteRoomInfo, &GameBasicScene::handleInviteFight},
-    {Msg::RoomUserAction, &GameBasicScene::handleRoomUserAction},
-    {Msg::RoomPlayList, &GameBasicScene::readPlain<&GameBasicScene::parseRoomPlayList>},
-    {Msg::EnterRoomNotify, &GameBasicScene::handleEnterRoomNotify},
-    {Msg::MatchBegin, &GameBasicScene::handleMatchBegin},
-    {Msg::UseItemResult, &GameBasicScene::handleMagicUse},
-    {Msg::GiftPackInfo, &GameBasicScene::handlePackInfo},
-    {Msg::ChargeResult, &GameBasicScene::handleChargeResult},
-    {Msg::QuickChargeMenu, &GameBasicScene::handleIgnored},  // quick-charge menu
-    {Msg::ChargeMenu, &GameBasicScene::handleChargeMenu},
-};
+// Messages the scene (or one of its windows) handles itself; the table messages are rows of the
+// controller's table.
+const MsgRoutes<GameBasicScene>& GameBasicScene::msgRoutes() {
+    static const MsgRoutes<GameBasicScene> routes(
+        "the table",
+        {
+            {Msg::UserBasicInfo, on<&GameBasicScene::parseGameUserBasicInfo>},
+            {Msg::UserGameInfo, on<&GameBasicScene::parseGameUserGameInfo>},
+            {Msg::NewItems, on<&GameBasicScene::showMagicDialog>},
+            {Msg::FriendPage, on<&GameBasicScene::handleFriendPage>},
+            {Msg::FriendApplications, on<&GameBasicScene::parseBuddyList>},
+            {Msg::TaskList, on<&GameBasicScene::parseTaskListData>},
+            {Msg::OfficeInfo, on<&GameBasicScene::parseOfficeInfo>},
+            {Msg::VipDesc, on<&GameBasicScene::parseVipDescInfo>},
+            {Msg::OfficePrivilegeDesc, on<&GameBasicScene::parseOfficePrivilegeDesc>},
+            {Msg::UserGameInfoNew, on<&GameBasicScene::parseGameUserGameInfoNew>},
+            {Msg::Broadcasts, on<&GameBasicScene::parseFlashMsg>},
+            {Msg::InviteRoomInfo, on<&GameBasicScene::parseInviteFightData>},
+            {Msg::RoomUserAction, on<&GameBasicScene::parseRoomUserAction>},
+            {Msg::RoomPlayList, on<&GameBasicScene::parseRoomPlayList>},
+            {Msg::EnterRoomNotify, on<&GameBasicScene::parseEnterRoomNotify>},
+            {Msg::MatchBegin, on<&GameBasicScene::parseIMatchBeginNotify>},
+            // The controller has no use for an item thrown at a player: the record is read and dropped.
+            {Msg::PropUseInfo, [](GameBasicScene& scene, int) { delete scene.parsePropUseToInfo(); }},
+            {Msg::UseItemResult, on<&GameBasicScene::parsePlayerMagicUseSuccess>},
+            {Msg::GiftPackInfo, on<&GameBasicScene::parsePackInfoMsg>},
+            {Msg::ChargeResult, on<&GameBasicScene::parseChargeResultInfo>},
+            {Msg::QuickChargeMenu,
+             [](GameBasicScene&, int type) { eng::log("GameBasicScene: %s not used at the table", Msg::name(type)); }},
+            {Msg::ChargeMenu, on<&GameBasicScene::parseChargeMenu>},
+        });
+    return routes;
+}
 
 void GameBasicScene::onMsgRecv(int type) {
-    for (const Route& r : kTableRoutes) {
-        if (r.type != type) continue;
-        BaseMessage* record = (this->*r.read)();
-        if (record) {
-            logic()->dataDistributedLogic(type, record);
-            delete record;
-        }
-        return;
-    }
-    for (const SceneRoute& r : kSceneRoutes) {
-        if (r.type != type) continue;
-        (this->*r.handle)(type);
-        return;
-    }
-    eng::log("GameBasicScene: unrouted message 0x%06X (%s)", type, Msg::name(type));
+    if (logic()->dataDistributedLogic(type, *this)) return;
+    msgRoutes().route(*this, type);
 }
 
 bool GameBasicScene::fromTable(int userId, const char* what) const {
@@ -602,16 +581,3 @@ void GameBasicScene::parseIMatchBeginNotify() {
     if (s->IsFrameOverrun()) return;
     ZQToast::makeText(notice, 5.0f);
 }
-
-void GameBasicScene::handleIgnored(int type) { eng::log("GameBasicScene: message 0x%06X not used at the table", type); }
-void GameBasicScene::handleRoomUserAction(int) { parseRoomUserAction(); }
-void GameBasicScene::handleEnterRoomNotify(int) { parseEnterRoomNotify(); }
-void GameBasicScene::handleMatchBegin(int) { parseIMatchBeginNotify(); }
-void GameBasicScene::handleMagicUse(int) { parsePlayerMagicUseSuccess(); }
-void GameBasicScene::handleTaskList(int) { parseTaskListData(); }
-void GameBasicScene::handleOfficeInfo(int) { parseOfficeInfo(); }
-void GameBasicScene::handleOfficePrivilege(int) { parseOfficePrivilegeDesc(); }
-void GameBasicScene::handleVipDesc(int) { parseVipDescInfo(); }
-void GameBasicScene::handleBasicInfo(int) { parseGameUserBasicInfo(); }
-void GameBasicScene::handleInviteFight(int type) { parseInviteFightData(type); }
-void GameBasicScene::handleBuddyList(int type) { parseBuddyList(type); }
