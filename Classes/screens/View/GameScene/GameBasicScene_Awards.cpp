@@ -30,7 +30,6 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgGameCommonRequest.h"
-#include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/GameScene/Effects/EffectCommLayer.h"
@@ -39,6 +38,7 @@
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "View/GameScene/TableFrame.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeTaskLayer.h"
@@ -51,6 +51,8 @@
 #include "ui/ListView.h"
 
 namespace {
+
+using tableframe::readText;
 
 const char* kWindowName = "InGameAward";
 const char* kItemFallback = "res/Images/character/item/1101.png";
@@ -576,11 +578,6 @@ namespace {
 
 constexpr int kRose = 10011110, kLightning = 10011112, kThumbsUp = 10011121;
 
-std::string readText(SocketClient* s) {
-    const char* t = s->ReadString();
-    return t ? std::string(t) : std::string();
-}
-
 // Own seat 0, right opponent 1, left opponent 2.
 Player* seatAt(int seat) {
     GamePlayerLayer* seats = GameLogicManager::getInstance()->getpUIGamePlayerLayer();
@@ -598,16 +595,15 @@ float packListWidth(int entries) {
 }  // namespace
 
 void GameBasicScene::parsePlayerMagicUseSuccess() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
-    const int result = s->ReadChar();
+    SocketClient& s = recvFrame();
+    const int result = s.ReadChar();
     const std::string message = readText(s);
-    s->ReadInt();
-    const int item = s->ReadInt();
-    const int from = s->ReadInt();
-    const int to = s->ReadInt();
+    s.ReadInt();
+    const int item = s.ReadInt();
+    const int from = s.ReadInt();
+    const int to = s.ReadInt();
     const std::string popularity = item == kRose ? readText(s) : std::string();
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: short item-use result ignored");
         return;
     }
@@ -661,10 +657,8 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
     }
 }
 
-
 void GameBasicScene::parsePackInfoMsg() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
+    SocketClient& s = recvFrame();
     CommDialog* dialog = CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"),
                                                   nullptr, nullptr, false);
     if (!dialog) return;
@@ -681,20 +675,20 @@ void GameBasicScene::parsePackInfoMsg() {
     list->setPosition(eng::Vec2(size.width * 0.5f, design(400)));
     bg->addChild(list, 100);
 
-    const int n = s->ReadShort();
+    const int n = s.ReadShort();
     // Each entry takes at least 26 bytes; a count beyond the frame is refused.
-    if (n > 0 && s->CheckCount(n, 26)) {
+    if (n > 0 && s.CheckCount(n, 26)) {
         list->setContentSize(VisibleRect::getSizeByDesign(packListWidth(n), 306));
         for (int i = 0; i < n; ++i) {
-            s->ReadInt();
-            const int count = s->ReadInt();
+            s.ReadInt();
+            const int count = s.ReadInt();
             const std::string name = readText(s);
-            s->ReadInt();
+            s.ReadInt();
             readText(s);
             const std::string picture = readText(s);
-            s->ReadShort();
-            s->ReadShort();
-            if (s->IsFrameOverrun()) {
+            s.ReadShort();
+            s.ReadShort();
+            if (s.IsFrameOverrun()) {
                 eng::log("GameBasicScene: pack details end early at entry %d", i);
                 break;
             }
@@ -722,34 +716,33 @@ void GameBasicScene::parsePackInfoMsg() {
 }
 
 void GameBasicScene::showMagicDialog() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
+    SocketClient& s = recvFrame();
     // An item entry takes at least 16 bytes.
-    auto readItems = [s](std::vector<MagicDataStruct>& out) {
-        const int n = s->ReadShort();
+    auto readItems = [&s](std::vector<MagicDataStruct>& out) {
+        const int n = s.ReadShort();
         if (n <= 0) return true;
-        if (!s->CheckCount(n, 16)) return false;
-        for (int i = 0; i < n && !s->IsFrameOverrun(); ++i) {
+        if (!s.CheckCount(n, 16)) return false;
+        for (int i = 0; i < n && !s.IsFrameOverrun(); ++i) {
             MagicDataStruct m;
             m.MagicName = readText(s);
-            m.ShowType = s->ReadInt();
-            m.MagicID = s->ReadInt();
-            m.MagicCount = s->ReadInt();
+            m.ShowType = s.ReadInt();
+            m.MagicID = s.ReadInt();
+            m.MagicCount = s.ReadInt();
             m.MagicPic = readText(s);
             out.push_back(m);
         }
-        return !s->IsFrameOverrun();
+        return !s.IsFrameOverrun();
     };
     std::vector<MagicDataStruct> first, second;
-    s->ReadInt();
-    const int kind = s->ReadInt();
+    s.ReadInt();
+    const int kind = s.ReadInt();
     const std::string firstText = readText(s);
     bool ok = readItems(first);
-    s->ReadInt();
+    s.ReadInt();
     const std::string secondText = readText(s);
     ok = ok && readItems(second);
     const std::string thirdText = readText(s);
-    if (!ok || s->IsFrameOverrun()) {
+    if (!ok || s.IsFrameOverrun()) {
         eng::log("GameBasicScene: new-items notice of kind %d unreadable, ignored", kind);
         return;
     }
@@ -768,43 +761,43 @@ constexpr int kMaxChargeItems = 200;
 constexpr int kMaxRewards = 50;
 
 // One item of a charge-menu reply; false when the frame ended inside it.
-bool readChargeItem(SocketClient* s, QVChargeData* c) {
-    c->setItemId(s->ReadInt());
+bool readChargeItem(SocketClient& s, QVChargeData* c) {
+    c->setItemId(s.ReadInt());
     c->setName(readText(s));
     c->setIcon(readText(s));
-    c->setHot(s->ReadChar());
-    c->setCashType(s->ReadChar());
-    c->setChargeType(s->ReadChar());
-    c->setToUser(s->ReadChar());
+    c->setHot(s.ReadChar());
+    c->setCashType(s.ReadChar());
+    c->setChargeType(s.ReadChar());
+    c->setToUser(s.ReadChar());
     c->setSendTo(readText(s));
     c->setCommand(readText(s));
     c->setMenuData(readText(s));
-    c->setDisplayMoney(s->ReadInt());
-    c->setMoney(s->ReadInt());
-    c->setSP(s->ReadInt());
-    c->setSPServiceId(s->ReadInt());
-    c->setCash(s->ReadInt());
-    c->setDonateCash(s->ReadInt());
+    c->setDisplayMoney(s.ReadInt());
+    c->setMoney(s.ReadInt());
+    c->setSP(s.ReadInt());
+    c->setSPServiceId(s.ReadInt());
+    c->setCash(s.ReadInt());
+    c->setDonateCash(s.ReadInt());
     c->setMenuKey(readText(s));
     c->setDescripition1(readText(s));
     c->setDescripition2(readText(s));
     c->setDescripition3(readText(s));
-    c->setConfirm(s->ReadChar());
-    c->setSmsType(s->ReadShort());
+    c->setConfirm(s.ReadChar());
+    c->setSmsType(s.ReadShort());
     c->setSmsOrder(readText(s));
-    c->setMenuType(s->ReadChar());
-    c->setTMagicId(s->ReadInt());
-    const int rewards = s->ReadChar();
-    if (rewards < 0 || rewards > kMaxRewards || !s->CheckCount(rewards, 14)) return false;
+    c->setMenuType(s.ReadChar());
+    c->setTMagicId(s.ReadInt());
+    const int rewards = s.ReadChar();
+    if (rewards < 0 || rewards > kMaxRewards || !s.CheckCount(rewards, 14)) return false;
     c->setMagicNum(rewards);
     for (int i = 0; i < rewards; ++i) {
-        c->getMagicIds().push_back(s->ReadInt());
+        c->getMagicIds().push_back(s.ReadInt());
         c->getMagicNames().push_back(readText(s));
-        c->getMagicCounts().push_back(s->ReadInt());
-        c->getMagicFIDs().push_back(s->ReadInt());
+        c->getMagicCounts().push_back(s.ReadInt());
+        c->getMagicFIDs().push_back(s.ReadInt());
         c->getMagicPicInfos().push_back(readText(s));
     }
-    return !s->IsFrameOverrun();
+    return !s.IsFrameOverrun();
 }
 
 float rewardListWidth(int rewards) {
@@ -815,21 +808,19 @@ float rewardListWidth(int rewards) {
 
 }  // namespace
 
-
 void GameBasicScene::parseChargeMenu() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
-    const int menuId = s->ReadInt();
-    s->ReadChar();
-    s->ReadChar();
+    SocketClient& s = recvFrame();
+    const int menuId = s.ReadInt();
+    s.ReadChar();
+    s.ReadChar();
     eng::log("GameBasicScene: charge menu vip info %s", readText(s).c_str());
-    const int count = s->ReadShort();
+    const int count = s.ReadShort();
     for (QVChargeData* c : m_ChargeMenus) c->release();
     for (QVChargeData* c : m_ChargeFristMenus) c->release();
     m_ChargeMenus.clear();
     m_ChargeFristMenus.clear();
     m_pSelectedCharge = nullptr;
-    if (count < 0 || count > kMaxChargeItems || !s->CheckCount(count, 60)) {
+    if (count < 0 || count > kMaxChargeItems || !s.CheckCount(count, 60)) {
         eng::log("GameBasicScene: charge menu count %d refused", count);
         return;
     }
@@ -1001,35 +992,34 @@ void GameBasicScene::closeSecondChargeMenu(eng::Ref*) {
 }
 
 void GameBasicScene::parseChargeResultInfo() {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!s) return;
-    s->ReadInt();
-    const int result = s->ReadChar();
+    SocketClient& s = recvFrame();
+    s.ReadInt();
+    const int result = s.ReadChar();
     const std::string message = readText(s);
-    s->ReadChar();
-    const int kind = s->ReadChar();
+    s.ReadChar();
+    const int kind = s.ReadChar();
     for (int i = 0; i < 4; ++i) readText(s);
-    s->ReadInt();
+    s.ReadInt();
     readText(s);
-    s->ReadInt();
+    s.ReadInt();
     readText(s);
     readText(s);
-    s->ReadInt();
-    const int entries = s->ReadChar();
-    if (entries < 0 || !s->CheckCount(entries, 18)) {
+    s.ReadInt();
+    const int entries = s.ReadChar();
+    if (entries < 0 || !s.CheckCount(entries, 18)) {
         eng::log("GameBasicScene: charge result with %d entries refused", entries);
         return;
     }
     for (int i = 0; i < entries; ++i) {
-        s->ReadInt();
+        s.ReadInt();
         readText(s);
-        s->ReadInt();
-        s->ReadInt();
+        s.ReadInt();
+        s.ReadInt();
         readText(s);
     }
     const std::string diamonds = readText(s);
     const std::string gold = readText(s);
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: short charge result ignored");
         return;
     }
