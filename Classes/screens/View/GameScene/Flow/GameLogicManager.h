@@ -246,6 +246,15 @@ private:
     bool ownIsLandlord() const;
     void applyPlayerMultiple(int factor, int doublerSite);
     void restoreLastPlay(GameStartData* start, bool wildcards);
+    // The steps both starts share, from the deal to the multiples, the trustee entry and the test
+    // hook; `match` takes the match start's side of each difference (no wildcard, the first caller
+    // at once, the match stake and points). False when the seats refuse the record.
+    bool dealHand(GameStartData* start, bool match);
+    // The steps both resumes share, from the wildcard rank to the clocks and multiples; `match`
+    // takes the match resume's side of each difference (no wildcard, no card counter, no own
+    // open-hand mark, doubling buttons for the own turn only, phase 6 idle, the match stake).
+    // False when the seats refuse the record.
+    bool restoreHand(GameStartData* start, bool match);
     void lowCardsWarning(bool ownToo);
     void openConfirm(CommDialog* dialog);
     // The play id the pending deal delay was armed for (0: none pending).
