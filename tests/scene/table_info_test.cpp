@@ -99,7 +99,7 @@ PayloadWriter gameInfoNewPayload(bool cut = false) {
 TEST_F(TableInfo, TheNewerGameRecordGoesToTheOpenProfileOnly) {
     GameBasicScene* table = enterTable();
     deliver(kGameInfoNew, gameInfoNewPayload());
-    EXPECT_FALSE(consoleContains("unrouted message"));
+    EXPECT_FALSE(consoleContains("unrouted"));
     test::RecordingProfile* profile = test::RecordingProfile::create();
     table->addChild(profile, 100, kTableUserInfo);
     deliver(kGameInfoNew, gameInfoNewPayload(true));
@@ -201,7 +201,7 @@ TEST_F(TableInfo, PrivateRoomRepliesGoToTheOpenRoomWindows) {
     GameBasicScene* table = enterTable(3, 9);
     deliver(0x060131, PayloadWriter().writeShort(0).writeShort(0));
     deliver(0x01013F, PayloadWriter().writeShort(0));
-    EXPECT_FALSE(consoleContains("unrouted message"));
+    EXPECT_FALSE(consoleContains("unrouted"));
 
     test::RecordingInviteFight* room = test::RecordingInviteFight::create();
     ASSERT_NE(room, nullptr);

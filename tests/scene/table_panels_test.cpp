@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "2d/Label.h"
 #include "2d/ProgressTimer.h"
+#include "BaseCore/WindowTags.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Seats/GamePlayerInfo.h"
@@ -160,7 +161,7 @@ TEST_F(Panels, PerspectiveOfferNeedsItsRecords) {
 
 TEST_F(Panels, TaskPanelOrdersItsRowsAndClosesOnATapOutside) {
     eng::RefPtr<GameTaskLayer> panel(GameTaskLayer::createWithData());
-    scene()->addChild(panel.get(), 1006, GameTaskLayer::kTag);
+    scene()->addChild(panel.get(), 1006, kTableTaskPanel);
     GameTaskListCell finishedGroup, openOther, openGroup;
     finishedGroup.name = "A";
     finishedGroup.category = 2;

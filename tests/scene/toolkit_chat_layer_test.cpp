@@ -12,6 +12,7 @@
 #include "BaseCore/ChatLayer.h"
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -241,7 +242,7 @@ TEST_F(ChatLayerTest, TaskButtonOpensOnePanelAndAsksForTheListEachTime) {
     ChatLayer* chat = addChat();
     const int sequence = ZQNetWorkManager::getInstance()->getSendMsgId();
     press(chat->getChildByTag(ChatLayer::kTaskBtnTag));
-    auto* panel = dynamic_cast<GameTaskLayer*>(scene->getChildByTag(ChatLayer::kTaskLayerTag));
+    auto* panel = dynamic_cast<GameTaskLayer*>(scene->getChildByTag(kTableTaskPanel));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getLocalZOrder(), 1006);
     EXPECT_TRUE(panel->getPosition().equals(Vec2::ZERO));

@@ -8,6 +8,7 @@
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
@@ -173,10 +174,10 @@ void ChatLayer::onTouchSpriteBtnEvent(Ref* sender) {
             break;
         case kTaskBtnTag: {
             Scene* scene = Director::getInstance()->getRunningScene();
-            if (scene && !scene->getChildByTag(kTaskLayerTag)) {
+            if (scene && !scene->getChildByTag(kTableTaskPanel)) {
                 if (Node* panel = g_taskPanelFactory ? g_taskPanelFactory() : nullptr) {
                     panel->setPosition(0, 0);
-                    scene->addChild(panel, kTaskLayerZ, kTaskLayerTag);
+                    scene->addChild(panel, kTaskLayerZ, kTableTaskPanel);
                 }
             }
             MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), 2);

@@ -19,7 +19,6 @@ public:
     static constexpr int kChatBtnTag = 1;
     static constexpr int kTaskBtnTag = 10;
     static constexpr int kSelfTalkTag = 1000;
-    static constexpr int kTaskLayerTag = 174;
     static constexpr const char* kPhraseFile = "res/XML/chatString.plist";
 
     static ChatLayer* create();

@@ -51,7 +51,7 @@ enum TableChildTag : int {
     kTableNoFriendNotice = 168,    // no friend joined
     kTableInviteBar = 169,         // voice bar of a private room
     kTableInviteRoomName = 163,    // private room's name line
-    kTableTaskPanel = 174,         // GameTaskLayer (on the running scene)
+    kTableTaskPanel = 174,         // GameTaskLayer (on the running scene; the chat menu opens it)
     kTableOfficeTaskPanel = 178,   // OfficeTaskLayer
     kTableRoomInfo = 183,          // RoomInfo
     kTableWaitAnimation = 200,     // shuffle animation before a hand
@@ -60,6 +60,14 @@ enum TableChildTag : int {
     kTableUserInfo = 1005,         // UserInfoLayer2
     kTableOffice = 1019,           // OfficeLayer (on the running scene)
     kTableReliefGrant = 10101011,  // relief-grant window (on the running scene)
+};
+
+// Buttons of the table's charge windows, on the window's background, that the table's press
+// handlers tell apart by tag.
+enum TableButtonTag : int {
+    kButtonQuickChargeClose = 175,    // close button of the quick-charge menu
+    kButtonChargeChooserClose = 176,  // close button of the table's own charge-menu chooser
+    kButtonChargePay = 10086,         // pay button of the charge-menu chooser
 };
 
 // Children of the table's popup layer.

@@ -692,45 +692,61 @@ void GameBasicScene::hideLowCardsWarnings() {
 
 // ---------------------------------------------------------------- root results
 
-void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
-    (void)userId;
-    switch (type) {
-        case Msg::RequestInfo:
-            if (reasonType != 0) return;
-            ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
-            if (result == 1) {
-                if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason))
-                    addChild(dialog, 1000, kTableDialog);
-            }
-            return;
-        case Msg::MatchSignup:
-            if (result != 0 && reasonType == 9) {
-                const size_t bar = reason.find('|');
-                std::string shown = reason;
-                if (bar != std::string::npos) {
-                    const size_t next = reason.find('|', bar + 1);
-                    shown = reason.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
-                }
-                ZQToast::makeText(shown, 5.0f);
-            }
-            return;
-        case Msg::HallRequest:
-        case Msg::InviteRoomInfo:
-        case Msg::InviteRoomCreated:
-        case Msg::JoinInviteRoom:
-            if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(getChildByTag(kTableInviteWindow)))
-                window->onRootDataReceiver(type, userId, result, reason, reasonType);
-            return;
-        case Msg::FriendOperation:
-            // Gifts sent and taken are booked by the friends window when it is open.
-            if (FriendLayer* friends = findWindow<FriendLayer>(kTableFriends))
-                friends->onRootMsgRecv(type, userId, result, reason, reasonType);
-            return;
-        case Msg::ChargeOrder:
-            // The pay tool starts only on a successful order.
-            if (result == 0) PlantformChargeUtils::getInstance()->afterOrder(reason);
-            return;
-        default:
-            return;
+namespace {
+
+void rootRequestInfo(GameBasicScene& scene, const RootResult& r) {
+    if (r.reasonType != 0) return;
+    ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
+    if (r.result == 1) {
+        if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), r.reason))
+            scene.addChild(dialog, 1000, kTableDialog);
     }
+}
+
+void rootMatchSignup(GameBasicScene&, const RootResult& r) {
+    if (r.result == 0 || r.reasonType != 9) return;
+    const size_t bar = r.reason.find('|');
+    std::string shown = r.reason;
+    if (bar != std::string::npos) {
+        const size_t next = r.reason.find('|', bar + 1);
+        shown = r.reason.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+    }
+    ZQToast::makeText(shown, 5.0f);
+}
+
+void rootInviteWindow(GameBasicScene& scene, const RootResult& r) {
+    if (InviteFightLayer* window = dynamic_cast<InviteFightLayer*>(scene.getChildByTag(kTableInviteWindow)))
+        window->onRootDataReceiver(r.type, r.userId, r.result, r.reason, r.reasonType);
+}
+
+// Gifts sent and taken are booked by the friends window when it is open.
+void rootFriend(GameBasicScene&, const RootResult& r) {
+    if (FriendLayer* friends = findWindow<FriendLayer>(kTableFriends))
+        friends->onRootMsgRecv(r.type, r.userId, r.result, r.reason, r.reasonType);
+}
+
+// The pay tool starts only on a successful order.
+void rootChargeOrder(GameBasicScene&, const RootResult& r) {
+    if (r.result == 0) PlantformChargeUtils::getInstance()->afterOrder(r.reason);
+}
+
+}  // namespace
+
+const MsgRoutes<GameBasicScene, const RootResult&>& GameBasicScene::rootRoutes() {
+    static const MsgRoutes<GameBasicScene, const RootResult&> routes("the table's root results",
+                                                                     {
+                                                                         {Msg::RequestInfo, rootRequestInfo},
+                                                                         {Msg::MatchSignup, rootMatchSignup},
+                                                                         {Msg::HallRequest, rootInviteWindow},
+                                                                         {Msg::InviteRoomInfo, rootInviteWindow},
+                                                                         {Msg::InviteRoomCreated, rootInviteWindow},
+                                                                         {Msg::JoinInviteRoom, rootInviteWindow},
+                                                                         {Msg::FriendOperation, rootFriend},
+                                                                         {Msg::ChargeOrder, rootChargeOrder},
+                                                                     });
+    return routes;
+}
+
+void GameBasicScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
+    rootRoutes().route(*this, type, RootResult{type, userId, result, std::move(reason), reasonType});
 }

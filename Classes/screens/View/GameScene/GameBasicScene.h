@@ -6,6 +6,7 @@
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/QVChargeData.h"
+#include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -13,7 +14,6 @@
 #include "View/Room/RoomPlayListStruct.h"
 #include "base/Types.h"
 
-class BaseMessage;
 class GameChatData;
 class GameSetMenu;
 class GameStartData;
@@ -54,8 +54,8 @@ struct AwardInfoStruct {
 
 // The card-table scene: builds the table's layers and registers them with the game-flow
 // controller, decides on entry what the table does first, runs the receive step every frame and
-// routes every table message (by a table of readers) to the controller or to its own handlers. It
-// hosts the table's popups in a layer of their own (tags of TablePopupTag) beside its own children
+// routes every message: the table messages through the controller's table (the scene's readers
+// make the records), the rest through its own table. It hosts the table's popups in a layer of their own (tags of TablePopupTag) beside its own children
 // (tags of TableChildTag).
 class GameBasicScene : public eng::Scene, public NetRecvExecute {
 public:
@@ -233,44 +233,14 @@ public:
 
     const RoomUserActionStruct& getLastRoomUserAction() const { return m_lastRoomUserAction; }
 
-private:
-    struct Route {
-        int type;
-        BaseMessage* (GameBasicScene::*read)();
-    };
-    struct SceneRoute {
-        int type;
-        void (GameBasicScene::*handle)(int type);
-    };
-    static const Route kTableRoutes[];
-    static const SceneRoute kSceneRoutes[];
-    void handleBasicInfo(int type);
-    void handleBuddyList(int type);
-    void handleFriendPage(int type);
-    void handleTaskList(int type);
-    void handleOfficeInfo(int type);
-    void handleOfficePrivilege(int type);
-    void handleVipDesc(int type);
-    void handleInviteFight(int type);
-    void handleRoomUserAction(int type);
-    void handleEnterRoomNotify(int type);
-    void handleMatchBegin(int type);
-    void handleMagicUse(int type);
-    void handleIgnored(int type);
-    // A reader that needs no message type, as a route.
-    template <void (GameBasicScene::*Read)()>
-    void readPlain(int) {
-        (this->*Read)();
-    }
-    void handleMagicDialog(int type);
-    void handlePackInfo(int type);
-    void handleChargeMenu(int type);
-    void handleChargeResult(int type);
+    // The scene's own messages (the table messages go to the controller's table first) and its
+    // root results, one row each.
+    static const MsgRoutes<GameBasicScene>& msgRoutes();
+    static const MsgRoutes<GameBasicScene, const RootResult&>& rootRoutes();
 
-    template <class T, T* (GameBasicScene::*Read)()>
-    BaseMessage* readAs() {
-        return (this->*Read)();
-    }
+private:
+    // The friend page: the invite-friends window reads it when it is open, else the friends window.
+    void handleFriendPage(int type);
     void hideLowCardsWarnings();
     // The user id of a table message is one of the three at the table (or the table is empty).
     bool fromTable(int userId, const char* what) const;

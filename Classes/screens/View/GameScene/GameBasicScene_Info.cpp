@@ -7,53 +7,47 @@
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserData.h"
-#include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/TableFrame.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "base/Console.h"
 
 namespace {
 
-SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
-
-std::string readText(SocketClient* s) {
-    const char* t = s->ReadString();
-    return t ? std::string(t) : std::string();
-}
+using tableframe::readText;
 
 }  // namespace
 
 void GameBasicScene::parseEnterRoomNotify() {
-    SocketClient* s = sock();
-    if (!s) return;
+    SocketClient& s = recvFrame();
     EnterRoomNotifyStruct r;
-    r.GamezoneID = s->ReadInt();
-    r.RoomID = s->ReadInt();
-    r.SeatID = s->ReadChar();
-    r.UserID = s->ReadInt();
-    r.UserType = s->ReadChar();
+    r.GamezoneID = s.ReadInt();
+    r.RoomID = s.ReadInt();
+    r.SeatID = s.ReadChar();
+    r.UserID = s.ReadInt();
+    r.UserType = s.ReadChar();
     r.UserName = readText(s);
-    r.Vip = s->ReadChar();
-    r.IconID = s->ReadInt();
-    r.IconFrameID = s->ReadInt();
+    r.Vip = s.ReadChar();
+    r.IconID = s.ReadInt();
+    r.IconFrameID = s.ReadInt();
     r.gamecash = readText(s);
     r.winPercent = readText(s);
-    r.totalPlay = s->ReadInt();
+    r.totalPlay = s.ReadInt();
     r.title = readText(s);
     r.region = readText(s);
-    r.status = s->ReadChar();
-    r.invitePoints = s->ReadInt();
-    r.officeGrade = s->ReadShort();
-    r.officeLevel = s->ReadChar();
+    r.status = s.ReadChar();
+    r.invitePoints = s.ReadInt();
+    r.officeGrade = s.ReadShort();
+    r.officeLevel = s.ReadChar();
     // Eight further numbers and a further text the table carries but does not use.
-    s->ReadShort();
-    for (int i = 0; i < 7; ++i) s->ReadInt();
+    s.ReadShort();
+    for (int i = 0; i < 7; ++i) s.ReadInt();
     r.backGround = readText(s);
     r.iconShowPic = readText(s);
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: enter-room notice shorter than its fields, dropped");
         return;
     }
@@ -68,19 +62,18 @@ void GameBasicScene::parseEnterRoomNotify() {
 }
 
 void GameBasicScene::parseGameUserGameInfo() {
-    SocketClient* s = sock();
-    if (!s) return;
-    const int userId = s->ReadInt();
-    const int gameId = s->ReadInt();
-    const int playType = s->ReadShort();
-    const int point = s->ReadInt();
+    SocketClient& s = recvFrame();
+    const int userId = s.ReadInt();
+    const int gameId = s.ReadInt();
+    const int playType = s.ReadShort();
+    const int point = s.ReadInt();
     const std::string title = readText(s);
     const std::string winPercent = readText(s);
-    const int totalWin = s->ReadInt();
-    const int totalPlay = s->ReadInt();
+    const int totalWin = s.ReadInt();
+    const int totalPlay = s.ReadInt();
     const std::string threePoint = readText(s);
     const std::string threeTitle = readText(s);
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: game record shorter than its fields, dropped");
         return;
     }
@@ -93,26 +86,25 @@ void GameBasicScene::parseGameUserGameInfo() {
 }
 
 void GameBasicScene::parseGameUserGameInfoNew() {
-    SocketClient* s = sock();
-    if (!s) return;
+    SocketClient& s = recvFrame();
     GameInfoData* info = eng::createAutoreleased<GameInfoData>();
     if (!info) return;
-    info->setUserID(s->ReadInt());
-    info->setGameID(s->ReadInt());
+    info->setUserID(s.ReadInt());
+    info->setGameID(s.ReadInt());
     info->setWinPercent(readText(s));
-    info->setTotalWin(s->ReadInt());
-    info->setTotalPlay(s->ReadInt());
-    info->setKeepWin(s->ReadShort());
-    info->setMaxFan(s->ReadInt());
+    info->setTotalWin(s.ReadInt());
+    info->setTotalPlay(s.ReadInt());
+    info->setKeepWin(s.ReadShort());
+    info->setMaxFan(s.ReadInt());
     info->setMaxWinCash(readText(s));
-    info->setCharm(s->ReadInt());
-    info->setDailyWinTop(s->ReadInt());
-    info->setQuarterWinTop(s->ReadInt());
-    info->setOfficeGradeTop(s->ReadInt());
-    info->setWealthTop(s->ReadInt());
-    info->setVipTop(s->ReadInt());
-    info->setCharmTop(s->ReadInt());
-    if (s->IsFrameOverrun()) {
+    info->setCharm(s.ReadInt());
+    info->setDailyWinTop(s.ReadInt());
+    info->setQuarterWinTop(s.ReadInt());
+    info->setOfficeGradeTop(s.ReadInt());
+    info->setWealthTop(s.ReadInt());
+    info->setVipTop(s.ReadInt());
+    info->setCharmTop(s.ReadInt());
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: game record shorter than its fields, dropped");
         return;
     }
@@ -125,28 +117,27 @@ void GameBasicScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("2"); }
 // right, left). While the series runs it opens at once; after its end it waits for the result's
 // hand-history button.
 void GameBasicScene::parseRoomPlayList() {
-    SocketClient* s = sock();
-    if (!s) return;
+    SocketClient& s = recvFrame();
     GameLogicManager* lm = GameLogicManager::getInstance();
     const int own = UserData::getInstance()->getUserID();
     const int right = lm->getRightUserId();
     const int left = lm->getLeftUserId();
     RoomPlayListStruct r;
-    r.GamezoneID = s->ReadInt();
-    r.RoomID = s->ReadInt();
+    r.GamezoneID = s.ReadInt();
+    r.RoomID = s.ReadInt();
     r.TimeStr = readText(s);
     r.RoomInfoStr = readText(s);
-    const int users = s->ReadShort();
+    const int users = s.ReadShort();
     eng::log("parseRoomPlayList zone %d room %d time %s users %d", r.GamezoneID, r.RoomID, r.TimeStr.c_str(), users);
     // An entry of a player is at least an id, an empty name and a total; of a hand two ids and a count.
-    if (users > 0 && !s->CheckCount(users, 10)) {
+    if (users > 0 && !s.CheckCount(users, 10)) {
         eng::log("GameBasicScene: hand history announces %d players, more than its frame holds", users);
         return;
     }
     for (int i = 0; i < users; ++i) {
-        const int id = s->ReadInt();
+        const int id = s.ReadInt();
         const std::string nick = readText(s);
-        const int total = s->ReadInt();
+        const int total = s.ReadInt();
         eng::log("parseRoomPlayList user %d total %d", id, total);
         const long at = long(RoomPlayListStruct::seatPosition(r.UserID, id, own, right, left));
         r.UserID.insert(r.UserID.begin() + at, id);
@@ -154,18 +145,18 @@ void GameBasicScene::parseRoomPlayList() {
         r.TScore.insert(r.TScore.begin() + at, total);
     }
     r.UserCount = int(r.UserID.size());
-    const int hands = s->ReadShort();
+    const int hands = s.ReadShort();
     eng::log("parseRoomPlayList hands %d", hands);
-    if (hands > 0 && !s->CheckCount(hands, 10)) {
+    if (hands > 0 && !s.CheckCount(hands, 10)) {
         eng::log("GameBasicScene: hand history announces %d hands, more than its frame holds", hands);
         return;
     }
-    for (int h = 0; h < hands && !s->IsFrameOverrun(); ++h) {
-        r.PlayId.push_back(s->ReadInt());
-        r.FirstPlayerID.push_back(s->ReadInt());
-        const int entries = s->ReadShort();
+    for (int h = 0; h < hands && !s.IsFrameOverrun(); ++h) {
+        r.PlayId.push_back(s.ReadInt());
+        r.FirstPlayerID.push_back(s.ReadInt());
+        const int entries = s.ReadShort();
         eng::log("parseRoomPlayList hand %d first %d entries %d", r.PlayId.back(), r.FirstPlayerID.back(), entries);
-        if (entries > 0 && !s->CheckCount(entries, 8)) {
+        if (entries > 0 && !s.CheckCount(entries, 8)) {
             eng::log("GameBasicScene: hand history announces %d entries of a hand, more than its frame holds", entries);
             return;
         }
@@ -173,8 +164,8 @@ void GameBasicScene::parseRoomPlayList() {
         r.count.push_back(n);
         std::vector<int> ids, scores;
         for (int k = 0; k < n; ++k) {
-            const int id = s->ReadInt();
-            const int score = s->ReadInt();
+            const int id = s.ReadInt();
+            const int score = s.ReadInt();
             eng::log("parseRoomPlayList entry %d score %d", id, score);
             const long at = long(RoomPlayListStruct::seatPosition(ids, id, own, right, left));
             ids.insert(ids.begin() + at, id);
@@ -184,7 +175,7 @@ void GameBasicScene::parseRoomPlayList() {
         r.Score.push_back(scores);
     }
     r.PlayCount = int(r.PlayId.size());
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: hand history shorter than its fields, dropped");
         return;
     }

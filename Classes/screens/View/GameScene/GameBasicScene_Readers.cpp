@@ -30,26 +30,22 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/GameScene/TableFrame.h"
 #include "base/Console.h"
 
 namespace {
 
+using tableframe::readBytes;
+using tableframe::readText;
+
 constexpr int kTablePlayers = 3;
 
-SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
 // A card string of the message as a new card list (the list belongs to the message).
-std::vector<PokerObject*>* readCards(SocketClient* s) {
-    long length = 0;
-    const char* data = s->ReadData(length);
-    std::string bytes = data && length > 0 ? std::string(data, size_t(length)) : std::string();
+std::vector<PokerObject*>* readCards(SocketClient& s) {
+    std::string bytes = readBytes(s);
     return PokerUtil::getSeverData(bytes.empty() ? nullptr : &bytes[0], int(bytes.size()));
-}
-
-std::string readText(SocketClient* s) {
-    const char* t = s->ReadString();
-    return t ? std::string(t) : std::string();
 }
 
 template <class L>
@@ -59,64 +55,43 @@ void sizeList(L& list, int count) {
 
 }  // namespace
 
-// Table messages: read into a record and handed to the controller. Chat, the start of a hand and
-// the match standing are never dropped; the others only belong to the hand being played.
-const GameBasicScene::Route GameBasicScene::kTableRoutes[] = {
-    {Msg::GameChat, &GameBasicScene::readAs<GameChatData, &GameBasicScene::parseGameChat>},
-    {Msg::Substitute, &GameBasicScene::readAs<GameSubstituteData, &GameBasicScene::parseGameSubstitute>},
-    {Msg::MatchPerformance, &GameBasicScene::readAs<MatchPerformance, &GameBasicScene::parseMatchPerformance>},
-    {Msg::MatchGameOver, &GameBasicScene::readAs<MatchGameOver, &GameBasicScene::parseIMatchGameOver>},
-    {Msg::GameStart, &GameBasicScene::readAs<GameStartData, &GameBasicScene::parseStartGame>},
-    {Msg::PlayCards, &GameBasicScene::readAs<PlayCardData, &GameBasicScene::parsePlayCard>},
-    {Msg::GameOver, &GameBasicScene::readAs<LordGameOverData, &GameBasicScene::parseGameOver>},
-    {Msg::CallLord, &GameBasicScene::readAs<CallLordData, &GameBasicScene::parseCallLord>},
-    {Msg::GrabLord, &GameBasicScene::readAs<GrabLordData, &GameBasicScene::parseGrabLord>},
-    {Msg::OpenHand, &GameBasicScene::readAs<MingPaiData, &GameBasicScene::parseMingPai>},
-    {Msg::Doubling, &GameBasicScene::readAs<JiaBeiData, &GameBasicScene::parseJiaBei>},
-    {Msg::PropUseInfo, &GameBasicScene::readAs<PropUseInfoData, &GameBasicScene::parsePropUseToInfo>},
-};
-
-// Messages the scene (or one of its windows) handles itself.
-const GameBasicScene::SceneRoute GameBasicScene::kSceneRoutes[] = {
-    {Msg::UserBasicInfo, &GameBasicScene::handleBasicInfo},
-    {Msg::UserGameInfo, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfo>},
-    {Msg::NewItems, &GameBasicScene::handleMagicDialog},
-    {Msg::FriendPage, &GameBasicScene::handleFriendPage},
-    {Msg::FriendApplications, &GameBasicScene::handleBuddyList},
-    {Msg::TaskList, &GameBasicScene::handleTaskList},
-    {Msg::OfficeInfo, &GameBasicScene::handleOfficeInfo},
-    {Msg::VipDesc, &GameBasicScene::handleVipDesc},
-    {Msg::OfficePrivilegeDesc, &GameBasicScene::handleOfficePrivilege},
-    {Msg::UserGameInfoNew, &GameBasicScene::readPlain<&GameBasicScene::parseGameUserGameInfoNew>},
-    {Msg::Broadcasts, &GameBasicScene::readPlain<&GameBasicScene::parseFlashMsg>},
-    {Msg::InviteRoomInfo, &GameBasicScene::handleInviteFight},
-    {Msg::RoomUserAction, &GameBasicScene::handleRoomUserAction},
-    {Msg::RoomPlayList, &GameBasicScene::readPlain<&GameBasicScene::parseRoomPlayList>},
-    {Msg::EnterRoomNotify, &GameBasicScene::handleEnterRoomNotify},
-    {Msg::MatchBegin, &GameBasicScene::handleMatchBegin},
-    {Msg::UseItemResult, &GameBasicScene::handleMagicUse},
-    {Msg::GiftPackInfo, &GameBasicScene::handlePackInfo},
-    {Msg::ChargeResult, &GameBasicScene::handleChargeResult},
-    {Msg::QuickChargeMenu, &GameBasicScene::handleIgnored},  // quick-charge menu
-    {Msg::ChargeMenu, &GameBasicScene::handleChargeMenu},
-};
+// Messages the scene (or one of its windows) handles itself; the table messages are rows of the
+// controller's table.
+const MsgRoutes<GameBasicScene>& GameBasicScene::msgRoutes() {
+    static const MsgRoutes<GameBasicScene> routes(
+        "the table",
+        {
+            {Msg::UserBasicInfo, on<&GameBasicScene::parseGameUserBasicInfo>},
+            {Msg::UserGameInfo, on<&GameBasicScene::parseGameUserGameInfo>},
+            {Msg::NewItems, on<&GameBasicScene::showMagicDialog>},
+            {Msg::FriendPage, on<&GameBasicScene::handleFriendPage>},
+            {Msg::FriendApplications, on<&GameBasicScene::parseBuddyList>},
+            {Msg::TaskList, on<&GameBasicScene::parseTaskListData>},
+            {Msg::OfficeInfo, on<&GameBasicScene::parseOfficeInfo>},
+            {Msg::VipDesc, on<&GameBasicScene::parseVipDescInfo>},
+            {Msg::OfficePrivilegeDesc, on<&GameBasicScene::parseOfficePrivilegeDesc>},
+            {Msg::UserGameInfoNew, on<&GameBasicScene::parseGameUserGameInfoNew>},
+            {Msg::Broadcasts, on<&GameBasicScene::parseFlashMsg>},
+            {Msg::InviteRoomInfo, on<&GameBasicScene::parseInviteFightData>},
+            {Msg::RoomUserAction, on<&GameBasicScene::parseRoomUserAction>},
+            {Msg::RoomPlayList, on<&GameBasicScene::parseRoomPlayList>},
+            {Msg::EnterRoomNotify, on<&GameBasicScene::parseEnterRoomNotify>},
+            {Msg::MatchBegin, on<&GameBasicScene::parseIMatchBeginNotify>},
+            // The controller has no use for an item thrown at a player: the record is read and dropped.
+            {Msg::PropUseInfo, [](GameBasicScene& scene, int) { delete scene.parsePropUseToInfo(); }},
+            {Msg::UseItemResult, on<&GameBasicScene::parsePlayerMagicUseSuccess>},
+            {Msg::GiftPackInfo, on<&GameBasicScene::parsePackInfoMsg>},
+            {Msg::ChargeResult, on<&GameBasicScene::parseChargeResultInfo>},
+            {Msg::QuickChargeMenu,
+             [](GameBasicScene&, int type) { eng::log("GameBasicScene: %s not used at the table", Msg::name(type)); }},
+            {Msg::ChargeMenu, on<&GameBasicScene::parseChargeMenu>},
+        });
+    return routes;
+}
 
 void GameBasicScene::onMsgRecv(int type) {
-    for (const Route& r : kTableRoutes) {
-        if (r.type != type) continue;
-        BaseMessage* record = (this->*r.read)();
-        if (record) {
-            logic()->dataDistributedLogic(type, record);
-            delete record;
-        }
-        return;
-    }
-    for (const SceneRoute& r : kSceneRoutes) {
-        if (r.type != type) continue;
-        (this->*r.handle)(type);
-        return;
-    }
-    eng::log("GameBasicScene: unrouted message 0x%06X (%s)", type, Msg::name(type));
+    if (logic()->dataDistributedLogic(type, *this)) return;
+    msgRoutes().route(*this, type);
 }
 
 bool GameBasicScene::fromTable(int userId, const char* what) const {
@@ -127,8 +102,7 @@ bool GameBasicScene::fromTable(int userId, const char* what) const {
 
 template <class T>
 T* GameBasicScene::dropStale(T* record, int playId, const char* what) {
-    SocketClient* s = sock();
-    if (s && s->IsFrameOverrun()) {
+    if (recvFrame().IsFrameOverrun()) {
         eng::log("GameBasicScene: %s shorter than its fields, dropped", what);
         delete record;
         return nullptr;
@@ -141,14 +115,14 @@ T* GameBasicScene::dropStale(T* record, int playId, const char* what) {
 }
 
 CallLordData* GameBasicScene::parseCallLord() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new CallLordData();
-    d->setGamePlayId(s->ReadInt());
-    d->setUserIdJiaoFen(s->ReadInt());
-    d->setJiaoFlag(s->ReadChar());
-    d->setNextPlayer(s->ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setUserIdJiaoFen(s.ReadInt());
+    d->setJiaoFlag(s.ReadChar());
+    d->setNextPlayer(s.ReadInt());
     d->basePokers = readCards(s);
-    d->setNextAction(s->ReadChar());
+    d->setNextAction(s.ReadChar());
     d = dropStale(d, d->getGamePlayId(), "call");
     if (d && !fromTable(d->getUserIdJiaoFen(), "call")) {
         delete d;
@@ -158,13 +132,13 @@ CallLordData* GameBasicScene::parseCallLord() {
 }
 
 GrabLordData* GameBasicScene::parseGrabLord() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new GrabLordData();
-    d->setGamePlayId(s->ReadInt());
-    d->setUserIdQiangDiZhu(s->ReadInt());
-    d->setIsGrab(s->ReadChar());
-    d->setIsQiangDiZhuOver(s->ReadChar());
-    d->setNextPlayer(s->ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setUserIdQiangDiZhu(s.ReadInt());
+    d->setIsGrab(s.ReadChar());
+    d->setIsQiangDiZhuOver(s.ReadChar());
+    d->setNextPlayer(s.ReadInt());
     d->basePokers = readCards(s);
     d = dropStale(d, d->getGamePlayId(), "grab");
     if (d && !fromTable(d->getUserIdQiangDiZhu(), "grab")) {
@@ -175,10 +149,10 @@ GrabLordData* GameBasicScene::parseGrabLord() {
 }
 
 MingPaiData* GameBasicScene::parseMingPai() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new MingPaiData();
-    d->setGamePlayId(s->ReadInt());
-    d->setUserID(s->ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setUserID(s.ReadInt());
     d->mingPokers = readCards(s);
     d = dropStale(d, d->getGamePlayId(), "open hand");
     if (d && !fromTable(d->getUserID(), "open hand")) {
@@ -189,13 +163,13 @@ MingPaiData* GameBasicScene::parseMingPai() {
 }
 
 JiaBeiData* GameBasicScene::parseJiaBei() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new JiaBeiData();
-    d->setGamePlayId(s->ReadInt());
-    d->setUserID(s->ReadInt());
-    d->setFlag(s->ReadChar());
-    d->setNextAction(s->ReadChar());
-    d->setNextPlay(s->ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setUserID(s.ReadInt());
+    d->setFlag(s.ReadChar());
+    d->setNextAction(s.ReadChar());
+    d->setNextPlay(s.ReadInt());
     d = dropStale(d, d->getGamePlayId(), "double");
     // The phase-over notice (flag 3) names no player of its own.
     if (d && d->getFlag() != 3 && !fromTable(d->getUserID(), "double")) {
@@ -206,15 +180,15 @@ JiaBeiData* GameBasicScene::parseJiaBei() {
 }
 
 PlayCardData* GameBasicScene::parsePlayCard() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new PlayCardData();
-    d->setGamePlayId(s->ReadInt());
-    d->setUserID(s->ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setUserID(s.ReadInt());
     d->outPokers = readCards(s);
-    d->setNextPlayer(s->ReadInt());
+    d->setNextPlayer(s.ReadInt());
     d->realPokers = readCards(s);
-    d->setType(s->ReadChar());
-    d->setValue(s->ReadChar());
+    d->setType(s.ReadChar());
+    d->setValue(s.ReadChar());
     d = dropStale(d, d->getGamePlayId(), "play");
     if (d && !fromTable(d->getUserID(), "play")) {
         delete d;
@@ -224,26 +198,26 @@ PlayCardData* GameBasicScene::parsePlayCard() {
 }
 
 GameSubstituteData* GameBasicScene::parseGameSubstitute() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new GameSubstituteData();
-    d->setGameId(s->ReadInt());
-    d->setGameZoneID(s->ReadInt());
-    d->setGameplayID(s->ReadInt());
-    d->setUserID(s->ReadInt());
-    d->setType(s->ReadChar());
+    d->setGameId(s.ReadInt());
+    d->setGameZoneID(s.ReadInt());
+    d->setGameplayID(s.ReadInt());
+    d->setUserID(s.ReadInt());
+    d->setType(s.ReadChar());
     return dropStale(d, d->getGameplayID(), "trustee");
 }
 
 GameChatData* GameBasicScene::parseGameChat() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new GameChatData();
-    d->setGamePlayID(s->ReadInt());
-    d->setFromUserID(s->ReadInt());
-    d->setType(s->ReadChar());
+    d->setGamePlayID(s.ReadInt());
+    d->setFromUserID(s.ReadInt());
+    d->setType(s.ReadChar());
     d->setChatContent(readText(s));
     d->setUserNick(readText(s));
-    d->setToUserID(s->ReadInt());
-    if (s->IsFrameOverrun()) {
+    d->setToUserID(s.ReadInt());
+    if (s.IsFrameOverrun()) {
         delete d;
         return nullptr;
     }
@@ -253,40 +227,36 @@ GameChatData* GameBasicScene::parseGameChat() {
 }
 
 PropUseInfoData* GameBasicScene::parsePropUseToInfo() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new PropUseInfoData();
-    d->setGamePlayID(s->ReadInt());
-    d->setPropId(s->ReadInt());
-    d->setFromUserID(s->ReadInt());
-    d->setUseToUserID(s->ReadInt());
+    d->setGamePlayID(s.ReadInt());
+    d->setPropId(s.ReadInt());
+    d->setFromUserID(s.ReadInt());
+    d->setUseToUserID(s.ReadInt());
     return dropStale(d, d->getGamePlayID(), "prop");
 }
 
 GameStartData* GameBasicScene::parseStartGame() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new GameStartData();
     d->setGameType(1);
     d->setResume(false);
     // Ends the server's play for the player before anything of the new hand is read.
     MsgGameCommonRequest::sendSubstituteRequest(1, 0);
 
-    d->setGameId(s->ReadInt());
-    d->setGamePlayId(s->ReadInt());
-    d->setPlayTimeOut(s->ReadUnsignedShort());
-    d->setDoubleTime(s->ReadShort());
-    d->setFirstPlayer(s->ReadInt());
+    d->setGameId(s.ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setPlayTimeOut(s.ReadUnsignedShort());
+    d->setDoubleTime(s.ReadShort());
+    d->setFirstPlayer(s.ReadInt());
     d->setData(readText(s));
-    d->setTaskNum4Award(s->ReadUnsignedShort());
-    d->setPlayedNum4Award(s->ReadUnsignedShort());
-    d->setFortuneBase(s->ReadInt());
-    d->setLaizi(s->ReadChar());
-    {
-        long length = 0;
-        const char* cards = s->ReadData(length);
-        d->setPlayerPoker(cards && length > 0 ? std::string(cards, size_t(length)) : std::string());
-    }
-    const int n = s->ReadChar();
-    if (s->IsFrameOverrun() || n != kTablePlayers) {
+    d->setTaskNum4Award(s.ReadUnsignedShort());
+    d->setPlayedNum4Award(s.ReadUnsignedShort());
+    d->setFortuneBase(s.ReadInt());
+    d->setLaizi(s.ReadChar());
+    d->setPlayerPoker(readBytes(s));
+    const int n = s.ReadChar();
+    if (s.IsFrameOverrun() || n != kTablePlayers) {
         eng::log("GameBasicScene: start of a hand with %d players refused", n);
         delete d;
         return nullptr;
@@ -326,61 +296,61 @@ GameStartData* GameBasicScene::parseStartGame() {
     sizeList(d->getMatchScore(), n);
 
     for (size_t i = 0; i < size_t(n); ++i) {
-        d->getPlayerIds()[i] = s->ReadInt();
+        d->getPlayerIds()[i] = s.ReadInt();
         d->getPlayerNickNames()[i] = readText(s);
-        d->getPlayerIcons()[i] = s->ReadInt();
-        d->getpPlayerIconFrames()[i] = s->ReadInt();
-        d->getPlayerVips()[i] = s->ReadChar();
+        d->getPlayerIcons()[i] = s.ReadInt();
+        d->getpPlayerIconFrames()[i] = s.ReadInt();
+        d->getPlayerVips()[i] = s.ReadChar();
         d->getPlayerCashs()[i] = readText(s);
         d->getEnterCashs()[i] = readText(s);
         d->getWinPercent()[i] = readText(s);
-        d->getTotalPlay()[i] = s->ReadInt();
+        d->getTotalPlay()[i] = s.ReadInt();
         d->getTitle()[i] = readText(s);
         d->getRegion()[i] = readText(s);
-        d->getFan()[i] = s->ReadShort();
-        d->getOfficeGrade()[i] = s->ReadInt();
+        d->getFan()[i] = s.ReadShort();
+        d->getOfficeGrade()[i] = s.ReadInt();
     }
-    for (size_t i = 0; i < size_t(n); ++i) d->getOfficeLevel()[i] = s->ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) d->getOfficeLevel()[i] = s.ReadChar();
     for (size_t i = 0; i < size_t(n); ++i) {
-        d->getMostKeepWin()[i] = s->ReadShort();
-        d->getMaxFan()[i] = s->ReadInt();
-        d->getDailyWinTop()[i] = s->ReadInt();
-        d->getQuarterWinTop()[i] = s->ReadInt();
-        d->getOfficeGradeTop()[i] = s->ReadInt();
-        d->getWealthTop()[i] = s->ReadInt();
-        d->getVIPTop()[i] = s->ReadInt();
-        d->getCharmTop()[i] = s->ReadInt();
+        d->getMostKeepWin()[i] = s.ReadShort();
+        d->getMaxFan()[i] = s.ReadInt();
+        d->getDailyWinTop()[i] = s.ReadInt();
+        d->getQuarterWinTop()[i] = s.ReadInt();
+        d->getOfficeGradeTop()[i] = s.ReadInt();
+        d->getWealthTop()[i] = s.ReadInt();
+        d->getVIPTop()[i] = s.ReadInt();
+        d->getCharmTop()[i] = s.ReadInt();
         d->getBackGround()[i] = readText(s);
         d->getIconShowPic()[i] = readText(s);
     }
     const int own = UserData::getInstance()->getUserID();
     std::vector<MagicUseInfo> ownRules;
     for (size_t i = 0; i < size_t(n); ++i) {
-        const int k = s->ReadChar();
-        if (!s->CheckCount(k, 10)) break;
+        const int k = s.ReadChar();
+        if (!s.CheckCount(k, 10)) break;
         for (int q = 0; q < k; ++q) {
             MagicUseInfo rule;
-            rule.FID = s->ReadInt();
-            rule.value1 = s->ReadInt();
-            rule.value2 = s->ReadChar();
-            rule.useCount = s->ReadChar();
+            rule.FID = s.ReadInt();
+            rule.value1 = s.ReadInt();
+            rule.value2 = s.ReadChar();
+            rule.useCount = s.ReadChar();
             if (d->getPlayerIds()[i] == own) ownRules.push_back(rule);
         }
     }
-    for (size_t i = 0; i < size_t(n); ++i) d->getVipStatus()[i] = s->ReadChar();
-    for (size_t i = 0; i < size_t(n); ++i) d->getZoneKeepWin()[i] = s->ReadShort();
-    const int keepWins = s->ReadChar();
-    const int rewards = s->ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) d->getVipStatus()[i] = s.ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) d->getZoneKeepWin()[i] = s.ReadShort();
+    const int keepWins = s.ReadChar();
+    const int rewards = s.ReadChar();
     std::string rewardText;
-    if (keepWins > 0 && rewards > 0 && s->CheckCount(rewards, 10)) {
+    if (keepWins > 0 && rewards > 0 && s.CheckCount(rewards, 10)) {
         for (int q = 0; q < rewards; ++q) {
-            s->ReadInt();
+            s.ReadInt();
             std::string name = readText(s);
-            int amount = s->ReadInt();
+            int amount = s.ReadInt();
             rewardText += std::to_string(amount) + name;
         }
     }
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: start of a hand shorter than its fields, refused");
         delete d;
         return nullptr;
@@ -409,32 +379,32 @@ GameStartData* GameBasicScene::parseStartGame() {
 }
 
 LordGameOverData* GameBasicScene::parseGameOver() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     if (m_isBoomMusic) {
         stopBoomMusic(0);
     }
     hideLowCardsWarnings();
     auto* d = new LordGameOverData();
-    d->setGamePlayId(s->ReadInt());
-    d->setWinnerUserID(s->ReadInt());
+    d->setGamePlayId(s.ReadInt());
+    d->setWinnerUserID(s.ReadInt());
     d->setUnit(readText(s));
     d->setData(readText(s));
-    d->setZoneWin(s->ReadChar());
-    d->setMultiple(s->ReadUnsignedShort());
+    d->setZoneWin(s.ReadChar());
+    d->setMultiple(s.ReadUnsignedShort());
     d->setTime(readText(s));
-    d->setBankUserID(s->ReadInt());
-    d->setBankScore(s->ReadChar());
-    d->setBoomCount(s->ReadChar());
-    d->setFan(s->ReadInt());
-    d->setFortuneBase(s->ReadInt());
-    d->setBigBoomCount(s->ReadChar());
-    d->setIsChunTian(s->ReadChar());
-    d->setBeanTax(s->ReadInt());
+    d->setBankUserID(s.ReadInt());
+    d->setBankScore(s.ReadChar());
+    d->setBoomCount(s.ReadChar());
+    d->setFan(s.ReadInt());
+    d->setFortuneBase(s.ReadInt());
+    d->setBigBoomCount(s.ReadChar());
+    d->setIsChunTian(s.ReadChar());
+    d->setBeanTax(s.ReadInt());
     eng::log("parseGameOver:Multiple=%d", d->getMultiple());
     eng::log("parseGameOver:TableFee=%d", d->getBeanTax());
-    const int magics = s->ReadChar();
+    const int magics = s.ReadChar();
     d->setMagicCount(magics);
-    if (magics > 0 && s->CheckCount(magics, 14)) {
+    if (magics > 0 && s.CheckCount(magics, 14)) {
         sizeList(d->getMagicNames(), magics);
         sizeList(d->getMagicIDs(), magics);
         sizeList(d->getMagicNums(), magics);
@@ -442,11 +412,11 @@ LordGameOverData* GameBasicScene::parseGameOver() {
         sizeList(d->getMagicPic(), magics);
         for (size_t i = 0; i < size_t(magics); ++i) {
             d->getMagicNames()[i] = readText(s);
-            d->getMagicIDs()[i] = s->ReadInt();
-            d->getMagicNums()[i] = s->ReadInt();
-            d->getMagicFID()[i] = s->ReadInt();
+            d->getMagicIDs()[i] = s.ReadInt();
+            d->getMagicNums()[i] = s.ReadInt();
+            d->getMagicFID()[i] = s.ReadInt();
             d->getMagicPic()[i] = readText(s);
-            if (s->IsFrameOverrun()) break;
+            if (s.IsFrameOverrun()) break;
             if (d->getMagicFID()[i] == 10010999) {
                 UserData* user = UserData::getInstance();
                 long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
@@ -454,10 +424,10 @@ LordGameOverData* GameBasicScene::parseGameOver() {
             }
         }
     }
-    const int count = s->ReadChar();
+    const int count = s.ReadChar();
     d->setCount(count);
     eng::log("parseGameOver:playerCount=%d", count);
-    if (count > 0 && s->CheckCount(count, 40)) {
+    if (count > 0 && s.CheckCount(count, 40)) {
         sizeList(d->getUserIDs(), count);
         sizeList(d->getScores(), count);
         sizeList(d->getZoneScore(), count);
@@ -477,68 +447,64 @@ LordGameOverData* GameBasicScene::parseGameOver() {
         sizeList(d->getOfficeLevel(), count);
         sizeList(d->getKeepWinCount(), count);
         for (size_t i = 0; i < size_t(count); ++i) {
-            d->getUserIDs()[i] = s->ReadInt();
-            d->getScores()[i] = s->ReadInt();
-            d->getZoneScore()[i] = s->ReadInt();
-            d->getTScores()[i] = s->ReadInt();
-            d->getLevels()[i] = s->ReadShort();
-            long length = 0;
-            const char* cards = s->ReadData(length);
-            d->getCard()[i] = cards && length > 0 ? std::string(cards, size_t(length)) : std::string();
-            d->getDLWLs()[i] = s->ReadChar();
-            d->getFans()[i] = s->ReadInt();
-            d->getGamePoints()[i] = s->ReadInt();
-            d->getTGamePoints()[i] = s->ReadInt();
+            d->getUserIDs()[i] = s.ReadInt();
+            d->getScores()[i] = s.ReadInt();
+            d->getZoneScore()[i] = s.ReadInt();
+            d->getTScores()[i] = s.ReadInt();
+            d->getLevels()[i] = s.ReadShort();
+            d->getCard()[i] = readBytes(s);
+            d->getDLWLs()[i] = s.ReadChar();
+            d->getFans()[i] = s.ReadInt();
+            d->getGamePoints()[i] = s.ReadInt();
+            d->getTGamePoints()[i] = s.ReadInt();
             d->getGameLevelNames()[i] = readText(s);
-            d->getAllPlayCounts()[i] = s->ReadUnsignedShort();
-            d->getKeepWins()[i] = s->ReadUnsignedShort();
-            d->getNextKeepWins()[i] = s->ReadUnsignedShort();
-            d->getPlayResults()[i] = s->ReadChar();
-            d->getCurrLevel()[i] = s->ReadInt();
+            d->getAllPlayCounts()[i] = s.ReadUnsignedShort();
+            d->getKeepWins()[i] = s.ReadUnsignedShort();
+            d->getNextKeepWins()[i] = s.ReadUnsignedShort();
+            d->getPlayResults()[i] = s.ReadChar();
+            d->getCurrLevel()[i] = s.ReadInt();
             eng::log("parseGameOver:UserID=%d", d->getUserIDs()[i]);
         }
-        for (size_t i = 0; i < size_t(count); ++i) d->getOfficeLevel()[i] = s->ReadChar();
-        for (size_t i = 0; i < size_t(count); ++i) d->getKeepWinCount()[i] = s->ReadChar();
+        for (size_t i = 0; i < size_t(count); ++i) d->getOfficeLevel()[i] = s.ReadChar();
+        for (size_t i = 0; i < size_t(count); ++i) d->getKeepWinCount()[i] = s.ReadChar();
     }
-    d->setISShare(s->ReadChar());
+    d->setISShare(s.ReadChar());
     return dropStale(d, d->getGamePlayId(), "hand result");
 }
 
 MatchGameOver* GameBasicScene::parseIMatchGameOver() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     if (m_isBoomMusic) stopBoomMusic(0);
     hideLowCardsWarnings();
     auto* d = new MatchGameOver();
-    d->setGamePlayId(s->ReadInt());
-    d->setMatchID(s->ReadInt());
-    d->setGameID(s->ReadInt());
-    d->setCuntian(s->ReadChar());
-    d->setBoomCount(s->ReadChar());
-    d->setSnatchLord(s->ReadChar());
-    d->setDiscoverCards(s->ReadChar());
-    d->setMultiple(s->ReadShort());
-    d->setTableFee(s->ReadInt());
-    const int count = s->ReadChar();
+    d->setGamePlayId(s.ReadInt());
+    d->setMatchID(s.ReadInt());
+    d->setGameID(s.ReadInt());
+    d->setCuntian(s.ReadChar());
+    d->setBoomCount(s.ReadChar());
+    d->setSnatchLord(s.ReadChar());
+    d->setDiscoverCards(s.ReadChar());
+    d->setMultiple(s.ReadShort());
+    d->setTableFee(s.ReadInt());
+    const int count = s.ReadChar();
     d->setCount(count);
     eng::log("GameBasicScene::parseIMatchGameOver----GamePlayID=%d,MatchID=%d,GameID=%d,Count=%d", d->getGamePlayId(),
              d->getMatchID(), d->getGameID(), count);
-    if (count > 0 && s->CheckCount(count, 30)) {
+    if (count > 0 && s.CheckCount(count, 30)) {
         for (int i = 0; i < count; ++i) {
-            d->getUserID().push_back(s->ReadInt());
-            d->getUserType().push_back(s->ReadChar());
-            long length = 0;
-            const char* cards = s->ReadData(length);
-            d->getCard().push_back(cards && length > 0 ? std::string(cards, size_t(length)) : std::string());
-            d->getRanking().push_back(s->ReadInt());
-            d->getScore().push_back(s->ReadInt());
-            d->getTScore().push_back(s->ReadInt());
+            d->getUserID().push_back(s.ReadInt());
+            d->getUserType().push_back(s.ReadChar());
+            d->getCard().push_back(readBytes(s));
+            d->getRanking().push_back(s.ReadInt());
+            d->getScore().push_back(s.ReadInt());
+            d->getTScore().push_back(s.ReadInt());
             d->getFortuneChange().push_back(readText(s));
             d->getEnterFortune().push_back(readText(s));
             d->getFortune().push_back(readText(s));
-            d->getRankingDif().push_back(s->ReadInt());
-            d->getOutFlag().push_back(s->ReadChar());
-            d->getResult().push_back(s->ReadChar());
-            d->getFan().push_back(s->ReadShort());
+            d->getRankingDif().push_back(s.ReadInt());
+            d->getOutFlag().push_back(s.ReadChar());
+            d->getResult().push_back(s.ReadChar());
+            d->getFan().push_back(s.ReadShort());
         }
         for (int i = 0; i < count; ++i) d->getNickName().push_back(readText(s));
     }
@@ -546,27 +512,27 @@ MatchGameOver* GameBasicScene::parseIMatchGameOver() {
 }
 
 MatchPerformance* GameBasicScene::parseMatchPerformance() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     auto* d = new MatchPerformance();
-    d->setInstID(s->ReadInt());
-    d->setMatchID(s->ReadInt());
-    d->setRanking(s->ReadInt());
+    d->setInstID(s.ReadInt());
+    d->setMatchID(s.ReadInt());
+    d->setRanking(s.ReadInt());
     d->setDesc(readText(s));
-    d->setBestBanking(s->ReadInt());
-    const int rewards = s->ReadShort();
+    d->setBestBanking(s.ReadInt());
+    const int rewards = s.ReadShort();
     d->setRewardCount(rewards);
-    if (rewards > 0 && s->CheckCount(rewards, 12)) {
+    if (rewards > 0 && s.CheckCount(rewards, 12)) {
         for (int i = 0; i < rewards; ++i) {
-            d->getRewardType().push_back(s->ReadShort());
-            d->getRewardData().push_back(s->ReadInt());
-            d->getUserExchID().push_back(s->ReadInt());
+            d->getRewardType().push_back(s.ReadShort());
+            d->getRewardData().push_back(s.ReadInt());
+            d->getUserExchID().push_back(s.ReadInt());
             d->getRewardStr().push_back(readText(s));
         }
     }
     d->setMatchName(readText(s));
     d->setMatchAwardDesc(readText(s));
     d->setMatchAwardDate(readText(s));
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: match result shorter than its fields, dropped");
         delete d;
         return nullptr;
@@ -575,15 +541,15 @@ MatchPerformance* GameBasicScene::parseMatchPerformance() {
 }
 
 void GameBasicScene::parseRoomUserAction() {
-    SocketClient* s = sock();
+    SocketClient& s = recvFrame();
     RoomUserActionStruct a;
-    a.GamezoneID = s->ReadInt();
-    a.RoomID = s->ReadInt();
-    a.UserID = s->ReadInt();
-    a.Act = s->ReadUnsignedChar();
-    a.ToSeat = s->ReadUnsignedChar();
-    a.reasonType = s->ReadUnsignedChar();
-    if (s->IsFrameOverrun()) return;
+    a.GamezoneID = s.ReadInt();
+    a.RoomID = s.ReadInt();
+    a.UserID = s.ReadInt();
+    a.Act = s.ReadUnsignedChar();
+    a.ToSeat = s.ReadUnsignedChar();
+    a.reasonType = s.ReadUnsignedChar();
+    if (s.IsFrameOverrun()) return;
     // Seat-bound actions about somebody who is not at the table must not land on the own seat.
     const bool seatBound = a.Act == 1 || a.Act == 3 || a.Act == 4 || a.Act == 10;
     if (seatBound && a.UserID > 0 && !fromTable(a.UserID, "room action")) return;
@@ -592,26 +558,13 @@ void GameBasicScene::parseRoomUserAction() {
 }
 
 void GameBasicScene::parseIMatchBeginNotify() {
-    SocketClient* s = sock();
-    s->ReadChar();
-    s->ReadInt();
+    SocketClient& s = recvFrame();
+    s.ReadChar();
+    s.ReadInt();
     readText(s);
-    s->ReadInt();
+    s.ReadInt();
     std::string notice = readText(s);
-    s->ReadInt();
-    if (s->IsFrameOverrun()) return;
+    s.ReadInt();
+    if (s.IsFrameOverrun()) return;
     ZQToast::makeText(notice, 5.0f);
 }
-
-void GameBasicScene::handleIgnored(int type) { eng::log("GameBasicScene: message 0x%06X not used at the table", type); }
-void GameBasicScene::handleRoomUserAction(int) { parseRoomUserAction(); }
-void GameBasicScene::handleEnterRoomNotify(int) { parseEnterRoomNotify(); }
-void GameBasicScene::handleMatchBegin(int) { parseIMatchBeginNotify(); }
-void GameBasicScene::handleMagicUse(int) { parsePlayerMagicUseSuccess(); }
-void GameBasicScene::handleTaskList(int) { parseTaskListData(); }
-void GameBasicScene::handleOfficeInfo(int) { parseOfficeInfo(); }
-void GameBasicScene::handleOfficePrivilege(int) { parseOfficePrivilegeDesc(); }
-void GameBasicScene::handleVipDesc(int) { parseVipDescInfo(); }
-void GameBasicScene::handleBasicInfo(int) { parseGameUserBasicInfo(); }
-void GameBasicScene::handleInviteFight(int type) { parseInviteFightData(type); }
-void GameBasicScene::handleBuddyList(int type) { parseBuddyList(type); }

@@ -26,6 +26,7 @@
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/GameScene/TableFrame.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeTaskLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -39,14 +40,11 @@
 
 namespace {
 
+using tableframe::readText;
+
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
-SocketClient* sock() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
-std::string readText(SocketClient* s) {
-    const char* t = s->ReadString();
-    return t ? std::string(t) : std::string();
-}
 
 eng::Label* plainLabel(const std::string& s, float size) {
     eng::Label* label = eng::Label::createWithTTF(s, kFont, design(size));
@@ -199,51 +197,51 @@ void GameBasicScene::showOffice(float) {
 }
 
 void GameBasicScene::parseTaskListData() {
-    SocketClient* s = sock();
-    s->ReadInt();
-    const int cost = s->ReadInt();
-    const int rows = s->ReadShort();
+    SocketClient& s = recvFrame();
+    s.ReadInt();
+    const int cost = s.ReadInt();
+    const int rows = s.ReadShort();
     std::vector<GameTaskListCell> list;
-    if (rows > 0 && !s->CheckCount(rows, 25)) return;
+    if (rows > 0 && !s.CheckCount(rows, 25)) return;
     for (int i = 0; i < rows; ++i) {
         GameTaskListCell c;
-        c.code = s->ReadInt();
-        c.flagA = s->ReadChar();
-        c.taskType = s->ReadInt();
-        c.roomKind = s->ReadInt();
-        c.taskParam = s->ReadInt();
-        c.status = s->ReadChar();
-        c.target = s->ReadInt();
-        c.progress = s->ReadInt();
-        c.category = s->ReadChar();
+        c.code = s.ReadInt();
+        c.flagA = s.ReadChar();
+        c.taskType = s.ReadInt();
+        c.roomKind = s.ReadInt();
+        c.taskParam = s.ReadInt();
+        c.status = s.ReadChar();
+        c.target = s.ReadInt();
+        c.progress = s.ReadInt();
+        c.category = s.ReadChar();
         c.name = readText(s);
         c.key = std::to_string(c.taskType) + std::to_string(c.roomKind) + std::to_string(c.taskParam) +
                 std::to_string(c.target);
         list.push_back(c);
     }
-    for (int i = 0; i < rows; ++i) list[size_t(i)].flagB = s->ReadChar();
-    for (int i = 0; i < rows; ++i) list[size_t(i)].zoneId = s->ReadInt();
-    s->ReadChar();
-    s->ReadChar();
+    for (int i = 0; i < rows; ++i) list[size_t(i)].flagB = s.ReadChar();
+    for (int i = 0; i < rows; ++i) list[size_t(i)].zoneId = s.ReadInt();
+    s.ReadChar();
+    s.ReadChar();
     readText(s);
-    s->ReadInt();
-    const int items = s->ReadShort();
-    if (items > 0 && s->CheckCount(items, 18)) {
+    s.ReadInt();
+    const int items = s.ReadShort();
+    if (items > 0 && s.CheckCount(items, 18)) {
         for (int i = 0; i < items; ++i) {
-            s->ReadInt();
-            s->ReadInt();
-            s->ReadInt();
+            s.ReadInt();
+            s.ReadInt();
+            s.ReadInt();
             readText(s);
             readText(s);
             readText(s);
         }
     }
     for (int i = 0; i < rows; ++i) {
-        list[size_t(i)].extraA = s->ReadInt();
-        list[size_t(i)].cardStep = s->ReadInt();
-        list[size_t(i)].extraB = s->ReadInt();
+        list[size_t(i)].extraA = s.ReadInt();
+        list[size_t(i)].cardStep = s.ReadInt();
+        list[size_t(i)].extraB = s.ReadInt();
     }
-    if (s->IsFrameOverrun()) {
+    if (s.IsFrameOverrun()) {
         eng::log("GameBasicScene: task list shorter than its fields, dropped");
         return;
     }

@@ -1,11 +1,21 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include <memory>
+#include <type_traits>
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
+#include "Control/Data/CallLordData.h"
 #include "Control/Data/GameChatData.h"
 #include "Control/Data/GameStartData.h"
 #include "Control/Data/GameSubstituteData.h"
+#include "Control/Data/GrabLordData.h"
+#include "Control/Data/JiaBeiData.h"
+#include "Control/Data/LordGameOverData.h"
+#include "Control/Data/MatchGameOver.h"
+#include "Control/Data/MatchPerformance.h"
+#include "Control/Data/MingPaiData.h"
+#include "Control/Data/PlayCardData.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
@@ -51,48 +61,41 @@ GameLogicManager::~GameLogicManager() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void GameLogicManager::dataDistributedLogic(int type, BaseMessage* message) {
-    if (!message) return;
-    switch (type) {
-        case Msg::GameChat:
-            ProcessChat(static_cast<GameChatData*>(message));
-            break;
-        case Msg::Substitute:
-            ProcessSubstitute(static_cast<GameSubstituteData*>(message));
-            break;
-        case Msg::CommonGameOver:
-            ProcessCommonGameOver(reinterpret_cast<GameOverCommonData*>(message));
-            break;
-        case Msg::MatchPerformance:
-            ProcessMatchPerformance(reinterpret_cast<MatchPerformance*>(message));
-            break;
-        case Msg::MatchGameOver:
-            ProcessMatchGameOver(reinterpret_cast<MatchGameOver*>(message));
-            break;
-        case Msg::GameStart:
-            ProcessStartGame(static_cast<GameStartData*>(message));
-            break;
-        case Msg::PlayCards:
-            ProcessOutCard(reinterpret_cast<PlayCardData*>(message));
-            break;
-        case Msg::GameOver:
-            ProcessGameOver(reinterpret_cast<LordGameOverData*>(message));
-            break;
-        case Msg::CallLord:
-            ProcessCallLoard(reinterpret_cast<CallLordData*>(message));
-            break;
-        case Msg::GrabLord:
-            ProcessGrabLoard(reinterpret_cast<GrabLordData*>(message));
-            break;
-        case Msg::OpenHand:
-            ProcessMinPai(reinterpret_cast<MingPaiData*>(message));
-            break;
-        case Msg::Doubling:
-            ProcessJiaBei(reinterpret_cast<JiaBeiData*>(message));
-            break;
-        default:
-            break;
-    }
+namespace {
+
+// A row of the table messages: the scene's reader makes the record, the handler of its type takes it.
+template <auto Read, auto Handle>
+void deliver(GameLogicManager& controller, GameBasicScene& scene) {
+    using Record = std::remove_pointer_t<std::invoke_result_t<decltype(Read), GameBasicScene&>>;
+    std::unique_ptr<Record> record((scene.*Read)());
+    if (record) (controller.*Handle)(record.get());
+}
+
+}  // namespace
+
+const MsgRoutes<GameLogicManager, GameBasicScene&>& GameLogicManager::tableRoutes() {
+    static const MsgRoutes<GameLogicManager, GameBasicScene&> routes(
+        "the game-flow controller",
+        {
+            {Msg::GameChat, deliver<&GameBasicScene::parseGameChat, &GameLogicManager::ProcessChat>},
+            {Msg::Substitute, deliver<&GameBasicScene::parseGameSubstitute, &GameLogicManager::ProcessSubstitute>},
+            {Msg::MatchPerformance,
+             deliver<&GameBasicScene::parseMatchPerformance, &GameLogicManager::ProcessMatchPerformance>},
+            {Msg::MatchGameOver,
+             deliver<&GameBasicScene::parseIMatchGameOver, &GameLogicManager::ProcessMatchGameOver>},
+            {Msg::GameStart, deliver<&GameBasicScene::parseStartGame, &GameLogicManager::ProcessStartGame>},
+            {Msg::PlayCards, deliver<&GameBasicScene::parsePlayCard, &GameLogicManager::ProcessOutCard>},
+            {Msg::GameOver, deliver<&GameBasicScene::parseGameOver, &GameLogicManager::ProcessGameOver>},
+            {Msg::CallLord, deliver<&GameBasicScene::parseCallLord, &GameLogicManager::ProcessCallLoard>},
+            {Msg::GrabLord, deliver<&GameBasicScene::parseGrabLord, &GameLogicManager::ProcessGrabLoard>},
+            {Msg::OpenHand, deliver<&GameBasicScene::parseMingPai, &GameLogicManager::ProcessMinPai>},
+            {Msg::Doubling, deliver<&GameBasicScene::parseJiaBei, &GameLogicManager::ProcessJiaBei>},
+        });
+    return routes;
+}
+
+bool GameLogicManager::dataDistributedLogic(int type, GameBasicScene& message) {
+    return tableRoutes().tryRoute(*this, type, message);
 }
 
 void GameLogicManager::resetGameInfo(bool keepMatchNotices, bool keepSeats) {

@@ -4,10 +4,10 @@
 #include <vector>
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/BackpackDataStruct.h"
+#include "Control/Net/MsgRoutes.h"
 #include "View/GameScene/Cards/kWeightValue.h"
 #include "base/Ref.h"
 
-class BaseMessage;
 class CallLordData;
 class CommDialog;
 class GameBasicScene;
@@ -106,8 +106,12 @@ public:
 
 public:
     // --- dispatch, resets, seats ---
-    // Hands a table message to its handler; the caller keeps and deletes the record.
-    void dataDistributedLogic(int type, BaseMessage* message);
+    // Hands a table message to its handler: the row of the type reads the frame with the scene's
+    // reader and gives the typed record to the handler; the record goes when the handler returns,
+    // and a record the reader drops reaches no handler. False when the type is no table message
+    // (nothing is logged: the scene routes it on).
+    bool dataDistributedLogic(int type, GameBasicScene& message);
+    static const MsgRoutes<GameLogicManager, GameBasicScene&>& tableRoutes();
     void resetGameInfo(bool keepMatchNotices, bool keepSeats);
     void resetInstanceData();
     // Lets go of every layer of the table scene (the scene is leaving the stage).
@@ -242,6 +246,15 @@ private:
     bool ownIsLandlord() const;
     void applyPlayerMultiple(int factor, int doublerSite);
     void restoreLastPlay(GameStartData* start, bool wildcards);
+    // The steps both starts share, from the deal to the multiples, the trustee entry and the test
+    // hook; `match` takes the match start's side of each difference (no wildcard, the first caller
+    // at once, the match stake and points). False when the seats refuse the record.
+    bool dealHand(GameStartData* start, bool match);
+    // The steps both resumes share, from the wildcard rank to the clocks and multiples; `match`
+    // takes the match resume's side of each difference (no wildcard, no card counter, no own
+    // open-hand mark, doubling buttons for the own turn only, phase 6 idle, the match stake).
+    // False when the seats refuse the record.
+    bool restoreHand(GameStartData* start, bool match);
     void lowCardsWarning(bool ownToo);
     void openConfirm(CommDialog* dialog);
     // The play id the pending deal delay was armed for (0: none pending).

@@ -35,8 +35,8 @@
 
 namespace {
 
-// Tag of the deal delay on the own hand: a redeal replaces the pending one.
-constexpr int kDealDelayAction = 0x070101;
+// Tag of the deal delay on the own hand (the start message's type): a redeal replaces the pending one.
+constexpr int kDealDelayAction = Msg::GameStart;
 
 int ownId() { return UserData::getInstance()->getUserID(); }
 
@@ -86,53 +86,7 @@ void GameLogicManager::ProcessStartGame(GameStartData* start) {
         m_pUIgameScene->showChatMenuBtn();
     }
     m_pUIMyCardLayer->setIsCardClickEnable(false);
-    dealMyPoker(start->getPlayerPoker(), false);
-    m_pUIGamePlayerLayer->dealNpcPoker(2, 17, false);
-    m_pUIGamePlayerLayer->dealNpcPoker(1, 17, false);
-    setLaiziNumber(isWildcardRoom() ? start->getLaizi() : 0);
-    if (!m_pUIGamePlayerLayer->initPlayerData(start)) {
-        eng::log("GameLogicManager: the seats refused the start of the hand");
-        return;
-    }
-    m_pUIGamePlayerLayer->updateUserInfo(true);
-    if (NpcPlayer* right = rightSeat()) m_RightUserId = right->getUserid();
-    if (NpcPlayer* left = leftSeat()) m_LeftUserId = left->getUserid();
-    m_StepTime = start->getPlayTimeOut();
-    m_JiaBeiTime = start->getDoubleTime();
-    m_FristUserId = start->getFirstPlayer();
-    m_CurOutCardUser = getPlaySite(m_FristUserId);
-
-    // The first caller's buttons and clock come after the deal; a redeal replaces the pending call,
-    // and the call itself checks that it still belongs to this hand and its calling phase.
-    m_pUIMyCardLayer->stopActionByTag(kDealDelayAction);
-    m_dealDelayPlayId = start->getGamePlayId();
-    eng::Action* delay = eng::Sequence::create(
-        eng::DelayTime::create(2.0f), eng::CallFunc::create([this]() {
-            const bool sameHand =
-                m_dealDelayPlayId != 0 && m_dealDelayPlayId == GameGlobalDataManager::getInstance()->getCurPlayId();
-            const bool stillFirstCall = m_GameState == kGameStateCallLord && m_pNoCallCount == 0 && m_LandLordId == 0;
-            m_dealDelayPlayId = 0;
-            if (sameHand && stillFirstCall) showTimeAndBtn(nullptr);
-        }));
-    delay->setTag(kDealDelayAction);
-    m_pUIMyCardLayer->runAction(delay);
-
-    m_CurRoomBase = start->getFortuneBase();
-    showRoomBaseTx();
-    m_Multiple = m_BaseMultiple;
-    const std::vector<int>& ids = start->getPlayerIds();
-    const std::vector<int>& fans = start->getFan();
-    for (size_t i = 0; i < ids.size() && int(i) < start->getPlayerCount() && i < fans.size(); ++i) {
-        if (ids[i] == ownId()) {
-            m_Multiple = fans[i];
-            break;
-        }
-    }
-    if (RoomInfo* bar = m_pUIgameScene->getRoomInfo()) bar->updateMultiple(m_Multiple);
-    if (NpcPlayer* left = leftSeat()) left->setPlayMultile(m_Multiple);
-    if (NpcPlayer* right = rightSeat()) right->setPlayMultile(m_Multiple);
-    if (!UserData::getInstance()->getIsInGuide()) m_pUIgameScene->setSubstituteEnable(true);
-    autoTestStartGame(0);
+    if (!dealHand(start, false)) return;
     if (m_CurRoomType == 3) m_pUIGamePlayerLayer->updateKnockStatus();
     const std::string key = std::to_string(ownId()) + "-fristGameKey";
     eng::UserDefault* defaults = eng::UserDefault::getInstance();
@@ -166,38 +120,69 @@ void GameLogicManager::ProcessMatchStart(GameStartData* start) {
     if (eng::Node* bar = m_pUIgameScene->getChildByTag(kTableInviteBar)) bar->setVisible(false);
     m_pUIgameScene->hideInviteRoomName();
     m_pUIgameScene->closeWaitAnimation();
+    dealHand(start, true);
+}
+
+bool GameLogicManager::dealHand(GameStartData* start, bool match) {
     dealMyPoker(start->getPlayerPoker(), false);
     m_pUIGamePlayerLayer->dealNpcPoker(2, 17, false);
     m_pUIGamePlayerLayer->dealNpcPoker(1, 17, false);
-    setLaiziNumber(0);
+    setLaiziNumber(!match && isWildcardRoom() ? start->getLaizi() : 0);
     if (!m_pUIGamePlayerLayer->initPlayerData(start)) {
-        eng::log("GameLogicManager: the seats refused the start of the match hand");
-        return;
+        eng::log(match ? "GameLogicManager: the seats refused the start of the match hand"
+                       : "GameLogicManager: the seats refused the start of the hand");
+        return false;
     }
     m_pUIGamePlayerLayer->updateUserInfo(true);
     if (NpcPlayer* right = rightSeat()) m_RightUserId = right->getUserid();
     if (NpcPlayer* left = leftSeat()) m_LeftUserId = left->getUserid();
     m_StepTime = start->getPlayTimeOut();
     m_JiaBeiTime = start->getDoubleTime();
-    m_CurOutCardUser = getPlaySite(start->getFirstPlayer());
-    if (start->getFirstPlayer() == ownId() && !m_pUIMyCardLayer->getIsAutoPlay()) showMyJDZFrame(m_pNoCallCount);
-    showClockByUserId(start->getFirstPlayer(), false, false);
-    m_CurRoomBase = start->getMatchScoreBase();
+    const int first = start->getFirstPlayer();
+    m_CurOutCardUser = getPlaySite(first);
+    if (match) {
+        // A match hand's first caller acts at once.
+        if (first == ownId() && !m_pUIMyCardLayer->getIsAutoPlay()) showMyJDZFrame(m_pNoCallCount);
+        showClockByUserId(first, false, false);
+    } else {
+        m_FristUserId = first;
+        // The first caller's buttons and clock come after the deal; a redeal replaces the pending
+        // call, and the call itself checks that it still belongs to this hand and its calling phase.
+        m_pUIMyCardLayer->stopActionByTag(kDealDelayAction);
+        m_dealDelayPlayId = start->getGamePlayId();
+        eng::Action* delay = eng::Sequence::create(
+            eng::DelayTime::create(2.0f), eng::CallFunc::create([this]() {
+                const bool sameHand =
+                    m_dealDelayPlayId != 0 && m_dealDelayPlayId == GameGlobalDataManager::getInstance()->getCurPlayId();
+                const bool stillFirstCall =
+                    m_GameState == kGameStateCallLord && m_pNoCallCount == 0 && m_LandLordId == 0;
+                m_dealDelayPlayId = 0;
+                if (sameHand && stillFirstCall) showTimeAndBtn(nullptr);
+            }));
+        delay->setTag(kDealDelayAction);
+        m_pUIMyCardLayer->runAction(delay);
+    }
+    m_CurRoomBase = match ? start->getMatchScoreBase() : start->getFortuneBase();
     showRoomBaseTx();
     m_Multiple = m_BaseMultiple;
     const std::vector<int>& ids = start->getPlayerIds();
     for (size_t i = 0; i < ids.size() && int(i) < start->getPlayerCount(); ++i) {
         if (ids[i] != ownId()) continue;
         if (i < start->getFan().size()) m_Multiple = start->getFan()[i];
-        if (i < start->getMatchScore().size()) match->setPoint(start->getMatchScore()[i]);
-        m_pUIgameScene->updateMatchRanking();
+        if (match) {
+            if (i < start->getMatchScore().size())
+                GameMatchDataManager::getInstance()->setPoint(start->getMatchScore()[i]);
+            m_pUIgameScene->updateMatchRanking();
+        }
         break;
     }
     if (RoomInfo* bar = m_pUIgameScene->getRoomInfo()) bar->updateMultiple(m_Multiple);
     if (NpcPlayer* left = leftSeat()) left->setPlayMultile(m_Multiple);
     if (NpcPlayer* right = rightSeat()) right->setPlayMultile(m_Multiple);
-    m_pUIgameScene->setSubstituteEnable(true);
+    // In the first-game guide the trustee entry stays off, except in a match.
+    if (match || !UserData::getInstance()->getIsInGuide()) m_pUIgameScene->setSubstituteEnable(true);
     autoTestStartGame(0);
+    return true;
 }
 
 // ---------------------------------------------------------------- bidding

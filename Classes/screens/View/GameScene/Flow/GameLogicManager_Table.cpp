@@ -223,8 +223,8 @@ void GameLogicManager::ProcessResumeGame(GameStartData* start) {
     m_pUIGamePlayerLayer->hideAllBtnFrame();
     m_pUIgameScene->closeWaitAnimation();
     m_pUIgameScene->closeAllUI();
-    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     if (m_CurRoomType == 3) {
+        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
         YunvaUtils::getInstance()->login(std::to_string(ownId()), UserData::getInstance()->getNickname(),
                                          invite->getPassWordStr(), 1);
         m_pUIgameScene->showInviteBrnBar();
@@ -236,88 +236,7 @@ void GameLogicManager::ProcessResumeGame(GameStartData* start) {
     } else {
         m_pUIgameScene->showChatMenuBtn();
     }
-    const int status = start->getGameStatus();
-    setLaiziNumber(0);
-    if (isWildcardRoom() && status >= 3) setLaiziNumber(start->getLaizi());
-    dealMyPoker(start->getPlayerPoker(), true);
-    if (start->getRecordCardFlag() == 1) {
-        if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {
-            counter->setpIsCanUseInRound(true);
-            counter->touchRecordBtn();
-            counter->updataReopenRecord(start->getRecordCardData());
-        }
-    }
-    m_LandLordId = start->getLordId();
-    if (!m_pUIGamePlayerLayer->initPlayerData(start)) {
-        eng::log("GameLogicManager: the seats refused the resumed hand");
-        return;
-    }
-    m_pUIGamePlayerLayer->updateUserInfo(true);
-    if (NpcPlayer* left = leftSeat()) m_pUIGamePlayerLayer->dealNpcPoker(2, left->getLeftPokersCount(), true);
-    if (NpcPlayer* right = rightSeat()) m_pUIGamePlayerLayer->dealNpcPoker(1, right->getLeftPokersCount(), true);
-    if (NpcPlayer* right = rightSeat()) m_RightUserId = right->getUserid();
-    if (NpcPlayer* left = leftSeat()) m_LeftUserId = left->getUserid();
-    m_CurOutCardUser = getPlaySite(start->getNextPlayUserID());
-    lowCardsWarning(true);
-    if (start->getMingPai()) {
-        std::string open = start->getDiscoverCard();
-        std::vector<PokerObject*>* cards = PokerUtil::getSeverData(open.empty() ? nullptr : &open[0], int(open.size()));
-        const int site = getPlaySite(m_LandLordId);
-        NpcPlayer* npc = site == 1 ? rightSeat() : site == 2 ? leftSeat() : nullptr;
-        if (npc)
-            npc->noticficationMingpai(cards);
-        else if (m_pUIGamePlayerLayer->getpOweMingPaiSprite())
-            m_pUIGamePlayerLayer->getpOweMingPaiSprite()->setVisible(true);
-        PokerUtil::DeletePokerVectory(&cards);
-    }
-    m_pUIMyCardLayer->setIsCardClickEnable(status == 5);
-    const bool ownTurn = start->getNextPlayUserID() == ownId();
-    switch (status) {
-        case 1:
-            m_GameState = kGameStateCallLord;
-            if (ownTurn) showMyJDZFrame(m_pNoCallCount);
-            break;
-        case 2:
-            m_GameState = kGameStateGrabLord;
-            if (ownTurn) showMyQDZFrame();
-            break;
-        case 3:
-            m_GameState = kGameStateJiaBei;
-            showMyJiaBeiFrame();
-            break;
-        case 4:
-            m_GameState = kGameStateMingPai;
-            if (ownTurn) showMyMinPaiFrame();
-            break;
-        case 5:
-            m_GameState = kGameStatePlaying;
-            restoreLastPlay(start, isWildcardRoom());
-            break;
-        case 6:
-            if (m_CurRoomType == 3 && invite->getIsHost()) {
-                m_GameState = kGameStateInviteWait;
-            } else {
-                m_GameState = kGameStateIdle;
-                m_IsGameOver = true;
-            }
-            break;
-        default:
-            break;
-    }
-    if (status >= 3) {
-        std::string base = start->getBasePokers();
-        std::vector<PokerObject*>* bottom =
-            PokerUtil::getSeverData(base.empty() ? nullptr : &base[0], int(base.size()));
-        m_pUIMyCardLayer->handleLastThreeCards(bottom, false);
-        PokerUtil::DeletePokerVectory(&bottom);
-        m_pUIGamePlayerLayer->setPlayerRole(getPlaySite(m_LandLordId));
-        if (ownIsLandlord()) m_pUIMyCardLayer->setIsLord(true);
-        if (isWildcardRoom()) {
-            m_pUIMyCardLayer->addLaiziCardToTop();
-            updateMyLaiZiCards();
-        }
-    }
-    resumeClockAndMultiples(start, status, start->getFortuneBase());
+    if (!restoreHand(start, false)) return;
     if (m_CurRoomType == 3) m_pUIGamePlayerLayer->updateKnockStatus();
     if (isWildcardRoom()) setLaiziNumber(start->getLaizi());
 }
@@ -337,13 +256,27 @@ void GameLogicManager::ProcessMatchResume(GameStartData* start) {
         if (counter->getRecordIcon()) counter->getRecordIcon()->setVisible(false);
     m_pUIgameScene->closeAllUI();
     m_pUIgameScene->showMatchRanking();
+    restoreHand(start, true);
+}
+
+bool GameLogicManager::restoreHand(GameStartData* start, bool match) {
     const int status = start->getGameStatus();
+    const bool wildcards = !match && isWildcardRoom();
     setLaiziNumber(0);
+    if (wildcards && status >= 3) setLaiziNumber(start->getLaizi());
     dealMyPoker(start->getPlayerPoker(), true);
+    if (!match && start->getRecordCardFlag() == 1) {
+        if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {
+            counter->setpIsCanUseInRound(true);
+            counter->touchRecordBtn();
+            counter->updataReopenRecord(start->getRecordCardData());
+        }
+    }
     m_LandLordId = start->getLordId();
     if (!m_pUIGamePlayerLayer->initPlayerData(start)) {
-        eng::log("GameLogicManager: the seats refused the resumed match hand");
-        return;
+        eng::log(match ? "GameLogicManager: the seats refused the resumed match hand"
+                       : "GameLogicManager: the seats refused the resumed hand");
+        return false;
     }
     m_pUIGamePlayerLayer->updateUserInfo(true);
     if (NpcPlayer* left = leftSeat()) m_pUIGamePlayerLayer->dealNpcPoker(2, left->getLeftPokersCount(), true);
@@ -361,6 +294,8 @@ void GameLogicManager::ProcessMatchResume(GameStartData* start) {
                 PokerUtil::getSeverData(open.empty() ? nullptr : &open[0], int(open.size()));
             npc->noticficationMingpai(cards);
             PokerUtil::DeletePokerVectory(&cards);
+        } else if (!match && m_pUIGamePlayerLayer->getpOweMingPaiSprite()) {
+            m_pUIGamePlayerLayer->getpOweMingPaiSprite()->setVisible(true);
         }
     }
     m_pUIMyCardLayer->setIsCardClickEnable(status == 5);
@@ -376,7 +311,8 @@ void GameLogicManager::ProcessMatchResume(GameStartData* start) {
             break;
         case 3:
             m_GameState = kGameStateJiaBei;
-            if (ownTurn) showMyJiaBeiFrame();
+            // Everybody doubles at once at an ordinary table; a match offers it on the own turn.
+            if (!match || ownTurn) showMyJiaBeiFrame();
             break;
         case 4:
             m_GameState = kGameStateMingPai;
@@ -384,10 +320,15 @@ void GameLogicManager::ProcessMatchResume(GameStartData* start) {
             break;
         case 5:
             m_GameState = kGameStatePlaying;
-            restoreLastPlay(start, false);
+            restoreLastPlay(start, wildcards);
             break;
         case 6:
-            m_GameState = kGameStateIdle;
+            if (!match && m_CurRoomType == 3 && GameInviteDataManager::getInstance()->getIsHost()) {
+                m_GameState = kGameStateInviteWait;
+            } else {
+                m_GameState = kGameStateIdle;
+                if (!match) m_IsGameOver = true;
+            }
             break;
         default:
             break;
@@ -400,8 +341,13 @@ void GameLogicManager::ProcessMatchResume(GameStartData* start) {
         PokerUtil::DeletePokerVectory(&bottom);
         m_pUIGamePlayerLayer->setPlayerRole(getPlaySite(m_LandLordId));
         if (ownIsLandlord()) m_pUIMyCardLayer->setIsLord(true);
+        if (wildcards) {
+            m_pUIMyCardLayer->addLaiziCardToTop();
+            updateMyLaiZiCards();
+        }
     }
-    resumeClockAndMultiples(start, status, start->getMatchScoreBase());
+    resumeClockAndMultiples(start, status, match ? start->getMatchScoreBase() : start->getFortuneBase());
+    return true;
 }
 
 // ---------------------------------------------------------------- leaving

@@ -17,11 +17,9 @@ class ZQTouchSprite;
 // The task panel the player opens at the card table from the chat panel: the table dims, a framed
 // list shows one row per task ("%s(%d/%d)", a mark on finished ones), and a tap outside the frame
 // closes it. Created empty; the task-list reply fills it through referTaskLayer. Running-scene
-// child with tag 174.
+// child with tag kTableTaskPanel.
 class GameTaskLayer : public eng::LayerColor {
 public:
-    static constexpr int kTag = 174;
-
     static GameTaskLayer* createWithData();
     ~GameTaskLayer() override = default;
     void onEnter() override;

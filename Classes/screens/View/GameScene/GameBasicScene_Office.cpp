@@ -1,0 +1,34 @@
+// The table's office readers: the office window reads them, opened over the table when missing.
+#include <string>
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/Office/OfficeLayer.h"
+#include "base/Director.h"
+
+namespace {
+
+// The office window on the running scene, opened over the table when it is not there yet.
+OfficeLayer* officeWindow(const std::vector<GameTaskListCell>& tasks) {
+    if (OfficeLayer* office = findWindow<OfficeLayer>(kTableOffice)) return office;
+    eng::Node* scene = runningScene();
+    OfficeLayer* office = scene ? OfficeLayer::createWithData(tasks) : nullptr;
+    if (!office) return nullptr;
+    office->mUpgradeCount = -2;
+    office->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const eng::Size content = office->getContentSize();
+    office->setPosition(visible.width / 2 - content.width / 2, visible.height / 2 - content.height / 2);
+    scene->addChild(office, 1000, kTableOffice);
+    return office;
+}
+
+}  // namespace
+
+void GameBasicScene::parseOfficeInfo() {
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficeListData();
+}
+
+void GameBasicScene::parseOfficePrivilegeDesc() {
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficePrivilegeDesc();
+}
