@@ -35,12 +35,11 @@ bool FlashMsgLayer::isShownAt(const std::string& showPos, const char* place) {
 }
 
 void FlashMsgLayer::readFlashMsgList(const char* place) {
-    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
-    if (!socket) return;
-    socket->ReadInt();  // delay, not used
-    const int count = socket->ReadShort();
+    SocketClient& socket = recvFrame();
+    socket.ReadInt();  // delay, not used
+    const int count = socket.ReadShort();
     if (count <= 0) return;
-    if (!socket->CheckCount(count, kMinRecordBytes)) {
+    if (!socket.CheckCount(count, kMinRecordBytes)) {
         eng::log("FlashMsgLayer: broadcast list announces %d records, more than its frame holds", count);
         return;
     }
@@ -51,12 +50,12 @@ void FlashMsgLayer::readFlashMsgList(const char* place) {
         auto* msg = new FlashMsg();
         msg->init();
         msg->autorelease();
-        msg->setMsgID(socket->ReadInt());
-        msg->setType(socket->ReadChar());
-        msg->setContent(socket->ReadString());
-        msg->setLanguage(socket->ReadChar());
-        msg->setShowPos(socket->ReadString());
-        if (socket->IsFrameOverrun()) {
+        msg->setMsgID(socket.ReadInt());
+        msg->setType(socket.ReadChar());
+        msg->setContent(socket.ReadString());
+        msg->setLanguage(socket.ReadChar());
+        msg->setShowPos(socket.ReadString());
+        if (socket.IsFrameOverrun()) {
             eng::log("FlashMsgLayer: broadcast list cut short after %d of %d records", i, count);
             break;
         }
