@@ -185,6 +185,7 @@ void GameFixture::writeTexts(const std::string& sections) {
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
     if (HasFatalFailure()) return;
+    if (m_options.externalStorage) eng::FileUtils::getInstance()->createDirectory(tempDir() + "sdcard");
     resetGameSingletons();
     m_host.reset(new host::FakeHost());
     applyScreen(screens().front());
@@ -227,6 +228,15 @@ void GameFixture::connect() {
     // As after log-on: the connection has been reported, a lost one is re-connected.
     manager->setIsConnectEndPending(false);
     manager->setIsNotLogin(false);
+}
+
+void GameFixture::startAnotherClient() {
+    eng::Director::destroyInstance();
+    eng::AutoreleasePool::getInstance()->clear();
+    resetGameSingletons();
+    applyScreen(screens().front());
+    m_server->attachToDirector();
+    connect();
 }
 
 void GameFixture::TearDown() {

@@ -133,6 +133,9 @@ public:
     struct Options {
         // Connect to the server and answer the handshake (off: the server listens, no connection).
         bool connect = true;
+        // Create the external-storage folder before anything runs, so the log file is written
+        // (without it the log writer is a silent no-op, as on a phone without a card).
+        bool externalStorage = false;
         // The server's options (heartbeats hidden and answered by default).
         TestServer::Options server;
     };
@@ -151,6 +154,10 @@ protected:
     // Connects the network manager to the server and answers the handshake (what set-up does unless
     // options().connect is off). Fails the test when the connection does not come up.
     void connect();
+    // Another player's client on the same server, in place of this one: the scenes go, every game
+    // singleton is back at its defaults (the stored settings and the files stay) and a new
+    // connection is made as at set-up.
+    void startAnotherClient();
 
     // Hands one frame from the server to the client as if it had been received (the server's next
     // sequence number, client sequence 0), and lets the running scene's receive step dispatch it:
