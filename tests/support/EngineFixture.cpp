@@ -17,6 +17,7 @@
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
+#include "support/GameReset.h"
 
 namespace test {
 
@@ -34,6 +35,9 @@ void EngineFixture::SetUp() {
     ASSERT_NE(dir, nullptr);
     m_tempDir = std::string(dir) + "/";
     resetSingletons();
+    // The game's singletons too: a test of the engine or the toolkit may use one (the text table,
+    // the log), and none may carry what an earlier test left.
+    resetGameSingletons();
     eng::FileUtils::getInstance()->setWritablePath(m_tempDir + "writable/");
     eng::FileUtils::getInstance()->setExternalStorageRoot(m_tempDir + "sdcard/");
     m_console.clear();
@@ -55,6 +59,7 @@ void EngineFixture::resetSingletons() {
 void EngineFixture::TearDown() {
     eng::HttpClient::destroyInstance();
     eng::Director::destroyInstance();
+    resetGameSingletons();
     resetSingletons();
     eng::AutoreleasePool::getInstance()->clear();
     eng::setConsoleSink(nullptr);

@@ -10,7 +10,8 @@
 namespace test {
 
 // A fresh director, a manual clock moved by each step, a seeded random source, a temporary
-// writable folder and captured console lines. Derive test fixtures from it.
+// writable folder and captured console lines; the engine's and the game's singletons at their
+// defaults at set-up and again at tear-down (GameReset.h). Derive test fixtures from it.
 class EngineFixture : public ::testing::Test {
 public:
     static constexpr float kStep = 1.f / 60;

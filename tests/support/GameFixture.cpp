@@ -186,7 +186,6 @@ void GameFixture::SetUp() {
     EngineFixture::SetUp();
     if (HasFatalFailure()) return;
     if (m_options.externalStorage) eng::FileUtils::getInstance()->createDirectory(tempDir() + "sdcard");
-    resetGameSingletons();
     m_host.reset(new host::FakeHost());
     applyScreen(screens().front());
     m_resRoot = tempDir() + "res-root/";
@@ -243,8 +242,7 @@ void GameFixture::TearDown() {
     // The scenes go first (their windows may still talk to the singletons), then the connection.
     eng::Director::destroyInstance();
     m_server.reset();
-    EngineFixture::TearDown();
-    resetGameSingletons();
+    EngineFixture::TearDown();  // the singletons back to their defaults, while the host still answers
     m_host.reset();
 }
 
