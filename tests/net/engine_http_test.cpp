@@ -49,9 +49,8 @@ protected:
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
-        HttpClient::destroyInstance();  // joins the worker before the director goes
+        EngineFixture::TearDown();  // joins the worker before the director goes
         server.stop();
-        EngineFixture::TearDown();
     }
     HttpClient* client() { return HttpClient::getInstance(); }
 

@@ -588,8 +588,8 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     EXPECT_EQ(GameLogicManager::getInstance()->getCurRoomType(), 3);
     EXPECT_EQ(GameLogicManager::getInstance()->getCurRoomBase(), 100);
 
-    // A second client joins with the password.
-    startAnotherClient();
+    // A second client (this one, started again) joins with the password.
+    restartProgram();
     signIn();
     enterLobby();
     InviteFightLayer* guest = openInviteFight();

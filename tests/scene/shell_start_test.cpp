@@ -16,7 +16,6 @@
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ class ShellStart : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         host::HostRegistry::getInstance()->clear();
         host::NativeCallbacks::clearAll();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
@@ -42,7 +40,6 @@ protected:
         host::HostRegistry::getInstance()->clear();
         host::ProtectedStorage::setDefaultFolder("");
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     template <class T>
     T* running() {

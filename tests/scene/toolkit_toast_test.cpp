@@ -142,7 +142,7 @@ TEST_F(ToastTest, MissingFrameArtStillShowsTheText) {
 }
 
 TEST_F(ToastTest, NoRunningSceneShowsNothingAndDoesNotCrash) {
-    eng::Director::destroyInstance();
+    restartProgram();  // no scene runs yet
     ZQToast::makeText("nowhere", 1);
     EXPECT_TRUE(consoleContains("ZQToast: no running scene for the toast \"nowhere\""));
 }

@@ -34,10 +34,10 @@ void EngineFixture::SetUp() {
     const char* dir = mkdtemp(tmpl);
     ASSERT_NE(dir, nullptr);
     m_tempDir = std::string(dir) + "/";
-    resetSingletons();
     // The game's singletons too: a test of the engine or the toolkit may use one (the text table,
     // the log), and none may carry what an earlier test left.
     resetGameSingletons();
+    resetSingletons();
     eng::FileUtils::getInstance()->setWritablePath(m_tempDir + "writable/");
     eng::FileUtils::getInstance()->setExternalStorageRoot(m_tempDir + "sdcard/");
     m_console.clear();
@@ -56,11 +56,33 @@ void EngineFixture::resetSingletons() {
     eng::TimelineLoader::resetTimelineLengths();
 }
 
+void EngineFixture::restartProgram() {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string resources = files->getResourceRoot();
+    const std::string writable = files->getWritablePath();
+    const std::string external = files->getExternalStorageRoot();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    eng::HttpClient::destroyInstance();
+    eng::Director::destroyInstance();
+    eng::AutoreleasePool::getInstance()->clear();
+    resetGameSingletons();
+    resetSingletons();
+    eng::SpriteFrameCache::destroyInstance();
+    eng::AnimationCache::destroyInstance();
+    files = eng::FileUtils::getInstance();
+    files->setResourceRoot(resources);
+    files->setWritablePath(writable);
+    files->setExternalStorageRoot(external);
+    files->setSearchPaths(searchPaths);
+}
+
 void EngineFixture::TearDown() {
     eng::HttpClient::destroyInstance();
     eng::Director::destroyInstance();
     resetGameSingletons();
     resetSingletons();
+    eng::SpriteFrameCache::destroyInstance();
+    eng::AnimationCache::destroyInstance();
     eng::AutoreleasePool::getInstance()->clear();
     eng::setConsoleSink(nullptr);
     eng::Clock::setInstance(nullptr);

@@ -34,6 +34,12 @@ protected:
     bool consoleContains(const std::string& text) const;
     void clearConsole() { m_console.clear(); }
 
+    // The program starting again on the same device, for what must survive a restart: the director
+    // and every singleton, the engine's and the game's, are made afresh, so each store reads its
+    // files again at its next use. The folders (resources, writable, external storage) and the
+    // search paths stay, as do the files.
+    virtual void restartProgram();
+
     // Drops the engine's singletons so nothing leaks between tests.
     static void resetSingletons();
 

@@ -187,18 +187,22 @@ void GameFixture::SetUp() {
     if (HasFatalFailure()) return;
     if (m_options.externalStorage) eng::FileUtils::getInstance()->createDirectory(tempDir() + "sdcard");
     m_host.reset(new host::FakeHost());
-    applyScreen(screens().front());
     m_resRoot = tempDir() + "res-root/";
     eng::FileUtils::getInstance()->addSearchPath(m_resRoot, true);
     m_server.reset(new TestServer(m_options.server));
     ASSERT_TRUE(m_server->isListening());
+    prepareClient();
+    if (m_options.connect) connect();
+    m_server->setStepper([this] { step(); });
+}
+
+void GameFixture::prepareClient() {
+    applyScreen(screens().front());
     // Connections the client opens by itself (a re-connection, the log-in scene) come here too.
     eng::Configuration* config = eng::Configuration::getInstance();
     config->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
     config->setValue("vexel.tavin.socketport", eng::Value(int(m_server->port())));
     m_server->attachToDirector();
-    if (m_options.connect) connect();
-    m_server->setStepper([this] { step(); });
 }
 
 void GameFixture::connect() {
@@ -229,13 +233,10 @@ void GameFixture::connect() {
     manager->setIsNotLogin(false);
 }
 
-void GameFixture::startAnotherClient() {
-    eng::Director::destroyInstance();
-    eng::AutoreleasePool::getInstance()->clear();
-    resetGameSingletons();
-    applyScreen(screens().front());
-    m_server->attachToDirector();
-    connect();
+void GameFixture::restartProgram() {
+    EngineFixture::restartProgram();
+    prepareClient();
+    if (m_options.connect) connect();
 }
 
 void GameFixture::TearDown() {

@@ -154,10 +154,10 @@ protected:
     // Connects the network manager to the server and answers the handshake (what set-up does unless
     // options().connect is off). Fails the test when the connection does not come up.
     void connect();
-    // Another player's client on the same server, in place of this one: the scenes go, every game
-    // singleton is back at its defaults (the stored settings and the files stay) and a new
-    // connection is made as at set-up.
-    void startAnotherClient();
+    // The program starting again (EngineFixture::restartProgram), on the same server: the fake
+    // host, the screen and the server's address are set up again, and the client connects as at
+    // set-up. A second player's client in a test is this one restarted.
+    void restartProgram() override;
 
     // Hands one frame from the server to the client as if it had been received (the server's next
     // sequence number, client sequence 0), and lets the running scene's receive step dispatch it:
@@ -209,6 +209,8 @@ protected:
     void dragFrom(const eng::Vec2& from, const eng::Vec2& to, int moves = 5);
 
 private:
+    // The screen, the server's address and the server's pump on the director.
+    void prepareClient();
     void takeArrived();
 
     Options m_options;

@@ -74,12 +74,10 @@ protected:
         test::EngineFixture::SetUp();
         Placeholders::setEnabled(true);
         Placeholders::resetLogged();
-        SpriteFrameCache::destroyInstance();
         m_savedPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->addSearchPath(tempDir(), true);
     }
     void TearDown() override {
-        SpriteFrameCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(m_savedPaths);
         Placeholders::setEnabled(true);
         Placeholders::resetLogged();
