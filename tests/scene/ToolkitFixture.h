@@ -43,6 +43,10 @@ protected:
 
     // A picture file of the given size under the test's resource folder.
     void writePng(const std::string& relative, int w, int h) { test::writePng(m_resRoot + relative, w, h); }
+    // A sheet under the test's resource folder (test::writeSheet).
+    void writeSheet(const std::string& relative, const std::vector<std::string>& frames) {
+        test::writeSheet(m_resRoot + relative, frames);
+    }
     void writeText(const std::string& relative, const std::string& text) {
         std::string path = m_resRoot + relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -116,8 +117,8 @@ TEST_F(ShellStart, WritesTheLogFileWhenLoggingIsOn) {
     stepSeconds(3.05f);
     ASSERT_NE(running<LoginScene>(), nullptr);
     step(10);
-    int lines = LogUtil::getInstance()->getLineCount();
-    EXPECT_GE(lines, 1);
+    text = eng::FileUtils::getInstance()->getStringFromFile(logPath());
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 1);
     exitProgram();
 }
 

@@ -129,6 +129,17 @@ void addFrame(const std::string& name, float width, float height) {
     frame->release();
 }
 
+void writeSheet(const std::string& path, const std::vector<std::string>& frameNames) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string text = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
+    for (const std::string& name : frameNames)
+        text += "<key>" + name +
+                "</key><dict><key>frame</key><string>{{0,0},{32,32}}</string>"
+                "<key>sourceSize</key><string>{32,32}</string></dict>";
+    text += "</dict></dict></plist>";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 // ---- the node tree
 
 namespace {

@@ -86,6 +86,10 @@ const std::vector<ScreenWindow>& screenWindows();
 void writePng(const std::string& path, int width, int height);
 // A sheet frame of the given size in the sprite-frame cache.
 void addFrame(const std::string& name, float width, float height);
+// A sheet property list at the path listing the frames, each 32 x 32; its picture is missing, so
+// the frames stand on a placeholder texture. Which frames the cache holds then tells whether the
+// sheet is loaded.
+void writeSheet(const std::string& path, const std::vector<std::string>& frameNames);
 
 // ---- the node tree --------------------------------------------------------------------------
 

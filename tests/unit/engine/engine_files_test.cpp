@@ -398,9 +398,11 @@ TEST_F(FilesTest, ConfigurationTypedReadsConvert) {
 TEST_F(FilesTest, DeviceRecordsKeepScreenOnAndHasFixedDpi) {
     EXPECT_EQ(Device::getDPI(), 160);
     EXPECT_FALSE(Device::isKeepScreenOn());
-    Device::setKeepScreenOn(true);
-    EXPECT_TRUE(Device::isKeepScreenOn());
-    EXPECT_EQ(Device::getKeepScreenOnCallCount(), 1);
+    // Each call takes effect, in call order.
+    for (bool on : {true, false, true}) {
+        Device::setKeepScreenOn(on);
+        EXPECT_EQ(Device::isKeepScreenOn(), on);
+    }
 }
 
 // ---- screen capture -----------------------------------------------------------------------------

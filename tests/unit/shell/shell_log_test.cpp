@@ -98,7 +98,7 @@ TEST_F(ShellLog, DisabledOrEmptyFormatWritesNothing) {
     log->writeLog(LEVEL_ERROR, "t", "x");
     log->writeLog("x");
     EXPECT_FALSE(files()->isFileExist(sdcard + "ZoqaPMKLog.log"));
-    EXPECT_EQ(log->getLineCount(), 1);
+    EXPECT_TRUE(lines().empty()) << "nothing written after the first line";
 }
 
 TEST_F(ShellLog, ConfiguredFileName) {
@@ -115,7 +115,7 @@ TEST_F(ShellLog, MissingFolderIsASilentNoOp) {
     LogUtil* log = LogUtil::getInstance();
     EXPECT_TRUE(log->getFileList().empty());
     log->writeLog("x");
-    EXPECT_EQ(log->getLineCount(), 0);
+    EXPECT_FALSE(files()->isFileExist(tempDir() + "nowhere/ZoqaPMKLog.log"));
     EXPECT_EQ(log->setLogRemove(), 0);
 }
 
