@@ -62,13 +62,7 @@ void EngineFixture::restartProgram() {
     const std::string writable = files->getWritablePath();
     const std::string external = files->getExternalStorageRoot();
     const std::vector<std::string> searchPaths = files->getSearchPaths();
-    eng::HttpClient::destroyInstance();
-    eng::Director::destroyInstance();
-    eng::AutoreleasePool::getInstance()->clear();
-    resetGameSingletons();
-    resetSingletons();
-    eng::SpriteFrameCache::destroyInstance();
-    eng::AnimationCache::destroyInstance();
+    endProgram();
     files = eng::FileUtils::getInstance();
     files->setResourceRoot(resources);
     files->setWritablePath(writable);
@@ -76,7 +70,7 @@ void EngineFixture::restartProgram() {
     files->setSearchPaths(searchPaths);
 }
 
-void EngineFixture::TearDown() {
+void EngineFixture::endProgram() {
     eng::HttpClient::destroyInstance();
     eng::Director::destroyInstance();
     resetGameSingletons();
@@ -84,6 +78,10 @@ void EngineFixture::TearDown() {
     eng::SpriteFrameCache::destroyInstance();
     eng::AnimationCache::destroyInstance();
     eng::AutoreleasePool::getInstance()->clear();
+}
+
+void EngineFixture::TearDown() {
+    endProgram();
     eng::setConsoleSink(nullptr);
     eng::Clock::setInstance(nullptr);
     std::error_code ec;

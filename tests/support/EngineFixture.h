@@ -44,6 +44,10 @@ protected:
     static void resetSingletons();
 
 private:
+    // The director and every singleton go: the HTTP worker first, then the scenes, the game's
+    // singletons and the engine's.
+    static void endProgram();
+
     eng::ManualClock m_clock;
     std::string m_tempDir;
     std::vector<std::string> m_console;
