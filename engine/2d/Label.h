@@ -53,7 +53,6 @@ public:
     virtual void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     size_t getStringLength() const;
-    int getLineCount() const { return int(m_lines.size()); }
     // The laid-out lines, top first, placed in the content box.
     const std::vector<TextLine>& getLines() const { return m_lines; }
     float getLineHeight() const;

@@ -267,14 +267,4 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameOrPlaceholder(const std::string& na
     return Placeholders::isEnabled() ? SpriteFrame::createPlaceholder(name) : nullptr;
 }
 
-int SpriteFrameCache::getSheetLoadCount(const std::string& plist) const {
-    auto it = m_sheets.find(sheetKey(plist));
-    return it == m_sheets.end() ? 0 : it->second.count;
-}
-
-bool SpriteFrameCache::isSheetLoaded(const std::string& plist) const {
-    auto it = m_sheets.find(sheetKey(plist));
-    return it != m_sheets.end() && it->second.loaded;
-}
-
 }  // namespace eng

@@ -39,11 +39,6 @@ public:
     // frame (placeholders on) or null (off). The missing name is logged once.
     SpriteFrame* getSpriteFrameOrPlaceholder(const std::string& name);
 
-    // Test views.
-    int getSheetLoadCount(const std::string& plist) const;
-    bool isSheetLoaded(const std::string& plist) const;
-    size_t getSpriteFrameCount() const { return m_frames.size(); }
-
     ~SpriteFrameCache();
 
 private:

@@ -42,8 +42,6 @@ public:
     virtual void send(HttpRequest* request);
     void waitForQuit();
 
-    // Requests sent whose callback has neither run nor been dropped.
-    size_t getHeldRequestCount() const { return m_held.size(); }
     // Transfers finished by the worker whose answers wait for the next step (tests poll this).
     size_t getFinishedCount() const;
 

@@ -7,8 +7,6 @@ class Device {
 public:
     static void setKeepScreenOn(bool on);
     static bool isKeepScreenOn();
-    // How many times setKeepScreenOn was called (tests).
-    static int getKeepScreenOnCallCount();
     static int getDPI();
     // Tests may pretend another screen; 160 is the default.
     static void setDPI(int dpi);

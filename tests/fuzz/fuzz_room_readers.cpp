@@ -1,26 +1,25 @@
 // Arbitrary payloads through the room, match and private-room readers, with their windows open:
 // byte 0 picks the message type, the rest is its payload, framed and put into the receive buffer
-// and dispatched to a lobby that routes as the lobby hub does.
+// of a connection object with no network, and dispatched by the lobby scene's own receive step
+// and table.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 #include "2d/Scene.h"
+#include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
-#include "Control/Net/MsgTypes.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Room/InviteFightLayer.h"
-#include "View/Room/InviteFriendLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
-#include "View/Room/RoomLobbyReaders.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/Ref.h"
@@ -30,66 +29,6 @@ namespace {
 
 const int kTypes[] = {0x060124, 0x060229, 0x060234, 0x060235, 0x06022E, 0x06022D, 0x060138, 0x06022B, 0x110903,
                       0x060131, 0x060139, 0x030102, 0x030103, 0x030104, 0x01013D, 0x01013E, 0x01013F, 0x000000};
-
-class Hub : public LobbyScene {
-public:
-    bool init() override { return LobbyScene::init(); }
-    void onMsgRecv(int type) override {
-        // The main view's table, but the record goes to its own reader here as in the hub.
-        if (type != Msg::RoomPlayList && getpMainView() && MainViewLayer::dataRoutes().tryRoute(*getpMainView(), type))
-            return;
-        RoomListLayer* chooser = RoomLobbyReaders::roomChooser();
-        switch (type) {
-            case 0x060124:
-                RoomLobbyReaders::parseRoomListData();
-                break;
-            case 0x060229:
-                RoomLobbyReaders::parseIMatchListResp();
-                break;
-            case 0x060234:
-                RoomLobbyReaders::parseIMatchSignupResp();
-                break;
-            case 0x060235:
-                RoomLobbyReaders::parseIMatchBeginNotify();
-                break;
-            case 0x06022E:
-                RoomLobbyReaders::parseIMatchSignupNotify();
-                break;
-            case 0x06022D:
-                RoomLobbyReaders::parseIMatchLastWinList();
-                break;
-            case 0x060138:
-                RoomLobbyReaders::parseRoomPlayList();
-                break;
-            case 0x030102:
-                if (chooser) chooser->parseRankListData();
-                break;
-            case 0x030103:
-                if (chooser) chooser->parseTopAwardInfo();
-                break;
-            case 0x030104:
-                if (chooser) chooser->parseTopForRoom();
-                break;
-            case 0x01013D:
-            case 0x01013E:
-                if (auto* chest = dynamic_cast<RoomChestLayer*>(getChildByTag(1010))) {
-                    if (type == 0x01013D)
-                        chest->onOpenChestReciver();
-                    else
-                        chest->onDataReciver();
-                }
-                break;
-            case 0x01013F:
-                if (auto* invite = dynamic_cast<InviteFriendLayer*>(getChildByTag(156))) invite->onDataReceiver(type);
-                break;
-            default:
-                break;
-        }
-    }
-    void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override {
-        LobbyScene::onRootMsgRecv(type, userId, result, reason, reasonType);
-    }
-};
 
 bool setUp() {
     eng::setConsoleSink([](const std::string&) {});
@@ -131,21 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fillStore();
     eng::Director* director = eng::Director::getInstance();
-    Hub* hub = eng::createAutoreleased<Hub>();
+    LobbyScene* hub = LobbyScene::create();
+    if (!hub) return 0;
     eng::RefPtr<eng::Scene> keep(hub);
-    MainViewLayer* view = MainViewLayer::create();
-    hub->addChild(view);
-    hub->setpMainView(view);
     director->runWithScene(hub);
     director->step(0);
     GameGlobalDataManager::getInstance()->setCurSceneType(2);
-    hub->addChild(RoomListLayer::create(2), 200, 1031);
+    MainViewLayer* view = hub->getpMainView();
+    if (!view) return 0;
+    hub->addChild(RoomListLayer::create(2), 200, LobbyTag::RoomList);
     RoomListLayer* matchChooser = RoomListLayer::create(1);
-    view->addChild(matchChooser, 200, RoomLobbyReaders::kMatchChooserTag);
+    view->addChild(matchChooser, 200, MainViewLayer::kMatchListTag);
     matchChooser->onMatchReqCallBack(31);
-    view->addChild(InviteFightLayer::create(), 200, RoomLobbyReaders::kInviteWindowTag);
-    hub->addChild(RoomChestLayer::create(), 1000, 1010);
-    hub->addChild(InviteFriendLayer::create(), 1000, 156);
+    view->addChild(InviteFightLayer::create(), 200, MainViewLayer::kInviteFightTag);
+    hub->addChild(RoomChestLayer::create(), 1000, LobbyTag::RoomChest);
     director->step(0);
 
     std::vector<uint8_t> frame;

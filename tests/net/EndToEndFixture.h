@@ -19,7 +19,6 @@
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 #include "support/WireRelay.h"
 
 namespace test {
@@ -61,7 +60,6 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         seed = chooseSeed();
-        test::resetGameSingletons();
         host::HostRegistry::getInstance()->clear();
         host::NativeCallbacks::clearAll();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
@@ -96,7 +94,6 @@ protected:
         host::HostRegistry::getInstance()->clear();
         host::ProtectedStorage::setDefaultFolder("");
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
 
     // Starts the game with the shipped configuration pointed at the test's server, logging on by

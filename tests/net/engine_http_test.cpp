@@ -49,9 +49,8 @@ protected:
         ASSERT_TRUE(server.start());
     }
     void TearDown() override {
-        HttpClient::destroyInstance();  // joins the worker before the director goes
+        EngineFixture::TearDown();  // joins the worker before the director goes
         server.stop();
-        EngineFixture::TearDown();
     }
     HttpClient* client() { return HttpClient::getInstance(); }
 
@@ -112,8 +111,7 @@ TEST_F(HttpTest, AnswerArrivesOnTheMainThreadOnlyWhenTheDirectorSteps) {
     EXPECT_EQ(answer.tag, "greeting");
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"/hello?x=1"}));
     EXPECT_EQ(server.lastRequestHead().rfind("GET /hello?x=1 HTTP/1.1", 0), 0u);
-    EXPECT_EQ(client()->getHeldRequestCount(), 0u);
-    EXPECT_EQ(request->getReferenceCount(), 1u);
+    EXPECT_EQ(request->getReferenceCount(), 1u) << "the client let go of the request";
     step(3);
     EXPECT_EQ(answer.calls, 1);
     request->release();
@@ -137,10 +135,9 @@ TEST_F(HttpTest, ClearedCallbackDropsTheAnswerAndReleasesRequestAndTarget) {
     EXPECT_EQ(target->getReferenceCount(), 1u);
     server.release();
 
-    ASSERT_TRUE(stepUntil([&] { return client()->getHeldRequestCount() == 0; }));
+    ASSERT_TRUE(stepUntil([&] { return CountedRequest::alive == 0; })) << "the client let go of the request";
     step(2);
     EXPECT_EQ(answer.calls, 0);
-    EXPECT_EQ(CountedRequest::alive, 0);
     target->release();
 }
 
@@ -148,7 +145,7 @@ TEST_F(HttpTest, CallbackMayReleaseItsTargetWhileRunning) {
     server.setResponse("/ok", {200, "ok", "text/plain", false});
     auto* window = new Window();
     bool stillAlive = false;
-    auto* request = new HttpRequest();
+    auto* request = new CountedRequest();
     request->setUrl(server.url("/ok"));
     request->setResponseCallback(window, [&](HttpClient*, HttpResponse*) {
         window->release();  // closes itself from its own answer
@@ -156,7 +153,7 @@ TEST_F(HttpTest, CallbackMayReleaseItsTargetWhileRunning) {
     });
     client()->send(request);
     request->release();
-    ASSERT_TRUE(stepUntil([&] { return client()->getHeldRequestCount() == 0; }));
+    ASSERT_TRUE(stepUntil([&] { return CountedRequest::alive == 0; })) << "the client let go of the request";
     EXPECT_TRUE(stillAlive);
     EXPECT_EQ(Window::alive, 0);
 }
@@ -241,8 +238,7 @@ TEST_F(HttpTest, QuitAbortsTheTransferAndDropsEveryAnswer) {
     for (long i = 0; i < kPollBound && server.requestCount() == 0; ++i) std::this_thread::yield();
     ASSERT_EQ(server.requestCount(), 1u);
     client()->waitForQuit();
-    EXPECT_EQ(client()->getHeldRequestCount(), 0u);
-    EXPECT_EQ(a->getReferenceCount(), 1u);
+    EXPECT_EQ(a->getReferenceCount(), 1u) << "the client let go of every request";
     EXPECT_EQ(b->getReferenceCount(), 1u);
     server.release();
     step(3);

@@ -256,7 +256,6 @@ TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
         SCOPED_TRACE(c.account);
         fake.clearScript();
         fake.answer(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;", host::HostValue(c.token));
-        AccountUtils::destroyInstance();
         AccountUtils::getInstance()->init();
         AccountUtils::getInstance()->deletAllAccount();
         AccountUtils::getInstance()->saveAccount(c.account, c.password);

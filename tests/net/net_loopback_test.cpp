@@ -78,9 +78,7 @@ class NetLoopback : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        test::resetGameSingletons();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
         eng::Configuration::getInstance()->clear();
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
@@ -90,10 +88,7 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        eng::Configuration::getInstance()->clear();
-        eng::UserDefault::destroyInstance();
         test::EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
 
     void startServer(const TestServer::Options& options = TestServer::Options()) {

@@ -1,6 +1,6 @@
-// Rooms, matches and private rooms against the loopback server: the lobby's receive step hands
-// each reply to the room readers as the lobby hub does, and the test watches the node tree, the
-// room store, the requests the server receives and the log.
+// Rooms, matches and private rooms against the loopback server: the lobby scene's own receive step
+// routes each reply through its table to the room readers and the open windows, and the test
+// watches the node tree, the room store, the requests the server receives and the log.
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -25,8 +25,8 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/Lobby/LobbyScene.h"
-#include "Control/Net/MsgTypes.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Room/AwardDialog.h"
@@ -36,9 +36,7 @@
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
-#include "View/Room/RoomLobbyReaders.h"
 #include "base/Configuration.h"
-#include "base/Director.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/FrameCodec.h"
@@ -56,86 +54,6 @@ using test::PayloadReader;
 using test::PayloadWriter;
 
 constexpr int kOwn = 900;
-
-// The lobby as the hub routes: by message type to the room readers and the open windows.
-class HubLobby : public LobbyScene {
-public:
-    static HubLobby* create() { return eng::createAutoreleased<HubLobby>(); }
-    bool init() override {
-        if (!LobbyScene::init()) return false;
-        MainViewLayer* view = MainViewLayer::create();
-        addChild(view, 1);
-        setpMainView(view);
-        return true;
-    }
-    void onEnter() override {
-        LobbyScene::onEnter();
-        scheduleUpdate();
-    }
-    void update(float dt) override { dealNetRecv(dt); }
-    void onMsgRecv(int type) override {
-        // The main view's table, but the record goes to its own reader here as in the hub.
-        if (type != Msg::RoomPlayList && getpMainView() && MainViewLayer::dataRoutes().tryRoute(*getpMainView(), type))
-            return;
-        switch (type) {
-            case 0x060124:
-                RoomLobbyReaders::parseRoomListData();
-                break;
-            case 0x060229:
-                RoomLobbyReaders::parseIMatchListResp();
-                break;
-            case 0x060234:
-                RoomLobbyReaders::parseIMatchSignupResp();
-                break;
-            case 0x060235:
-                RoomLobbyReaders::parseIMatchBeginNotify();
-                break;
-            case 0x06022E:
-                RoomLobbyReaders::parseIMatchSignupNotify();
-                break;
-            case 0x06022D:
-                RoomLobbyReaders::parseIMatchLastWinList();
-                break;
-            case 0x060138:
-                RoomLobbyReaders::parseRoomPlayList();
-                break;
-            case 0x030102:
-                if (RoomListLayer* c = RoomLobbyReaders::roomChooser())
-                    c->parseRankListData();
-                else if (RoomListLayer* m = RoomLobbyReaders::matchChooser())
-                    m->parseRankListData();
-                break;
-            case 0x01013D:
-            case 0x01013E:
-                if (auto* chest = dynamic_cast<RoomChestLayer*>(getChildByTag(LobbyTag::RoomChest))) {
-                    if (type == 0x01013D)
-                        chest->onOpenChestReciver();
-                    else
-                        chest->onDataReciver();
-                }
-                break;
-            case 0x01013F:
-                if (auto* invite = dynamic_cast<InviteFriendLayer*>(getChildByTag(156))) invite->onDataReceiver(type);
-                break;
-            case 0x030104:
-                if (RoomListLayer* c = RoomLobbyReaders::roomChooser()) c->parseTopForRoom();
-                break;
-            default:
-                break;
-        }
-    }
-    void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override {
-        LobbyScene::onRootMsgRecv(type, userId, result, reason, reasonType);
-    }
-};
-
-// The main view's private-room entrance, and the window it opened or showed.
-InviteFightLayer* openInviteFight() {
-    auto* lobby = dynamic_cast<LobbyScene*>(eng::Director::getInstance()->getRunningScene());
-    if (!lobby || !lobby->getpMainView()) return nullptr;
-    lobby->getpMainView()->openInviteFight();
-    return RoomLobbyReaders::inviteWindow();
-}
 
 PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, int playType, int enter, int fee, int lock = 0,
                     int minLevel = 0, int maxLevel = 0) {
@@ -176,10 +94,18 @@ PayloadWriter root(const MsgType& type, int result, const std::string& reason, i
 
 class RoomsLoopback : public test::GameFixture {
 protected:
+    RoomsLoopback() { options().externalStorage = true; }
     void SetUp() override {
         test::GameFixture::SetUp();
-        files()->createDirectory(tempDir() + "sdcard");
-        LogUtil::destroyInstance();
+        if (HasFatalFailure()) return;
+        signIn();
+        // The chooser's art at its own sizes, so rows lay out as they do on a phone.
+        for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
+        test::addFrame("listRankName.png", 140, 570);
+        test::addFrame("listHeadBg.png", 128, 128);
+    }
+    // The player of this client, and the log's frame dumps collected.
+    void signIn() {
         UserData* user = UserData::getInstance();
         user->setUserID(kOwn);
         user->setNickname("Ann");
@@ -187,30 +113,16 @@ protected:
         user->setLevel(3);
         user->setGameGold("6000");
         NetLog::setObserver([this](const std::string&, const std::string& text) { logLines.push_back(text); });
-        // The chooser's art at its own sizes, so rows lay out as they do on a phone.
-        for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
-        test::addFrame("listRankName.png", 140, 570);
-        test::addFrame("listHeadBg.png", 128, 128);
-    }
-    void TearDown() override {
-        NetLog::setObserver(nullptr);
-        LogUtil::destroyInstance();
-        test::GameFixture::TearDown();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
 
     // The lobby, on the connection the fixture has logged on.
-    HubLobby* enterLobby() {
-        HubLobby* lobby = HubLobby::create();
+    LobbyScene* enterLobby() {
+        LobbyScene* lobby = LobbyScene::create();
         GameGlobalDataManager::getInstance()->setCurSceneType(2);
         runScene(lobby);
         network()->m_IsNotLogin = false;
         return lobby;
-    }
-    // A second client: a new connection in place of the first.
-    void reconnect() {
-        ZQNetWorkManager::destroyInstance();
-        connect();
     }
     // Hands the frame to the lobby and lets a scene change take effect.
     void push(const MsgType& type, const PayloadWriter& payload) {
@@ -241,6 +153,17 @@ protected:
         return found;
     }
     eng::Scene* running() { return director()->getRunningScene(); }
+    MainViewLayer* mainView() {
+        auto* lobby = dynamic_cast<LobbyScene*>(running());
+        return lobby ? lobby->getpMainView() : nullptr;
+    }
+    // The private-room window, opened as the main view's button does.
+    InviteFightLayer* openInviteFight() {
+        MainViewLayer* view = mainView();
+        if (!view) return nullptr;
+        view->openInviteFight();
+        return dynamic_cast<InviteFightLayer*>(view->getChildByTag(MainViewLayer::kInviteFightTag));
+    }
     // The toasts on the running scene.
     std::vector<eng::Node*> toasts() {
         std::vector<eng::Node*> out;
@@ -347,7 +270,7 @@ TEST_F(RoomsLoopback, OneRoomBlockBeyondThePlayersGoldAsksForTheQuickCharge) {
     room(w, 77, "Quick", 2, 1000, 100);
     w.writeChar(0);
     push(MsgType(6, 1, 36), w);
-    EXPECT_TRUE(dynamic_cast<HubLobby*>(running()));
+    EXPECT_TRUE(dynamic_cast<LobbyScene*>(running()));
     ClientFrame f = next(MsgType(100, 1, 1));
     PayloadReader r = f.reader();
     EXPECT_EQ(r.readInt(), kOwn);
@@ -471,8 +394,8 @@ TEST_F(RoomsLoopback, MatchListIsSplitByKindWithOneWinTypeByteEachKeptEntry) {
     EXPECT_EQ((*zone.getMatchRooms(1))[1]->getWinType(), 8);
     EXPECT_EQ((*zone.getMatchRooms(2))[0]->getWinType(), 9);
     EXPECT_EQ((*zone.getMatchRooms(2))[0]->getWaitTime(), 30);
-    MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
-    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
+    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->getSelectedMatchTab(), 5);
     EXPECT_EQ(chooser->getMatchListView()->getItemsCount(), 1u) << "one timed match, one row";
@@ -492,8 +415,8 @@ TEST_F(RoomsLoopback, MatchListIsSplitByKindWithOneWinTypeByteEachKeptEntry) {
 TEST_F(RoomsLoopback, MatchIsSignedUpWaitedForAndStarts) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
-    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
+    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     chooser->TouchSpriteBtnEvent(chooser->getMatchListView()->getItem(0)->getChildByTag(0)->getChildByTag(300));
     auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
@@ -591,8 +514,8 @@ TEST_F(RoomsLoopback, SignUpRepliesOfFailureShowTheirToastsAndCode5AsksTheListAg
 TEST_F(RoomsLoopback, RefusedSignUpClosesThatMatchsDialogAndShowsTheServersReason) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
-    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
+    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     chooser->onMatchReqCallBack(31);
     ASSERT_TRUE(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
@@ -665,9 +588,9 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     EXPECT_EQ(GameLogicManager::getInstance()->getCurRoomType(), 3);
     EXPECT_EQ(GameLogicManager::getInstance()->getCurRoomBase(), 100);
 
-    // A second client joins with the password.
-    GameInviteDataManager::destroyInstance();
-    reconnect();
+    // A second client (this one, started again) joins with the password.
+    restartProgram();
+    signIn();
     enterLobby();
     InviteFightLayer* guest = openInviteFight();
     ASSERT_TRUE(guest);
@@ -705,7 +628,7 @@ TEST_F(RoomsLoopback, UnaskedCreateResultMovesNobody) {
     ASSERT_TRUE(window);
     push(MsgType(6, 1, 49), offer());
     push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 0, "735812,2,100,600"));
-    EXPECT_TRUE(dynamic_cast<HubLobby*>(running()));
+    EXPECT_TRUE(dynamic_cast<LobbyScene*>(running()));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getPassWordStr(), "");
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 1);
 }
@@ -729,7 +652,7 @@ TEST_F(RoomsLoopback, RefusedPrivateRoomRequestsShowTheServersReason) {
     push(MsgType(0, 0, 0), root(MsgType(6, 1, 50), 1, "钻石不足"));
     EXPECT_TRUE(toastShown("钻石不足"));
     EXPECT_FALSE(window->isCreatePending());
-    EXPECT_TRUE(dynamic_cast<HubLobby*>(running()));
+    EXPECT_TRUE(dynamic_cast<LobbyScene*>(running()));
 }
 
 TEST_F(RoomsLoopback, LockedEntrancesOfThePrivateRoomWindowSendNothing) {
@@ -842,7 +765,7 @@ TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {
     PayloadWriter record;
     record.writeInt(1).writeInt(2).writeString("").writeString("").writeShort(32000);
     push(MsgType(6, 1, 56), record);
-    EXPECT_TRUE(dynamic_cast<HubLobby*>(running())) << "nothing started, nothing crashed";
+    EXPECT_TRUE(dynamic_cast<LobbyScene*>(running())) << "nothing started, nothing crashed";
     EXPECT_FALSE(ZQDataManager::getInstance()->m_gameZone.getGameRooms(2));
     ASSERT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1));
     EXPECT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1)->empty());
@@ -861,7 +784,7 @@ PayloadWriter chestList(int gold, int silver, int copper) {
 }
 
 TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
-    HubLobby* lobby = enterLobby();
+    LobbyScene* lobby = enterLobby();
     RoomChestLayer* chests = RoomChestLayer::create();
     ASSERT_TRUE(chests);
     lobby->addChild(chests, 1000, LobbyTag::RoomChest);
@@ -929,7 +852,12 @@ PayloadWriter friends(int kind, const std::vector<std::pair<int, int>>& idAndSta
 }
 
 TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
-    HubLobby* lobby = enterLobby();
+    // The invite panel is a popup of the private table: the table's receive step routes the friend
+    // pages to it.
+    GameLogicManager::getInstance()->setCurRoomType(3);
+    GameBasicScene* table = GameBasicScene::create();
+    ASSERT_TRUE(table);
+    runScene(table);
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setGameZoneId(7002);
     invite->setRoomId(7358);
@@ -937,9 +865,11 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     invite->setPassWordStr("735812");
     invite->setPlayTypeName("欢乐");
     UserData::getInstance()->setNickname("Ann,the,best");
-    InviteFriendLayer* window = InviteFriendLayer::create();
+    GameLogicManager::getInstance()->GameInviteFriendCallBack(nullptr);
+    eng::Layer* popups = table->getGlobalUINode();
+    ASSERT_TRUE(popups);
+    auto* window = dynamic_cast<InviteFriendLayer*>(popups->getChildByTag(kPopupInviteFriends));
     ASSERT_TRUE(window);
-    lobby->addChild(window, 1000, 156);
     PayloadReader first = next(MsgType(1, 1, 64)).reader();
     EXPECT_EQ(first.readUnsignedChar(), 9);
     EXPECT_EQ(first.readInt(), 1);
@@ -978,14 +908,14 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     window->onTouchSpriteInvite(&stray);
     EXPECT_FALSE(sent(MsgType(1, 1, 64)));
 
-    window->onSendInvitedSuccess();
+    table->onSendInvitedSuccess();
     EXPECT_TRUE(toastShown(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_Invite_Send_Success", "GameScene")));
     EXPECT_TRUE(sent(MsgType(1, 1, 64)));
 
     push(MsgType(1, 1, 63), friends(3, {{601, 0}}, 1));
     EXPECT_EQ(window->getmFUserList().size(), 3u) << "another list kind leaves the rows";
     push(MsgType(1, 1, 63), friends(9, {}, 0));
-    EXPECT_FALSE(lobby->getChildByTag(156)) << "nobody to invite: the window goes";
+    EXPECT_FALSE(popups->getChildByTag(kPopupInviteFriends)) << "nobody to invite: the window goes";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -994,8 +924,8 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
 TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = dynamic_cast<HubLobby*>(running())->getpMainView();
-    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(RoomLobbyReaders::kMatchChooserTag));
+    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     chooser->onMatchReqCallBack(31);
     auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
@@ -1027,7 +957,7 @@ TEST_F(RoomsLoopback, ShortPasswordGivesRoomZeroAndMissingPiecesKeepTheirValues)
     push(MsgType(6, 1, 49), offer());
     for (const char* reason : {"7", "73,4"}) {
         SCOPED_TRACE(reason);
-        if (!dynamic_cast<HubLobby*>(running())) {
+        if (!dynamic_cast<LobbyScene*>(running())) {
             enterLobby();
             window = openInviteFight();
             push(MsgType(6, 1, 49), offer());

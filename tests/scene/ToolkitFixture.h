@@ -13,7 +13,6 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
-#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 
 namespace toolkit {
@@ -27,7 +26,6 @@ class ToolkitFixture : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        test::resetGameSingletons();
         applyScreen({"1920x1080", 1920, 1080, true});
         m_resRoot = tempDir() + "res-root/";
         eng::FileUtils::getInstance()->addSearchPath(m_resRoot, true);
@@ -41,11 +39,14 @@ protected:
     }
     void TearDown() override {
         test::EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
 
     // A picture file of the given size under the test's resource folder.
     void writePng(const std::string& relative, int w, int h) { test::writePng(m_resRoot + relative, w, h); }
+    // A sheet under the test's resource folder (test::writeSheet).
+    void writeSheet(const std::string& relative, const std::vector<std::string>& frames) {
+        test::writeSheet(m_resRoot + relative, frames);
+    }
     void writeText(const std::string& relative, const std::string& text) {
         std::string path = m_resRoot + relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());

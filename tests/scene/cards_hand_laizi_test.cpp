@@ -169,8 +169,7 @@ protected:
         setLaiziNumber(cardtest::rankOf("7"));
         logic()->setCurRoomType(4);
         logic()->setGameState(5);
-        // A sound table that knows the reveal's sound.
-        GameSoundManager::destroyInstance();
+        // A sound table that knows the reveal's sound (read at the sound manager's first use).
         eng::FileUtils* files = eng::FileUtils::getInstance();
         const std::string res = tempDir() + "res/";
         files->createDirectory(res + "res/Audio/mp3");
@@ -179,10 +178,6 @@ protected:
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
             "<key>laizi</key><string>laizi.mp3</string></dict></plist>",
             res + "res/Audio/mp3/soundsInfo.plist");
-    }
-    void TearDown() override {
-        GameSoundManager::destroyInstance();
-        HandScene::TearDown();
     }
     int countTag(int tag) const {
         int n = 0;

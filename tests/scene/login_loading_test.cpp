@@ -25,15 +25,10 @@ using test::MsgType;
 using test::PayloadWriter;
 
 void resetState() {
-    ZQNetWorkManager::destroyInstance();
-    AccountUtils::destroyInstance();
-    ZQDataManager::destroyInstance();
-    GameGlobalDataManager::destroyInstance();
     UserData* user = UserData::getInstance();
     user->guildInfo = MyGuildInfoStruct();
     user->setpNewFlag(false);
     user->setAdStatus(0);
-    MsgCommonRequest::m_IsOnSendGuildCommnad = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -179,6 +174,7 @@ TEST_F(ProfileReply, OddInputsStoreOnlyWhatTheRulesAllow) {
             defaults()->deleteValueForKey(key);
         defaults()->setStringForKey("HappyLimit", "old");
         defaults()->setStringForKey("qv_account_key", "kept");
+        restartProgram();
         resetState();
         GameGlobalDataManager::getInstance()->setLoginFromType(1);
         login = new LoginScene();

@@ -10,11 +10,15 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/MaskNode.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetRecvExecute.h"
+#include "Control/GameGlobalDataManager.h"
 #include "Control/ZQDataManager.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
@@ -78,33 +82,21 @@ TEST(InviteRules, LongRulesSplitOnACharacterBoundary) {
     EXPECT_TRUE(whole.second.empty());
 }
 
-// A scene whose receive step hands the board replies to the chooser, as the lobby hub does.
-class BoardScene : public eng::Scene, public NetRecvExecute {
-public:
-    static BoardScene* create() { return eng::createAutoreleased<BoardScene>(); }
-    bool init() override { return eng::Scene::init(); }
-    void onEnter() override {
-        eng::Scene::onEnter();
-        scheduleUpdate();
-    }
-    void update(float dt) override { dealNetRecv(dt); }
-    void onMsgRecv(int type) override {
-        if (auto* window = dynamic_cast<InviteFightLayer*>(getChildByTag(1004))) window->onDataReceiver(type);
-        auto* chooser = dynamic_cast<RoomListLayer*>(getChildByTag(1031));
-        if (!chooser) chooser = dynamic_cast<RoomListLayer*>(getChildByTag(1003));
-        if (!chooser) return;
-        if (type == 0x030102) chooser->parseRankListData();
-        if (type == 0x030104) chooser->parseTopForRoom();
-    }
-};
-
 class RoomRules : public test::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         UserData::getInstance()->setUserID(900);
         UserData::getInstance()->setNickname("Ann");
-        runScene(BoardScene::create());
+        // The lobby's own receive step and table hand the board replies to the windows.
+        GameGlobalDataManager::getInstance()->setCurSceneType(2);
+        runScene(LobbyScene::create());
+    }
+    // Where the lobby's windows live: the room chooser on the scene, the match chooser and the
+    // private-room window on the main view.
+    MainViewLayer* mainView() {
+        auto* lobby = dynamic_cast<LobbyScene*>(scene());
+        return lobby ? lobby->getpMainView() : nullptr;
     }
     int countOf(int type) { return int(requestsOf(type).size()); }
     void rooms(int n) {
@@ -154,7 +146,7 @@ TEST_F(RoomRules, ClosingASignedUpTimedMatchFollowsTheNinetySecondRule) {
         SCOPED_TRACE(c.wait);
         timedMatch(c.wait, 1);
         RoomListLayer* chooser = RoomListLayer::create(1);
-        scene()->addChild(chooser, 200, 1003);
+        mainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
         MatchInfoDialog* dialog = MatchInfoDialog::createWithData(2, 31);
         chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
         step();
@@ -183,7 +175,7 @@ TEST_F(RoomRules, ConfirmationOfAFarMatchClosesTheDialogToo) {
         SCOPED_TRACE(wait);
         timedMatch(wait, 1);
         RoomListLayer* chooser = RoomListLayer::create(1);
-        scene()->addChild(chooser, 200, 1003);
+        mainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
         chooser->onMatchReqCallBack(31);
         auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
         ASSERT_TRUE(dialog);
@@ -199,7 +191,7 @@ TEST_F(RoomRules, ConfirmationOfAFarMatchClosesTheDialogToo) {
 TEST_F(RoomRules, UnjoinedTimedMatchDialogClosesWhenTheTimeRunsOut) {
     MatchRoom* m = timedMatch(3, 0);
     RoomListLayer* chooser = RoomListLayer::create(1);
-    scene()->addChild(chooser, 200, 1003);
+    mainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
     MatchInfoDialog* dialog = MatchInfoDialog::createWithData(2, 31);
     chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
     dialog->updateInfo();
@@ -213,7 +205,7 @@ TEST_F(RoomRules, UnjoinedTimedMatchDialogClosesWhenTheTimeRunsOut) {
 TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     rooms(3);
     RoomListLayer* chooser = RoomListLayer::create(2);
-    scene()->addChild(chooser, 200, 1031);
+    scene()->addChild(chooser, 200, LobbyTag::RoomList);
     PayloadWriter w;
     w.writeInt(0).writeShort(2);
     w.writeInt(100).writeString("").writeShort(2);
@@ -241,7 +233,7 @@ TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
     rooms(2);
     eng::UserDefault::getInstance()->setBoolForKey("roomList_rank_key4", false);
     RoomListLayer* chooser = RoomListLayer::create(2);
-    scene()->addChild(chooser, 200, 1031);
+    scene()->addChild(chooser, 200, LobbyTag::RoomList);
     eng::Node* head = chooser->getpListView()->getItem(1)->getChildByName("headBg2");
     ASSERT_TRUE(head);
     clearRequests();
@@ -293,7 +285,7 @@ TEST_F(RoomRules, CreateFormChoosesTypeAndLengthAndTheBackKeyClosesFormsInOrder)
     for (const char* f : {"invite_huanle.png", "invite_laizi.png", "invite_jushu.png", "invite_creat_btn.png"})
         test::addFrame(f, 300, 160);
     InviteFightLayer* window = InviteFightLayer::create();
-    scene()->addChild(window, 200, 1004);
+    mainView()->addChild(window, 200, MainViewLayer::kInviteFightTag);
     PayloadWriter offer;
     offer.writeShort(1).writeInt(7002).writeChar(2).writeString("欢乐");
     offer.writeShort(2).writeChar(0).writeInt(0).writeChar(21).writeShort(8);
@@ -332,7 +324,7 @@ TEST_F(RoomRules, CreateFormChoosesTypeAndLengthAndTheBackKeyClosesFormsInOrder)
 
 TEST_F(RoomRules, MatchBoardReadsAFlagPerRowAndNoClosingText) {
     RoomListLayer* chooser = RoomListLayer::create(1);
-    scene()->addChild(chooser, 200, 1003);
+    mainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
     eng::Node ranking;
     ranking.setTag(9);
     clearRequests();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ class ShellStart : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         host::HostRegistry::getInstance()->clear();
         host::NativeCallbacks::clearAll();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
@@ -42,7 +41,6 @@ protected:
         host::HostRegistry::getInstance()->clear();
         host::ProtectedStorage::setDefaultFolder("");
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     template <class T>
     T* running() {
@@ -119,8 +117,8 @@ TEST_F(ShellStart, WritesTheLogFileWhenLoggingIsOn) {
     stepSeconds(3.05f);
     ASSERT_NE(running<LoginScene>(), nullptr);
     step(10);
-    int lines = LogUtil::getInstance()->getLineCount();
-    EXPECT_GE(lines, 1);
+    text = eng::FileUtils::getInstance()->getStringFromFile(logPath());
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 1);
     exitProgram();
 }
 

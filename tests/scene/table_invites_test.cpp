@@ -25,14 +25,11 @@ protected:
     void SetUp() override {
         TableFlow::SetUp();
         // A small text table in the test's resource folder, read in place of the game's.
-        std::filesystem::create_directories(resRoot() + "res/XML");
-        std::ofstream(resRoot() + "res/XML/ZQString.xml")
-            << "<?xml version='1.0' encoding='utf-8'?>\n<resources><GameScene>"
-               "<string name=\"g_Game_Invite_Invite_TipsFmt\">%s邀请您一起玩%s，共%d局</string>"
-               "<string name=\"g_Game_Invite_Reject_TipsFmt\">已拒绝房间%s的邀请</string>"
-               "<string name=\"g_Game_Invite_Still_Play_Tips\">请在本局结束后输入房间号%s加入</string>"
-               "</GameScene></resources>\n";
-        ZQXMLManager::destroyInstance();
+        writeTexts(
+            "<GameScene><string name=\"g_Game_Invite_Invite_TipsFmt\">%s邀请您一起玩%s，共%d局</string>"
+            "<string name=\"g_Game_Invite_Reject_TipsFmt\">已拒绝房间%s的邀请</string>"
+            "<string name=\"g_Game_Invite_Still_Play_Tips\">请在本局结束后输入房间号%s加入</string>"
+            "</GameScene>");
     }
     void invited(const std::string& from, const std::string& password = "654321") {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();

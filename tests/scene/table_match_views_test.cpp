@@ -21,15 +21,12 @@ protected:
     void SetUp() override {
         TableFlow::SetUp();
         // A small text table in the test's resource folder, read in place of the game's.
-        std::filesystem::create_directories(resRoot() + "res/XML");
-        std::ofstream(resRoot() + "res/XML/ZQString.xml")
-            << "<?xml version='1.0' encoding='utf-8'?>\n<resources><RichText>"
-               "<string name=\"g_Game_Match_rank\">[font]%s/%d[/font]</string></RichText><GameScene>"
-               "<string name=\"g_Game_Match_PromoFmt\">top%d</string>"
-               "<string name=\"g_Game_Match_RandTip0\">tip</string><string name=\"g_Game_Match_RandTip1\">tip</string>"
-               "<string name=\"g_Game_Match_RandTip2\">tip</string><string name=\"g_Game_Match_RandTip3\">tip</string>"
-               "</GameScene></resources>\n";
-        ZQXMLManager::destroyInstance();
+        writeTexts(
+            "<RichText><string name=\"g_Game_Match_rank\">[font]%s/%d[/font]</string></RichText><GameScene>"
+            "<string name=\"g_Game_Match_PromoFmt\">top%d</string>"
+            "<string name=\"g_Game_Match_RandTip0\">tip</string><string name=\"g_Game_Match_RandTip1\">tip</string>"
+            "<string name=\"g_Game_Match_RandTip2\">tip</string><string name=\"g_Game_Match_RandTip3\">tip</string>"
+            "</GameScene>");
         enterTable(1);
         match = GameMatchDataManager::getInstance();
     }

@@ -21,11 +21,6 @@ namespace {
 
 class Results : public SeatsTable {
 protected:
-    void TearDown() override {
-        GameInviteDataManager::destroyInstance();
-        GameMatchDataManager::destroyInstance();
-        SeatsTable::TearDown();
-    }
     // A hand over for the players [own, right, left] with the own result and score.
     static void fill(LordGameOverData& d, int ownResult, int ownScore) {
         d.getUserIDs() = {kOwnId, 22, 33};

@@ -21,7 +21,6 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
-#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 #include "ui/Layout.h"
 
@@ -88,7 +87,6 @@ protected:
     void TearDown() override {
         UserData::getInstance()->setLevel(0);
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     ChatLayer* addChat() {
         ChatLayer* chat = ChatLayer::create();

@@ -214,7 +214,7 @@ TEST_F(CommDialogTest, LongMessageWrapsAt900AndIsCentredInItsBox) {
     CommDialog* d = CommDialog::creatOneBtnOneMessage("OK", std::string(300, 'a') + " " + std::string(30, 'b'));
     eng::Label* message = childOf<eng::Label>(d->getpBg(), 101);
     EXPECT_EQ(message->getContentSize(), eng::Size(900, 500));
-    EXPECT_GT(message->getLineCount(), 1);
+    EXPECT_GT(message->getLines().size(), 1u);
     EXPECT_EQ(message->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
     EXPECT_EQ(message->getVerticalAlignment(), eng::TextVAlignment::CENTER);
     EXPECT_FLOAT_EQ(message->getSystemFontSize(), 48);

@@ -17,7 +17,6 @@ class FigureTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        ArmatureDataManager::destroyInstance();
         UserData::getInstance()->setpIsMyGameRetina(false);
         FileUtils::getInstance()->addSearchPath(tempDir() + "art/", true);
         ArmatureDataManager::getInstance()->addArmatureData("officeObj_boy1", {{"daiji", 1.0f, true},
@@ -26,10 +25,6 @@ protected:
                                                                                {"yingle", 1.0f, false},
                                                                                {"shule", 1.0f, false}});
         m_scene = runScene();
-    }
-    void TearDown() override {
-        test::EngineFixture::TearDown();
-        ArmatureDataManager::destroyInstance();
     }
     void write(const std::string& relative, const std::string& text) {
         std::string path = tempDir() + "art/" + relative;

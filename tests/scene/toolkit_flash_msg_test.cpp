@@ -14,7 +14,6 @@
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
-#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 
 using namespace eng;
@@ -77,7 +76,6 @@ protected:
     void TearDown() override {
         dropQueue();
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     // The message as the one being dispatched, read as the lobby reads it.
     long readAt(const test::PayloadWriter& payload, const char* place) {

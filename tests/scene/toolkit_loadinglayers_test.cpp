@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(LoadingLayersTest, WaitLayerShowsFrameCarAndText) {
+    writeSheet(LoadingLayer::kLoadingSheet, {"loading_sheet_probe.png"});
     auto* layer = new LoadingLayer();
     ASSERT_TRUE(layer->init());
     layer->autorelease();
@@ -62,7 +63,9 @@ TEST_F(LoadingLayersTest, WaitLayerShowsFrameCarAndText) {
     EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_EQ(label->getPosition(), eng::Vec2(888, 539));
     EXPECT_FLOAT_EQ(label->getSystemFontSize(), 42);
-    EXPECT_EQ(eng::SpriteFrameCache::getInstance()->getSheetLoadCount(LoadingLayer::kLoadingSheet), 1);
+    // The layer loaded its sheet, once: one removal takes the sheet's frames away again.
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    EXPECT_NE(cache->getSpriteFrameByName("loading_sheet_probe.png"), nullptr);
     // The wheels turn forever: after several cycles the car still animates through the four frames.
     std::set<std::string> shown;
     for (int i = 0; i < 200; ++i) {
@@ -72,6 +75,8 @@ TEST_F(LoadingLayersTest, WaitLayerShowsFrameCarAndText) {
     EXPECT_EQ(car->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(shown,
               (std::set<std::string>{"loading_car1.png", "loading_car2.png", "loading_car3.png", "loading_car4.png"}));
+    cache->removeSpriteFramesFromFile(LoadingLayer::kLoadingSheet);
+    EXPECT_EQ(cache->getSpriteFrameByName("loading_sheet_probe.png"), nullptr);
 }
 
 TEST_F(LoadingLayersTest, ConnectingIndicatorPicksOneCarFrameByElapsedTime) {

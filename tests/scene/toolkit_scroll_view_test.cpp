@@ -1,5 +1,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 #include "2d/Layer.h"
 #include "2d/Scene.h"
@@ -9,6 +10,7 @@
 #include "platform/Device.h"
 #include "renderer/Renderer.h"
 #include "support/EngineFixture.h"
+#include "support/Recorders.h"
 #include "support/SceneHelpers.h"
 
 using namespace eng;
@@ -27,7 +29,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         scene = runScene();
-        view = ZQScrollView::create(Size(400, 400));
+        view = test::RecordingScrollView::create(Size(400, 400));
         view->setDirection(ZQScrollView::Direction::VERTICAL);
         view->setContentSize(Size(400, 2000));
         view->setPosition(100, 100);
@@ -37,7 +39,7 @@ protected:
     float y() const { return view->getContentOffset().y; }
 
     Scene* scene = nullptr;
-    ZQScrollView* view = nullptr;
+    test::RecordingScrollView* view = nullptr;
     Counter counter;
 };
 
@@ -155,15 +157,18 @@ TEST_F(ScrollViewTest, ThirdFingerMovesNothingAndAFourthIsRefused) {
     test::touchDown(Vec2(300, 300), 1);
     EXPECT_FALSE(view->isDragging());
     test::touchDown(Vec2(400, 300), 2);
-    EXPECT_EQ(view->getTouchCount(), 3u);
+    EXPECT_EQ(view->held, (std::set<int>{0, 1, 2}));
     test::touchDown(Vec2(450, 300), 3);
-    EXPECT_EQ(view->getTouchCount(), 3u);
+    EXPECT_EQ(view->held, (std::set<int>{0, 1, 2})) << "a fourth finger is refused";
     test::touchMove(Vec2(200, 100), 0);
     EXPECT_FLOAT_EQ(y(), 0);
     EXPECT_FLOAT_EQ(view->getZoomScale(), 1);
     for (int id = 0; id < 4; ++id) test::touchUp(Vec2(300, 300), id);
-    EXPECT_EQ(view->getTouchCount(), 0u);
+    EXPECT_TRUE(view->held.empty());
     EXPECT_FALSE(view->isDragging());
+    // Every finger let go: the next one drags alone.
+    test::drag(Vec2(300, 200), Vec2(300, 150), 5, 5);
+    EXPECT_LT(y(), 0);
 }
 
 TEST_F(ScrollViewTest, PinchStaysWithinTheZoomBounds) {
@@ -251,11 +256,12 @@ TEST_F(ScrollViewTest, TouchModeWatchesWithoutSwallowing) {
 
     test::touchDown(Vec2(300, 300));
     view->setTouchEnabled(false);
-    EXPECT_EQ(view->getTouchCount(), 0u);
     EXPECT_FALSE(view->isDragging());
     test::touchUp(Vec2(300, 300));
     view->setTouchEnabled(true);
-    test::drag(Vec2(300, 200), Vec2(300, 150), 5);
+    // The finger held when touches went off was let go: another finger drags alone, where a
+    // second finger beside a held one would pinch.
+    test::drag(Vec2(300, 200), Vec2(300, 150), 5, 1);
     EXPECT_LT(y(), 0);
 }
 

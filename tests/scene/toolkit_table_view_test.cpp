@@ -301,7 +301,9 @@ TEST_F(TableTouchTest, CancelUnhighlights) {
     test::touchDown(Vec2(200, 150));
     test::touchCancel(Vec2(200, 150));
     EXPECT_EQ(delegate.log, (std::vector<std::string>{"high6", "low6"}));
-    EXPECT_EQ(table->getTouchCount(), 0u);
+    // The cancelled touch was let go: another finger's tap is a single tap again.
+    test::tap(Vec2(200, 150), 1);
+    EXPECT_EQ(delegate.log, (std::vector<std::string>{"high6", "low6", "high6", "low6", "touched6"}));
 }
 
 TEST_F(TableTouchTest, TappedCellMayReloadTheTable) {

@@ -80,7 +80,7 @@ TEST_F(TalkItemTest, HundredPlayerBubbleMirrorsTheRightSeats) {
 TEST_F(TalkItemTest, BubbleWrapsLongTextAndLeavesAfterTwoAndAHalfSeconds) {
     TalkDialog* t = bubble();
     t->showChatContent(2, std::string(80, 'w'));
-    EXPECT_GT(t->getm_pLabel()->getLineCount(), 1);
+    EXPECT_GT(t->getm_pLabel()->getLines().size(), 1u);
     stepSeconds(2.4f);
     EXPECT_EQ(scene()->getChildByTag(1000), t);
     stepSeconds(0.2f);
@@ -225,10 +225,11 @@ TEST_F(ItemDialogTest, ClosesOnlyOnATapWhollyOutsideTheCard) {
 
 TEST_F(ItemDialogTest, SheetIsLoadedWhileShownAndGivenBackOnExit) {
     auto* cache = eng::SpriteFrameCache::getInstance();
+    writeSheet(ItemInfoDialog::kPropSheet, {"prop_sheet_probe.png"});
     ItemInfoDialog* d = open();
-    EXPECT_EQ(cache->getSheetLoadCount(ItemInfoDialog::kPropSheet), 1);
+    EXPECT_NE(cache->getSpriteFrameByName("prop_sheet_probe.png"), nullptr);
     d->removeFromParent();
-    EXPECT_EQ(cache->getSheetLoadCount(ItemInfoDialog::kPropSheet), 0);
+    EXPECT_EQ(cache->getSpriteFrameByName("prop_sheet_probe.png"), nullptr) << "given back, once";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ToastTest, LongTextWrapsAtThreeFifthsOfTheWindow) {
     eng::LayerColor* holder = toasts().at(0);
     eng::Label* label = labelOf(holder);
     EXPECT_FLOAT_EQ(label->getContentSize().width, 1920 * 3 / 5.f);
-    EXPECT_GT(label->getLineCount(), 10);
+    EXPECT_GT(label->getLines().size(), 10u);
     EXPECT_GT(holder->getContentSize().height, 10 * 36);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ToastTest, MissingFrameArtStillShowsTheText) {
 }
 
 TEST_F(ToastTest, NoRunningSceneShowsNothingAndDoesNotCrash) {
-    eng::Director::destroyInstance();
+    restartProgram();  // no scene runs yet
     ZQToast::makeText("nowhere", 1);
     EXPECT_TRUE(consoleContains("ZQToast: no running scene for the toast \"nowhere\""));
 }

@@ -17,6 +17,7 @@
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
+#include "support/GameReset.h"
 
 namespace test {
 
@@ -33,6 +34,9 @@ void EngineFixture::SetUp() {
     const char* dir = mkdtemp(tmpl);
     ASSERT_NE(dir, nullptr);
     m_tempDir = std::string(dir) + "/";
+    // The game's singletons too: a test of the engine or the toolkit may use one (the text table,
+    // the log), and none may carry what an earlier test left.
+    resetGameSingletons();
     resetSingletons();
     eng::FileUtils::getInstance()->setWritablePath(m_tempDir + "writable/");
     eng::FileUtils::getInstance()->setExternalStorageRoot(m_tempDir + "sdcard/");
@@ -52,11 +56,32 @@ void EngineFixture::resetSingletons() {
     eng::TimelineLoader::resetTimelineLengths();
 }
 
-void EngineFixture::TearDown() {
+void EngineFixture::restartProgram() {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string resources = files->getResourceRoot();
+    const std::string writable = files->getWritablePath();
+    const std::string external = files->getExternalStorageRoot();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    endProgram();
+    files = eng::FileUtils::getInstance();
+    files->setResourceRoot(resources);
+    files->setWritablePath(writable);
+    files->setExternalStorageRoot(external);
+    files->setSearchPaths(searchPaths);
+}
+
+void EngineFixture::endProgram() {
     eng::HttpClient::destroyInstance();
     eng::Director::destroyInstance();
+    resetGameSingletons();
     resetSingletons();
+    eng::SpriteFrameCache::destroyInstance();
+    eng::AnimationCache::destroyInstance();
     eng::AutoreleasePool::getInstance()->clear();
+}
+
+void EngineFixture::TearDown() {
+    endProgram();
     eng::setConsoleSink(nullptr);
     eng::Clock::setInstance(nullptr);
     std::error_code ec;

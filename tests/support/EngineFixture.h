@@ -10,7 +10,8 @@
 namespace test {
 
 // A fresh director, a manual clock moved by each step, a seeded random source, a temporary
-// writable folder and captured console lines. Derive test fixtures from it.
+// writable folder and captured console lines; the engine's and the game's singletons at their
+// defaults at set-up and again at tear-down (GameReset.h). Derive test fixtures from it.
 class EngineFixture : public ::testing::Test {
 public:
     static constexpr float kStep = 1.f / 60;
@@ -33,10 +34,20 @@ protected:
     bool consoleContains(const std::string& text) const;
     void clearConsole() { m_console.clear(); }
 
+    // The program starting again on the same device, for what must survive a restart: the director
+    // and every singleton, the engine's and the game's, are made afresh, so each store reads its
+    // files again at its next use. The folders (resources, writable, external storage) and the
+    // search paths stay, as do the files.
+    virtual void restartProgram();
+
     // Drops the engine's singletons so nothing leaks between tests.
     static void resetSingletons();
 
 private:
+    // The director and every singleton go: the HTTP worker first, then the scenes, the game's
+    // singletons and the engine's.
+    static void endProgram();
+
     eng::ManualClock m_clock;
     std::string m_tempDir;
     std::vector<std::string> m_console;

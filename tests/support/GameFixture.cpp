@@ -129,6 +129,17 @@ void addFrame(const std::string& name, float width, float height) {
     frame->release();
 }
 
+void writeSheet(const std::string& path, const std::vector<std::string>& frameNames) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string text = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>";
+    for (const std::string& name : frameNames)
+        text += "<key>" + name +
+                "</key><dict><key>frame</key><string>{{0,0},{32,32}}</string>"
+                "<key>sourceSize</key><string>{32,32}</string></dict>";
+    text += "</dict></dict></plist>";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 // ---- the node tree
 
 namespace {
@@ -185,20 +196,24 @@ void GameFixture::writeTexts(const std::string& sections) {
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
     if (HasFatalFailure()) return;
-    resetGameSingletons();
+    if (m_options.externalStorage) eng::FileUtils::getInstance()->createDirectory(tempDir() + "sdcard");
     m_host.reset(new host::FakeHost());
-    applyScreen(screens().front());
     m_resRoot = tempDir() + "res-root/";
     eng::FileUtils::getInstance()->addSearchPath(m_resRoot, true);
     m_server.reset(new TestServer(m_options.server));
     ASSERT_TRUE(m_server->isListening());
+    prepareClient();
+    if (m_options.connect) connect();
+    m_server->setStepper([this] { step(); });
+}
+
+void GameFixture::prepareClient() {
+    applyScreen(screens().front());
     // Connections the client opens by itself (a re-connection, the log-in scene) come here too.
     eng::Configuration* config = eng::Configuration::getInstance();
     config->setValue("vexel.tavin.socketip", eng::Value("127.0.0.1"));
     config->setValue("vexel.tavin.socketport", eng::Value(int(m_server->port())));
     m_server->attachToDirector();
-    if (m_options.connect) connect();
-    m_server->setStepper([this] { step(); });
 }
 
 void GameFixture::connect() {
@@ -229,12 +244,17 @@ void GameFixture::connect() {
     manager->setIsNotLogin(false);
 }
 
+void GameFixture::restartProgram() {
+    EngineFixture::restartProgram();
+    prepareClient();
+    if (m_options.connect) connect();
+}
+
 void GameFixture::TearDown() {
     // The scenes go first (their windows may still talk to the singletons), then the connection.
     eng::Director::destroyInstance();
     m_server.reset();
-    EngineFixture::TearDown();
-    resetGameSingletons();
+    EngineFixture::TearDown();  // the singletons back to their defaults, while the host still answers
     m_host.reset();
 }
 

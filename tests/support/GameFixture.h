@@ -86,6 +86,10 @@ const std::vector<ScreenWindow>& screenWindows();
 void writePng(const std::string& path, int width, int height);
 // A sheet frame of the given size in the sprite-frame cache.
 void addFrame(const std::string& name, float width, float height);
+// A sheet property list at the path listing the frames, each 32 x 32; its picture is missing, so
+// the frames stand on a placeholder texture. Which frames the cache holds then tells whether the
+// sheet is loaded.
+void writeSheet(const std::string& path, const std::vector<std::string>& frameNames);
 
 // ---- the node tree --------------------------------------------------------------------------
 
@@ -133,6 +137,9 @@ public:
     struct Options {
         // Connect to the server and answer the handshake (off: the server listens, no connection).
         bool connect = true;
+        // Create the external-storage folder before anything runs, so the log file is written
+        // (without it the log writer is a silent no-op, as on a phone without a card).
+        bool externalStorage = false;
         // The server's options (heartbeats hidden and answered by default).
         TestServer::Options server;
     };
@@ -151,6 +158,10 @@ protected:
     // Connects the network manager to the server and answers the handshake (what set-up does unless
     // options().connect is off). Fails the test when the connection does not come up.
     void connect();
+    // The program starting again (EngineFixture::restartProgram), on the same server: the fake
+    // host, the screen and the server's address are set up again, and the client connects as at
+    // set-up. A second player's client in a test is this one restarted.
+    void restartProgram() override;
 
     // Hands one frame from the server to the client as if it had been received (the server's next
     // sequence number, client sequence 0), and lets the running scene's receive step dispatch it:
@@ -202,6 +213,8 @@ protected:
     void dragFrom(const eng::Vec2& from, const eng::Vec2& to, int moves = 5);
 
 private:
+    // The screen, the server's address and the server's pump on the director.
+    void prepareClient();
     void takeArrived();
 
     Options m_options;

@@ -12,6 +12,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -56,6 +57,7 @@ void resetGameSingletons() {
     // Process-wide state that is not a singleton.
     setLaiziNumber(0);
     NetLog::setObserver(nullptr);
+    MsgCommonRequest::m_IsOnSendGuildCommnad = false;
 }
 
 }  // namespace test

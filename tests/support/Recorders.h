@@ -1,6 +1,8 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
+#include "BaseCore/ZQScrollView.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
@@ -32,6 +34,35 @@ template <class T>
 T* createRecorder() {
     return eng::createAutoreleased<T>();
 }
+
+// A scroll view that records which touches it took (its touch-began answered yes) and has not yet
+// seen end or be cancelled: the fingers it holds.
+class RecordingScrollView : public ZQScrollView {
+public:
+    static RecordingScrollView* create(eng::Size size) {
+        auto* view = new RecordingScrollView();
+        if (!view->initWithViewSize(size)) {
+            delete view;
+            return nullptr;
+        }
+        view->autorelease();
+        return view;
+    }
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override {
+        bool taken = ZQScrollView::onTouchBegan(touch, event);
+        if (taken) held.insert(touch->getID());
+        return taken;
+    }
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override {
+        ZQScrollView::onTouchEnded(touch, event);
+        held.erase(touch->getID());
+    }
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override {
+        ZQScrollView::onTouchCancelled(touch, event);
+        held.erase(touch->getID());
+    }
+    std::set<int> held;
+};
 
 class RecordingLobbyScene : public LobbyScene {
 public:

@@ -71,7 +71,6 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isTouchMoved() const { return m_touchMoved; }
     eng::Vec2 getScrollDistance() const { return m_scrollDistance; }
-    size_t getTouchCount() const { return m_touches.size(); }
 
     // Pauses or resumes the container and its children (actions and timers).
     using eng::Node::pause;

@@ -23,8 +23,6 @@ protected:
         test::EngineFixture::SetUp();
         Placeholders::setEnabled(true);
         Placeholders::resetLogged();
-        SpriteFrameCache::destroyInstance();
-        AnimationCache::destroyInstance();
         m_savedPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->addSearchPath(tempDir(), true);
         // Frames "f1.png" .. "f4.png" on one 64 x 16 texture, each 16 x 16 but f4 (10 x 12).
@@ -39,8 +37,6 @@ protected:
         scene->addChild(sprite);
     }
     void TearDown() override {
-        AnimationCache::destroyInstance();
-        SpriteFrameCache::destroyInstance();
         m_texture->release();
         FileUtils::getInstance()->setSearchPaths(m_savedPaths);
         Placeholders::setEnabled(true);

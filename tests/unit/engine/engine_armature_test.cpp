@@ -25,16 +25,9 @@ class ArmatureTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ArmatureDataManager::destroyInstance();
-        TimelineLoader::resetTimelineLengths();
         scene = runScene();
         ArmatureDataManager::getInstance()->addArmatureData(
             "npcObj_girl", {{"daiji", 1.f, true}, {"zha", 0.5f, false}, {"yingle", 2.f, false}});
-    }
-    void TearDown() override {
-        ArmatureDataManager::destroyInstance();
-        TimelineLoader::resetTimelineLengths();
-        EngineFixture::TearDown();
     }
 
     // A figure in the scene whose movement events are logged as "type:movement@frame".

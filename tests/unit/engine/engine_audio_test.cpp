@@ -14,19 +14,12 @@ class AudioTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        SimpleAudioEngine::destroyInstance();
-        FileUtils::destroyInstance();
         const std::string res = tempDir() + "res/";
         ::mkdir(res.c_str(), 0755);
         ::mkdir((res + "mp3").c_str(), 0755);
         for (const char* name : {"mp3/music.mp3", "mp3/other.mp3", "mp3/click.mp3", "mp3/win.mp3"})
             std::ofstream(res + name) << "sound";
         FileUtils::getInstance()->setResourceRoot(res);
-    }
-    void TearDown() override {
-        SimpleAudioEngine::destroyInstance();
-        FileUtils::destroyInstance();
-        EngineFixture::TearDown();
     }
     SimpleAudioEngine* audio() { return SimpleAudioEngine::getInstance(); }
     std::vector<std::string> ops() const {

@@ -118,7 +118,7 @@ TEST_F(CoreTest, SceneReplacedFromItsOwnUpdateTakesEffectNextFrame) {
     step();
     ASSERT_EQ(director()->getRunningScene()->getName(), "b");
     EXPECT_EQ(events, (std::vector<std::string>{"a:enter", "a:requested", "a:exit", "b:enter"}));
-    Director::destroyInstance();  // exits b while `events` still lives
+    restartProgram();  // the director goes and exits b while `events` still lives
 }
 
 TEST_F(CoreTest, LastReplacementBeforeAStepWins) {

@@ -43,20 +43,11 @@ class FilesTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        FileUtils::destroyInstance();
-        Configuration::destroyInstance();
         res = tempDir() + "res/";
         writable = tempDir() + "writable/";
         ::mkdir(res.c_str(), 0755);
         fu()->setResourceRoot(res);
         fu()->setWritablePath(writable);
-    }
-    void TearDown() override {
-        ScreenCapture::setFrameSource(nullptr);
-        Configuration::destroyInstance();
-        FileUtils::destroyInstance();
-        Device::reset();
-        EngineFixture::TearDown();
     }
     FileUtils* fu() { return FileUtils::getInstance(); }
 
@@ -356,7 +347,7 @@ TEST_F(FilesTest, ConfigurationIsTakenOnlyWithMetadataFormatOne) {
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
-        Configuration::destroyInstance();
+        restartProgram();
         clearConsole();
         writeFile(res + "config.plist", text);
         EXPECT_FALSE(Configuration::getInstance()->loadConfigFile("config.plist"));
@@ -407,9 +398,11 @@ TEST_F(FilesTest, ConfigurationTypedReadsConvert) {
 TEST_F(FilesTest, DeviceRecordsKeepScreenOnAndHasFixedDpi) {
     EXPECT_EQ(Device::getDPI(), 160);
     EXPECT_FALSE(Device::isKeepScreenOn());
-    Device::setKeepScreenOn(true);
-    EXPECT_TRUE(Device::isKeepScreenOn());
-    EXPECT_EQ(Device::getKeepScreenOnCallCount(), 1);
+    // Each call takes effect, in call order.
+    for (bool on : {true, false, true}) {
+        Device::setKeepScreenOn(on);
+        EXPECT_EQ(Device::isKeepScreenOn(), on);
+    }
 }
 
 // ---- screen capture -----------------------------------------------------------------------------

@@ -83,12 +83,12 @@ TEST_F(LabelTest, ContentSizeFollowsDimensionsAndEveryChange) {
     EXPECT_EQ(l->getContentSize(), Size(40, 12.5f));
     l->setString("");
     EXPECT_EQ(l->getContentSize(), Size(0, 0));
-    EXPECT_EQ(l->getLineCount(), 0);
+    EXPECT_EQ(l->getLines().size(), 0u);
 
     l->setSystemFontSize(20);
     l->setString("hello world");
     l->setMaxLineWidth(60);
-    EXPECT_EQ(l->getLineCount(), 2);
+    EXPECT_EQ(l->getLines().size(), 2u);
     EXPECT_EQ(l->getContentSize(), Size(50, 50));  // widest line, not the limit
 
     // Dimensions (w, 0): w by the text height; (w, h): the box itself.
@@ -101,7 +101,7 @@ TEST_F(LabelTest, ContentSizeFollowsDimensionsAndEveryChange) {
     d->setString("");
     EXPECT_EQ(d->getContentSize(), Size(200, 100));
     d->setString("a\nb\nc\nd\ne");  // taller than the box: never cut
-    EXPECT_EQ(d->getLineCount(), 5);
+    EXPECT_EQ(d->getLines().size(), 5u);
     EXPECT_EQ(d->getContentSize(), Size(200, 100));
 
     Label* ttf = Label::createWithTTF("ab", "res/Fonts/FounderSemiBold.ttf", 30);
@@ -137,7 +137,7 @@ TEST_F(LabelTest, BitmapAndCharacterMapLabels) {
     EXPECT_EQ(bm->getContentSize(), Size(80, 50));  // measured as size 40
     EXPECT_EQ(bm->getLabelType(), Label::LabelType::BMFONT);
     Label* bmWrapped = Label::createWithBMFont("res/Fonts/num.fnt", "abcd", TextHAlignment::LEFT, 50);
-    EXPECT_EQ(bmWrapped->getLineCount(), 2);
+    EXPECT_EQ(bmWrapped->getLines().size(), 2u);
     EXPECT_EQ(bmWrapped->getContentSize(), Size(40, 100));
 
     Label* cm = Label::createWithCharMap("res/Fonts/digits.png", 25.7f, 30.2f, '0');

@@ -697,7 +697,7 @@ TEST_F(LabelRenderTest, WrappedLinesAndCharacterMapsStayInTheirBoxes) {
     wrapped->setAnchorPoint(Vec2::ZERO);
     wrapped->setPosition(10, 10);
     scene->addChild(wrapped);
-    ASSERT_EQ(wrapped->getLineCount(), 2);
+    ASSERT_EQ(wrapped->getLines().size(), 2u);
     render();
     // Two lines of 4 cells of 8, each 20 high: 10..42 x 10..50.
     expectInkInCells(10, 30, 50, {8, 16, 24, 32});

@@ -74,12 +74,10 @@ protected:
         test::EngineFixture::SetUp();
         Placeholders::setEnabled(true);
         Placeholders::resetLogged();
-        SpriteFrameCache::destroyInstance();
         m_savedPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->addSearchPath(tempDir(), true);
     }
     void TearDown() override {
-        SpriteFrameCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(m_savedPaths);
         Placeholders::setEnabled(true);
         Placeholders::resetLogged();
@@ -312,14 +310,13 @@ TEST_F(SpritesTest, SheetLoadsAreCountedSoTwoOwnersShareIt) {
     writePng(path("other.png"), 8, 8);
     writeText(path("other.plist"), stringSheet({{"other.png", 8, 8}}, "other.png"));
 
-    frames()->removeSpriteFramesFromFile("ui.plist");  // never loaded: nothing happens
-    EXPECT_EQ(frames()->getSheetLoadCount("ui.plist"), 0);
+    // Never loaded: nothing happens (were it counted below zero, A's leaving below would unload).
+    frames()->removeSpriteFramesFromFile("ui.plist");
 
     frames()->addSpriteFramesWithFile("ui.plist");  // owner A
     frames()->addSpriteFramesWithFile("other.plist");
     SpriteFrame* first = frames()->getSpriteFrameByName("btn.png");
     frames()->addSpriteFramesWithFile("ui.plist");  // owner B: counted, frames not loaded again
-    EXPECT_EQ(frames()->getSheetLoadCount("ui.plist"), 2);
     EXPECT_EQ(frames()->getSpriteFrameByName("btn.png"), first);
 
     frames()->removeSpriteFramesFromFile("ui.plist");  // A leaves
@@ -329,13 +326,18 @@ TEST_F(SpritesTest, SheetLoadsAreCountedSoTwoOwnersShareIt) {
     EXPECT_EQ(frames()->getSpriteFrameByName("icon.png"), nullptr);
     EXPECT_NE(frames()->getSpriteFrameByName("other.png"), nullptr);  // another sheet untouched
     frames()->removeSpriteFramesFromFile("ui.plist");                 // below zero: nothing
-    EXPECT_EQ(frames()->getSheetLoadCount("ui.plist"), 0);
+    // The count stayed at zero: one add loads the sheet and one remove unloads it.
+    frames()->addSpriteFramesWithFile("ui.plist");
+    EXPECT_NE(frames()->getSpriteFrameByName("btn.png"), nullptr);
+    frames()->removeSpriteFramesFromFile("ui.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("btn.png"), nullptr);
 
     // Removing every frame forgets the counts: one add and one remove now unload the sheet.
     frames()->addSpriteFramesWithFile("ui.plist");
     frames()->addSpriteFramesWithFile("ui.plist");
     frames()->removeSpriteFrames();
-    EXPECT_EQ(frames()->getSpriteFrameCount(), 0u);
+    for (const char* name : {"btn.png", "icon.png", "bar.png", "other.png"})
+        EXPECT_EQ(frames()->getSpriteFrameByName(name), nullptr) << name;
     frames()->addSpriteFramesWithFile("ui.plist");
     EXPECT_NE(frames()->getSpriteFrameByName("btn.png"), nullptr);
     frames()->removeSpriteFramesFromFile("ui.plist");
@@ -390,7 +392,8 @@ TEST_F(SpritesTest, UnusedFramesGoAndSingleFramesCanBeRemoved) {
 TEST_F(SpritesTest, MissingSheetRegistersNothingAndLogsOnce) {
     frames()->addSpriteFramesWithFile("res/gone.plist");
     frames()->addSpriteFramesWithFile("res/gone.plist");
-    EXPECT_EQ(frames()->getSpriteFrameCount(), 0u);
+    EXPECT_EQ(frames()->getSpriteFrameByName("gone.png"), nullptr);
+    EXPECT_EQ(frames()->getSpriteFrameByName("res/gone.plist"), nullptr);
     EXPECT_EQ(linesContaining("res/gone.plist"), 1);
     frames()->removeSpriteFramesFromFile("res/gone.plist");
     frames()->removeSpriteFramesFromFile("res/gone.plist");
@@ -412,9 +415,16 @@ TEST_F(SpritesTest, MissingSheetRegistersNothingAndLogsOnce) {
     // A file that is no property list logs and registers nothing.
     writeText(path("junk.plist"), "<plist><dict><key>frames</key>");
     frames()->addSpriteFramesWithFile("junk.plist");
-    EXPECT_EQ(frames()->getSpriteFrameCount(), 1u);
-    EXPECT_EQ(frames()->getSheetLoadCount("junk.plist"), 1);
-    EXPECT_FALSE(frames()->isSheetLoaded("junk.plist"));
+    EXPECT_NE(frames()->getSpriteFrameByName("lost.png"), nullptr) << "the other sheet's frame stays";
+    // The failed add was counted but loaded nothing: once the file is a sheet, the next add loads
+    // it, and only a second remove unloads it.
+    writeText(path("junk.plist"), stringSheet({{"junk.png", 4, 4}}, "lost_texture.png"));
+    frames()->addSpriteFramesWithFile("junk.plist");
+    EXPECT_NE(frames()->getSpriteFrameByName("junk.png"), nullptr);
+    frames()->removeSpriteFramesFromFile("junk.plist");
+    EXPECT_NE(frames()->getSpriteFrameByName("junk.png"), nullptr);
+    frames()->removeSpriteFramesFromFile("junk.plist");
+    EXPECT_EQ(frames()->getSpriteFrameByName("junk.png"), nullptr);
 }
 
 // --- texture cache -----------------------------------------------------------------------------

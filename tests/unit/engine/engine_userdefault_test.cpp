@@ -34,20 +34,16 @@ class UserDefaultTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        UserDefault::destroyInstance();
-        FileUtils::destroyInstance();
         FileUtils::getInstance()->setWritablePath(tempDir() + "writable");
         path = UserDefault::getXMLFilePath();
     }
     void TearDown() override {
         FileUtils::setBeforeRenameHook(nullptr);
-        UserDefault::destroyInstance();
-        FileUtils::destroyInstance();
         EngineFixture::TearDown();
     }
     UserDefault* ud() { return UserDefault::getInstance(); }
     void restart() {
-        UserDefault::destroyInstance();
+        restartProgram();
         clearConsole();
         UserDefault::getInstance();
     }
@@ -176,7 +172,7 @@ TEST_F(UserDefaultTest, MalformedFileIsMovedAsideNeverOverwritten) {
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
         ++n;
-        UserDefault::destroyInstance();
+        restartProgram();
         writeFile(path, text);
         clearConsole();
         EXPECT_FALSE(ud()->hasKey("a"));
@@ -194,7 +190,7 @@ TEST_F(UserDefaultTest, MalformedFileIsMovedAsideNeverOverwritten) {
 
 TEST_F(UserDefaultTest, LeftoverTemporaryFileFromAnInterruptedSaveIsIgnored) {
     ud()->setStringForKey("k", "old");
-    UserDefault::destroyInstance();
+    restartProgram();
     writeFile(path + ".tmp", "<?xml version=\"1.0\"?><userDefaultRoot><entry key=\"k\" type=\"str");
     clearConsole();
     EXPECT_EQ(ud()->getStringForKey("k"), "old");
@@ -228,7 +224,7 @@ TEST_F(UserDefaultTest, FailedSaveLogsAndKeepsTheValueInMemory) {
     // A plain file where the writable folder should be: nothing can be created in it.
     writeFile(tempDir() + "blocked", "file");
     FileUtils::getInstance()->setWritablePath(tempDir() + "blocked/folder");
-    UserDefault::destroyInstance();
+    restartProgram();
     ud();
     clearConsole();
     ud()->setStringForKey("k", "v");

@@ -135,7 +135,6 @@ TEST_F(DesktopHostTest, StoragePathIsMadeOnDemandWithoutTrailingSeparator) {
     desktop.settings().writablePath.clear();
     eng::FileUtils::getInstance()->setWritablePath(tempDir() + "writable/");
     EXPECT_EQ(reg.call(kPlatformUtilsClass, "getSdcardPath", kTextSig).asText(), tempDir() + "writable/sdcard");
-    eng::FileUtils::destroyInstance();
 }
 
 TEST_F(DesktopHostTest, DeviceInformationArrivesThroughTheCallbackNextStep) {

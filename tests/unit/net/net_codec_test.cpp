@@ -31,13 +31,12 @@ Bytes hex(const std::string& text) {
     return out;
 }
 
-class NetCodec : public ::testing::Test {
+class NetCodec : public test::EngineFixture {
 protected:
     void SetUp() override {
-        ZQNetWorkManager::destroyInstance();
+        EngineFixture::SetUp();
         s = SocketClient::create();
     }
-    void TearDown() override { ZQNetWorkManager::destroyInstance(); }
     void inject(const std::string& bytes) {
         Bytes b = hex(bytes);
         ASSERT_EQ(s->InjectRecvBytes(b.data(), long(b.size())), long(b.size()));
@@ -251,7 +250,7 @@ const ClearCase kClears[] = {
 TEST_F(NetCodec, EmptyingTheBufferDropsAPartFrameWhole) {
     for (const ClearCase& c : kClears) {
         SCOPED_TRACE(c.before);
-        ZQNetWorkManager::destroyInstance();
+        restartProgram();  // a fresh connection object
         s = SocketClient::create();
         if (*c.before) inject(c.before);
         s->ClearRecvBuffer();

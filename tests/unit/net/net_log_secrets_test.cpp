@@ -29,20 +29,13 @@ class AuditNetSecrets : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        test::resetGameSingletons();
         files()->setWritablePath(tempDir());
         files()->createDirectory(tempDir() + "sdcard");
-        eng::UserDefault::destroyInstance();
         test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         GameGlobalDataManager::getInstance()->setCurSceneType(1);
         UserData::getInstance()->setUserID(500);
         UserData::getInstance()->setBindTelephone(0);
-    }
-    void TearDown() override {
-        eng::UserDefault::destroyInstance();
-        test::EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
     std::string logText() { return files()->getStringFromFile(tempDir() + "sdcard/ZoqaPMKLog.log"); }

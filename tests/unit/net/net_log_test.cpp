@@ -33,18 +33,11 @@ protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
         test::openUnconnectedCapture();
         ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
         GameGlobalDataManager::getInstance()->setCurSceneType(1);
         NetLog::setObserver(
             [this](const std::string& tag, const std::string& text) { lines.push_back(tag + "|" + text); });
-    }
-    void TearDown() override {
-        NetLog::setObserver(nullptr);
-        eng::UserDefault::destroyInstance();
-        test::EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     bool logged(const std::string& text) const {

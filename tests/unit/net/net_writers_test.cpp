@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
         eng::FileUtils::getInstance()->setWritablePath(tempDir());
-        eng::UserDefault::destroyInstance();
         ASSERT_NE(test::openUnconnectedCapture(), nullptr);
 
         UserData* user = UserData::getInstance();
@@ -60,13 +59,6 @@ protected:
         for (int i = 0; i < 3; ++i) data->m_deviceNumbers[i] = 11 + i;
         g_room.setGameId(1002);
         g_room.setGZID(31);
-        MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-    }
-    void TearDown() override {
-        eng::Configuration::getInstance()->clear();
-        eng::UserDefault::destroyInstance();
-        test::EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     // Type and payload of the last frame built.
@@ -257,7 +249,7 @@ TEST_F(NetWriters, EnterGameWithARoomMakesItTheCurrentRoom) {
 }
 
 TEST_F(NetWriters, WritersDoNothingBeforeAConnectionObjectExists) {
-    ZQNetWorkManager::destroyInstance();
+    restartProgram();  // no connection object yet
     MsgLordGameRequest::sendSelfCallLord(true);
     MsgCommonRequest::sendOfficeInfoList();
     EXPECT_EQ(ZQNetWorkManager::getInstance()->getCurSocket(), nullptr);

@@ -19,17 +19,11 @@ class ShellBackground : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ZQNetWorkManager::destroyInstance();
         eng::Configuration::getInstance()->clear();
         UserData* user = UserData::getInstance();
         user->timeLineMap.clear();
         user->enterBackgroundFlag = false;
         BaiRenGameManager::getInstance()->setIsWaitLastGame(0);
-    }
-    void TearDown() override {
-        ZQNetWorkManager::destroyInstance();
-        UserData::getInstance()->timeLineMap.clear();
-        EngineFixture::TearDown();
     }
     // A connection object on a loopback listener, with unread bytes in its receive buffer.
     SocketClient* connect() {

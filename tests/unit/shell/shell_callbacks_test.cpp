@@ -22,7 +22,6 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
-#include "support/GameReset.h"
 #include "support/TestServer.h"
 #include "unit/shell/ShellFrames.h"
 
@@ -36,7 +35,6 @@ class ShellCallbacks : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         NativeCallbacks::clearAll();
         PlatformCallbacks::registerAll();
         HostRegistry::getInstance()->clear();
@@ -56,7 +54,6 @@ protected:
         host::ProtectedStorage::setDefaultFolder("");
         eng::Configuration::getInstance()->clear();
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
     // Nothing in the console or the log may show these.

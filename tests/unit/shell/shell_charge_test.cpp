@@ -11,7 +11,6 @@
 #include "base/Configuration.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
-#include "support/GameReset.h"
 #include "unit/shell/ShellFrames.h"
 
 using namespace host;
@@ -26,7 +25,6 @@ class ShellCharge : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         HostRegistry::getInstance()->clear();
         fake.reset(new FakeHost());
         fake->answer(kPayToolClass, "pay", kPaySig, HostValue());
@@ -39,7 +37,6 @@ protected:
         fake.reset();
         HostRegistry::getInstance()->clear();
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
 
     static QVChargeData* item(int itemId, int magicNum = 0) {

@@ -12,7 +12,6 @@
 #include "platform/Device.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 
 using namespace host;
 
@@ -40,7 +39,6 @@ class ShellLaunch : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         HostRegistry::getInstance()->clear();
         fake.reset(new FakeHost());
         eng::Configuration::getInstance()->clear();
@@ -56,7 +54,6 @@ protected:
         HostRegistry::getInstance()->clear();
         eng::Configuration::getInstance()->clear();
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     void config(const std::string& entries, int format = 1) {
         std::string plist =

@@ -5,7 +5,6 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 
 namespace {
 
@@ -13,7 +12,6 @@ class ShellLog : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         eng::Clock::getInstance()->setTimeZone("UTC0");
         clock().setWall(1704463509);  // 2024-01-05 14:05:09 UTC
         sdcard = tempDir() + "sdcard/";
@@ -22,7 +20,6 @@ protected:
     void TearDown() override {
         eng::Clock::getInstance()->setTimeZone("");
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     eng::FileUtils* files() { return eng::FileUtils::getInstance(); }
     std::string logText() { return files()->getStringFromFile(sdcard + "ZoqaPMKLog.log"); }
@@ -57,7 +54,7 @@ TEST_F(ShellLog, LevelControlTable) {
         {{0, 7}, {false, false, false, true, true}},  // 7 leaves the minimum where 0 put it
     };
     for (const Case& c : cases) {
-        LogUtil::destroyInstance();
+        restartProgram();  // a fresh writer
         files()->removeFile(sdcard + "ZoqaPMKLog.log");
         LogUtil* log = LogUtil::getInstance();
         for (int v : c.controls) log->setLevelCtrl(v);
@@ -101,7 +98,7 @@ TEST_F(ShellLog, DisabledOrEmptyFormatWritesNothing) {
     log->writeLog(LEVEL_ERROR, "t", "x");
     log->writeLog("x");
     EXPECT_FALSE(files()->isFileExist(sdcard + "ZoqaPMKLog.log"));
-    EXPECT_EQ(log->getLineCount(), 1);
+    EXPECT_TRUE(lines().empty()) << "nothing written after the first line";
 }
 
 TEST_F(ShellLog, ConfiguredFileName) {
@@ -114,11 +111,11 @@ TEST_F(ShellLog, ConfiguredFileName) {
 
 TEST_F(ShellLog, MissingFolderIsASilentNoOp) {
     files()->setExternalStorageRoot(tempDir() + "nowhere/");
-    LogUtil::destroyInstance();
+    restartProgram();  // the writer lists the folder when it is made
     LogUtil* log = LogUtil::getInstance();
     EXPECT_TRUE(log->getFileList().empty());
     log->writeLog("x");
-    EXPECT_EQ(log->getLineCount(), 0);
+    EXPECT_FALSE(files()->isFileExist(tempDir() + "nowhere/ZoqaPMKLog.log"));
     EXPECT_EQ(log->setLogRemove(), 0);
 }
 
@@ -126,7 +123,7 @@ TEST_F(ShellLog, RemovalTakesOnlyTheLogFile) {
     files()->writeStringToFile("photo", sdcard + "photo.jpg");
     files()->writeStringToFile("old", sdcard + "ZoqaPMKLog.log");
     files()->createDirectory(sdcard + "DCIM");
-    LogUtil::destroyInstance();
+    restartProgram();
     LogUtil* log = LogUtil::getInstance();
     EXPECT_EQ(log->getFileList(), (std::vector<std::string>{"DCIM", "ZoqaPMKLog.log", "photo.jpg"}));
     EXPECT_EQ(log->setLogRemove(), 1);

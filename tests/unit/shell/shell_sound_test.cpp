@@ -8,7 +8,6 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 
 namespace {
 
@@ -47,7 +46,6 @@ class ShellSound : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         res = tempDir() + "res/";
         eng::FileUtils* files = eng::FileUtils::getInstance();
         files->createDirectory(res + "res/Audio/mp3");
@@ -59,7 +57,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     eng::SimpleAudioEngine* audio() { return eng::SimpleAudioEngine::getInstance(); }
     std::vector<std::string> effectFiles() {

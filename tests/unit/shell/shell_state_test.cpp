@@ -10,16 +10,15 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
-#include "support/GameReset.h"
 
 namespace {
 
 using Ids = std::vector<std::string>;
 
-TEST(ShellGameState, FreshStartDefaults) {
-    GameGlobalDataManager::destroyInstance();
-    GameInviteDataManager::destroyInstance();
-    GameMatchDataManager::destroyInstance();
+// The managers as the engine fixture leaves them: at their defaults.
+class ShellGameState : public test::EngineFixture {};
+
+TEST_F(ShellGameState, FreshStartDefaults) {
     GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
     EXPECT_EQ(g->getCurSceneType(), 1);
     EXPECT_EQ(g->getStartGameType(), 1);
@@ -34,7 +33,7 @@ TEST(ShellGameState, FreshStartDefaults) {
     EXPECT_EQ(m->getWinType(), 0);
 }
 
-TEST(ShellGameState, ClearOperationsKeepWhatTheyKeep) {
+TEST_F(ShellGameState, ClearOperationsKeepWhatTheyKeep) {
     GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
     g->setCurGameId(1001);
     g->setCurPlayId(55);
@@ -73,8 +72,7 @@ TEST(ShellGameState, ClearOperationsKeepWhatTheyKeep) {
     EXPECT_EQ(m->getDesc(), "");
 }
 
-TEST(ShellGameState, OfficeListIsTheStoredListItself) {
-    ZQDataManager::destroyInstance();
+TEST_F(ShellGameState, OfficeListIsTheStoredListItself) {
     ZQDataManager* data = ZQDataManager::getInstance();
     OfficeInfoData* record = eng::createAutoreleased<OfficeInfoData>();
     data->getOfficeListData().pushBack(record);
@@ -85,7 +83,6 @@ TEST(ShellGameState, OfficeListIsTheStoredListItself) {
     EXPECT_EQ(record->getReferenceCount(), 1u);
     data->setLoginAccount("13800000000");
     EXPECT_EQ(data->getLoginAccount(), "13800000000");
-    ZQDataManager::destroyInstance();  // releases the list's references
 }
 
 // ---- remembered accounts ----
@@ -94,20 +91,17 @@ class ShellAccounts : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        test::resetGameSingletons();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
     }
     void TearDown() override {
         host::ProtectedStorage::setDefaultFolder("");
         EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     AccountUtils* accounts() { return AccountUtils::getInstance(); }
     std::string stored() { return eng::UserDefault::getInstance()->getStringForKey("qv_account_key", ""); }
     // A restart: the stores are read again from their files.
     void restart() {
-        AccountUtils::destroyInstance();
-        eng::UserDefault::destroyInstance();
+        restartProgram();
         host::ProtectedStorage::setDefaultFolder(tempDir() + "secrets/");
     }
 };

@@ -75,8 +75,8 @@ TEST_F(ZQAnimationTest, DescriptionLoadsItsSheetsAndRegistersEveryAnimationByNam
     write("res/Images/Animation/pack.xml", kQuirky);
 
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("res/Images/Animation/pack.xml");
-    EXPECT_TRUE(frames()->isSheetLoaded("res/Images/Animation/fx.plist"));
-    EXPECT_TRUE(frames()->isSheetLoaded("res/Images/Animation/sub/fx2.plist"));
+    for (const char* name : {"fx_1.png", "fx_2.png", "fx_3.png", "fx2_1.png"})
+        EXPECT_NE(frames()->getSpriteFrameByName(name), nullptr) << name << ": its sheet was loaded";
 
     Animation* glow = animations()->getAnimation("glow");
     ASSERT_NE(glow, nullptr);
@@ -162,7 +162,8 @@ TEST_F(ZQAnimationTest, UncachedAnimationFromANumberedSheet) {
 
     Animation* loading = ZQAnimation::getInstance()->animationUnCache("loading", 12, 0.04f, 1);
     ASSERT_NE(loading, nullptr);
-    EXPECT_TRUE(frames()->isSheetLoaded("res/Images/Animation/loading.plist"));
+    for (const std::string& name : numbered("loading", 12))
+        EXPECT_NE(frames()->getSpriteFrameByName(name), nullptr) << name << ": its sheet was loaded";
     EXPECT_EQ(frameNames(loading), numbered("loading", 12));
     EXPECT_FLOAT_EQ(loading->getDelayPerUnit(), 0.04f);
     EXPECT_EQ(loading->getLoops(), 1u);

@@ -21,7 +21,6 @@
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
 #include "support/GameFixture.h"
-#include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/ImageView.h"
@@ -133,7 +132,6 @@ protected:
     }
     void TearDown() override {
         test::EngineFixture::TearDown();
-        test::resetGameSingletons();
     }
     SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
     Scene* m_scene = nullptr;

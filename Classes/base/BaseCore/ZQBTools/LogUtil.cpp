@@ -84,7 +84,7 @@ void LogUtil::write(int level, const char* tag, bool checkLevel, const char* for
     if (level == LEVEL_NET) line += "Msg:";
     line += text;
     line += "]\n";
-    if (eng::FileUtils::getInstance()->appendToFile(getFilePath(), line)) ++m_lines;
+    eng::FileUtils::getInstance()->appendToFile(getFilePath(), line);
 }
 
 void LogUtil::writeLog(LEVEL_TYPE level, const char* tag, const char* format, ...) {

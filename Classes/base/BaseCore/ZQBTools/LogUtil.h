@@ -42,8 +42,6 @@ public:
     // Today as "%Y-%m-%d".
     std::string getCurrentDate() const;
 
-    // Lines written to the file since creation.
-    int getLineCount() const { return m_lines; }
     const std::vector<std::string>& getFileList() const { return m_fileList; }
 
 private:
@@ -55,5 +53,4 @@ private:
     bool m_enabled = true;
     std::string m_fileName = kDefaultFileName;
     int m_minLevel = 0;
-    int m_lines = 0;
 };
