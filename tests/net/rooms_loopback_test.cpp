@@ -315,7 +315,7 @@ TEST_F(RoomsLoopback, RoomListOfTwoBlocksIsStoredAndOpensTheChooser) {
     EXPECT_EQ(r.readShort(), 10);
 }
 
-TEST_F(RoomsLoopback, OneRoomBlockStartsTheGameAndNothingAfterItReachesTheLobby) {
+TEST_F(RoomsLoopback, OneRoomBlockStartsTheGameAndTheBlocksAfterItAreStillStored) {
     enterLobby();
     PayloadWriter w;
     w.writeUnsignedShort(2).writeInt(1001).writeInt(0).writeUnsignedShort(1);

@@ -137,9 +137,10 @@ void RoomLobbyReaders::parseRoomListData() {
             break;
         }
         if (list->size() == 1) {
+            // A one-room block starts that room at once and is not stored; the blocks after it
+            // are still read and stored.
             if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->LobbyStartGame((*list)[0]);
-            // The lobby is being left: nothing more of this reply reaches it.
-            return;
+            continue;
         }
         int playType = list->back()->getPlayType();
         ZQDataManager::getInstance()->m_gameZone.setGameRooms(playType, list.release());
