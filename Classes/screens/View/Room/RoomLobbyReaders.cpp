@@ -323,13 +323,9 @@ void RoomLobbyReaders::parseRoomPlayList() {
         eng::log("LobbyScene parseRoomPlayList: the record is cut short, dropped");
         return;
     }
-    // A newer record replaces the one shown.
-    eng::Scene* scene = runningScene();
-    if (!scene) return;
-    for (eng::Node* child : std::vector<eng::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
-        if (dynamic_cast<LobbyInviteRecordLayer*>(child)) child->removeFromParent();
+    // Each record opens a further window above any open one.
     if (LobbyInviteRecordLayer* window = LobbyInviteRecordLayer::createWithData(record)) {
         window->setPosition(eng::Vec2::ZERO);
-        scene->addChild(window, 1000);
+        addToRunning(window, 1000);
     }
 }
