@@ -1,9 +1,5 @@
 #include "View/Room/InviteRecordLayer.h"
-#include "2d/SpriteFrameCache.h"
-#include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Room/InviteRecordView.h"
-#include "base/Director.h"
-#include "renderer/TextureCache.h"
 
 namespace {
 
@@ -44,11 +40,7 @@ InviteRecordLayer* InviteRecordLayer::createWithData(RoomPlayListStruct record) 
     return w;
 }
 
-bool InviteRecordLayer::init() {
-    if (!initMiddleFrame()) return false;
-    setTouchClose(false);
-    return true;
-}
+bool InviteRecordLayer::init() { return InviteRecordView::initWindow(*this); }
 
 void InviteRecordLayer::createView(RoomPlayListStruct record) {
     InviteRecordView::build(*this, record, kStyle, [this, &record](int hand) { return createItem(record, hand); });
@@ -58,18 +50,14 @@ eng::ui::Widget* InviteRecordLayer::createItem(RoomPlayListStruct record, int ha
     return InviteRecordView::handRow(record, hand, kStyle);
 }
 
-void InviteRecordLayer::close(eng::Ref*) {
-    removeFromParent();
-    GameLogicManager::getInstance()->InviteRecordCloseCallBack();
-}
+void InviteRecordLayer::close(eng::Ref*) { InviteRecordView::closeWindow(*this); }
 
 void InviteRecordLayer::onEnter() {
     ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    InviteRecordView::entered();
 }
 
 void InviteRecordLayer::onExit() {
     ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(InviteRecordView::kInviteSheet);
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    InviteRecordView::left();
 }

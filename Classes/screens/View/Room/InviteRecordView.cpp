@@ -8,7 +8,10 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/GameInviteDataManager.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Room/RoomUi.h"
+#include "base/Director.h"
+#include "renderer/TextureCache.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
@@ -173,6 +176,24 @@ eng::ui::Widget* handRow(const RoomPlayListStruct& record, int hand, const Style
     divider->setPosition(row->getContentSize().width * 0.5f, D(10));
     row->addChild(divider);
     return row;
+}
+
+bool initWindow(ZQFrameBase& window) {
+    if (!window.initMiddleFrame()) return false;
+    window.setTouchClose(false);
+    return true;
+}
+
+void closeWindow(ZQFrameBase& window) {
+    window.removeFromParent();
+    GameLogicManager::getInstance()->InviteRecordCloseCallBack();
+}
+
+void entered() { eng::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
+
+void left() {
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kInviteSheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 }  // namespace InviteRecordView

@@ -51,5 +51,12 @@ void build(ZQFrameBase& window, const RoomPlayListStruct& record, const Style& s
            const std::function<eng::ui::Widget*(int)>& item);
 // The row of one hand.
 eng::ui::Widget* handRow(const RoomPlayListStruct& record, int hand, const Style& style);
+// The window steps both record windows share: the middle frame without tap-outside closing; the
+// close button (at a finished private series' table the end of the series follows); entering
+// and leaving release the textures no longer used, leaving unloads the record's sheet.
+bool initWindow(ZQFrameBase& window);
+void closeWindow(ZQFrameBase& window);
+void entered();
+void left();
 
 }  // namespace InviteRecordView

@@ -1,9 +1,5 @@
 #include "View/Room/LobbyInviteRecordLayer.h"
-#include "2d/SpriteFrameCache.h"
-#include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Room/InviteRecordView.h"
-#include "base/Director.h"
-#include "renderer/TextureCache.h"
 
 namespace {
 
@@ -46,11 +42,7 @@ LobbyInviteRecordLayer* LobbyInviteRecordLayer::createWithData(RoomPlayListStruc
     return w;
 }
 
-bool LobbyInviteRecordLayer::init() {
-    if (!initMiddleFrame()) return false;
-    setTouchClose(false);
-    return true;
-}
+bool LobbyInviteRecordLayer::init() { return InviteRecordView::initWindow(*this); }
 
 void LobbyInviteRecordLayer::createView(RoomPlayListStruct record) {
     InviteRecordView::build(*this, record, kStyle, [this, &record](int hand) { return createItem(record, hand); });
@@ -60,19 +52,14 @@ eng::ui::Widget* LobbyInviteRecordLayer::createItem(RoomPlayListStruct record, i
     return InviteRecordView::handRow(record, hand, kStyle);
 }
 
-void LobbyInviteRecordLayer::close(eng::Ref*) {
-    removeFromParent();
-    // At a private room's table the end of the series follows; anywhere else this does nothing.
-    GameLogicManager::getInstance()->InviteRecordCloseCallBack();
-}
+void LobbyInviteRecordLayer::close(eng::Ref*) { InviteRecordView::closeWindow(*this); }
 
 void LobbyInviteRecordLayer::onEnter() {
     ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    InviteRecordView::entered();
 }
 
 void LobbyInviteRecordLayer::onExit() {
     ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(InviteRecordView::kInviteSheet);
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    InviteRecordView::left();
 }
