@@ -249,7 +249,7 @@ TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
     const Case cases[] = {
         {"wxTOKEN42", "wx-tok", "", "42", "wx-tok", 4},  {"moreSDK7", "ignored", "", "7", "", 6},
         {"fbTOKEN9", "fb-tok", "u,t", "9", "fb-tok", 9}, {"555", "pw5", "u1,t1", "u1", "t1", 9},
-        {"555", "pw5", "no-comma", "555", "pw5", 2},     {"555", "pw5", "", "555", "pw5", 2},
+        {"555", "pw5", "no-comma", "", "", 9},           {"555", "pw5", "", "555", "pw5", 2},
     };
     host::FakeHost& fake = fakeHost();
     for (const Case& c : cases) {

@@ -238,7 +238,7 @@ TEST_F(RoomsLoopback, RoomListOfTwoBlocksIsStoredAndOpensTheChooser) {
     EXPECT_EQ(r.readShort(), 10);
 }
 
-TEST_F(RoomsLoopback, OneRoomBlockStartsTheGameAndNothingAfterItReachesTheLobby) {
+TEST_F(RoomsLoopback, OneRoomBlockStartsTheGameAndTheBlocksAfterItAreStillStored) {
     enterLobby();
     PayloadWriter w;
     w.writeUnsignedShort(2).writeInt(1001).writeInt(0).writeUnsignedShort(1);
@@ -259,7 +259,8 @@ TEST_F(RoomsLoopback, OneRoomBlockStartsTheGameAndNothingAfterItReachesTheLobby)
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("maxA", 0), -1);
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
     EXPECT_FALSE(zone.getGameRooms(2)) << "the one-room block is not stored";
-    EXPECT_FALSE(zone.getGameRooms(4)) << "the block after it was not read";
+    ASSERT_TRUE(zone.getGameRooms(4)) << "the block after it is read and stored";
+    EXPECT_EQ(zone.getGameRooms(4)->size(), 2u);
 }
 
 TEST_F(RoomsLoopback, OneRoomBlockBeyondThePlayersGoldAsksForTheQuickCharge) {
@@ -725,12 +726,14 @@ TEST_F(RoomsLoopback, ScoreRecordIsShownInSeatOrderWithSignedScores) {
     EXPECT_EQ(own->getString(), "-8");
     EXPECT_TRUE(bg->getChildByName("description"));
 
-    // A newer record takes the place of the one shown.
+    // A newer record opens a further window above the one shown.
     push(MsgType(6, 1, 56), w);
-    int records = 0;
+    std::vector<eng::Node*> records;
     for (eng::Node* c : running()->getChildren())
-        if (dynamic_cast<LobbyInviteRecordLayer*>(c)) ++records;
-    EXPECT_EQ(records, 1);
+        if (dynamic_cast<LobbyInviteRecordLayer*>(c)) records.push_back(c);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], record);
+    EXPECT_EQ(records[1]->getLocalZOrder(), 1000);
 }
 
 TEST_F(RoomsLoopback, RoomsWithEmptyTextsAreReadWhole) {

@@ -99,8 +99,6 @@ TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNotices
     lobby->addChild(window, 200, LobbyTag::Mail);
     eng::Node* dialog = eng::Node::create();
     lobby->addChild(dialog, 2000);
-    eng::Node* wait = eng::Node::create();
-    lobby->addChild(wait, 5000, GlobalView::kLoadingTag);
     eng::Node* indicator = eng::Node::create();
     lobby->addChild(indicator, NetRecvExecute::kIndicatorTag, NetRecvExecute::kIndicatorTag);
 
@@ -117,8 +115,7 @@ TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNotices
     lobby->getpMainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
     test::pressBack();
     EXPECT_EQ(closedMatches, 1) << "a match dialog closes through its own close";
-    EXPECT_NE(wait->getParent(), nullptr) << "the wait indicator is the network's";
-    EXPECT_NE(indicator->getParent(), nullptr) << "so is the connecting indicator";
+    EXPECT_NE(indicator->getParent(), nullptr) << "the connecting indicator is the network's";
 
     lobby->getpMainView()->removeChild(chooser);
     test::pressBack();

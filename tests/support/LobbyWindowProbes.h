@@ -160,6 +160,7 @@ struct ProbeTurnplate : TurnplateLayer {
     DDZ_PROBE_CALL(TurnplateLayer, parseTurnplateResult)
     DDZ_PROBE_CALL(TurnplateLayer, parseTurnplate)
     DDZ_PROBE_CALL(TurnplateLayer, parseTurnplateOldList)
+    void setGoLdNum(std::string gold) override { windowCalls().push_back("TurnplateLayer::setGoLdNum " + gold); }
 };
 
 #undef DDZ_PROBE_CREATE

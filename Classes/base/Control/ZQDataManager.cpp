@@ -13,3 +13,9 @@ void ZQDataManager::destroyInstance() {
     delete g_instance;
     g_instance = nullptr;
 }
+
+void ZQDataManager::destroy() {
+    m_curGameRoom = GameRoom();
+    m_curMatchRoom = MatchRoom();
+    m_startData = GameStartData();
+}

@@ -21,7 +21,9 @@ public:
     virtual void setLoginAccount(const std::string& account) { m_loginAccount = account; }
     // The list itself, for reading and refilling; it holds one reference to each record.
     virtual eng::Vector<OfficeInfoData*>& getOfficeListData() { return m_officeList; }
-    void destroy() {}
+    // Drops what the previous table kept: the current room and match and the last start record
+    // (cleared in place, the table reads it by address).
+    void destroy();
 
     GameRoom m_curGameRoom;
     MatchRoom m_curMatchRoom;

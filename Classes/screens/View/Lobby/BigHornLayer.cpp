@@ -2,6 +2,7 @@
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
+#include "BaseCore/RichMarkupLayer.h"
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/StringTool.h"
@@ -9,6 +10,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "base/Director.h"
@@ -210,6 +212,26 @@ void BigHornLayer::onTouchSpritePree(eng::Ref* node) {
     UserData::getInstance()->setBigHornCont(typed);
     MsgCommonRequest::sendBigHorn(1, typed);
     removeFromParent();
+}
+
+void BigHornLayer::showSelfBigBorn() {
+    if (!m_mNewBornEdit) return;
+    // The typed text is data: escaped before it becomes markup.
+    queueOwnBroadcast("[font color='ffffff'  size='36']" + RichMarkupLayer::escapeText(m_mNewBornEdit->getString()) +
+                      "[/font]");
+}
+
+void BigHornLayer::queueOwnBroadcast(const std::string& content) {
+    FlashMsg* message = new FlashMsg();
+    message->setMsgID(1);
+    message->setType(3);
+    message->setLanguage(0);
+    message->setShowPos("1,2");
+    message->setContent(content);
+    UserData* user = UserData::getInstance();
+    std::vector<FlashMsg*> queue = user->getFlashMsgList();
+    queue.push_back(message);  // the queue keeps the reference of new
+    user->setFlashMsgList(queue);
 }
 
 void BigHornLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }

@@ -43,6 +43,11 @@ public:
     void editBoxReturn(eng::ui::EditBox*) override {}
 
     void onTouchSpritePree(eng::Ref* node);
+    // The player's own broadcast of the typed text, put straight into the broadcast queue.
+    void showSelfBigBorn();
+    // Appends the player's own broadcast (message 1, type 3, shown at "1,2") with the rich-text
+    // line to the player state's broadcast queue.
+    static void queueOwnBroadcast(const std::string& content);
 
     // The text with a line break after every piece of at most n bytes, pieces cut only between
     // characters (a text of a multiple of n bytes gets one more, empty, piece).

@@ -59,10 +59,12 @@ eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize();
 int ownUserId() { return UserData::getInstance()->getUserID(); }
 
 // Nodes the receive step and the connection notices hold and remove themselves: the back key
-// leaves them alone.
+// leaves them alone. The request-wait layer is not one of them: the key takes it away like a
+// dialog, and its own timer then finds nothing to remove.
 bool isSystemOverlay(eng::Node* node) {
     int tag = node->getTag();
     if (tag == NetRecvExecute::kIndicatorTag) return true;
+    if (tag == GlobalView::kLoadingTag) return false;
     return tag >= GlobalView::kDisconnectTag && tag <= GlobalView::kDisconnectDialogTag;
 }
 

@@ -8,19 +8,19 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
-#include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Platform/PlantformChargeUtils.h"
+#include "View/Lobby/BigHornLayer.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "View/Reward/TurnplateLayer.h"
-#include "View/Room/RoomChestLayer.h"
 #include "View/Reward/ActivityLayer.h"
 #include "View/Reward/TequanLayer.h"
+#include "View/Reward/TurnplateLayer.h"
+#include "View/Room/RoomChestLayer.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "View/Shop/FundLayer.h"
@@ -122,21 +122,12 @@ void rootBigHorn(LobbyScene&, const RootResult& r) {
     else if (user->getMoneyType() == 2)
         user->setGameGold(StringTool::longLongToString(StringTool::stringToLongLong(user->getGameGold()) - price));
     user->setpModifyUserUi(true);
-    FlashMsg* message = new FlashMsg();
-    message->setMsgID(1);
-    message->setType(3);
-    message->setLanguage(0);
-    message->setShowPos("1,2");
     // The nickname and the typed text are data: escaped before they become markup.
-    std::string content =
+    BigHornLayer::queueOwnBroadcast(
         "[font color='33fff8' size='36']" +
         RichMarkupLayer::escapeText(UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel())) + " " +
         RichMarkupLayer::escapeText(user->getNickname()) + "[/font][font color='ffffff'  size='36']大人说：" +
-        RichMarkupLayer::escapeText(user->getBigHornCont()) + "[/font]";
-    message->setContent(content);
-    std::vector<FlashMsg*> queue = user->getFlashMsgList();
-    queue.push_back(message);  // the queue keeps the reference of new
-    user->setFlashMsgList(queue);
+        RichMarkupLayer::escapeText(user->getBigHornCont()) + "[/font]");
 }
 
 void rootFriend(LobbyScene&, const RootResult& r) {
@@ -186,89 +177,116 @@ void rootOrder(LobbyScene&, const RootResult& r) {
 
 const MsgRoutes<LobbyScene>& LobbyScene::msgRoutes() {
     using L = LobbyScene;
-    static const MsgRoutes<LobbyScene> kRoutes("the lobby", {
-        {Msg::MediaUrl, on<&L::parseMediaURL>},
-        {Msg::UserHonors, on<&L::parseUserHonorList>},
-        {Msg::UserBasicInfo, on<&L::parseUserBaicInfo>},
-        {Msg::UserGameInfo, on<&L::parseGameUserGameInfo>},
-        {Msg::NewItems, on<&L::parseNewMagicMsg>},
-        {Msg::ChestOpened, [](L&, int) { if (RoomChestLayer* chest = roomChest()) chest->onOpenChestReciver(); }},
-        {Msg::ChestList, [](L&, int) { if (RoomChestLayer* chest = roomChest()) chest->onDataReciver(); }},
-        {Msg::FriendPage, on<&L::parseBuddyList>},
-        {Msg::HeadShop, on<&L::parseHeadShopReq>},
-        {Msg::FriendApplications, on<&L::parseBuddyList>},
-        {Msg::SignInInfo, on<&L::parseSignInInfo>},
-        {Msg::HotPoint, on<&L::parseHotPoint>},
-        {Msg::TaskList, on<&L::parseTaskListData>},
-        {Msg::OfficeInfo, on<&L::parseOfficeInfo>},
-        {Msg::VipDesc, on<&L::parseVIPPrivilegeDesc>},
-        {Msg::ActivityNotice, on<&L::parseAcNotifyMsg>},
-        {Msg::UserGameInfoNew, on<&L::parseGameUserGameInfoNew>},
-        {Msg::OfficePrivileges, on<&L::parseOfficePrivilegeDesc>},
-        {Msg::FundList, on<&L::parseFundInfo>},
-        {Msg::RightCardInfo, on<&L::parseRightCardInfo>},
-        {Msg::RightCardAward, on<&L::parseRightCardAward>},
-        {Msg::DailyTasks, on<&L::parseDailyTaskList>},
-        {Msg::OfficePacks, on<&L::parseOfficePackList>},
-        {Msg::CurrencyLog, on<&L::parseBankBeanList>},
-        {Msg::Broadcasts, on<&L::parseFlashMsg>},
-        {Msg::TopScore, on<&L::parseTopScore>},
-        {Msg::TopAward, on<&L::parseTopAwardInfo>},
-        {Msg::TopForRoom, on<&L::parseTopForRoom>},
-        {Msg::GuildManage, on<&L::parseGuildManageRsp>},
-        {Msg::GuildInfoList, on<&L::parseGuildInfoList>},
-        {Msg::GuildMembers, on<&L::parseGuildMemberListInfo>},
-        {Msg::GuildDaily, on<&L::parseGuildDailyRecordRsp>},
-        {Msg::GuildJoinList, on<&L::parseGuildJoinListRsp>},
-        {Msg::GuildContribList, on<&L::parseGuildContribListRsp>},
-        {Msg::NoticeList, on<&L::parseNoticeList>},
-        {Msg::MailPage, on<&L::readMailPage>},
-        {Msg::NoticeContent, on<&L::parseNoticeContent>},
-        {Msg::RoomList, on<&L::parseRoomListData>},
-        {Msg::InviteRoomInfo, on<&L::parseMainViewData>},
-        {Msg::RoomPlayList, on<&L::parseRoomPlayList>},
-        {Msg::EnterRoomNotify, on<&L::parseMainViewData>},
-        {Msg::MatchList, on<&L::parseIMatchListResp>},
-        {Msg::MatchDetail, on<&L::parseMainViewData>},
-        {Msg::MatchLastWinners, on<&L::parseIMatchLastWinList>},
-        {Msg::MatchSignupCount, on<&L::parseIMatchSignupNotify>},
-        {Msg::MatchSignupResult, on<&L::parseIMatchSignupResp>},
-        {Msg::MatchBegin, on<&L::parseIMatchBeginNotify>},
-        {Msg::ActivityList, on<&L::parseActivityList>},
-        {Msg::ActivityDetail, on<&L::parseActivityDetail>},
-        {Msg::ActivityResult, on<&L::parseActivityResult>},
-        {Msg::ActivityUpdate, on<&L::parseActivityUpdate>},
-        {Msg::BuyPropResult, on<&L::parseBuyMagicResp>},
-        {Msg::SellItemResult, on<&L::readItemDone>},
-        {Msg::UseItemResult, on<&L::readItemUsed>},
-        {Msg::ActiveProps, on<&L::parseItemUseReq>},
-        {Msg::GiftPackInfo, on<&L::parsePackInfoMsg>},
-        {Msg::PageText, on<&L::parseMainViewData>},
-        {Msg::TurnplateResult, [](L&, int) { if (TurnplateLayer* wheel = prizeWheel()) wheel->parseTurnplateResult(); }},
-        {Msg::Turnplate, [](L&, int) { if (TurnplateLayer* wheel = prizeWheel()) wheel->parseTurnplate(); }},
-        {Msg::TurnplateHistory, [](L&, int) { if (TurnplateLayer* wheel = prizeWheel()) wheel->parseTurnplateOldList(); }},
-        {Msg::PropStoreList, on<&L::readStoreList>},
-        {Msg::SellAllResult, on<&L::parseBatchSaleRep>},
-        {Msg::SellableList, on<&L::readSellableList>},
-        {Msg::WanRenEnterResult, on<&L::parseEnterInMsg>},
-        {Msg::ChargeResult, on<&L::parseChargeResultInfo>},
-        {Msg::ChargeAddList, on<&L::parseChargeAddList>},
-        {Msg::PurchaseHistory, on<&L::parseChargeAddListNew>},
-        {Msg::QuickChargeMenu, on<&L::parseFasterChargeMenuInfo>},
-        {Msg::ChargeMenu, on<&L::parseChargeMenuInfo>},
-    });
+    static const MsgRoutes<LobbyScene> kRoutes("the lobby",
+                                               {
+                                                   {Msg::MediaUrl, on<&L::parseMediaURL>},
+                                                   {Msg::UserHonors, on<&L::parseUserHonorList>},
+                                                   {Msg::UserBasicInfo, on<&L::parseUserBaicInfo>},
+                                                   {Msg::UserGameInfo, on<&L::parseGameUserGameInfo>},
+                                                   {Msg::NewItems, on<&L::parseNewMagicMsg>},
+                                                   {Msg::ChestOpened,
+                                                    [](L&, int) {
+                                                        if (RoomChestLayer* chest = roomChest())
+                                                            chest->onOpenChestReciver();
+                                                    }},
+                                                   {Msg::ChestList,
+                                                    [](L&, int) {
+                                                        if (RoomChestLayer* chest = roomChest()) chest->onDataReciver();
+                                                    }},
+                                                   {Msg::FriendPage, on<&L::parseBuddyList>},
+                                                   {Msg::HeadShop, on<&L::parseHeadShopReq>},
+                                                   {Msg::FriendApplications, on<&L::parseBuddyList>},
+                                                   {Msg::SignInInfo, on<&L::parseSignInInfo>},
+                                                   {Msg::HotPoint, on<&L::parseHotPoint>},
+                                                   {Msg::TaskList, on<&L::parseTaskListData>},
+                                                   {Msg::OfficeInfo, on<&L::parseOfficeInfo>},
+                                                   {Msg::VipDesc, on<&L::parseVIPPrivilegeDesc>},
+                                                   {Msg::ActivityNotice, on<&L::parseAcNotifyMsg>},
+                                                   {Msg::UserGameInfoNew, on<&L::parseGameUserGameInfoNew>},
+                                                   {Msg::OfficePrivileges, on<&L::parseOfficePrivilegeDesc>},
+                                                   {Msg::FundList, on<&L::parseFundInfo>},
+                                                   {Msg::RightCardInfo, on<&L::parseRightCardInfo>},
+                                                   {Msg::RightCardAward, on<&L::parseRightCardAward>},
+                                                   {Msg::DailyTasks, on<&L::parseDailyTaskList>},
+                                                   {Msg::OfficePacks, on<&L::parseOfficePackList>},
+                                                   {Msg::CurrencyLog, on<&L::parseBankBeanList>},
+                                                   {Msg::Broadcasts, on<&L::parseFlashMsg>},
+                                                   {Msg::TopScore, on<&L::parseTopScore>},
+                                                   {Msg::TopAward, on<&L::parseTopAwardInfo>},
+                                                   {Msg::TopForRoom, on<&L::parseTopForRoom>},
+                                                   {Msg::GuildManage, on<&L::parseGuildManageRsp>},
+                                                   {Msg::GuildInfoList, on<&L::parseGuildInfoList>},
+                                                   {Msg::GuildMembers, on<&L::parseGuildMemberListInfo>},
+                                                   {Msg::GuildDaily, on<&L::parseGuildDailyRecordRsp>},
+                                                   {Msg::GuildJoinList, on<&L::parseGuildJoinListRsp>},
+                                                   {Msg::GuildContribList, on<&L::parseGuildContribListRsp>},
+                                                   {Msg::NoticeList, on<&L::parseNoticeList>},
+                                                   {Msg::MailPage, on<&L::readMailPage>},
+                                                   {Msg::NoticeContent, on<&L::parseNoticeContent>},
+                                                   {Msg::RoomList, on<&L::parseRoomListData>},
+                                                   {Msg::InviteRoomInfo, on<&L::parseMainViewData>},
+                                                   {Msg::RoomPlayList, on<&L::parseRoomPlayList>},
+                                                   {Msg::EnterRoomNotify, on<&L::parseMainViewData>},
+                                                   {Msg::MatchList, on<&L::parseIMatchListResp>},
+                                                   {Msg::MatchDetail, on<&L::parseMainViewData>},
+                                                   {Msg::MatchLastWinners, on<&L::parseIMatchLastWinList>},
+                                                   {Msg::MatchSignupCount, on<&L::parseIMatchSignupNotify>},
+                                                   {Msg::MatchSignupResult, on<&L::parseIMatchSignupResp>},
+                                                   {Msg::MatchBegin, on<&L::parseIMatchBeginNotify>},
+                                                   {Msg::ActivityList, on<&L::parseActivityList>},
+                                                   {Msg::ActivityDetail, on<&L::parseActivityDetail>},
+                                                   {Msg::ActivityResult, on<&L::parseActivityResult>},
+                                                   {Msg::ActivityUpdate, on<&L::parseActivityUpdate>},
+                                                   {Msg::BuyPropResult, on<&L::parseBuyMagicResp>},
+                                                   {Msg::SellItemResult, on<&L::readItemDone>},
+                                                   {Msg::UseItemResult, on<&L::readItemUsed>},
+                                                   {Msg::ActiveProps, on<&L::parseItemUseReq>},
+                                                   {Msg::GiftPackInfo, on<&L::parsePackInfoMsg>},
+                                                   {Msg::PageText, on<&L::parseMainViewData>},
+                                                   {Msg::TurnplateResult,
+                                                    [](L&, int) {
+                                                        if (TurnplateLayer* wheel = prizeWheel())
+                                                            wheel->parseTurnplateResult();
+                                                    }},
+                                                   {Msg::Turnplate,
+                                                    [](L&, int) {
+                                                        if (TurnplateLayer* wheel = prizeWheel())
+                                                            wheel->parseTurnplate();
+                                                    }},
+                                                   {Msg::TurnplateHistory,
+                                                    [](L&, int) {
+                                                        if (TurnplateLayer* wheel = prizeWheel())
+                                                            wheel->parseTurnplateOldList();
+                                                    }},
+                                                   {Msg::PropStoreList, on<&L::readStoreList>},
+                                                   {Msg::SellAllResult, on<&L::parseBatchSaleRep>},
+                                                   {Msg::SellableList, on<&L::readSellableList>},
+                                                   {Msg::WanRenEnterResult, on<&L::parseEnterInMsg>},
+                                                   {Msg::ChargeResult, on<&L::parseChargeResultInfo>},
+                                                   {Msg::ChargeAddList, on<&L::parseChargeAddList>},
+                                                   {Msg::PurchaseHistory, on<&L::parseChargeAddListNew>},
+                                                   {Msg::QuickChargeMenu, on<&L::parseFasterChargeMenuInfo>},
+                                                   {Msg::ChargeMenu, on<&L::parseChargeMenuInfo>},
+                                               });
     return kRoutes;
 }
 
 const MsgRoutes<LobbyScene, const RootResult&>& LobbyScene::rootRoutes() {
-    static const MsgRoutes<LobbyScene, const RootResult&> kRoutes("the lobby's root results", {
-        {Msg::RequestInfo, rootGeneric},        {Msg::UserInfoUpdate, rootNickname},
-        {Msg::SaveUserInfo, rootHeadSave},      {Msg::BigHorn, rootBigHorn},
-        {Msg::FriendOperation, rootFriend},     {Msg::HallRequest, rootPrivateRoom},
-        {Msg::InviteRoomInfo, rootPrivateRoom}, {Msg::InviteRoomCreated, rootPrivateRoom},
-        {Msg::JoinInviteRoom, rootPrivateRoom}, {Msg::MatchSignup, rootMatchQuit},
-        {Msg::UseTableScene, rootUseProp},      {Msg::ChargeOrder, rootOrder},
-    });
+    static const MsgRoutes<LobbyScene, const RootResult&> kRoutes("the lobby's root results",
+                                                                  {
+                                                                      {Msg::RequestInfo, rootGeneric},
+                                                                      {Msg::UserInfoUpdate, rootNickname},
+                                                                      {Msg::SaveUserInfo, rootHeadSave},
+                                                                      {Msg::BigHorn, rootBigHorn},
+                                                                      {Msg::FriendOperation, rootFriend},
+                                                                      {Msg::HallRequest, rootPrivateRoom},
+                                                                      {Msg::InviteRoomInfo, rootPrivateRoom},
+                                                                      {Msg::InviteRoomCreated, rootPrivateRoom},
+                                                                      {Msg::JoinInviteRoom, rootPrivateRoom},
+                                                                      {Msg::MatchSignup, rootMatchQuit},
+                                                                      {Msg::UseTableScene, rootUseProp},
+                                                                      {Msg::ChargeOrder, rootOrder},
+                                                                  });
     return kRoutes;
 }
 

@@ -1,6 +1,6 @@
 #include "View/Login/LoginScene.h"
-#include <utility>
 #include <algorithm>
+#include <utility>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Label.h"
@@ -446,13 +446,17 @@ void LoginScene::sendLogonByAcount(const char* account, const char* password) {
         MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "fbTOKEN", "").c_str(), secret.c_str(), 9);
     } else {
         std::string token = PlatformUtils::getFacebookToken();
-        std::vector<std::string> parts = StringTool::split(token, ",");
-        if (parts.size() >= 2 && !parts[0].empty()) {
-            MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
-        } else {
-            // No token, or one that does not split into an id and a token: the account as it is.
-            if (!token.empty()) eng::log("LoginScene: the host's Facebook token has no id part, account log-on");
+        if (token.empty()) {
             MsgLogonRequest::sendLogon(id.c_str(), secret.c_str(), 2);
+        } else {
+            // The host holds a Facebook log-in: it goes first, even when its token does not split
+            // into an id and a token (then both are sent empty and the server refuses it).
+            std::vector<std::string> parts = StringTool::split(token, ",");
+            if (parts.size() < 2) {
+                eng::log("LoginScene: the host's Facebook token has no id part, sent empty");
+                parts.assign(2, std::string());
+            }
+            MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
         }
     }
     m_LogonAwaitingReply = true;

@@ -227,13 +227,7 @@ void InviteFightLayer::onJoinGameSure(eng::Ref*) {
     MsgInviteGameRequest::sendEnterInviteRoom(password);
 }
 
-std::pair<std::string, std::string> InviteFightLayer::splitRules(const std::string& t) {
-    if (t.size() / 21 + 1 <= 100) return {t, ""};
-    size_t mid = t.size() / 2;
-    // Back to the first byte of a character.
-    while (mid > 0 && (static_cast<unsigned char>(t[mid]) & 0xC0) == 0x80) --mid;
-    return {t.substr(0, mid), t.substr(mid)};
-}
+std::pair<std::string, std::string> InviteFightLayer::splitRules(const std::string& t) { return splitLongText(t); }
 
 void InviteFightLayer::showInviteDescriptionView() {
     removeChildByTag(kRulesTag);
@@ -249,26 +243,8 @@ void InviteFightLayer::showInviteDescriptionView() {
     list->setBounceEnabled(true);
     list->setItemsMargin(D(10));
     bg->addChild(list, 1000);
-    std::pair<std::string, std::string> parts = splitRules(zqText("invite_discription_label", "RichText"));
-    auto make = [](const std::string& t) {
-        eng::Label* l = label(t, 36, eng::Color3B(255, 225, 84));
-        l->setMaxLineWidth(D(1210));
-        l->setAlignment(eng::TextHAlignment::LEFT);
-        return l;
-    };
-    eng::Label* first = make(parts.first);
-    eng::Label* second = parts.second.empty() ? nullptr : make(parts.second);
-    float w = first->getContentSize().width, h1 = first->getContentSize().height;
-    float h2 = second ? second->getContentSize().height : 0;
-    if (second) w = std::max(w, second->getContentSize().width);
-    eng::ui::Layout* item = eng::ui::Layout::create();
-    item->setContentSize(eng::Size(w, h1 + h2));
-    first->setPosition(w / 2, h2 + h1 / 2);
-    item->addChild(first);
-    if (second) {
-        second->setPosition(w / 2, h2 / 2);
-        item->addChild(second);
-    }
+    eng::ui::Layout* item =
+        textRow(zqText("invite_discription_label", "RichText"), 36, eng::Color3B(255, 225, 84), 1210);
     list->removeAllItems();
     list->pushBackCustomItem(item);
     addChild(view, 1001, kRulesTag);
@@ -390,8 +366,7 @@ const MsgRoutes<InviteFightLayer, const RootResult&>& InviteFightLayer::rootRout
     return kRoutes;
 }
 
-void InviteFightLayer::onRootDataReceiver(int type, int userId, int result, const std::string& reason,
-                                          int reasonType) {
+void InviteFightLayer::onRootDataReceiver(int type, int userId, int result, const std::string& reason, int reasonType) {
     rootRoutes().route(*this, type, RootResult{type, userId, result, reason, reasonType});
 }
 

@@ -306,11 +306,11 @@ void MatchInfoDialog::createView(int kind, int matchId) {
 // Replies
 
 const MsgRoutes<MatchInfoDialog>& MatchInfoDialog::dataRoutes() {
-    static const MsgRoutes<MatchInfoDialog> kRoutes(
-        "the match dialog", {
-                                {Msg::MatchDetail, on<&MatchInfoDialog::parseIMatchInfoResp>},
-                                {Msg::PageText, on<&MatchInfoDialog::parseExchangeTextInfo>},
-                            });
+    static const MsgRoutes<MatchInfoDialog> kRoutes("the match dialog",
+                                                    {
+                                                        {Msg::MatchDetail, on<&MatchInfoDialog::parseIMatchInfoResp>},
+                                                        {Msg::PageText, on<&MatchInfoDialog::parseExchangeTextInfo>},
+                                                    });
     return kRoutes;
 }
 
@@ -453,6 +453,10 @@ eng::ui::Widget* MatchInfoDialog::createCell(int from, int to, const std::string
     l->setPosition(D(200), row->getContentSize().height / 2);
     row->addChild(l);
     return row;
+}
+
+eng::ui::Widget* MatchInfoDialog::createRuleCell(const std::string& text) {
+    return textRow(text, 36, eng::Color3B(135, 64, 42), 960 - 36);
 }
 
 void MatchInfoDialog::setStatus(const std::string& t) {

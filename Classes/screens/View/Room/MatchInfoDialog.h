@@ -42,6 +42,8 @@ public:
     void updateInfo();
     void updateGiftInfoList();
     eng::ui::Widget* createCell(int from, int to, const std::string& text);
+    // A row of a rules text: one label, or two for a long text cut in halves.
+    eng::ui::Widget* createRuleCell(const std::string& text);
     void TouchSpriteBtnEvent(eng::Ref* sender);
     std::string getOfficeGradeName(int grade);
 

@@ -12,6 +12,7 @@
 #include "BaseCore/MaskNode.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQAnimation.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
@@ -19,6 +20,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/ZQDataManager.h"
+#include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/TopAwardInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomRead.h"
@@ -669,7 +671,19 @@ void RoomListLayer::sendTopScoreList9(float) {
     m_matchNextStart += 10;
 }
 
-void RoomListLayer::rankListItemClick(eng::Ref*, eng::ui::ListView::EventType) {}
+void RoomListLayer::rankListItemClick(eng::Ref* sender, eng::ui::ListView::EventType type) {
+    if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
+    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+    if (!list) return;
+    // The loading row and the placeholder have no row behind them.
+    const std::vector<RankInfoListCell>& rows = m_lastBoardType == 9 ? m_matchRows : m_roomRows;
+    ssize_t index = list->getCurSelectedIndex();
+    if (index < 0 || size_t(index) >= rows.size()) return;
+    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(rows[size_t(index)].userId), 0);
+    if (!profile) return;
+    profile->setPosition(eng::Vec2::ZERO);
+    addToRunning(profile, 300, LobbyTag::Profile);
+}
 
 void RoomListLayer::parseTopAwardInfo() {
     using namespace RoomRead;

@@ -137,9 +137,10 @@ void RoomLobbyReaders::parseRoomListData() {
             break;
         }
         if (list->size() == 1) {
+            // A one-room block starts that room at once and is not stored; the blocks after it
+            // are still read and stored.
             if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->LobbyStartGame((*list)[0]);
-            // The lobby is being left: nothing more of this reply reaches it.
-            return;
+            continue;
         }
         int playType = list->back()->getPlayType();
         ZQDataManager::getInstance()->m_gameZone.setGameRooms(playType, list.release());
@@ -322,13 +323,9 @@ void RoomLobbyReaders::parseRoomPlayList() {
         eng::log("LobbyScene parseRoomPlayList: the record is cut short, dropped");
         return;
     }
-    // A newer record replaces the one shown.
-    eng::Scene* scene = runningScene();
-    if (!scene) return;
-    for (eng::Node* child : std::vector<eng::Node*>(scene->getChildren().begin(), scene->getChildren().end()))
-        if (dynamic_cast<LobbyInviteRecordLayer*>(child)) child->removeFromParent();
+    // Each record opens a further window above any open one.
     if (LobbyInviteRecordLayer* window = LobbyInviteRecordLayer::createWithData(record)) {
         window->setPosition(eng::Vec2::ZERO);
-        scene->addChild(window, 1000);
+        addToRunning(window, 1000);
     }
 }

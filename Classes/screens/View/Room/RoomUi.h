@@ -1,11 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <utility>
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQUiKit.h"
 #include "renderer/Texture2D.h"
+#include "ui/Layout.h"
 
 // Small builders shared by the room, match and private-room windows: the one font, labels in
 // design sizes, sheet sprites that never come back null, and text-table look-ups.
@@ -60,6 +63,41 @@ inline void putOnButton(eng::Node* button, eng::Node* child, int z = 1) {
     const eng::Size& s = button->getContentSize();
     child->setPosition(s.width * 0.5f, s.height * 0.55f);
     button->addChild(child, z);
+}
+
+// A rules text for one or two labels: a long text (more than 100 lines of 21 bytes) is cut at the
+// character boundary at or before its middle byte, else it stays whole (the second part empty).
+inline std::pair<std::string, std::string> splitLongText(const std::string& t) {
+    if (t.size() / 21 + 1 <= 100) return {t, ""};
+    size_t mid = t.size() / 2;
+    while (mid > 0 && (static_cast<unsigned char>(t[mid]) & 0xC0) == 0x80) --mid;
+    return {t.substr(0, mid), t.substr(mid)};
+}
+
+// A row holding the text in one label, or a long text in two stacked ones, wrapped at the width.
+inline eng::ui::Layout* textRow(const std::string& text, float designSize, const eng::Color3B& colour,
+                                float designWidth) {
+    std::pair<std::string, std::string> parts = splitLongText(text);
+    auto make = [&](const std::string& t) {
+        eng::Label* l = label(t, designSize, colour);
+        l->setMaxLineWidth(D(designWidth));
+        l->setAlignment(eng::TextHAlignment::LEFT);
+        return l;
+    };
+    eng::Label* first = make(parts.first);
+    eng::Label* second = parts.second.empty() ? nullptr : make(parts.second);
+    float w = first->getContentSize().width, h1 = first->getContentSize().height;
+    float h2 = second ? second->getContentSize().height : 0;
+    if (second) w = std::max(w, second->getContentSize().width);
+    eng::ui::Layout* row = eng::ui::Layout::create();
+    row->setContentSize(eng::Size(w, h1 + h2));
+    first->setPosition(w / 2, h2 + h1 / 2);
+    row->addChild(first);
+    if (second) {
+        second->setPosition(w / 2, h2 / 2);
+        row->addChild(second);
+    }
+    return row;
 }
 
 }  // namespace RoomUi

@@ -1,0 +1,120 @@
+// The lobby as a player leaves and enters it: the back key takes the request-wait layer away, a
+// new lobby forgets the last table's room, match and start record, a sign-up reply redraws the
+// player's gold everywhere it is shown, and the broadcast editor queues the player's own line.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/FlashMsg.h"
+#include "Control/Data/UserData.h"
+#include "Control/ZQDataManager.h"
+#include "View/Lobby/BigHornLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/TopBarLayer.h"
+#include "support/GameFixture.h"
+#include "support/LobbyWindowProbes.h"
+#include "support/SceneHelpers.h"
+#include "ui/EditBox.h"
+
+namespace {
+
+using test::PayloadWriter;
+
+constexpr int kSignUpResult = 0x060234;
+
+class LobbyFixes : public test::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        test::windowCalls().clear();
+    }
+    void openLobby() {
+        lobby = LobbyScene::create();
+        ASSERT_TRUE(lobby);
+        runScene(lobby);
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(LobbyFixes, TheBackKeyTakesTheRequestWaitLayerAway) {
+    openLobby();
+    eng::RefPtr<eng::Node> dialog = eng::Node::create();
+    lobby->addChild(dialog.get(), 1000);
+    GlobalView::getInstance()->showLoading();
+    ASSERT_TRUE(lobby->getChildByTag(GlobalView::kLoadingTag));
+    test::pressBack();
+    EXPECT_FALSE(lobby->getChildByTag(GlobalView::kLoadingTag)) << "the wait layer is on top and goes first";
+    EXPECT_TRUE(dialog->getParent());
+    test::pressBack();
+    EXPECT_FALSE(dialog->getParent());
+    stepSeconds(6);
+    EXPECT_FALSE(lobby->getChildByTag(GlobalView::kLoadingTag)) << "its own timer finds nothing to remove";
+}
+
+TEST_F(LobbyFixes, ANewLobbyForgetsTheLastTablesRoomMatchAndStart) {
+    ZQDataManager* data = ZQDataManager::getInstance();
+    data->m_curGameRoom.setGZID(55);
+    data->m_curGameRoom.setEnterFortune(3000);
+    data->m_curMatchRoom.setMatchID(4);
+    data->m_startData.setGamePlayId(9);
+    data->m_startData.setResume(true);
+    const GameStartData* start = &data->m_startData;
+    openLobby();
+    EXPECT_EQ(data->m_curGameRoom.getGZID(), GameRoom().getGZID());
+    EXPECT_EQ(data->m_curGameRoom.getEnterFortune(), GameRoom().getEnterFortune());
+    EXPECT_EQ(data->m_curMatchRoom.getMatchID(), MatchRoom().getMatchID());
+    EXPECT_EQ(data->m_startData.getGamePlayId(), GameStartData().getGamePlayId());
+    EXPECT_FALSE(data->m_startData.getResume());
+    EXPECT_EQ(data->m_startData.getDoubleTime(), 10) << "back to its defaults";
+    EXPECT_EQ(&data->m_startData, start) << "cleared in place";
+}
+
+TEST_F(LobbyFixes, ASignUpReplyRedrawsTheTopBarAndTheWheelsGold) {
+    struct Case {
+        int action, result;
+        bool redraws;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{2, 0, true}, Case{1, 5, false}}) {
+        SCOPED_TRACE(c.action * 10 + c.result);
+        UserData::getInstance()->setGameGold("100");
+        openLobby();
+        test::ProbeTurnplate* wheel = test::ProbeTurnplate::create();
+        lobby->addChild(wheel, 300, LobbyTag::PrizeWheel);
+        TopBarLayer* bar = lobby->getpMainView()->getpTopBar();
+        ASSERT_TRUE(bar && bar->getpGoldLabel());
+        const std::string before = bar->getpGoldLabel()->getString();
+        UserData::getInstance()->setGameGold("98765");
+        test::windowCalls().clear();
+        deliver(kSignUpResult,
+                PayloadWriter().writeInt(31).writeChar(int8_t(c.action)).writeChar(int8_t(c.result)).writeString("60"));
+        std::vector<std::string>& calls = test::windowCalls();
+        bool wheelSet = std::find(calls.begin(), calls.end(), "TurnplateLayer::setGoLdNum 98765") != calls.end();
+        EXPECT_EQ(wheelSet, c.redraws);
+        EXPECT_EQ(bar->getpGoldLabel()->getString() != before, c.redraws);
+    }
+}
+
+TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {
+    openLobby();
+    BigHornLayer* editor = BigHornLayer::create(10, 1, "说明");
+    ASSERT_TRUE(editor && editor->getmNewBornEdit());
+    lobby->addChild(editor, 1000);
+    editor->getmNewBornEdit()->setText("大家好[b]");
+    size_t before = UserData::getInstance()->getFlashMsgList().size();
+    editor->showSelfBigBorn();
+    std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
+    ASSERT_EQ(queue.size(), before + 1);
+    FlashMsg* own = queue.back();
+    EXPECT_EQ(own->getMsgID(), 1);
+    EXPECT_EQ(own->getType(), 3);
+    EXPECT_EQ(own->getLanguage(), 0);
+    EXPECT_EQ(own->getShowPos(), "1,2");
+    EXPECT_NE(own->getContent().find("大家好"), std::string::npos);
+    EXPECT_EQ(own->getContent().find("[b]"), std::string::npos) << "the typed text is escaped";
+    EXPECT_TRUE(requestsOf(0x010131).empty()) << "nothing is sent";
+}
+
+}  // namespace
