@@ -1,0 +1,113 @@
+// The own seat's layer, the room bar, the closing guide and the player card: where their pieces
+// stand, and what happens when their art is missing.
+#include <gtest/gtest.h>
+#include "2d/Placeholders.h"
+#include "BaseCore/ZQUiKit.h"
+#include "View/GameScene/Seats/GamePlayerInfo.h"
+#include "scene/SeatsTableFixture.h"
+
+using namespace seatstest;
+
+namespace {
+
+eng::Label* labelShowing(eng::Node* root, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::Label*>(root))
+        if (label->getString() == text) return label;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Label* found = labelShowing(child, text)) return found;
+    return nullptr;
+}
+
+eng::Sprite* spriteShowing(eng::Node* root, const std::string& picture) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(root))
+        if (sprite->getPictureName() == picture) return sprite;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Sprite* found = spriteShowing(child, picture)) return found;
+    return nullptr;
+}
+
+class SeatsFixes : public SeatsTable {
+protected:
+    void seatThree() {
+        GameStartData m;
+        fillStart(m, {kOwnId, 22, 33});
+        ASSERT_TRUE(seat->initPlayerData(&m));
+    }
+};
+
+TEST_F(SeatsFixes, PlayerCardRowsHaveTheirCaptions) {
+    seatThree();
+    GamePlayerInfo* card = GamePlayerInfo::create(2);
+    ASSERT_NE(card, nullptr);
+    table->addChild(card, 200, 154);
+    for (const char* key : {"g_Game_info_id", "g_Game_info_address", "g_Game_most_times", "g_Game_most_winning"}) {
+        const std::string caption = zqText(key, "GameScene");
+        EXPECT_FALSE(caption.empty()) << key << " has a text";
+        EXPECT_TRUE(test::showsText(card, caption)) << key;
+    }
+}
+
+TEST_F(SeatsFixes, PlayerCardWinBlockStandsInTheInformationColumn) {
+    seatThree();
+    UserData::getInstance()->setWinPrecent("60%");
+    UserData::getInstance()->setTotalPlay(321);
+    struct Case {
+        int site;
+        const char* rate;
+        const char* games;
+        eng::Vec2 picture, rateAt, gamesAt;
+    } cases[] = {
+        {0, "胜率：60%", "总局数：321", {208, 36}, {35, 35}, {205, 35}},
+        {1, "胜率：50%", "总局数：101", {218, 56}, {45, 55}, {210, 55}},
+        {2, "胜率：50%", "总局数：102", {208, 56}, {35, 55}, {200, 55}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        GamePlayerInfo* card = GamePlayerInfo::create(c.site);
+        ASSERT_NE(card, nullptr);
+        table->addChild(card, 200, 154);
+        eng::Label* caption = labelShowing(card, zqText("g_Game_info_id", "GameScene"));
+        ASSERT_NE(caption, nullptr);
+        eng::Node* column = caption->getParent();
+        eng::Sprite* picture = spriteShowing(card, "GameInfoWinBg.png");
+        eng::Label* rate = labelShowing(card, c.rate);
+        eng::Label* games = labelShowing(card, c.games);
+        ASSERT_TRUE(picture && rate && games);
+        EXPECT_EQ(picture->getParent(), column);
+        EXPECT_EQ(picture->getLocalZOrder(), 1);
+        EXPECT_EQ(picture->getPosition(), c.picture);
+        EXPECT_EQ(rate->getParent(), column);
+        EXPECT_EQ(rate->getLocalZOrder(), 6);
+        EXPECT_FLOAT_EQ(rate->getSystemFontSize(), 30);
+        EXPECT_EQ(rate->getColor(), eng::Color3B(255, 246, 220));
+        EXPECT_EQ(rate->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        EXPECT_EQ(rate->getPosition(), c.rateAt);
+        EXPECT_EQ(games->getParent(), column);
+        EXPECT_EQ(games->getLocalZOrder(), 2);
+        EXPECT_FLOAT_EQ(games->getSystemFontSize(), 30);
+        EXPECT_EQ(games->getColor(), eng::Color3B(135, 64, 42));
+        EXPECT_EQ(games->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        EXPECT_EQ(games->getPosition(), c.gamesAt);
+        card->removeFromParent();
+    }
+}
+
+class SeatsFixesInMatch : public SeatsFixes {
+protected:
+    int roomType() const override { return 1; }
+};
+
+TEST_F(SeatsFixesInMatch, PlayerCardHidesTheWinBlock) {
+    seatThree();
+    GamePlayerInfo* card = GamePlayerInfo::create(1);
+    ASSERT_NE(card, nullptr);
+    table->addChild(card, 200, 154);
+    for (eng::Node* n : std::initializer_list<eng::Node*>{spriteShowing(card, "GameInfoWinBg.png"),
+                                                          labelShowing(card, "胜率：50%"),
+                                                          labelShowing(card, "总局数：101")}) {
+        ASSERT_NE(n, nullptr);
+        EXPECT_FALSE(n->isVisible());
+    }
+}
+
+}  // namespace
