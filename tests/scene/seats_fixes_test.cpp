@@ -1,8 +1,14 @@
 // The own seat's layer, the room bar, the closing guide and the player card: where their pieces
 // stand, and what happens when their art is missing.
 #include <gtest/gtest.h>
+#include "2d/ClippingNode.h"
+#include "2d/LayerColor.h"
 #include "2d/Placeholders.h"
+#include "BaseCore/PlayerObj.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQUiKit.h"
+#include "renderer/CairoRenderer.h"
 #include "View/GameScene/Seats/GamePlayerInfo.h"
 #include "scene/SeatsTableFixture.h"
 
@@ -108,6 +114,42 @@ TEST_F(SeatsFixesInMatch, PlayerCardHidesTheWinBlock) {
         ASSERT_NE(n, nullptr);
         EXPECT_FALSE(n->isVisible());
     }
+}
+
+TEST_F(SeatsFixes, ClosingGuideHasTheHostessAndASpotlightOnTheMenu) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    // A white table, to see where the spotlight dims it.
+    table->addChild(eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), 1920, 1080), 500);
+    auto brightness = [] {
+        eng::CairoRenderer r;
+        EXPECT_TRUE(r.renderScene(1920, 1080));
+        // Pixels count from the top; the points inside and around the 120 x 110 window at x 1116.
+        struct At {
+            int x, y;
+        } points[] = {{1121, 5}, {1231, 105}, {1176, 55}, {1106, 55}, {1246, 55}, {1176, 120}};
+        std::vector<int> out;
+        for (const At& p : points) out.push_back(r.getPixel(p.x, p.y).r);
+        return out;
+    };
+    const std::vector<int> before = brightness();
+    UserData::getInstance()->setIsInGuide(true);
+    seat->showRuleGuide();
+    seat->closeFirstGuide(nullptr);
+    auto* window = findWindowByName<ZQFrameBase>(GamePlayerLayer::kGuideWindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getTag(), 3);
+    PlayerObj* hostess = nullptr;
+    for (eng::Node* n : window->getpBg()->getChildren())
+        if (auto* figure = dynamic_cast<PlayerObj*>(n)) hostess = figure;
+    ASSERT_NE(hostess, nullptr) << "the hostess speaks the closing words";
+    EXPECT_EQ(hostess->getPosition(), eng::Vec2(185, 338));
+    EXPECT_EQ(hostess->getLocalZOrder(), 1000);
+    EXPECT_EQ(hostess->getAnimation()->getCurrentMovementID(), "puting_01");
+
+    step();
+    const std::vector<int> after = brightness();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i]) << "inside the window, point " << i;
+    for (int i = 3; i < 6; ++i) EXPECT_NEAR(after[i], before[i] * 35 / 255, 3) << "dimmed at 220, point " << i;
 }
 
 }  // namespace
