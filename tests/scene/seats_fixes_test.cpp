@@ -152,4 +152,20 @@ TEST_F(SeatsFixes, ClosingGuideHasTheHostessAndASpotlightOnTheMenu) {
     for (int i = 3; i < 6; ++i) EXPECT_NEAR(after[i], before[i] * 35 / 255, 3) << "dimmed at 220, point " << i;
 }
 
+TEST_F(SeatsFixes, OwnSeatLayerWithoutASeatOrTheDeskIsNotMade) {
+    std::vector<std::string> statusPictures;
+    for (eng::Sprite* mark : left()->getStatusMarks()) statusPictures.push_back(mark->getPictureName());
+    ASSERT_EQ(statusPictures.size(), 11u);
+    eng::Placeholders::setEnabled(false);
+    EXPECT_EQ(GamePlayerLayer::create(), nullptr);
+    EXPECT_TRUE(consoleContains("GamePlayerLayer: the left opponent's seat cannot be made; no table"));
+    for (const std::string& picture : statusPictures) test::addFrame(picture, 120, 60);
+    EXPECT_EQ(GamePlayerLayer::create(), nullptr);
+    EXPECT_TRUE(consoleContains("GamePlayerLayer: no desk picture res/Images/GameScene/desk.png; no table"));
+    writeArt(GamePlayerLayer::kDeskPicture, 1600, 600);
+    GamePlayerLayer* layer = GamePlayerLayer::create();
+    ASSERT_NE(layer, nullptr) << "with its seats and desk the layer is made";
+    EXPECT_NE(layer->getImgDesk(), nullptr);
+}
+
 }  // namespace
