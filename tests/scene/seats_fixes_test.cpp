@@ -168,4 +168,17 @@ TEST_F(SeatsFixes, OwnSeatLayerWithoutASeatOrTheDeskIsNotMade) {
     EXPECT_NE(layer->getImgDesk(), nullptr);
 }
 
+TEST_F(SeatsFixes, RoomBarNumbersStandAtHalfTheGoldIconsHeight) {
+    test::addFrame("PlayerInfo_Base.png", 1920, 80);
+    test::addFrame("PlayerInfo_Gold.png", 60, 50);
+    test::addFrame("PlayerInfo_beishu.png", 120, 90);
+    test::addFrame("PlayerInfo_Dizhu.png", 100, 30);
+    RoomInfo* info = RoomInfo::create();
+    ASSERT_NE(info, nullptr);
+    for (eng::Label* number : {info->getGoldLabel(), info->getMultipleLabel(), info->getBaseLabel()}) {
+        ASSERT_NE(number->getParent(), nullptr);
+        EXPECT_EQ(number->getPosition(), eng::Vec2(290, 25));
+    }
+}
+
 }  // namespace
