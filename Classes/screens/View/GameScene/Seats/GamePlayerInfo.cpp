@@ -206,20 +206,19 @@ void GamePlayerInfo::createView(int site) {
         winBg->setVisible(showWins);
         info->addChild(winBg, 1);
     }
-    eng::Label* rate = text(ZQXMLManager::getInstance()->formatZQString(
-                                "g_Game_info_shenglv", "GameScene", mine ? user->getWinPrecent() : seat->getWinPercent()),
-                            30, eng::Color3B(255, 246, 220));
-    rate->setAnchorPoint(eng::Vec2(0, 0.5f));
-    rate->setPosition(DP(site == 1 ? 45 : 35, winY));
-    rate->setVisible(showWins);
-    info->addChild(rate, 6);
-    eng::Label* games = text(ZQXMLManager::getInstance()->formatZQString(
-                                 "g_Game_info_totle", "GameScene", mine ? user->getTotalPlay() : seat->getPlayCount()),
-                             30, eng::Color3B(135, 64, 42));
-    games->setAnchorPoint(eng::Vec2(0, 0.5f));
-    games->setPosition(DP(site == 1 ? 210 : site == 2 ? 200 : 205, winY));
-    games->setVisible(showWins);
-    info->addChild(games, 2);
+    auto winLabel = [&](const std::string& words, const eng::Color3B& colour, float x, int z) {
+        eng::Label* l = text(words, 30, colour);
+        l->setAnchorPoint(eng::Vec2(0, 0.5f));
+        l->setPosition(DP(x, winY));
+        l->setVisible(showWins);
+        info->addChild(l, z);
+    };
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    winLabel(texts->formatZQString("g_Game_info_shenglv", "GameScene",
+                                   mine ? user->getWinPrecent() : seat->getWinPercent()),
+             eng::Color3B(255, 246, 220), site == 1 ? 45 : 35, 6);
+    winLabel(texts->formatZQString("g_Game_info_totle", "GameScene", mine ? user->getTotalPlay() : seat->getPlayCount()),
+             eng::Color3B(135, 64, 42), site == 1 ? 210 : site == 2 ? 200 : 205, 2);
     if (!mine) {
         BackpackDataStruct slots[6];
         for (const BackpackDataStruct& record : user->magicVector)
