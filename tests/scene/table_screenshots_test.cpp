@@ -1,12 +1,14 @@
-// Screenshots of the table mid-hand and of the result screens, rendered by the engine's renderer
-// and captured as the game captures its screen. With DDZ_SCREENSHOTS naming a folder the pictures
-// are copied there for a look; the test checks that each was written at the frame size and shows
-// more than an empty screen.
+// Screenshots of the table mid-hand, the player card and the result screens, rendered by the
+// engine's renderer and captured as the game captures its screen. With DDZ_SCREENSHOTS naming a
+// folder the pictures are copied there for a look. Each test checks that the picture was written at
+// the frame size, and reads what the capture drew: the window's main elements are drawn and on
+// screen, and those kept apart do not lie on one another.
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/FriendData.h"
 #include "Control/Data/LordGameOverData.h"
 #include "Control/Data/MatchGameOver.h"
@@ -16,12 +18,15 @@
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Effects/MatchResultLayer.h"
 #include "View/GameScene/Effects/RelustLaber.h"
+#include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Seats/GamePlayerInfo.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "View/GameScene/Seats/OutCardLayer.h"
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
 #include "scene/SeatsTableFixture.h"
+#include "support/DrawnLayout.h"
 #include "unit/cards/CardNotation.h"
 
 #ifdef DDZ_HAVE_CAIRO
@@ -38,7 +43,7 @@ protected:
         SeatsTable::SetUp();
         if (HasFatalFailure()) return;
         if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
-        eng::CairoRenderer::installAsFrameSource();
+        renderer = eng::CairoRenderer::installAsFrameSource();
     }
     void beforeTable() override {
         // Grey art of plausible sizes, so that the layouts take their real places.
@@ -49,10 +54,27 @@ protected:
         writeArt("res/Images/GameScene/match_award_lose_bg.png", 1280, 740);
         test::addFrame("GameSceneJipaiqiBg.png", 1000, 60);
         test::addFrame("PlayerInfo_Base.png", 1920, 80);
+        for (const char* icon : {"PlayerInfo_Gold.png", "PlayerInfo_beishu.png", "PlayerInfo_Dizhu.png"})
+            test::addFrame(icon, 60, 60);
         test::addFrame("CommonBtnGameing.png", 280, 110);
         test::addFrame("CommonBtnLong.png", 420, 110);
         test::addFrame("Common2Button0.png", 300, 100);
         test::addFrame("GameSceneClock.png", 120, 130);
+        // The player card.
+        writeArt("res/Images/character/head/head_12.png", 200, 200);
+        test::addFrame("GameInfoBg.png", 960, 880);
+        test::addFrame("GameInfoBg1.png", 960, 880);
+        test::addFrame("GameInfoWinBg.png", 380, 56);
+        test::addFrame("GameInfoLine.png", 430, 4);
+        test::addFrame("CommonBtn1.png", 260, 90);
+        test::addFrame("CommonGoldSmall.png", 50, 50);
+        test::addFrame("CommonDiamondSmall.png", 50, 50);
+        for (const char* badge : {"rank_icon_vip.png", "rank_icon_season.png", "rank_icon_renqi.png", "rank_icon_day.png",
+                                  "rank_icon_office.png", "rank_icon_wealth.png"})
+            test::addFrame(badge, 90, 60);
+        for (const char* prop : {"GameInfoRose.png", "GameInfoShare.png", "GameInfoEgg.png", "GameInfoBigBang.png",
+                                 "GameInfoGood.png", "GameInfoShi.png"})
+            test::addFrame(prop, 120, 110);
     }
     void TearDown() override {
         eng::ScreenCapture::setFrameSource(nullptr);
@@ -76,6 +98,10 @@ protected:
         counter->addRecord();
         seat->setPlayerStatus(kStatusPassed, kClockLeft);
         seat->setShowPlayCardFrame(true);
+        hand = MyCardsLayer::create();
+        table->addChild(hand, 4);
+        logic()->setpUIMyCardLayer(hand);
+        hand->addCard(own.get(), false);
         seat->startToCountdown(15, kClockOwn);
         bar->updateMultiple(4);
         bar->updateBase(100);
@@ -108,13 +134,107 @@ protected:
 #endif
     }
 
+    // What the last capture drew.
+    test::DrawnLayout drawn() const { return test::DrawnLayout(*renderer, eng::Size(1920, 1080)); }
+    // Each node drew, on screen.
+    void expectOnScreen(const std::vector<std::pair<const eng::Node*, const char*>>& nodes) const {
+        for (const auto& n : nodes) EXPECT_TRUE(drawn().onScreen(n.first, n.second));
+    }
+    // No two of the nodes lie on one another.
+    void expectApart(const std::vector<std::pair<const eng::Node*, const char*>>& nodes) const {
+        for (size_t i = 0; i < nodes.size(); ++i)
+            for (size_t j = i + 1; j < nodes.size(); ++j)
+                EXPECT_TRUE(drawn().apart(nodes[i].first, nodes[j].first,
+                                          std::string(nodes[i].second) + " and " + nodes[j].second));
+    }
+    static eng::Label* labelShowing(eng::Node* root, const std::string& text) {
+        if (auto* label = dynamic_cast<eng::Label*>(root))
+            if (label->getString() == text) return label;
+        for (eng::Node* child : root->getChildren())
+            if (eng::Label* found = labelShowing(child, text)) return found;
+        return nullptr;
+    }
+
+    static eng::Node* named(eng::Node* root, const std::string& name) {
+        if (root->getName() == name) return root;
+        for (eng::Node* child : root->getChildren())
+            if (eng::Node* found = named(child, name)) return found;
+        return nullptr;
+    }
+    // The classic result's lines: the multiple, the own change and balance, both opponents' scores
+    // and the tax, each on screen and none on another.
+    void expectResultLines(GameOverLayer* result) {
+        std::vector<std::pair<const eng::Node*, const char*>> lines;
+        for (const char* name : {"multiple", "ownChange", "balance", "leftScore", "rightScore", "tax"})
+            lines.push_back({named(result, name), name});
+        expectOnScreen(lines);
+        expectApart(lines);
+    }
+
+    std::shared_ptr<eng::CairoRenderer> renderer;
+    MyCardsLayer* hand = nullptr;
     cardtest::Cards opened{"2 A A K Q J 10 9 8 8 7 6 5 4 3 3"};
     cardtest::Cards played{"9 9"};
+    cardtest::Cards own{"SJ 2 2 A K K Q J 10 10 9 7 6 5 5 4 3"};
 };
 
 TEST_F(TableScreenshots, TableMidHand) {
     midHand();
     shoot("table_mid_hand");
+    expectOnScreen({{hand, "the own hand"},
+                    {left()->getInfoPanel(), "the left seat"},
+                    {right()->getInfoPanel(), "the right seat"},
+                    {seat->getClock(), "the clock"},
+                    {seat->getlchupai(), "the play button"},
+                    {bar->getGoldLabel(), "the own gold"},
+                    {bar->getMultipleLabel(), "the multiple"},
+                    {bar->getBaseLabel(), "the base"},
+                    {counter, "the card counter"}});
+    expectApart({{hand, "the own hand"},
+                 {left()->getInfoPanel(), "the left seat"},
+                 {right()->getInfoPanel(), "the right seat"},
+                 {seat->getlchupai(), "the play button"},
+                 {seat->getlUnOut(), "the pass button"}});
+    expectApart({{bar->getGoldLabel(), "the own gold"},
+                 {bar->getMultipleLabel(), "the multiple"},
+                 {bar->getBaseLabel(), "the base"}});
+}
+
+// The opponents' cards, as the player opens them: every text and button of the card shows, none
+// on another.
+TEST_F(TableScreenshots, PlayerCards) {
+    midHand();
+    for (int site : {2, 1}) {
+        SCOPED_TRACE(site);
+        // Where the controller opens it over the table.
+        GamePlayerInfo* card = GamePlayerInfo::create(site);
+        ASSERT_NE(card, nullptr);
+        card->setPosition(site == 2 ? -405 : 1090, 1080 - 100);
+        table->addChild(card, 1000, 154);
+        stepSeconds(0.5f);
+        shoot(site == 2 ? "player_card_left" : "player_card_right");
+        eng::Sprite* bg = card->getpBg();
+        std::vector<std::pair<const eng::Node*, const char*>> texts;
+        static const char* const kCaptions[] = {"g_Game_info_id", "g_Game_info_address", "g_Game_most_times",
+                                                "g_Game_most_winning"};
+        for (const char* key : kCaptions) texts.push_back({labelShowing(card, zqText(key, "GameScene")), key});
+        texts.push_back({labelShowing(card, site == 2 ? "33" : "22"), "the user id"});
+        texts.push_back({labelShowing(card, "胜率：50%"), "the win rate"});
+        texts.push_back({labelShowing(card, site == 2 ? "总局数：102" : "总局数：101"), "the games"});
+        std::vector<std::pair<const eng::Node*, const char*>> buttons;
+        for (eng::Node* n : bg->getChildren())
+            if (dynamic_cast<ZQTouchSprite*>(n)) buttons.push_back({n, "a prop button"});
+        ASSERT_EQ(buttons.size(), 6u);
+        buttons.push_back({labelShowing(card, "添加好友")->getParent(), "the add-friend button"});
+        expectOnScreen({{bg, "the card"}});
+        expectOnScreen(texts);
+        expectOnScreen(buttons);
+        std::vector<std::pair<const eng::Node*, const char*>> all = texts;
+        all.insert(all.end(), buttons.begin(), buttons.end());
+        expectApart(all);
+        card->removeFromParent();
+        step();
+    }
 }
 
 TEST_F(TableScreenshots, HandResultWon) {
@@ -132,6 +252,8 @@ TEST_F(TableScreenshots, HandResultWon) {
     result->showThis();
     stepSeconds(0.6f);
     shoot("hand_result_won");
+    expectResultLines(result);
+    expectOnScreen({{result->getChildByTag(GameOverLayer::kContinueTag), "the continue button"}});
 }
 
 TEST_F(TableScreenshots, HandResultLost) {
@@ -146,6 +268,7 @@ TEST_F(TableScreenshots, HandResultLost) {
     result->showThis();
     stepSeconds(0.6f);
     shoot("hand_result_lost");
+    expectResultLines(result);
 }
 
 TEST_F(TableScreenshots, MatchHandResult) {
@@ -168,6 +291,10 @@ TEST_F(TableScreenshots, MatchHandResult) {
     table->addChild(result, 200, 152);
     stepSeconds(2.2f);
     shoot("match_hand_result");
+    std::vector<std::pair<const eng::Node*, const char*>> lines;
+    for (const char* name : {"multiple", "ownScore", "tax"}) lines.push_back({named(result, name), name});
+    expectOnScreen(lines);
+    expectApart(lines);
 }
 
 TEST_F(TableScreenshots, MatchFinalResult) {

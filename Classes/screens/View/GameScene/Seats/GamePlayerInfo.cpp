@@ -197,26 +197,28 @@ void GamePlayerInfo::createView(int site) {
         v->setPosition(c->getPositionX() + c->getContentSize().width, c->getPositionY());
         info->addChild(v);
     }
+    // The win block closes the information column; matches and private rooms keep no win rate.
     const int roomType = GameLogicManager::getInstance()->getCurRoomType();
+    const bool showWins = roomType != 1 && roomType != 3;
+    const float winY = mine ? 35 : 55;
     if (eng::Sprite* winBg = eng::Sprite::createWithSpriteFrameName("GameInfoWinBg.png")) {
         winBg->setPosition(DP(site == 1 ? 218 : 208, mine ? 36 : 56));
-        winBg->setVisible(roomType != 1 && roomType != 3);
-        m_pBg->addChild(winBg, 2);
+        winBg->setVisible(showWins);
+        info->addChild(winBg, 1);
     }
-    if (roomType != 1 && roomType != 3) {
-        eng::Label* rate =
-            text(ZQXMLManager::getInstance()->formatZQString("g_Game_info_shenglv", "GameScene",
-                                                             mine ? user->getWinPrecent() : seat->getWinPercent()),
-                 36, eng::Color3B(135, 64, 42));
-        rate->setPosition(DP(site == 1 ? 45 : 35, mine ? 35 : 55));
-        m_pBg->addChild(rate, 2);
-        eng::Label* games =
-            text(ZQXMLManager::getInstance()->formatZQString("g_Game_info_totle", "GameScene",
-                                                             mine ? user->getTotalPlay() : seat->getPlayCount()),
-                 36, eng::Color3B(135, 64, 42));
-        games->setPosition(DP(site == 1 ? 210 : site == 2 ? 200 : 205, mine ? 35 : 55));
-        m_pBg->addChild(games, 2);
-    }
+    auto winLabel = [&](const std::string& words, const eng::Color3B& colour, float x, int z) {
+        eng::Label* l = text(words, 30, colour);
+        l->setAnchorPoint(eng::Vec2(0, 0.5f));
+        l->setPosition(DP(x, winY));
+        l->setVisible(showWins);
+        info->addChild(l, z);
+    };
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    winLabel(texts->formatZQString("g_Game_info_shenglv", "GameScene",
+                                   mine ? user->getWinPrecent() : seat->getWinPercent()),
+             eng::Color3B(255, 246, 220), site == 1 ? 45 : 35, 6);
+    winLabel(texts->formatZQString("g_Game_info_totle", "GameScene", mine ? user->getTotalPlay() : seat->getPlayCount()),
+             eng::Color3B(135, 64, 42), site == 1 ? 210 : site == 2 ? 200 : 205, 2);
     if (!mine) {
         BackpackDataStruct slots[6];
         for (const BackpackDataStruct& record : user->magicVector)

@@ -68,7 +68,7 @@ GamePlayerLayer::~GamePlayerLayer() = default;
 
 bool GamePlayerLayer::init() {
     if (!eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 0))) return false;
-    createView();
+    if (!createView()) return false;
     createInteractionView();
     return createPlayStatus();
 }
@@ -86,16 +86,25 @@ void GamePlayerLayer::onExit() {
     eng::log("GamePlayerLayer::onExit");
 }
 
-void GamePlayerLayer::createView() {
+bool GamePlayerLayer::createView() {
     const eng::Size vis = visible();
     m_npcLeft = NpcPlayer::create(false);
+    m_npcRight = m_npcLeft ? NpcPlayer::create(true) : nullptr;
+    if (!m_npcLeft || !m_npcRight) {
+        eng::log("GamePlayerLayer: the %s opponent's seat cannot be made; no table", m_npcLeft ? "right" : "left");
+        m_npcLeft = m_npcRight = nullptr;
+        return false;
+    }
     m_npcLeft->setPosition(0, 0);
     addChild(m_npcLeft, 0);
-    m_npcRight = NpcPlayer::create(true);
     m_npcRight->setPosition(0, 0);
     addChild(m_npcRight, 0);
 
-    m_ImgDesk = eng::Sprite::create("res/Images/GameScene/desk.png");
+    m_ImgDesk = eng::Sprite::create(kDeskPicture);
+    if (!m_ImgDesk) {
+        eng::log("GamePlayerLayer: no desk picture %s; no table", kDeskPicture);
+        return false;
+    }
     m_ImgDesk->setPosition(vis.width * 0.5f, D(346));
     m_npcLeft->addChild(m_ImgDesk, 1);
 
@@ -130,6 +139,7 @@ void GamePlayerLayer::createView() {
         addChild(m_pPlayerObj, 2);
         m_pPlayerObj->play(PlayerObj::kIdle, true, -1, -1);
     }
+    return true;
 }
 
 void GamePlayerLayer::addButtonToDesk(NpcPlayer* seat) {

@@ -51,6 +51,7 @@ enum ClockSite : int { kClockOwn = 0, kClockRight = 1, kClockLeft = 2, kClockCen
 class GamePlayerLayer : public Player {
 public:
     static constexpr const char* kClockKey = "roomClock";
+    static constexpr const char* kDeskPicture = "res/Images/GameScene/desk.png";
     static constexpr int kClockShakeTag = 101101;
     static constexpr int kGuideWindowZ = 1002;
     static constexpr const char* kGuideWindowName = "firstGuideLayer";
@@ -109,7 +110,8 @@ public:
 
 public:
     // ---- the seat area ----
-    void createView();
+    // False, with a log line, when a seat or the desk cannot be made: the layer is then unusable.
+    bool createView();
     void addButtonToDesk(NpcPlayer* seat);
     void showRoomName();
     void updateLeftCardCountById(int userId, int delta);

@@ -1,4 +1,7 @@
 #include "2d/ActionInterval.h"
+#include "2d/ClippingNode.h"
+#include "2d/DrawNode.h"
+#include "2d/LayerColor.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CoverDimLayer.h"
@@ -15,6 +18,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "base/Director.h"
 
 namespace {
 
@@ -26,6 +30,61 @@ constexpr int kSuperDoubleItem = 10011118;
 std::string guideText(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameScene"); }
 std::string timeText(int seconds) {
     return ZQXMLManager::getInstance()->formatZQString("g_Game_Guide_Time", "GameScene", seconds);
+}
+
+// A guide window on its picture, not yet shown: no close button, deaf to touches outside.
+ZQFrameBase* guideWindow(const char* picture) {
+    ZQFrameBase* window = eng::createAutoreleased<ZQFrameBase>();
+    if (!window) return nullptr;
+    if (eng::Sprite* bg = window->getpBg()) EffectTimeline::showPicture(bg, picture);
+    if (window->getpClose()) window->getpClose()->setVisible(false);
+    window->setTouchClose(false);
+    window->setName(GamePlayerLayer::kGuideWindowName);
+    return window;
+}
+
+eng::Node* contentOf(ZQFrameBase* window) {
+    return window->getpBg() ? static_cast<eng::Node*>(window->getpBg()) : static_cast<eng::Node*>(window);
+}
+
+// The hostess who speaks the guide, and the button that closes it showing the seconds left.
+void addHostessAndButton(eng::Node* bg, GamePlayerLayer* layer, int seconds) {
+    if (PlayerObj* hostess = PlayerObj::create(kPlayerObjGirl, "", true, 1.0f)) {
+        hostess->setPosition(DP(185, 338));
+        hostess->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        hostess->play("puting_01", true, -1, -1);
+        bg->addChild(hostess, 1000);
+    }
+    if (ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(
+            "Common2Button0.png", layer, zq_press_selector(GamePlayerLayer::closeFirstGuide))) {
+        button->setPosition(DP(963, 65));
+        bg->addChild(button, 4, kGuideButtonTag);
+        eng::Label* time = eng::Label::createWithTTF(timeText(seconds), kFont, D(60));
+        time->setName("timeDes");
+        time->setColor(eng::Color3B(103, 0, 20));
+        const eng::Size b = button->getContentSize();
+        time->setPosition(b.width / 2, b.height / 2);
+        button->addChild(time);
+    }
+}
+
+// Dims the whole screen but for a small window onto the table menu at the top edge.
+eng::Node* menuSpotlight() {
+    const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
+    eng::DrawNode* hole = eng::DrawNode::create();
+    const eng::Vec2 corners[4] = {eng::Vec2(0, 110), eng::Vec2(120, 110), eng::Vec2(120, 0), eng::Vec2(0, 0)};
+    const eng::Color4F red(1, 0, 0, 1);
+    hole->drawPolygon(corners, 4, red, 1, red);
+    hole->setPosition(D(1116), vis.height - 110);
+    eng::Node* stencil = eng::Node::create();
+    stencil->addChild(hole);
+    eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
+    clip->setInverted(true);
+    clip->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    clip->setContentSize(vis);
+    clip->setPosition(vis.width * 0.5f, vis.height * 0.5f);
+    clip->addChild(eng::LayerColor::create(eng::Color4B(0, 0, 0, 220), vis.width, vis.height));
+    return clip;
 }
 
 }  // namespace
@@ -46,15 +105,10 @@ void GamePlayerLayer::showRuleGuide() {
 
 void GamePlayerLayer::createGuideView(int tag, int seconds) {
     guideSeconds = seconds;
-    ZQFrameBase* window = eng::createAutoreleased<ZQFrameBase>();
+    ZQFrameBase* window =
+        guideWindow(tag == 2 ? "res/Images/Common/rulePai.png" : "res/Images/Common/CommonNeBg.png");
     if (!window) return;
-    if (eng::Sprite* bg = window->getpBg())
-        EffectTimeline::showPicture(bg,
-                                    tag == 2 ? "res/Images/Common/rulePai.png" : "res/Images/Common/CommonNeBg.png");
-    if (window->getpClose()) window->getpClose()->setVisible(false);
-    window->setTouchClose(false);
-    window->setName(kGuideWindowName);
-    eng::Node* bg = window->getpBg() ? static_cast<eng::Node*>(window->getpBg()) : window;
+    eng::Node* bg = contentOf(window);
     const eng::Size size = bg->getContentSize();
     if (tag != 2) {
         static const char* const kTexts[] = {"g_Game_Guide_Landlord", "g_Game_Guide_JiaBei"};
@@ -66,23 +120,7 @@ void GamePlayerLayer::createGuideView(int tag, int seconds) {
         label->setPosition(size.width * 0.5f, size.height * 0.55f);
         bg->addChild(label, 1);
     }
-    if (PlayerObj* hostess = PlayerObj::create(kPlayerObjGirl, "", true, 1.0f)) {
-        hostess->setPosition(DP(185, 338));
-        hostess->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        hostess->play("puting_01", true, -1, -1);
-        bg->addChild(hostess, 1000);
-    }
-    if (ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(
-            "Common2Button0.png", this, zq_press_selector(GamePlayerLayer::closeFirstGuide))) {
-        button->setPosition(DP(963, 65));
-        bg->addChild(button, 4, kGuideButtonTag);
-        eng::Label* time = eng::Label::createWithTTF(timeText(guideSeconds), kFont, D(60));
-        time->setName("timeDes");
-        time->setColor(eng::Color3B(103, 0, 20));
-        const eng::Size b = button->getContentSize();
-        time->setPosition(b.width / 2, b.height / 2);
-        button->addChild(time);
-    }
+    addHostessAndButton(bg, this, guideSeconds);
     addToRunning(window, kGuideWindowZ, tag);
     schedule(&GamePlayerLayer::closeFirst, 1.0f);
 }
@@ -122,30 +160,17 @@ void GamePlayerLayer::closeFirstGuide(eng::Ref*) {
 
 void GamePlayerLayer::showGuideOver() {
     guideSeconds = 30;
-    ZQFrameBase* window = eng::createAutoreleased<ZQFrameBase>();
+    ZQFrameBase* window = guideWindow("res/Images/Common/CommonNeBg.png");
     if (!window) return;
-    if (eng::Sprite* bg = window->getpBg()) EffectTimeline::showPicture(bg, "res/Images/Common/CommonNeBg.png");
-    if (window->getpClose()) window->getpClose()->setVisible(false);
-    window->setTouchClose(false);
-    window->setName(kGuideWindowName);
     window->setOpacity(0);
-    eng::Node* bg = window->getpBg() ? static_cast<eng::Node*>(window->getpBg()) : window;
+    eng::Node* bg = contentOf(window);
     if (SuperRichText2* rich = SuperRichText2::create(VisibleRect::getSizeByDesign(1300, 200))) {
         rich->renderHtml(guideText("g_Game_Guide_Over").c_str());
         rich->setPosition(DP(400, 480));
         bg->addChild(rich, 100);
     }
-    if (ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(
-            "Common2Button0.png", this, zq_press_selector(GamePlayerLayer::closeFirstGuide))) {
-        button->setPosition(DP(963, 65));
-        bg->addChild(button, 4, kGuideButtonTag);
-        eng::Label* time = eng::Label::createWithTTF(timeText(guideSeconds), kFont, D(60));
-        time->setName("timeDes");
-        time->setColor(eng::Color3B(103, 0, 20));
-        const eng::Size b = button->getContentSize();
-        time->setPosition(b.width / 2, b.height / 2);
-        button->addChild(time);
-    }
+    addHostessAndButton(bg, this, guideSeconds);
+    window->addChild(menuSpotlight(), -1);
     addToRunning(window, kGuideWindowZ, 3);
     schedule(&GamePlayerLayer::closeFirst, 1.0f);
 }

@@ -25,11 +25,14 @@ eng::Sprite* onBar(eng::Sprite* bar, const char* frame, float x, float y) {
     return s;
 }
 
-eng::Label* number(eng::Sprite* icon, int tag, eng::TextHAlignment align) {
+// The bar's numbers stand on one line: each at half the gold icon's height, whatever its own icon.
+float numbersY(const eng::Sprite* goldIcon) { return goldIcon ? D(goldIcon->getContentSize().height / 2) : 0.f; }
+
+eng::Label* number(eng::Sprite* icon, int tag, eng::TextHAlignment align, float y) {
     eng::Label* l = eng::Label::createWithBMFont("res/Fonts/myNum3.fnt", "", align);
     l->setAnchorPoint(eng::Vec2(1, 0.5f));
     if (icon) {
-        l->setPosition(D(290), D(icon->getContentSize().height / 2));
+        l->setPosition(D(290), y);
         icon->addChild(l, 1000, tag);
     }
     return l;
@@ -60,8 +63,8 @@ bool RoomInfo::init() {
     goldIcon = onBar(barBack, (type == 1 || type == 3) ? "PlayerInfo_fen.png" : "PlayerInfo_Gold.png", 612, 39);
     multipleIcon = onBar(barBack, "PlayerInfo_beishu.png", 980, 39);
     baseIcon = onBar(barBack, "PlayerInfo_Dizhu.png", 1386, 39);
-    multipleLabel = number(multipleIcon, kMultipleTag, eng::TextHAlignment::RIGHT);
-    baseLabel = number(baseIcon, kBaseTag, eng::TextHAlignment::LEFT);
+    multipleLabel = number(multipleIcon, kMultipleTag, eng::TextHAlignment::RIGHT, numbersY(goldIcon));
+    baseLabel = number(baseIcon, kBaseTag, eng::TextHAlignment::LEFT, numbersY(goldIcon));
 
     OffLv = onBar(barBack, UserData::getOfficeGradePic(user->getLevel(), user->getOfficeLevel()).c_str(), 364, 41);
     nameLabel = eng::Label::createWithSystemFont(user->getNickname(), "", D(36), eng::Size::ZERO,
@@ -96,7 +99,7 @@ bool RoomInfo::init() {
     goldLabel = eng::Label::createWithBMFont("res/Fonts/myNum3.fnt", "", eng::TextHAlignment::RIGHT);
     goldLabel->setAnchorPoint(eng::Vec2(1, 0.5f));
     if (goldIcon) {
-        goldLabel->setPosition(D(290), D(goldIcon->getContentSize().height / 2));
+        goldLabel->setPosition(D(290), numbersY(goldIcon));
         goldIcon->addChild(goldLabel, 1);
     }
     if (type == 3) {
