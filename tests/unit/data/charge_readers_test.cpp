@@ -93,7 +93,7 @@ TEST_F(ChargeReaders, AChargeMenuReadsItsRewardsInterleavedAndCarriesTheMenuIdNo
     ASSERT_TRUE(ChargeMenuReader::readChargeMenu(frame(w.bytes()), reply));
     EXPECT_EQ(reply.vipGradeInfo, "300,1000,note");
     ASSERT_EQ(reply.items.size(), 2u);
-    const QVChargeData& first = *reply.items[0];
+    QVChargeData& first = *reply.items[0];
     EXPECT_EQ(first.getMagicNum(), 2);
     EXPECT_EQ(first.getMagicIds(), (std::vector<int>{1101, 1102}));
     EXPECT_EQ(first.getMagicNames(), (std::vector<std::string>{"a", "b"}));
@@ -103,7 +103,7 @@ TEST_F(ChargeReaders, AChargeMenuReadsItsRewardsInterleavedAndCarriesTheMenuIdNo
     EXPECT_EQ(first.getTMagicId(), 777);
     EXPECT_EQ(first.getSmsType(), 7);
     EXPECT_EQ(first.getMenuData(), "gp.d60");
-    const QVChargeData& second = *reply.items[1];
+    QVChargeData& second = *reply.items[1];
     EXPECT_EQ(second.getItemId(), 12) << "an item without rewards is followed at once by the next";
     EXPECT_TRUE(second.getMagicIds().empty());
     for (const auto& item : reply.items) {

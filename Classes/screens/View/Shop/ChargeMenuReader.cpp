@@ -39,7 +39,13 @@ bool readRewards(SocketClient& s, QVChargeData& c) {
     return true;
 }
 
-QVChargeData* newItem() { return eng::createAutoreleased<QVChargeData>(); }
+// A new record owned by the list it goes into (no autorelease: readers run outside frames too).
+eng::RefPtr<QVChargeData> newItem() {
+    QVChargeData* c = new QVChargeData();
+    eng::RefPtr<QVChargeData> held(c);
+    c->release();
+    return held;
+}
 
 bool whole(SocketClient& s, const char* what) {
     if (!s.IsFrameOverrun()) return true;
@@ -60,8 +66,7 @@ bool readChargeMenu(SocketClient& s, ChargeMenuReply& out) {
     out.count = s.ReadShort();
     if (!s.CheckCount(out.count, kMenuItemBytes)) return whole(s, "charge menu");
     for (int i = 0; i < out.count; ++i) {
-        QVChargeData* c = newItem();
-        if (!c) return false;
+        eng::RefPtr<QVChargeData> c = newItem();
         // The header's position is not the items': an order carries 0.
         c->setPosition(0);
         c->setMenuId(out.menuId);
@@ -91,7 +96,7 @@ bool readChargeMenu(SocketClient& s, ChargeMenuReply& out) {
         c->setMenuType(s.ReadChar());
         c->setTMagicId(s.ReadInt());
         if (!readRewards(s, *c) || s.IsFrameOverrun()) return whole(s, "charge menu");
-        out.items.emplace_back(c);
+        out.items.push_back(c);
     }
     return whole(s, "charge menu");
 }
@@ -107,8 +112,7 @@ bool readQuickChargeMenu(SocketClient& s, QuickChargeReply& out, bool copyPositi
     out.count = s.ReadShort();
     if (!s.CheckCount(out.count, kQuickItemBytes)) return whole(s, "quick-charge menu");
     for (int i = 0; i < out.count; ++i) {
-        QVChargeData* c = newItem();
-        if (!c) return false;
+        eng::RefPtr<QVChargeData> c = newItem();
         c->setPosition(copyPosition ? out.position : 0);
         c->setCashType(out.cashType);
         c->setDisplayMoney(out.displayMoney);
@@ -127,7 +131,7 @@ bool readQuickChargeMenu(SocketClient& s, QuickChargeReply& out, bool copyPositi
         c->setDescripition2(text(s));
         s.ReadInt();  // the item's magic id: this menu does not pass it on
         if (!readRewards(s, *c) || s.IsFrameOverrun()) return whole(s, "quick-charge menu");
-        out.items.emplace_back(c);
+        out.items.push_back(c);
     }
     return whole(s, "quick-charge menu");
 }
