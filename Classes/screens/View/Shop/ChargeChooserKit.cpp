@@ -25,12 +25,6 @@ eng::Sprite* markSprite(eng::Node* button) {
     return mark;
 }
 
-eng::Label* label(const std::string& text, float size, const eng::Color4B& colour) {
-    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(size));
-    if (l) l->setTextColor(colour);
-    return l;
-}
-
 eng::ui::ImageView* frame(int tag, const eng::ui::Widget::ccWidgetTouchCallback& touch) {
     eng::ui::ImageView* f = eng::ui::ImageView::create("charge_magic_bg.png", eng::ui::Widget::TextureResType::PLIST);
     if (!f) f = eng::ui::ImageView::create();
@@ -47,6 +41,12 @@ size_t rewardsOf(const QVChargeData& item) {
 }
 
 }  // namespace
+
+eng::Label* label(const std::string& text, float size, const eng::Color4B& colour) {
+    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(size));
+    if (l) l->setTextColor(colour);
+    return l;
+}
 
 ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press, const char* type11Picture) {
     switch (chargeType) {

@@ -6,7 +6,9 @@
 #include "ui/Widget.h"
 
 namespace eng {
+class Label;
 class Node;
+struct Color4B;
 }
 
 // The pieces every pay-channel chooser and the quick-charge menu share: one button per channel
@@ -18,6 +20,9 @@ constexpr int kChannelTagBase = 100000;
 constexpr int kPayButtonTag = 10086;
 constexpr int kDiamondFrameTag = 1103;
 constexpr int kGoldFrameTag = 1102;
+
+// A label of the shop's font at a design size.
+eng::Label* label(const std::string& text, float size, const eng::Color4B& colour);
 
 // The button of a pay channel by its ChargeType; `otherPicture` is the picture of any other
 // channel (the table shows its text-message channel 11 with its own).

@@ -33,11 +33,7 @@ constexpr const char* kSection = "ChargeLayer";
 constexpr const char* kSheet = "res/Images/Lobby/charge.plist";
 constexpr const char* kVipSheet = "res/Images/Lobby/VipLayer.plist";
 
-eng::Label* label(const std::string& text, float size, const eng::Color4B& colour) {
-    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(size));
-    if (l) l->setTextColor(colour);
-    return l;
-}
+using chargekit::label;
 
 void setFrame(ZQTouchSprite* button, const char* frame) {
     if (!button) return;

@@ -21,11 +21,7 @@ namespace {
 
 constexpr const char* kSection = "ChargeLayer";
 
-eng::Label* label(const std::string& text, float size, const eng::Color4B& colour) {
-    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(size));
-    if (l) l->setTextColor(colour);
-    return l;
-}
+using chargekit::label;
 
 void addCentred(CommDialog* dialog, const std::string& text, float size, const eng::Color4B& colour, float x, float y) {
     eng::Sprite* bg = dialog ? dialog->getpBg() : nullptr;
