@@ -223,7 +223,7 @@ TEST_F(ShellCharge, HostWithoutThePayToolOrBilling) {
     bridge->requestOrder(item(1));
     clearConsole();
     bridge->afterOrder("O1");
-    EXPECT_EQ(consoleLines().size(), 4u);  // the item's console lines only, no miss line
+    EXPECT_TRUE(consoleLines().empty());  // no pay data of the item, no order, no miss line
     EXPECT_FALSE(consoleContains("JNI CALL"));
     EXPECT_FALSE(bridge->isSupported());
     EXPECT_TRUE(consoleContains("JNI CALL isSupported but not found this method"));

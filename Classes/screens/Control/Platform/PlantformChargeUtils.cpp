@@ -37,10 +37,10 @@ void PlantformChargeUtils::destroyInstance() {
 
 void PlantformChargeUtils::requestOrder(QVChargeData* item) {
     if (!item) return;
+    // The log names the channel only: the item's pay data and the order stay out of it.
     eng::log("getChargeType---->>%d", item->getChargeType());
     eng::log("data->getSP()---->>%d", item->getSP());
-    eng::log("data->getMenuKey()---->>%s", item->getMenuKey().c_str());
-    // Both charge types take the same road.
+    // Every channel takes the same road.
     if (item->getChargeType() == 19)
         eng::log("---->>google charge");
     else
@@ -94,9 +94,6 @@ std::string PlantformChargeUtils::writeJsonValus(QVChargeData* item) {
     number("m_menuCashType", item->getCashType());
     number("m_menuChargeType", item->getChargeType());
     number("m_menuToUser", item->getToUser());
-    eng::log("getSendTo---->>%s", item->getSendTo().c_str());
-    eng::log("getMenuData---->>%s", item->getMenuData().c_str());
-    eng::log("getCommand---->>%s", item->getCommand().c_str());
     text("m_menuSendTo", item->getSendTo());
     text("m_menuData", item->getMenuData());
     text("m_menuCommond", item->getCommand());
@@ -105,7 +102,6 @@ std::string PlantformChargeUtils::writeJsonValus(QVChargeData* item) {
     number("m_menuSpServiceID", item->getSPServiceId());
     number("m_menuCash", item->getCash());
     number("m_menuDonateCash", item->getDonateCash());
-    eng::log("getMenuKey---->>%s", item->getMenuKey().c_str());
     text("m_menuKey", item->getMenuKey());
     text("m_menuDescription1", item->getDescripition1());
     text("m_menuDescription2", item->getDescripition2());

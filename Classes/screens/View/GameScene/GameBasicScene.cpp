@@ -88,9 +88,6 @@ GameBasicScene* GameBasicScene::create() { return eng::createAutoreleased<GameBa
 GameBasicScene::GameBasicScene() { m_GameOverTime = 15; }
 
 GameBasicScene::~GameBasicScene() {
-    for (QVChargeData* c : m_ChargeFristMenus) c->release();
-    for (QVChargeData* c : m_ChargeMenus) c->release();
-    for (QVChargeData* c : m_FasterChargeMenus) c->release();
     // A scene torn down without leaving the stage still must not stay registered.
     if (logic()->getpUIgameScene() == this) logic()->forgetTableLayers();
 }
@@ -725,9 +722,13 @@ void rootFriend(GameBasicScene&, const RootResult& r) {
         friends->onRootMsgRecv(r.type, r.userId, r.result, r.reason, r.reasonType);
 }
 
-// The pay tool starts only on a successful order.
+// The pay tool starts only on a successful order; a refusal shows why.
 void rootChargeOrder(GameBasicScene&, const RootResult& r) {
-    if (r.result == 0) PlantformChargeUtils::getInstance()->afterOrder(r.reason);
+    if (r.result != 0) {
+        ZQToast::makeText(r.reason, 4);
+        return;
+    }
+    PlantformChargeUtils::getInstance()->afterOrder(r.reason);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameTaskListCell.h"
-#include "Control/Data/QVChargeData.h"
+#include "Control/Data/ChargeMenuData.h"
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
@@ -76,9 +76,9 @@ public:
     ZQ_PROPERTY(int, GameOverTime)
     ZQ_PROPERTY(PockerRecordLayer*, pPockerRecordLayer)
     ZQ_PROPERTY(SuperRichText*, pChargeInfoSuperTxt)
-    ZQ_PROPERTY(std::vector<QVChargeData*>, ChargeFristMenus)
-    ZQ_PROPERTY(std::vector<QVChargeData*>, ChargeMenus)
-    ZQ_PROPERTY(std::vector<QVChargeData*>, FasterChargeMenus)
+    ZQ_PROPERTY(ChargeItems, ChargeFristMenus)
+    ZQ_PROPERTY(ChargeItems, ChargeMenus)
+    ZQ_PROPERTY(ChargeItems, FasterChargeMenus)
 
 public:
     // --- popup layer ---
@@ -194,6 +194,10 @@ public:
     void onPaySpriteProFirst(eng::Ref* sender);
     void closeSecondChargeMenu(eng::Ref* sender);
     void parseChargeResultInfo();
+    // The quick-charge menu (100.1.16) and its close button 175.
+    void parseFasterChargeMenuInfo();
+    void showFasterChargeMenu(const QuickChargeReply& reply);
+    void closeFasterChargeMenu();
     void onTouchSpriteContinue(eng::Ref* sender);
     void onTouchSpriteDepress(eng::Ref* sender);
     // Touch handler of item pictures (type: eng::ui::Widget::TouchEventType); a release asks for the details.
@@ -264,5 +268,5 @@ private:
     std::vector<GameTaskListCell> m_prevTaskList;
     std::vector<AwardInfoStruct> m_awardList;
     int m_lianAwardItemId = 0;
-    QVChargeData* m_pSelectedCharge = nullptr;  // one of m_ChargeMenus
+    eng::RefPtr<QVChargeData> m_pSelectedCharge;  // the chooser's selected channel
 };

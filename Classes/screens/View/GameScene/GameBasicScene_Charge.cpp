@@ -23,6 +23,9 @@
 #include "View/GameScene/TableWindowParts.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "View/Shop/ChargeChooserKit.h"
+#include "View/Shop/ChargeMenuReader.h"
+#include "View/Shop/QuickChargeMenu.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "ui/Layout.h"
@@ -35,50 +38,6 @@ using tableframe::readText;
 
 namespace {
 
-constexpr int kChannelTagBase = 100000;
-constexpr int kMaxChargeItems = 200;
-constexpr int kMaxRewards = 50;
-
-// One item of a charge-menu reply; false when the frame ended inside it.
-bool readChargeItem(SocketClient& s, QVChargeData* c) {
-    c->setItemId(s.ReadInt());
-    c->setName(readText(s));
-    c->setIcon(readText(s));
-    c->setHot(s.ReadChar());
-    c->setCashType(s.ReadChar());
-    c->setChargeType(s.ReadChar());
-    c->setToUser(s.ReadChar());
-    c->setSendTo(readText(s));
-    c->setCommand(readText(s));
-    c->setMenuData(readText(s));
-    c->setDisplayMoney(s.ReadInt());
-    c->setMoney(s.ReadInt());
-    c->setSP(s.ReadInt());
-    c->setSPServiceId(s.ReadInt());
-    c->setCash(s.ReadInt());
-    c->setDonateCash(s.ReadInt());
-    c->setMenuKey(readText(s));
-    c->setDescripition1(readText(s));
-    c->setDescripition2(readText(s));
-    c->setDescripition3(readText(s));
-    c->setConfirm(s.ReadChar());
-    c->setSmsType(s.ReadShort());
-    c->setSmsOrder(readText(s));
-    c->setMenuType(s.ReadChar());
-    c->setTMagicId(s.ReadInt());
-    const int rewards = s.ReadChar();
-    if (rewards < 0 || rewards > kMaxRewards || !s.CheckCount(rewards, 14)) return false;
-    c->setMagicNum(rewards);
-    for (int i = 0; i < rewards; ++i) {
-        c->getMagicIds().push_back(s.ReadInt());
-        c->getMagicNames().push_back(readText(s));
-        c->getMagicCounts().push_back(s.ReadInt());
-        c->getMagicFIDs().push_back(s.ReadInt());
-        c->getMagicPicInfos().push_back(readText(s));
-    }
-    return !s.IsFrameOverrun();
-}
-
 float rewardListWidth(int rewards) {
     if (rewards <= 0) return 588;
     static const float kWidths[] = {260, 588, 916};
@@ -88,39 +47,18 @@ float rewardListWidth(int rewards) {
 }  // namespace
 
 void GameBasicScene::parseChargeMenu() {
-    SocketClient& s = recvFrame();
-    const int menuId = s.ReadInt();
-    s.ReadChar();
-    s.ReadChar();
-    eng::log("GameBasicScene: charge menu vip info %s", readText(s).c_str());
-    const int count = s.ReadShort();
-    for (QVChargeData* c : m_ChargeMenus) c->release();
-    for (QVChargeData* c : m_ChargeFristMenus) c->release();
+    ChargeMenuReply reply;
+    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    eng::log("GameBasicScene: charge menu vip info %s", reply.vipGradeInfo.c_str());
     m_ChargeMenus.clear();
     m_ChargeFristMenus.clear();
-    m_pSelectedCharge = nullptr;
-    if (count < 0 || count > kMaxChargeItems || !s.CheckCount(count, 60)) {
-        eng::log("GameBasicScene: charge menu count %d refused", count);
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        QVChargeData* c = eng::createAutoreleased<QVChargeData>();
-        if (!c) return;
-        c->setPosition(0);
-        c->setMenuId(menuId);
-        if (!readChargeItem(s, c)) {
-            eng::log("GameBasicScene: charge menu item %d unreadable, the rest dropped", i);
-            break;
-        }
-        c->retain();
-        (menuId != 0 ? m_ChargeMenus : m_ChargeFristMenus).push_back(c);
-    }
+    for (const auto& item : reply.items) (reply.menuId != 0 ? m_ChargeMenus : m_ChargeFristMenus).push_back(item);
     if (!m_ChargeMenus.empty()) showSecondChargeMenu();
 }
 
 void GameBasicScene::showSecondChargeMenu() {
     if (m_ChargeMenus.empty()) return;
-    QVChargeData* first = m_ChargeMenus.front();
+    QVChargeData* first = m_ChargeMenus.front().get();
     closeSecondChargeMenu(nullptr);
     CommDialog* dialog = CommDialog::createCommon();
     if (!dialog) return;
@@ -177,43 +115,9 @@ void GameBasicScene::showSecondChargeMenu() {
         list->pushBackCustomItem(cell);
     }
 
-    for (size_t i = 0; i < m_ChargeMenus.size(); ++i) {
-        const int type = m_ChargeMenus[i]->getChargeType();
-        const ZQPressSelector press = zq_press_selector(GameBasicScene::typeCallBackFirst);
-        ZQTouchSprite* button = nullptr;
-        switch (type) {
-            case 19:
-                button = ZQTouchSprite::createWithFile("res/Images/Common/charge_type_google.png", this, press);
-                break;
-            case 13:
-                button = ZQTouchSprite::createWithSpriteFrameName("charge_type_zhifubao.png", this, press);
-                break;
-            case 35:
-                button = ZQTouchSprite::createWithSpriteFrameName("charge_type_weixi.png", this, press);
-                break;
-            case 27:
-                button = ZQTouchSprite::createWithSpriteFrameName("charge_type_appstore.png", this, press);
-                break;
-            case 11:
-                button = ZQTouchSprite::createWithFile("res/Images/Common/smsType.png", this,
-                                                       zq_press_selector(GameBasicScene::typeCallBack));
-                break;
-            default:
-                button = ZQTouchSprite::createWithFile("res/Images/Common/otherType.png", this, press);
-                break;
-        }
-        if (!button) continue;
-        button->setPosition(DP(132 + 166.0f * float(i), 105));
-        button->setTag(kChannelTagBase + int(i));
-        bg->addChild(button, 101);
-        if (i == 0) {
-            eng::Sprite* marker = frameOrEmpty("charge_type_select.png");
-            marker->setName("chargeSelect");
-            const eng::Size b = button->getContentSize();
-            marker->setPosition(eng::Vec2(b.width * 0.5f, b.height * 0.5f));
-            button->addChild(marker, 101);
-        }
-    }
+    // The text-message channel answers through the quick-charge menu's handler.
+    chargekit::addChannelButtons(bg, m_ChargeMenus, this, zq_press_selector(GameBasicScene::typeCallBackFirst),
+                                 "res/Images/Common/smsType.png");
     m_pSelectedCharge = first;
 
     ZQTouchSprite* pay = ZQTouchSprite::createWithSpriteFrameName(
@@ -229,39 +133,25 @@ void GameBasicScene::showSecondChargeMenu() {
         ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML("reconnect_tip", "NetworkTip"), 3.0f);
         return;
     }
-    if (pay) {
-        if (eng::Label* l = boxLabel(price, 56, eng::Color4B(88, 17, 1, 255))) {
-            const eng::Size b = pay->getContentSize();
-            l->setPosition(eng::Vec2(b.width * 0.5f, b.height * 0.55f));
-            pay->addChild(l, 1);
-        }
-    }
+    chargekit::setPayLabel(pay, price, 56);
     dialog->ShowFrame();
 }
 
 void GameBasicScene::typeCallBackFirst(eng::Ref* sender) {
-    eng::Node* pressed = dynamic_cast<eng::Node*>(sender);
     // The chooser is looked up, not kept: a tap outside may have removed it.
     CommDialog* chooser = findWindowByName<CommDialog>("secondChargeMenu");
-    if (!pressed || !chooser || !chooser->getpBg()) return;
-    const int index = pressed->getTag() - kChannelTagBase;
-    if (index < 0 || size_t(index) >= m_ChargeMenus.size()) return;
-    eng::Sprite* bg = chooser->getpBg();
-    for (size_t i = 0; i < m_ChargeMenus.size(); ++i)
-        if (eng::Node* button = bg->getChildByTag(kChannelTagBase + int(i))) button->removeAllChildren();
-    eng::Sprite* marker = frameOrEmpty("charge_type_select.png");
-    marker->setName("chargeSelect");
-    const eng::Size b = pressed->getContentSize();
-    marker->setPosition(eng::Vec2(b.width * 0.5f, b.height * 0.5f));
-    pressed->addChild(marker, 100);
+    const int index = chargekit::channelIndex(sender, m_ChargeMenus.size());
+    if (!chooser || !chooser->getpBg() || index < 0) return;
+    chargekit::markChannel(chooser->getpBg(), m_ChargeMenus.size(), index);
     m_pSelectedCharge = m_ChargeMenus[size_t(index)];
+    chargekit::relabelPay(chooser->getpBg(), *m_pSelectedCharge);
 }
 
 void GameBasicScene::typeCallBack(eng::Ref* sender) { typeCallBackFirst(sender); }
 
 void GameBasicScene::onPaySpriteProFirst(eng::Ref*) {
     if (!m_pSelectedCharge) return;
-    PlantformChargeUtils::getInstance()->requestOrder(m_pSelectedCharge);
+    PlantformChargeUtils::getInstance()->requestOrder(m_pSelectedCharge.get());
     closeSecondChargeMenu(nullptr);
 }
 
@@ -271,37 +161,9 @@ void GameBasicScene::closeSecondChargeMenu(eng::Ref*) {
 }
 
 void GameBasicScene::parseChargeResultInfo() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const int result = s.ReadChar();
-    const std::string message = readText(s);
-    s.ReadChar();
-    const int kind = s.ReadChar();
-    for (int i = 0; i < 4; ++i) readText(s);
-    s.ReadInt();
-    readText(s);
-    s.ReadInt();
-    readText(s);
-    readText(s);
-    s.ReadInt();
-    const int entries = s.ReadChar();
-    if (entries < 0 || !s.CheckCount(entries, 18)) {
-        eng::log("GameBasicScene: charge result with %d entries refused", entries);
-        return;
-    }
-    for (int i = 0; i < entries; ++i) {
-        s.ReadInt();
-        readText(s);
-        s.ReadInt();
-        s.ReadInt();
-        readText(s);
-    }
-    const std::string diamonds = readText(s);
-    const std::string gold = readText(s);
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: short charge result ignored");
-        return;
-    }
+    ChargeResultData r;
+    if (!ChargeMenuReader::readChargeResult(recvFrame(), r)) return;
+    const std::string& message = r.notice;
     if (CommDialog* dialog =
             CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"), this,
                                      zq_press_selector(GameBasicScene::onTouchSpriteContinue), false)) {
@@ -319,11 +181,12 @@ void GameBasicScene::parseChargeResultInfo() {
         dialog->ShowFrame();
     }
     closeSecondChargeMenu(nullptr);
-    if (kind == 5 && result == 1) {
+    closeFasterChargeMenu();
+    if (r.menuKind == 5 && r.result == 1) {
         UserData* user = UserData::getInstance();
         user->setFirstCharge(0);
-        user->setGameDiamond(diamonds);
-        user->setGameGold(gold);
+        user->setGameDiamond(r.diamondTotal);
+        user->setGameGold(r.goldTotal);
         user->setpModifyUserUi(true);
     }
 }
@@ -341,10 +204,44 @@ void GameBasicScene::onTouchSpriteDepress(eng::Ref* sender) {
     if (tag != kButtonQuickChargeClose && tag != kButtonChargeChooserClose) return;
     if (dynamic_cast<OfficeTaskLayer*>(getChildByTag(kTableOfficeTaskPanel))) {
         if (tag == kButtonChargeChooserClose) closeSecondChargeMenu(nullptr);
+        if (tag == kButtonQuickChargeClose) closeFasterChargeMenu();
         return;
     }
     // Closing a charge window without the office task panel leaves the table for the lobby.
     MsgGameCommonRequest::sendLeaveGame();
     if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
     if (LoadingScene* loading = LoadingScene::createWithTag(3)) eng::Director::getInstance()->replaceScene(loading);
+}
+
+void GameBasicScene::parseFasterChargeMenuInfo() {
+    QuickChargeReply reply;
+    m_FasterChargeMenus.clear();
+    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, false)) {
+        GlobalView::getInstance()->closeLoading();
+        return;
+    }
+    m_FasterChargeMenus = reply.items;
+    if (reply.count == 0) {
+        GlobalView::getInstance()->closeLoading();
+        return;
+    }
+    showFasterChargeMenu(reply);
+}
+
+void GameBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {
+    QuickChargeMenu::Policy policy;
+    // The table's menu has its own close button, and stays open after the pay press until that
+    // button or the charge result.
+    policy.closeTarget = this;
+    policy.closePress = zq_press_selector(GameBasicScene::onTouchSpriteDepress);
+    policy.closeTag = kButtonQuickChargeClose;
+    policy.closeOnPay = false;
+    policy.type11Picture = "res/Images/Common/smsType.png";
+    policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, int(t)); };
+    QuickChargeMenu::show(reply, policy);
+}
+
+void GameBasicScene::closeFasterChargeMenu() {
+    if (QuickChargeMenu* menu = findWindowByName<QuickChargeMenu>(QuickChargeMenu::kName))
+        menu->removeFromParentAndCleanup(true);
 }

@@ -82,8 +82,7 @@ const MsgRoutes<GameBasicScene>& GameBasicScene::msgRoutes() {
             {Msg::UseItemResult, on<&GameBasicScene::parsePlayerMagicUseSuccess>},
             {Msg::GiftPackInfo, on<&GameBasicScene::parsePackInfoMsg>},
             {Msg::ChargeResult, on<&GameBasicScene::parseChargeResultInfo>},
-            {Msg::QuickChargeMenu,
-             [](GameBasicScene&, int type) { eng::log("GameBasicScene: %s not used at the table", Msg::name(type)); }},
+            {Msg::QuickChargeMenu, on<&GameBasicScene::parseFasterChargeMenuInfo>},
             {Msg::ChargeMenu, on<&GameBasicScene::parseChargeMenu>},
         });
     return routes;

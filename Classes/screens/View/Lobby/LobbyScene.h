@@ -5,7 +5,7 @@
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/GameRoom.h"
 #include "Control/Data/GameTaskListCell.h"
-#include "Control/Data/QVChargeData.h"
+#include "Control/Data/ChargeMenuData.h"
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "base/EventKeyboard.h"
@@ -45,7 +45,7 @@ public:
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
 
     ZQ_PROPERTY_P(SuperRichText2*, ChargeInfoSuperTxt)
-    ZQ_PROPERTY(std::vector<QVChargeData*>, FasterChargeMenus)
+    ZQ_PROPERTY(ChargeItems, FasterChargeMenus)
     ZQ_PROPERTY(int, UITag)
     ZQ_PROPERTY_P(MainViewLayer*, MainView)
     ZQ_PROPERTY(CommDialog*, MDialog)
@@ -147,6 +147,8 @@ public:
     virtual void parseChargeAddList();
     virtual void parseChargeAddListNew();
     virtual void parseFasterChargeMenuInfo();
+    // The quick-charge menu of the last 100.1.16 reply.
+    void showFasterChargeMenu(const QuickChargeReply& reply);
 
     // The office task list the office readers fill; the older office window gets a copy.
     std::vector<GameTaskListCell>& getOfficeTaskList() { return m_officeTaskList; }

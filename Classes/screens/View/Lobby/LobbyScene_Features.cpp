@@ -38,7 +38,3 @@ void LobbyScene::parseIMatchSignupNotify() { RoomLobbyReaders::parseIMatchSignup
 void LobbyScene::parseIMatchSignupResp() { RoomLobbyReaders::parseIMatchSignupResp(); }
 void LobbyScene::parseIMatchBeginNotify() { RoomLobbyReaders::parseIMatchBeginNotify(); }
 void LobbyScene::parseEnterInMsg() { feature("parseEnterInMsg"); }
-void LobbyScene::parseChargeResultInfo() { feature("parseChargeResultInfo"); }
-void LobbyScene::parseChargeAddList() { feature("parseChargeAddList"); }
-void LobbyScene::parseChargeAddListNew() { feature("parseChargeAddListNew"); }
-void LobbyScene::parseFasterChargeMenuInfo() { feature("parseFasterChargeMenuInfo"); }

@@ -1,1 +1,413 @@
 #include "View/Shop/ChargeLayer.h"
+#include <cstdio>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/SuperRichText2.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "Control/Platform/UmengUtils.h"
+#include "View/Shop/BankBeanLogDialog.h"
+#include "View/Shop/ChargeChooserKit.h"
+#include "View/Shop/ChargeMenuReader.h"
+#include "View/Reward/VipLayer.h"
+#include "base/Console.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+#include "ui/Slider.h"
+
+namespace {
+
+constexpr const char* kSection = "ChargeLayer";
+constexpr const char* kSheet = "res/Images/Lobby/charge.plist";
+constexpr const char* kVipSheet = "res/Images/Lobby/VipLayer.plist";
+
+eng::Label* label(const std::string& text, float size, const eng::Color4B& colour) {
+    eng::Label* l = eng::Label::createWithTTF(text, kFont, D(size));
+    if (l) l->setTextColor(colour);
+    return l;
+}
+
+void setFrame(ZQTouchSprite* button, const char* frame) {
+    if (!button) return;
+    button->loadTextureNormal(frame, eng::ui::Widget::TextureResType::PLIST);
+}
+
+int ownUser() { return UserData::getInstance()->getUserID(); }
+
+}  // namespace
+
+ChargeLayer::~ChargeLayer() = default;
+
+bool ChargeLayer::init() {
+    if (!ZQFrameBase::init()) return false;
+    setTouchClose(false);
+    UmengUtils::event("lobby_Recharge_display");
+    loadGooglePrice();
+    createView();
+    return true;
+}
+
+void ChargeLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    if (!PlantformChargeUtils::getInstance()->isSupported())
+        ZQToast::makeText(zqText("not_support_google", kSection), 4.0f);
+}
+
+void ChargeLayer::onExit() {
+    // The chooser belongs to this window: it goes with it.
+    closeChooser();
+    ZQFrameBase::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kVipSheet);
+}
+
+void ChargeLayer::close(eng::Ref* sender) {
+    ZQFrameBase::close(sender);
+    UmengUtils::event("lobby_Recharge_Close");
+}
+
+void ChargeLayer::createView() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kVipSheet);
+    eng::Sprite* bg = getpBg();
+    if (!bg) return;
+    bg->setTexture("res/Images/Common/CommonNeBg.png");
+    const eng::Size size = bg->getContentSize();
+    if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1815, 808));
+    const ZQPressSelector press = zq_press_selector(ChargeLayer::onTouchSpritePro);
+    struct Tab {
+        ZQTouchSprite** button;
+        const char* frame;
+        float x;
+        int tag;
+    };
+    for (const Tab& t : {Tab{&m_pZuanShiBtn, "charge_btn_z_2.png", 270, kDiamondTab},
+                         Tab{&m_pJinBiBtn, "charge_btn_j_1.png", 540, kGoldTab},
+                         Tab{&m_pDuiHuanBtn, "charge_btn_d_1.png", 810, kExchangeTab}}) {
+        *t.button = ZQTouchSprite::createWithSpriteFrameName(t.frame, this, press);
+        if (!*t.button) continue;
+        (*t.button)->setPosition(DP(t.x, 625));
+        bg->addChild(*t.button, 2, t.tag);
+    }
+    if (eng::Scale9Sprite* panel = eng::Scale9Sprite::create("res/Images/Common/CommonNewContentBg.png")) {
+        panel->setPosition(eng::Vec2(size.width * 0.5f, D(285)));
+        bg->addChild(panel, 2);
+    }
+    m_CurJinBiLabel = label(" ", 34, eng::Color4B(120, 77, 54, 255));
+    if (m_CurJinBiLabel) {
+        m_CurJinBiLabel->setName("chargeBalance");
+        m_CurJinBiLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+        m_CurJinBiLabel->setPosition(eng::Vec2(size.width * 0.49f, size.height * 0.93f));
+        bg->addChild(m_CurJinBiLabel, 2);
+    }
+    eng::Scale9Sprite* desc = eng::Scale9Sprite::createWithSpriteFrame(
+        eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("vip_pro_bg.png"));
+    if (!desc) desc = eng::Scale9Sprite::create();
+    desc->setName("chargeVipStrip");
+    desc->setContentSize(DS(1847, 210));
+    desc->setPosition(eng::Vec2(size.width * 0.5f, D(763)));
+    bg->addChild(desc, 2);
+    DescBg = desc;
+    struct Button {
+        const char* key;
+        float x;
+        int tag;
+    };
+    for (const Button& b : {Button{"c_charge_gold_list", 995, kGoldLog}, Button{"c_charge_diamond_list", 1295, kDiamondLog},
+                            Button{"c_charge_list", 1595, kHistory}}) {
+        ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName("Common2Button3.png", this, press);
+        if (!button) continue;
+        button->setAnchorPoint(eng::Vec2::ZERO);
+        button->setPosition(DP(b.x, -98));
+        bg->addChild(button, 100, b.tag);
+        if (eng::Label* l = label(zqText(b.key, kSection), 42, eng::Color4B(88, 17, 1, 255))) {
+            const eng::Size s = button->getContentSize();
+            l->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.55f));
+            button->addChild(l, 101);
+        }
+    }
+    if (!pListView) {
+        pListView = eng::ui::ListView::create();
+        pListView->setName("chargeProducts");
+        pListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+        pListView->setTouchEnabled(true);
+        pListView->setBounceEnabled(true);
+        pListView->setScrollBarEnabled(false);
+        pListView->setItemsMargin(D(51));
+        pListView->setContentSize(DS(1702, 520));
+        pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        pListView->setPosition(eng::Vec2(size.width * 0.5f, D(296)));
+        bg->addChild(pListView, 100);
+    }
+}
+
+void ChargeLayer::setTabPictures(int tab) {
+    setFrame(m_pZuanShiBtn, tab == 1 ? "charge_btn_z_2.png" : "charge_btn_z_1.png");
+    setFrame(m_pJinBiBtn, tab == 2 ? "charge_btn_j_2.png" : "charge_btn_j_1.png");
+    setFrame(m_pDuiHuanBtn, tab != 1 && tab != 2 ? "charge_btn_d_2.png" : "charge_btn_d_1.png");
+}
+
+void ChargeLayer::onTouchSpritePro(eng::Ref* sender) {
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    switch (node->getTag()) {
+        case kDiamondTab:
+            setTabPictures(1);
+            MsgChargeRequest::requestChargeCenterMenu(0, 1);
+            break;
+        case kGoldTab:
+            setTabPictures(2);
+            MsgChargeRequest::requestChargeCenterMenu(0, 2);
+            break;
+        case kExchangeTab:
+            setTabPictures(3);
+            MsgChargeRequest::requestChargeCenterMenu(4, 2);
+            break;
+        case kHistory:
+            MsgChargeRequest::requestChargeCenterMenu(11, 1);
+            break;
+        case kGoldLog:
+            MsgCommonRequest::sendRequestInfo(ownUser(), 91, 2, 0, "");
+            break;
+        case kDiamondLog:
+            MsgCommonRequest::sendRequestInfo(ownUser(), 91, 1, 0, "");
+            break;
+        case kVipButton: {
+            eng::RefPtr<ChargeLayer> keep(this);
+            removeFromParentAndCleanup(true);
+            if (VipLayer* vip = VipLayer::create()) {
+                vip->setPosition(eng::Vec2::ZERO);
+                addToRunning(vip, 200, 1025);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ChargeLayer::parseChargeMenuInfo() {
+    ChargeMenuReply reply;
+    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    vipGradeInfo = reply.vipGradeInfo;
+    UserData* user = UserData::getInstance();
+    const int tab = chargerules::centreTabFor(reply.kind, reply.menuId);
+    if (tab) {
+        m_CurTab = tab;
+        if (m_CurJinBiLabel)
+            m_CurJinBiLabel->setString(ZQXMLManager::getInstance()->formatZQString(
+                tab == 1 ? "c_charge_zuanshi_total" : "c_charge_jinbi_total", kSection,
+                tab == 1 ? user->getGameDiamond() : user->getGameGold()));
+    }
+    switch (chargerules::centreListFor(reply.kind, reply.menuId)) {
+        case chargerules::CentreList::Products:
+            m_ChargeFristMenus = reply.items;
+            reflashListView(m_ChargeFristMenus);
+            reflashVipLayout();
+            break;
+        case chargerules::CentreList::Cash:
+            m_CashMenus = reply.items;
+            reflashListView(m_CashMenus);
+            reflashVipLayout();
+            break;
+        case chargerules::CentreList::Channels:
+            m_ChargeMenus = reply.items;
+            showSecondChargeMenu();
+            break;
+        case chargerules::CentreList::None:
+            break;
+    }
+}
+
+void ChargeLayer::reflashListView(const ChargeItems& items) {
+    if (!pListView) return;
+    pListView->removeAllItems();
+    setTabPictures(m_CurTab);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (eng::ui::Widget* cell = dynamic_cast<eng::ui::Widget*>(createFristItem(items[i].get(), int(i))))
+            pListView->pushBackCustomItem(cell);
+}
+
+eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
+    eng::ui::Layout* cell = eng::ui::Layout::create();
+    cell->setName("chargeCell");
+    cell->setContentSize(DS(350, 520));
+    cell->setTouchEnabled(true);
+    const ZQPressSelector press = zq_press_selector(ChargeLayer::itemCallBack);
+    const bool displayed = item->getDisplayMoney() > 0;
+    ZQTouchSprite* back = ZQTouchSprite::createWithSpriteFrameName(
+        displayed ? "charge_item_bg_zuanshi1.png" : "charge_item_bg_jinbi.png", this, press);
+    if (!back) back = ZQTouchSprite::createWithFile("res/Images/Common/otherType.png", this, press);
+    if (!back) return cell;
+    back->setPosition(eng::Vec2(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f));
+    cell->addChild(back, 1, kCellTagBase + index);
+    const eng::Size b = back->getContentSize();
+    const bool gold = m_CurTab == 2 || m_CurTab == 3;
+    if (eng::Label* amount = label(std::to_string(item->getCash()), 46, eng::Color4B(255, 255, 255, 255))) {
+        amount->setName("cellAmount");
+        amount->setPosition(DP(0.55f * 350, 458));
+        back->addChild(amount, 1);
+    }
+    if (item->getDonateCash() > 0) {
+        if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("charge_zengsong.png")) {
+            badge->setPosition(DP(107, 398));
+            back->addChild(badge, 1);
+        }
+        if (eng::Label* bonus = label(std::to_string(item->getDonateCash()), 36, eng::Color4B(255, 225, 84, 255))) {
+            bonus->setAnchorPoint(eng::Vec2(0, 0.5f));
+            bonus->setPosition(DP(142, 398));
+            back->addChild(bonus, 1);
+        }
+    }
+    const std::string picture = std::string(gold ? "charge_jinbi_" : "charge_zuanshi_") +
+                                std::to_string(chargerules::pictureIndex(item->getCash())) + ".png";
+    if (eng::Sprite* p = eng::Sprite::createWithSpriteFrameName(picture)) {
+        p->setPosition(eng::Vec2(D(173), b.height * 0.5f));
+        back->addChild(p, 1);
+    }
+    if (displayed) {
+        if (eng::Label* former = label(chargerules::displayPriceText(*item), 50, eng::Color4B(255, 255, 255, 255))) {
+            former->setPosition(DP(170, 116));
+            back->addChild(former, 1);
+        }
+    }
+    if (m_CurTab == 3 && item->getMenuData() != "0/0") {
+        if (eng::Label* left = label(zqText("c_charge_duihuan_num2", kSection), 30, eng::Color4B(255, 225, 84, 255))) {
+            left->setAnchorPoint(eng::Vec2(0, 0.5f));
+            left->setPosition(DP(88, 116));
+            back->addChild(left, 1);
+            const bool none = StringTool::startWith(item->getMenuData(), "0");
+            if (eng::Label* count = label(item->getMenuData(), 30,
+                                          none ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(254, 201, 54, 255))) {
+                count->setAnchorPoint(eng::Vec2(0, 0.5f));
+                count->setPosition(eng::Vec2(left->getPositionX() + left->getContentSize().width, left->getPositionY()));
+                back->addChild(count, 1);
+            }
+        }
+    }
+    ZQTouchSprite* buy = ZQTouchSprite::createWithSpriteFrameName("Common2Button1.png", this, press);
+    if (buy) {
+        buy->setPosition(DP(173, 50));
+        back->addChild(buy, 1, kCellTagBase + index);
+        const eng::Size s = buy->getContentSize();
+        if (m_CurTab == 3) {
+            if (SuperRichText2* price = SuperRichText2::create(DS(264, 60))) {
+                price->setPosition(DP(-10, 26));
+                price->renderHtml(ZQXMLManager::getInstance()
+                                      ->formatZQString("c_charge_duihuan_jinbi", kSection, "charge_damind.png",
+                                                       item->getMoney())
+                                      .c_str());
+                buy->addChild(price, 1);
+            }
+        } else if (eng::Label* l = label(chargerules::cellPriceText(m_CurTab, index, m_PriceTexts,
+                                                                     zqText("c_charge_buy", kSection)),
+                                         46, eng::Color4B(88, 17, 1, 255))) {
+            l->setName("cellPrice");
+            l->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.55f));
+            buy->addChild(l, 1);
+        }
+    }
+    return cell;
+}
+
+void ChargeLayer::reflashVipLayout() {
+    if (!DescBg) return;
+    DescBg->removeAllChildren();
+    UserData* user = UserData::getInstance();
+    const std::vector<std::string> pieces = StringTool::split(vipGradeInfo, ",");
+    const long long current = pieces.size() > 0 ? StringTool::stringToLongLong(pieces[0]) : 0;
+    const long long next = pieces.size() > 1 ? StringTool::stringToLongLong(pieces[1]) : 0;
+    const std::string note = pieces.size() > 2 ? pieces[2] : "";
+    const int grade = user->getVipGrade();
+    if (ZQTouchSprite* vip = ZQTouchSprite::createWithSpriteFrameName(
+            "Common2Button3.png", this, zq_press_selector(ChargeLayer::onTouchSpritePro))) {
+        vip->setPosition(DP(1490, 95));
+        DescBg->addChild(vip, 1001, kVipButton);
+        if (eng::Label* l = label(zqText("c_charge_vip_desc", kSection), 38, eng::Color4B(88, 17, 1, 255))) {
+            const eng::Size s = vip->getContentSize();
+            l->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.55f));
+            vip->addChild(l, 1);
+        }
+    }
+    eng::ui::Slider* bar = eng::ui::Slider::create();
+    bar->setName("chargeVipBar");
+    bar->loadProgressBarTexture(user->getVipStatus() != 0 ? "vip_seek_pro2.png" : "vip_seek_pro.png",
+                                eng::ui::Widget::TextureResType::PLIST);
+    bar->setScale9Enabled(true);
+    bar->setContentSize(DS(710, 40));
+    bar->setPosition(DP(653, 91));
+    bar->setPercent(grade >= 15 ? 100 : chargerules::vipPercent(current, next));
+    DescBg->addChild(bar, 100);
+    char amounts[64];
+    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= 15 ? next : current, next);
+    if (eng::Label* l = label(amounts, 30, eng::Color4B(255, 255, 255, 255))) {
+        l->setName("chargeVipNum");
+        l->setPosition(DP(653, 91));
+        DescBg->addChild(l, 1002);
+    }
+    if (eng::Label* g = label("VIP" + std::to_string(grade), 36, eng::Color4B(255, 255, 255, 255))) {
+        g->setName("chargeVipGrade");
+        g->setPosition(DP(89, 101));
+        DescBg->addChild(g, 1001);
+    }
+    if (SuperRichText2* line = SuperRichText2::create(DS(580, 36))) {
+        line->setName("chargeVipNext");
+        line->setAnchorPoint(eng::Vec2(0, 0.5f));
+        line->setPosition(DP(453, 115));
+        const std::string markup =
+            grade >= 15 ? zqText("c_Charge_viplv15", kSection)
+                        : ZQXMLManager::getInstance()->formatZQString(
+                              "c_Charge_viplv", kSection, StringTool::longLongToString(next > current ? next - current : 0),
+                              grade + 1);
+        line->renderHtml(markup.c_str());
+        DescBg->addChild(line, 1001, 1104);
+    }
+    if (!note.empty()) {
+        if (eng::Label* l = label(note, 32, eng::Color4B(238, 197, 72, 255))) {
+            l->setAnchorPoint(eng::Vec2(0, 0.5f));
+            l->setPosition(eng::Vec2(DescBg->getContentSize().width * 0.2f, DescBg->getContentSize().height * 0.15f));
+            DescBg->addChild(l, 1001);
+        }
+    }
+}
+
+void ChargeLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    eng::ui::ImageView* picture = dynamic_cast<eng::ui::ImageView*>(sender);
+    if (!picture) return;
+    if (type == eng::ui::Widget::TouchEventType::BEGAN) {
+        picture->setScale(0.98f);
+    } else if (type == eng::ui::Widget::TouchEventType::ENDED) {
+        picture->setScale(1.f);
+        MsgCommonRequest::sendRequestInfo(ownUser(), 68, 1001, picture->getTag(), "");
+    } else if (type == eng::ui::Widget::TouchEventType::CANCELED) {
+        picture->setScale(1.f);
+    }
+}
+
+void ChargeLayer::sendChargeMsg(eng::Ref*) {
+    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+    if (CommDialog* dialog = findWindowByName<CommDialog>("chargeNoDiamonds")) dialog->removeFromParentAndCleanup(true);
+    removeFromParentAndCleanup(true);
+}
+
+void ChargeLayer::parseBankBeanList() {
+    BankBeanLog log;
+    if (!ChargeMenuReader::readBankBeanList(recvFrame(), log)) return;
+    m_LogLines = log.lines;
+    if (BankBeanLogDialog* dialog = BankBeanLogDialog::create(log.type, m_LogLines)) {
+        dialog->setPosition(eng::Vec2::ZERO);
+        addToRunning(dialog, 1000);
+    }
+}

@@ -1,0 +1,162 @@
+// The lobby's charge readers: the charge result and what it brings the open purchase windows, the
+// quick-charge menu, and the purchase lists.
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/TopBarLayer.h"
+#include "View/Office/OfficeGiftLayer.h"
+#include "View/Reward/TequanLayer.h"
+#include "View/Shop/ChargeLayer.h"
+#include "View/Shop/ChargeListLayer.h"
+#include "View/Shop/ChargeMenuReader.h"
+#include "View/Shop/FirstChargeLayer.h"
+#include "View/Shop/FundLayer.h"
+#include "View/Shop/GameFastChargeLayer.h"
+#include "View/Shop/GiftBagLayer.h"
+#include "View/Shop/QuickChargeMenu.h"
+#include "base/Console.h"
+#include "2d/SpriteFrameCache.h"
+
+namespace {
+
+int ownUser() { return UserData::getInstance()->getUserID(); }
+
+void removeWindow(int tag) {
+    if (eng::Scene* scene = runningScene()) scene->removeChildByTag(tag, true);
+}
+
+}  // namespace
+
+void LobbyScene::parseChargeResultInfo() {
+    ChargeResultData r;
+    if (!ChargeMenuReader::readChargeResult(recvFrame(), r)) return;
+    UserData* user = UserData::getInstance();
+    if (CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this, nullptr, false)) {
+        setMDialog(dialog);
+        dialog->setName("chargeResultDialog");
+        if (eng::Sprite* bg = dialog->getpBg()) {
+            if (eng::Label* title = eng::Label::createWithTTF("温馨提示", kFont, D(72))) {
+                title->setTextColor(eng::Color4B(92, 48, 0, 255));
+                title->setPosition(DP(637, 656));
+                bg->addChild(title, 100);
+            }
+            if (eng::Label* notice = eng::Label::createWithTTF(r.notice, kFont, D(48), DS(940, 500),
+                                                               eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)) {
+                notice->setName("chargeResultText");
+                notice->setTextColor(eng::Color4B(255, 225, 84, 255));
+                notice->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.5f));
+                bg->addChild(notice, 100);
+            }
+        }
+        dialog->ShowFrame();
+    }
+    const bool success = r.result == 1;
+    switch (r.purchaseKind) {
+        case 1: {
+            user->setGameDiamond(r.newBalance);
+            int grade = 0;
+            if (chargerules::vipGradeFromInfo(r.vipInfo, &grade)) {
+                user->setVipGrade(grade);
+                if (findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
+                    removeWindow(LobbyTag::ChargeCentre);
+                    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+                }
+            }
+            break;
+        }
+        case 2:
+            user->setGameGold(r.newBalance);
+            if (findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
+                removeWindow(LobbyTag::ChargeCentre);
+                MsgChargeRequest::requestChargeCenterMenu(0, 2);
+            }
+            break;
+        case 3: {
+            user->setGameGold(r.newBalance);
+            const long long diamonds = StringTool::stringToLongLong(user->getGameDiamond()) - r.diamondsSpent;
+            user->setGameDiamond(StringTool::longLongToString(diamonds));
+            if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
+                const int itemId = StringTool::stringToint(r.itemId);
+                ChargeItems cash = centre->getCashMenus();
+                for (const auto& item : cash)
+                    if (item->getItemId() == itemId) item->setMenuData(r.newMenuData);
+                centre->reflashListView(cash);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (r.menuKind == 5 && success) user->setFirstCharge(0);
+    user->setGameDiamond(r.diamondTotal);
+    user->setGameGold(r.goldTotal);
+    user->setpModifyUserUi(true);
+
+    if (findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) {
+        removeWindow(LobbyTag::PrivilegeCards);
+        MsgCommonRequest::sendRequestInfo(ownUser(), 10, 0, 0, "");
+        if (TequanLayer* cards = TequanLayer::create(0)) {
+            cards->setPosition(eng::Vec2::ZERO);
+            addToRunning(cards, kWindowZOrder, LobbyTag::PrivilegeCards);
+        }
+    }
+    if (findWindow<FirstChargeLayer>(LobbyTag::FirstCharge)) {
+        removeWindow(LobbyTag::FirstCharge);
+        // A failed purchase keeps the offer: its flag and the top bar's button stay.
+        if (success && getpMainView() && getpMainView()->getpTopBar()) {
+            if (ZQTouchSprite* button = getpMainView()->getpTopBar()->getpLiBaoBtn()) button->setVisible(false);
+            user->setFirstCharge(0);
+        }
+    }
+    if (!success) return;
+    if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund))
+        MsgCommonRequest::sendRequestInfo(ownUser(), 81, fund->getCurTab(), 0, "");
+    if (findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks)) MsgCommonRequest::sendRequestInfo(ownUser(), 14, 0, 0, "");
+    if (findWindow<GiftBagLayer>(LobbyTag::GiftPacks)) removeWindow(LobbyTag::GiftPacks);
+    if (findWindow<GameFastChargeLayer>(LobbyTag::FastCharge)) removeWindow(LobbyTag::FastCharge);
+}
+
+void LobbyScene::parseFasterChargeMenuInfo() {
+    QuickChargeReply reply;
+    m_FasterChargeMenus.clear();
+    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, true)) {
+        GlobalView::getInstance()->closeLoading();
+        return;
+    }
+    m_FasterChargeMenus = reply.items;
+    if (reply.count == 0) {
+        // Nothing quick to offer: the charge centre's diamonds instead.
+        MsgChargeRequest::requestChargeCenterMenu(0, 1);
+        return;
+    }
+    showFasterChargeMenu(reply);
+}
+
+void LobbyScene::showFasterChargeMenu(const QuickChargeReply& reply) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/charge.plist");
+    QuickChargeMenu::Policy policy;
+    policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); };
+    QuickChargeMenu::show(reply, policy);
+}
+
+void LobbyScene::parseChargeAddListNew() {
+    std::vector<chargeListDataNew> rows;
+    if (!ChargeMenuReader::readChargeAddListNew(recvFrame(), rows)) return;
+    if (ChargeListLayer* history = ChargeListLayer::create(rows)) addToRunning(history, kInnerDialogZOrder);
+}
+
+void LobbyScene::parseChargeAddList() {
+    std::vector<chargeListData> rows;
+    ChargeMenuReader::readChargeAddList(recvFrame(), rows);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
+
+namespace eng {
+namespace ui {
+class Widget;
+}
+}  // namespace eng
+
+// The currency log of the charge centre: one line per entry as the server wrote it.
+class BankBeanLogDialog : public ZQFrameBase {
+public:
+    static BankBeanLogDialog* create(int type, const std::vector<std::string>& lines);
+    bool init(int type, const std::vector<std::string>& lines);
+    eng::ui::Widget* createAwardCell(const std::string& line);
+};
+
+// The list window both logs share: title, lines (or the empty text) and the note under them.
+namespace shoplist {
+void build(ZQFrameBase* frame, const std::string& title, const std::vector<std::string>& lines,
+           const std::string& emptyText, const std::string& note, float listWidth);
+eng::ui::Widget* row(const std::string& line);
+}  // namespace shoplist

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/ChargeMenuData.h"
+#include "ui/Widget.h"
+
+namespace eng {
+class Node;
+}
+
+// The pieces every pay-channel chooser and the quick-charge menu share: one button per channel
+// with the selection mark, the pay button's price label, the information line and the product
+// area.
+namespace chargekit {
+
+constexpr int kChannelTagBase = 100000;
+constexpr int kPayButtonTag = 10086;
+constexpr int kDiamondFrameTag = 1103;
+constexpr int kGoldFrameTag = 1102;
+
+// The button of a pay channel by its ChargeType; `otherPicture` is the picture of any other
+// channel (the table shows its text-message channel 11 with its own).
+ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press, const char* type11Picture);
+// One button per item on `bg` at (132 + 166 i, 105), tags 100000 + i, the first marked. Returns
+// how many were made.
+int addChannelButtons(eng::Node* bg, const ChargeItems& items, eng::Ref* target, ZQPressSelector press,
+                      const char* type11Picture, int zOrder = 101);
+// The channel index of a pressed button, -1 when it is none of `count`.
+int channelIndex(eng::Ref* sender, size_t count);
+// Moves the selection mark to channel `index`.
+void markChannel(eng::Node* bg, size_t count, int index);
+// The pay button's label: its children replaced by one label.
+void setPayLabel(eng::Node* payButton, const std::string& text, float size);
+// A channel press relabels the pay button with the price of the selected record.
+void relabelPay(eng::Node* bg, const QVChargeData& item);
+// The information line's markup: what the purchase brings, reward names escaped.
+std::string infoMarkup(bool gold, const QVChargeData& item);
+// Fills the product area of width 1116: the product frame, its amount, up to two reward frames.
+void fillProductArea(eng::Node* area, const QVChargeData& item, bool gold, float labelSize,
+                     const eng::ui::Widget::ccWidgetTouchCallback& touch);
+
+}  // namespace chargekit
