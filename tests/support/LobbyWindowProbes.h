@@ -145,7 +145,9 @@ struct ProbeTequan : TequanLayer {
     DDZ_PROBE_CALL(TequanLayer, parseChargeMenu)
 };
 struct ProbeFirstCharge : FirstChargeLayer {
-    DDZ_PROBE_CREATE(ProbeFirstCharge)
+    static ProbeFirstCharge* create() {
+        return eng::createAutoreleasedWith<ProbeFirstCharge>([](ProbeFirstCharge* p) { return p->ZQFrameBase::init(); });
+    }
     DDZ_PROBE_CALL(FirstChargeLayer, parseChargeMenu)
 };
 struct ProbeDailyTask : DailyTaskLayer {
