@@ -195,7 +195,10 @@ void PropShopLayer::close(eng::Ref* sender) {
 
 void PropShopLayer::onDataReceiver() {
     StoreMagicList list;
-    if (!ShopRead::storeList(list)) return;
+    if (ShopRead::storeList(list)) onStoreList(list);
+}
+
+void PropShopLayer::onStoreList(const StoreMagicList& list) {
     m_PageId = list.storeId;
     m_RefreshTimeText = list.refreshTime;
     for (const PropDataStruct& p : list.items)

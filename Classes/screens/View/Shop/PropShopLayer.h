@@ -4,6 +4,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/BuyMagicResp.h"
 #include "Control/Data/PropDataStruct.h"
+#include "Control/Data/StoreMagicList.h"
 #include "ui/Widget.h"
 
 namespace eng {
@@ -33,6 +34,8 @@ public:
     virtual bool init(int id);
     // Reads a store list and redraws.
     virtual void onDataReceiver();
+    // Shows a store list that has been read: its page, redrawn whole.
+    void onStoreList(const StoreMagicList& list);
     // Opens the sale dialog, which reads the sale list; a dialog already open is replaced.
     virtual void onCanSaleListReceiver();
     ZQ_PROPERTY_P(eng::Label*, ChangName)

@@ -1,17 +1,13 @@
 #include "View/Shop/ShopRead.h"
-#include "Control/Net/SocketClient.h"
-#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Room/RoomRead.h"
 #include "base/Console.h"
 
 namespace {
 
-int i8() { return recvFrame().ReadChar(); }
-int i16() { return recvFrame().ReadShort(); }
-int i32() { return recvFrame().ReadInt(); }
-std::string str() {
-    const char* s = recvFrame().ReadString();
-    return s ? std::string(s) : std::string();
-}
+using RoomRead::i16;
+using RoomRead::i32;
+using RoomRead::i8;
+using RoomRead::str;
 
 bool whole(const char* what) {
     if (!recvFrame().IsFrameOverrun()) return true;
