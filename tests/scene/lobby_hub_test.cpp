@@ -195,7 +195,9 @@ TEST_F(LobbyHub, OnePayloadHasOneReader) {
     ProbePropShop* shop = add(ProbePropShop::create(), LobbyTag::PropShop);
     shop->addChild(ProbeBuyDialog::create(), 300, 202);
     add(ProbeProfile::create(), LobbyTag::Profile);
-    deliver(0x110302);
+    // A whole buy result: read once, then handed to both.
+    deliver(0x110302, PayloadWriter().writeInt(0).writeInt(0).writeInt(0).writeInt(0).writeChar(0).writeInt(0)
+                          .writeString("0").writeString("").writeChar(2).writeShort(0));
     EXPECT_EQ(windowCalls(),
               (std::vector<std::string>{"BuyDialog::onDataReceiver", "PropShopLayer::reflashChangRecv"}));
     windowCalls().clear();

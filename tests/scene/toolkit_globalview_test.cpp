@@ -13,7 +13,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/GameGlobalDataManager.h"
-#include "Control/Net/PropDataStruct.h"
+#include "Control/Data/PropDataStruct.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
 #include "View/BaiRen/BaiRenGameManager.h"
@@ -295,8 +295,8 @@ TEST_F(GlobalViewTest, CannotReconnectDialogStacksItsTwoLines) {
 
 TEST_F(GlobalViewTest, SecondItemDetailReplacesTheFirst) {
     PropDataStruct a, b;
-    a.MagicName = "A";
-    b.MagicName = "B";
+    a.propName = "A";
+    b.propName = "B";
     gv()->showItemDetailFrame(a);
     gv()->showItemDetailFrame(b);
     int n = 0;
@@ -304,7 +304,7 @@ TEST_F(GlobalViewTest, SecondItemDetailReplacesTheFirst) {
     EXPECT_EQ(n, 1);
     auto* d = dynamic_cast<ItemInfoDialog*>(scene()->getChildByTag(GlobalView::kItemDetailTag));
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->getItem().MagicName, "B");
+    EXPECT_EQ(d->getItem().propName, "B");
     EXPECT_EQ(d->getLocalZOrder(), 1001);
     EXPECT_EQ(d->getPosition(), eng::Vec2(0, 0));
 }

@@ -147,9 +147,9 @@ protected:
         addFrame("prop_sale_bg.png", 800, 400);
         writePng("res/Images/character/item/1101.png", 50, 50);
         writePng("res/Images/character/item/2005.png", 60, 60);
-        item.MagicName = "Card";
-        item.MagicDesc = "A card that does things";
-        item.MagicPic = "2005";
+        item.propName = "Card";
+        item.description = "A card that does things";
+        item.propPic = "2005";
     }
     ItemInfoDialog* open() {
         ItemInfoDialog* d = ItemInfoDialog::create(item);
@@ -202,7 +202,7 @@ TEST_F(ItemDialogTest, PictureIdsThatAreNotPlainNamesTakeTheDefaultItem) {
         {"item_2-a", "res/Images/character/item/1101.png"},  // plain, but no such file
     };
     for (const PicCase& c : cases) {
-        item.MagicPic = c.id;
+        item.propPic = c.id;
         ItemInfoDialog* d = ItemInfoDialog::create(item);
         EXPECT_EQ(childOf<eng::Sprite>(d->getpBg(), 0)->getPictureName(), c.picture) << c.id;
     }

@@ -20,7 +20,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "Control/Net/PropDataStruct.h"
+#include "Control/Data/PropDataStruct.h"
 #include "base/Director.h"
 #include "support/GameFixture.h"
 
@@ -43,9 +43,9 @@ eng::Node* topChild() { return eng::Director::getInstance()->getRunningScene()->
 PropDataStruct& detailItem() {
     static PropDataStruct item = [] {
         PropDataStruct p;
-        p.MagicName = "Card";
-        p.MagicDesc = "Description";
-        p.MagicPic = "1101";
+        p.propName = "Card";
+        p.description = "Description";
+        p.propPic = "1101";
         return p;
     }();
     return item;

@@ -40,23 +40,28 @@ std::vector<std::string>& windowCalls();
 #define DDZ_PROBE_CALL_INT(Base, Reader) \
     void Reader(int) override { windowCalls().push_back(#Base "::" #Reader); }
 
+#define DDZ_PROBE_CALL_ARG(Base, Reader, Arg) \
+    void Reader(Arg) override { windowCalls().push_back(#Base "::" #Reader); }
 struct ProbePropShop : PropShopLayer {
     static ProbePropShop* create() {
-        ProbePropShop* p = eng::createAutoreleased<ProbePropShop>();
-        p->setName("PropShopLayer");
-        return p;
+        return eng::createAutoreleasedWith<ProbePropShop>([](ProbePropShop* p) { return p->init(1006); });
     }
     DDZ_PROBE_CALL(PropShopLayer, onDataReceiver)
     DDZ_PROBE_CALL(PropShopLayer, onCanSaleListReceiver)
-    DDZ_PROBE_CALL(PropShopLayer, reflashChangRecv)
+    DDZ_PROBE_CALL_ARG(PropShopLayer, reflashChangRecv, const BuyMagicResp&)
     DDZ_PROBE_CALL(PropShopLayer, reflashUsedRecv)
 };
 struct ProbeBuyDialog : BuyDialog {
-    DDZ_PROBE_CREATE(ProbeBuyDialog)
-    DDZ_PROBE_CALL(BuyDialog, onDataReceiver)
+    static ProbeBuyDialog* create() {
+        PropDataStruct prop;
+        prop.propId = 1;
+        return eng::createAutoreleasedWith<ProbeBuyDialog>([&](ProbeBuyDialog* d) { return d->init(prop, 1006); });
+    }
+    DDZ_PROBE_CALL_ARG(BuyDialog, onDataReceiver, const BuyMagicResp&)
 };
 struct ProbeSaleDialog : SaleDialog {
     DDZ_PROBE_CREATE(ProbeSaleDialog)
+    void PaserData() override {}
     DDZ_PROBE_CALL(SaleDialog, onBatchSaleReq)
 };
 struct ProbeFriends : FriendLayer {
@@ -140,7 +145,9 @@ struct ProbeTequan : TequanLayer {
     DDZ_PROBE_CALL(TequanLayer, parseChargeMenu)
 };
 struct ProbeFirstCharge : FirstChargeLayer {
-    DDZ_PROBE_CREATE(ProbeFirstCharge)
+    static ProbeFirstCharge* create() {
+        return eng::createAutoreleasedWith<ProbeFirstCharge>([](ProbeFirstCharge* p) { return p->ZQFrameBase::init(); });
+    }
     DDZ_PROBE_CALL(FirstChargeLayer, parseChargeMenu)
 };
 struct ProbeDailyTask : DailyTaskLayer {

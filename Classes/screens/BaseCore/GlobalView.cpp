@@ -12,7 +12,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/GameGlobalDataManager.h"
-#include "Control/Net/PropDataStruct.h"
+#include "Control/Data/PropDataStruct.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/BaiRen/BaiRenBasicScene.h"

@@ -43,13 +43,13 @@ bool ItemInfoDialog::init(PropDataStruct& item) {
     setpBg(card);
     eng::Size s = card->getContentSize();
 
-    if (eng::Sprite* picture = FactoryTools::getItemSprite(m_item.MagicPic)) {
+    if (eng::Sprite* picture = FactoryTools::getItemSprite(m_item.propPic)) {
         picture->setPosition(VisibleRect::getVec2ByDesign(122, 235));
         picture->setScale(0.62f);
         card->addChild(picture);
     }
 
-    eng::Label* name = eng::Label::createWithTTF(m_item.MagicName, kFont, VisibleRect::getSinglePointByDesign(42));
+    eng::Label* name = eng::Label::createWithTTF(m_item.propName, kFont, VisibleRect::getSinglePointByDesign(42));
     if (!name) return true;
     name->setTextColor(eng::Color4B(255, 240, 0, 255));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -57,7 +57,7 @@ bool ItemInfoDialog::init(PropDataStruct& item) {
     card->addChild(name, 1);
 
     eng::Size box = VisibleRect::getSizeByDesign(385, 160);
-    eng::Label* desc = eng::Label::createWithTTF(m_item.MagicDesc, kFont, VisibleRect::getSinglePointByDesign(36), box);
+    eng::Label* desc = eng::Label::createWithTTF(m_item.description, kFont, VisibleRect::getSinglePointByDesign(36), box);
     if (!desc) return true;
     desc->setTextColor(eng::Color4B(255, 240, 0, 255));
     desc->setAnchorPoint(eng::Vec2(0, 1));

@@ -1,7 +1,7 @@
 #pragma once
 #include "2d/LayerColor.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
-#include "Control/Net/PropDataStruct.h"
+#include "Control/Data/PropDataStruct.h"
 
 namespace eng {
 class Sprite;

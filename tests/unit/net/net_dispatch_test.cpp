@@ -656,9 +656,9 @@ TEST_F(NetDispatch, UserResultsGoToTheWindowThatAsked) {
     deliver(MsgType(1, 1, 8), userResult(16, 1, "a fine item", "10011107", "Counter"));
     auto* detail = dynamic_cast<ItemInfoDialog*>(running()->getChildByTag(GlobalView::kItemDetailTag));
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->getItem().MagicName, "Counter");
-    EXPECT_EQ(detail->getItem().MagicDesc, "a fine item");
-    EXPECT_EQ(detail->getItem().MagicPic, "10011107");
+    EXPECT_EQ(detail->getItem().propName, "Counter");
+    EXPECT_EQ(detail->getItem().description, "a fine item");
+    EXPECT_EQ(detail->getItem().propPic, "10011107");
 
     OfficeLayerNew* newer = OfficeLayerNew::create();
     scene->addChild(newer, 200, 1019);

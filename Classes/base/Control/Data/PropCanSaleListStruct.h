@@ -1,16 +1,17 @@
 #pragma once
 #include <string>
 
-// One item of a sale or award list: the item, how many, its texts and its picture id.
+// One item the player can sell, or one award of a room chest: the item, how many pieces, and its
+// picture id; the other fields travel with it and are kept as they come.
 struct PropCanSaleListStruct {
     int itemId = 0;
-    int count = 0;
-    std::string name;
-    std::string text;
-    int value = 0;
-    std::string text2;
-    bool flag = false;
-    int value2 = 0;
-    bool flag2 = false;
-    std::string pictureId;
+    int itemCount = 0;
+    std::string extraText1;
+    std::string extraText2;
+    int extraNumber1 = 0;
+    std::string extraText3;
+    int extraFlag1 = 0;
+    int extraNumber2 = 0;
+    int extraFlag2 = 0;
+    std::string itemPic;
 };

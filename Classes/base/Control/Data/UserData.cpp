@@ -1,4 +1,5 @@
 #include "Control/Data/UserData.h"
+#include "Control/Data/OfficeLadder.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include <cmath>
 #include <cstdio>
@@ -112,12 +113,7 @@ int UserData::modifyTimeLineOnEnterForeground() {
 
 // ---- grade, VIP and picture names ----
 
-std::string UserData::getOfficeGradeName(int grade, int flag) {
-    if (grade < 0 || grade > 9) return "";
-    int digit = grade == 0 ? 0 : 10 - grade;
-    std::string key = std::string(flag != 0 ? "office_grade_ctxt" : "office_grade_txt") + std::to_string(digit);
-    return ZQXMLManager::getInstance()->getZQStringFromXML(key, "OfficeLayer");
-}
+std::string UserData::getOfficeGradeName(int grade, int flag) { return OfficeLadder::gradeName(grade, flag); }
 
 std::string UserData::getOfficeGradePic(int grade, int flag) {
     if (grade < 0 || grade > 9) return "";

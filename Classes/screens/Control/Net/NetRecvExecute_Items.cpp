@@ -15,7 +15,7 @@
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
-#include "Control/Net/PropDataStruct.h"
+#include "Control/Data/PropDataStruct.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -70,9 +70,9 @@ void resultSignInSupply(NetRecvExecute&, UserResultInfoStruct& record) {
 
 void resultItemDetail(NetRecvExecute&, UserResultInfoStruct& record) {
     PropDataStruct prop;
-    prop.MagicName = record.ParamText3;
-    prop.MagicDesc = record.Desc;
-    prop.MagicPic = record.ParamText2;
+    prop.propName = record.ParamText3;
+    prop.description = record.Desc;
+    prop.propPic = record.ParamText2;
     GlobalView::getInstance()->showItemDetailFrame(prop);
 }
 

@@ -6,15 +6,21 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Room/RoomLobbyReaders.h"
 #include "View/Shop/FirstChargeLayer.h"
+#include "View/Shop/ShopRead.h"
 #include "base/Console.h"
 
 void LobbyScene::feature(const char* reader) { eng::log("LobbyScene::%s: not read in this build", reader); }
 
 void LobbyScene::parseMediaURL() {
-    // The first-purchase offer is opened once: a second answer finds it open.
-    if (!findWindow<FirstChargeLayer>(LobbyTag::FirstCharge))
-        if (FirstChargeLayer* offer = FirstChargeLayer::create()) placeWindow(offer, LobbyTag::FirstCharge, true);
-    feature("parseMediaURL");
+    std::string url;
+    long long stamp = 0;
+    if (!ShopRead::mediaUrl(url, stamp)) return;
+    // The window is built from this answer's address and stamp: one open before is replaced.
+    if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::FirstCharge);
+    if (FirstChargeLayer* offer = FirstChargeLayer::create(url, stamp)) {
+        offer->setPosition(eng::Vec2::ZERO);
+        addToRunning(offer, 200, LobbyTag::FirstCharge);
+    }
 }
 void LobbyScene::parseGameUserGameInfo() { feature("parseGameUserGameInfo"); }
 void LobbyScene::parseGameUserGameInfoNew() { feature("parseGameUserGameInfoNew"); }

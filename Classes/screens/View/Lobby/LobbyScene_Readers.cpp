@@ -40,6 +40,7 @@
 #include "View/Shop/FundLayer.h"
 #include "View/Shop/PropShopLayer.h"
 #include "View/Shop/SaleDialog.h"
+#include "View/Shop/ShopRead.h"
 #include "View/Social/FriendLayer.h"
 #include "View/Social/GuildLayer.h"
 #include "base/Console.h"
@@ -101,14 +102,17 @@ void LobbyScene::readSellableList() {
 }
 
 void LobbyScene::parseBuyMagicResp() {
-    // One reader per payload: the shop's buy dialog when it is open, else the profile window.
+    // Read once, then handed to the shop's buy dialog and its scenes page; the profile's head
+    // shop reads its own form when no buy dialog took the answer.
     bool read = false;
     if (PropShopLayer* shop = namedShop()) {
-        if (BuyDialog* buy = dynamic_cast<BuyDialog*>(shop->getChildByTag(202))) {
-            buy->onDataReceiver();
+        BuyMagicResp resp;
+        if (!ShopRead::buyResult(resp)) return;
+        if (BuyDialog* buy = dynamic_cast<BuyDialog*>(shop->getChildByTag(PropShopLayer::kBuyDialogTag))) {
+            buy->onDataReceiver(resp);
             read = true;
         }
-        shop->reflashChangRecv();
+        shop->reflashChangRecv(resp);
     }
     if (!read)
         if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onBuySuccessRev();
@@ -116,7 +120,8 @@ void LobbyScene::parseBuyMagicResp() {
 
 void LobbyScene::parseBatchSaleRep() {
     if (PropShopLayer* shop = namedShop())
-        if (SaleDialog* sale = dynamic_cast<SaleDialog*>(shop->getChildByTag(203))) sale->onBatchSaleReq();
+        if (SaleDialog* sale = dynamic_cast<SaleDialog*>(shop->getChildByTag(PropShopLayer::kSaleDialogTag)))
+            sale->onBatchSaleReq();
 }
 
 void LobbyScene::parseBuddyList(int type) {

@@ -119,19 +119,19 @@ eng::ui::Widget* AwardDialog::createCell() {
         float x = (rw - (5 * tw + 4 * D(30))) / 2 + tw / 2 + i * (tw + D(30));
         tile->setPosition(x, rh / 2);
         row->addChild(tile, 100, int(m_next));
-        if (eng::ui::ImageView* pic = FactoryTools::getItemImageView(item.pictureId, item.itemId)) {
+        if (eng::ui::ImageView* pic = FactoryTools::getItemImageView(item.itemPic, item.itemId)) {
             pic->setScale(0.62f);
             pic->setPosition(eng::Vec2(tile->getContentSize().width / 2, tile->getContentSize().height / 2));
             tile->addChild(pic);
         }
         float bw = 0, bx = 0;
-        countBox(item.count, bw, bx);
+        countBox(item.itemCount, bw, bx);
         eng::Scale9Sprite* box = eng::Scale9Sprite::create();
         box->setContentSize(DS(bw, 73));
         box->setPosition(DP(bx, 37));
         box->setName("countBox");
         tile->addChild(box);
-        eng::Label* n = label(std::to_string(item.count), 36, eng::Color3B(255, 255, 225));
+        eng::Label* n = label(std::to_string(item.itemCount), 36, eng::Color3B(255, 255, 225));
         n->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
         box->addChild(n);
     }

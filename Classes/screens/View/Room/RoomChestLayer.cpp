@@ -220,12 +220,12 @@ void RoomChestLayer::onOpenChestReciver() {
     std::vector<PropCanSaleListStruct> items;
     for (int i = 0; i < n && !overrun(); ++i) {
         PropCanSaleListStruct item;
-        item.name = str();
+        item.extraText1 = str();
         item.itemId = i32();
-        item.count = i32();
-        item.value = i32();
+        item.itemCount = i32();
+        item.extraNumber1 = i32();
         i8();
-        item.pictureId = str();
+        item.itemPic = str();
         items.push_back(item);
     }
     if (overrun()) {

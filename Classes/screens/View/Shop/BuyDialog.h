@@ -1,11 +1,32 @@
 #pragma once
-#include "2d/Node.h"
+#include "2d/LayerColor.h"
+#include "Control/Data/BuyMagicResp.h"
+#include "Control/Data/PropDataStruct.h"
 
-// The prop shop's buy dialog (least form: its reader of the buy result).
-class BuyDialog : public eng::Node {
+// One prop of the shop with its picture, pieces, description and price, bought with one press.
+// The balance in the prop's currency is checked first; short of it the player is offered the
+// quick-charge menu instead. Lives on the prop shop under tag 202 and takes every touch.
+class BuyDialog : public eng::LayerColor {
 public:
-    static BuyDialog* create() { return eng::createAutoreleased<BuyDialog>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kBuyTag = 200;
+    static constexpr int kCloseTag = 201;
 
-    virtual void onDataReceiver() {}
+    // Null for a prop without an id.
+    static BuyDialog* create(PropDataStruct& prop, int storeId);
+    virtual bool init(PropDataStruct& prop, int storeId);
+
+    // A purchase's answer: a toast, the shop told of a success, and the dialog closes.
+    virtual void onDataReceiver(const BuyMagicResp& resp);
+    void TouchSpriteBtnEvent(eng::Ref* sender);
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+
+    const PropDataStruct& getProp() const { return m_prop; }
+
+private:
+    void createView();
+
+    PropDataStruct m_prop;
+    int m_StoreId = 0;
 };

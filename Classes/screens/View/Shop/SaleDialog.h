@@ -1,11 +1,48 @@
 #pragma once
-#include "2d/Node.h"
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/PropCanSaleListStruct.h"
+#include "Control/Data/RespMagicInfo.h"
 
-// The prop shop's sell-all dialog (least form: its reader of the sale result).
-class SaleDialog : public eng::Node {
+namespace eng {
+namespace ui {
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class SuperRichText2;
+
+// The items the player can sell, five to a row, with what selling them all pays, and one press to
+// sell them all. It reads the sale list when it is made, on the prop shop under tag 203.
+class SaleDialog : public ZQFrameBase {
 public:
-    static SaleDialog* create() { return eng::createAutoreleased<SaleDialog>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kSellAllTag = 1;
 
-    virtual void onBatchSaleReq() {}
+    static SaleDialog* create();
+    bool init() override;
+
+    virtual void PaserData();
+    // The answer to selling everything: a toast, the coin flight on success, and the dialog closes.
+    virtual void onBatchSaleReq();
+    virtual eng::ui::ListView* getpListView() const { return m_pListView; }
+    virtual void setpListView(eng::ui::ListView* list) { m_pListView = list; }
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+
+    void TouchSpriteBtnEvent(eng::Ref* sender);
+    void reflashListView();
+    eng::ui::Widget* createCell();
+    int calcCellCount() const;
+
+    const std::vector<PropCanSaleListStruct>& getSaleList() const { return m_SaleList; }
+    SuperRichText2* getpTitleText() const { return m_pTitleText; }
+
+private:
+    void createView();
+
+    eng::ui::ListView* m_pListView = nullptr;
+    std::vector<PropCanSaleListStruct> m_SaleList;
+    size_t m_CellIndex = 0;
+    int m_TitleAmount = 0;
+    int m_SaleGold = 0;
+    SuperRichText2* m_pTitleText = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "Control/Data/OfficeLadder.h"
 #include <memory>
 #include <type_traits>
 #include "2d/SpriteFrameCache.h"
@@ -211,10 +212,7 @@ void GameLogicManager::minusPropNumOfGame(int itemId) {
     if (it != m_backPackInfo.end() && it->second.MagicCount >= 1) --it->second.MagicCount;
 }
 
-int GameLogicManager::GradeToNumber(int grade, int half) {
-    if (grade < 1 || grade > 9) return 0;
-    return half == 0 ? 2 * grade : 2 * grade - 1;
-}
+int GameLogicManager::GradeToNumber(int grade, int half) { return OfficeLadder::stepOf(grade, half); }
 
 void GameLogicManager::playBaoJinAgain(float) {
     if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playEffectWithKey("baojin");

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include "BaseCore/CommDialog.h"
+#include "Control/Data/ChargeMenuData.h"
+#include "base/Ref.h"
+
+// The pay-channel chooser of the offer windows (first purchase, fund, gift bag, quick-purchase
+// gift): the offer's name and description, its rewards, one button per pay channel with the first
+// selected, and the pay button with the price. Each window keeps one and describes itself with a
+// style; the chooser holds its own reference to every channel record and to the selection, so a
+// refilled list never frees what the player is paying for.
+class OfferChooser : public eng::Ref {
+public:
+    struct Style {
+        float descriptionSize = 48;
+        eng::Color3B descriptionColour = eng::Color3B(255, 225, 84);
+        float descriptionY = 0.68f;  // fraction of the dialog's height
+        bool rewards = true;         // the reward row
+        float rewardsY = 0.46f;
+        float widestRewards = 1088;  // the row's width for four rewards and more
+        bool storePrice = false;     // the host store's price text, else "￥%.2f" of Money / 100
+        bool closesWait = false;     // closes the request-wait indicator
+    };
+
+    static OfferChooser* create(const Style& style);
+    bool init(const Style& style);
+    ~OfferChooser() override;
+
+    // Builds and shows the chooser for the channels; false (nothing shown) when there are none or
+    // the host store has no price for the first.
+    bool show(const ChargeItems& channels, const std::string& title, const std::string& description);
+    // Removes the dialog if it is still up (its window went).
+    void dismiss();
+
+    void typeCallBack(eng::Ref* sender);
+    void onPaySpritePro(eng::Ref* sender);
+
+    CommDialog* getpChooser() const;
+    QVChargeData* getpSelChargeData() const { return m_pSelChargeData.get(); }
+    // The reward row's width for a reward count.
+    static float rewardsWidth(int rewards, float widest);
+
+private:
+    Style m_style;
+    ChargeItems ChargeMenus;
+    eng::RefPtr<QVChargeData> m_pSelChargeData;
+    eng::RefPtr<CommDialog> m_pChooser;
+};
