@@ -106,7 +106,7 @@ TEST_F(NetConnectionPacing, AServerThatAcceptsAndDropsEndsInTheDialogLikeOneThat
     EXPECT_EQ(server().connectionCount(), connections) << "no attempt after the dialog";
 }
 
-TEST_F(NetConnectionPacing, AnAnsweredHandshakeRestartsTheLimitAndEndsTheRun) {
+TEST_F(NetConnectionPacing, AnAnsweredConnectionRestartsTheLimitAndEndsTheRun) {
     PacedScene* scene = start();
     // Three connections dropped before any answer, then one that is answered.
     while (server().connectionCount() < 3) {
@@ -118,6 +118,9 @@ TEST_F(NetConnectionPacing, AnAnsweredHandshakeRestartsTheLimitAndEndsTheRun) {
     while (!server().hasClient()) step();
     server().answerHandshake(4711);
     EXPECT_TRUE(server().waitFor([] { return ZQNetWorkManager::getInstance()->getChannelID() == 4711; }));
+    EXPECT_EQ(logCount("connected to"), 0) << "the handshake reply alone does not end the run";
+    server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
+    EXPECT_TRUE(server().waitFor([] { return ZQNetWorkManager::getInstance()->isConnectionAnswered(); }));
     EXPECT_EQ(logCount("connected to 127.0.0.1:" + std::to_string(server().port()) + " after"), 1);
     stepSeconds(15.f);
     EXPECT_FALSE(scene->hasDialog()) << "65 s after the start, but only 15 s after the answer";

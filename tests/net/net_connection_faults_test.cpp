@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
+#include "Control/AccountUtils.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/Net/NetRecvExecute.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Login/LoginScene.h"
+#include "base/Configuration.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using test::Bytes;
+using test::MsgType;
+using test::PayloadWriter;
+using Fault = test::TestServer::AfterHandshake;
+
+constexpr const char* kPassword = "pw-secret-77";
+
+// Servers that answer the handshake and then fail, against the real login scene with a remembered
+// account. The scene's receive step opens every connection itself.
+class ConnectionFaults : public test::GameFixture {
+protected:
+    ConnectionFaults() { options().connect = false; }
+
+    LoginScene* openLogin(bool autoLogin) {
+        AccountUtils::getInstance()->init();
+        AccountUtils::getInstance()->saveAccount("777001", kPassword);
+        GameGlobalDataManager::getInstance()->setLoginFromType(0);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(autoLogin));
+        LoginScene* login = new LoginScene();
+        EXPECT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+        return login;
+    }
+    static std::vector<CommDialog*> dialogsOn(eng::Node* scene) {
+        std::vector<CommDialog*> out;
+        if (scene)
+            for (eng::Node* child : scene->getChildren())
+                if (CommDialog* d = dynamic_cast<CommDialog*>(child)) out.push_back(d);
+        return out;
+    }
+    // Steps `seconds` of engine time, noting when each connection came, the most notice dialogs
+    // seen at once, and every log-on with the number of the connection it came on.
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kStep) {
+            step();
+            m_clock += kStep;
+            while (int(m_connectedAt.size()) < server().connectionCount()) m_connectedAt.push_back(m_clock);
+            m_mostDialogs = std::max(m_mostDialogs, dialogsOn(scene()).size());
+            while (server().hasFrame()) {
+                test::ClientFrame f = server().takeFrame();
+                if (!f.handshake && f.type == MsgType(2, 1, 1)) m_logonsOn.push_back(server().connectionCount());
+            }
+        }
+    }
+    void pressQuickStart(LoginScene* login) {
+        eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
+        ASSERT_NE(holder, nullptr) << "the log-on buttons are shown";
+        login->onTouchSpriteDepress(holder->getChildByTag(LoginScene::kQuickStartBtnTag));
+    }
+    std::string giveUpLine() const {
+        for (const std::string& line : consoleLines())
+            if (line.find("gave up") != std::string::npos) return line;
+        return std::string();
+    }
+
+    float m_clock = 0;
+    std::vector<float> m_connectedAt;
+    size_t m_mostDialogs = 0;
+    std::vector<int> m_logonsOn;
+};
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    // The server's connections carry a well-formed message (the refusal).
+    bool answered;
+    // What the give-up line names as the last error; null: the client never gives up.
+    const char* lastError;
+};
+
+class ConnectionFaultBound : public ConnectionFaults, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAtMostThreeLogOns) {
+    const FaultCase& c = GetParam();
+    server().setAfterHandshake(c.fault);
+    openLogin(true);
+    run(120.f);
+
+    EXPECT_LE(m_mostDialogs, 1u) << "one notice dialog at a time";
+    ASSERT_FALSE(m_connectedAt.empty());
+    float lastAnswered = 0;
+    for (float at : m_connectedAt) {
+        EXPECT_LE(at - lastAnswered, 65.f) << "a connection attempt " << at << " s into the run";
+        if (c.answered) lastAnswered = at;
+    }
+    EXPECT_GE(m_logonsOn.size(), 1u);
+    EXPECT_LE(m_logonsOn.size(), 3u) << "the log-on, with the remembered password, at most three times";
+    for (const std::string& line : consoleLines()) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    if (c.lastError) {
+        std::string line = giveUpLine();
+        EXPECT_NE(line.find(c.lastError), std::string::npos) << line;
+        EXPECT_NE(line.find("no answered connection for 60 s"), std::string::npos) << line;
+    } else {
+        EXPECT_EQ(giveUpLine(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ConnectionFaultBound,
+    ::testing::Values(FaultCase{"CutFrame", Fault::CutFrame, false, "closed by the server part-way through a frame"},
+                      FaultCase{"ImpossibleLength", Fault::ImpossibleLength, false, "FD::7F"},
+                      FaultCase{"Garbage", Fault::Garbage, false, "closed by the server part-way through a frame"},
+                      FaultCase{"LogonRefused", Fault::LogonRefused, true, nullptr}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectionFaults, AnUnansweredLogOnGoesOutAgainTwiceEachTimeOnANewConnection) {
+    server().setAfterHandshake(Fault::CutFrame);
+    LoginScene* login = openLogin(true);
+    run(20.f);
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{1, 2, 3}));
+    EXPECT_GE(server().connectionCount(), 10) << "the connections go on; only the log-on stops";
+    EXPECT_EQ(logCount("went out 3 times without an answer"), 1);
+    EXPECT_NE(login->getChildByTag(LoginScene::kButtonHolderTag), nullptr) << "the buttons come back";
+    EXPECT_EQ(login->getChildByTag(LoginScene::kLogonAnimationTag), nullptr);
+
+    // A press is a new log-on, with its own resends.
+    pressQuickStart(login);
+    run(10.f);
+    ASSERT_EQ(m_logonsOn.size(), 6u);
+}
+
+TEST_F(ConnectionFaults, ARefusalLeavesOneDialogAndNoAttemptUntilAPress) {
+    server().setAfterHandshake(Fault::LogonRefused);
+    LoginScene* login = openLogin(false);
+    run(5.f);
+    EXPECT_TRUE(dialogsOn(login).empty()) << "a result with no log-on pending is ignored";
+    EXPECT_EQ(logCount("no log-on pending"), 1);
+    EXPECT_EQ(server().connectionCount(), 1);
+    EXPECT_TRUE(server().hasClient()) << "and the connection stays";
+
+    pressQuickStart(login);
+    run(30.f);
+    std::vector<CommDialog*> dialogs = dialogsOn(login);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->getMessage(), "refused 2");
+    EXPECT_EQ(server().connectionCount(), 2) << "no new attempt after the refusal";
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{2}));
+
+    pressQuickStart(login);
+    run(5.f);
+    dialogs = dialogsOn(login);
+    ASSERT_EQ(dialogs.size(), 1u) << "a later refusal takes the place of the shown one";
+    EXPECT_EQ(dialogs[0]->getMessage(), "refused 3");
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{2, 3}));
+    EXPECT_EQ(server().connectionCount(), 3);
+}
+
+// A scene whose receive step only keeps the connection: the handshake on each, nothing else.
+class KeeperScene : public eng::Scene, public NetRecvExecute {
+public:
+    static KeeperScene* create() { return eng::createAutoreleased<KeeperScene>(); }
+    bool init() override { return eng::Scene::init(); }
+    void onEnter() override {
+        eng::Scene::onEnter();
+        scheduleUpdate();
+    }
+    void update(float dt) override { dealNetRecv(dt); }
+    void onSocketConnectEndCallBack(bool connected) override {
+        if (connected) ZQNetWorkManager::getInstance()->netShark();
+    }
+    bool hasDialog() { return getChildByTag(GlobalView::kDisconnectDialogTag) != nullptr; }
+};
+
+TEST_F(ConnectionFaults, AConnectionClosedForABadFrameIsAFailedAttemptWhatItCarriedBefore) {
+    KeeperScene* keeper = KeeperScene::create();
+    runScene(keeper);
+    ZQNetWorkManager::getInstance()->openRecvJob();
+    int served = 0;
+    float t = 0;
+    while (t < 70.f && !keeper->hasDialog()) {
+        step();
+        t += kStep;
+        // Every connection: the handshake answered, a well-formed message, then an impossible length.
+        if (server().connectionCount() > served && server().hasFrame()) {
+            served = server().connectionCount();
+            server().takeFrame();
+            server().answerHandshake(4711);
+            server().push(MsgType(2, 1, 2), PayloadWriter().writeInt(1));
+            server().pushRaw(Bytes{0xFD, 0x7F, 0x01, 0x00, 0x07, 0x01, 0x03});
+        }
+    }
+    EXPECT_TRUE(keeper->hasDialog());
+    EXPECT_LT(t, 62.f);
+    EXPECT_GE(served, 30);
+}
+
+// The give-up line names why, also when no connection failed with an error of its own.
+TEST_F(ConnectionFaults, TheGiveUpLineAlwaysNamesTheReason) {
+    struct Case {
+        const char* name;
+        bool answerHandshake;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the handshake never answered", false, "(no answered connection for 60 s)"},
+        {"silent after the handshake", true, "(silent for 75 s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().setSilent(true);
+        KeeperScene* keeper = KeeperScene::create();
+        runScene(keeper);
+        clearConsole();
+        ZQNetWorkManager::getInstance()->openRecvJob();
+        ASSERT_TRUE(server().waitFor([this] { return server().hasFrame(); }));
+        server().takeFrame();
+        if (c.answerHandshake) server().answerHandshake(4711);
+        for (float t = 0; t < 80.f && !keeper->hasDialog(); t += kStep) step();
+        EXPECT_TRUE(keeper->hasDialog());
+        std::string line = giveUpLine();
+        EXPECT_NE(line.find("after 0 further attempts " + std::string(c.reason)), std::string::npos) << line;
+        server().resetClient();
+        ZQNetWorkManager::destroyInstance();
+    }
+}
+
+}  // namespace
