@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 #include "BaseCore/CommDialog.h"
@@ -85,6 +86,8 @@ struct FaultCase {
     const char* lastError;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class ConnectionFaultBound : public ConnectionFaults, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAtMostThreeLogOns) {
@@ -95,11 +98,12 @@ TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAt
 
     EXPECT_LE(m_mostDialogs, 1u) << "one notice dialog at a time";
     ASSERT_FALSE(m_connectedAt.empty());
-    float lastAnswered = 0;
+    float lastAnswered = 0, longestUnanswered = 0;
     for (float at : m_connectedAt) {
-        EXPECT_LE(at - lastAnswered, 65.f) << "a connection attempt " << at << " s into the run";
+        longestUnanswered = std::max(longestUnanswered, at - lastAnswered);
         if (c.answered) lastAnswered = at;
     }
+    EXPECT_LE(longestUnanswered, 65.f) << "a connection attempt that long after the last answered one";
     EXPECT_GE(m_logonsOn.size(), 1u);
     EXPECT_LE(m_logonsOn.size(), 3u) << "the log-on, with the remembered password, at most three times";
     for (const std::string& line : consoleLines()) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
