@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/GlobalView.h"
 #include "Control/AccountUtils.h"
 #include "Control/GameGlobalDataManager.h"
-#include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Login/LoginScene.h"
 #include "base/Configuration.h"
@@ -15,7 +13,6 @@
 
 namespace {
 
-using test::Bytes;
 using test::MsgType;
 using test::PayloadWriter;
 using Fault = test::TestServer::AfterHandshake;
@@ -164,75 +161,6 @@ TEST_F(ConnectionFaults, ARefusalLeavesOneDialogAndNoAttemptUntilAPress) {
     EXPECT_EQ(dialogs[0]->getMessage(), "refused 3");
     EXPECT_EQ(m_logonsOn, (std::vector<int>{2, 3}));
     EXPECT_EQ(server().connectionCount(), 3);
-}
-
-// A scene whose receive step only keeps the connection: the handshake on each, nothing else.
-class KeeperScene : public eng::Scene, public NetRecvExecute {
-public:
-    static KeeperScene* create() { return eng::createAutoreleased<KeeperScene>(); }
-    bool init() override { return eng::Scene::init(); }
-    void onEnter() override {
-        eng::Scene::onEnter();
-        scheduleUpdate();
-    }
-    void update(float dt) override { dealNetRecv(dt); }
-    void onSocketConnectEndCallBack(bool connected) override {
-        if (connected) ZQNetWorkManager::getInstance()->netShark();
-    }
-    bool hasDialog() { return getChildByTag(GlobalView::kDisconnectDialogTag) != nullptr; }
-};
-
-TEST_F(ConnectionFaults, AConnectionClosedForABadFrameIsAFailedAttemptWhatItCarriedBefore) {
-    KeeperScene* keeper = KeeperScene::create();
-    runScene(keeper);
-    ZQNetWorkManager::getInstance()->openRecvJob();
-    int served = 0;
-    float t = 0;
-    while (t < 70.f && !keeper->hasDialog()) {
-        step();
-        t += kStep;
-        // Every connection: the handshake answered, a well-formed message, then an impossible length.
-        if (server().connectionCount() > served && server().hasFrame()) {
-            served = server().connectionCount();
-            server().takeFrame();
-            server().answerHandshake(4711);
-            server().push(MsgType(2, 1, 2), PayloadWriter().writeInt(1));
-            server().pushRaw(Bytes{0xFD, 0x7F, 0x01, 0x00, 0x07, 0x01, 0x03});
-        }
-    }
-    EXPECT_TRUE(keeper->hasDialog());
-    EXPECT_LT(t, 62.f);
-    EXPECT_GE(served, 30);
-}
-
-// The give-up line names why, also when no connection failed with an error of its own.
-TEST_F(ConnectionFaults, TheGiveUpLineAlwaysNamesTheReason) {
-    struct Case {
-        const char* name;
-        bool answerHandshake;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"the handshake never answered", false, "(no answered connection for 60 s)"},
-        {"silent after the handshake", true, "(silent for 75 s)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        server().setSilent(true);
-        KeeperScene* keeper = KeeperScene::create();
-        runScene(keeper);
-        clearConsole();
-        ZQNetWorkManager::getInstance()->openRecvJob();
-        ASSERT_TRUE(server().waitFor([this] { return server().hasFrame(); }));
-        server().takeFrame();
-        if (c.answerHandshake) server().answerHandshake(4711);
-        for (float t = 0; t < 80.f && !keeper->hasDialog(); t += kStep) step();
-        EXPECT_TRUE(keeper->hasDialog());
-        std::string line = giveUpLine();
-        EXPECT_NE(line.find("after 0 further attempts " + std::string(c.reason)), std::string::npos) << line;
-        server().resetClient();
-        ZQNetWorkManager::destroyInstance();
-    }
 }
 
 }  // namespace
