@@ -1,9 +1,46 @@
 #include "base/Scheduler.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include "base/Console.h"
 
 namespace eng {
+
+namespace {
+
+// "MyLayer" for an object of class MyLayer.
+std::string className(const Ref* target) {
+    const char* mangled = typeid(*target).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+bool printable(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
+// A key as a line can show it: the member-function keys of nodes ("sel:" and the pointer's bytes)
+// and any other key that is not text read as the target's class and the timer's place among the
+// target's timers.
+std::string Scheduler::describeTimer(const Timer& timer) const {
+    if (timer.key.compare(0, 4, "sel:") != 0 && printable(timer.key)) return timer.key;
+    int ordinal = 0;
+    for (const Timer* t : m_timers) {
+        if (t->removed || t->target != timer.target) continue;
+        ++ordinal;
+        if (t == &timer) break;
+    }
+    return className(timer.target) + " timer #" + std::to_string(ordinal);
+}
 
 Scheduler::~Scheduler() {
     for (Timer* t : m_timers) delete t;
@@ -19,8 +56,8 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const Ref* target
 void Scheduler::schedule(ScheduleCallback callback, Ref* target, const std::string& key, float interval,
                          unsigned repeat, float delay, bool paused) {
     if (!target || !callback) return;
-    if (findTimer(key, target)) {
-        log("Scheduler: timer '%s' already scheduled; keeping its phase", key.c_str());
+    if (const Timer* running = findTimer(key, target)) {
+        log("Scheduler: timer '%s' already scheduled; keeping its phase", describeTimer(*running).c_str());
         return;
     }
     Timer* t = new Timer{

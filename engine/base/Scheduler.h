@@ -67,6 +67,7 @@ private:
     };
     Timer* findTimer(const std::string& key, const Ref* target) const;
     void compact();
+    std::string describeTimer(const Timer& timer) const;
 
     std::vector<Timer*> m_timers;
     std::vector<Update*> m_updates;

@@ -106,7 +106,7 @@ TEST_F(NetConnectionPacing, AServerThatAcceptsAndDropsEndsInTheDialogLikeOneThat
     EXPECT_EQ(server().connectionCount(), connections) << "no attempt after the dialog";
 }
 
-TEST_F(NetConnectionPacing, AnAnsweredHandshakeRestartsTheLimitAndEndsTheRun) {
+TEST_F(NetConnectionPacing, AnAnsweredConnectionRestartsTheLimitAndEndsTheRun) {
     PacedScene* scene = start();
     // Three connections dropped before any answer, then one that is answered.
     while (server().connectionCount() < 3) {
@@ -118,10 +118,58 @@ TEST_F(NetConnectionPacing, AnAnsweredHandshakeRestartsTheLimitAndEndsTheRun) {
     while (!server().hasClient()) step();
     server().answerHandshake(4711);
     EXPECT_TRUE(server().waitFor([] { return ZQNetWorkManager::getInstance()->getChannelID() == 4711; }));
+    EXPECT_EQ(logCount("connected to"), 0) << "the handshake reply alone does not end the run";
+    server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
+    EXPECT_TRUE(server().waitFor([] { return ZQNetWorkManager::getInstance()->isConnectionAnswered(); }));
     EXPECT_EQ(logCount("connected to 127.0.0.1:" + std::to_string(server().port()) + " after"), 1);
     stepSeconds(15.f);
     EXPECT_FALSE(scene->hasDialog()) << "65 s after the start, but only 15 s after the answer";
     EXPECT_EQ(scene->getConnectingIndicator(), nullptr);
+}
+
+TEST_F(NetConnectionPacing, AConnectionClosedForABadFrameIsAFailedAttemptWhatItCarriedBefore) {
+    PacedScene* scene = start();
+    int served = 0;
+    float t = 0;
+    while (t < 70.f && !scene->hasDialog()) {
+        step();
+        t += kStep;
+        // Every connection: the handshake answered, a well-formed message, then an impossible length.
+        if (server().connectionCount() > served && server().hasFrame()) {
+            served = server().connectionCount();
+            server().answerHandshake(4711);
+            server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
+            server().pushRaw(test::Bytes{0xFD, 0x7F, 0x01, 0x00, 0x07, 0x01, 0x03});
+        }
+    }
+    EXPECT_TRUE(scene->hasDialog());
+    EXPECT_LT(t, 62.f);
+    EXPECT_GE(served, 30);
+}
+
+// The give-up line names why, also when no connection failed with an error of its own.
+TEST_F(NetConnectionPacing, TheGiveUpLineAlwaysNamesTheReason) {
+    struct Case {
+        const char* name;
+        bool answerHandshake;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the handshake never answered", false, "after 0 further attempts (no answered connection for 60 s)"},
+        {"silent after the handshake", true, "after 0 further attempts (silent for 75 s)"},
+    };
+    server().setSilent(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PacedScene* scene = start();
+        ASSERT_TRUE(server().waitFor([this] { return server().hasFrame(); }));
+        if (c.answerHandshake) server().answerHandshake(4711);
+        runUntilDialog(scene, 80.f, false);
+        EXPECT_TRUE(scene->hasDialog());
+        EXPECT_EQ(logCount(c.reason), 1);
+        server().resetClient();
+        ZQNetWorkManager::destroyInstance();
+    }
 }
 
 }  // namespace

@@ -132,6 +132,35 @@ void TestServer::takeDecodedFrames() {
         if (heartbeat) ++m_heartbeats;
         if (!heartbeat || !m_options.hideHeartbeats) m_frames.push_back(std::move(f));
         if (heartbeat && m_options.answerHeartbeats && m_clientFd >= 0) pushKeepAlive();
+        if (f.handshake && m_afterHandshake != AfterHandshake::Script && m_clientFd >= 0) failAfterHandshake();
+    }
+}
+
+void TestServer::failAfterHandshake() {
+    answerHandshake(kFaultChannel);
+    switch (m_afterHandshake) {
+        case AfterHandshake::Script:
+            break;
+        case AfterHandshake::CutFrame:
+            pushCut(MsgType(2, 1, 2), PayloadWriter().writeRaw(Bytes(54, 0x5A)), 12);
+            break;
+        case AfterHandshake::ImpossibleLength:
+            pushRaw(Bytes{0xFD, 0x7F, 0x01, 0x00, 0x07, 0x01, 0x03});
+            break;
+        case AfterHandshake::Garbage: {
+            const std::string text = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n";
+            pushRaw(Bytes(text.begin(), text.end()));
+            closeClient();
+            break;
+        }
+        case AfterHandshake::LogonRefused:
+            push(MsgType(0, 0, 0), PayloadWriter()
+                                       .writeRaw(Bytes{2, 1, 1})
+                                       .writeInt(0)
+                                       .writeChar(1)
+                                       .writeString("refused " + std::to_string(m_connections))
+                                       .writeShort(0));
+            break;
     }
 }
 

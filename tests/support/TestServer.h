@@ -105,6 +105,18 @@ public:
     bool isStalled() const { return m_stalled; }
     void setSilent(bool silent) { m_options.answerHeartbeats = !silent; }
     void setHideHeartbeats(bool hide) { m_options.hideHeartbeats = hide; }
+    // What the server does on every connection once the client's handshake has come: it answers it
+    // (channel kFaultChannel) and then fails in the chosen way. The client's frames are still kept
+    // for expect() and takeFrame().
+    enum class AfterHandshake {
+        Script,            // nothing: the test scripts the connection
+        CutFrame,          // the first 12 bytes of a 2.1.2 frame of 60, then the close
+        ImpossibleLength,  // a frame length of 0x7FFD, more than any frame can have; the connection stays
+        Garbage,           // a line of another protocol's text, then the close
+        LogonRefused,      // a root result of the log-on 2.1.1, reason "refused <connection number>"
+    };
+    static constexpr int32_t kFaultChannel = 4711;
+    void setAfterHandshake(AfterHandshake mode) { m_afterHandshake = mode; }
 
     // The server sequence byte of the next pushed frame; it rises by one per frame.
     void setServerSequence(int8_t next) { m_serverSequence = next; }
@@ -131,6 +143,7 @@ private:
     void dropClient();
     void waitForActivity(int ms);
     void queue(Bytes bytes);
+    void failAfterHandshake();
 
     Options m_options;
     int m_listenFd = -1;
@@ -147,6 +160,7 @@ private:
     bool m_closeWhenFlushed = false;
     Delivery m_delivery = Delivery::Normal;
     bool m_stalled = false;
+    AfterHandshake m_afterHandshake = AfterHandshake::Script;
     int8_t m_serverSequence = 1;
     int m_writes = 0;
     size_t m_bytesSent = 0;

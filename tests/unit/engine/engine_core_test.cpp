@@ -231,6 +231,26 @@ TEST_F(CoreTest, ReschedulingKeepsPhaseAndOnceAndRepeatFireAtExactTimes) {
     EXPECT_EQ(rep, 3);
 }
 
+struct Ticker : Node {
+    void tick(float) {}
+    void tock(float) {}
+};
+
+TEST_F(CoreTest, AMemberTimerScheduledTwiceIsNamedByItsClassAndPlace) {
+    Scene* s = runScene();
+    Ticker* ticker = new Ticker();
+    ticker->autorelease();
+    s->addChild(ticker);
+    ticker->schedule(&Ticker::tick, 1.f);
+    ticker->schedule(&Ticker::tock, 1.f);
+    clearConsole();
+    ticker->schedule(&Ticker::tock, 1.f);
+    ASSERT_EQ(consoleLines().size(), 1u);
+    EXPECT_NE(consoleLines()[0].find("timer '(anonymous namespace)::Ticker timer #2' already scheduled"),
+              std::string::npos)
+        << consoleLines()[0];
+}
+
 TEST_F(CoreTest, LongStepCatchesUpAndNonNodeTargetsRun) {
     struct Target : Ref {};
     Target* t = new Target();

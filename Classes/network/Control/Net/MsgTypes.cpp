@@ -26,13 +26,19 @@ constexpr bool sortedByValue() {
 }
 static_assert(sortedByValue(), "the message catalogue is kept in order of value, each value once");
 
-}  // namespace
-
-const char* name(int type) {
+const Entry* find(int type) {
     const Entry* end = std::end(kEntries);
     const Entry* it =
         std::lower_bound(std::begin(kEntries), end, type, [](const Entry& e, int t) { return e.type < t; });
-    if (it != end && it->type == type) return it->name;
+    return it != end && it->type == type ? it : nullptr;
+}
+
+}  // namespace
+
+bool isKnown(int type) { return find(type) != nullptr; }
+
+const char* name(int type) {
+    if (const Entry* entry = find(type)) return entry->name;
     // A type outside the catalogue is shown as its number; the text lives until the next such call
     // on the same thread.
     thread_local char text[16];

@@ -179,6 +179,8 @@ enum Type : int {
 
 // The catalogue name of a type ("PlayCards"), or "0x070103" style text for a type not in it.
 const char* name(int type);
+// Whether the type is in the catalogue.
+bool isKnown(int type);
 
 // The three bytes of a type.
 constexpr int majorOf(int type) { return (type >> 16) & 0xFF; }

@@ -66,6 +66,7 @@ long long SocketClient::GetSystemTicket() {
 
 bool SocketClient::ConnectServer(const char* host, int port) {
     CloseSocket();
+    m_lastError.clear();
     m_connectPending = false;
     ClearRecvBuffer();
     resetSkip();
@@ -251,6 +252,7 @@ long SocketClient::Recv() {
     if (kept < 0) kept = 0;
     m_recvIndex = kept;
     m_readIndex = 0;
+    const bool wasOpen = m_socket >= 0;
     long n = RecvPack(reinterpret_cast<char*>(m_recvBuffer) + kept, kBufferSize - kept);
     if (n > 0) {
         m_lastReceived = n;
@@ -259,6 +261,9 @@ long SocketClient::Recv() {
         NetLog::recvCount(m_recvIndex);
     } else if (kept == 0) {
         m_recvIndex = n;
+    } else if (n < 0 && wasOpen) {
+        // Recv runs only while no complete frame waits: what is kept is a frame the close cut off.
+        m_lastError = "closed by the server part-way through a frame";
     }
     return m_recvIndex;
 }
@@ -315,7 +320,7 @@ void SocketClient::noteDiscardedTail() {
             m_skipRemaining = -1;
         } else {
             NetLog::plain("recv: malformed frame length while emptying the buffer, connection closed");
-            CloseSocket();
+            failWith("frame length not possible");
         }
         return;
     }

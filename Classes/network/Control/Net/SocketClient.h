@@ -27,11 +27,14 @@ public:
     bool IsOnConnect();
     bool IsConnect() const { return m_socket >= 0; }
     void CloseSocket();
+    // Closes the connection, keeping why (GetLastError).
+    void CloseSocketFor(const std::string& reason) { failWith(reason); }
     // Whole seconds of the engine's monotonic clock: what the 5 s connect limit is measured on.
     static long long GetSystemTicket();
     // Host names handed to the system resolver so far (literal addresses need none).
     long GetResolveAttempts() const { return m_resolveAttempts; }
-    // Why the last connection attempt failed or the last connection ended ("" while none did).
+    // Why the current connection attempt failed or the connection ended ("" while it stands, and
+    // when it was closed by this side without a reason).
     const std::string& GetLastError() const { return m_lastError; }
 
     // Raw transfer.

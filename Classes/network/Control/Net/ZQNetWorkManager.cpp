@@ -45,35 +45,54 @@ ZQNetWorkManager::~ZQNetWorkManager() {
 }
 
 void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
+    if (!inRun()) {
+        m_attempts = 0;
+        m_failureWritten = false;
+        m_connectedWritten = false;
+        m_runError.clear();
+    }
+    std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
+    if (!reason.empty()) m_runError = reason;
     if (m_attempts > 0 && !m_failureWritten) {
-        std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
         eng::log("ZQNetWorkManager: connecting to %s:%d failed (%s); trying again at most once a second",
-                 m_attemptHost.c_str(), m_attemptPort,
-                 reason.empty() ? "closed before the handshake reply" : reason.c_str());
+                 m_attemptHost.c_str(), m_attemptPort, reason.empty() ? "closed before any answer" : reason.c_str());
         m_failureWritten = true;
     }
     ++m_attempts;
     m_attemptHost = host;
     m_attemptPort = port;
     m_handshakeAnswered = false;
+    m_answered = false;
+    m_badFrame = false;
 }
 
-void ZQNetWorkManager::onHandshakeAnswered() {
+void ZQNetWorkManager::onWellFormedFrame() {
+    if (m_answered) return;
+    m_answered = true;
+    if (m_badFrame || m_connectedWritten) return;
     if (m_attempts > 1)
         eng::log("ZQNetWorkManager: connected to %s:%d after %d further attempts", m_attemptHost.c_str(), m_attemptPort,
                  m_attempts - 1);
-    m_attempts = 0;
-    m_failureWritten = false;
-    m_handshakeAnswered = true;
+    m_connectedWritten = true;
 }
 
-void ZQNetWorkManager::reportGivenUp() {
+void ZQNetWorkManager::closeForBadFrame(const std::string& reason) {
+    m_badFrame = true;
+    if (m_pSocket) m_pSocket->CloseSocketFor(reason);
+}
+
+void ZQNetWorkManager::reportGivenUp(const char* why) {
     if (m_attempts == 0) return;
     std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
+    if (reason.empty()) reason = m_runError;
+    if (!reason.empty()) reason += "; ";
+    reason += why && *why ? why : "given up";
     eng::log("ZQNetWorkManager: gave up connecting to %s:%d after %d further attempts (%s)", m_attemptHost.c_str(),
              m_attemptPort, m_attempts - 1, reason.c_str());
     m_attempts = 0;
     m_failureWritten = false;
+    m_connectedWritten = false;
+    m_runError.clear();
 }
 
 bool ZQNetWorkManager::Connect(const char* host, int port) {
@@ -92,7 +111,7 @@ void ZQNetWorkManager::openRecvJob() {
     }
     std::string host = configuredHost();
     // Once per run of attempts: the attempts are counted, not each written.
-    if (m_attempts == 0) eng::log("ZQNetWorkManager::openRecvJob------%s-", host.c_str());
+    if (!inRun()) eng::log("ZQNetWorkManager::openRecvJob------%s-", host.c_str());
     m_IsReconnecting = false;
     m_IsNotLogin = true;
     m_IsConnectEndPending = true;

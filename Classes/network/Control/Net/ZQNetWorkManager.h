@@ -44,10 +44,20 @@ public:
     // connection that stands does not count as connected for the receive step's limits, so a
     // server that accepts and drops is given up like one that refuses.
     bool isHandshakeAnswered() const { return m_handshakeAnswered; }
-    void onHandshakeAnswered();
-    // The receive step gave the connection up: the count of the attempts since the last answered
-    // handshake goes to the console, once.
-    void reportGivenUp();
+    void onHandshakeAnswered() { m_handshakeAnswered = true; }
+    // The current connection has carried a well-formed message (not the handshake reply, not a
+    // keep-alive). Only such a connection ends a run of attempts: one whose server answers the
+    // handshake and then fails is an attempt like any other.
+    void onWellFormedFrame();
+    // The current connection carried a frame that cannot be read (an impossible length, a frame cut
+    // off by the close): it ends as a failed attempt whatever it carried before.
+    void onBadFrame() { m_badFrame = true; }
+    // Closes the connection for a bad frame, keeping why.
+    void closeForBadFrame(const std::string& reason);
+    bool isConnectionAnswered() const { return m_answered && !m_badFrame; }
+    // The receive step gave the connection up (`why`: which of its limits ran out): the count of the
+    // attempts of the run, with the last error, goes to the console, once.
+    void reportGivenUp(const char* why);
 
     // Not yet logged in: set by openRecvJob, cleared by the log-on profile reply.
     bool m_IsNotLogin = true;
@@ -78,13 +88,20 @@ private:
     bool m_isOtherLogin = false;
     bool m_handshakeAnswered = false;
 
-    // A run of attempts since the last answered handshake: the first failure is written with the
+    // A run of attempts since the last answered connection: the first failure is written with the
     // address and the reason, the rest only counted.
     void noteAttempt(const std::string& host, int port);
+    bool inRun() const { return m_attempts > 0 && !isConnectionAnswered(); }
     int m_attempts = 0;
     bool m_failureWritten = false;
+    bool m_connectedWritten = false;
+    // The last error of an earlier connection of the run (the current one may have none yet).
+    std::string m_runError;
     std::string m_attemptHost;
     int m_attemptPort = 0;
+    // Of the current connection.
+    bool m_answered = false;
+    bool m_badFrame = false;
 };
 
 // The frame being dispatched, as every reader reads it: the connection's bounded reads (a reader

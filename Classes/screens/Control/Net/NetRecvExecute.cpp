@@ -96,8 +96,8 @@ void NetRecvExecute::showSilenceIndicator() { showIndicator(m_silenceIndicator);
 void NetRecvExecute::removeConnectingIndicator() { removeIndicator(m_connectingIndicator); }
 void NetRecvExecute::removeSilenceIndicator() { removeIndicator(m_silenceIndicator); }
 
-void NetRecvExecute::showLostConnection() {
-    ZQNetWorkManager::getInstance()->reportGivenUp();
+void NetRecvExecute::showLostConnection(const char* why) {
+    ZQNetWorkManager::getInstance()->reportGivenUp(why);
     GlobalView::getInstance()->closeLoading();
     removeConnectingIndicator();
     removeSilenceIndicator();
@@ -120,6 +120,7 @@ void NetRecvExecute::dealNetRecv(float dt) {
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
     SocketClient* s = manager->getCurSocket();
     if (!s) return;
+    if (m_holding && !s->IsConnect()) settleEndedConnection();
 
     bool bairen = runningAs<BaiRenBasicScene>() != nullptr;
     float silence = m_frameClock - m_lastReceived;
@@ -130,19 +131,19 @@ void NetRecvExecute::dealNetRecv(float dt) {
         // only to go in the same frame.
         if (silence < 40 && !(bairen && silence >= 11)) showConnectingIndicator();
     } else if (unconnected > 60) {
-        showLostConnection();
+        showLostConnection("no answered connection for 60 s");
         return;
     }
 
     if (silence >= 11 && bairen) {
-        showLostConnection();
+        showLostConnection("silent for 11 s");
         return;
     }
     if (silence >= 40 && silence <= 75) {
         removeConnectingIndicator();
         showSilenceIndicator();
     } else if (silence > 75) {
-        showLostConnection();
+        showLostConnection("silent for 75 s");
         return;
     }
 
@@ -159,6 +160,10 @@ void NetRecvExecute::dealNetRecv(float dt) {
         // Only a connection whose handshake the server answered holds the unconnected limit off:
         // a server that accepts and drops at once must end in the dialog like one that refuses.
         if (manager->isHandshakeAnswered()) {
+            if (!m_holding) {
+                m_heldFrom = m_lastConnected;
+                m_holding = true;
+            }
             removeConnectingIndicator();
             m_lastConnected = m_frameClock;
         }
@@ -186,6 +191,14 @@ void NetRecvExecute::dealNetRecv(float dt) {
     }
 }
 
+// The time a connection held the limit off stays only when the connection carried a well-formed
+// message and was not closed for a bad frame; otherwise it was one more failed attempt, and a server
+// that answers the handshake and then fails is given up after 60 s like one that refuses.
+void NetRecvExecute::settleEndedConnection() {
+    if (!ZQNetWorkManager::getInstance()->isConnectionAnswered()) m_lastConnected = m_heldFrom;
+    m_holding = false;
+}
+
 void NetRecvExecute::sendHeartbeat() {
     SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::Heartbeat);
     if (s) s->SendCommand();
@@ -199,6 +212,8 @@ void NetRecvExecute::receiveStep(float) {
     if (state == 0) {
         s->Recv();
         fresh = s->GetLastReceivedCount() > 0;
+        // The server closed with a frame unfinished.
+        if (!s->IsConnect() && s->GetReadLength() > 0) ZQNetWorkManager::getInstance()->onBadFrame();
     }
     // Only bytes that arrived (or a frame that was already complete) count as a sign of life: a
     // frame whose end never comes must not keep the silence timer at zero.
@@ -219,10 +234,10 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     int state = s->PeekFrame(&size, &header);
     if (state < 0) {
         const unsigned char* p = s->GetRecvBuffer() + s->GetHaveReadLength();
-        NetLog::plain("recv: frame length %s is not possible, connection closed",
-                      NetLog::hex(p, s->GetReadLength() < 6 ? s->GetReadLength() : 6).c_str());
+        std::string length = NetLog::hex(p, s->GetReadLength() < 6 ? s->GetReadLength() : 6);
+        NetLog::plain("recv: frame length %s is not possible, connection closed", length.c_str());
         s->ResetRecvBuffer();
-        s->CloseSocket();
+        manager->closeForBadFrame("frame length " + length + " not possible");
         return FrameResult::Malformed;
     }
     if (state == 0) return FrameResult::Incomplete;
@@ -240,6 +255,7 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     int secondSeq = s->ReadChar();
     int type = s->Read3CharToInt();
 
+    bool dispatched = false;
     if (type != Msg::KeepAlive) {
         if (logging) NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
         if (type == Msg::Handshake) {
@@ -252,16 +268,19 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
                 manager->onHandshakeAnswered();
             }
         } else if (size > header + 3) {
+            dispatched = true;
             if (type == 0)
                 executeRootMsg();
             else
                 executeGlobleMsg(type);
         }
     }
-    if (s->IsFrameOverrun()) NetLog::plain("recv: message %x is shorter than its fields, rest dropped", type);
+    const bool overrun = s->IsFrameOverrun();
+    if (overrun) NetLog::plain("recv: message %x is shorter than its fields, rest dropped", type);
 
     // A handler may have started a new connection, which empties the buffer.
     if (s->GetAllReadLength() >= end) {
+        if (dispatched && !overrun && Msg::isKnown(type)) manager->onWellFormedFrame();
         s->EndFrame();
         s->SetReadIndex(end);
         if (end >= s->GetAllReadLength()) s->ClearRecvBuffer();

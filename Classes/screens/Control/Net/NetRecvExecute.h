@@ -110,13 +110,18 @@ private:
     void showSilenceIndicator();
     void removeConnectingIndicator();
     void removeSilenceIndicator();
-    void showLostConnection();
+    void showLostConnection(const char* why);
+    void settleEndedConnection();
 
     float m_frameClock = 0;
     float m_lastConnected = 0;
     float m_lastReceived = 0;
     float m_heartbeat = 0;
     float m_lastAttempt = -kAttemptInterval;  // the first attempt goes at once
+    // A connection holds the unconnected limit off while it stands; m_heldFrom is the last connected
+    // time from before it, given back when it ends as a failed attempt.
+    bool m_holding = false;
+    float m_heldFrom = 0;
     eng::Node* m_connectingIndicator = nullptr;
     eng::Node* m_silenceIndicator = nullptr;
 };

@@ -274,11 +274,19 @@ void LoginScene::sendHandshakeOnce() {
 void LoginScene::onSocketConnectEndCallBack(bool connected) {
     if (!connected) return;
     // Every connection of this screen opens with the handshake, and a log-on whose connection
-    // dropped before the profile came back goes out again on the next one.
+    // dropped before the profile came back goes out again on the next one, twice at most: a server
+    // that never answers does not get the account's password once a second.
     m_HandshakeSent = false;
     sendHandshakeOnce();
 
-    if (m_SendLogin || m_LogonAwaitingReply) {
+    const bool resend = !m_SendLogin && m_LogonAwaitingReply;
+    if (resend && m_LogonResends >= kMaxLogonResends) {
+        m_LogonAwaitingReply = false;
+        eng::log("LoginScene: the log-on went out %d times without an answer; not sent again until a press",
+                 kMaxLogonResends + 1);
+        if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
+    } else if (m_SendLogin || resend) {
+        m_LogonResends = resend ? m_LogonResends + 1 : 0;
         if (config()->getBool("vexel.tavin.isAudit", false) && defaults()->getBoolForKey("ios_yinsi", true)) {
             m_SendLogin = true;
             showPrivacyDialog();
@@ -294,6 +302,7 @@ void LoginScene::onSocketConnectEndCallBack(bool connected) {
         }
     }
     if (m_SendTelLogin) {
+        m_LogonResends = 0;
         sendLogonByTelephone(m_TelNumber.c_str(), m_TelMa.c_str());
         m_SendTelLogin = false;
         UserData* user = UserData::getInstance();
@@ -408,10 +417,17 @@ void LoginScene::onRequestInfoResult(const RootResult& r) {
 void LoginScene::onLogonRefused(const RootResult& r) {
     const std::string& reason = r.reason;
     const int reasonType = r.reasonType;
+    // A server that sends log-on results unasked must not stack dialogs or close the connection.
+    if (!m_LogonAwaitingReply) {
+        eng::log("LoginScene: a log-on result with no log-on pending, ignored");
+        return;
+    }
     // A successful log-on is answered by the profile; every root result of the log-on refuses it.
     m_LogonAwaitingReply = false;
-    if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason))
-        addChild(dialog, kRefusalDialogZOrder);
+    // One refusal dialog: a later refusal takes the place of one still shown.
+    if (m_RefusalDialog && m_RefusalDialog->getParent()) m_RefusalDialog->removeFromParent();
+    m_RefusalDialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), reason);
+    if (m_RefusalDialog) addChild(m_RefusalDialog.get(), kRefusalDialogZOrder);
     if (getChildByTag(kLogonAnimationTag)) {
         removeChildByTag(kLogonAnimationTag);
         removeChildByTag(kLogonLabelTag);
@@ -419,6 +435,8 @@ void LoginScene::onLogonRefused(const RootResult& r) {
     if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
     if (reasonType == -3) AccountUtils::getInstance()->deletAccount(ZQDataManager::getInstance()->getLoginAccount());
     ZQNetWorkManager::getInstance()->closeSocket();
+    // No new connection until the player asks for one (a log-on press opens it and polls again).
+    m_msgFlag = true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,6 +35,8 @@ public:
     static constexpr int kQQBtnTag = 16;
     static constexpr int kRefusalDialogZOrder = 13345;
     static constexpr int kPrivacyDialogZOrder = 1000;
+    // How often a log-on that got no answer goes out again, each time on a new connection.
+    static constexpr int kMaxLogonResends = 2;
     static constexpr const char* kSheet = "res/Images/Login/login_scene.plist";
 
     LoginScene() = default;
@@ -102,9 +104,13 @@ private:
 
     eng::RefPtr<CommDialog> m_PrivacyDialog;
     eng::RefPtr<CommDialog> m_LoginTypeDialog;
+    // The refusal of the last log-on while it is shown.
+    eng::RefPtr<CommDialog> m_RefusalDialog;
     // A log-on went out on an earlier connection and neither the profile nor a refusal came back:
     // the next connection sends it again.
     bool m_LogonAwaitingReply = false;
+    // Times the pending log-on has gone out again.
+    int m_LogonResends = 0;
     // A logo shown over the scene, removed by delayCloseLogo.
     eng::Node* m_logo = nullptr;
     // The handshake of the current connection has been sent.

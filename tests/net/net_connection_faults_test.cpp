@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+#include "BaseCore/CommDialog.h"
+#include "Control/AccountUtils.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Login/LoginScene.h"
+#include "base/Configuration.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using test::MsgType;
+using test::PayloadWriter;
+using Fault = test::TestServer::AfterHandshake;
+
+constexpr const char* kPassword = "pw-secret-77";
+
+// Servers that answer the handshake and then fail, against the real login scene with a remembered
+// account. The scene's receive step opens every connection itself.
+class ConnectionFaults : public test::GameFixture {
+protected:
+    ConnectionFaults() { options().connect = false; }
+
+    LoginScene* openLogin(bool autoLogin) {
+        AccountUtils::getInstance()->init();
+        AccountUtils::getInstance()->saveAccount("777001", kPassword);
+        GameGlobalDataManager::getInstance()->setLoginFromType(0);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(autoLogin));
+        LoginScene* login = new LoginScene();
+        EXPECT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+        return login;
+    }
+    static std::vector<CommDialog*> dialogsOn(eng::Node* scene) {
+        std::vector<CommDialog*> out;
+        if (scene)
+            for (eng::Node* child : scene->getChildren())
+                if (CommDialog* d = dynamic_cast<CommDialog*>(child)) out.push_back(d);
+        return out;
+    }
+    // Steps `seconds` of engine time, noting when each connection came, the most notice dialogs
+    // seen at once, and every log-on with the number of the connection it came on.
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kStep) {
+            step();
+            m_clock += kStep;
+            while (int(m_connectedAt.size()) < server().connectionCount()) m_connectedAt.push_back(m_clock);
+            m_mostDialogs = std::max(m_mostDialogs, dialogsOn(scene()).size());
+            while (server().hasFrame()) {
+                test::ClientFrame f = server().takeFrame();
+                if (!f.handshake && f.type == MsgType(2, 1, 1)) m_logonsOn.push_back(server().connectionCount());
+            }
+        }
+    }
+    void pressQuickStart(LoginScene* login) {
+        eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
+        ASSERT_NE(holder, nullptr) << "the log-on buttons are shown";
+        login->onTouchSpriteDepress(holder->getChildByTag(LoginScene::kQuickStartBtnTag));
+    }
+    std::string giveUpLine() const {
+        for (const std::string& line : consoleLines())
+            if (line.find("gave up") != std::string::npos) return line;
+        return std::string();
+    }
+
+    float m_clock = 0;
+    std::vector<float> m_connectedAt;
+    size_t m_mostDialogs = 0;
+    std::vector<int> m_logonsOn;
+};
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    // The server's connections carry a well-formed message (the refusal).
+    bool answered;
+    // What the give-up line names as the last error; null: the client never gives up.
+    const char* lastError;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class ConnectionFaultBound : public ConnectionFaults, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAtMostThreeLogOns) {
+    const FaultCase& c = GetParam();
+    server().setAfterHandshake(c.fault);
+    openLogin(true);
+    run(120.f);
+
+    EXPECT_LE(m_mostDialogs, 1u) << "one notice dialog at a time";
+    ASSERT_FALSE(m_connectedAt.empty());
+    float lastAnswered = 0, longestUnanswered = 0;
+    for (float at : m_connectedAt) {
+        longestUnanswered = std::max(longestUnanswered, at - lastAnswered);
+        if (c.answered) lastAnswered = at;
+    }
+    EXPECT_LE(longestUnanswered, 65.f) << "a connection attempt that long after the last answered one";
+    EXPECT_GE(m_logonsOn.size(), 1u);
+    EXPECT_LE(m_logonsOn.size(), 3u) << "the log-on, with the remembered password, at most three times";
+    for (const std::string& line : consoleLines()) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    if (c.lastError) {
+        std::string line = giveUpLine();
+        EXPECT_NE(line.find(c.lastError), std::string::npos) << line;
+        EXPECT_NE(line.find("no answered connection for 60 s"), std::string::npos) << line;
+    } else {
+        EXPECT_EQ(giveUpLine(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ConnectionFaultBound,
+    ::testing::Values(FaultCase{"CutFrame", Fault::CutFrame, false, "closed by the server part-way through a frame"},
+                      FaultCase{"ImpossibleLength", Fault::ImpossibleLength, false, "FD::7F"},
+                      FaultCase{"Garbage", Fault::Garbage, false, "closed by the server part-way through a frame"},
+                      FaultCase{"LogonRefused", Fault::LogonRefused, true, nullptr}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectionFaults, AnUnansweredLogOnGoesOutAgainTwiceEachTimeOnANewConnection) {
+    server().setAfterHandshake(Fault::CutFrame);
+    LoginScene* login = openLogin(true);
+    run(20.f);
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{1, 2, 3}));
+    EXPECT_GE(server().connectionCount(), 10) << "the connections go on; only the log-on stops";
+    EXPECT_EQ(logCount("went out 3 times without an answer"), 1);
+    EXPECT_NE(login->getChildByTag(LoginScene::kButtonHolderTag), nullptr) << "the buttons come back";
+    EXPECT_EQ(login->getChildByTag(LoginScene::kLogonAnimationTag), nullptr);
+
+    // A press is a new log-on, with its own resends.
+    pressQuickStart(login);
+    run(10.f);
+    ASSERT_EQ(m_logonsOn.size(), 6u);
+}
+
+TEST_F(ConnectionFaults, ARefusalLeavesOneDialogAndNoAttemptUntilAPress) {
+    server().setAfterHandshake(Fault::LogonRefused);
+    LoginScene* login = openLogin(false);
+    run(5.f);
+    EXPECT_TRUE(dialogsOn(login).empty()) << "a result with no log-on pending is ignored";
+    EXPECT_EQ(logCount("no log-on pending"), 1);
+    EXPECT_EQ(server().connectionCount(), 1);
+    EXPECT_TRUE(server().hasClient()) << "and the connection stays";
+
+    pressQuickStart(login);
+    run(30.f);
+    std::vector<CommDialog*> dialogs = dialogsOn(login);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->getMessage(), "refused 2");
+    EXPECT_EQ(server().connectionCount(), 2) << "no new attempt after the refusal";
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{2}));
+
+    pressQuickStart(login);
+    run(5.f);
+    dialogs = dialogsOn(login);
+    ASSERT_EQ(dialogs.size(), 1u) << "a later refusal takes the place of the shown one";
+    EXPECT_EQ(dialogs[0]->getMessage(), "refused 3");
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{2, 3}));
+    EXPECT_EQ(server().connectionCount(), 3);
+}
+
+}  // namespace
