@@ -248,6 +248,8 @@ private:
     template <class T>
     T* dropStale(T* record, int playId, const char* what);
     void addMatchNotice(eng::Node* notice);
+    // The table becomes the private room just created (host) or joined (guest).
+    void switchIntoInviteRoom(bool host);
 
     eng::Layer* m_pSence = nullptr;
     RoomInfo* m_pRoomInfo = nullptr;

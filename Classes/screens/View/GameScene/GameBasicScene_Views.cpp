@@ -22,6 +22,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/GameTaskLayer.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
@@ -73,6 +74,8 @@ eng::Node* makeNotice(const std::string& first, const std::string& second, float
     frame->setPosition(visible().width / 2, visible().height / 2 + design(50));
     return frame;
 }
+
+constexpr int kRoomPrivate = 3;
 
 void removeTag(eng::Node* parent, int tag) {
     if (eng::Node* n = parent->getChildByTag(tag)) parent->removeChild(n, true);
@@ -153,23 +156,50 @@ void GameBasicScene::onInviteKnockOut() {
     if (dialog) addChild(dialog, 1000, kTableInviteEnd);
 }
 
-void GameBasicScene::onCreateInvitedSuccess() {
-    GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer();
-    if (!seats) return;
-    seats->setIsInviteHost(true);
-    seats->setShowInviteFrame(true, true);
-    seats->updateInviteUserStatus();
-    seats->updateKnockStatus();
+void GameBasicScene::switchIntoInviteRoom(bool host) {
+    GameLogicManager* lm = logic();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    removeTag(this, kTableInviteWindow);
+    // Nothing of the room the player came from may fire in the new one: neither the hand-over
+    // countdown nor the safety quick start of a continue already asked for.
+    endGameOverTime();
+    endContinueTimer();
+    lm->resetGameInfo(false, false);
+    lm->setCurRoomType(kRoomPrivate);
+    lm->setGameState(host ? kGameStateInviteWait : kGameStateIdle);
+    GamePlayerLayer* seats = lm->getpUIGamePlayerLayer();
+    if (seats) {
+        if (NpcPlayer* left = lm->leftSeat()) left->setIsInviteOut(true);
+        if (NpcPlayer* right = lm->rightSeat()) right->setIsInviteOut(true);
+        seats->updateInviteUserStatus();
+        seats->setIsInviteHost(host);
+        seats->updateKnockStatus();
+    }
+    if (host) lm->showRoomBaseTx();
+    showInviteBrnBar();
+    if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
+    if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
+        m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
+    showInviteRoomName();
+    if (host) showInvitePSWToast();
+    resetMatchRoomImage();
+    hideMatchRanking();
+    lm->removeToast();
+    if (seats) {
+        seats->setIsInviteHost(host);
+        seats->setShowInviteFrame(true, host);
+        if (host) {
+            seats->startToCountdown(invite->getInviteWaitTime(), kClockInviteWait);
+            seats->setIsStartInviteCountDown(true);
+        }
+    }
+    invite->setIsAcceptInvitedAtRoom(false);
+    lm->setIsInviteFightOver(false);
 }
 
-void GameBasicScene::onRecvJoinInviteFight() {
-    GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer();
-    if (!seats) return;
-    seats->setIsInviteHost(false);
-    seats->setShowInviteFrame(true, false);
-    seats->updateInviteUserStatus();
-    seats->updateKnockStatus();
-}
+void GameBasicScene::onCreateInvitedSuccess() { switchIntoInviteRoom(true); }
+
+void GameBasicScene::onRecvJoinInviteFight() { switchIntoInviteRoom(false); }
 
 void GameBasicScene::onRecvJoinInviteFailed(std::string reason) {
     removeTag(this, kTableInviteEnd);
