@@ -135,4 +135,148 @@ TEST_F(TablePrivateRoom, ACreatedRoomWaitsForFriendsWithTheHostsCountdown) {
     EXPECT_TRUE(sentOf(kQuickStart).empty());
 }
 
+TEST_F(TablePrivateRoom, TheEndOfASeriesTellsTheHostFromAGuestAndNamesTheWayOn) {
+    struct Case {
+        int reason;
+        bool host, invited;
+        const char *message, *button;
+    } cases[] = {{1, true, false, "over", "to-lobby"},
+                 {1, false, false, "over", "to-lobby"},
+                 {2, true, false, "host-time-up", "to-lobby"},
+                 {2, false, false, "guest-time-up", "to-lobby"},
+                 {3, true, false, "host-time-up", "to-lobby"},
+                 {3, false, false, "guest-time-up", "to-lobby"},
+                 {1, false, true, "over", "to-invitation"}};
+    privateRoomTexts();
+    enterTable(3, 9);
+    for (const Case& c : cases) {
+        seats()->setIsInviteHost(c.host);
+        GameInviteDataManager::getInstance()->setIsInvitedAtPLaying(c.invited);
+        deliver(kRoomAction, roomAction(kOwn, 11, c.reason));
+        ASSERT_EQ(dialogsAt(kTableInviteEnd), 1) << c.reason;
+        CommDialog* d = dialogAt(kTableInviteEnd);
+        EXPECT_TRUE(test::showsText(d->getpBg(), c.message)) << c.reason << " " << c.message;
+        EXPECT_EQ(d->getButtonText(), c.button) << c.reason;
+    }
+}
+
+TEST_F(TablePrivateRoom, TheEndDialogsButtonLeavesTheTable) {
+    privateRoomTexts();
+    enterTable(3, 9);
+    deliver(kRoomAction, roomAction(kOwn, 11, 1));
+    CommDialog* d = dialogAt(kTableInviteEnd);
+    ASSERT_NE(d, nullptr);
+    clearRequests();
+    press(d->getmMidBtn());
+    EXPECT_EQ(sentOf(kLeaveGame).size(), 1u);
+    ASSERT_EQ(sentOf(kRoomAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(sentOf(kRoomAction)[0]), "06 01 37 05 00 00 00 4D 00 00 00 E9 03 00 00 03 00");
+}
+
+TEST_F(TablePrivateRoom, WithAnInvitationWaitingTheEndDialogLeadsToItByButtonOrCloseButton) {
+    privateRoomTexts();
+    enterTable(3, 9);
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    invite->setInviteUserName("amy");
+    invite->setInvitePassWordStr("111222");
+    for (bool closeButton : {false, true}) {
+        invite->setIsInvitedAtPLaying(true);
+        table()->onInviteFightOver(1);
+        CommDialog* d = dialogAt(kTableInviteEnd);
+        ASSERT_NE(d, nullptr);
+        clearRequests();
+        press(closeButton ? static_cast<eng::Node*>(d->getmClose()) : d->getmMidBtn());
+        EXPECT_EQ(table()->getChildByTag(kTableInviteEnd), nullptr) << closeButton;
+        EXPECT_NE(table()->getGlobalUINode()->getChildByTag(kPopupInvitation), nullptr) << closeButton;
+        EXPECT_TRUE(sentOf(kLeaveGame).empty()) << closeButton;
+        table()->closeGlobalUI(kPopupInvitation);
+    }
+}
+
+TEST_F(TablePrivateRoom, AFailedJoinShowsTheReasonAndItsButtonLeavesTheTable) {
+    privateRoomTexts();
+    enterTable();
+    GameInviteDataManager::getInstance()->setIsAcceptInvitedAtRoom(true);
+    deliverRoot(kEnterByPassword, kOwn, 1, "room-full");
+    CommDialog* d = dialogAt(kTableInviteEnd);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(test::showsText(d->getpBg(), "room-full"));
+    clearRequests();
+    press(d->getmMidBtn());
+    EXPECT_EQ(sentOf(kLeaveGame).size(), 1u) << "the button leaves the table";
+}
+
+TEST_F(TablePrivateRoom, RemovedByTheHostThePlayerGoesToTheLobbyOrCreatesARoom) {
+    privateRoomTexts();
+    enterTable(3, 9);
+    table()->onInviteKnockOut();
+    CommDialog* d = dialogAt(kTableInviteEnd);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(test::showsText(d->getpBg(), "knocked-out"));
+    std::vector<ZQTouchSprite*> two = buttons(d);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_TRUE(test::showsText(two[0], "knock-lobby"));
+    EXPECT_TRUE(test::showsText(two[1], "knock-create"));
+    press(two[1]);
+    EXPECT_EQ(table()->getChildByTag(kTableInviteEnd), nullptr);
+    eng::Node* window = table()->getChildByTag(kTableInviteWindow);
+    ASSERT_NE(dynamic_cast<InviteFightLayer*>(window), nullptr);
+    // Removed again while the window is still there (hidden): it is shown, not built twice.
+    window->setVisible(false);
+    table()->onInviteKnockOut();
+    press(buttons(dialogAt(kTableInviteEnd))[1]);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogsAt(kTableInviteWindow), 1);
+
+    table()->onInviteKnockOut();
+    clearRequests();
+    press(buttons(dialogAt(kTableInviteEnd))[0]);
+    EXPECT_EQ(sentOf(kLeaveGame).size(), 1u);
+}
+
+TEST_F(TablePrivateRoom, AnEmptyInvitableListClosesThePanelWithTheNoFriendNotice) {
+    privateRoomTexts();
+    GameBasicScene* t = enterTable(3, 8);
+    logic()->GameInviteFriendCallBack(nullptr);
+    ASSERT_NE(t->getGlobalUINode()->getChildByTag(kPopupInviteFriends), nullptr);
+    PayloadWriter empty;
+    empty.writeChar(9).writeShort(0).writeShort(0).writeShort(0);
+    deliver(0x01013F, empty);
+    EXPECT_EQ(t->getGlobalUINode()->getChildByTag(kPopupInviteFriends), nullptr);
+    CommDialog* notice = dialogAt(kTableNoFriendNotice);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(test::showsText(notice->getpBg(), "notice-title"));
+    EXPECT_TRUE(test::showsText(notice->getpBg(), "no-friend"));
+    EXPECT_EQ(notice->getButtonText(), "to-invitation");
+    press(notice->getmMidBtn());
+    EXPECT_EQ(t->getChildByTag(kTableNoFriendNotice), nullptr) << "its button only closes it";
+    EXPECT_EQ(scene(), static_cast<eng::Scene*>(t));
+}
+
+TEST_F(TablePrivateRoom, TheRoomLineOnTheDeskAndTheHostsPasswordWithItsShareButton) {
+    privateRoomTexts();
+    test::addFrame("Common2Button3.png", 200, 80);
+    GameBasicScene* t = enterTable(3, 8);
+    ASSERT_NE(roomLine(), nullptr);
+    EXPECT_EQ(roomLine()->getString(), "经典 8局");
+    EXPECT_TRUE(roomLine()->isVisible());
+    EXPECT_EQ(t->getChildByTag(163), nullptr);
+    t->showInvitePSWToast();
+    t->showInvitePSWToast();
+    EXPECT_EQ(dialogsAt(kTableInvitePassword), 1);
+    EXPECT_EQ(dialogsAt(kTableShareButton), 1);
+    EXPECT_TRUE(test::showsText(t->getChildByTag(kTableInvitePassword), "密码654321"));
+    eng::Node* share = t->getChildByTag(kTableShareButton);
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->isVisible());
+    EXPECT_TRUE(test::showsText(share, "点击我分享"));
+    t->onTouchShare(share);
+    EXPECT_TRUE(share->isVisible()) << "hidden only while the picture is taken";
+    stepSeconds(0.2f);
+    bool card = false;
+    for (eng::Node* c : scene()->getChildren())
+        card = card || (test::showsText(c, "约战密码") && test::showsText(c, "654321"));
+    EXPECT_TRUE(card) << "the share card with the room's password";
+}
+
 }  // namespace

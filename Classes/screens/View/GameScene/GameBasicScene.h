@@ -30,6 +30,7 @@ class PropUseInfoData;
 class RoomInfo;
 class SuperRichText;
 class CallLordData;
+class CommDialog;
 class GrabLordData;
 namespace eng {
 class CallFunc;
@@ -160,7 +161,11 @@ public:
     virtual void onRecvJoinInviteFight();
     void onJoinInviteFight(eng::Ref* sender);
     void onRejectInvite(eng::Ref* sender);
-    void onInviteOverClose(eng::Ref* sender);
+    void onInviteReturnToLobby(eng::Ref* sender);
+    void onInviteOverCloseCallBack(eng::Ref* sender);
+    void onInviteCreateRoom(eng::Ref* sender);
+    void onTouchShare(eng::Ref* sender);
+    void shareDt(float dt);
     virtual void onRecvJoinInviteFailed(std::string reason);
     virtual void onRecvBroadInvitedMsg();
     virtual void onSendInvitedSuccess();
@@ -250,6 +255,10 @@ private:
     void addMatchNotice(eng::Node* notice);
     // The table becomes the private room just created (host) or joined (guest).
     void switchIntoInviteRoom(bool host);
+    // The one-button dialog of a series' end, a time-out or a failed join (tag 165).
+    void showInviteEndDialog(const std::string& message);
+    void placeInviteDialog(CommDialog* dialog, int tag);
+    bool isInviteHost() const;
 
     eng::Layer* m_pSence = nullptr;
     RoomInfo* m_pRoomInfo = nullptr;
