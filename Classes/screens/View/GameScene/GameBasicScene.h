@@ -150,6 +150,10 @@ public:
     void showInviteRoomName();
     void hideInviteRoomName();
     void showInviteBrnBar() {}
+    // Refreshes the voice bar of a private room (tag 169) from the voice switch.
+    void updateInviteBtnStatus();
+    // The voice button's press (tag 170): the microphone on or off, then the bar refreshed.
+    void switchVoice();
     void showInvitePSWToast();
     void hideInvitePSWToast();
     void showInviteRecordView();
@@ -268,6 +272,7 @@ private:
     bool m_isWaitAnimation = false;
     bool m_isBoomMusic = false;
     bool m_isFinalImage = false;
+    bool m_isVoiceOn = false;
     RoomUserActionStruct m_lastRoomUserAction;
     EnterRoomNotifyStruct m_lastEnterRoomNotify;
     RoomPlayListStruct m_roomPlayList;

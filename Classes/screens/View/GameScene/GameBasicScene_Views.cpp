@@ -19,6 +19,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Platform/YunvaUtils.h"
 #include "View/GameScene/Effects/EffectCommLayer.h"
 #include "View/GameScene/Flow/TableViews.h"
 #include "View/GameScene/GameBasicScene.h"
@@ -52,6 +53,8 @@ float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 
 constexpr int kRoomPrivate = 3;
 constexpr int kDeskRoomName = 162;  // the private room's line on the seat layer's desk
+// The voice bar (kTableInviteBar): its button with the mute mark, and the tip under its holder.
+constexpr int kVoiceButton = 170, kVoiceMuteMark = 171, kVoiceTipHolder = 172, kVoiceTip = 173;
 
 // A TTF text of the private-room dialogs, vertically centred in its box.
 eng::Label* dialogLabel(const std::string& text, float size, const eng::Size& box, eng::TextHAlignment h,
@@ -262,6 +265,29 @@ void GameBasicScene::onInviteFightNoFriend() {
         l->setPosition(bs.width * 0.5f, bs.height * 0.6f);
         bg->addChild(l, 100);
     }
+}
+
+void GameBasicScene::updateInviteBtnStatus() {
+    eng::Node* bar = getChildByTag(kTableInviteBar);
+    if (!bar) return;
+    eng::Node* button = bar->getChildByTag(kVoiceButton);
+    if (eng::Node* mute = button ? button->getChildByTag(kVoiceMuteMark) : nullptr) mute->setVisible(!m_isVoiceOn);
+    eng::Node* holder = bar->getChildByTag(kVoiceTipHolder);
+    if (eng::Label* tip = holder ? dynamic_cast<eng::Label*>(holder->getChildByTag(kVoiceTip)) : nullptr)
+        tip->setString(
+            zqText(m_isVoiceOn ? "g_Game_Invite_Close_Voice_Tips" : "g_Game_Invite_Open_Voice_Tips", "GameScene"));
+}
+
+void GameBasicScene::switchVoice() {
+    YunvaUtils* voice = YunvaUtils::getInstance();
+    if (m_isVoiceOn) {
+        eng::log("voice: playback paused %d, microphone off", voice->isPausePlayAudio() ? 1 : 0);
+        voice->unMic();
+    } else {
+        voice->mic();
+    }
+    m_isVoiceOn = !m_isVoiceOn;
+    updateInviteBtnStatus();
 }
 
 void GameBasicScene::switchIntoInviteRoom(bool host) {

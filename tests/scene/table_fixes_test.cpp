@@ -1,0 +1,55 @@
+// Smaller pieces of the card table: the private room's voice bar, the pack details and the
+// readers' log lines.
+#include <gtest/gtest.h>
+#include <string>
+#include "2d/Label.h"
+#include "2d/Node.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/UserData.h"
+#include "scene/TableFlowFixture.h"
+#include "support/SceneHelpers.h"
+
+namespace {
+
+using namespace tabletest;
+
+class TableFixes : public TableFlow {
+protected:
+    GameBasicScene* table() { return logic()->getpUIgameScene(); }
+};
+
+TEST_F(TableFixes, TheVoiceButtonSwitchesTheMicrophoneAndTheBarFollows) {
+    writeTexts(
+        "<GameScene><string name=\"g_Game_Invite_Open_Voice_Tips\">voice-on?</string>"
+        "<string name=\"g_Game_Invite_Close_Voice_Tips\">voice-off?</string></GameScene>");
+    enterTable(3, 9);
+    fakeHost().answer("com/brisa/PMK/yaya/YunvaUtils", "getObject", "()Ljava/lang/Object;",
+                      host::HostValue::newObject());
+    // The bar as a private room's layout would build it.
+    eng::Node* bar = eng::Node::create();
+    eng::Node* button = eng::Node::create();
+    eng::Node* mute = eng::Node::create();
+    eng::Node* holder = eng::Node::create();
+    eng::Label* tip = eng::Label::create();
+    button->addChild(mute, 0, 171);
+    holder->addChild(tip, 0, 173);
+    bar->addChild(button, 0, 170);
+    bar->addChild(holder, 0, 172);
+    table()->addChild(bar, 10, kTableInviteBar);
+
+    table()->updateInviteBtnStatus();
+    EXPECT_TRUE(mute->isVisible());
+    EXPECT_EQ(tip->getString(), "voice-on?");
+    table()->switchVoice();
+    EXPECT_EQ(fakeHost().callsOf("mic").size(), 1u);
+    EXPECT_FALSE(mute->isVisible());
+    EXPECT_EQ(tip->getString(), "voice-off?");
+    table()->switchVoice();
+    EXPECT_EQ(fakeHost().callsOf("unMic").size(), 1u);
+    EXPECT_EQ(fakeHost().callsOf("isPausePlayAudio").size(), 1u) << "asked before the microphone goes off";
+    EXPECT_TRUE(mute->isVisible());
+    EXPECT_EQ(tip->getString(), "voice-on?");
+}
+
+}  // namespace
