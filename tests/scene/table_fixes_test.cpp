@@ -8,6 +8,7 @@
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "scene/TableFlowFixture.h"
+#include "ui/ListView.h"
 #include "support/SceneHelpers.h"
 
 namespace {
@@ -17,6 +18,13 @@ using namespace tabletest;
 class TableFixes : public TableFlow {
 protected:
     GameBasicScene* table() { return logic()->getpUIgameScene(); }
+    static eng::Node* named(eng::Node* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->getName() == name) return root;
+        for (eng::Node* child : root->getChildren())
+            if (eng::Node* hit = named(child, name)) return hit;
+        return nullptr;
+    }
 };
 
 TEST_F(TableFixes, TheVoiceButtonSwitchesTheMicrophoneAndTheBarFollows) {
@@ -50,6 +58,22 @@ TEST_F(TableFixes, TheVoiceButtonSwitchesTheMicrophoneAndTheBarFollows) {
     EXPECT_EQ(fakeHost().callsOf("isPausePlayAudio").size(), 1u) << "asked before the microphone goes off";
     EXPECT_TRUE(mute->isVisible());
     EXPECT_EQ(tip->getString(), "voice-on?");
+}
+
+TEST_F(TableFixes, APackEntryWithEmptyTextsIsShown) {
+    enterTable();
+    PayloadWriter w;
+    // The smallest entry: 22 bytes, every text empty.
+    w.writeShort(1).writeInt(0).writeInt(3).writeString("").writeInt(0).writeString("").writeString("");
+    w.writeShort(0).writeShort(0);
+    ASSERT_EQ(w.bytes().size(), 2u + 22u);
+    deliver(0x110310, w);
+    auto* list = dynamic_cast<eng::ui::ListView*>(named(scene(), "packList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemsCount(), 1u);
+    auto* caption = dynamic_cast<eng::Label*>(named(list->getItem(0), "caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), " x3");
 }
 
 }  // namespace
