@@ -1,6 +1,5 @@
 // The table turning into a private room (created there or joined by password) and the dialogs at
 // the end of a series.
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -31,7 +30,6 @@ protected:
         invite->setPassWordStr("654321");
         invite->setPlayTypeName("经典");
         invite->setPlayCount(8);
-        invite->setInviteWaitTime(600);
     }
     GameBasicScene* table() { return logic()->getpUIgameScene(); }
     // A classic hand played to its end, the hand-over countdown running and the private-room
@@ -71,14 +69,12 @@ protected:
         for (eng::Node* c : table()->getChildren()) n += c->getTag() == tag;
         return n;
     }
-    // The dialog's buttons, left to right (its close button excluded).
-    static std::vector<ZQTouchSprite*> buttons(CommDialog* d) {
-        std::vector<ZQTouchSprite*> out;
+    // The dialog's button that shows the text.
+    static ZQTouchSprite* buttonShowing(CommDialog* d, const std::string& text) {
         for (eng::Node* c : d->getpBg()->getChildren())
             if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
-                if (b != d->getmClose()) out.push_back(b);
-        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->getPositionX() < b->getPositionX(); });
-        return out;
+                if (test::showsText(b, text)) return b;
+        return nullptr;
     }
     // A press after the dialog has opened, as the buttons' debounce wants.
     void press(eng::Node* n) {
@@ -213,24 +209,25 @@ TEST_F(TablePrivateRoom, RemovedByTheHostThePlayerGoesToTheLobbyOrCreatesARoom) 
     CommDialog* d = dialogAt(kTableInviteEnd);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(test::showsText(d->getpBg(), "knocked-out"));
-    std::vector<ZQTouchSprite*> two = buttons(d);
-    ASSERT_EQ(two.size(), 2u);
-    EXPECT_TRUE(test::showsText(two[0], "knock-lobby"));
-    EXPECT_TRUE(test::showsText(two[1], "knock-create"));
-    press(two[1]);
+    ZQTouchSprite* toLobby = buttonShowing(d, "knock-lobby");
+    ZQTouchSprite* create = buttonShowing(d, "knock-create");
+    ASSERT_NE(toLobby, nullptr);
+    ASSERT_NE(create, nullptr);
+    EXPECT_LT(toLobby->getPositionX(), create->getPositionX());
+    press(create);
     EXPECT_EQ(table()->getChildByTag(kTableInviteEnd), nullptr);
     eng::Node* window = table()->getChildByTag(kTableInviteWindow);
     ASSERT_NE(dynamic_cast<InviteFightLayer*>(window), nullptr);
     // Removed again while the window is still there (hidden): it is shown, not built twice.
     window->setVisible(false);
     table()->onInviteKnockOut();
-    press(buttons(dialogAt(kTableInviteEnd))[1]);
+    press(buttonShowing(dialogAt(kTableInviteEnd), "knock-create"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(dialogsAt(kTableInviteWindow), 1);
 
     table()->onInviteKnockOut();
     clearRequests();
-    press(buttons(dialogAt(kTableInviteEnd))[0]);
+    press(buttonShowing(dialogAt(kTableInviteEnd), "knock-lobby"));
     EXPECT_EQ(sentOf(kLeaveGame).size(), 1u);
 }
 
