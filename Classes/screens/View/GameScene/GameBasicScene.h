@@ -30,6 +30,7 @@ class PropUseInfoData;
 class RoomInfo;
 class SuperRichText;
 class CallLordData;
+class CommDialog;
 class GrabLordData;
 namespace eng {
 class CallFunc;
@@ -149,6 +150,10 @@ public:
     void showInviteRoomName();
     void hideInviteRoomName();
     void showInviteBrnBar() {}
+    // Refreshes the voice bar of a private room (tag 169) from the voice switch.
+    void updateInviteBtnStatus();
+    // The voice button's press (tag 170): the microphone on or off, then the bar refreshed.
+    void switchVoice();
     void showInvitePSWToast();
     void hideInvitePSWToast();
     void showInviteRecordView();
@@ -160,7 +165,11 @@ public:
     virtual void onRecvJoinInviteFight();
     void onJoinInviteFight(eng::Ref* sender);
     void onRejectInvite(eng::Ref* sender);
-    void onInviteOverClose(eng::Ref* sender);
+    void onInviteReturnToLobby(eng::Ref* sender);
+    void onInviteOverCloseCallBack(eng::Ref* sender);
+    void onInviteCreateRoom(eng::Ref* sender);
+    void onTouchShare(eng::Ref* sender);
+    void shareDt(float dt);
     virtual void onRecvJoinInviteFailed(std::string reason);
     virtual void onRecvBroadInvitedMsg();
     virtual void onSendInvitedSuccess();
@@ -252,6 +261,12 @@ private:
     template <class T>
     T* dropStale(T* record, int playId, const char* what);
     void addMatchNotice(eng::Node* notice);
+    // The table becomes the private room just created (host) or joined (guest).
+    void switchIntoInviteRoom(bool host);
+    // The one-button dialog of a series' end, a time-out or a failed join (tag 165).
+    void showInviteEndDialog(const std::string& message);
+    void placeInviteDialog(CommDialog* dialog, int tag);
+    bool isInviteHost() const;
 
     eng::Layer* m_pSence = nullptr;
     RoomInfo* m_pRoomInfo = nullptr;
@@ -261,6 +276,7 @@ private:
     bool m_isWaitAnimation = false;
     bool m_isBoomMusic = false;
     bool m_isFinalImage = false;
+    bool m_isVoiceOn = false;
     RoomUserActionStruct m_lastRoomUserAction;
     EnterRoomNotifyStruct m_lastEnterRoomNotify;
     RoomPlayListStruct m_roomPlayList;

@@ -111,7 +111,17 @@ void GameBasicScene::parseGameUserGameInfoNew() {
     if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(kTableUserInfo)) profile->refreshUserGameInfo(info);
 }
 
-void GameBasicScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("2"); }
+void GameBasicScene::parseFlashMsg() {
+    // The shared reader keeps the messages for the table; the table's own lines come first and last.
+    SocketClient& s = recvFrame();
+    const long start = s.GetHaveReadLength();
+    const int delay = s.ReadInt();
+    const int count = s.ReadShort();
+    if (!s.IsFrameOverrun()) eng::log("delay = %d, count = %d", delay, count);
+    s.SetReadIndex(start);
+    FlashMsgLayer::readFlashMsgList("2");
+    if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");
+}
 
 // The hand history of the private room, players and each hand's entries in seat order (own,
 // right, left). While the series runs it opens at once; after its end it waits for the result's

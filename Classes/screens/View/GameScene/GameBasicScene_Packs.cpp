@@ -48,8 +48,9 @@ void GameBasicScene::parsePackInfoMsg() {
     bg->addChild(list, 100);
 
     const int n = s.ReadShort();
-    // Each entry takes at least 26 bytes; a count beyond the frame is refused.
-    if (n > 0 && s.CheckCount(n, 26)) {
+    // Each entry takes at least 22 bytes (four ints, two shorts, three empty texts); a count
+    // beyond the frame is refused.
+    if (n > 0 && s.CheckCount(n, 22)) {
         list->setContentSize(VisibleRect::getSizeByDesign(packListWidth(n), 306));
         for (int i = 0; i < n; ++i) {
             s.ReadInt();

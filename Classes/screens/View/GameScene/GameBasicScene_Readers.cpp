@@ -387,19 +387,29 @@ LordGameOverData* GameBasicScene::parseGameOver() {
     d->setGamePlayId(s.ReadInt());
     d->setWinnerUserID(s.ReadInt());
     d->setUnit(readText(s));
+    eng::log("parseGameOver:Unit=%s", d->getUnit().c_str());
     d->setData(readText(s));
+    eng::log("parseGameOver:Data=%s", d->getData().c_str());
     d->setZoneWin(s.ReadChar());
+    eng::log("parseGameOver:ZoneWin=%d", d->getZoneWin());
     d->setMultiple(s.ReadUnsignedShort());
+    eng::log("parseGameOver:Multiple=%d", d->getMultiple());
     d->setTime(readText(s));
+    eng::log("parseGameOver:Time=%s", d->getTime().c_str());
     d->setBankUserID(s.ReadInt());
+    eng::log("parseGameOver:BankUserID=%d", d->getBankUserID());
     d->setBankScore(s.ReadChar());
+    eng::log("parseGameOver:BankScore=%d", d->getBankScore());
     d->setBoomCount(s.ReadChar());
+    eng::log("parseGameOver:BoomCount=%d", d->getBoomCount());
     d->setFan(s.ReadInt());
+    eng::log("parseGameOver:Fan=%d", d->getFan());
     d->setFortuneBase(s.ReadInt());
+    eng::log("parseGameOver:FortuneBase=%d", d->getFortuneBase());
     d->setBigBoomCount(s.ReadChar());
+    eng::log("parseGameOver:BigBoomCount=%d", d->getBigBoomCount());
     d->setIsChunTian(s.ReadChar());
     d->setBeanTax(s.ReadInt());
-    eng::log("parseGameOver:Multiple=%d", d->getMultiple());
     eng::log("parseGameOver:TableFee=%d", d->getBeanTax());
     const int magics = s.ReadChar();
     d->setMagicCount(magics);
@@ -416,6 +426,8 @@ LordGameOverData* GameBasicScene::parseGameOver() {
             d->getMagicFID()[i] = s.ReadInt();
             d->getMagicPic()[i] = readText(s);
             if (s.IsFrameOverrun()) break;
+            eng::log("parseGameOver:----MagicID=%d, MagicNum = %d, magicFid = %d,magicPic = %s,", d->getMagicIDs()[i],
+                     d->getMagicNums()[i], d->getMagicFID()[i], d->getMagicPic()[i].c_str());
             if (d->getMagicFID()[i] == 10010999) {
                 UserData* user = UserData::getInstance();
                 long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
@@ -445,26 +457,49 @@ LordGameOverData* GameBasicScene::parseGameOver() {
         sizeList(d->getCurrLevel(), count);
         sizeList(d->getOfficeLevel(), count);
         sizeList(d->getKeepWinCount(), count);
+        const int own = UserData::getInstance()->getUserID();
         for (size_t i = 0; i < size_t(count); ++i) {
+            eng::log("parseGameOver:goverCurUserID=%d", own);
+            eng::log("parseGameOver:pos=%d", int(i));
             d->getUserIDs()[i] = s.ReadInt();
+            eng::log("parseGameOver:UserID=%d", d->getUserIDs()[i]);
             d->getScores()[i] = s.ReadInt();
+            eng::log("parseGameOver:Score=%d", d->getScores()[i]);
             d->getZoneScore()[i] = s.ReadInt();
+            eng::log("parseGameOver:ZoneScore=%d", d->getZoneScore()[i]);
             d->getTScores()[i] = s.ReadInt();
+            eng::log("parseGameOver:TScore=%d", d->getTScores()[i]);
             d->getLevels()[i] = s.ReadShort();
+            eng::log("parseGameOver:Level=%d", d->getLevels()[i]);
             d->getCard()[i] = readBytes(s);
+            // The cards are wire bytes: logged in hex, so that no byte of them lands raw in the log.
+            eng::log("parseGameOver:remainPokerStr=%s", NetLog::hex(reinterpret_cast<const unsigned char*>(d->getCard()[i].data()),
+                                 long(d->getCard()[i].size()))
+                         .c_str());
             d->getDLWLs()[i] = s.ReadChar();
+            eng::log("parseGameOver:DLWL=%d", d->getDLWLs()[i]);
             d->getFans()[i] = s.ReadInt();
+            eng::log("parseGameOver:Fan=%d", d->getFans()[i]);
             d->getGamePoints()[i] = s.ReadInt();
+            eng::log("parseGameOver:GamePoint=%d", d->getGamePoints()[i]);
             d->getTGamePoints()[i] = s.ReadInt();
+            eng::log("parseGameOver:TGamePoint=%d", d->getTGamePoints()[i]);
             d->getGameLevelNames()[i] = readText(s);
+            eng::log("parseGameOver:GameLevelName=%s", d->getGameLevelNames()[i].c_str());
             d->getAllPlayCounts()[i] = s.ReadUnsignedShort();
+            eng::log("parseGameOver:AllPlayCounts=%d", d->getAllPlayCounts()[i]);
             d->getKeepWins()[i] = s.ReadUnsignedShort();
+            eng::log("parseGameOver:KeepWins=%d", d->getKeepWins()[i]);
             d->getNextKeepWins()[i] = s.ReadUnsignedShort();
+            eng::log("parseGameOver:NextKeepWins=%d", d->getNextKeepWins()[i]);
             d->getPlayResults()[i] = s.ReadChar();
             d->getCurrLevel()[i] = s.ReadInt();
-            eng::log("parseGameOver:UserID=%d", d->getUserIDs()[i]);
+            eng::log("parseGameOver::parseCommonGameOver----CurrLevel=%d", d->getCurrLevel()[i]);
         }
-        for (size_t i = 0; i < size_t(count); ++i) d->getOfficeLevel()[i] = s.ReadChar();
+        for (size_t i = 0; i < size_t(count); ++i) {
+            d->getOfficeLevel()[i] = s.ReadChar();
+            eng::log("parseGameOver::parseCommonGameOver----OfficeLevel=%d", d->getOfficeLevel()[i]);
+        }
         for (size_t i = 0; i < size_t(count); ++i) d->getKeepWinCount()[i] = s.ReadChar();
     }
     d->setISShare(s.ReadChar());

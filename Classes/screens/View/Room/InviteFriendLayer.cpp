@@ -3,6 +3,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -10,6 +11,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
@@ -158,7 +160,9 @@ void InviteFriendLayer::parseFriendPage() {
     int count = i16();
     m_mFUserList.clear();
     if (count == 0) {
-        // No friend to invite: the window goes (the table shows its no-friend notice).
+        // No friend to invite: the table says so, and the window goes.
+        if (GameGlobalDataManager::getInstance()->getCurSceneType() == 3)
+            if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onInviteFightNoFriend();
         removeFromParent();
         return;
     }
