@@ -53,7 +53,7 @@ TEST_F(TableFixes, TheVoiceButtonSwitchesTheMicrophoneAndTheBarFollows) {
     EXPECT_EQ(fakeHost().callsOf("mic").size(), 1u);
     EXPECT_FALSE(mute->isVisible());
     EXPECT_EQ(tip->getString(), "voice-off?");
-    table()->switchVoice();
+    table()->onTouchSpriteDepress(button);  // the button's press, as the bar's layout wires it
     EXPECT_EQ(fakeHost().callsOf("unMic").size(), 1u);
     EXPECT_EQ(fakeHost().callsOf("isPausePlayAudio").size(), 1u) << "asked before the microphone goes off";
     EXPECT_TRUE(mute->isVisible());

@@ -50,7 +50,6 @@ enum TableChildTag : int {
     kTableInviteWindow = 167,      // InviteFightLayer
     kTableNoFriendNotice = 168,    // no friend joined
     kTableInviteBar = 169,         // voice bar of a private room
-    kTableInviteRoomName = 163,    // private room's name line
     kTableTaskPanel = 174,         // GameTaskLayer (on the running scene; the chat menu opens it)
     kTableOfficeTaskPanel = 178,   // OfficeTaskLayer
     kTableRoomInfo = 183,          // RoomInfo
@@ -68,6 +67,7 @@ enum TableButtonTag : int {
     kButtonQuickChargeClose = 175,    // close button of the quick-charge menu
     kButtonChargeChooserClose = 176,  // close button of the table's own charge-menu chooser
     kButtonChargePay = 10086,         // pay button of the charge-menu chooser
+    kButtonVoice = 170,               // voice button of a private room's voice bar
 };
 
 // Children of the table's popup layer.

@@ -201,6 +201,10 @@ void GameBasicScene::onTouchSpriteContinue(eng::Ref*) {
 void GameBasicScene::onTouchSpriteDepress(eng::Ref* sender) {
     eng::Node* button = dynamic_cast<eng::Node*>(sender);
     const int tag = button ? button->getTag() : 0;
+    if (tag == kButtonVoice) {
+        switchVoice();
+        return;
+    }
     if (tag != kButtonQuickChargeClose && tag != kButtonChargeChooserClose) return;
     if (dynamic_cast<OfficeTaskLayer*>(getChildByTag(kTableOfficeTaskPanel))) {
         if (tag == kButtonChargeChooserClose) closeSecondChargeMenu(nullptr);

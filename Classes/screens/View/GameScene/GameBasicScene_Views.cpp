@@ -54,7 +54,7 @@ float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 constexpr int kRoomPrivate = 3;
 constexpr int kDeskRoomName = 162;  // the private room's line on the seat layer's desk
 // The voice bar (kTableInviteBar): its button with the mute mark, and the tip under its holder.
-constexpr int kVoiceButton = 170, kVoiceMuteMark = 171, kVoiceTipHolder = 172, kVoiceTip = 173;
+constexpr int kVoiceButton = kButtonVoice, kVoiceMuteMark = 171, kVoiceTipHolder = 172, kVoiceTip = 173;
 
 // A TTF text of the private-room dialogs, vertically centred in its box.
 eng::Label* dialogLabel(const std::string& text, float size, const eng::Size& box, eng::TextHAlignment h,
