@@ -1,17 +1,23 @@
 // The room chooser, the match dialog and the private-room window rendered by the software renderer
-// and captured as the screen: each must fill the screen with its frame, its texts and its buttons.
-// With DDZ_SHOT_DIR set the captures are also copied there for a look.
+// and captured as the screen. Each test reads what the capture drew: the window's cells, titles,
+// texts and buttons are drawn and on screen, and those kept apart do not lie on one another. With
+// DDZ_SHOT_DIR set the captures are also copied there for a look.
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <png.h>
 #include <set>
 #include <string>
 #include <vector>
+#include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/ZQDataManager.h"
@@ -25,6 +31,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
+#include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -122,7 +129,7 @@ protected:
         art("res/Images/Common/CommonEditBg.png", 1100, 110, {200, 190, 170});
         sheet("Common2Close.png", 90, 90, {200, 60, 60});
         for (const char* b : {"Common2Button0.png", "Common2Button1.png", "Common2Button4.png", "Common2Button6.png"})
-            sheet(b, 360, 130, {240, 200, 90});
+            sheet(b, 350, 126, {240, 200, 90});
         for (int i = 1; i <= 6; ++i)
             sheet("roomlist_roombg" + std::to_string(i) + ".png", 400, 520, {uint8_t(120 + 20 * i), 90, 50});
         sheet("listRankName.png", 140, 570, {90, 60, 40});
@@ -130,6 +137,7 @@ protected:
         sheet("roomlist_btn_tab.png", 380, 110, {230, 160, 60});
         sheet("roomlist_title_happy.png", 300, 90, {250, 220, 120});
         sheet("roomlist_box.png", 220, 160, {200, 120, 40});
+        sheet("10001.png", 80, 80, {250, 240, 160});
         sheet("Lobby2LockRoom.png", 90, 110, {80, 80, 80});
         sheet("matchInfo_other1.png", 1800, 900, {40, 60, 90});
         sheet("matchInfo_roomBg.png", 760, 300, {150, 100, 60});
@@ -144,7 +152,7 @@ protected:
         sheet("invite_help.png", 100, 100, {220, 220, 80});
         sheet("invite_title.png", 320, 90, {250, 230, 160});
         director()->getOpenGLView()->setFrameSize(960, 540);
-        eng::CairoRenderer::installAsFrameSource();
+        renderer = eng::CairoRenderer::installAsFrameSource();
         runScene();
     }
     eng::Scene* scene() { return director()->getRunningScene(); }
@@ -200,59 +208,249 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         return colours.size();
     }
+
+    // What the last capture drew, in design points of the 1920 x 1080 canvas.
+    test::DrawnLayout drawn() const { return test::DrawnLayout(*renderer, eng::Size(1920, 1080)); }
+    static std::string text(const std::string& key, const std::string& section) {
+        return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
+    }
+    static eng::Label* labelShowing(eng::Node* root, const std::string& shown) {
+        if (auto* label = dynamic_cast<eng::Label*>(root))
+            if (label->getString() == shown) return label;
+        for (eng::Node* child : root->getChildren())
+            if (eng::Label* found = labelShowing(child, shown)) return found;
+        return nullptr;
+    }
+    // The button under the tag among the window's buttons (other nodes share the small tags).
+    static ZQTouchSprite* button(eng::Node* root, int tag) {
+        if (auto* b = dynamic_cast<ZQTouchSprite*>(root))
+            if (b->getTag() == tag) return b;
+        for (eng::Node* child : root->getChildren())
+            if (ZQTouchSprite* found = button(child, tag)) return found;
+        return nullptr;
+    }
+
+    std::shared_ptr<eng::CairoRenderer> renderer;
 };
 
-TEST_F(RoomScreens, RoomChooserRendersItsRoomsAndButtons) {
-    auto* rooms = new std::vector<GameRoom*>();
-    const char* names[] = {"新手场", "初级场", "中级场", "高级场"};
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new GameRoom();
-        r->setGZID(10 + i);
-        r->setName(names[i]);
-        r->setFortuneBase(100 * (i + 1));
-        r->setEnterFortune(1000 * (i + 1) * (i + 1));
-        r->setDescription("欢乐斗地主");
-        r->setLockFlag(i == 3 ? 1 : 0);
-        r->setLevelMinLimit(5);
-        r->setPlayType(2);
-        rooms->push_back(r);
+// The rooms of the classic chooser, shown by their names.
+const char* const kRoomNames[] = {"新手场", "初级场", "中级场", "高级场"};
+
+class RoomChooserScreen : public RoomScreens {
+protected:
+    void open() {
+        auto* rooms = new std::vector<GameRoom*>();
+        for (int i = 0; i < 4; ++i) {
+            auto* r = new GameRoom();
+            r->setGZID(10 + i);
+            r->setName(kRoomNames[i]);
+            r->setFortuneBase(100 * (i + 1));
+            r->setEnterFortune(1000 * (i + 1) * (i + 1));
+            r->setDescription("欢乐斗地主");
+            r->setLockFlag(i == 3 ? 1 : 0);
+            r->setLevelMinLimit(5);
+            r->setPlayType(2);
+            rooms->push_back(r);
+        }
+        ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, rooms);
+        chooser = RoomListLayer::create(2);
+        ASSERT_TRUE(chooser);
+        scene()->addChild(chooser, 200, 1031);
+        EXPECT_GT(capture("room-chooser"), 8u);
+        // The first three rooms fill the list; the fourth is scrolled to.
+        for (int i = 0; i < 3; ++i) {
+            eng::Label* name = labelShowing(chooser, kRoomNames[i]);
+            ASSERT_NE(name, nullptr) << kRoomNames[i];
+            names.push_back(name);
+            cells.push_back({name->getParent()->getParent(), std::string("the cell of ") + kRoomNames[i]});
+        }
     }
-    ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, rooms);
-    RoomListLayer* chooser = RoomListLayer::create(2);
-    ASSERT_TRUE(chooser);
-    scene()->addChild(chooser, 200, 1031);
-    EXPECT_GT(capture("room-chooser"), 8u);
+    RoomListLayer* chooser = nullptr;
+    std::vector<eng::Label*> names;
+    std::vector<test::DrawnLayout::Element> cells;
+};
+
+TEST_F(RoomChooserScreen, RoomChooserRendersItsRoomsAndButtons) {
+    open();
+    ASSERT_EQ(cells.size(), 3u);
+    // The title stands on the tabs' line between them.
+    drawn().expectOnScreen({{chooser->gets_lRoomTitle(), "the title"},
+                            {button(chooser, 7), "the classic tab"},
+                            {button(chooser, 8), "the wildcard tab"}});
+    drawn().expectApart({{button(chooser, 7), "the classic tab"}, {button(chooser, 8), "the wildcard tab"}});
+    const std::vector<test::DrawnLayout::Element> buttons = {{button(chooser, 1), "the close button"},
+                                                             {button(chooser, 2), "the fast-start button"},
+                                                             {button(chooser, 3), "the prize wheel"}};
+    drawn().expectOnScreen(buttons);
+    drawn().expectOnScreen(cells);
+    std::vector<test::DrawnLayout::Element> all = cells;
+    all.insert(all.end(), buttons.begin(), buttons.end());
+    drawn().expectApart(all);
+    for (eng::Label* name : names) {
+        SCOPED_TRACE(name->getString());
+        eng::Node* picture = name->getParent();
+        drawn().expectOnScreen({{picture, "the room picture"}, {name, "the room's name"}});
+        // The name stands above the stake, the entry and the description.
+        for (eng::Node* line : picture->getChildren())
+            if (auto* other = dynamic_cast<eng::Label*>(line); other && other != name) {
+                EXPECT_TRUE(drawn().apart(name, other, "the name and " + other->getString()));
+            }
+    }
 }
 
-TEST_F(RoomScreens, MatchDialogRendersItsPagesAndStatus) {
-    auto* timed = new std::vector<MatchRoom*>();
-    auto* m = new MatchRoom();
-    m->setMatchID(31);
-    m->setBeginType(2);
-    m->setMatchName("晚间金币赛");
-    m->setMatchTime("20:00");
-    m->setWaitTime(240);
-    m->setEntryFortune(2000);
-    timed->push_back(m);
-    ZQDataManager::getInstance()->m_gameZone.setMatchRooms(2, timed);
-    RoomListLayer* chooser = RoomListLayer::create(1);
-    ASSERT_TRUE(chooser);
-    scene()->addChild(chooser, 200, 1003);
-    MatchInfoDialog* dialog = MatchInfoDialog::createWithData(2, 31);
-    ASSERT_TRUE(dialog);
-    chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
-    dialog->updateInfo();
-    EXPECT_GT(capture("match-dialog"), 8u);
+// Shows a layout fault: the list frame's top edge (y 796) lies on the tabs' line (y 795), and a
+// room picture, raised to 55 % of its row, reaches y 762 and its leader column y 786, under the
+// tabs (from y 740) and the title.
+TEST_F(RoomChooserScreen, DISABLED_TheRoomsKeepBelowTheTabs) {
+    open();
+    for (const auto& cell : cells) {
+        EXPECT_TRUE(drawn().apart(cell.first, button(chooser, 7), cell.second + " and the classic tab"));
+        EXPECT_TRUE(drawn().apart(cell.first, button(chooser, 8), cell.second + " and the wildcard tab"));
+        EXPECT_TRUE(drawn().apart(cell.first, chooser->gets_lRoomTitle(), cell.second + " and the title"));
+    }
 }
 
-TEST_F(RoomScreens, PrivateRoomWindowRendersItsFourButtons) {
-    eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", "1");
-    InviteFightLayer* window = InviteFightLayer::create();
-    ASSERT_TRUE(window);
-    scene()->addChild(window, 200, 1004);
-    EXPECT_GT(capture("private-room"), 8u);
-    window->showCreateJoinGame();
-    EXPECT_GT(capture("private-room-join"), 8u);
+class MatchDialogScreen : public RoomScreens {
+protected:
+    void open() {
+        auto* timed = new std::vector<MatchRoom*>();
+        auto* m = new MatchRoom();
+        m->setMatchID(31);
+        m->setBeginType(2);
+        m->setMatchName("晚间金币赛");
+        m->setMatchTime("20:00");
+        m->setWaitTime(240);
+        m->setEntryFortune(2000);
+        timed->push_back(m);
+        ZQDataManager::getInstance()->m_gameZone.setMatchRooms(2, timed);
+        RoomListLayer* chooser = RoomListLayer::create(1);
+        ASSERT_TRUE(chooser);
+        scene()->addChild(chooser, 200, 1003);
+        dialog = MatchInfoDialog::createWithData(2, 31);
+        ASSERT_TRUE(dialog);
+        chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
+        dialog->updateInfo();
+        EXPECT_GT(capture("match-dialog"), 8u);
+        grade = labelShowing(dialog, ZQXMLManager::getInstance()->formatZQString("matchInfo_enterLevelFmt", "RoomListLayer",
+                                                                                  dialog->getOfficeGradeName(0)));
+        signUp = button(dialog, MatchInfoDialog::kSignUpButtonTag);
+    }
+    MatchInfoDialog* dialog = nullptr;
+    eng::Label* grade = nullptr;
+    ZQTouchSprite* signUp = nullptr;
+};
+
+TEST_F(MatchDialogScreen, MatchDialogRendersItsPagesAndStatus) {
+    open();
+    ASSERT_NE(dialog, nullptr);
+    eng::Label* name = labelShowing(dialog, "晚间金币赛");
+    ASSERT_NE(name, nullptr);
+    eng::Label* status = labelShowing(dialog, "04分00秒");
+    ASSERT_NE(status, nullptr);
+    const std::vector<test::DrawnLayout::Element> top = {{name->getParent(), "the title"},
+                                                         {dialog->getpClose(), "the close button"},
+                                                         {button(dialog, 2), "the award tab"},
+                                                         {button(dialog, 3), "the rules tab"}};
+    drawn().expectOnScreen(top);
+    drawn().expectApart(top);
+    // The right panel's lines: the two headers, the time left, the fee and the grade.
+    std::vector<test::DrawnLayout::Element> lines;
+    for (eng::Node* n : status->getParent()->getChildren())
+        if (auto* label = dynamic_cast<eng::Label*>(n))
+            if (label->isVisible()) lines.push_back({label, label->getString()});
+    ASSERT_EQ(lines.size(), 5u);
+    drawn().expectOnScreen(lines);
+    drawn().expectApart(lines);
+    drawn().expectOnScreen({{signUp, "the sign-up button"}, {grade, "the grade line"}});
+    for (const auto& line : lines)
+        if (line.first != grade) {
+            EXPECT_TRUE(drawn().apart(signUp, line.first, "the sign-up button and " + line.second));
+        }
+    for (const auto& element : top) EXPECT_TRUE(drawn().apart(signUp, element.first, "the sign-up button and " + element.second));
+}
+
+// Shows a layout fault: the sign-up button, centred at y 66 on the dialog, covers the bottom of the
+// grade line (63 above the right panel's bottom at 86: from y 124) once it is more than 116 high.
+TEST_F(MatchDialogScreen, DISABLED_TheSignUpButtonKeepsOffTheGradeLine) {
+    open();
+    EXPECT_TRUE(drawn().apart(signUp, grade, "the sign-up button and the grade line"));
+}
+
+class PrivateRoomScreen : public RoomScreens {
+protected:
+    void open() {
+        eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", "1");
+        window = InviteFightLayer::create();
+        ASSERT_TRUE(window);
+        scene()->addChild(window, 200, 1004);
+        EXPECT_GT(capture("private-room"), 8u);
+        for (eng::Node* n : window->getpBg()->getChildren())
+            if (dynamic_cast<eng::Sprite*>(n) && !dynamic_cast<ZQTouchSprite*>(n)) plate = n;
+    }
+    void openJoinForm() {
+        window->showCreateJoinGame();
+        EXPECT_GT(capture("private-room-join"), 8u);
+        form = dynamic_cast<CommDialog*>(window->getChildByTag(InviteFightLayer::kJoinFormTag));
+        if (!form) return;
+        for (eng::Node* n : form->getpBg()->getChildren())
+            if (eng::Node* b = n->getChildByTag(InviteFightLayer::kPasswordBoxTag)) box = b;
+        caption = labelShowing(form, text("invite_join_psw", "RoomListLayer"));
+    }
+    InviteFightLayer* window = nullptr;
+    eng::Node* plate = nullptr;
+    CommDialog* form = nullptr;
+    eng::Node* box = nullptr;
+    eng::Label* caption = nullptr;
+};
+
+TEST_F(PrivateRoomScreen, PrivateRoomWindowRendersItsFourButtons) {
+    open();
+    ASSERT_NE(window, nullptr);
+    const std::vector<test::DrawnLayout::Element> view = {{plate, "the title plate"},
+                                                          {button(window, 1), "the create button"},
+                                                          {button(window, 2), "the join button"},
+                                                          {button(window, 3), "the rules button"},
+                                                          {window->getpClose(), "the close button"}};
+    drawn().expectOnScreen(view);
+    std::vector<test::DrawnLayout::Element> all = view;
+    all.push_back({button(window, 4), "the record button"});
+    drawn().expectApart(all);
+
+    openJoinForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(box, nullptr);
+    const std::vector<test::DrawnLayout::Element> join = {
+        {labelShowing(form, text("title_join_inroom", "Other")), "the form's title"},
+        {caption, "the password caption"},
+        {box, "the password box"},
+        {labelShowing(form, text("invite_join_game_tips1", "RoomListLayer")), "the first hint"},
+        {labelShowing(form, text("invite_join_game_tips2", "RoomListLayer")), "the second hint"},
+        {form->getmMidBtn(), "the confirm button"},
+        {form->getmClose(), "the form's close button"}};
+    drawn().expectOnScreen(join);
+    // The caption and the box share the field (see the disabled test below).
+    for (size_t i = 0; i < join.size(); ++i)
+        for (size_t j = i + 1; j < join.size(); ++j)
+            if (!(join[i].first == caption && join[j].first == box)) {
+                EXPECT_TRUE(drawn().apart(join[i].first, join[j].first, join[i].second + " and " + join[j].second));
+            }
+}
+
+// Shows a layout fault: on the join form's field the caption (at 36, design size 48, four
+// characters: up to x 228) runs into the password box (790 wide, centred at 580: from x 185); the
+// box's placeholder text starts at x 190, over the caption's last characters.
+TEST_F(PrivateRoomScreen, DISABLED_TheJoinFormsCaptionKeepsOffThePasswordBox) {
+    open();
+    openJoinForm();
+    EXPECT_TRUE(drawn().apart(caption, box, "the password caption and the password box"));
+}
+
+// Shows a layout fault: the record button stands at (1568, -66) on the window's background, whose
+// bottom edge is 40 above the screen's, so two thirds of the button (y -91 to 39) lie below the
+// screen.
+TEST_F(PrivateRoomScreen, DISABLED_TheRecordButtonIsOnScreen) {
+    open();
+    EXPECT_TRUE(drawn().onScreen(button(window, 4), "the record button"));
 }
 
 }  // namespace

@@ -58,4 +58,14 @@ eng::Rect DrawnLayout::boxOf(const eng::Node* node) const {
     return ::testing::AssertionSuccess();
 }
 
+void DrawnLayout::expectOnScreen(const std::vector<Element>& elements) const {
+    for (const Element& e : elements) EXPECT_TRUE(onScreen(e.first, e.second));
+}
+
+void DrawnLayout::expectApart(const std::vector<Element>& elements) const {
+    for (size_t i = 0; i < elements.size(); ++i)
+        for (size_t j = i + 1; j < elements.size(); ++j)
+            EXPECT_TRUE(apart(elements[i].first, elements[j].first, elements[i].second + " and " + elements[j].second));
+}
+
 }  // namespace test

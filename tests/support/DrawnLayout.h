@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #include "2d/Node.h"
 #include "renderer/CairoRenderer.h"
 
@@ -19,6 +21,13 @@ public:
     ::testing::AssertionResult onScreen(const eng::Node* node, const std::string& what) const;
     // Both drew, and their boxes do not intersect (touching edges are apart).
     ::testing::AssertionResult apart(const eng::Node* a, const eng::Node* b, const std::string& what) const;
+
+    // A window's element and what to call it in a failure.
+    using Element = std::pair<const eng::Node*, std::string>;
+    // Each element drew, on screen.
+    void expectOnScreen(const std::vector<Element>& elements) const;
+    // No two of the elements lie on one another.
+    void expectApart(const std::vector<Element>& elements) const;
 
 private:
     const eng::CairoRenderer& m_renderer;
