@@ -184,6 +184,30 @@ TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
     EXPECT_EQ(q.s32(), 2002);  // the best room the guest's 20000 gold allows
 }
 
+TEST_F(ServerTest, TheWildcardRoomsAreListedAndTheirDealsNameAWildcardRank) {
+    auto c = connect();
+    logOnGuest(*c);
+    c->request(type(6, 1, 35), Pack().s16(1).s32(1001).s16(4).s16(0).b(0).bytes);
+    Frame f;
+    ASSERT_TRUE(await(*c, type(6, 1, 36), f));
+    Unpack u = f.body();
+    EXPECT_EQ(u.us16(), 1);
+    u.s32(), u.s32();
+    EXPECT_EQ(u.us16(), 2);
+    EXPECT_EQ(u.s32(), 4001);
+    u.text(), u.b(), u.b(), u.text(), u.us16(), u.us16();
+    EXPECT_EQ(u.us16(), 4) << "the wildcard play type";
+    // A wildcard room's deal names the wildcard rank (3 .. 2); a classic room's names none.
+    ASSERT_TRUE(sitDown(*c, 4001, f));
+    const int wild = readDeal(f).wild;
+    EXPECT_GE(wild, 1);
+    EXPECT_LE(wild, 13);
+    auto classic = connect();
+    logOnGuest(*classic);
+    ASSERT_TRUE(sitDown(*classic, 2001, f));
+    EXPECT_EQ(readDeal(f).wild, 0);
+}
+
 TEST_F(ServerTest, LockedRoomAndMissingGoldAreRefusedByTheServerToo) {
     auto c = connect();
     logOnGuest(*c);
