@@ -16,6 +16,10 @@
 #include "View/GameScene/Seats/Player.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Room/RoomListLayer.h"
+#include "BaseCore/WindowTags.h"
+#include "ui/ListView.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -27,6 +31,10 @@ namespace {
 
 // The quick-start button among the bottom bar's children.
 constexpr int kQuickStartTag = 34;
+// The wildcard rooms' entrance among the lobby's room entrances.
+constexpr int kWildcardEntranceTag = 2;
+// Seconds the room list is given to slide in before a cell is touched.
+constexpr double kRoomListSettle = 0.5;
 // Seconds the result dialog is given to appear before its picture is taken.
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
@@ -129,6 +137,15 @@ void RunWatcher::watchLobby(float dt) {
     if (m_inLobby < m_nextTap) return;
     m_nextTap = m_inLobby + m_options.lobbyRetry;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (m_options.wildcardRoom) {
+        if (tapTowardsWildcardRoom()) {
+            // The room list comes with the server's answer: the next step is looked for soon.
+            m_nextTap = m_inLobby + kRoomListSettle;
+        } else if (m_taps == 0) {
+            line("the lobby shows no wildcard room entrance");
+        }
+        return;
+    }
     BottomBarLayer* bar = findBelow<BottomBarLayer>(scene);
     eng::Node* button = bar ? bar->getChildByTag(kQuickStartTag) : nullptr;
     if (!button || !shownOnScreen(button)) {
@@ -139,6 +156,28 @@ void RunWatcher::watchLobby(float dt) {
     ++m_taps;
     line("tapping quick start");
     tableview::tap(button);
+}
+
+bool RunWatcher::tapTowardsWildcardRoom() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    auto* rooms = scene ? dynamic_cast<RoomListLayer*>(scene->getChildByTag(LobbyTag::RoomList)) : nullptr;
+    if (rooms && shownOnScreen(rooms) && rooms->getpPlayerTypeID() == 4 && rooms->getpListView()) {
+        // A cell's picture takes its touch; it carries the cell's place in the list as its tag.
+        eng::ui::Widget* cell = rooms->getpListView()->getItem(0);
+        eng::Node* picture = cell ? cell->getChildByTag(0) : nullptr;
+        if (!picture || !shownOnScreen(picture)) return false;
+        ++m_taps;
+        line("tapping the first wildcard room of the list");
+        // The room's leader heads stand over a part of its picture.
+        return tableview::tapUncovered(picture);
+    }
+    auto* lobby = dynamic_cast<LobbyScene*>(scene);
+    MainViewLayer* view = lobby ? lobby->getpMainView() : nullptr;
+    eng::Node* entrance = view ? view->getEntrance(kWildcardEntranceTag) : nullptr;
+    if (!entrance || !shownOnScreen(entrance)) return false;
+    ++m_taps;
+    line("tapping the wildcard rooms' entrance");
+    return tableview::tap(entrance);
 }
 
 void RunWatcher::watchHand(float dt) {

@@ -10,7 +10,8 @@ class Scene;
 
 // Watches a run of the game from outside, as a person at the screen would: the running scene, the
 // state of the connection, the player's data after log-on and after each hand, and what the node
-// tree shows. In the lobby it taps the bottom bar's quick-start button once the lobby has settled.
+// tree shows. In the lobby it taps the bottom bar's quick-start button once the lobby has settled, or,
+// for a wildcard room, the wildcard rooms' entrance and then the first room of the list it opens.
 // At the table it tells each hand play by play (PlayByPlay) and counts the hands by their end: a
 // hand is played when the controller takes its result, whether or not its result window shows.
 // It prints one line per event on `out` and tells the program when the hands asked for are played.
@@ -22,6 +23,9 @@ public:
         // while the lobby stays.
         double lobbySettle = 2.0;
         double lobbyRetry = 15.0;
+        // A wildcard room, reached through the lobby's room list, in place of the quick start (which
+        // seats the player in a classic room).
+        bool wildcardRoom = false;
         // A picture of each hand's result (with --screenshots).
         bool handScreenshots = false;
     };
@@ -47,6 +51,8 @@ private:
     void watchConnection();
     void watchLogOn();
     void watchLobby(float dt);
+    // One touch on the way to a wildcard room; false when the lobby shows neither step.
+    bool tapTowardsWildcardRoom();
     void watchHand(float dt);
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -147,6 +147,42 @@ std::vector<CardSprite*> touchedPlay(const std::vector<CardSprite*>& hand) {
     return {};
 }
 
+// Four cards a wildcard room reads two ways, each wildcard counted as another rank or as itself: the
+// lowest natural rank held one to three times, made four by wildcards (a soft bomb, or three with
+// one); none when the wildcards are too few.
+std::vector<CardSprite*> wildcardPlay(const std::vector<CardSprite*>& hand) {
+    std::vector<CardSprite*> wild;
+    for (CardSprite* c : hand)
+        if (c->getPoker()->getLaiziStatue()) wild.push_back(c);
+    RankCounts counts(hand);
+    for (size_t natural = 3; natural >= 1; --natural) {
+        if (wild.size() < 4 - natural) continue;
+        for (int r = 1; r <= 13; ++r) {
+            if (counts.n[r] != int(natural)) continue;
+            std::vector<CardSprite*> play = cardsOfRank(hand, r, natural);
+            play.insert(play.end(), wild.begin(), wild.begin() + long(4 - natural));
+            return play;
+        }
+    }
+    return {};
+}
+
+// The chooser's row (from 0), when it is open.
+eng::ui::Widget* chooserRow(int row) {
+    LaiziCardsTable* open = chooser();
+    return open && open->getpListView() ? open->getpListView()->getItem(row) : nullptr;
+}
+
+// The cards a row of the chooser shows, as they would count.
+std::vector<CardSprite*> rowCards(eng::Node* row) {
+    std::vector<CardSprite*> cards;
+    eng::Node* group = row ? row->getChildByTag(0) : nullptr;
+    if (!group) return cards;
+    for (eng::Node* child : group->getChildren())
+        if (auto* card = dynamic_cast<CardSprite*>(child)) cards.push_back(card);
+    return cards;
+}
+
 // Two cards of different ranks that are no play (not the two jokers), or none.
 std::vector<CardSprite*> unplayablePair(const std::vector<CardSprite*>& hand) {
     CardSprite* low = nullptr;
@@ -464,11 +500,7 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
             why = "pick takes a row from 1 to " + std::to_string(rows);
             return false;
         }
-        pressNode([row] {
-            LaiziCardsTable* open = chooser();
-            return open && open->getpListView() ? static_cast<eng::Node*>(open->getpListView()->getItem(row - 1))
-                                                : nullptr;
-        });
+        pickRow(row - 1);
         return true;
     }
     if (word == "trustee") {
@@ -547,6 +579,19 @@ void TablePlayer::confirmNotice() {
         eng::Node* b = noticeButton();
         if (!b) return 0.0;
         if (m_sincePress < m_options.pressGap || !tap(b)) return -1.0;
+        m_sincePress = 0;
+        return 0.0;
+    });
+}
+
+void TablePlayer::pickRow(int row) {
+    m_steps.push_back([this, row] {
+        eng::ui::Widget* item = chooserRow(row);
+        if (!pressable(item) || m_sincePress < m_options.pressGap) return -1.0;
+        LaiziCardsTable* open = chooser();
+        say("you pick row %d of %d: %s", row + 1, int(open->getpListView()->getItemsCount()),
+            cardtext::names(rowCards(item)).c_str());
+        tap(item);
         m_sincePress = 0;
         return 0.0;
     });
@@ -638,13 +683,12 @@ void TablePlayer::decideBuiltIn(Moment m) {
         case Moment::Double:
             pressButton(counts.rocket() || counts.bomb() ? kBtnJiaBei : kBtnBuJiaBei);
             break;
-        case Moment::Chooser:
-            pressNode([] {
-                LaiziCardsTable* open = chooser();
-                return open && open->getpListView() ? static_cast<eng::Node*>(open->getpListView()->getItem(0))
-                                                    : nullptr;
-            });
+        case Moment::Chooser: {
+            LaiziCardsTable* open = chooser();
+            const int rows = open && open->getpListView() ? int(open->getpListView()->getItemsCount()) : 0;
+            if (rows > 0) pickRow(std::uniform_int_distribution<int>(0, rows - 1)(m_random));
             break;
+        }
         case Moment::Result:
             confirmNotice();
             pressNode([] { return continueButton(); });
@@ -701,6 +745,17 @@ void TablePlayer::decidePlay() {
                 hintAndPlay(3);
                 return 0.0;
             });
+            return;
+        }
+    }
+    if (!following() && std::any_of(cards.begin(), cards.end(), [](CardSprite* c) {
+            return c->getPoker()->getLaiziStatue();
+        })) {
+        // Drawn only with a wildcard in hand, so that the classic rooms' choices stay as they were.
+        std::vector<CardSprite*> wild = wildcardPlay(cards);
+        if (chance(m_random) < m_options.wildcardChance && !wild.empty()) {
+            selectCards(wild);
+            playSelected(true);
             return;
         }
     }

@@ -17,10 +17,11 @@ class Node;
 // on them.
 //
 // Built in, it calls, grabs and doubles by a simple rule from its hand, plays through the hint
-// button or by touching cards, passes when it cannot beat the last play, picks the chooser's first
-// row and continues after each result; now and then (a seeded choice) it presses play on cards that
-// cannot be played and goes on after the refusal, or lets its clock run out and takes the seat back
-// from the trustee.
+// button or by touching cards, passes when it cannot beat the last play, and continues after each
+// result. Holding wildcards it now and then leads them counted as another rank (a soft bomb, or three
+// with one), which opens the wildcard chooser; it picks a row of it by a seeded choice. Now and then
+// (a seeded choice) it presses play on cards that cannot be played and goes on after the refusal, or
+// lets its clock run out and takes the seat back from the trustee.
 //
 // With keyboard input it takes commands instead (addLine; see commandHelp()): at each decision it
 // prints "hand: ..." and "choices: ...", and a command that does not fit prints "? reason" and the
@@ -38,6 +39,8 @@ public:
         double refusedPlayChance = 0.1;
         double timeOutChance = 0.03;
         double touchChance = 0.35;
+        // Chance, per turn to lead while holding a wildcard, of a play that opens the chooser.
+        double wildcardChance = 0.3;
     };
 
     TablePlayer(FILE* out, const Options& options);
@@ -79,6 +82,8 @@ private:
     void selectCards(const std::vector<CardSprite*>& wanted);
     void playSelected(bool fallBackToHint);
     void hintAndPlay(int hintsLeft);
+    // Touches a row of the open chooser (from 0), telling which.
+    void pickRow(int row);
     void say(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     FILE* m_out;

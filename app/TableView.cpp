@@ -69,6 +69,29 @@ bool tap(eng::Node* node) {
     return true;
 }
 
+bool tapUncovered(eng::Node* node) {
+    eng::Node* parent = node ? node->getParent() : nullptr;
+    if (!parent || !shownOnScreen(node)) return false;
+    std::vector<eng::Rect> above;
+    for (eng::Node* sibling : parent->getChildren())
+        if (sibling != node && sibling->isVisible() && sibling->getLocalZOrder() > node->getLocalZOrder())
+            above.push_back(sibling->getBoundingBox());
+    const eng::Rect box = node->getBoundingBox();
+    // From the centre outwards, on a grid of the node's box.
+    for (float fx : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f}) {
+        for (float fy : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+            const eng::Vec2 at(box.origin.x + box.size.width * fx, box.origin.y + box.size.height * fy);
+            bool covered = false;
+            for (const eng::Rect& r : above) covered = covered || r.containsPoint(at);
+            if (!covered) {
+                touchAt(parent->convertToWorldSpace(at));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool pressable(eng::Node* node) {
     if (!shownOnScreen(node)) return false;
     auto* widget = dynamic_cast<eng::ui::Widget*>(node);

@@ -52,6 +52,9 @@ const char* siteName(int site);
 
 // A down and up at the centre of the node's content; false for a null node or one not shown.
 bool tap(eng::Node* node);
+// A down and up on a point of the node that none of its shown siblings drawn above it covers (as a
+// finger touches the part of a cell that shows); false when it is all covered or not shown.
+bool tapUncovered(eng::Node* node);
 // The node is shown and, for a button, enabled.
 bool pressable(eng::Node* node);
 // Taps a card of the own hand where only that card takes the touch (the hand overlaps); false when

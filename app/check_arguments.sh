@@ -36,6 +36,7 @@ done
 expect 2 --set novalue --resources "$res"
 expect 2 --play nobody --resources "$res"
 expect 2 --player-seed -3 --resources "$res"
+expect 2 --room lounge --resources "$res"
 "$prog" --version | grep -q "^ddz_desktop " || fail "--version does not name the program"
 scratch=$(mktemp -d)
 expect 2 --seconds 1 --resources "$scratch"

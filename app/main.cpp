@@ -64,6 +64,8 @@ struct Options {
     bool guest = false;
     // Who plays the own seat: "builtin", "stdin" (commands, then built in) or "none".
     std::string play = "builtin";
+    // The room the lobby is left for: "quick" (the quick start, a classic room) or "wildcard".
+    std::string room = "quick";
     unsigned long long playerSeed = 1;
     // Configuration values set over the loaded ones once the application has started.
     std::vector<std::pair<std::string, std::string>> settings;
@@ -85,6 +87,8 @@ void usage(FILE* out) {
             "                           stdin (commands read from standard input, then the built-in player)\n"
             "                           or none (nobody presses anything at the table)\n"
             "  --player-seed N          seed of the built-in player's odd moves (default: 1)\n"
+            "  --room KIND              the room to play: quick (the lobby's quick start, a classic room;\n"
+            "                           default) or wildcard (the first room of the lobby's wildcard list)\n"
             "  --seconds S              stop after S seconds, a positive number (default: no limit)\n"
             "  --idle-limit S           stop when for S seconds no scene changed and no hand ended, a\n"
             "                           positive number (default: 180)\n"
@@ -211,6 +215,13 @@ bool parse(int argc, char** argv, Options& o) {
             o.play = v;
             if (o.play != "builtin" && o.play != "stdin" && o.play != "none") {
                 fprintf(stderr, "--play takes builtin, stdin or none, not '%s'\n", v);
+                return false;
+            }
+        } else if (a == "--room") {
+            if (!(v = next("--room"))) return false;
+            o.room = v;
+            if (o.room != "quick" && o.room != "wildcard") {
+                fprintf(stderr, "--room takes quick or wildcard, not '%s'\n", v);
                 return false;
             }
         } else if (a == "--player-seed") {
@@ -370,6 +381,7 @@ int main(int argc, char** argv) {
     RunWatcher::Options watch;
     watch.hands = opt.hands;
     watch.handScreenshots = opt.shots.enabled();
+    watch.wildcardRoom = opt.room == "wildcard";
     RunWatcher watcher(out, watch);
     director->setSceneChangeObserver([director, &watcher](eng::Scene* scene) {
         watcher.sceneChanged(scene, (unsigned long long)director->getTotalFrames());

@@ -9,6 +9,10 @@
 
 #include "Server.h"
 
+#ifndef DDZ_VERSION
+#define DDZ_VERSION "unknown"
+#endif
+
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -17,11 +21,12 @@ void onSignal(int) { g_stop = 1; }
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--quiet]\n"
+                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--quiet] [--version]\n"
                  "  --port N       port on 127.0.0.1 and [::1] (default 27001; 0 takes a free port)\n"
                  "  --seed N       seed of the deals (default 1)\n"
                  "  --bot-delay MS time the server's seats take for a move (default 800)\n"
                  "  --quiet        no log lines on standard error\n"
+                 "  --version      the program's version\n"
                  "The port is printed on standard output as \"listening on 127.0.0.1:PORT\".\n");
 }
 
@@ -54,6 +59,9 @@ int main(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h") {
             usage(stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("ddz_server %s\n", DDZ_VERSION);
             return 0;
         } else if (a == "--port") {
             if (!take(0, 65535, "a port number from 0 to 65535")) return 2;

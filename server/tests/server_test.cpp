@@ -56,7 +56,19 @@ Bytes trustee(int32_t playId, int32_t uid, int mode) {
 
 }  // namespace
 
-class ServerTest : public ServerFixture {};
+class ServerTest : public ServerFixture {
+protected:
+    // The rooms of a kind (2 classic, 4 wildcard) as the lobby's list asks for them, read to their count.
+    Unpack roomList(TestClient& c, int kind, Frame& f) {
+        c.request(type(6, 1, 35), Pack().s16(1).s32(1001).s16(int16_t(kind)).s16(0).b(0).bytes);
+        EXPECT_TRUE(await(c, type(6, 1, 36), f));
+        Unpack u = f.body();
+        EXPECT_EQ(u.us16(), 1);
+        EXPECT_EQ(u.s32(), 1001);
+        u.s32();
+        return u;
+    }
+};
 
 TEST_F(ServerTest, GuestLogsOnAndGetsTheHandshakeReplyAndProfile) {
     auto c = connect();
@@ -167,13 +179,8 @@ TEST_F(ServerTest, LobbyRequestsOnTheWayInAreAnswered) {
 TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
     auto c = connect();
     logOnGuest(*c);
-    c->request(type(6, 1, 35), Pack().s16(1).s32(1001).s16(2).s16(0).b(0).bytes);
     Frame f;
-    ASSERT_TRUE(await(*c, type(6, 1, 36), f));
-    Unpack u = f.body();
-    EXPECT_EQ(u.us16(), 1);
-    EXPECT_EQ(u.s32(), 1001);
-    u.s32();
+    Unpack u = roomList(*c, 2, f);
     EXPECT_EQ(u.us16(), 3);
     // The lobby's quick start (game, kind, zone) gets a block of one room.
     c->request(type(6, 1, 16), Pack().s32(1001).b(2).s32(0).bytes);
@@ -182,6 +189,26 @@ TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
     q.us16(), q.s32(), q.s32();
     EXPECT_EQ(q.us16(), 1);
     EXPECT_EQ(q.s32(), 2002);  // the best room the guest's 20000 gold allows
+}
+
+TEST_F(ServerTest, TheWildcardRoomsAreListedAndTheirDealsNameAWildcardRank) {
+    auto c = connect();
+    logOnGuest(*c);
+    Frame f;
+    Unpack u = roomList(*c, 4, f);
+    EXPECT_EQ(u.us16(), 2);
+    EXPECT_EQ(u.s32(), 4001);
+    u.text(), u.b(), u.b(), u.text(), u.us16(), u.us16();
+    EXPECT_EQ(u.us16(), 4) << "the wildcard play type";
+    // A wildcard room's deal names the wildcard rank (3 .. 2); a classic room's names none.
+    ASSERT_TRUE(sitDown(*c, 4001, f));
+    const int wild = readDeal(f).wild;
+    EXPECT_GE(wild, 1);
+    EXPECT_LE(wild, 13);
+    auto classic = connect();
+    logOnGuest(*classic);
+    ASSERT_TRUE(sitDown(*classic, 2001, f));
+    EXPECT_EQ(readDeal(f).wild, 0);
 }
 
 TEST_F(ServerTest, LockedRoomAndMissingGoldAreRefusedByTheServerToo) {

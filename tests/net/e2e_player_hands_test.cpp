@@ -11,7 +11,11 @@
 #include "RunWatcher.h"
 #include "TablePlayer.h"
 #include "TableView.h"
+#include "Rules.h"
+#include "View/GameScene/Cards/CardSprite.h"
+#include "View/GameScene/Cards/LaiziCardsTable.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
@@ -25,6 +29,7 @@ using test::MsgType;
 // One hand as the wire shows it: what the server dealt and settled, what the client asked.
 struct WireHand {
     int32_t playId = 0;
+    int wildRank = 0;  // 0 in a room without wildcards
     Bytes dealt;
     Bytes bottom;
     int32_t landlord = 0;
@@ -109,7 +114,7 @@ std::vector<WireHand> wireHands(const test::WireRelay& wire, int32_t self) {
             r.readUnsignedShort();
             r.readUnsignedShort();
             r.readInt();
-            r.readChar();
+            h.wildRank = r.readChar();
             h.dealt = r.readData();
             byPlay[h.playId] = hands.size();
             hands.push_back(h);
@@ -166,7 +171,8 @@ std::vector<WireHand> wireHands(const test::WireRelay& wire, int32_t self) {
                 r.readChar();
                 Bytes& held = holding[h->playId];
                 if (played.empty() || type == 0) h->faults.push_back("a play without cards or type");
-                if (counted != played) h->faults.push_back("the counted cards differ in a room without wildcards");
+                if (h->wildRank == 0 && counted != played)
+                    h->faults.push_back("the counted cards differ in a room without wildcards");
                 if (!takeFrom(held, played)) h->faults.push_back("cards that are not in the hand");
                 h->plays.push_back(played);
             }
@@ -193,10 +199,11 @@ protected:
         if (player) player->frameDone(kStep);
     }
     // The game started, watched and played as the desktop program does, to the table.
-    void sitDown(const TablePlayer::Options& options) {
+    void sitDown(const TablePlayer::Options& options, bool wildcardRoom = false) {
         out = open_memstream(&text, &textSize);
         RunWatcher::Options watching;
         watching.hands = 100;
+        watching.wildcardRoom = wildcardRoom;
         watcher.reset(new RunWatcher(out, watching));
         player.reset(new TablePlayer(out, options));
         director()->setSceneChangeObserver([this](eng::Scene* scene) {
@@ -385,6 +392,126 @@ TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishe
     ASSERT_FALSE(hands.empty());
     EXPECT_TRUE(hands[0].faults.empty()) << hands[0].faults.front();
     EXPECT_TRUE(hands[0].result);
+}
+
+// The wire form of cards, as the client writes them in its requests.
+Bytes wireCards(const std::vector<CardSprite*>& cards) {
+    std::vector<PokerObject*> pokers;
+    for (CardSprite* c : cards) pokers.push_back(c->getPoker());
+    std::unique_ptr<kPokerUint_8> buffer(PokerUtil::getPokersFromArr(&pokers));
+    if (!buffer) return {};
+    PokerUtil::changeDataToSever(*buffer);
+    return Bytes(buffer->pData, buffer->pData + buffer->nCount);
+}
+
+Bytes sorted(Bytes cards) {
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+// The player in a wildcard room, reached through the lobby's room list; each time the wildcard
+// chooser opens, the test notes the raised cards and every row's cards as the screen shows them.
+class PlayerInAWildcardRoom : public PlayerAtTheTable {
+protected:
+    struct ChooserSeen {
+        size_t requestsBefore = 0;  // the client's frames on the wire when it opened
+        Bytes raised;
+        std::vector<Bytes> rows;
+    };
+    void afterClientFrame() override {
+        GameBasicScene* table = tableview::table();
+        auto* chooser = table ? dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153)) : nullptr;
+        const bool open = chooser && test::shownOnScreen(chooser) && chooser->getpListView();
+        if (open && !chooserOpen) {
+            ChooserSeen seen;
+            seen.requestsBefore = wire->requests().size();
+            seen.raised = wireCards(tableview::raisedCards());
+            for (size_t i = 0; i < chooser->getpListView()->getItemsCount(); ++i) {
+                std::vector<CardSprite*> cards;
+                if (eng::Node* group = chooser->getpListView()->getItem(i)->getChildByTag(0))
+                    for (eng::Node* child : group->getChildren())
+                        if (auto* card = dynamic_cast<CardSprite*>(child)) cards.push_back(card);
+                seen.rows.push_back(wireCards(cards));
+            }
+            seenChoosers.push_back(seen);
+        }
+        chooserOpen = open;
+        PlayerAtTheTable::afterClientFrame();
+    }
+    // The rows picked, from 1, as the player told them.
+    std::vector<int> picks() {
+        std::vector<int> rows;
+        const std::string said = output();
+        for (size_t at = said.find("you pick row "); at != std::string::npos; at = said.find("you pick row ", at + 1))
+            rows.push_back(std::atoi(said.c_str() + at + 13));
+        return rows;
+    }
+
+    bool chooserOpen = false;
+    std::vector<ChooserSeen> seenChoosers;
+};
+
+TEST_F(PlayerInAWildcardRoom, AWildcardPlayOpensTheChooserAndThePickedRowsReadingIsSent) {
+    TablePlayer::Options options;
+    options.seed = 3;
+    options.wildcardChance = 1;
+    options.refusedPlayChance = 0;
+    options.timeOutChance = 0;
+    sitDown(options, true);
+    ASSERT_TRUE(runUntil([this] { return !picks().empty(); }, 900.f)) << output();
+    ASSERT_TRUE(playHands(1));
+    const std::string said = output();
+    EXPECT_NE(said.find("tapping the wildcard rooms' entrance"), std::string::npos) << said;
+    EXPECT_EQ(said.find("tapping quick start"), std::string::npos);
+
+    const int32_t me = self();
+    std::vector<WireHand> hands = wireHands(*wire, me);
+    ASSERT_FALSE(hands.empty());
+    for (const WireHand& h : hands) {
+        EXPECT_NE(h.wildRank, 0) << "a room with wildcards";
+        EXPECT_TRUE(h.faults.empty()) << h.faults.front();
+    }
+    EXPECT_TRUE(hands.back().result);
+    EXPECT_FALSE(serverLogged("refused"));
+
+    // The first chooser: two readings at least, each row showing other cards.
+    ASSERT_FALSE(seenChoosers.empty());
+    const ChooserSeen& seen = seenChoosers.front();
+    ASSERT_GE(seen.rows.size(), 2u);
+    for (size_t i = 1; i < seen.rows.size(); ++i) EXPECT_NE(sorted(seen.rows[i]), sorted(seen.rows[0]));
+    const int picked = picks().front();
+    ASSERT_GE(picked, 1);
+    ASSERT_LE(size_t(picked), seen.rows.size());
+
+    // The client's next play is that row's reading: the raised cards as played, the row's cards as
+    // counted, and the hand type and value those counted cards make.
+    const test::ClientFrame* sent = nullptr;
+    for (size_t i = seen.requestsBefore; i < wire->requests().size() && !sent; ++i) {
+        const test::ClientFrame& f = wire->requests()[i];
+        if (!f.handshake && f.type == MsgType(7, 1, 3)) sent = &f;
+    }
+    ASSERT_NE(sent, nullptr);
+    test::PayloadReader r(sent->payload);
+    const int32_t playId = r.readInt();
+    EXPECT_EQ(r.readInt(), me);
+    const Bytes played = r.readData();
+    EXPECT_EQ(r.readInt(), 0);
+    const Bytes counted = r.readData();
+    const int type = r.readChar();
+    const int value = r.readChar();
+    EXPECT_TRUE(r.atEnd() && !r.overrun());
+    EXPECT_EQ(sorted(played), sorted(seen.raised));
+    EXPECT_EQ(sorted(counted), sorted(seen.rows[size_t(picked - 1)])) << "row " << picked;
+    int wildRank = 0;
+    for (const WireHand& h : hands)
+        if (h.playId == playId) wildRank = h.wildRank;
+    // The counted cards are the played ones, each wildcard standing for a rank or for itself.
+    const int substituted = ddzserver::checkCounted(played, played, counted, wildRank);
+    ASSERT_GE(substituted, 0);
+    std::vector<ddzserver::Weight> reads = ddzserver::readings(counted, substituted);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(type, reads[0].type);
+    EXPECT_EQ(value, ddzserver::weightWireValue(reads[0]));
 }
 
 }  // namespace
