@@ -1,21 +1,102 @@
 #pragma once
 #include <string>
-#include "2d/Node.h"
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/ChargeMenuData.h"
+#include "Control/Data/FundInfoListCell.h"
+#include "View/Shop/OfferChooser.h"
 
-// The fund window (least form: its current tab and the calls of the common events).
-class FundLayer : public eng::Node {
+namespace eng {
+class Label;
+namespace ui {
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class SuperRichText;
+class ZQTouchSprite;
+
+// The fund window: two funds on two tabs, each with the server's header markup, a row of reward
+// steps with a claim button each, and one buy button. The server decides everything; the window
+// asks for a tab's rows, shows them and sends the buy, claim and help requests. Buying goes
+// through the charge menu and the offer chooser.
+class FundLayer : public ZQFrameBase {
 public:
-    static FundLayer* create() { return eng::createAutoreleased<FundLayer>(); }
-    virtual void parseFundListData() {}
-    virtual void parseChargeMenu() {}
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kTab2Tag = 500;
+    static constexpr int kTab1Tag = 501;
+    static constexpr int kBuyTag = 502;
+    static constexpr int kHelpTag = 503;
+    static constexpr int kClaimTagBase = 10000;
 
-    virtual void showAwardDialog(std::string, int) {}
-    virtual void showHelpView(std::string, std::string) {}
-    // The selected tab, 1 or 2.
+    static FundLayer* create();
+    bool init() override;
+    ~FundLayer() override;
+
+    virtual eng::Sprite* getmBg() const { return mBg; }
+    virtual void setmBg(eng::Sprite* v) { mBg = v; }
+    virtual eng::Node* getmContentBg() const { return mContentBg; }
+    virtual void setmContentBg(eng::Node* v) { mContentBg = v; }
+    virtual ZQTouchSprite* getBtn_office() const { return Btn_office; }
+    virtual void setBtn_office(ZQTouchSprite* v) { Btn_office = v; }
+    virtual ZQTouchSprite* getBtn_upLevel() const { return Btn_upLevel; }
+    virtual void setBtn_upLevel(ZQTouchSprite* v) { Btn_upLevel = v; }
+    virtual ZQTouchSprite* getBtn_buy() const { return Btn_buy; }
+    virtual void setBtn_buy(ZQTouchSprite* v) { Btn_buy = v; }
+    virtual eng::Label* getBuyTxt() const { return BuyTxt; }
+    virtual void setBuyTxt(eng::Label* v) { BuyTxt = v; }
+    virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
+    virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
+    virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
+    virtual void setChargeMenus(const ChargeItems& v) { ChargeMenus = v; }
+    virtual eng::ui::ListView* getDataListView() const { return DataListView; }
+    virtual void setDataListView(eng::ui::ListView* v) { DataListView = v; }
+    virtual eng::ui::ListView* getDataListView2() const { return DataListView2; }
+    virtual void setDataListView2(eng::ui::ListView* v) { DataListView2 = v; }
+
+    // A fund list reply, read from the frame being dispatched.
+    virtual void parseFundListData();
+    // A charge menu the lobby hands to the window: the fund's pay channels.
+    virtual void parseChargeMenu();
+    void refreshTabView1();
+    void refreshTabView2();
+    eng::ui::Widget* createCell(int index);
+    void onTouchSpritePree(eng::Ref* sender);
+    void itemCallBack(eng::Ref* sender);
+
+    virtual void showAwardDialog(std::string title, int diamonds);
+    virtual void showHelpView(std::string title, std::string text);
+
+    // The tab shown, 1 or 2.
     virtual int getCurTab() const { return m_curTab; }
-    virtual void setCurTab(int tab) { m_curTab = tab; }
+    const FundListInfo& tab(int which) const { return which == 1 ? m_tab1 : m_tab2; }
+    SuperRichText* getHeader() const { return m_header; }
+    OfferChooser* getChooser() const { return m_chooser.get(); }
 
-protected:
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+private:
+    void createView();
+    void showTab(int which);
+    void askRows(int which);
+    FundListInfo& rowsOf(int which) { return which == 1 ? m_tab1 : m_tab2; }
+
     int m_curTab = 1;
+    FundListInfo m_tab1;
+    FundListInfo m_tab2;
+    eng::Sprite* mBg = nullptr;
+    eng::Node* mContentBg = nullptr;
+    ZQTouchSprite* Btn_office = nullptr;
+    ZQTouchSprite* Btn_upLevel = nullptr;
+    ZQTouchSprite* Btn_buy = nullptr;
+    eng::Label* BuyTxt = nullptr;
+    SuperRichText* m_header = nullptr;
+    eng::ui::ListView* DataListView = nullptr;
+    eng::ui::ListView* DataListView2 = nullptr;
+    int m_menuKind = 0;
+    ChargeItems ChargeFristMenus;
+    ChargeItems ChargeMenus;
+    eng::RefPtr<OfferChooser> m_chooser;
 };

@@ -1,11 +1,10 @@
 #pragma once
-#include "2d/Node.h"
+#include "View/Shop/GiftBagLayer.h"
 
-// The quick-purchase gift window (least form: its reader of the charge menu).
-class GameFastChargeLayer : public eng::Node {
+// The quick-purchase gift: opened by the lobby with a pack of kind 18 after the player ran out of
+// diamonds at the table.
+class GameFastChargeLayer : public GiftPackLayer {
 public:
-    static GameFastChargeLayer* create() { return eng::createAutoreleased<GameFastChargeLayer>(); }
-    bool init() override { return eng::Node::init(); }
-
-    virtual void parseChargeMenu() {}
+    static GameFastChargeLayer* create();
+    GameFastChargeLayer();
 };
