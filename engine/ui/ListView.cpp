@@ -21,19 +21,28 @@ std::string ListView::getDescription() const { return "ListView"; }
 
 void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, ssize_t(getItemsCount())); }
 
+void ListView::pushBackCustomItems(const std::vector<Widget*>& items) {
+    pruneItems();
+    for (Widget* item : items) attachItem(item, m_items.size());
+    refreshView();
+}
+
 void ListView::insertCustomItem(Widget* item, ssize_t index) {
-    if (!item) return;
+    pruneItems();
+    if (attachItem(item, index < 0 ? 0 : std::min(size_t(index), m_items.size()))) refreshView();
+}
+
+bool ListView::attachItem(Widget* item, size_t at) {
+    if (!item) return false;
     if (item->getParent()) {
         eng::log("ListView: item already has a parent; not added");
-        return;
+        return false;
     }
-    pruneItems();
-    size_t at = index < 0 ? 0 : std::min(size_t(index), m_items.size());
     m_items.insert(at, item);
     if (m_curSelectedIndex >= ssize_t(at)) ++m_curSelectedIndex;
     if (m_previousSelectedIndex >= ssize_t(at)) ++m_previousSelectedIndex;
     m_inner->addChild(item);
-    refreshView();
+    return true;
 }
 
 void ListView::removeLastItem() {

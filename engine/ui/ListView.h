@@ -37,6 +37,9 @@ public:
     std::string getDescription() const override;
 
     void pushBackCustomItem(Widget* item);
+    // Appends the items in order and lays the list out once: the same result as pushing each
+    // back in turn, without laying out the whole list again per item.
+    void pushBackCustomItems(const std::vector<Widget*>& items);
     void insertCustomItem(Widget* item, ssize_t index);
     void removeLastItem();
     void removeItem(ssize_t index);
@@ -85,6 +88,8 @@ protected:
 
 private:
     bool pruneItems() const;
+    // Puts the item in the list at `at` (no layout); false when it cannot be an item.
+    bool attachItem(Widget* item, size_t at);
     ssize_t itemIndexOf(Widget* sender) const;
     void dispatchListEvent(EventType type);
     void itemAdded(Node* child);

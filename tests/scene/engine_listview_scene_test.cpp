@@ -133,6 +133,43 @@ TEST_F(ListViewSceneTest, LayoutIsImmediateAfterEveryItemChange) {
     EXPECT_TRUE(scrolls.empty());
 }
 
+TEST_F(ListViewSceneTest, AppendingAtOnceLaysOutAsAppendingOneByOne) {
+    for (auto direction : {ScrollView::Direction::VERTICAL, ScrollView::Direction::HORIZONTAL}) {
+        ListView* lists[2];
+        for (ListView*& l : lists) {
+            l = ListView::create();
+            l->setDirection(direction);
+            l->setItemsMargin(10);
+            l->setContentSize(Size(200, 300));
+            scene->addChild(l);
+            for (int i = 0; i < 4; ++i) l->pushBackCustomItem(row(i));
+            l->jumpToBottom();  // scrolled away from the start: appending keeps where the view is
+            l->jumpToRight();
+        }
+        auto items = [&](ListView* owner) {
+            std::vector<Widget*> out;
+            for (int i = 0; i < 5; ++i) {
+                auto* r = ui::Layout::create();
+                r->setContentSize(Size(60.f + 20 * i, 40.f + 30 * i));
+                if (i == 2) r->setAnchorPoint(Vec2(0.5f, 0.5f));
+                out.push_back(r);
+            }
+            out.push_back(nullptr);
+            out.push_back(owner->getItem(0));  // already an item: not added again
+            return out;
+        };
+        for (Widget* w : items(lists[0])) lists[0]->pushBackCustomItem(w);
+        lists[1]->pushBackCustomItems(items(lists[1]));
+
+        ASSERT_EQ(lists[0]->getItemsCount(), 9u);
+        ASSERT_EQ(lists[1]->getItemsCount(), 9u);
+        EXPECT_EQ(lists[1]->getInnerContainerSize(), lists[0]->getInnerContainerSize());
+        EXPECT_EQ(lists[1]->getInnerContainerPosition(), lists[0]->getInnerContainerPosition());
+        for (ssize_t i = 0; i < 9; ++i)
+            EXPECT_EQ(lists[1]->getItem(i)->getPosition(), lists[0]->getItem(i)->getPosition());
+    }
+}
+
 TEST_F(ListViewSceneTest, ATapReachesTheItemAndEndsTheSelection) {
     fill(5);
     test::tap(rowCentre(1));

@@ -231,8 +231,11 @@ void PropShopLayer::reflashListView() {
     list->removeAllItems();
     m_CellIndex = 0;
     m_PropCount = int(m_PropList.size());
-    for (int i = 0; i < calcCellCount(); ++i) list->pushBackCustomItem(createCell());
-    list->refreshView();
+    std::vector<eng::ui::Widget*> rows;
+    rows.reserve(size_t(calcCellCount()));
+    for (int i = 0; i < calcCellCount(); ++i) rows.push_back(createCell());
+    list->pushBackCustomItems(rows);
+    m_ItemPictures.clear();
     if (m_AllSoldOut) runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                                       eng::CallFunc::create([this] { showSoldOutTip(); })));
 }
@@ -262,7 +265,11 @@ eng::Node* PropShopLayer::createCellItem(const PropDataStruct& prop) {
         isItemClick(sender, type);
     });
     const eng::Size cs = cell->getContentSize();
-    if (eng::Sprite* pic = FactoryTools::getItemSprite(prop.propPic)) {
+    // Rows share a handful of pictures: look each one up on disk once per list.
+    auto known = m_ItemPictures.find(prop.propPic);
+    if (known == m_ItemPictures.end())
+        known = m_ItemPictures.emplace(prop.propPic, FactoryTools::getItemPicturePath(prop.propPic)).first;
+    if (eng::Sprite* pic = eng::Sprite::create(known->second)) {
         pic->setScale(prop.propPic == "1100" ? 0.82f : 0.62f);
         pic->setPosition(D(94), cs.height * 0.53f);
         cell->addChild(pic);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/BuyMagicResp.h"
@@ -93,6 +94,7 @@ private:
     bool m_AllSoldOut = true;
     int m_PropCount = 0;
     int m_CellIndex = 0;
+    std::unordered_map<std::string, std::string> m_ItemPictures;  // picture id -> path, while a list is built
     int m_SceneIndex = 0;
     int m_OpenId = 0;
 };
