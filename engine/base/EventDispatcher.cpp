@@ -1,5 +1,6 @@
 #include "base/EventDispatcher.h"
 #include <algorithm>
+#include <iterator>
 #include "2d/Node.h"
 #include "2d/Scene.h"
 #include "base/Console.h"
@@ -78,8 +79,9 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->m_registered = false;
-    auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
-    if (it != m_listeners.end()) m_listeners.erase(it);
+    // From the back: the listeners going away are mostly the newest (a window's buttons).
+    auto it = std::find(m_listeners.rbegin(), m_listeners.rend(), listener);
+    if (it != m_listeners.rend()) m_listeners.erase(std::next(it).base());
     if (Node* node = listener->m_node) {
         auto found = m_nodeListeners.find(node);
         if (found != m_nodeListeners.end()) {
