@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "HostClasses.h"
+#include "ShopPayloads.h"
 #include "TableFlowFixture.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
@@ -319,16 +320,6 @@ TEST_F(ShopLobby, EachWindowsChooserShowsAnUnknownChannelWithItsOwnPicture) {
 
 // The table: the win-streak box's buy button.
 
-PayloadWriter quickMenu(const std::vector<int>& types) {
-    PayloadWriter w;
-    w.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600).writeShort(int16_t(types.size()));
-    for (size_t i = 0; i < types.size(); ++i) {
-        w.writeInt(70 + int(i)).writeString("n").writeString("").writeChar(int8_t(types[i])).writeString("");
-        w.writeString("gp.q").writeInt(0).writeInt(0).writeInt(5000).writeInt(0).writeString("").writeString("");
-        w.writeInt(0).writeChar(1).writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
-    }
-    return w;
-}
 
 class WinStreakBuy : public tabletest::TableFlow {
 protected:
@@ -381,7 +372,7 @@ TEST_F(WinStreakBuy, EachKindAsksForItsMenuWithTheBoxItemAndTheReplyOpensTheTabl
         EXPECT_EQ(r.readInt(), 0);
         EXPECT_TRUE(r.atEnd()) << c.kind;
 
-        deliver(Msg::QuickChargeMenu, quickMenu({19, 11}));
+        deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 11}));
         ASSERT_NE(quick(), nullptr) << "the reply opens the table's quick-charge menu, kind " << c.kind;
         EXPECT_FALSE(scene()->getChildByTag(GlobalView::kLoadingTag) != nullptr) << "the menu closes the wait indicator";
         EXPECT_NE(quick()->getpBg()->getChildByTag(175), nullptr) << "the table's own close button";
