@@ -9,6 +9,7 @@
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "HostClasses.h"
+#include "ShopPayloads.h"
 #include "TableFlowFixture.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeTaskLayer.h"
@@ -47,16 +48,6 @@ PayloadWriter chargeMenu(int menuId, const std::vector<int>& types) {
     return w;
 }
 
-PayloadWriter quickMenu(const std::vector<int>& types) {
-    PayloadWriter w;
-    w.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600).writeShort(int16_t(types.size()));
-    for (size_t i = 0; i < types.size(); ++i) {
-        w.writeInt(70 + int(i)).writeString("n").writeString("").writeChar(int8_t(types[i])).writeString("");
-        w.writeString("gp.q").writeInt(0).writeInt(0).writeInt(5000).writeInt(0).writeString("").writeString("");
-        w.writeInt(0).writeChar(1).writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
-    }
-    return w;
-}
 
 class ShopScreens : public tabletest::TableFlow {
 protected:
@@ -117,7 +108,7 @@ TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
 
 TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResult) {
     GameBasicScene* table = enterTable();
-    deliver(kQuickMenu, quickMenu({19, 11}));
+    deliver(kQuickMenu, shoptest::quickMenu({19, 11}));
     ASSERT_NE(quick(), nullptr);
     EXPECT_EQ(quick()->getSelected()->getPosition(), 0) << "the table keeps position 0";
     eng::Node* bg = quick()->getpBg();
@@ -140,14 +131,14 @@ TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResul
 TEST_F(ShopScreens, TheTablesCloseButtonLeavesTheTableUnlessTheTaskPanelIsOpen) {
     GameBasicScene* table = enterTable();
     table->addChild(OfficeTaskLayer::create(), 1000, 178);
-    deliver(kQuickMenu, quickMenu({19}));
+    deliver(kQuickMenu, shoptest::quickMenu({19}));
     ASSERT_NE(quick(), nullptr);
     table->onTouchSpriteDepress(quick()->getpBg()->getChildByTag(175));
     step();
     EXPECT_EQ(quick(), nullptr);
     EXPECT_TRUE(requestsOf(kLeave).empty());
     table->removeChildByTag(178);
-    deliver(kQuickMenu, quickMenu({19}));
+    deliver(kQuickMenu, shoptest::quickMenu({19}));
     ASSERT_NE(quick(), nullptr);
     table->onTouchSpriteDepress(quick()->getpBg()->getChildByTag(175));
     step();
@@ -157,7 +148,7 @@ TEST_F(ShopScreens, TheTablesCloseButtonLeavesTheTableUnlessTheTaskPanelIsOpen) 
 TEST_F(ShopScreens, TheTablesQuickChargeMenuShowsItsPartsApart) {
     if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     enterTable();
-    deliver(kQuickMenu, quickMenu({19, 35, 11}));
+    deliver(kQuickMenu, shoptest::quickMenu({19, 35, 11}));
     ASSERT_NE(quick(), nullptr);
     stepSeconds(0.5f);
     eng::CairoRenderer renderer;

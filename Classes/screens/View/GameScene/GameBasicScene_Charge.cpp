@@ -117,7 +117,7 @@ void GameBasicScene::showSecondChargeMenu() {
 
     // The text-message channel answers through the quick-charge menu's handler.
     chargekit::addChannelButtons(bg, m_ChargeMenus, this, zq_press_selector(GameBasicScene::typeCallBackFirst),
-                                 "res/Images/Common/smsType.png");
+                                 chargekit::kOtherTypeFile, "res/Images/Common/smsType.png");
     m_pSelectedCharge = first;
 
     ZQTouchSprite* pay = ZQTouchSprite::createWithSpriteFrameName(

@@ -48,7 +48,8 @@ eng::Label* label(const std::string& text, float size, const eng::Color4B& colou
     return l;
 }
 
-ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press, const char* type11Picture) {
+ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press,
+                             const ChannelPicture& otherPicture, const char* type11Picture) {
     switch (chargeType) {
         case 19:
             return ZQTouchSprite::createWithFile("res/Images/Common/charge_type_google.png", target, press);
@@ -59,17 +60,20 @@ ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector p
         case 27:
             return ZQTouchSprite::createWithSpriteFrameName("charge_type_appstore.png", target, press);
         case 11:
-            return ZQTouchSprite::createWithFile(type11Picture, target, press);
+            if (type11Picture) return ZQTouchSprite::createWithFile(type11Picture, target, press);
+            break;
         default:
-            return ZQTouchSprite::createWithFile("res/Images/Common/otherType.png", target, press);
+            break;
     }
+    return otherPicture.frame ? ZQTouchSprite::createWithSpriteFrameName(otherPicture.name, target, press)
+                              : ZQTouchSprite::createWithFile(otherPicture.name, target, press);
 }
 
 int addChannelButtons(eng::Node* bg, const ChargeItems& items, eng::Ref* target, ZQPressSelector press,
-                      const char* type11Picture, int zOrder) {
+                      const ChannelPicture& otherPicture, const char* type11Picture, int zOrder) {
     int made = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        ZQTouchSprite* button = channelButton(items[i]->getChargeType(), target, press, type11Picture);
+        ZQTouchSprite* button = channelButton(items[i]->getChargeType(), target, press, otherPicture, type11Picture);
         if (!button) {
             eng::log("chargekit: no picture for channel %d", items[i]->getChargeType());
             continue;

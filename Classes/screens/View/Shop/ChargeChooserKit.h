@@ -24,13 +24,23 @@ constexpr int kGoldFrameTag = 1102;
 // A label of the shop's font at a design size.
 eng::Label* label(const std::string& text, float size, const eng::Color4B& colour);
 
-// The button of a pay channel by its ChargeType; `otherPicture` is the picture of any other
-// channel (the table shows its text-message channel 11 with its own).
-ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press, const char* type11Picture);
+// A channel picture: an image file, or a frame of the loaded sprite sheets.
+struct ChannelPicture {
+    const char* name;
+    bool frame;
+};
+constexpr ChannelPicture kOtherTypeFile{"res/Images/Common/otherType.png", false};
+constexpr ChannelPicture kWeixinFrame{"charge_type_weixi.png", true};
+
+// The button of a pay channel by its ChargeType; `otherPicture` is the picture of any channel
+// without its own, `type11Picture` (an image file) that of the text-message channel 11 where a
+// window gives it one (null: 11 is one of the others).
+ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press,
+                             const ChannelPicture& otherPicture, const char* type11Picture = nullptr);
 // One button per item on `bg` at (132 + 166 i, 105), tags 100000 + i, the first marked. Returns
 // how many were made.
 int addChannelButtons(eng::Node* bg, const ChargeItems& items, eng::Ref* target, ZQPressSelector press,
-                      const char* type11Picture, int zOrder = 101);
+                      const ChannelPicture& otherPicture, const char* type11Picture = nullptr, int zOrder = 101);
 // The channel index of a pressed button, -1 when it is none of `count`.
 int channelIndex(eng::Ref* sender, size_t count);
 // Moves the selection mark to channel `index`.

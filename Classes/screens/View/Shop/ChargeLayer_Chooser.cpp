@@ -122,7 +122,7 @@ void ChargeLayer::showSecondChargeMenu() {
             }
         }
     } else if (chargekit::addChannelButtons(bg, m_ChargeMenus, this, zq_press_selector(ChargeLayer::typeCallBack),
-                                            "res/Images/Common/otherType.png") > 0) {
+                                            chargekit::kOtherTypeFile) > 0) {
         const eng::Color4B tip(135, 64, 42, 255);
         if (eng::Label* l = label(zqText("c_charge_tip_label1", kSection), 32, tip)) {
             l->setPosition(eng::Vec2(size.width * 0.26f, size.height * 0.12f));

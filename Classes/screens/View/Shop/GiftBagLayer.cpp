@@ -44,6 +44,7 @@ OfferChooser::Style chooserStyle() {
     s.widestRewards = 916;
     s.storePrice = true;
     s.closesWait = true;
+    s.otherPicture = chargekit::kWeixinFrame;
     return s;
 }
 

@@ -110,7 +110,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
     }
 
     chargekit::addChannelButtons(bg, ChargeMenus, this, zq_press_selector(OfferChooser::typeCallBack),
-                                 "res/Images/Common/otherType.png");
+                                 m_style.otherPicture);
     m_pSelChargeData = first;
     if (ZQTouchSprite* pay = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button0.png", this, zq_press_selector(OfferChooser::onPaySpritePro))) {

@@ -2,6 +2,7 @@
 #include <string>
 #include "BaseCore/CommDialog.h"
 #include "Control/Data/ChargeMenuData.h"
+#include "View/Shop/ChargeChooserKit.h"
 #include "base/Ref.h"
 
 // The pay-channel chooser of the offer windows (first purchase, fund, gift bag, quick-purchase
@@ -20,6 +21,7 @@ public:
         float widestRewards = 1088;  // the row's width for four rewards and more
         bool storePrice = false;     // the host store's price text, else "￥%.2f" of Money / 100
         bool closesWait = false;     // closes the request-wait indicator
+        chargekit::ChannelPicture otherPicture = chargekit::kOtherTypeFile;  // a channel without its own
     };
 
     static OfferChooser* create(const Style& style);

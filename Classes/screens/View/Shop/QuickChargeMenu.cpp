@@ -57,7 +57,7 @@ bool QuickChargeMenu::build(const QuickChargeReply& reply, const Policy& policy)
         }
     }
     chargekit::addChannelButtons(bg, m_items, this, zq_press_selector(QuickChargeMenu::typeCallBack),
-                                 policy.type11Picture);
+                                 chargekit::kOtherTypeFile, policy.type11Picture);
     m_info = SuperRichText::create(DS(1116, 36));
     if (m_info) {
         m_info->setName("quickChargeInfo");

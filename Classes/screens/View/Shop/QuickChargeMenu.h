@@ -22,8 +22,8 @@ public:
         int closeTag = 0;
         // The lobby and the hundred-player table close the menu once the order is sent.
         bool closeOnPay = true;
-        // The picture of the text-message channel 11.
-        const char* type11Picture = "res/Images/Common/otherType.png";
+        // The picture file of the text-message channel 11 (null: shown as any other channel).
+        const char* type11Picture = nullptr;
         // Touches on the product and reward frames (the scene's isItemClick).
         eng::ui::Widget::ccWidgetTouchCallback frameTouch;
     };
