@@ -19,6 +19,7 @@
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/FrameCodec.h"
 #include "support/WireRelay.h"
 
 namespace test {
@@ -148,5 +149,53 @@ protected:
     std::vector<std::string> serverLog;
     std::vector<std::string> scenes;
 };
+
+// The two things the end-to-end checks take from a hand result (7.1.4), in its layout: the winner,
+// and the balance the result gives `self` (-1 when it names no such seat).
+struct HandResultFields {
+    int32_t winner = 0;
+    int64_t balance = -1;
+};
+inline HandResultFields readHandResult(const Bytes& payload, int32_t self) {
+    HandResultFields out;
+    PayloadReader r(payload);
+    r.readInt();
+    out.winner = r.readInt();
+    r.readString();
+    r.readString();
+    r.readChar();
+    r.readUnsignedShort();
+    r.readString();
+    r.readInt();
+    r.readChar();
+    r.readChar();
+    r.readInt();
+    r.readInt();
+    r.readChar();
+    r.readChar();
+    r.readInt();
+    r.readChar();
+    const int seats = r.readChar();
+    for (int i = 0; i < seats && !r.overrun(); ++i) {
+        const int32_t user = r.readInt();
+        r.readInt();
+        const int32_t balance = r.readInt();
+        if (user == self) out.balance = balance;
+        r.readInt();
+        r.readShort();
+        r.readData();
+        r.readChar();
+        r.readInt();
+        r.readInt();
+        r.readInt();
+        r.readString();
+        r.readUnsignedShort();
+        r.readUnsignedShort();
+        r.readUnsignedShort();
+        r.readChar();
+        r.readInt();
+    }
+    return out;
+}
 
 }  // namespace test

@@ -41,48 +41,6 @@ struct WireHand {
     int64_t balance = -1;  // the client's balance in the result
 };
 
-// The client's balance in a hand result 7.1.4 (the fields before the seats are skipped).
-int64_t balanceIn(const Bytes& payload, int32_t self) {
-    test::PayloadReader r(payload);
-    r.readInt();
-    r.readInt();
-    r.readString();
-    r.readString();
-    r.readChar();
-    r.readUnsignedShort();
-    r.readString();
-    r.readInt();
-    r.readChar();
-    r.readChar();
-    r.readInt();
-    r.readInt();
-    r.readChar();
-    r.readChar();
-    r.readInt();
-    r.readChar();
-    const int seats = r.readChar();
-    for (int i = 0; i < seats && !r.overrun(); ++i) {
-        const int32_t user = r.readInt();
-        r.readInt();
-        const int32_t balance = r.readInt();
-        if (user == self) return balance;
-        r.readInt();
-        r.readShort();
-        r.readData();
-        r.readChar();
-        r.readInt();
-        r.readInt();
-        r.readInt();
-        r.readString();
-        r.readUnsignedShort();
-        r.readUnsignedShort();
-        r.readUnsignedShort();
-        r.readChar();
-        r.readInt();
-    }
-    return -1;
-}
-
 // Whether every card of `cards` is still in `hand`; takes them out.
 bool takeFrom(Bytes& hand, const Bytes& cards) {
     for (uint8_t c : cards) {
@@ -130,7 +88,7 @@ std::vector<WireHand> wireHands(const test::WireRelay& wire, int32_t self) {
             test::PayloadReader head(f.payload);
             if (WireHand* h = hand(head.readInt())) {
                 h->result = true;
-                h->balance = balanceIn(f.payload, self);
+                h->balance = test::readHandResult(f.payload, self).balance;
             }
         }
     }

@@ -134,42 +134,9 @@ std::vector<HandSeen> handsSeen(const std::vector<test::ServerFrame>& frames, in
             h.plane = h.plane || isPlane(ddzserver::Weight{type, 0, int(cards)});
         }
         if (f.type == MsgType(7, 1, 4)) {
-            r.readInt();
-            h.winner = r.readInt();
-            r.readString();
-            r.readString();
-            r.readChar();
-            r.readUnsignedShort();
-            r.readString();
-            r.readInt();
-            r.readChar();
-            r.readChar();
-            r.readInt();
-            r.readInt();
-            r.readChar();
-            r.readChar();
-            r.readInt();
-            r.readChar();
-            int seats = r.readChar();
-            for (int i = 0; i < seats && !r.overrun(); ++i) {
-                int32_t user = r.readInt();
-                r.readInt();
-                int32_t balance = r.readInt();
-                if (user == self) h.balance = balance;
-                r.readInt();
-                r.readShort();
-                r.readData();
-                r.readChar();
-                r.readInt();
-                r.readInt();
-                r.readInt();
-                r.readString();
-                r.readUnsignedShort();
-                r.readUnsignedShort();
-                r.readUnsignedShort();
-                r.readChar();
-                r.readInt();
-            }
+            const test::HandResultFields result = test::readHandResult(f.payload, self);
+            h.winner = result.winner;
+            h.balance = result.balance;
             for (const auto& play : plays) {
                 if (play.first == h.winner) h.winnerCards += int(play.second);
             }
