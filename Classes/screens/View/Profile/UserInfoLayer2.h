@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "2d/Label.h"
 #include "2d/Node.h"
+#include "View/Reward/MagicDataStruct.h"
 
 class GameInfoData;
 
@@ -23,6 +25,8 @@ public:
     virtual void onBuySuccessRev() {}
     virtual void onSaveRev(int result, std::string reason) { (void)result, (void)reason; }
     virtual void stopMaTime() {}
+    // The items of an honour reward, from the new-items message.
+    virtual void showAwardFrame(std::vector<MagicDataStruct> items) { (void)items; }
     // The nickname typed in the change dialog.
     virtual std::string getmNewName() const { return std::string(); }
     virtual eng::Label* getNameLabel() const { return nullptr; }

@@ -1,0 +1,98 @@
+#pragma once
+// Server payloads the reward tests share.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "support/FrameCodec.h"
+
+namespace rewardtest {
+
+constexpr int kRequestInfo = 0x010101, kUserResult = 0x010108, kNewItems = 0x010137, kSignInInfo = 0x010144;
+constexpr int kChargeMenuRequest = 0x640101, kHallRequest = 0x060110;
+
+struct Item {
+    std::string name;
+    int id;
+    int count;
+    int family;
+    std::string picture;
+};
+
+inline void items(test::PayloadWriter& w, const std::vector<Item>& list) {
+    w.writeShort(int16_t(list.size()));
+    for (const Item& i : list) w.writeString(i.name).writeInt(i.id).writeInt(i.count).writeInt(i.family).writeString(i.picture);
+}
+
+// A new-items message 1.1.55 of a kind with its two lists.
+inline test::PayloadWriter newItems(int kind, const std::vector<Item>& first, const std::vector<Item>& second = {},
+                                    const std::string& text1 = "t1") {
+    test::PayloadWriter w;
+    w.writeInt(0).writeInt(kind).writeString(text1);
+    items(w, first);
+    w.writeInt(0).writeString("t2");
+    items(w, second);
+    w.writeString("t3");
+    return w;
+}
+
+struct Day {
+    int state;
+    int count;
+    std::string picture;
+    int itemId;
+    int doubleFlag;
+};
+
+// A sign-in information reply 1.1.68.
+inline test::PayloadWriter signInInfo(int signState, int continuous, int makeUpDays, int cost, int kind,
+                                      const std::vector<int>& milestoneDays, const std::vector<Day>& days,
+                                      const std::string& flagCode = "FLAG") {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(signState)).writeChar(12).writeChar(int8_t(continuous)).writeChar(int8_t(makeUpDays));
+    w.writeShort(int16_t(cost)).writeChar(int8_t(kind)).writeString(flagCode);
+    w.writeShort(int16_t(milestoneDays.size()));
+    for (int d : milestoneDays) w.writeChar(int8_t(d)).writeInt(0).writeString("m" + std::to_string(d)).writeInt(0).writeChar(0).writeString("");
+    w.writeShort(int16_t(days.size()));
+    for (const Day& d : days) {
+        w.writeChar(0).writeChar(int8_t(d.state)).writeInt(d.count).writeString("gold").writeInt(d.itemId);
+        w.writeString(d.picture).writeChar(int8_t(d.doubleFlag)).writeChar(2).writeInt(0).writeString("").writeInt(0);
+        w.writeString("");
+    }
+    return w;
+}
+
+// A month of `n` days, the first `signed` of them signed and the next one today's.
+inline std::vector<Day> month(int n, int signedDays) {
+    std::vector<Day> out;
+    for (int i = 0; i < n; ++i) out.push_back({i < signedDays ? 1 : i == signedDays ? 3 : 2, 100 + i, "1101", 500 + i, 0});
+    return out;
+}
+
+// A user result 1.1.8.
+inline test::PayloadWriter userResult(int uid, int type, int result, int param, const std::string& param2,
+                                      const std::string& param3, const std::string& reason = "") {
+    test::PayloadWriter w;
+    w.writeInt(uid).writeChar(int8_t(type)).writeChar(int8_t(result)).writeString(reason).writeInt(param);
+    w.writeString(param2).writeString(param3);
+    return w;
+}
+
+// The (type, p1, p2, text) of a generic request 1.1.1.
+struct Info {
+    int type, p1, p2;
+    std::string text;
+    bool operator==(const Info& o) const { return type == o.type && p1 == o.p1 && p2 == o.p2 && text == o.text; }
+};
+
+inline Info info(const test::ClientFrame& f) {
+    test::PayloadReader r = f.reader();
+    r.readLongLong();
+    Info i;
+    i.type = r.readUnsignedChar();
+    i.p1 = r.readInt();
+    i.p2 = r.readInt();
+    i.text = r.readString();
+    return i;
+}
+
+}  // namespace rewardtest
