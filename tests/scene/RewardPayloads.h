@@ -96,3 +96,39 @@ inline Info info(const test::ClientFrame& f) {
 }
 
 }  // namespace rewardtest
+
+namespace rewardtest {
+
+constexpr int kBackpackRequest = 0x110306, kBackpackList = 0x110307, kSellItem = 0x110308, kSellResult = 0x110309,
+              kUseItem = 0x11030A, kUseResult = 0x11030B;
+
+struct PackItem {
+    int id;
+    int count;
+    int fid;
+    int saleFlag = 0;
+    int salePrice = 0;
+    int composeCount = 0;
+    std::string timeOut = "";
+};
+
+// A backpack list reply 17.3.7 of a store.
+inline test::PayloadWriter backpackList(const std::vector<PackItem>& list, int store = 1006) {
+    test::PayloadWriter w;
+    w.writeInt(31).writeInt(1001).writeInt(store).writeInt(0).writeString("PACK").writeShort(int16_t(list.size()));
+    for (const PackItem& i : list) {
+        w.writeInt(i.id).writeInt(i.count).writeString("item" + std::to_string(i.id)).writeString(i.timeOut);
+        w.writeInt(i.fid).writeInt(i.composeCount).writeInt(0).writeString("desc").writeChar(int8_t(i.saleFlag));
+        w.writeInt(i.salePrice).writeString("1101");
+    }
+    return w;
+}
+
+// An item use reply 17.3.11.
+inline test::PayloadWriter useResult(int result, const std::string& message, int fid, const std::string& detail = "") {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(result)).writeString(message).writeInt(0).writeInt(fid).writeInt(0).writeInt(0).writeString(detail);
+    return w;
+}
+
+}  // namespace rewardtest
