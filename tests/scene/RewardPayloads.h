@@ -132,3 +132,54 @@ inline test::PayloadWriter useResult(int result, const std::string& message, int
 }
 
 }  // namespace rewardtest
+
+namespace rewardtest {
+
+constexpr int kActivityRequest = 0x080101, kActivityList = 0x080102, kActivityDetail = 0x080103,
+              kActivityResult = 0x080104, kActivityUpdate = 0x080105;
+
+struct Activity {
+    int id, type, status, notice;
+};
+
+inline test::PayloadWriter activityList(const std::vector<Activity>& list) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(list.size()));
+    for (const Activity& a : list)
+        w.writeInt(a.id).writeShort(int16_t(a.type)).writeShort(0).writeString("act" + std::to_string(a.id))
+            .writeChar(int8_t(a.status)).writeChar(int8_t(a.notice)).writeString("");
+    return w;
+}
+
+struct Task {
+    int id, type, status, progress = 0, value = 0, awarded = 0, total = 1;
+    std::string param = "";
+    std::vector<Item> items = {};
+};
+
+// An activity detail 8.1.3: items in the order id, family, name, count, description, picture.
+inline test::PayloadWriter activityDetail(int id, int type, const std::vector<Task>& tasks, const std::string& rule = "rule") {
+    test::PayloadWriter w;
+    w.writeInt(id).writeShort(int16_t(type)).writeString("Title" + std::to_string(id)).writeString("content")
+        .writeString(rule).writeString("2026-12-01").writeString("2026-12-31").writeShort(int16_t(tasks.size()));
+    for (const Task& t : tasks) {
+        w.writeInt(t.id).writeInt(t.type).writeString("task" + std::to_string(t.id)).writeChar(int8_t(t.status));
+        w.writeInt(t.progress).writeInt(t.value).writeShort(int16_t(t.awarded)).writeShort(int16_t(t.total));
+        w.writeString(t.param).writeShort(int16_t(t.items.size()));
+        for (const Item& i : t.items)
+            w.writeInt(i.id).writeInt(i.family).writeString(i.name).writeInt(i.count).writeString("d").writeString(i.picture);
+    }
+    return w;
+}
+
+// A claim result 8.1.4: items in the order id, name, count, family, description, picture.
+inline test::PayloadWriter activityResult(int id, int task, int result, const std::vector<Item>& items,
+                                          const std::string& desc = "") {
+    test::PayloadWriter w;
+    w.writeInt(id).writeInt(task).writeChar(int8_t(result)).writeString(desc).writeShort(int16_t(items.size()));
+    for (const Item& i : items)
+        w.writeInt(i.id).writeString(i.name).writeInt(i.count).writeInt(i.family).writeString("d").writeString(i.picture);
+    return w;
+}
+
+}  // namespace rewardtest

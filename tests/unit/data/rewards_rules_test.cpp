@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "Control/Data/ActivityInfoDetail.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 
@@ -82,6 +83,49 @@ TEST(RewardsRules, PercentagesNeverDivideByZero) {
                  {5000000000LL, 10000000000LL, false, 50}};
     for (const Case& c : cases)
         EXPECT_EQ(RewardRules::percentOf(c.current, c.target, c.top), c.percent) << c.current << "/" << c.target;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardsRules, AClaimMirrorsTheCountersUntilTheNextDetail) {
+    struct Case {
+        int type, status, progress, value, awarded, total;
+        int claimAgain;  // how many claims
+        int wantStatus, wantProgress, wantAwarded;
+    } cases[] = {
+        {201, 1, 0, 0, 1, 3, 1, 1, 0, 2},        // three claims: one left
+        {201, 1, 0, 0, 1, 3, 2, 2, 0, 3},        // and then all claimed
+        {201, 1, 0, 0, 0, 1, 1, 2, 0, 1},        // a single claim
+        {501, 1, 250, 100, 0, 5, 1, 1, 150, 1},  // an exchange spends its cost
+        {501, 1, 250, 100, 0, 5, 2, 0, 50, 2},   // and stops below it
+    };
+    for (const Case& c : cases) {
+        ActivityInfoDetail d;
+        d.TaskID = {7, 8};
+        d.TaskType = {201, c.type};
+        d.TaskStatus = {0, c.status};
+        d.Progress = {0, c.progress};
+        d.TaskValue = {0, c.value};
+        d.AwardCount = {0, c.awarded};
+        d.TotalAwardCount = {1, c.total};
+        for (int k = 0; k < c.claimAgain; ++k) EXPECT_FALSE(RewardRules::applyClaim(d, 8));
+        EXPECT_EQ(d.TaskStatus[1], c.wantStatus) << c.type << " x" << c.claimAgain;
+        EXPECT_EQ(d.Progress[1], c.wantProgress);
+        EXPECT_EQ(d.AwardCount[1], c.wantAwarded);
+    }
+    ActivityInfoDetail d;
+    d.TaskID = {7, 8};
+    d.TaskType = {201, 201};
+    d.TaskStatus = {1, 1};
+    d.Progress = d.TaskValue = d.AwardCount = {0, 0};
+    d.TotalAwardCount = {1, 1};
+    EXPECT_TRUE(RewardRules::applyClaim(d, 8)) << "a claimable task before it";
+    EXPECT_TRUE(RewardRules::applyClaim(d, 99)) << "not found: every task passed";
+    EXPECT_EQ(d.TaskStatus, (std::vector<int>{1, 2}));
+    ActivityInfoDetail none;
+    EXPECT_FALSE(RewardRules::applyClaim(none, 8));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Control/Data/RewardRules.h"
 #include <cstdlib>
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ActivityInfoDetail.h"
 #include "Control/Data/UserData.h"
 
 namespace RewardRules {
@@ -44,6 +45,29 @@ bool creditFamily(int family, long long amount) {
     else
         return false;
     return true;
+}
+
+bool applyClaim(ActivityInfoDetail& d, int taskId) {
+    bool otherClaimable = false;
+    const size_t n = d.TaskID.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (d.TaskID[i] != taskId) {
+            if (i < d.TaskStatus.size() && d.TaskStatus[i] == 1) otherClaimable = true;
+            continue;
+        }
+        if (i >= d.AwardCount.size() || i >= d.TotalAwardCount.size() || i >= d.TaskStatus.size() ||
+            i >= d.TaskType.size() || i >= d.Progress.size() || i >= d.TaskValue.size())
+            return otherClaimable;
+        ++d.AwardCount[i];
+        if (d.TotalAwardCount[i] == 1 || d.TotalAwardCount[i] == d.AwardCount[i]) d.TaskStatus[i] = 2;
+        if (d.TaskType[i] == 501) {
+            d.Progress[i] -= d.TaskValue[i];
+            if (d.Progress[i] < d.TaskValue[i]) d.TaskStatus[i] = 0;
+            if (d.TotalAwardCount[i] == 1 || d.TotalAwardCount[i] == d.AwardCount[i]) d.TaskStatus[i] = 2;
+        }
+        return otherClaimable;
+    }
+    return otherClaimable;
 }
 
 int percentOf(long long current, long long target, bool atTop) {

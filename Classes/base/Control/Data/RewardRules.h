@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+class ActivityInfoDetail;
+
 // The rules every reward window shares: the reward string ("id:count:name:pic:kind" entries
 // joined by "|"), the two currency families credited locally, and the progress percentage.
 namespace RewardRules {
@@ -35,6 +37,11 @@ std::string addToText(const std::string& text, long long amount);
 // Adds the amount to the player's gold (family 10010998) or diamonds (10010999); false for any
 // other family, which changes nothing.
 bool creditFamily(int family, long long amount);
+
+// A granted claim of a task, mirrored on the detail until the next one arrives: the task's claim
+// count grows (its status 2 once all are claimed), an exchange task (kind 501) spends its cost from
+// the progress. True when a task before it is still claimable (status 1).
+bool applyClaim(ActivityInfoDetail& detail, int taskId);
 
 // current / target as a whole percentage, 0 to 100 (rounded down); a target of 0 or less gives
 // 0, or 100 when `atTop` is set.
