@@ -183,3 +183,17 @@ inline test::PayloadWriter activityResult(int id, int task, int result, const st
 }
 
 }  // namespace rewardtest
+
+namespace rewardtest {
+
+constexpr int kCommonEvent = 0x000007;
+
+// A common event 0.0.7 of a kind with its five parameters.
+inline test::PayloadWriter commonEvent(int kind, int p1, const std::string& p2, int p3, int p4, const std::string& p5,
+                                       int uid = 31) {
+    test::PayloadWriter w;
+    w.writeInt(uid).writeShort(int16_t(kind)).writeInt(p1).writeString(p2).writeInt(p3).writeInt(p4).writeString(p5);
+    return w;
+}
+
+}  // namespace rewardtest
