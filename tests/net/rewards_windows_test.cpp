@@ -9,6 +9,8 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
+#include "Control/Data/RewardRules.h"
+#include "View/Reward/TurnplateLayer.h"
 #include "View/Reward/VipLayer.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
@@ -104,6 +106,118 @@ TEST_F(RewardsWindows, TheVipHeaderShowsTheProgressAndReplacesTheLastOne) {
         int shown;
     } cases[] = {{50, 1000, false, 6}, {0, 1000, false, 0}, {500, 1000, false, 50}, {5, 0, false, 0}, {5, 0, true, 100}};
     for (const Case& c : cases) EXPECT_EQ(VipLayer::shownPercent(c.current, c.target, c.top), c.shown);
+}
+
+}  // namespace
+
+namespace {
+
+class RewardsWheel : public RewardsWindows {
+protected:
+    TurnplateLayer* openWheel(int kind) {
+        TurnplateLayer* w = TurnplateLayer::create(kind);
+        w->setName("turnplateLayer");
+        scene()->addChild(w, 300, LobbyTag::PrizeWheel);
+        step();
+        return w;
+    }
+    std::vector<std::pair<int, int>> ops() {
+        std::vector<std::pair<int, int>> out;
+        for (const test::ClientFrame& f : requestsOf(kTurnRequest)) {
+            test::PayloadReader r = f.reader();
+            r.readInt();
+            const int op = r.readUnsignedChar();
+            out.emplace_back(op, r.readInt());
+        }
+        return out;
+    }
+};
+
+TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
+    UserData::getInstance()->setGameGold("5000");
+    TurnplateLayer* w = openWheel(1);
+    ASSERT_GE(ops().size(), 2u);
+    EXPECT_EQ(ops()[0], std::make_pair(2, 1)) << "the gold wheel's content";
+    EXPECT_EQ(ops()[1], std::make_pair(3, 6)) << "and its winners";
+    deliver(kTurnContent, wheel(1, "1000", 3, 12));
+    EXPECT_NE(w->getWheel()->getChildByTag(TurnplateLayer::kIconTag + 11), nullptr);
+    EXPECT_FLOAT_EQ(w->getWheel()->getChildByTag(TurnplateLayer::kTextTag + 3)->getRotation(), 105.f);
+    EXPECT_EQ(w->getBalance()->getString(), "您当前有：5000金币");
+    clearRequests();
+    w->onBtnStart(nullptr);
+    step();
+    ASSERT_EQ(ops().size(), 1u);
+    EXPECT_EQ(ops()[0], std::make_pair(1, 1));
+    EXPECT_FALSE(w->getPointer()->isEnabled());
+    deliver(kTurnResult, spin(1, 1, "c3", "200"));
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "4000") << "the cost goes at once";
+    stepSeconds(4.0f);
+    EXPECT_NEAR(w->getPointer()->getRotation(), RewardRules::wheelAngle(3), 0.5f) << "slot 3: 2985 degrees";
+    EXPECT_EQ(scene()->getChildByName("turnAwardDia"), nullptr);
+    stepSeconds(0.6f);
+    ASSERT_NE(scene()->getChildByName("turnAwardDia"), nullptr);
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "4200") << "the prize of gold";
+    EXPECT_TRUE(w->getPointer()->isEnabled());
+    EXPECT_EQ(ops().back().first, 3) << "the winners asked again";
+}
+
+TEST_F(RewardsWheel, ResultCodesDecideCostToastAndButtons) {
+    struct Case {
+        int kind, result;
+        const char* cell;
+        const char* gold;
+        bool enabled;
+    } cases[] = {
+        {1, 0, "c1", "4000", true},   // no prize: charged
+        {1, 4, "c1", "5000", true},   // refused: free
+        {1, 2, "c1", "5000", true},
+        {2, 1, "c1", "4000", false},  // a result for another kind leaves it waiting
+        {1, 1, "zz", "4000", true},   // a prize on no cell gives the buttons back
+    };
+    for (const Case& c : cases) {
+        UserData::getInstance()->setGameGold("5000");
+        TurnplateLayer* w = openWheel(1);
+        deliver(kTurnContent, wheel(1, "1000", 3, 6));
+        w->onBtnStart(nullptr);
+        deliver(kTurnResult, spin(c.kind, c.result, c.cell, "1"));
+        EXPECT_EQ(UserData::getInstance()->getGameGold(), c.gold) << c.result;
+        EXPECT_EQ(w->getPointer()->isEnabled(), c.enabled) << c.kind << "/" << c.result;
+        w->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(RewardsWheel, ATicketSpinLowersTheCountButNotItsText) {
+    TurnplateLayer* w = openWheel(0);
+    deliver(kTurnContent, wheel(0, "1", 3, 20));
+    EXPECT_EQ(w->cellsOf(0).size(), 12u) << "twelve slots at most";
+    EXPECT_EQ(w->getBalance()->getString(), "您当前有：3张抽奖券");
+    w->onBtnStart(nullptr);
+    deliver(kTurnResult, spin(0, 0, "c1", "1"));
+    EXPECT_EQ(w->getTickets(), 2);
+    EXPECT_EQ(w->getBalance()->getString(), "您当前有：3张抽奖券") << "not rewritten";
+}
+
+TEST_F(RewardsWheel, WinnersFillThenSlideInAndAnotherKindsListIsLeftUnread) {
+    TurnplateLayer* w = openWheel(1);
+    deliver(kTurnWinners, winners(1, {10, 9, 8, 7, 6, 5}));
+    EXPECT_EQ(w->getWinners()->getItemsCount(), 6u) << "the first fill at once";
+    deliver(kTurnWinners, winners(2, {99, 98}));
+    deliver(kTurnContent, wheel(1, "1000", 3, 6));
+    EXPECT_EQ(w->cellsOf(1).size(), 6u) << "the message after the unread list still reads";
+    deliver(kTurnWinners, winners(1, {12, 11, 10, 9, 8, 7}));
+    EXPECT_EQ(w->queued(), 2u) << "two newer keys";
+    stepSeconds(1.2f);
+    EXPECT_EQ(w->queued(), 1u) << "one slid in, one waits";
+    EXPECT_EQ(w->getWinners()->getItemsCount(), 6u) << "the seventh goes as the next slide starts";
+    stepSeconds(1.2f);
+    EXPECT_EQ(w->queued(), 0u);
+    EXPECT_EQ(w->getWinners()->getItemsCount(), 7u);
+    deliver(kTurnWinners, winners(1, {12, 11}));
+    EXPECT_EQ(w->queued(), 0u) << "no newer key";
+    w->pressTab(2);
+    EXPECT_EQ(ops().back(), std::make_pair(3, 6));
+    EXPECT_EQ(w->getKind(), 2);
 }
 
 }  // namespace

@@ -197,3 +197,33 @@ inline test::PayloadWriter commonEvent(int kind, int p1, const std::string& p2, 
 }
 
 }  // namespace rewardtest
+
+namespace rewardtest {
+
+constexpr int kTurnRequest = 0x110A01, kTurnResult = 0x110A02, kTurnContent = 0x110A03, kTurnWinners = 0x110A04;
+
+// A wheel content 17.10.3 of `cells` cells "c0", "c1", ... (cell 3 of item 1102, gold).
+inline test::PayloadWriter wheel(int kind, const std::string& cost, int tickets, int cells) {
+    test::PayloadWriter w;
+    w.writeInt(1001).writeChar(int8_t(kind)).writeString(cost).writeString("a\\nb").writeShort(int16_t(tickets));
+    w.writeShort(int16_t(cells));
+    for (int i = 0; i < cells; ++i)
+        w.writeShort(0).writeString("c" + std::to_string(i)).writeString("w" + std::to_string(i)).writeString("1101")
+            .writeString("prize" + std::to_string(i)).writeInt(i == 5 ? 10011502 : 0).writeInt(i == 3 ? 1102 : 7000 + i);
+    return w;
+}
+
+inline test::PayloadWriter spin(int kind, int result, const std::string& cell, const std::string& count) {
+    test::PayloadWriter w;
+    w.writeInt(1001).writeChar(int8_t(kind)).writeShort(int16_t(result)).writeString(cell).writeString(count).writeString("");
+    return w;
+}
+
+inline test::PayloadWriter winners(int kind, const std::vector<long long>& keys) {
+    test::PayloadWriter w;
+    w.writeInt(1001).writeChar(int8_t(kind)).writeShort(int16_t(keys.size()));
+    for (long long k : keys) w.writeString("winner " + std::to_string(k)).writeString(std::to_string(k));
+    return w;
+}
+
+}  // namespace rewardtest
