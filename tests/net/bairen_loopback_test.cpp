@@ -21,6 +21,7 @@
 #include "View/BaiRen/BaiRenTimeer.h"
 #include "View/BaiRen/PokerHands.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Rank/ShareLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "base/UserDefault.h"
 #include "scene/BaiRenPayloads.h"
@@ -343,6 +344,37 @@ TEST_F(BaiRenLoopback, SittingNeedsTheSitDownMinimum) {
     deliver(kSeat, seatMessage(9, 2, {31, "me", 5}));
     EXPECT_EQ(table()->getUserSite(31), nullptr);
     EXPECT_EQ(test::toastTexts().back(), "大人，您的金币不足5000，已被系统下座！");
+}
+
+TEST_F(BaiRenLoopback, CardBytesOutsideTheDeckAreSkippedAndAShortRoundStillSettles) {
+    enter();
+    deliver(kBetStart, betStart());
+    RoundResult r;
+    r.players.clear();
+    r.hands = {{0, std::string("\x00\x37\x02\x03\x04\x05\x06\x07\x08", 9), 1, 1, 1}, {9, "\x01\x02\x03", 1, 9, 1}};
+    deliver(kRoundResult, roundResult(r));
+    ASSERT_NE(table()->getBanker()->getPokerHands(), nullptr);
+    EXPECT_EQ(table()->getBanker()->getPokerHands()->getPokerHands().size(), 6u) << "0 and 55 skipped, six kept";
+    EXPECT_EQ(area(0)->getPokerHands(), nullptr) << "hand index 9 names no area";
+    ASSERT_NE(settlement(), nullptr) << "a list of the own entry alone still settles";
+    stepSeconds(17.5f);
+    EXPECT_EQ(settlement(), nullptr);
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
+}
+
+TEST_F(BaiRenLoopback, TheRoundAsksForAShareByItselfOnce) {
+    enter();
+    deliver(kBetStart, betStart());
+    RoundResult r;
+    r.share = 1;
+    deliver(kRoundResult, roundResult(r));
+    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 1);
+    stepSeconds(11.6f);
+    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 0) << "the flag is spent";
+    stepSeconds(0.2f);
+    int cards = 0;
+    for (eng::Node* child : scene()->getChildren()) cards += dynamic_cast<ShareLayer*>(child) != nullptr;
+    EXPECT_EQ(cards, 1);
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "Control/Data/BaiRenInfos.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
+#include "BaseCore/ZQTableView.h"
+#include "BaseCore/ZQTableViewCell.h"
 #include "View/BaiRen/BaiRenBanker.h"
+#include "View/BaiRen/BaiRenBankerList.h"
+#include "View/BaiRen/ItemBanker.h"
 #include "View/BaiRen/BaiRenChips.h"
 #include "View/BaiRen/BullIconer.h"
 #include "View/BaiRen/BaiRenDirection.h"
@@ -302,6 +306,32 @@ TEST_F(BaiRenParts, DrawLossAndJackpotSettlementsShowTheirHeadlines) {
             << "the jackpot's row is its winner; an ordinary list of two builds none";
         EXPECT_EQ(rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), nullptr) << "the banker won";
     }
+}
+
+TEST_F(BaiRenParts, TheBankerListMarksTheBankerInRed) {
+    std::vector<eng::RefPtr<BaiRenInfos>> players{player(40, "boss", "0"), player(41, "next", "0"), player(42, "third", "0")};
+    players[0]->setIsBank(true);
+    players[1]->setUserClip("88000");
+    BaiRenBankerList* list = BaiRenBankerList::create(players, 1, 2);
+    ASSERT_NE(list, nullptr);
+    scene()->addChild(list, 1000);
+    step();
+    ASSERT_EQ(list->numberOfCellsInTableView(list->getTable()), 3);
+    std::vector<ItemBanker*> rows;
+    for (long i = 0; i < 3; ++i)
+        if (ZQTableViewCell* cell = list->getTable()->cellAtIndex(i))
+            rows.push_back(dynamic_cast<ItemBanker*>(cell->getChildByTag(BaiRenBankerList::kRowTag)));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->getNameLabel()->getString(), "boss");
+    EXPECT_EQ(rows[0]->getNameLabel()->getTextColor().r, 245);
+    EXPECT_NE(rows[0]->getBankerMark(), nullptr);
+    EXPECT_EQ(rows[1]->getGoldLabel()->getString(), "88000");
+    EXPECT_EQ(rows[1]->getNameLabel()->getTextColor().r, 92);
+    EXPECT_EQ(rows[1]->getBankerMark(), nullptr);
+    rows[0]->initWithInfos(players[2].get());
+    EXPECT_EQ(rows[0]->getBankerMark(), nullptr) << "a row given another player loses the mark";
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_NE(list->getParent(), nullptr) << "it takes every touch and closes on none";
 }
 
 }  // namespace
