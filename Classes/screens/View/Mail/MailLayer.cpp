@@ -309,6 +309,11 @@ void MailLayer::createMailDetailFrame() {
         return;
     }
     MailListCell& mail = mMailList[size_t(mSelectedIndex)];
+    // The answer to an earlier pick must not fill the mail picked since.
+    if (id != mail.id && std::any_of(mMailList.begin(), mMailList.end(), [id](const MailListCell& m) { return m.id == id; })) {
+        eng::log("MailLayer: the detail of mail %d, no longer selected, is dropped", id);
+        return;
+    }
     mail.readState = 2;
     if (m_m_pRightTitle) m_m_pRightTitle->setString(fmt("mail_title", kMailSection, mail.title));
     if (m_m_pSendPerson) m_m_pSendPerson->setString(mail.time);
