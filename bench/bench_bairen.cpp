@@ -30,6 +30,12 @@ void fill(BaiRenChips* chips) {
         while (chips->chipsIn(slot) < 500) chips->addChips(1000000, kFrom, kTo, 70, slot, 0);
 }
 
+// The piles lying on the table, their chips landed, as at a payout.
+void fillAndLand(BaiRenChips* chips) {
+    fill(chips);
+    eng::Director::getInstance()->step(1.1f);
+}
+
 }  // namespace
 
 static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
@@ -40,7 +46,8 @@ static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
     }
     fill(chips);
     eng::Director* d = eng::Director::getInstance();
-    d->step(0);
+    // Nearly every chip has left its wait and none has landed yet.
+    d->step(0.49f);
     // Steps so short that no flight ends while the benchmark runs.
     for (auto _ : state) d->step(1e-7f);
     if (chips->getHolder()->getChildrenCount() != 4000u) state.SkipWithError("not 4,000 chips");
@@ -56,7 +63,7 @@ static void BM_WorstCasePayout(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        fill(chips);
+        fillAndLand(chips);
         state.ResumeTiming();
         for (int slot : {0, 1, 4, 5}) chips->directChilpsTo(slot, 1.0f, kFrom, true);
         chips->ifWrongFlyChips(kFrom, kTo, 4);
@@ -73,7 +80,7 @@ static void BM_CopyOfAFullSlot(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        fill(chips);
+        fillAndLand(chips);
         state.ResumeTiming();
         chips->addChips(-1, kFrom, kTo, 70, 3, 0);
     }
