@@ -55,7 +55,9 @@ static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_ChipFrameWith4000InFlight)->Unit(benchmark::kMicrosecond);
 
-static void BM_WorstCasePayout(benchmark::State& state) {
+// Times `act` on a table of landed piles, laid again before each run.
+template <class Act>
+void onFullTables(benchmark::State& state, Act act) {
     BaiRenChips* chips = tableOfChips(nullptr);
     if (!chips) {
         state.SkipWithError("no chip layer");
@@ -65,25 +67,20 @@ static void BM_WorstCasePayout(benchmark::State& state) {
         state.PauseTiming();
         fillAndLand(chips);
         state.ResumeTiming();
-        for (int slot : {0, 1, 4, 5}) chips->directChilpsTo(slot, 1.0f, kFrom, true);
-        chips->ifWrongFlyChips(kFrom, kTo, 4);
+        act(chips);
     }
     eng::Director::destroyInstance();
+}
+
+static void BM_WorstCasePayout(benchmark::State& state) {
+    onFullTables(state, [](BaiRenChips* chips) {
+        for (int slot : {0, 1, 4, 5}) chips->directChilpsTo(slot, 1.0f, kFrom, true);
+        chips->ifWrongFlyChips(kFrom, kTo, 4);
+    });
 }
 BENCHMARK(BM_WorstCasePayout)->Unit(benchmark::kMicrosecond);
 
 static void BM_CopyOfAFullSlot(benchmark::State& state) {
-    BaiRenChips* chips = tableOfChips(nullptr);
-    if (!chips) {
-        state.SkipWithError("no chip layer");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        fillAndLand(chips);
-        state.ResumeTiming();
-        chips->addChips(-1, kFrom, kTo, 70, 3, 0);
-    }
-    eng::Director::destroyInstance();
+    onFullTables(state, [](BaiRenChips* chips) { chips->addChips(-1, kFrom, kTo, 70, 3, 0); });
 }
 BENCHMARK(BM_CopyOfAFullSlot)->Unit(benchmark::kMicrosecond);
