@@ -26,9 +26,6 @@ void LobbyScene::parseGameUserGameInfo() { feature("parseGameUserGameInfo"); }
 void LobbyScene::parseGameUserGameInfoNew() { feature("parseGameUserGameInfoNew"); }
 void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
 void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
-void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
-void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
-void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
 void LobbyScene::parseGuildManageRsp() { feature("parseGuildManageRsp"); }
 void LobbyScene::parseGuildInfoList() { feature("parseGuildInfoList"); }
 void LobbyScene::parseGuildMemberListInfo() { feature("parseGuildMemberListInfo"); }
