@@ -836,11 +836,11 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
             break;
         case 10018: {
             // A second confirmation takes the place of the first.
-            if (m_quitDialog) m_quitDialog->removeFromParentAndCleanup(true);
-            m_quitDialog = CommDialog::creatTwoBtnOneMessage(
+            if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
+            m_quitDialog = eng::RefPtr<CommDialog>(CommDialog::creatTwoBtnOneMessage(
                 zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), text("guild_quit_tip_text"), this,
-                nullptr, zq_press_selector(GuildLayer::OnGuildQuit));
-            if (m_quitDialog) addChild(m_quitDialog, 1000);
+                nullptr, zq_press_selector(GuildLayer::OnGuildQuit)));
+            if (m_quitDialog) addChild(m_quitDialog.get(), 1000);
             break;
         }
         case 10019:
@@ -856,8 +856,8 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
 
 void GuildLayer::OnGuildQuit(eng::Ref*) {
     GuildCommands::send(9, 0, 0, 0);
-    if (m_quitDialog) m_quitDialog->removeFromParentAndCleanup(true);
-    m_quitDialog = nullptr;
+    if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
+    m_quitDialog = eng::RefPtr<CommDialog>();
 }
 
 void GuildLayer::onTouchSpriteApplyGuild(eng::Ref* sender) {

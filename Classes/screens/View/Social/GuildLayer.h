@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "ui/EditBoxDelegate.h"
 
@@ -15,7 +16,6 @@ class ScrollView;
 class Widget;
 }  // namespace ui
 }  // namespace eng
-class CommDialog;
 class SuperRichText;
 class ZQTouchSprite;
 struct MyGuildMemberInfoStruct;
@@ -72,7 +72,7 @@ public:
     eng::ui::EditBox* getSearchField() const { return m_searchField; }
     eng::ui::EditBox* getNameField() const { return m_nameField; }
     ZQTouchSprite* getCreateButton() const { return m_createButton; }
-    CommDialog* getQuitDialog() const { return m_quitDialog; }
+    CommDialog* getQuitDialog() const { return m_quitDialog.get(); }
     eng::ui::ListView* getListView() const { return m_listView; }
     // A button of the current page by tag, wherever it hangs (null when the page has none).
     ZQTouchSprite* buttonOf(int tag) const;
@@ -102,7 +102,7 @@ private:
     eng::ui::EditBox* m_searchField = nullptr;
     eng::ui::EditBox* m_nameField = nullptr;
     ZQTouchSprite* m_createButton = nullptr;
-    CommDialog* m_quitDialog = nullptr;
+    eng::RefPtr<CommDialog> m_quitDialog;
     eng::ui::ListView* m_listView = nullptr;
     SuperRichText* m_richNotice = nullptr;
 };

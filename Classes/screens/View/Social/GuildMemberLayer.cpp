@@ -139,14 +139,14 @@ void GuildMemberLayer::onTouchSpritePage(eng::Ref* sender) {
 }
 
 void GuildMemberLayer::confirm(const std::string& message, ZQPressSelector sure) {
-    m_confirmation = CommDialog::creatTwoBtnOneMessage(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"),
-                                                      message, this, nullptr, sure);
-    if (m_confirmation) addChild(m_confirmation, 1000);
+    m_confirmation = eng::RefPtr<CommDialog>(CommDialog::creatTwoBtnOneMessage(
+        zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), message, this, nullptr, sure));
+    if (m_confirmation) addChild(m_confirmation.get(), 1000);
 }
 
 void GuildMemberLayer::confirmed() {
-    if (m_confirmation) m_confirmation->removeFromParentAndCleanup(true);
-    m_confirmation = nullptr;
+    if (m_confirmation && m_confirmation->getParent()) m_confirmation->removeFromParentAndCleanup(true);
+    m_confirmation = eng::RefPtr<CommDialog>();
 }
 
 void GuildMemberLayer::OnGuildRank2(eng::Ref*) {

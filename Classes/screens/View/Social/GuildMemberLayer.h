@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
+#include "BaseCore/CommDialog.h"
 #include "Control/Data/MyGuildMemberInfoStruct.h"
 #include "View/Social/GuildDialogKit.h"
 
-class CommDialog;
 
 // The member card (tag 1012): one member of the own guild and the four actions the own rank allows
 // on the member's rank. It changes only when the management result updates its copy of the member.
@@ -27,7 +27,7 @@ public:
     void setMemberCanTalk(bool canTalk);
     const MyGuildMemberInfoStruct& getMember() const { return m_member; }
     eng::Node* getButtonBar() const { return m_buttonBar; }
-    CommDialog* getConfirmation() const { return m_confirmation; }
+    CommDialog* getConfirmation() const { return m_confirmation.get(); }
 
 private:
     void confirm(const std::string& message, ZQPressSelector sure);
@@ -36,5 +36,6 @@ private:
     MyGuildMemberInfoStruct m_member;
     std::string m_quitMessage;
     eng::Node* m_buttonBar = nullptr;
-    CommDialog* m_confirmation = nullptr;
+    // Held so that a dialog that closed itself is never touched again.
+    eng::RefPtr<CommDialog> m_confirmation;
 };
