@@ -22,6 +22,8 @@
 #include "View/Social/GuildLevelUpLayer.h"
 #include "View/Social/GuildMemberLayer.h"
 #include "View/Social/GuildNameEditLayer.h"
+#include "View/Social/GuildNoticeEditLayer.h"
+#include "BaseCore/SuperRichText.h"
 #include "base/UserDefault.h"
 #include "scene/SocialPayloads.h"
 #include "support/GameFixture.h"
@@ -455,6 +457,79 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     EXPECT_EQ(guild().contribList.size(), 2u) << "the same stamp without rows keeps them";
     deliver(Msg::GuildContribList, contribList("c2", {}));
     EXPECT_TRUE(guild().contribList.empty());
+}
+
+TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
+    struct Case {
+        int kind, ok;
+        bool own;
+        bool toast, info, windowStays;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, true, true, true, true},    {2, 1, true, true, true, true},   {3, 1, true, false, false, true},
+        {4, 1, true, false, true, false},  {6, 1, true, true, true, false},  {6, 1, false, true, true, true},
+        {8, 1, true, false, true, true},   {10, 1, true, true, true, true},  {11, 1, true, true, true, true},
+        {13, 1, true, true, true, true},   {14, 1, true, false, false, true}, {1, 0, true, true, false, true},
+        {6, 0, false, true, false, true},  {9, 0, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " ok " << c.ok << (c.own ? " own" : " other"));
+        asMember(2);
+        ASSERT_NE(window(), nullptr);
+        deliver(Msg::GuildManage, guildManage(c.own ? kOwn : 40, c.kind, c.ok, "msg" + std::to_string(c.kind)));
+        EXPECT_EQ(toasted("msg" + std::to_string(c.kind)), c.toast);
+        const std::vector<Cmd> sent = cmds();
+        EXPECT_EQ(!sent.empty() && sent.back().op == 19, c.info);
+        EXPECT_EQ(window() != nullptr, c.windowStays);
+        if (!c.windowStays) {
+            EXPECT_EQ(guild().guildId, -1);
+        }
+        if (scene()->getChildByTag(LobbyTag::Guild)) scene()->removeChildByTag(LobbyTag::Guild);
+        for (eng::Node* n : test::toastsOnScreen()) n->removeFromParent();
+        guild().guildId = 77;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, ""));
+        cmds();
+    }
+}
+
+TEST_F(SocialGuild, TheNameEditorTakesTwelveCharacters) {
+    asMember(2);
+    pressTag(10006);
+    auto* editor = dynamic_cast<GuildNameEditLayer*>(scene()->getChildByTag(LobbyTag::GuildNameEdit));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->getConfirm()->isEnabled());
+    EXPECT_EQ(editor->getEditBox()->type("abcdefghijklm"), 12u) << "the thirteenth is refused";
+    editor->getEditBox()->endEditing();
+    EXPECT_TRUE(editor->getConfirm()->isEnabled());
+    press(editor->getConfirm());
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 4, 0, 0, 0, "abcdefghijkl"}}));
+    deliver(Msg::GuildManage, guildManage(kOwn, 1, 1, "renamed"));
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildNameEdit), nullptr);
+}
+
+TEST_F(SocialGuild, TheNoticeEditorNeverSendsItsHint) {
+    asMember(1);
+    pressTag(10008);
+    auto* editor = dynamic_cast<GuildNoticeEditLayer*>(scene()->getChildByTag(LobbyTag::GuildNoticeEdit));
+    ASSERT_NE(editor, nullptr);
+    eng::ui::EditBox* box = editor->getEditBox();
+    EXPECT_TRUE(test::showsText(editor->getNoticeView(), "请输入公会公告"));
+    editor->onTouchSpriteOK(nullptr);
+    EXPECT_TRUE(cmds().empty());
+    box->type("abc");
+    box->endEditing();
+    EXPECT_TRUE(test::showsText(editor->getNoticeView(), "abc"));
+    EXPECT_STREQ(box->getText(), "") << "the box itself never keeps the notice";
+    box->beginEditing();
+    EXPECT_STREQ(box->getText(), "abc") << "editing again goes on from the notice";
+    box->setText("");
+    box->endEditing();
+    EXPECT_TRUE(test::showsText(editor->getNoticeView(), "请输入公会公告"));
+    EXPECT_FALSE(editor->getConfirm()->isEnabled());
+    box->type("[img src='../../x.png'] hi");
+    box->endEditing();
+    press(editor->getConfirm());
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 5, 0, 0, 0, "[img src='../../x.png'] hi"}}));
 }
 
 }  // namespace

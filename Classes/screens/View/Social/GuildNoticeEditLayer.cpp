@@ -77,6 +77,9 @@ void GuildNoticeEditLayer::editBoxEditingDidEnd(eng::ui::EditBox* box) {
 }
 
 void GuildNoticeEditLayer::onTouchSpriteOK(eng::Ref*) {
-    if (StringTool::GetUtf8StringLength(m_notice.c_str()) == 0) return;
+    // The hint the editor opens with is no notice of the player's.
+    if (StringTool::GetUtf8StringLength(m_notice.c_str()) == 0 ||
+        m_notice == zqText("guild_notice_edit_holder", "GuildLayer"))
+        return;
     GuildCommands::send(5, 0, 0, 0, m_notice);
 }
