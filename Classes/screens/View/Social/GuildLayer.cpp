@@ -1,5 +1,6 @@
 #include "View/Social/GuildLayer.h"
 #include <cstdio>
+#include <map>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -55,11 +56,36 @@ const eng::Color3B kTabBrown(157, 103, 70);
 std::string text(const char* key) { return zqText(key, kGuild); }
 MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
 
+// The pictures a redraw has already looked for: a list of many members shares few heads and head
+// frames, and nothing on disk changes during one redraw.
+struct PictureLookups {
+    std::map<int, std::string> heads, frames;
+    void clear() {
+        heads.clear();
+        frames.clear();
+    }
+};
+PictureLookups& lookups() {
+    static PictureLookups kept;
+    return kept;
+}
+
 std::string headPicture(int number) {
+    auto it = lookups().heads.find(number);
+    if (it != lookups().heads.end()) return it->second;
     char path[96];
     snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                            : std::string("res/Images/character/head/head_12.png");
+    const std::string found = eng::FileUtils::getInstance()->isFileExist(path)
+                                  ? std::string(path)
+                                  : std::string("res/Images/character/head/head_12.png");
+    lookups().heads[number] = found;
+    return found;
+}
+
+std::string headFramePicture(int frameId) {
+    auto it = lookups().frames.find(frameId);
+    if (it != lookups().frames.end()) return it->second;
+    return lookups().frames[frameId] = UserData::getHeadFramePic(frameId);
 }
 
 std::string badgePicture(int icon) {
@@ -89,7 +115,7 @@ void redDot(eng::Node* button, float x, float y) { frameAt(button, "CommonRedPoi
 
 // A head in its frame, at (72, 72) of the row background.
 void headIn(eng::Node* bg, const std::string& headFrameId, int headId, bool bright = true) {
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(headFrameId)));
+    eng::Sprite* headFrame = picture(headFramePicture(StringTool::stringToint(headFrameId)));
     headFrame->setScale(0.6f);
     headFrame->setPosition(DP(72, 72));
     bg->addChild(headFrame);
@@ -242,6 +268,7 @@ void GuildLayer::initView() {
 
 void GuildLayer::UpdateView() {
     if (!m_content) return;
+    lookups().clear();
     m_content->removeAllChildrenWithCleanup(true);
     m_searchField = m_nameField = nullptr;
     m_createButton = nullptr;
