@@ -14,6 +14,8 @@
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/GuildMemberLayer.h"
+#include "View/Social/GuildNameEditLayer.h"
+#include "BaseCore/WindowLookup.h"
 #include "scene/SocialPayloads.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
@@ -26,6 +28,33 @@
 namespace {
 
 using namespace socialtest;
+
+eng::Node* onRunning(eng::Node* node, int z, int tag) {
+    addToRunning(node, z, tag);
+    return node;
+}
+
+eng::Node* dialogBg(eng::Node* n) { return dynamic_cast<GuildDialog*>(n)->getDialogBg(); }
+
+const bool kSocialRows = [] {
+    test::addScreenWindow({"friends window",
+                           [] { return onRunning(FriendLayer::createWithOpenType(202), 200, LobbyTag::Friends); },
+                           [](eng::Node* n) -> eng::Node* { return dynamic_cast<FriendLayer*>(n)->getmBg(); }, true,
+                           false});
+    test::addScreenWindow({"guild window", [] { return onRunning(GuildLayer::create(), 200, LobbyTag::Guild); },
+                           [](eng::Node* n) { return n->getChildByName("guildFrame"); }, true, false});
+    test::addScreenWindow({"guild member card",
+                           [] {
+                               MyGuildMemberInfoStruct m;
+                               m.userId = 40;
+                               return onRunning(GuildMemberLayer::create(m), 300, LobbyTag::GuildMember);
+                           },
+                           dialogBg, true, true});
+    test::addScreenWindow({"guild name editor",
+                           [] { return onRunning(GuildNameEditLayer::create(), 200, LobbyTag::GuildNameEdit); },
+                           dialogBg, true, true});
+    return true;
+}();
 
 #ifdef DDZ_HAVE_CAIRO
 class SocialScreens : public test::GameFixture {
