@@ -33,6 +33,8 @@ public:
     bool init() override;
 
     virtual void onAddResultBack() {}
+    // The friend application the agree and refuse buttons answer.
+    virtual void setmMsgId(int msgId) { (void)msgId; }
     virtual void showNickDialog(std::string) {}
     virtual void onReLogin(std::string) {}
     virtual eng::Node* getmFacebook() const { return m_mFacebook; }
