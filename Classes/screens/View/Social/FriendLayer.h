@@ -18,4 +18,6 @@ public:
     bool init() override { return eng::Node::init(); }
 
     virtual void onAddResultBack() {}
+    // Whether refreshing the applications page toasts an empty list.
+    virtual void setmIsShowNone(bool show) { (void)show; }
 };
