@@ -148,22 +148,3 @@ void FigureLayer::onTouchSpritePree(eng::Ref* sender) {
         }
     }
 }
-
-bool FigureLayer::takeSavePending() {
-    const bool pending = m_savePending;
-    m_savePending = false;
-    return pending;
-}
-
-void FigureLayer::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
-
-void FigureLayer::onExit() {
-    ZQFrameBase::onExit();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
-
-bool FigureLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
-void FigureLayer::onTouchEnded(eng::Touch*, eng::Event*) {}

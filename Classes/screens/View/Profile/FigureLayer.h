@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "BaseCore/ZQFrameBase.h"
+#include "View/Profile/ProfileDialog.h"
 #include "Control/Data/HeadShopStruct.h"
 
 // The figure chooser over the profile window: three figures a page, each on its stand, the one in
 // use marked, the locked ones with the grade that unlocks them. It keeps its own copy of the list.
-class FigureLayer : public ZQFrameBase {
+class FigureLayer : public ProfileDialog {
 public:
     static FigureLayer* create(std::vector<HeadShopStruct> list, std::string figureInUse);
     virtual bool init(std::vector<HeadShopStruct> list, std::string figureInUse);
@@ -15,10 +15,6 @@ public:
     virtual void refreshView(int start);
     virtual void onTouchSpritePree(eng::Ref* sender);
 
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     std::string getChosenFigure() const { return chosenFigure; }
     int getPageStart() const { return pageStart; }
@@ -26,8 +22,6 @@ public:
     eng::Node* getBtn_left_arrow() const { return m_left; }
     eng::Node* getBtn_right_arrow() const { return m_right; }
     eng::Node* getBtn_use(int k) const { return k >= 0 && k < 3 ? m_use[k] : nullptr; }
-    // True once after this chooser sent a save (its result then belongs to it).
-    bool takeSavePending();
 
 private:
     using ZQFrameBase::init;
@@ -38,7 +32,6 @@ private:
     int pageStart = 0;
     int figureCount = 0;
     std::string curFigure = "1";
-    bool m_savePending = false;
     eng::Sprite* m_stands[3] = {nullptr, nullptr, nullptr};
     eng::Node* m_use[3] = {nullptr, nullptr, nullptr};
     eng::Node* m_left = nullptr;

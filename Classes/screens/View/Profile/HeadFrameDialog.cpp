@@ -30,15 +30,8 @@ HeadFrameDialog* HeadFrameDialog::create(std::vector<HeadShopStruct> list, int f
 bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
     if (!ZQFrameBase::init()) return false;
     curFrameID = frameInUse;
-    eng::Sprite* base = getpBg();
-    if (!base) return true;
-    base->setTexture(static_cast<eng::Texture2D*>(nullptr));
-    base->setContentSize(DS(1255, 715));
-    if (getpClose()) getpClose()->setPosition(DP(1245, 703));
-    eng::Sprite* panel = picture("res/Images/Common/CommonDialogBg.png");
-    panel->setContentSize(DS(1255, 715));
-    panel->setPosition(base->getContentSize().width / 2, base->getContentSize().height / 2);
-    base->addChild(panel);
+    eng::Sprite* panel = dialogPanel();
+    if (!panel) return true;
     eng::Label* title = label(zqText("user_txt_title_frame", kProfileTexts), 60, eng::Color3B(88, 17, 1));
     title->setPosition(panel->getContentSize().width * 0.5f, panel->getContentSize().height * 0.93f);
     panel->addChild(title);
@@ -153,26 +146,8 @@ void HeadFrameDialog::onTouchSpritePree(eng::Ref* sender) {
     MsgCommonRequest::sendRequestHeadInfoSave("", std::to_string(selectedFrame.ItemID), "");
 }
 
-bool HeadFrameDialog::takeSavePending() {
-    const bool pending = m_savePending;
-    m_savePending = false;
-    return pending;
-}
 
 void HeadFrameDialog::close(eng::Ref* sender) {
     MsgCommonRequest::sendRequestIconList(1);
     ZQFrameBase::close(sender);
 }
-
-void HeadFrameDialog::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
-
-void HeadFrameDialog::onExit() {
-    ZQFrameBase::onExit();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
-
-bool HeadFrameDialog::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
-void HeadFrameDialog::onTouchEnded(eng::Touch*, eng::Event*) {}

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "BaseCore/ZQFrameBase.h"
+#include "View/Profile/ProfileDialog.h"
 #include "Control/Data/HeadShopStruct.h"
 #include "ui/Widget.h"
 
@@ -16,7 +16,7 @@ class ListView;
 // The head-frame chooser over the head shop: frames four to a row, the one in use marked, the
 // locked ones with the grade that unlocks them, a preview around the own head and a save button.
 // It keeps its own copy of the list.
-class HeadFrameDialog : public ZQFrameBase {
+class HeadFrameDialog : public ProfileDialog {
 public:
     static HeadFrameDialog* create(std::vector<HeadShopStruct> list, int frameInUse);
     virtual bool init(std::vector<HeadShopStruct> list, int frameInUse);
@@ -28,10 +28,6 @@ public:
     virtual void onTouchSpritePree(eng::Ref* sender);
     void close(eng::Ref* sender) override;
 
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     eng::Sprite* getm_pHeadIcon() const { return m_pHeadIcon; }
     eng::Label* getFrame_tip() const { return Frame_tip; }
@@ -40,8 +36,6 @@ public:
     const HeadShopStruct& getSelectedFrame() const { return selectedFrame; }
     int getCurFrameID() const { return curFrameID; }
     void setCurFrameID(int id) { curFrameID = id; }
-    // True once after this chooser sent a save (its result then belongs to it).
-    bool takeSavePending();
 
 private:
     using ZQFrameBase::init;
@@ -49,7 +43,6 @@ private:
     std::vector<HeadShopStruct> frameList;
     int curFrameID = 2701;
     int nextFrameIndex = 0;
-    bool m_savePending = false;
     eng::Sprite* m_pHeadIcon = nullptr;
     eng::Label* Frame_tip = nullptr;
     eng::Sprite* Head_frame = nullptr;

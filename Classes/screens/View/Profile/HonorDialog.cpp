@@ -21,8 +21,6 @@ using namespace RoomUi;
 namespace {
 constexpr const char* kProfileTexts = "UserInfoLayer";
 const eng::Color3B kText(254, 242, 100);
-
-void dropUnusedTextures() { eng::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
 }  // namespace
 
 HonorDialog* HonorDialog::create(std::vector<HonorInfoListCell> list, bool own) {
@@ -49,15 +47,8 @@ float HonorDialog::stripWidth(int rewards) {
 bool HonorDialog::init(std::vector<HonorInfoListCell> list, bool own) {
     if (!ZQFrameBase::init()) return false;
     m_own = own;
-    eng::Sprite* base = getpBg();
-    if (!base) return true;
-    base->setTexture(static_cast<eng::Texture2D*>(nullptr));
-    base->setContentSize(DS(1255, 715));
-    if (getpClose()) getpClose()->setPosition(DP(1245, 703));
-    eng::Sprite* panel = picture("res/Images/Common/CommonDialogBg.png");
-    panel->setContentSize(DS(1255, 715));
-    panel->setPosition(base->getContentSize().width / 2, base->getContentSize().height / 2);
-    base->addChild(panel, 3);
+    eng::Sprite* panel = dialogPanel();
+    if (!panel) return true;
     eng::Scale9Sprite* box = eng::Scale9Sprite::create();
     box->setContentSize(DS(1234, 597));
     box->setPosition(DP(627, 310));
@@ -188,16 +179,3 @@ void HonorDialog::itemCallBack(eng::Ref* sender) {
     MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 8, m_list[size_t(index)].honorId, 1001,
                                       "");
 }
-
-void HonorDialog::onEnter() {
-    ZQFrameBase::onEnter();
-    dropUnusedTextures();
-}
-
-void HonorDialog::onExit() {
-    ZQFrameBase::onExit();
-    dropUnusedTextures();
-}
-
-bool HonorDialog::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
-void HonorDialog::onTouchEnded(eng::Touch*, eng::Event*) {}

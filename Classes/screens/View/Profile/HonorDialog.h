@@ -1,6 +1,6 @@
 #pragma once
 #include <vector>
-#include "BaseCore/ZQFrameBase.h"
+#include "View/Profile/ProfileDialog.h"
 #include "Control/Data/HonorInfoListCell.h"
 
 namespace eng {
@@ -13,7 +13,7 @@ class Widget;
 // The honour list of a player over the profile window. The own list shows each honour's progress
 // bar or its claim button; another player's shows only finished or unfinished. It keeps its own
 // copy of the list for the claims.
-class HonorDialog : public ZQFrameBase {
+class HonorDialog : public ProfileDialog {
 public:
     static constexpr int kClaimTagBase = 10000;
 
@@ -22,11 +22,6 @@ public:
     virtual eng::ui::Widget* createHonorCell(int index);
     // The claim button of an honour whose reward waits.
     virtual void itemCallBack(eng::Ref* sender);
-
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     eng::ui::ListView* getListView() const { return m_listView; }
     const std::vector<HonorInfoListCell>& getList() const { return m_list; }

@@ -11,17 +11,9 @@ using RoomRead::i32;
 using RoomRead::i8;
 using RoomRead::str;
 
-bool whole(const char* what) {
-    if (!RoomRead::overrun()) return true;
-    eng::log("ProfileRead: %s is cut short, dropped", what);
-    return false;
-}
-
-// A count the rest of the frame can hold, each entry at least minBytes; 0 or less reads nothing.
+bool whole(const char* what) { return RoomRead::whole("ProfileRead", what); }
 bool countFits(int count, long minBytes, const char* what) {
-    if (count <= 0 || recvFrame().CheckCount(count, minBytes)) return true;
-    eng::log("ProfileRead: %s announces %d entries it does not carry, dropped", what, count);
-    return false;
+    return RoomRead::countFits(count, minBytes, "ProfileRead", what);
 }
 
 }  // namespace
