@@ -64,8 +64,7 @@ bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
     FrameListView->setPosition(DP(8, 8));
     box->addChild(FrameListView);
     if (!list.empty()) frameList = std::move(list);
-    nextFrameIndex = 0;
-    while (nextFrameIndex < int(frameList.size())) FrameListView->pushBackCustomItem(createFrameCell(0));
+    reflreshListView();
     return true;
 }
 
@@ -73,7 +72,9 @@ void HeadFrameDialog::reflreshListView() {
     nextFrameIndex = 0;
     if (!FrameListView) return;
     FrameListView->removeAllItems();
-    while (nextFrameIndex < int(frameList.size())) FrameListView->pushBackCustomItem(createFrameCell(0));
+    std::vector<eng::ui::Widget*> rows;
+    while (nextFrameIndex < int(frameList.size())) rows.push_back(createFrameCell(0));
+    FrameListView->pushBackCustomItems(rows);
 }
 
 eng::ui::Widget* HeadFrameDialog::createFrameCell(int) {

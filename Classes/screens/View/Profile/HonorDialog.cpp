@@ -47,6 +47,9 @@ float HonorDialog::stripWidth(int rewards) {
 bool HonorDialog::init(std::vector<HonorInfoListCell> list, bool own) {
     if (!ZQFrameBase::init()) return false;
     m_own = own;
+    m_finish = zqText("user_txt_finish", kProfileTexts);
+    m_unfinish = zqText("user_txt_unfinish", kProfileTexts);
+    m_claim = zqText("office_fenglu_get", "OfficeLayer");
     eng::Sprite* panel = dialogPanel();
     if (!panel) return true;
     eng::Scale9Sprite* box = eng::Scale9Sprite::create();
@@ -66,8 +69,10 @@ bool HonorDialog::init(std::vector<HonorInfoListCell> list, bool own) {
     box->addChild(m_listView);
     if (!list.empty()) {
         m_list = std::move(list);
+        std::vector<eng::ui::Widget*> cells;
         for (int i = 0; i < int(m_list.size()); ++i)
-            if (eng::ui::Widget* cell = createHonorCell(i)) m_listView->pushBackCustomItem(cell);
+            if (eng::ui::Widget* cell = createHonorCell(i)) cells.push_back(cell);
+        m_listView->pushBackCustomItems(cells);
     }
     return true;
 }
@@ -90,7 +95,7 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
         stars->setPosition(DP(143, 243));
         bg->addChild(stars);
     }
-    eng::Sprite* pic = picture(ProfileRules::honorPicture(h.icon));
+    eng::Sprite* pic = namedPicture(h.icon, ProfileRules::honorPicture);
     pic->setPosition(DP(143, 119));
     bg->addChild(pic);
     eng::Sprite* plate = frame("user_name_bg.png");
@@ -109,11 +114,12 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
     strip->setBounceEnabled(true);
     strip->setContentSize(DS(stripWidth(h.awardNum), 70));
     strip->setPosition(DP(348, 48));
+    std::vector<eng::ui::Widget*> entries;
     for (const AwardListCell& a : h.awardList) {
         eng::ui::Layout* entry = eng::ui::Layout::create();
         entry->setTouchEnabled(true);
         entry->setContentSize(DS(200, 60));
-        eng::Sprite* itemPic = picture(ProfileRules::itemPicture(a.picture));
+        eng::Sprite* itemPic = namedPicture(a.picture, ProfileRules::itemPicture);
         itemPic->setScale(0.3f);
         itemPic->setAnchorPoint(eng::Vec2(0, 0.5f));
         itemPic->setPosition(DP(0.12f * 200, 30));
@@ -122,20 +128,21 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
         count->setAnchorPoint(eng::Vec2(0, 0.5f));
         count->setPosition(DP(0.44f * 200, 30));
         entry->addChild(count);
-        strip->pushBackCustomItem(entry);
+        entries.push_back(entry);
     }
+    strip->pushBackCustomItems(entries);
     bg->addChild(strip);
 
-    auto stateText = [&](const char* key, const eng::Color3B& colour) {
-        eng::Label* l = label(zqText(key, kProfileTexts), 50, colour);
+    auto stateText = [&](const std::string& text, const eng::Color3B& colour) {
+        eng::Label* l = label(text, 50, colour);
         l->setPosition(DP(968, 140));
         bg->addChild(l);
     };
     if (!m_own) {
         if (h.status == 2 && h.level == 3)
-            stateText("user_txt_finish", eng::Color3B(255, 253, 84));
+            stateText(m_finish, eng::Color3B(255, 253, 84));
         else
-            stateText("user_txt_unfinish", eng::Color3B(47, 17, 0));
+            stateText(m_unfinish, eng::Color3B(47, 17, 0));
         return item;
     }
     if (h.status == 0) {
@@ -162,11 +169,11 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
                 "Common2Button1.png", this, zq_press_selector(HonorDialog::itemCallBack))) {
             claim->setTag(kClaimTagBase + index);
             claim->setPosition(DP(968, 140));
-            putOnButton(claim, label(zqText("office_fenglu_get", "OfficeLayer"), 36, eng::Color3B(88, 17, 32)));
+            putOnButton(claim, label(m_claim, 36, eng::Color3B(88, 17, 32)));
             item->addChild(claim);
         }
     } else if (h.status == 2) {
-        stateText("user_txt_finish", eng::Color3B(255, 253, 84));
+        stateText(m_finish, eng::Color3B(255, 253, 84));
     }
     return item;
 }

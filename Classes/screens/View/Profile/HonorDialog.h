@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "View/Profile/ProfileDialog.h"
 #include "Control/Data/HonorInfoListCell.h"
@@ -37,4 +38,6 @@ private:
     int m_index = 0;
     bool m_own = false;
     eng::ui::ListView* m_listView = nullptr;
+    // The state texts, looked up once per dialog.
+    std::string m_finish, m_unfinish, m_claim;
 };

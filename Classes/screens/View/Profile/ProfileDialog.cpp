@@ -1,4 +1,5 @@
 #include "View/Profile/ProfileDialog.h"
+#include <cstdint>
 #include "2d/Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
@@ -28,6 +29,15 @@ bool ProfileDialog::takeSavePending() {
     const bool pending = m_savePending;
     m_savePending = false;
     return pending;
+}
+
+eng::Sprite* ProfileDialog::namedPicture(const std::string& name, std::string (*resolve)(const std::string&)) {
+    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(resolve)) + ":" + name;
+    auto it = m_pictures.find(key);
+    if (it == m_pictures.end())
+        it = m_pictures.emplace(key, eng::Director::getInstance()->getTextureCache()->addImage(resolve(name))).first;
+    eng::Sprite* s = it->second ? eng::Sprite::createWithTexture(it->second.get()) : nullptr;
+    return s ? s : eng::Sprite::create();
 }
 
 eng::Sprite* ProfileDialog::dialogPanel() {

@@ -282,8 +282,10 @@ void UserInfoLayer2::getCountryListCallBack(eng::Ref*) {
     list->setName("countryList");
     bg->addChild(list, 1000);
     const int rows = (int(mCountryNames.size()) + 3) / 4;
+    std::vector<eng::ui::Widget*> items;
     for (int row = 0; row < rows; ++row)
-        if (eng::ui::Widget* item = createCountryItem(row, 0)) list->pushBackCustomItem(item);
+        if (eng::ui::Widget* item = createCountryItem(row, 0)) items.push_back(item);
+    list->pushBackCustomItems(items);
 }
 
 eng::ui::Widget* UserInfoLayer2::createCountryItem(int, int) {

@@ -68,8 +68,10 @@ void UserInfoLayer2::reflashView() {
     pSelectedHead = nullptr;
     if (!pHeadListView || !shown(mHeadDialog)) return;
     pHeadListView->removeAllItems();
+    std::vector<eng::ui::Widget*> cells;
     for (; headCellIndex < int(headShopList.size()); ++headCellIndex)
-        if (eng::ui::Widget* cell = createHeadCell()) pHeadListView->pushBackCustomItem(cell);
+        if (eng::ui::Widget* cell = createHeadCell()) cells.push_back(cell);
+    pHeadListView->pushBackCustomItems(cells);
 }
 
 eng::ui::Widget* UserInfoLayer2::createHeadCell() {
