@@ -22,7 +22,6 @@ void LobbyScene::parseMediaURL() {
         addToRunning(offer, 200, LobbyTag::FirstCharge);
     }
 }
-void LobbyScene::parseNewMagicMsg() { feature("parseNewMagicMsg"); }
 void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
 void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
 void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
