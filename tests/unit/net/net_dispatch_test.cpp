@@ -390,7 +390,7 @@ TEST_F(NetDispatch, RoomLimitsAreStoredOnlyWhenFiveArrive) {
 TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
     TestLobby* scene = lobby();
     OfficeLayerNew* office = OfficeLayerNew::create();
-    eng::Node* dialog = eng::Node::create();
+    CommDialog* dialog = CommDialog::createCommon();
     scene->addChild(office, 200, 1019);
     scene->addChild(dialog, 2000);
     office->cardDetailDialog = dialog;

@@ -25,8 +25,6 @@ void LobbyScene::parseMediaURL() {
 void LobbyScene::parseGameUserGameInfo() { feature("parseGameUserGameInfo"); }
 void LobbyScene::parseGameUserGameInfoNew() { feature("parseGameUserGameInfoNew"); }
 void LobbyScene::parseNewMagicMsg() { feature("parseNewMagicMsg"); }
-void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
-void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
 void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
 void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
 void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
