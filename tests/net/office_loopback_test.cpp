@@ -14,6 +14,11 @@
 #include "Control/Net/MsgTypes.h"
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
+#include "HostClasses.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "Control/Platform/PlatformCallbacks.h"
+#include "NativeCallbacks.h"
+#include "View/Office/OfficeGiftLayer.h"
 #include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
@@ -293,6 +298,118 @@ TEST_F(OfficeLoopback, OfficeInformationFillsTheListAndOpensTheClassicWindowBesi
     EXPECT_EQ(list.at(0)->getWeekMagicStatus(), 1);
     EXPECT_NE(findWindow<OfficeLayer>(LobbyTag::Office), nullptr);
     EXPECT_NE(findWindow<OfficeLayerNew>(LobbyTag::Office), nullptr) << "both windows stand under the tag";
+}
+
+// ---- the gift packs
+
+// A charge menu of one pack with a record per pay channel (channel types), as the shop's reply.
+test::PayloadWriter packMenu(int kind, const std::vector<int>& channels) {
+    test::PayloadWriter w;
+    w.writeInt(9).writeChar(int8_t(kind)).writeChar(3).writeString("").writeShort(int16_t(channels.size()));
+    int id = 70;
+    for (int type : channels) {
+        w.writeInt(id++).writeString("官职礼包").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(type));
+        w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.office").writeInt(0).writeInt(3000);
+        w.writeInt(7).writeInt(8).writeInt(3000).writeInt(60).writeString("mk").writeString("desc").writeString("d2");
+        w.writeString("d3").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
+        w.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
+    }
+    return w;
+}
+
+test::PayloadWriter packList(const std::vector<std::pair<int, int>>& statusAndPrice) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(statusAndPrice.size()));
+    int grade = 1;
+    for (const auto& p : statusAndPrice) {
+        w.writeString("pack" + std::to_string(grade)).writeShort(int16_t(grade)).writeChar(int8_t(p.first));
+        w.writeShort(int16_t(p.second)).writeString("desc");
+        ++grade;
+    }
+    return w;
+}
+
+class OfficeGiftLoopback : public OfficeLoopback {
+protected:
+    void SetUp() override {
+        OfficeLoopback::SetUp();
+        PlatformCallbacks::registerAll();
+        test::addFrame("Common2Button1.png", 260, 90);
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue("$4.99"));
+        fakeHost().answer(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", host::HostValue());
+    }
+    void TearDown() override {
+        OfficeLoopback::TearDown();
+        host::NativeCallbacks::clearAll();
+        PlantformChargeUtils::destroyInstance();
+    }
+    OfficeGiftLayer* gifts() { return findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks); }
+};
+
+TEST_F(OfficeGiftLoopback, BoughtPacksGoLastAndPricesKeepTheirFloor) {
+    deliver(Msg::OfficePacks, packList({{2, 30}, {1, 5}, {0, 8}}));
+    ASSERT_NE(gifts(), nullptr) << "the list opens the window";
+    EXPECT_TRUE(asked(14, 0, 0)) << "the window asks for the list itself";
+    const std::vector<OfficePackListCell>& list = gifts()->getGiftList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].status, 1);
+    EXPECT_EQ(list[1].status, 0);
+    EXPECT_EQ(list[2].status, 2);
+    struct Case {
+        int price;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, "￥7.00"}, Case{7, "￥7.00"}, Case{8, "￥8.00"}, Case{30, "￥30.00"}})
+        EXPECT_EQ(OfficeGiftLayer::priceText(c.price), c.text);
+    EXPECT_EQ(OfficeGiftLayer::giftFrame(0), "office_gift_1.png");
+    EXPECT_EQ(OfficeGiftLayer::giftFrame(19), "office_gift_1.png");
+    deliver(Msg::OfficePacks, packList({}));
+    EXPECT_EQ(gifts()->getGiftList().size(), 3u) << "an empty list leaves the cards";
+}
+
+TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
+    deliver(Msg::OfficePacks, packList({{1, 30}}));
+    ASSERT_NE(gifts(), nullptr);
+    gifts()->itemCallBack(tagged(OfficeGiftLayer::kCellTagBase));
+    ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+    test::PayloadReader r = requestsOf(Msg::ChargeMenuRequest)[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readInt(), 12) << "the pack menu kind";
+    deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
+    ASSERT_NE(gifts()->getChooser()->getpChooser(), nullptr);
+    EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
+    deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
+    int choosers = 0;
+    for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;
+    EXPECT_EQ(choosers, 1) << "a second menu replaces the open chooser";
+    gifts()->getChooser()->typeCallBack(gifts()->getChooser()->getpChooser()->getpBg()->getChildByTag(100001));
+    EXPECT_EQ(gifts()->getChooser()->getpSelChargeData(), gifts()->getChargeMenus()[1].get());
+    gifts()->getChooser()->onPaySpritePro(nullptr);
+    ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+    test::PayloadReader order = requestsOf(Msg::ChargeOrder)[0].reader();
+    order.readInt();
+    EXPECT_EQ(order.readInt(), 71) << "the second channel's record";
+    deliverRoot(Msg::ChargeOrder, 31, 0, "ORDER-9");
+    ASSERT_EQ(fakeHost().callsOf("pay").size(), 1u);
+    EXPECT_EQ(fakeHost().callsOf("pay")[0].args[1].textValue(), "ORDER-9");
+}
+
+TEST_F(OfficeGiftLoopback, PicturesAskForTheMenuOrTheContents) {
+    deliver(Msg::OfficePacks, packList({{1, 30}, {0, 30}, {2, 30}}));
+    clearRequests();
+    gifts()->itemIconCallBack(tagged(OfficeGiftLayer::kCellTagBase + 2));
+    EXPECT_TRUE(requests().empty()) << "a bought pack asks nothing";
+    gifts()->itemIconCallBack(tagged(OfficeGiftLayer::kCellTagBase + 1));
+    EXPECT_TRUE(asked(15, 2, 0)) << "the contents of step 2";
+    gifts()->itemIconCallBack(tagged(OfficeGiftLayer::kCellTagBase));
+    EXPECT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+    MagicDataStruct item;
+    item.MagicName = "gold";
+    item.MagicCount = 3;
+    gifts()->showDetailDailog({item});
+    EXPECT_TRUE(test::showsText(topDialog(), "pack1"));
+    EXPECT_TRUE(test::showsText(topDialog(), "gold x3"));
 }
 
 }  // namespace

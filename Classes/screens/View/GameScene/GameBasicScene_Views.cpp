@@ -345,7 +345,7 @@ void GameBasicScene::showOffice(float) {
     if (m_prevTaskList.empty()) {
         TableViews::showThis(logic()->getpUIGameOverLayer());
     } else if (running) {
-        if (OfficeTaskLayer* panel = OfficeTaskLayer::create()) {
+        if (OfficeTaskLayer* panel = OfficeTaskLayer::createWithData(m_prevTaskList, m_curTaskList)) {
             panel->setPosition(0, 0);
             running->addChild(panel, 1000, kTableOfficeTaskPanel);
         }
@@ -371,7 +371,8 @@ void GameBasicScene::parseTaskListData() {
         scheduleOnce(&GameBasicScene::showGameOverLayer, 1.8f);
         return;
     }
-    if (getChildByTag(kTableOfficeTaskPanel)) {
+    if (eng::Node* open = getChildByTag(kTableOfficeTaskPanel)) {
+        if (OfficeTaskLayer* office = dynamic_cast<OfficeTaskLayer*>(open)) office->showNextList(m_curTaskList);
         if (RoomInfo* bar = getRoomInfo()) {
             UserData* user = UserData::getInstance();
             if (bar->getOffLv())

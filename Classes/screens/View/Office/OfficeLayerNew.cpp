@@ -14,6 +14,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Office/OfficeInfoDialogNew.h"
+#include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
@@ -43,18 +44,6 @@ UserData* user() { return UserData::getInstance(); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
 void request(int type, int p1, int p2) { MsgCommonRequest::sendRequestInfo(user()->getUserID(), type, p1, p2, ""); }
-
-// A picture file named by the server: a plain name only, else the fallback.
-std::string itemPicture(const std::string& name, const char* pattern, const char* fallback) {
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-            return std::isalnum(c) || c == '_' || c == '-';
-        })) {
-        char path[160];
-        std::snprintf(path, sizeof path, pattern, name.c_str());
-        if (!fallback || eng::FileUtils::getInstance()->isFileExist(path)) return path;
-    }
-    return fallback ? fallback : "";
-}
 
 eng::ui::ListView* makeList(eng::ui::ScrollView::Direction dir, const eng::Size& size, float margin) {
     eng::ui::ListView* list = eng::ui::ListView::create();
@@ -467,7 +456,7 @@ void OfficeLayerNew::reflashTequanView() {
             const char* fallback = "res/Images/character/item/1001a.png";
             switch (c.pictureKind) {
                 case 1:
-                    pic = picture(itemPicture(c.picture, "res/Images/character/head/%s.png", fallback));
+                    pic = picture(OfficePictures::named(c.picture, "res/Images/character/head/%s.png", fallback));
                     pic->setScale(0.8f);
                     break;
                 case 2: {
@@ -478,11 +467,11 @@ void OfficeLayerNew::reflashTequanView() {
                     break;
                 }
                 case 3:
-                    pic = picture(itemPicture(c.picture, "res/Images/character/item/%s.png", fallback));
+                    pic = picture(OfficePictures::named(c.picture, "res/Images/character/item/%s.png", fallback));
                     pic->setScale(0.8f);
                     break;
                 case 4:
-                    pic = picture(itemPicture(c.picture, "res/Images/character/item/%sc.png", fallback));
+                    pic = picture(OfficePictures::named(c.picture, "res/Images/character/item/%sc.png", fallback));
                     break;
                 default:
                     break;
@@ -539,7 +528,7 @@ void OfficeLayerNew::panelEntries(eng::Sprite* panel, const std::vector<AwardLis
         panel->addChild(plate);
         std::string caption;
         if (a.kind == 1) {
-            eng::Sprite* pic = picture(itemPicture(a.picture, "res/Images/character/item/%s.png", nullptr));
+            eng::Sprite* pic = picture(OfficePictures::named(a.picture, "res/Images/character/item/%s.png", nullptr));
             pic->setScale(0.8f);
             pic->setPosition(at(plate, 0.5f, 0.5f));
             plate->addChild(pic);
@@ -592,7 +581,7 @@ void OfficeLayerNew::showUseCardView() {
             plate->setName(chosen ? "backpack_itembg2.png" : "backpack_itembg1.png");
             plate->setPosition(at(cell, 0.5f, 0.5f));
             cell->addChild(plate, 1, kCardBgTag);
-            eng::Sprite* pic = picture(itemPicture(card.MagicPic, "res/Images/character/item/%s.png", kItemFallback));
+            eng::Sprite* pic = picture(OfficePictures::named(card.MagicPic, "res/Images/character/item/%s.png", kItemFallback));
             pic->setScale(0.75f);
             pic->setPosition(at(plate, 0.5f, 0.6f));
             plate->addChild(pic);
@@ -643,7 +632,7 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
         std::string caption = e.name;
         float captionSize = 25;
         if (e.kind == 1) {
-            pic = picture(itemPicture(e.picture, "res/Images/character/item/%s.png", kItemFallback));
+            pic = picture(OfficePictures::named(e.picture, "res/Images/character/item/%s.png", kItemFallback));
             pic->setScale(0.5f);
             caption = ZQXMLManager::getInstance()->formatZQString("vip_txt_name_num", "VipLayer", e.name, e.count);
             captionSize = 30;
@@ -725,7 +714,7 @@ void OfficeLayerNew::createCardDialog() {
     eng::Label* title = label(taskCard.MagicName, 60, kTitle);
     title->setPosition(at(bg, 0.5f, 0.93f));
     bg->addChild(title);
-    eng::Sprite* pic = picture(itemPicture(taskCard.MagicPic, "res/Images/character/item/%s.png", kItemFallback));
+    eng::Sprite* pic = picture(OfficePictures::named(taskCard.MagicPic, "res/Images/character/item/%s.png", kItemFallback));
     pic->setPosition(DP(616, 515));
     bg->addChild(pic);
     eng::Label* desc = label(taskCard.MagicName + "：" + taskCard.MagicDesc, 30, kCount);
