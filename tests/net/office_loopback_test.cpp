@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowLookup.h"
@@ -12,6 +13,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
+#include "Control/Data/OfficeInfoData.h"
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "HostClasses.h"
@@ -410,6 +412,125 @@ TEST_F(OfficeGiftLoopback, PicturesAskForTheMenuOrTheContents) {
     gifts()->showDetailDailog({item});
     EXPECT_TRUE(test::showsText(topDialog(), "pack1"));
     EXPECT_TRUE(test::showsText(topDialog(), "gold x3"));
+}
+
+// ---- the classic window
+
+class ClassicOffice : public OfficeLoopback {
+protected:
+    void SetUp() override {
+        OfficeLoopback::SetUp();
+        for (const char* f : {"office_btn_selected.png", "office_btn_unselected.png", "Common2Button5.png",
+                              "office_day_bag.png", "office_arrow_btn.png", "CommonVipBg.png"})
+            test::addFrame(f, 200, 90);
+        UserData::getInstance()->setLevel(1);
+        UserData::getInstance()->setOfficeLevel(1);
+    }
+    OfficeLayer* classic() { return findWindow<OfficeLayer>(LobbyTag::Office); }
+    static std::vector<officetest::Step> ladder() {
+        officetest::Step a, b, c;
+        a.grade = 1, a.half = 1, b.grade = 1, b.half = 0, c.grade = 2, c.half = 1;
+        return {a, b, c};
+    }
+    test::PayloadWriter salaryResult(const std::string& rewards) {
+        test::PayloadWriter w;
+        w.writeInt(31).writeChar(18).writeChar(1).writeString("ok").writeInt(0).writeString("").writeString(rewards);
+        return w;
+    }
+};
+
+TEST_F(ClassicOffice, APushedOfficeInformationOpensTheSalaryPageAndAClaimMarksItClaimed) {
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder(), 0, 0));
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_EQ(classic()->getLocalZOrder(), 200);
+    ASSERT_NE(classic()->getmDayBg(), nullptr);
+    EXPECT_NE(classic()->getmWeekBg(), nullptr) << "a next step follows";
+    EXPECT_EQ(classic()->getmLeftDayGoodsBg()->getName(), "office_fenglu_bg.png") << "not yet claimed";
+    classic()->getFengLuCallBack(nullptr);
+    EXPECT_TRUE(asked(71, 0, 0));
+    eng::UserDefault::getInstance()->setBoolForKey("office_hot_1", true);
+    deliver(Msg::UserResult, salaryResult("gold:100:1102:x,diamond:5:1103:x"));
+    EXPECT_EQ(classic()->getmLeftDayGoodsBg()->getName(), "office_fenglu_bg2.png");
+    EXPECT_FALSE(classic()->getmBtn_get()->isVisible());
+    EXPECT_NE(classic()->getmDayBg()->getChildByName("office_fenglu_has_get"), nullptr);
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("office_hot_1", true));
+    EXPECT_EQ(ZQDataManager::getInstance()->getOfficeListData().at(0)->getDayMagicStatus(), 1);
+    CommDialog* dialog = nullptr;
+    for (eng::Node* n : classic()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(n)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(test::showsText(dialog, "gold x100"));
+}
+
+TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {
+    officetest::Step only;
+    only.grade = 1, only.half = 1;
+    deliver(Msg::OfficeInfo, officetest::officeInfo({only}));
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_EQ(classic()->getmWeekBg(), nullptr) << "no next record: the current card alone";
+    UserData::getInstance()->setLevel(5);
+    classic()->reflashFengLuView();
+    EXPECT_EQ(classic()->getmDayBg(), nullptr) << "no record of the player's step";
+    ZQDataManager::getInstance()->getOfficeListData().clear();
+    classic()->reflashFengLuView();
+    EXPECT_EQ(classic()->getmDayBg(), nullptr);
+}
+
+TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    ASSERT_NE(classic(), nullptr);
+    classic()->onTouchSpritePree(classic()->getmTeQuan());
+    EXPECT_TRUE(asked(73, 1, 2));
+    classic()->onTouchSpritePree(classic()->getmVip());
+    EXPECT_TRUE(asked(72, 2, 2));
+    classic()->getPreviouTeQuanCallBack(nullptr);
+    classic()->getPreviouTeQuanCallBack(nullptr);
+    EXPECT_TRUE(asked(73, -3, 2)) << "the server decides what a page below the first is";
+    classic()->getNextVipCallBack(nullptr);
+    EXPECT_TRUE(asked(72, 4, 2));
+
+    test::PayloadWriter vip;
+    vip.writeShort(0).writeShort(1).writeInt(1).writeString("v1");
+    deliver(Msg::VipDesc, vip);
+    EXPECT_EQ(classic()->mLeftVipLevel, 1);
+    EXPECT_TRUE(classic()->getmVipBg()->isVisible());
+    EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
+
+    clearRequests();
+    classic()->onTouchSpritePree(classic()->getmRenWu());
+    ASSERT_EQ(requestsOf(Msg::TaskListRequest).size(), 1u) << "no tasks below the top: they are asked for";
+    classic()->onTouchSpritePree(classic()->getmFengLu());
+    EXPECT_TRUE(requestsOf(Msg::OfficeInfoRequest).empty()) << "the list is there: the page is drawn";
+    EXPECT_TRUE(classic()->getmFengLuBg()->isVisible());
+}
+
+TEST_F(ClassicOffice, ANewerClassicWindowIsFedAndLeavingEmptiesTheOfficeList) {
+    eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", true);
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_NE(scene()->getChildByName("OfficeInfoDialog"), nullptr) << "the first-entry tip";
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    int classics = 0;
+    for (eng::Node* n : scene()->getChildren()) classics += dynamic_cast<OfficeLayer*>(n) != nullptr;
+    EXPECT_EQ(classics, 1) << "the open window reads the reply";
+    UserData::getInstance()->setpNewFlag(true);
+    classic()->close(nullptr);
+    step();
+    EXPECT_TRUE(ZQDataManager::getInstance()->getOfficeListData().empty());
+    EXPECT_FALSE(infos().empty());
+    EXPECT_EQ(infos().back().code, 65) << "closing asks for the sign-in";
+}
+
+TEST_F(ClassicOffice, TheTaskPageAtTheTableHasNoUpgradeAndNoGoButtons) {
+    GameTaskListCell open, done;
+    done.status = 1;
+    OfficeLayer* window = OfficeLayer::createWithData({open, done});
+    window->mUpgradeCount = -2;
+    scene()->addChild(window, 1000, LobbyTag::Office);
+    window->onTouchSpritePree(window->getmRenWu());
+    ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 2u);
+    EXPECT_EQ(window->getpRenWuListView()->getItem(0)->getChildByTag(OfficeLayer::kRowTagBase), nullptr);
+    EXPECT_FALSE(window->getmRightBg()->getChildByTag(OfficeLayer::kUpgradeTag)->isVisible());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "TableFlowFixture.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/LevelUpLayer.h"
+#include "View/Office/OfficeLayer.h"
 #include "View/Office/LevelUpLayer2.h"
 #include "View/Office/NextLevelLayer.h"
 #include "View/Office/OfficeStrip.h"
@@ -235,6 +236,28 @@ TEST_F(OfficeTaskPanel, TheNextStepNameFollowsTheLadder) {
         UserData::getInstance()->setOfficeLevel(c.half);
         EXPECT_EQ(OfficeTaskLayer::create()->getNextLvName(), c.next) << c.grade << "/" << c.half;
     }
+}
+
+TEST_F(OfficeTaskPanel, APrivilegeDescriptionAtTheTableOpensTheClassicPrivilegePage) {
+    test::addFrame("office_arrow_btn.png", 80, 80);
+    test::addFrame("office_arrow.png", 80, 80);
+    enterTable();
+    test::PayloadWriter privileges;
+    privileges.writeShort(0).writeShort(2);
+    privileges.writeChar(0).writeString("t").writeString("[font color='ffffff']a[/font]").writeChar(1);
+    privileges.writeChar(1).writeString("t").writeString("b").writeChar(1);
+    deliver(Msg::OfficePrivilegeDesc, privileges);
+    OfficeLayer* window = findWindow<OfficeLayer>(1019);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->mTequanList.size(), 2u);
+    EXPECT_TRUE(window->getmTeQuanBg()->isVisible());
+    EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("previous")->isVisible()) << "grade 0 comes first";
+    EXPECT_TRUE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
+    test::PayloadWriter one;
+    one.writeShort(0).writeShort(1).writeChar(3).writeString("t").writeString("c").writeChar(0);
+    deliver(Msg::OfficePrivilegeDesc, one);
+    EXPECT_EQ(window->mTequanList.size(), 1u) << "a reply replaces the entries";
+    EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
 }
 
 }  // namespace
