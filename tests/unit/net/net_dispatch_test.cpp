@@ -391,7 +391,7 @@ TEST_F(NetDispatch, RoomLimitsAreStoredOnlyWhenFiveArrive) {
 TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
     TestLobby* scene = lobby();
     OfficeLayerNew* office = OfficeLayerNew::create();
-    eng::Node* dialog = eng::Node::create();
+    CommDialog* dialog = CommDialog::createCommon();
     scene->addChild(office, 200, 1019);
     scene->addChild(dialog, 2000);
     office->cardDetailDialog = dialog;
@@ -405,12 +405,15 @@ TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
     EXPECT_EQ(scene->getChildByTag(1003), nullptr);
     EXPECT_EQ(dialog->getParent(), nullptr);
     ASSERT_EQ(childrenOf<LevelUpLayer>(scene).size(), 1u);
-    EXPECT_EQ(childrenOf<LevelUpLayer>(scene)[0]->rewards, "1:2:n:p:1");
+    EXPECT_EQ(childrenOf<LevelUpLayer>(scene)[0]->getStrip()->getItemsCount(), 1u) << "the reward string's one entry";
+    EXPECT_EQ(childrenOf<LevelUpLayer>(scene)[0]->getmNumber(), 3);
 
     eng::UserDefault::getInstance()->setBoolForKey("in_lobby_key", false);
     deliver(MsgType(0, 0, 7), event(17, 6, "", 0, 4, "x"));
     ASSERT_EQ(childrenOf<LevelUpLayer2>(scene).size(), 1u);
-    EXPECT_EQ(childrenOf<LevelUpLayer2>(scene)[0]->value, 4);
+    bool figure = false;
+    for (const std::string& t : test::textsIn(childrenOf<LevelUpLayer2>(scene)[0])) figure = figure || t.find("+5") != std::string::npos;
+    EXPECT_TRUE(figure) << "a figure of 4 is shown as 5";
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("is_show_LevelUp_key", false));
     EXPECT_EQ(user->getIconFrameID(), 0) << "a text without digits reads as 0";
 }

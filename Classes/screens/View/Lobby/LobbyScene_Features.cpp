@@ -22,8 +22,6 @@ void LobbyScene::parseMediaURL() {
         addToRunning(offer, 200, LobbyTag::FirstCharge);
     }
 }
-void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
-void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
 void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
 void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
 void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
