@@ -48,6 +48,19 @@ eng::Scene* startScene() {
 
 void endFrame() { eng::AutoreleasePool::getInstance()->clear(); }
 
+// Builds the list once per iteration, each ending as a frame does; then checks the rows shown
+// and ends the scene.
+template <class Build>
+void measureBuilds(benchmark::State& state, Build build, eng::ui::ListView* list) {
+    endFrame();
+    for (auto _ : state) {
+        build();
+        endFrame();
+    }
+    if (!list || list->getItemsCount() != size_t(kRows)) state.SkipWithError("not 1,000 rows");
+    eng::Director::destroyInstance();
+}
+
 }  // namespace
 
 static void BM_PropShopThousandRows(benchmark::State& state) {
@@ -72,13 +85,7 @@ static void BM_PropShopThousandRows(benchmark::State& state) {
         p.propPic = "2001";
         list.items.push_back(p);
     }
-    endFrame();
-    for (auto _ : state) {
-        shop->onStoreList(list);
-        endFrame();
-    }
-    if (shop->getpListView()->getItemsCount() != size_t(kRows)) state.SkipWithError("not 1,000 rows");
-    eng::Director::destroyInstance();
+    measureBuilds(state, [&] { shop->onStoreList(list); }, shop->getpListView());
 }
 BENCHMARK(BM_PropShopThousandRows)->Unit(benchmark::kMillisecond);
 
@@ -104,12 +111,6 @@ static void BM_FundThousandRows(benchmark::State& state) {
         row.rowId = i;
         list.rows.push_back(row);
     }
-    endFrame();
-    for (auto _ : state) {
-        fund->onFundList(list);
-        endFrame();
-    }
-    if (fund->getDataListView()->getItemsCount() != size_t(kRows)) state.SkipWithError("not 1,000 rows");
-    eng::Director::destroyInstance();
+    measureBuilds(state, [&] { fund->onFundList(list); }, fund->getDataListView());
 }
 BENCHMARK(BM_FundThousandRows)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "HostClasses.h"
+#include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Shop/ChargeLayer.h"
@@ -29,13 +30,7 @@ namespace {
 
 using shoptest::CentreItem;
 
-eng::Node* find(eng::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (eng::Node* child : root->getChildren())
-        if (eng::Node* hit = find(child, name)) return hit;
-    return nullptr;
-}
+using shoptest::findNamed;
 
 std::vector<eng::Node*> named(eng::Node* root, const std::string& name) {
     std::vector<eng::Node*> out;
@@ -73,10 +68,10 @@ std::string digitsOf(eng::Node* layout) {
     return out;
 }
 
-class ChargeCentreLook : public test::GameFixture {
+class ChargeCentreLook : public shoptest::LobbyFixture {
 protected:
     void SetUp() override {
-        test::GameFixture::SetUp();
+        shoptest::LobbyFixture::SetUp();
         UserData* user = UserData::getInstance();
         user->setUserID(31);
         user->setVipGrade(3);
@@ -105,15 +100,7 @@ protected:
         test::addFrame("vip_ice.png", 60, 60);
         writeArt("res/Images/character/item/1101.png", 100, 100);
         writeArt("res/Images/character/item/2005.png", 100, 100);
-        lobby = LobbyScene::create();
-        ASSERT_NE(lobby, nullptr);
-        runScene(lobby);
-        step();
-    }
-    void TearDown() override {
-        runScene(eng::Scene::create());
-        step();
-        test::GameFixture::TearDown();
+        startLobby();
     }
     ChargeLayer* open(const std::string& vipInfo, const std::vector<CentreItem>& items) {
         deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, vipInfo, items));
@@ -121,13 +108,11 @@ protected:
         return dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre));
     }
     static eng::Node* cell(ChargeLayer* centre, int i) {
-        eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(find(centre, "chargeProducts"));
+        eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(findNamed(centre, "chargeProducts"));
         if (!list || size_t(i) >= list->getItemsCount()) return nullptr;
         return list->getItem(size_t(i))->getChildByTag(ChargeLayer::kCellTagBase + i);
     }
-    static eng::Node* strip(ChargeLayer* centre) { return find(centre, "chargeVipStrip"); }
-
-    LobbyScene* lobby = nullptr;
+    static eng::Node* strip(ChargeLayer* centre) { return findNamed(centre, "chargeVipStrip"); }
 };
 
 const std::vector<CentreItem> kProducts = {
@@ -144,26 +129,26 @@ TEST_F(ChargeCentreLook, CellsDrawTheirAmountsInDigitPicturesAndStrikeThroughAFo
     ASSERT_TRUE(plain && offer);
 
     // 120: three digit-wide pictures and an empty slot at the right.
-    eng::Node* amount = find(plain, "cellAmount");
+    eng::Node* amount = findNamed(plain, "cellAmount");
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(digitsOf(amount), "charge_num_1.png charge_num_2.png charge_num_0.png");
     EXPECT_EQ(amount->getContentSize().width, D(152));
     EXPECT_EQ(amount->getContentSize().height, D(51));
     EXPECT_LT(amount->getChildren().back()->getPositionX(), amount->getContentSize().width - D(38));
-    EXPECT_EQ(pictureOf(find(plain, "cellPicture")), "charge_zuanshi_2.png");
+    EXPECT_EQ(pictureOf(findNamed(plain, "cellPicture")), "charge_zuanshi_2.png");
     for (const char* none : {"cellBonus", "cellBonusBadge", "cellFormerPrice", "cellStrike", "cellReward"})
-        EXPECT_EQ(find(plain, none), nullptr) << none;
+        EXPECT_EQ(findNamed(plain, none), nullptr) << none;
 
-    EXPECT_EQ(digitsOf(find(offer, "cellAmount")),
+    EXPECT_EQ(digitsOf(findNamed(offer, "cellAmount")),
               "charge_num_5.png charge_num_0.png charge_num_0.png charge_num_1.png");
-    eng::Node* bonus = find(offer, "cellBonus");
+    eng::Node* bonus = findNamed(offer, "cellBonus");
     ASSERT_NE(bonus, nullptr);
     EXPECT_EQ(digitsOf(bonus), "charge_num_3.png charge_num_0.png");
     EXPECT_FLOAT_EQ(bonus->getScale(), 0.8f);
-    EXPECT_NE(find(offer, "cellBonusBadge"), nullptr);
-    EXPECT_EQ(pictureOf(find(offer, "cellPicture")), "charge_zuanshi_6.png");
+    EXPECT_NE(findNamed(offer, "cellBonusBadge"), nullptr);
+    EXPECT_EQ(pictureOf(findNamed(offer, "cellPicture")), "charge_zuanshi_6.png");
     EXPECT_EQ(buttonPictureOf(offer), "charge_item_bg_zuanshi1.png");
-    EXPECT_EQ(find(offer, "cellReward"), nullptr);
+    EXPECT_EQ(findNamed(offer, "cellReward"), nullptr);
     std::vector<eng::Node*> rewards = named(cell(centre, 2), "cellReward");
     std::vector<eng::Node*> counts = named(cell(centre, 2), "cellRewardCount");
     ASSERT_EQ(rewards.size(), 2u);
@@ -174,8 +159,8 @@ TEST_F(ChargeCentreLook, CellsDrawTheirAmountsInDigitPicturesAndStrikeThroughAFo
     EXPECT_EQ(textOf(counts[1]), "x3");
 
     // The former price under a slanted rule as wide as itself, drawn over it.
-    eng::Node* former = find(offer, "cellFormerPrice");
-    eng::Node* strike = find(offer, "cellStrike");
+    eng::Node* former = findNamed(offer, "cellFormerPrice");
+    eng::Node* strike = findNamed(offer, "cellStrike");
     ASSERT_TRUE(former && strike);
     EXPECT_EQ(textOf(former), "\xEF\xBF\xA5" "12.00");
     EXPECT_EQ(strike->getContentSize().width, former->getContentSize().width);
@@ -188,13 +173,13 @@ TEST_F(ChargeCentreLook, AMissingDigitPictureShowsTheAmountAsTextWithALogLine) {
     eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("charge_num_7.png");
     ChargeLayer* centre = open("300,1000", {{40, 170}, {41, 0}});
     ASSERT_NE(centre, nullptr);
-    eng::Node* amount = find(cell(centre, 0), "cellAmount");
+    eng::Node* amount = findNamed(cell(centre, 0), "cellAmount");
     ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(textOf(find(amount, "numText")), "170");
+    EXPECT_EQ(textOf(findNamed(amount, "numText")), "170");
     EXPECT_EQ(amount->getContentSize().width, D(152)) << "the layout keeps its size";
     EXPECT_EQ(logCount("no digit picture \"charge_num_7.png\""), 1);
     // Nothing below 1: an empty slot one digit wide.
-    eng::Node* none = find(cell(centre, 1), "cellAmount");
+    eng::Node* none = findNamed(cell(centre, 1), "cellAmount");
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->getChildren().empty());
     EXPECT_EQ(none->getContentSize().width, D(38));
@@ -225,30 +210,30 @@ TEST_F(ChargeCentreLook, TheVipStripShowsBothBadgesTheBarAndTheAmounts) {
         ASSERT_NE(centre, nullptr) << c.grade;
         eng::Node* desc = strip(centre);
         ASSERT_NE(desc, nullptr);
-        eng::Node* badgeBg = find(desc, "chargeVipBadgeBg");
-        eng::Sprite* badge = dynamic_cast<eng::Sprite*>(find(badgeBg, "chargeVipBadge"));
+        eng::Node* badgeBg = findNamed(desc, "chargeVipBadgeBg");
+        eng::Sprite* badge = dynamic_cast<eng::Sprite*>(findNamed(badgeBg, "chargeVipBadge"));
         ASSERT_NE(badge, nullptr) << c.grade;
         EXPECT_EQ(pictureOf(badge), c.badge) << c.grade;
         EXPECT_EQ(badge->isGrey(), c.grey) << c.grade;
-        EXPECT_EQ(textOf(find(badge, "vipBadgeNumber")), std::to_string(c.grade));
-        eng::Node* next = find(desc, "chargeVipNextBadge");
+        EXPECT_EQ(textOf(findNamed(badge, "vipBadgeNumber")), std::to_string(c.grade));
+        eng::Node* next = findNamed(desc, "chargeVipNextBadge");
         if (c.next.empty()) {
             EXPECT_EQ(next, nullptr) << c.grade;
         } else {
             ASSERT_NE(next, nullptr) << c.grade;
             EXPECT_EQ(pictureOf(next), c.next) << c.grade;
-            EXPECT_EQ(textOf(find(next, "vipBadgeNumber")), std::to_string(c.grade + 1));
+            EXPECT_EQ(textOf(findNamed(next, "vipBadgeNumber")), std::to_string(c.grade + 1));
         }
-        eng::ui::Slider* bar = dynamic_cast<eng::ui::Slider*>(find(desc, "chargeVipBar"));
+        eng::ui::Slider* bar = dynamic_cast<eng::ui::Slider*>(findNamed(desc, "chargeVipBar"));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->getPercent(), c.percent) << c.grade;
-        eng::Label* amounts = dynamic_cast<eng::Label*>(find(desc, "chargeVipNum"));
+        eng::Label* amounts = dynamic_cast<eng::Label*>(findNamed(desc, "chargeVipNum"));
         ASSERT_NE(amounts, nullptr);
         EXPECT_EQ(amounts->getString(), c.amounts) << c.grade;
         EXPECT_EQ(amounts->getLabelType(), eng::Label::LabelType::BMFONT);
         EXPECT_EQ(amounts->getPositionY(), D(c.retina ? 91 : 74)) << c.grade;
-        EXPECT_EQ(find(desc, "chargeVipIce") != nullptr, c.ice) << c.grade;
-        EXPECT_EQ(c.note.empty() ? std::string() : textOf(find(desc, "chargeVipNote")), c.note) << c.grade;
+        EXPECT_EQ(findNamed(desc, "chargeVipIce") != nullptr, c.ice) << c.grade;
+        EXPECT_EQ(c.note.empty() ? std::string() : textOf(findNamed(desc, "chargeVipNote")), c.note) << c.grade;
         scene()->removeChildByTag(LobbyTag::ChargeCentre);
         step();
     }
@@ -263,26 +248,26 @@ TEST_F(ChargeCentreLook, ScreenshotShowsTheCellsAndTheVipStripOnScreenApart) {
     test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
     eng::Node* offer = cell(centre, 1);
     eng::Node* desc = strip(centre);
-    drawn.expectOnScreen({{find(offer, "cellAmount"), "the amount"},
-                          {find(offer, "cellBonus"), "the bonus"},
-                          {find(offer, "cellPicture"), "the product picture"},
-                          {find(offer, "cellFormerPrice"), "the former price"},
-                          {find(offer, "cellPrice"), "the buy button's price"},
-                          {find(cell(centre, 0), "cellAmount"), "the first cell's amount"},
-                          {find(desc, "chargeVipBadge"), "the VIP badge"},
-                          {find(desc, "chargeVipNextBadge"), "the next VIP badge"},
-                          {find(desc, "chargeVipBar"), "the VIP bar"},
-                          {find(desc, "chargeVipNote"), "the note"}});
-    drawn.expectApart({{find(offer, "cellAmount"), "the amount"},
-                       {find(offer, "cellBonus"), "the bonus"},
-                       {find(offer, "cellPicture"), "the product picture"},
-                       {find(offer, "cellPrice"), "the buy button's price"}});
+    drawn.expectOnScreen({{findNamed(offer, "cellAmount"), "the amount"},
+                          {findNamed(offer, "cellBonus"), "the bonus"},
+                          {findNamed(offer, "cellPicture"), "the product picture"},
+                          {findNamed(offer, "cellFormerPrice"), "the former price"},
+                          {findNamed(offer, "cellPrice"), "the buy button's price"},
+                          {findNamed(cell(centre, 0), "cellAmount"), "the first cell's amount"},
+                          {findNamed(desc, "chargeVipBadge"), "the VIP badge"},
+                          {findNamed(desc, "chargeVipNextBadge"), "the next VIP badge"},
+                          {findNamed(desc, "chargeVipBar"), "the VIP bar"},
+                          {findNamed(desc, "chargeVipNote"), "the note"}});
+    drawn.expectApart({{findNamed(offer, "cellAmount"), "the amount"},
+                       {findNamed(offer, "cellBonus"), "the bonus"},
+                       {findNamed(offer, "cellPicture"), "the product picture"},
+                       {findNamed(offer, "cellPrice"), "the buy button's price"}});
     drawn.expectApart({{cell(centre, 0), "the first cell"}, {offer, "the second cell"}});
-    drawn.expectApart({{find(desc, "chargeVipBadge"), "the VIP badge"},
-                       {find(desc, "chargeVipBar"), "the VIP bar"},
-                       {find(desc, "chargeVipNextBadge"), "the next VIP badge"},
+    drawn.expectApart({{findNamed(desc, "chargeVipBadge"), "the VIP badge"},
+                       {findNamed(desc, "chargeVipBar"), "the VIP bar"},
+                       {findNamed(desc, "chargeVipNextBadge"), "the next VIP badge"},
                        {desc->getChildByTag(ChargeLayer::kVipButton), "the VIP button"}});
-    EXPECT_TRUE(drawn.apart(desc, find(centre, "chargeProducts"), "the VIP strip and the products"));
+    EXPECT_TRUE(drawn.apart(desc, findNamed(centre, "chargeProducts"), "the VIP strip and the products"));
 }
 
 }  // namespace
