@@ -233,6 +233,9 @@ TEST_F(ChargeCentreLook, TheVipStripShowsBothBadgesTheBarAndTheAmounts) {
         EXPECT_EQ(amounts->getLabelType(), eng::Label::LabelType::BMFONT);
         EXPECT_EQ(amounts->getPositionY(), D(c.retina ? 91 : 74)) << c.grade;
         EXPECT_EQ(findNamed(desc, "chargeVipIce") != nullptr, c.ice) << c.grade;
+        eng::Node* line = findNamed(desc, "chargeVipNext");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getPosition(), c.grade == 15 ? DP(1000, 737) : DP(453, 115)) << c.grade;
         EXPECT_EQ(c.note.empty() ? std::string() : textOf(findNamed(desc, "chargeVipNote")), c.note) << c.grade;
         scene()->removeChildByTag(LobbyTag::ChargeCentre);
         step();

@@ -412,11 +412,12 @@ void ChargeLayer::reflashVipLayout() {
     if (SuperRichText2* line = SuperRichText2::create(DS(580, 36))) {
         line->setName("chargeVipNext");
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
-        line->setPosition(DP(453, 115));
+        // At the top grade the line stands apart, over the strip.
+        line->setPosition(grade >= 15 ? DP(1000, 737) : DP(453, 115));
         const std::string markup =
             grade >= 15 ? zqText("c_Charge_viplv15", kSection)
                         : ZQXMLManager::getInstance()->formatZQString(
-                              "c_Charge_viplv", kSection, StringTool::longLongToString(next > current ? next - current : 0),
+                              "c_Charge_viplv", kSection, FactoryTools::formatMoney(next > current ? next - current : 0),
                               grade + 1);
         line->renderHtml(markup.c_str());
         DescBg->addChild(line, 1001, 1104);
