@@ -485,6 +485,9 @@ TEST_F(NetDispatch, ToastKindsAndTheirDurations) {
 
 TEST_F(NetDispatch, ReliefGrantIsHiddenInTheHundredPlayerSceneWithoutItsFlag) {
     TestBaiRen* scene = enter<TestBaiRen>(5);
+    // Entering shows a relief grant at once; a round's settlement holds it back until it closes.
+    EXPECT_TRUE(UserData::getInstance()->getIsShowBrokeHelp());
+    UserData::getInstance()->setIsShowBrokeHelp(false);
     deliver(MsgType(0, 0, 7), event(27, 100, "1:2:n:p:1", 3));
     BrokeHelpLayer* layer = dynamic_cast<BrokeHelpLayer*>(scene->getChildByTag(10101011));
     ASSERT_NE(layer, nullptr);

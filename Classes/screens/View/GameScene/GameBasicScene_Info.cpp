@@ -113,14 +113,7 @@ void GameBasicScene::parseGameUserGameInfoNew() {
 
 void GameBasicScene::parseFlashMsg() {
     // The shared reader keeps the messages for the table; the table's own lines come first and last.
-    SocketClient& s = recvFrame();
-    const long start = s.GetHaveReadLength();
-    const int delay = s.ReadInt();
-    const int count = s.ReadShort();
-    if (!s.IsFrameOverrun()) eng::log("delay = %d, count = %d", delay, count);
-    s.SetReadIndex(start);
-    FlashMsgLayer::readFlashMsgList("2");
-    if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");
+    FlashMsgLayer::readFlashMsgListLogged("2");
 }
 
 // The hand history of the private room, players and each hand's entries in seat order (own,
