@@ -244,4 +244,11 @@ TEST_F(SocialFriends, NoApplicationsAfterTheButtonFallsBackToTheOfferedPlayers) 
     EXPECT_EQ(rows(), 1u) << "an offered player added leaves at once";
 }
 
+TEST_F(SocialFriends, AtTheTableTheFrameAsksForTheApplications) {
+    eng::RefPtr<FriendLayer> table(FriendLayer::createWithOpenType(200));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(ops(), (std::vector<Op>{{2, 1, 10}}));
+    EXPECT_FALSE(table->getTouchClose()) << "a tap outside does not close it";
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildLevelUpLayer.h"
 #include "View/Social/GuildMemberLayer.h"
@@ -73,13 +74,7 @@ PictureLookups& lookups() {
 std::string headPicture(int number) {
     auto it = lookups().heads.find(number);
     if (it != lookups().heads.end()) return it->second;
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    const std::string found = eng::FileUtils::getInstance()->isFileExist(path)
-                                  ? std::string(path)
-                                  : std::string("res/Images/character/head/head_12.png");
-    lookups().heads[number] = found;
-    return found;
+    return lookups().heads[number] = FriendRow::headPicture(number);
 }
 
 std::string headFramePicture(int frameId) {
