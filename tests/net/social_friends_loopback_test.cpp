@@ -178,13 +178,7 @@ TEST_F(SocialFriends, SearchByIdAddsAndRepeatsTheSearch) {
 }
 
 TEST_F(SocialFriends, AgreeOnTheThirdOfFiveThenRefuseOnTheNewThird) {
-    std::vector<Player> five;
-    for (int i = 0; i < 5; ++i) {
-        Player p = player(60 + i, 0);
-        p.msgId = 501 + i;
-        five.push_back(p);
-    }
-    deliver(Msg::FriendApplications, applications(5, five));
+    deliver(Msg::FriendApplications, applications(5, socialtest::applicants(5, 60, 501)));
     ops();
     ASSERT_EQ(rows(), 5u);
     EXPECT_NE(rowButton(0, FriendLayer::kFirstPlaceBase + 1), nullptr);

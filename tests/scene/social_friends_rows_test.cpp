@@ -70,13 +70,7 @@ TEST_F(SocialFriendRows, EachPageKindPutsItsButtonsOnTheRow) {
 }
 
 TEST_F(SocialFriendRows, ApplicationRowsAndTheTenthRowsTags) {
-    std::vector<Player> ten;
-    for (int i = 0; i < 10; ++i) {
-        Player p = player(60 + i, 0);
-        p.msgId = 500 + i;
-        ten.push_back(p);
-    }
-    deliver(Msg::FriendApplications, applications(10, ten));
+    deliver(Msg::FriendApplications, applications(10, applicants(10, 60, 500)));
     EXPECT_NE(row(0)->getChildByTag(10001), nullptr);
     EXPECT_NE(row(0)->getChildByTag(2001), nullptr);
     EXPECT_NE(row(9)->getChildByTag(10010), nullptr);

@@ -299,14 +299,7 @@ void FriendLayer::createView(int openType) {
     m_Title_img->setPosition(DP(299, 84));
     plate->addChild(m_Title_img);
     if (!m_pListView) {
-        eng::ui::ListView* list = eng::ui::ListView::create();
-        list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-        list->setTouchEnabled(true);
-        list->setBounceEnabled(true);
-        list->setBackGroundImageScale9Enabled(true);
-        list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        list->setItemsMargin(D(9));
-        list->setContentSize(DS(1633, 615));
+        eng::ui::ListView* list = FriendRow::rowList(1633, 615, 9);
         list->setPosition(eng::Vec2(m_mBg->getContentSize().width * 0.5f, D(325)));
         list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
             listItemClick(sender, int(type));

@@ -10,6 +10,7 @@
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
+#include "ui/ListView.h"
 
 using namespace RoomUi;
 
@@ -81,6 +82,18 @@ eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& ni
     last->setName("lastLogin");
     bg->addChild(last, 2);
     return bg;
+}
+
+eng::ui::ListView* rowList(float w, float h, float margin) {
+    eng::ui::ListView* list = eng::ui::ListView::create();
+    list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    list->setTouchEnabled(true);
+    list->setBounceEnabled(true);
+    list->setBackGroundImageScale9Enabled(true);
+    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    list->setItemsMargin(D(margin));
+    list->setContentSize(DS(w, h));
+    return list;
 }
 
 }  // namespace FriendRow

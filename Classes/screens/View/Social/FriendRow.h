@@ -7,7 +7,8 @@ namespace eng {
 class Node;
 namespace ui {
 class Layout;
-}
+class ListView;
+}  // namespace ui
 }  // namespace eng
 
 // What the player lists of the friends window and the table's invitation window share: the row of
@@ -26,5 +27,8 @@ FriendData* readPlayer(bool keepInviteStatus);
 // A 1601 x 132 touchable row with its background (named "rowBg") and the left part drawn: grey
 // and a dimmed head when the player is not online, the nicknames in `nickColour`.
 eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& nickColour);
+
+// A vertical, bouncing list of rows of the size (design units), centred on its position.
+eng::ui::ListView* rowList(float w, float h, float margin);
 
 }  // namespace FriendRow

@@ -336,14 +336,7 @@ eng::Label* GuildLayer::valueAfter(eng::Label* caption, int value, bool anchored
 }
 
 eng::ui::ListView* GuildLayer::makeList(float w, float h, float x, float y, int tag, bool scrollEvents) {
-    eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    list->setTouchEnabled(true);
-    list->setBounceEnabled(true);
-    list->setBackGroundImageScale9Enabled(true);
-    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(1));
-    list->setContentSize(DS(w, h));
+    eng::ui::ListView* list = FriendRow::rowList(w, h, 1);
     list->setPosition(DP(x, y));
     list->setTag(tag);
     list->addEventListener(
@@ -589,13 +582,7 @@ void GuildLayer::drawMyGuild() {
         }
         if (int(g.members.size()) < g.memberCount) list->pushBackCustomItem(loadMoreRow(390));
     }
-    eng::ui::ListView* functions = eng::ui::ListView::create();
-    functions->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    functions->setTouchEnabled(true);
-    functions->setBounceEnabled(true);
-    functions->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    functions->setItemsMargin(D(1));
-    functions->setContentSize(DS(402, 510));
+    eng::ui::ListView* functions = FriendRow::rowList(402, 510, 1);
     functions->setPosition(DP(1434, 272));
     functions->setName("functions");
     m_content->addChild(functions, 100);
