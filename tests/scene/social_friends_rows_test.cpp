@@ -107,4 +107,25 @@ TEST_F(SocialFriendRows, VipOnlineAndOfflineColours) {
     }
 }
 
+TEST_F(SocialFriendRows, ARowTapOpensTheProfileAndStaleIndexesDoNothing) {
+    deliver(Msg::FriendPage, players(1, 50, 2, {player(40), player(41)}));
+    eng::ui::ListView* list = window()->getpListView();
+    window()->listItemClick(list, 1);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "nothing selected";
+    list->setCurSelectedIndex(1);
+    window()->listItemClick(list, 0);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "only the end of a selection";
+    window()->listItemClick(list, 1);
+    eng::Node* profile = scene()->getChildByTag(LobbyTag::Profile);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getLocalZOrder(), 300);
+    // A row button of a row that a refill took away.
+    eng::RefPtr<eng::Node> stale(row(1)->getChildByTag(FriendLayer::kSecondPlaceBase + 2));
+    ASSERT_TRUE(stale);
+    deliver(Msg::FriendPage, players(1, 50, 1, {player(40)}));
+    clearRequests();
+    window()->onTouchSpriteBuddyGive(stale.get());
+    EXPECT_TRUE(requestsOf(Msg::FriendOperation).empty());
+}
+
 }  // namespace
