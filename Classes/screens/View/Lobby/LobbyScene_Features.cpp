@@ -22,11 +22,6 @@ void LobbyScene::parseMediaURL() {
         addToRunning(offer, 200, LobbyTag::FirstCharge);
     }
 }
-void LobbyScene::parseGameUserGameInfo() { feature("parseGameUserGameInfo"); }
-void LobbyScene::parseGameUserGameInfoNew() { feature("parseGameUserGameInfoNew"); }
-void LobbyScene::parseNewMagicMsg() { feature("parseNewMagicMsg"); }
-void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
-void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
 void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
 void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
 void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
