@@ -59,6 +59,7 @@ bool taskList(TaskListReply& r, bool stopAtNoCost) {
     if (stopAtNoCost && r.cost == -2) return whole("the office task list");
     const int n = i16();
     if (!whole("the office task list") || !countFits(n, kTaskBytes, "the office task list")) return false;
+    r.tasks.reserve(size_t(n > 0 ? n : 0));
     for (int i = 0; i < n; ++i) {
         GameTaskListCell c;
         c.code = i32();
@@ -152,6 +153,7 @@ bool privileges(PrivilegeReply& r) {
     const int n = i16();
     r.cells.clear();
     if (!whole("the office privileges") || !countFits(n, kCellBytes, "the office privileges")) return false;
+    r.cells.reserve(size_t(n > 0 ? n : 0));
     for (int i = 0; i < n; ++i) {
         TeQuanInfoListCell c;
         c.pageValue1 = value1;
