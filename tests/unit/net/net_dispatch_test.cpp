@@ -36,6 +36,7 @@
 #include "View/Office/LevelUpLayer2.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/BrokeHelpLayer.h"
@@ -488,6 +489,9 @@ TEST_F(NetDispatch, ToastKindsAndTheirDurations) {
 
 TEST_F(NetDispatch, ReliefGrantIsHiddenInTheHundredPlayerSceneWithoutItsFlag) {
     TestBaiRen* scene = enter<TestBaiRen>(5);
+    // Entering shows a relief grant at once; a round's settlement holds it back until it closes.
+    EXPECT_TRUE(UserData::getInstance()->getIsShowBrokeHelp());
+    UserData::getInstance()->setIsShowBrokeHelp(false);
     deliver(MsgType(0, 0, 7), event(27, 100, "1:2:n:p:1", 3));
     BrokeHelpLayer* layer = dynamic_cast<BrokeHelpLayer*>(scene->getChildByTag(10101011));
     ASSERT_NE(layer, nullptr);
@@ -502,8 +506,16 @@ TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
     TestLobby* scene = lobby();
     deliver(MsgType(0, 0, 7), event(54, 1, "bound"));
     EXPECT_EQ(UserData::getInstance()->getBindFacebook(), 0) << "no profile window: nothing";
-    test::RecordingProfile* profile = test::RecordingProfile::create();
+    const int own = UserData::getInstance()->getUserID();
+    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(own), -2);
     scene->addChild(profile, 200, 1005);
+    // The own panel with its hidden Facebook line, and the bar with its Facebook button.
+    UserBasicInfoData* info = new UserBasicInfoData();
+    info->autorelease();
+    info->setUserId(own);
+    profile->refreshBasicInfo(info);
+    profile->refreshBottomBtnLayer();
+    EXPECT_TRUE(profile->getmFacebook()->isVisible());
     UserData::getInstance()->setFbName("Ann");
     eng::UserDefault::getInstance()->setStringForKey("fb_email_key", "ann@x");
     int before = manager()->getSendMsgId();
@@ -516,7 +528,7 @@ TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
     EXPECT_EQ(manager()->getSendMsgId(), before + 1);
     EXPECT_EQ(lastRequestType(), 0x01012E);
     deliver(MsgType(0, 0, 7), event(54, 0, "failed"));
-    EXPECT_EQ(profile->reLoginCalls, 1);
+    EXPECT_TRUE(scene->getChildByName("profileLoginOut")) << "the re-login dialog";
     EXPECT_EQ(fakeHost().countOf(host::kFacebookHelperClass, "sendLoginOut"), 1u);
 }
 
