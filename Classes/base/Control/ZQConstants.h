@@ -83,3 +83,45 @@ static const char* const kSoundGameDeal = "game_deal";
 static const char* const kSoundGetWinningstreak = "get_Winningstreak";
 // A file name, played by name (not as a key).
 static const char* const kSoundFileCallZaiqiang2 = "call_zaiqiang_2.mp3";
+
+// ---- the hundred-player table ----
+// Offsets of the seats from the screen centre (seat 0, the players without a seat, first), and
+// the seat points of the older 1280 x 720 layout.
+static const struct PerSonPositionTable {
+    eng::Vec2 offsets[7] = {{-735, -400}, {-780, 220}, {-780, 0}, {-780, -220}, {780, 220}, {780, 0}, {780, -220}};
+    eng::Vec2 seats[8] = {{61, 180},    {61, 301},    {61, 422},    {61, 543},
+                          {1219, 543},  {1219, 422},  {1219, 301},  {1219, 180}};
+} PerSonPosition;
+// The names of the points of a hand.
+static const char* const BullName[14] = {"没点", "一点", "二点", "三点", "四点", "五点", "六点",
+                                         "七点", "八点", "九点", "",     "",     "",     ""};
+// The chips the own bar may offer, with their green and orange label pictures.
+static const struct SelfBetTagsTable {
+    int values[8] = {100, 500, 1000, 5000, 10000, 50000, 100000, 1000000};
+    const char* green[8] = {"res/Images/WanRenScene/game_text_green_100.png",
+                            "res/Images/WanRenScene/game_duobao_text_green_500.png",
+                            "res/Images/WanRenScene/game_text_green_1000.png",
+                            "res/Images/WanRenScene/game_duobao_text_green_5000.png",
+                            "res/Images/WanRenScene/game_text_green_1w.png",
+                            "res/Images/WanRenScene/game_duobao_text_green_5w.png",
+                            "res/Images/WanRenScene/game_text_green_10w.png",
+                            "res/Images/WanRenScene/game_text_green_100w.png"};
+    const char* orange[8] = {"res/Images/WanRenScene/game_text_orange_100.png",
+                             "res/Images/WanRenScene/game_duobao_text_orange_500.png",
+                             "res/Images/WanRenScene/game_text_orange_1000.png",
+                             "res/Images/WanRenScene/game_duobao_text_orange_5000.png",
+                             "res/Images/WanRenScene/game_text_orange_1w.png",
+                             "res/Images/WanRenScene/game_duobao_text_orange_5w.png",
+                             "res/Images/WanRenScene/game_text_orange_10w.png",
+                             "res/Images/WanRenScene/game_text_orange_100w.png"};
+} SelfBetTags;
+// Where a player's information card stands, by seat (0 the banker), in design points; and the
+// points of the older layout (design-scaled by their reader).
+static const struct DNPerSonInfoPositionTable {
+    eng::Vec2 bySeat[7] = {{786, 795}, {498, 753}, {498, 531}, {498, 283}, {1422, 753}, {1422, 531}, {1422, 283}};
+    eng::Vec2 older[9] = {{423, 239}, {343, 254}, {343, 228}, {343, 348}, {343, 469},
+                          {937, 469}, {937, 348}, {937, 228}, {937, 254}};
+} DNPerSonInfoPosition;
+// An area's result once its hand is turned: the multiple, two blanks, the signed own amount.
+static const char* const kBaiRenLostFormat = "x%d  -%s";
+static const char* const kBaiRenWonFormat = "x%d  +%s";

@@ -107,14 +107,12 @@ std::string FactoryTools::formatMoney2(long long amount) {
 // ---------------------------------------------------------------- screenshot
 
 void FactoryTools::saveScreenshot() {
-    const std::string folder = PlatformUtils::getSdcardPath();
+    // The capture shows the player's own data: it stays in the app's own folder, never in the
+    // storage other apps can read.
+    std::string folder = eng::FileUtils::getInstance()->getWritablePath();
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string path = folder + kScreenshotName;
-    if (folder.empty()) {
-        // Without the host's folder the path would name the file-system root.
-        eng::log("saveScreenshot: the host gave no storage folder, nothing captured");
-    } else {
-        eng::ScreenCapture::captureScreen(path);
-    }
+    eng::ScreenCapture::captureScreen(path);
     if (eng::FileUtils::getInstance()->isFileExist(path))
         eng::log("exist %s", path.c_str());
     else

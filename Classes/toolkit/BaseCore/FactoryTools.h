@@ -39,7 +39,7 @@ public:
     // The same thresholds with a fractional quotient (single precision) through
     // "common_txt_mill" and "common_txt_billion".
     static std::string formatMoney2(long long amount);
-    // Captures the screen into the host's storage folder after the next frame and records the
+    // Captures the screen into the app's writable folder after the next frame and records the
     // path as the player's share picture.
     static void saveScreenshot();
 

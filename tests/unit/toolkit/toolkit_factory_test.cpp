@@ -175,11 +175,13 @@ protected:
     }
 };
 
-TEST_F(ScreenshotTest, CapturesIntoTheHostFolderAfterTheNextFrameAndRecordsThePath) {
+TEST_F(ScreenshotTest, CapturesIntoTheWritableFolderAfterTheNextFrameAndRecordsThePath) {
     host::FakeHost fake;
-    const std::string folder = tempDir() + "storage";
-    std::filesystem::create_directories(folder);
-    fake.answer(host::kPlatformUtilsClass, "getSdcardPath", "()Ljava/lang/String;", host::HostValue(folder));
+    const std::string shared = tempDir() + "storage";
+    std::filesystem::create_directories(shared);
+    fake.answer(host::kPlatformUtilsClass, "getSdcardPath", "()Ljava/lang/String;", host::HostValue(shared));
+    std::string folder = FileUtils::getInstance()->getWritablePath();
+    if (folder.back() == '/') folder.pop_back();
     const std::string path = folder + "/JXscreenshot.png";
 
     clearConsole();
@@ -189,6 +191,7 @@ TEST_F(ScreenshotTest, CapturesIntoTheHostFolderAfterTheNextFrameAndRecordsThePa
     EXPECT_FALSE(std::filesystem::exists(path));
     step();
     ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(shared + "/JXscreenshot.png")) << "nothing in the shared storage";
     const auto bytes = FileUtils::getInstance()->getDataFromFile(path);
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(bytes[1], 'P');
@@ -205,15 +208,6 @@ TEST_F(ScreenshotTest, CapturesIntoTheHostFolderAfterTheNextFrameAndRecordsThePa
     EXPECT_EQ(UserData::getInstance()->getShareImg(), path);
     step();
     EXPECT_GT(std::filesystem::last_write_time(path), old);
-}
-
-TEST_F(ScreenshotTest, WithoutAHostFolderNothingIsWrittenAtTheRoot) {
-    host::FakeHost fake;  // no answer: the host lacks the method
-    clearConsole();
-    FactoryTools::saveScreenshot();
-    step();
-    EXPECT_EQ(UserData::getInstance()->getShareImg(), "/JXscreenshot.png");
-    EXPECT_TRUE(consoleContains("no storage folder"));
 }
 
 TEST_F(FactoryTest, OlderHelpers) {

@@ -155,9 +155,20 @@
     X(WanRenEnter, 0x2E0101)       /* 46.1.1 the entry request */                                                \
     X(WanRenAction, 0x2E0102)      /* 46.1.2 an action: leave, history, sit down, players, jackpot */            \
     X(WanRenEnterResult, 0x2E0103) /* 46.1.3 the entry reply with the enter state */                             \
+    X(WanRenSettle, 0x2E0104)      /* 46.1.4 a settlement notice, read past */                                   \
+    X(WanRenSeat, 0x2E0105)        /* 46.1.5 a player sat down or stood up */                                    \
+    X(WanRenAreaBets, 0x2E0106)    /* 46.1.6 the area totals and the bets that fly */                            \
+    X(WanRenRoundResult, 0x2E0107) /* 46.1.7 the round result: hands, gold, jackpot */                           \
+    X(WanRenBetStart, 0x2E010D)    /* 46.1.13 betting opens */                                                   \
+    X(WanRenChatLine, 0x2E010E)    /* 46.1.14 a chat line of the table */                                        \
+    X(WanRenBetResult, 0x2E010F)   /* 46.1.15 the reply to an own bet */                                         \
     X(WanRenBet, 0x2E0110)         /* 46.1.16 a bet: area and chip */                                            \
+    X(WanRenTrend, 0x2E0111)       /* 46.1.17 the results of the last rounds */                                  \
+    X(WanRenNoSeatList, 0x2E0113)  /* 46.1.19 the players without a seat */                                      \
     X(WanRenUserInfo, 0x2E0114)    /* 46.1.20 the request for a player's information */                          \
+    X(WanRenUserInfoResult, 0x2E0115) /* 46.1.21 a player's information */                                      \
     X(WanRenChat, 0x2E0117)        /* 46.1.23 a chat text */                                                     \
+    X(WanRenJackpotInfo, 0x2E0118) /* 46.1.24 the last jackpot winner */                                         \
     /* Service 100: charging. */                                                                                 \
     X(ChargeMenuRequest, 0x640101) /* 100.1.1 the request for a charge menu or the quick-charge menu */          \
     X(ChargeResult, 0x640103)      /* 100.1.3 the result of a charge */                                          \

@@ -1,16 +1,15 @@
 #pragma once
-#include "2d/Layer.h"
+#include "2d/LayerColor.h"
 
-// The rules dialog of picture pages (least form: it keeps which page set it shows). Page set 0 holds
-// the hundred-player rules, 1 the classic table's and 2 the wildcard table's.
-class DNGameRuleDialog : public eng::Layer {
+// The rules as two tall pictures in a vertical scroll view: page set 0 the hundred-player rules, 1
+// the classic table's, 2 the wildcard table's. It takes every touch; its close button removes it.
+class DNGameRuleDialog : public eng::LayerColor {
 public:
-    static DNGameRuleDialog* create(int kind) {
-        DNGameRuleDialog* dialog = eng::createAutoreleased<DNGameRuleDialog>();
-        if (dialog) dialog->m_kind = kind;
-        return dialog;
-    }
-    bool init() override { return eng::Layer::init(); }
+    static DNGameRuleDialog* create(int kind);
+    bool init(int kind);
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
+    void onCloseBtnClick(eng::Ref* sender);
+    void addRule() {}
     int getKind() const { return m_kind; }
 
 private:

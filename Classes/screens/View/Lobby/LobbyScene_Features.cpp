@@ -43,4 +43,3 @@ void LobbyScene::parseIMatchLastWinList() { RoomLobbyReaders::parseIMatchLastWin
 void LobbyScene::parseIMatchSignupNotify() { RoomLobbyReaders::parseIMatchSignupNotify(); }
 void LobbyScene::parseIMatchSignupResp() { RoomLobbyReaders::parseIMatchSignupResp(); }
 void LobbyScene::parseIMatchBeginNotify() { RoomLobbyReaders::parseIMatchBeginNotify(); }
-void LobbyScene::parseEnterInMsg() { feature("parseEnterInMsg"); }

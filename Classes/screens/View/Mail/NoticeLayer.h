@@ -1,11 +1,65 @@
 #pragma once
-#include "2d/Node.h"
+#include <string>
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
+#include "ui/ListView.h"
 
-// The notices window (least form: its reader of the notice list and content).
-class NoticeLayer : public eng::Node {
+namespace eng {
+class Sprite;
+namespace ui {
+class ScrollView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class SuperRichText2;
+
+// The notice window: the server's notice titles on the left, the selected notice's content as
+// rich text on the right. Read marks live on the device ("msg%d": 3 never listed, 1 listed,
+// 2 opened); the lobby's notices red dot is acknowledged once no notice is left unopened.
+class NoticeLayer : public ZQFrameBase {
 public:
-    static NoticeLayer* create() { return eng::createAutoreleased<NoticeLayer>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr const char* kSheet = "res/Images/Lobby/notice.plist";
+    static constexpr int kItemBgTag = 10010;
+    static constexpr int kNewMarkTag = 10011;
+    static constexpr int kTitleTag = 100011;
 
-    virtual void onDataReceiver(int type) { (void)type; }
+    struct MsgList {
+        int id = 0;
+        int second = 0;
+        std::string title;
+        std::string secondText;
+    };
+
+    static NoticeLayer* create();
+    ~NoticeLayer() override;
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+
+    // Reads the notice list or a notice's content from the frame being dispatched.
+    virtual void onDataReceiver(int type);
+    ZQ_PROPERTY(eng::Sprite*, mBg)
+    ZQ_PROPERTY(eng::ui::ListView*, pListView)
+    ZQ_PROPERTY(SuperRichText2*, mContentLabel)
+
+    void createView();
+    void reflashListView(int selectedIndex);
+    eng::ui::Widget* createItem(int index, int selectedIndex);
+    void listItemClick(eng::Ref* sender, eng::ui::ListView::EventType type);
+    void changeHot();
+    // The stored read mark of a notice.
+    static int readMark(int id);
+
+private:
+    void readList();
+    void readContent();
+    static void storeMark(int id, int mark);
+
+    eng::ui::ScrollView* m_contentView = nullptr;
+    std::vector<MsgList> m_notices;
 };

@@ -1,34 +1,36 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "2d/Layer.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/AwardInfoListCell.h"
 
-// The award table of a board (least form: it keeps what it was made with).
-class TopAwardInfoDialog : public eng::Layer {
+namespace eng {
+namespace ui {
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+// The award table of one board: the board's rule text over a list of place ranges and their
+// awards. Every award-table reply opens a new one; a tap outside the frame always closes it.
+class TopAwardInfoDialog : public ZQFrameBase {
 public:
     static TopAwardInfoDialog* create(int boardType, int number, const std::string& text,
-                                      const std::vector<AwardInfoListCell>& rows) {
-        auto* d = new TopAwardInfoDialog();
-        if (!d->init()) {
-            delete d;
-            return nullptr;
-        }
-        d->m_boardType = boardType;
-        d->m_number = number;
-        d->m_text = text;
-        d->m_rows = rows;
-        d->autorelease();
-        return d;
-    }
-    int getBoardType() const { return m_boardType; }
-    int getNumber() const { return m_number; }
-    const std::string& getText() const { return m_text; }
-    const std::vector<AwardInfoListCell>& getRows() const { return m_rows; }
+                                      const std::vector<AwardInfoListCell>& rows);
+    ~TopAwardInfoDialog() override;
+    virtual bool init(int boardType, int number, const std::string& text, const std::vector<AwardInfoListCell>& rows);
+    using ZQFrameBase::init;
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    eng::ui::Widget* createAwardCell(int index);
+
+    // The rule text of a board type, as the dialog shows it.
+    static std::string ruleText(int boardType, int number, const std::string& text);
 
 private:
-    int m_boardType = 0;
-    int m_number = 0;
-    std::string m_text;
     std::vector<AwardInfoListCell> m_rows;
 };

@@ -21,6 +21,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/ZQDataManager.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Rank/RankRead.h"
 #include "View/Rank/TopAwardInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomRead.h"
@@ -58,21 +59,6 @@ eng::Sprite* headInFrame(int frameId, int headNumber, float scale) {
 }
 
 bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == 0; }
-
-RankInfoListCell readBoardRow() {
-    using namespace RoomRead;
-    RankInfoListCell r;
-    r.place = i32();
-    r.userId = i32();
-    r.nickname = str();
-    r.headShow = str();
-    r.headId = i32();
-    r.vipGrade = i8();
-    r.officeName = str();
-    r.score = str();
-    r.headFrameId = str();
-    return r;
-}
 
 }  // namespace
 
@@ -457,49 +443,28 @@ void RoomListLayer::showMatchRankDialog() {
 }
 
 void RoomListLayer::parseRankListData() {
-    using namespace RoomRead;
-    int topType = i32();
-    int total = i32();
-    std::string period = str();
-    int myNo = i32();
-    std::string myScore = str();
-    int awardCount = fits(i16(), 14);
-    eng::log(
-        "RoomListLayer parseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore "
-        "= %s,awardCount = %d",
-        topType, total, period.c_str(), myNo, myScore.c_str(), awardCount);
-    std::string placeAward[4];
+    BoardPage page;
+    if (!RankRead::readBoardPage(page)) return;
+    const int topType = page.topType;
     std::vector<AwardInfoListCell> awards;
-    for (int i = 0; i < awardCount && !overrun(); ++i) {
+    std::string placeAward[4];
+    for (const RankInfoListCell& holder : page.awards) {
         AwardInfoListCell a;
-        a.firstPlace = i32();
-        i32();
-        str();
-        str();
-        a.awardText = str();
-        a.lastPlace = a.firstPlace;
+        a.firstPlace = a.lastPlace = holder.place;
+        a.awardText = holder.awardText;
         if (a.firstPlace >= 1 && a.firstPlace <= 3) placeAward[a.firstPlace] = a.awardText;
         awards.push_back(a);
     }
-    int rowCount = fits(i16(), 24);
-    std::vector<RankInfoListCell> rows;
-    for (int i = 0; i < rowCount && !overrun(); ++i) {
-        RankInfoListCell r = readBoardRow();
+    std::vector<RankInfoListCell>& rows = page.rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        RankInfoListCell& r = rows[i];
         if (r.place >= 1 && r.place <= 3) r.awardText = placeAward[r.place];
-        eng::log(
-            "RoomListLayer parseRankListData for----->> no = %d,userID = %d,nickName = %s,iconID = %d,vip = "
-            "%d,iconShow = %s,officeName = %s,score = %s,iconFramePic = %s",
-            r.place, r.userId, r.nickname.c_str(), r.headId, r.vipGrade, r.headShow.c_str(), r.officeName.c_str(),
-            r.score.c_str(), r.headFrameId.c_str());
-        rows.push_back(r);
+        r.flag = i < page.flags.size() ? page.flags[i] : 0;
     }
-    // One flag byte per row; the win-streak board closes with a text that titles it.
-    for (RankInfoListCell& r : rows) r.flag = i8();
-    std::string closing = topType == 7 ? str() : std::string();
-    if (overrun()) {
-        eng::log("RoomListLayer parseRankListData: the page is cut short, dropped");
-        return;
-    }
+    const int total = page.totalTopCount;
+    const int myNo = page.myNo;
+    const std::string& period = page.timeStr;
+    const std::string& closing = page.closing;
     m_lastBoardType = topType;
     m_pageFlag = false;
     if (topType == 7) {
@@ -686,24 +651,11 @@ void RoomListLayer::rankListItemClick(eng::Ref* sender, eng::ui::ListView::Event
 }
 
 void RoomListLayer::parseTopAwardInfo() {
-    using namespace RoomRead;
-    int boardType = i32();
-    int number = i16();
-    i16();
-    str();
-    int count = fits(i16(), 6);
-    std::vector<AwardInfoListCell> rows;
-    for (int i = 0; i < count && !overrun(); ++i) {
-        AwardInfoListCell a;
-        a.firstPlace = i16();
-        a.lastPlace = i16();
-        a.awardText = str();
-        rows.push_back(a);
-    }
-    if (overrun()) {
-        eng::log("RoomListLayer parseTopAwardInfo: the reply is cut short, dropped");
-        return;
-    }
+    AwardTable table;
+    if (!RankRead::readAwardTable(table)) return;
+    const int boardType = table.boardType;
+    const int number = table.ruleNumber;
+    const std::vector<AwardInfoListCell>& rows = table.rows;
     if (TopAwardInfoDialog* dlg = TopAwardInfoDialog::create(boardType, number, "天", rows)) {
         dlg->setPosition(eng::Vec2::ZERO);
         addToRunning(dlg, 1000);

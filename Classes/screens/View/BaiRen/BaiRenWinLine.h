@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+#include "2d/Layer.h"
+
+namespace eng::ui {
+class ListView;
+class Layout;
+}  // namespace eng::ui
+
+// One past round: per area in the table's order, 2 the area lost, any other value it won.
+struct WinLine {
+    int areas[4] = {0, 0, 0, 0};
+};
+
+// The results of the last rounds, at the right edge of the screen; any touch closes it.
+class BaiRenWinLine : public eng::Layer {
+public:
+    static BaiRenWinLine* create();
+    bool init() override;
+    void onEnter() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+
+    // Reads the trend reply from the frame being dispatched and draws its rows.
+    void parsePokerTrendRes();
+    void flashPokerTrend();
+    eng::ui::Layout* createItem(const WinLine& line, bool newest);
+
+    std::vector<WinLine> getWinLines() const { return m_lines; }
+    void setWinLines(std::vector<WinLine> lines) { m_lines = std::move(lines); }
+    eng::Node* getPanel() const { return m_panel; }
+
+private:
+    std::vector<WinLine> m_lines;
+    eng::Node* m_panel = nullptr;
+    eng::ui::ListView* m_list = nullptr;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/BaiRenInfos.h"
+
+namespace eng::ui {
+class ListView;
+class Layout;
+}  // namespace eng::ui
+
+// The players at the table who have no chair, three to a row; it only shows the list.
+class NoSeatUserLayer : public ZQFrameBase {
+public:
+    static NoSeatUserLayer* create(std::vector<NoSeatUser> users);
+    bool init(const std::vector<NoSeatUser>& users);
+    void createView(const std::vector<NoSeatUser>& users);
+    int calcCellCount(const std::vector<NoSeatUser>& users);
+    eng::ui::Layout* createCell(const std::vector<NoSeatUser>& users);
+    void onEnter() override;
+    void onExit() override;
+
+    eng::Sprite* getmBg() const { return getpBg(); }
+    eng::ui::ListView* getpListView() const { return m_list; }
+
+private:
+    eng::Node* item(const NoSeatUser& user);
+
+    eng::ui::ListView* m_list = nullptr;
+    int m_count = 0;
+    size_t m_next = 0;
+};

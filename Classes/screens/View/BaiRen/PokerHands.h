@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+#include "2d/Node.h"
+
+class DNCardSprite;
+class BullIconer;
+
+// The cards of one hundred-player hand, left to right, with its type, score and multiple; turned
+// over once, then its badge shows.
+class PokerHands : public eng::Node {
+public:
+    // At most six cards (the spacing holds six steps); none for a count of 0 or less.
+    static constexpr int kMaxCards = 6;
+    static PokerHands* create(const unsigned char* bytes, int count, unsigned short type, int size,
+                              const float* spacing, bool turned);
+    bool init(const unsigned char* bytes, int count, unsigned short type, int size, const float* spacing, bool turned);
+
+    void showPokers();
+    eng::Rect getCardRect() const;
+
+    const std::vector<DNCardSprite*>& getPokerHands() const { return m_cards; }
+    int getPokerType() const { return m_type; }
+    int getScore() const { return m_score; }
+    void setScore(int score) { m_score = score; }
+    int getPokerDouble() const { return m_double; }
+    void setPokerDouble(int multiple) { m_double = multiple; }
+    int getShowTime() const { return m_showTime; }
+    bool getIsFastShow() const { return m_fast; }
+    BullIconer* getBullIconer() const { return m_badge; }
+
+private:
+    void showBadge();
+
+    std::vector<DNCardSprite*> m_cards;  // children of the hand
+    int m_type = 0;
+    int m_score = 0;
+    int m_double = 0;
+    int m_showTime = -1;
+    bool m_fast = false;
+    bool m_turnable = true;
+    BullIconer* m_badge = nullptr;  // a child once shown
+};

@@ -1,0 +1,82 @@
+// The hundred-player chip layer at its worst, headless:
+// - one frame with 4,000 chips in flight (8 slots of 500, each chip on its own path). Target: under 1 ms.
+// - a worst-case payout: 8 slots of 500 chips, the losing half flown to the banker (directChilpsTo)
+//   and the rest swept (ifWrongFlyChips). Target: under 1 ms; no chip is looked up by tag.
+// - a copy of a full slot (addChips(-1) on 500 chips: 500 laid, the 500 oldest dropped), for reference.
+#include <benchmark/benchmark.h>
+#include "2d/Scene.h"
+#include "2d/SpriteBatchNode.h"
+#include "View/BaiRen/BaiRenChips.h"
+#include "base/Director.h"
+
+namespace {
+
+const eng::Vec2 kFrom(100, 100), kTo(900, 500);
+
+BaiRenChips* tableOfChips(eng::Scene** sceneOut) {
+    eng::Director* d = eng::Director::getInstance();
+    eng::Scene* scene = eng::Scene::create();
+    d->runWithScene(scene);
+    d->step(0);
+    BaiRenChips* chips = BaiRenChips::create();
+    scene->addChild(chips);
+    if (sceneOut) *sceneOut = scene;
+    return chips;
+}
+
+void fill(BaiRenChips* chips) {
+    chips->clear();
+    for (int slot = 0; slot < 8; ++slot)
+        while (chips->chipsIn(slot) < 500) chips->addChips(1000000, kFrom, kTo, 70, slot, 0);
+}
+
+}  // namespace
+
+static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
+    BaiRenChips* chips = tableOfChips(nullptr);
+    if (!chips) {
+        state.SkipWithError("no chip layer");
+        return;
+    }
+    fill(chips);
+    eng::Director* d = eng::Director::getInstance();
+    d->step(0);
+    // Steps so short that no flight ends while the benchmark runs.
+    for (auto _ : state) d->step(1e-7f);
+    if (chips->getHolder()->getChildrenCount() != 4000u) state.SkipWithError("not 4,000 chips");
+    eng::Director::destroyInstance();
+}
+BENCHMARK(BM_ChipFrameWith4000InFlight)->Unit(benchmark::kMicrosecond);
+
+static void BM_WorstCasePayout(benchmark::State& state) {
+    BaiRenChips* chips = tableOfChips(nullptr);
+    if (!chips) {
+        state.SkipWithError("no chip layer");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill(chips);
+        state.ResumeTiming();
+        for (int slot : {0, 1, 4, 5}) chips->directChilpsTo(slot, 1.0f, kFrom, true);
+        chips->ifWrongFlyChips(kFrom, kTo, 4);
+    }
+    eng::Director::destroyInstance();
+}
+BENCHMARK(BM_WorstCasePayout)->Unit(benchmark::kMicrosecond);
+
+static void BM_CopyOfAFullSlot(benchmark::State& state) {
+    BaiRenChips* chips = tableOfChips(nullptr);
+    if (!chips) {
+        state.SkipWithError("no chip layer");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill(chips);
+        state.ResumeTiming();
+        chips->addChips(-1, kFrom, kTo, 70, 3, 0);
+    }
+    eng::Director::destroyInstance();
+}
+BENCHMARK(BM_CopyOfAFullSlot)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,380 @@
+// A hundred-player round over the loopback connection: the lobby's entry, the scene's own second
+// enter reply, betting, others' chips, the round result with its timeline, and leaving.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/LayerColor.h"
+#include "2d/SpriteBatchNode.h"
+#include "Control/Data/BaiRenInfos.h"
+#include "Control/Data/UserData.h"
+#include "View/BaiRen/BaiRenAccountsLayer.h"
+#include "View/BaiRen/BaiRenAwardPool.h"
+#include "View/BaiRen/BaiRenBanker.h"
+#include "View/BaiRen/BaiRenBasicScene.h"
+#include "View/BaiRen/BaiRenCardsLayer.h"
+#include "View/BaiRen/BaiRenChips.h"
+#include "View/BaiRen/BaiRenDirection.h"
+#include "View/BaiRen/BaiRenGameManager.h"
+#include "View/BaiRen/BaiRenOther.h"
+#include "View/BaiRen/BaiRenSelfer.h"
+#include "View/BaiRen/BaiRenTimeer.h"
+#include "View/BaiRen/PokerHands.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Rank/ShareLayer.h"
+#include "View/Login/LoadingScene.h"
+#include "base/UserDefault.h"
+#include "scene/BaiRenPayloads.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+
+namespace {
+
+using namespace bairentest;
+
+class BaiRenLoopback : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData* user = UserData::getInstance();
+        user->setUserID(31);
+        user->setNickname("me");
+        user->setGameGold("5000");
+        // Areas of a plausible size, so that their touch items do not overlap.
+        for (int i = 1; i <= 4; ++i) writeArt("res/Images/WanRenScene/game_table_item_icon_" + std::to_string(i) + ".png", 300, 400);
+        runScene(LobbyScene::create());
+    }
+    BaiRenBasicScene* bairen() { return dynamic_cast<BaiRenBasicScene*>(scene()); }
+    BaiRenCardsLayer* table() { return bairen() ? bairen()->getCardsLayer() : nullptr; }
+    BaiRenChips* chips() { return table()->getChipser(); }
+    BaiRenDirection* area(int i) { return table()->getDirections()[size_t(i)]; }
+    // The lobby's entry and the scene's own enter reply to the request it sends on entering.
+    void enter(const EnterState& state = EnterState()) {
+        deliver(kEnterResult, enterReply(1, 1, state));
+        step();
+        ASSERT_NE(table(), nullptr) << "the lobby replaced itself by the table";
+        ASSERT_EQ(requestsOf(kEnter).size(), 1u) << "the scene asks for the table again";
+        deliver(kEnterResult, enterReply(1, 1, state));
+    }
+    // Chips of a slot still lying on the table (not flown away).
+    int lyingInSlot(int slot) {
+        const std::vector<int> begin = chips()->getChipsbeginTag(), end = chips()->getChipsendTag();
+        int n = 0;
+        for (eng::Node* chip : chips()->getHolder()->getChildren())
+            if (chip->getTag() > begin[size_t(slot)] && chip->getTag() <= end[size_t(slot)]) ++n;
+        return n;
+    }
+    BaiRenAccountsLayer* settlement(int tag = BaiRenCardsLayer::kAccountsTag) {
+        return dynamic_cast<BaiRenAccountsLayer*>(table()->getChildByTag(tag));
+    }
+};
+
+TEST_F(BaiRenLoopback, TheSecondEnterReplyGivesTheSameTable) {
+    EnterState state;
+    state.totals[0] = "6400";
+    state.ownBets[0] = "100";
+    state.seats = {{40, "p1", 2}, {41, "p2", 5}};
+    enter(state);
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getRoomId(), 77);
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getPlayType(), 11);
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getIsWaitLastGame(), 0);
+    EXPECT_EQ(chips()->chipsIn(0), 9) << "one pile of 6400, not two";
+    EXPECT_EQ(area(0)->getMyBets(), 100) << "own bets set, not added twice";
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerBetting);
+    EXPECT_EQ(table()->getUserSite(40)->getUserInfos()->getSeat(), 2);
+    EXPECT_EQ(table()->getUserSite(41)->getUserInfos()->getSeat(), 5);
+    EXPECT_EQ(BaiRenOther::sitNeedMoney, 5000);
+    EXPECT_EQ(BaiRenOther::sitNeedMoneyStr, "5000");
+    EXPECT_EQ(table()->getAwardPool()->getAmountLabel()->getString(), "1:234<");
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "5000");
+}
+
+TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
+    enter();
+    deliver(kBetStart, betStart());
+    ASSERT_NE(bairen()->getBetBanner(), nullptr);
+    stepSeconds(1.45f);
+    EXPECT_EQ(bairen()->getBetBanner(), nullptr) << "the banner is gone after 1.4 s";
+    ASSERT_TRUE(tapOn(area(2)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag)->getChildren().at(0)));
+    ASSERT_EQ(requestsOf(kBet).size(), 1u);
+    // Room 77, play type 11, user 31, area tag 3, the chosen chip: gold 5000 affords 100 at most.
+    EXPECT_EQ(test::hexBody(requestsOf(kBet)[0]), "2E 01 10 4D 00 00 00 0B 1F 00 00 00 03 03 00 31 30 30");
+    EXPECT_EQ(chips()->chipsIn(2), 3) << "the touch flies its chips at once";
+
+    deliver(kBetResult, betReply(1, 11, 31, 3, "100"));
+    EXPECT_EQ(area(2)->getMyBets(), 100);
+    EXPECT_EQ(chips()->chipsIn(6), 1) << "the confirmed bet flies into the own slot";
+    EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getMyMoney(), 4900);
+
+    deliver(kBetResult, betReply(1, 11, 99, 3, "500", "another's"));
+    EXPECT_EQ(area(2)->getMyBets(), 100) << "another user's reply changes no own bet";
+    EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
+    EXPECT_EQ(test::toastTexts().back(), "another's");
+
+    deliver(kBetResult, betReply(0, 11, 31, 2, "100", "refused"));
+    EXPECT_EQ(chips()->chipsIn(2), 3) << "a refused bet's chips lie until the clean-up";
+}
+
+TEST_F(BaiRenLoopback, GoldBelowSevenHundredAsksForTheQuickChargeMenu) {
+    for (const char* gold : {"699", "700"}) {
+        SCOPED_TRACE(gold);
+        UserData::getInstance()->setGameGold(gold);
+        EnterState state;
+        state.ownGold = gold;
+        if (!table()) enter(state);
+        else deliver(kEnterResult, enterReply(1, 1, state));
+        table()->getSelfer()->updateClips(gold);
+        table()->getSelfer()->chooseBets(nullptr);
+        clearRequests();
+        ASSERT_TRUE(tapOn(area(0)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag)->getChildren().at(0)));
+        if (std::string(gold) == "699") {
+            EXPECT_TRUE(requestsOf(kBet).empty());
+            ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
+            EXPECT_EQ(test::hexBody(requestsOf(kChargeMenuRequest)[0]).substr(0, 8), "64 01 01");
+        } else {
+            EXPECT_TRUE(requestsOf(kChargeMenuRequest).empty());
+            ASSERT_EQ(requestsOf(kBet).size(), 1u);
+        }
+    }
+}
+
+TEST_F(BaiRenLoopback, OthersBetsFlyFromTheirSeatsAndTheUnseatedPileSkipsTheOwnChips) {
+    EnterState state;
+    state.seats = {{40, "p1", 1}};
+    enter(state);
+    deliver(kBetStart, betStart());
+    deliver(kBetResult, betReply(1, 11, 31, 1, "300"));
+    ASSERT_EQ(area(0)->getLastTimeBets(), 300);
+    deliver(kAreaBets, areaBets({{1, "12000"}, {2, "800"}}, {{1, "800", 2}, {0, "1000", 1}, {0, "200", 1}}));
+    EXPECT_EQ(area(0)->getBets(), 12000);
+    EXPECT_EQ(area(1)->getBets(), 800);
+    EXPECT_EQ(chips()->chipsIn(1), 6) << "seat 1's 800";
+    EXPECT_EQ(chips()->chipsIn(0), 6) << "the unseated 1000 less the own 300 is 700: 6 chips; 200 flies nothing";
+    EXPECT_EQ(area(0)->getLastTimeBets(), 0);
+}
+
+TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
+    UserData::getInstance()->setGameGold("5000");
+    enter();
+    deliver(kBetStart, betStart());
+    deliver(kAreaBets, areaBets({{1, "800"}, {2, "800"}, {3, "800"}, {4, "800"}},
+                                {{0, "800", 1}, {0, "800", 2}, {0, "800", 3}, {0, "800", 4}}));
+    for (int a = 0; a < 4; ++a) ASSERT_EQ(chips()->chipsIn(a), 6);
+    deliver(kRoundResult, roundResult(RoundResult()));
+    // t = 0: five hands, the ties to the banker.
+    ASSERT_NE(table()->getBanker()->getPokerHands(), nullptr);
+    EXPECT_EQ(area(0)->getPokerHands()->getPokerDouble(), 3);
+    EXPECT_EQ(area(1)->getPokerHands()->getPokerDouble(), -2) << "a tie loses with the banker's multiple negated";
+    EXPECT_EQ(area(2)->getPokerHands()->getPokerDouble(), -2);
+    EXPECT_EQ(area(3)->getPokerHands()->getPokerDouble(), 4);
+    ASSERT_NE(settlement(), nullptr);
+    EXPECT_FALSE(settlement()->getContentLayer()->isVisible());
+    stepSeconds(1.2f);
+    EXPECT_EQ(table()->getBackCards()->getChildrenCount(), 0u) << "fifteen cards dealt by 1.12 s";
+    stepSeconds(6.75f);  // 7.95 s
+    EXPECT_EQ(lyingInSlot(1), 6);
+    stepSeconds(0.1f);  // 8.05 s: the losing areas' chips go to the banker
+    EXPECT_EQ(chips()->chipsIn(1), 0);
+    EXPECT_EQ(chips()->chipsIn(2), 0);
+    EXPECT_EQ(chips()->chipsIn(0), 6);
+    stepSeconds(1.0f);  // 9.05 s: the banker's piles to the winning areas
+    EXPECT_EQ(chips()->chipsIn(0), 12);
+    EXPECT_EQ(chips()->chipsIn(3), 12);
+    EXPECT_EQ(table()->getSelfer()->getLabelClip()->getString(), "5000") << "the gold waits for the refresh";
+    stepSeconds(1.0f);  // 10.05 s: the sweep and the gold refresh
+    EXPECT_EQ(lyingInSlot(0), 0);
+    EXPECT_EQ(table()->getSelfer()->getLabelClip()->getString(), "6200");
+    EXPECT_FALSE(settlement()->isClosable());
+    const size_t hidden = settlement()->getChildrenCount();
+    stepSeconds(1.0f);  // 11.05 s: the settlement is revealed, its content half a second later
+    ASSERT_NE(settlement(), nullptr);
+    EXPECT_EQ(settlement()->getChildrenCount(), hidden + 1) << "the dim layer with the banner";
+    EXPECT_FALSE(settlement()->getContentLayer()->isVisible());
+    stepSeconds(0.5f);  // 11.55 s
+    EXPECT_TRUE(settlement()->getContentLayer()->isVisible());
+    EXPECT_TRUE(settlement()->getChildByTag(BaiRenAccountsLayer::kShareTag)->isVisible()) << "a win offers the share";
+    stepSeconds(1.0f);  // 12.55 s: the chip layer is emptied
+    EXPECT_EQ(chips()->getHolder()->getChildrenCount(), 0u);
+    EXPECT_NE(area(0)->getPokerHands(), nullptr);
+    stepSeconds(0.5f);  // 13.05 s: the table is cleared
+    EXPECT_EQ(area(0)->getPokerHands(), nullptr);
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
+    stepSeconds(3.9f);  // 16.95 s
+    EXPECT_NE(settlement(), nullptr);
+    stepSeconds(0.2f);  // 17.15 s: it closes itself
+    EXPECT_EQ(settlement(), nullptr);
+}
+
+TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
+    enter();
+    deliver(kBetStart, betStart());
+    deliver(kAreaBets, areaBets({{2, "800"}}, {{0, "800", 2}}));
+    RoundResult r;
+    r.jackpotKind = 2;
+    r.ownJackpot = "1200";
+    r.winners = {{50, "lucky", "1200", 1}};
+    deliver(kRoundResult, roundResult(r));
+    ASSERT_NE(settlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+    EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->getIsJiangChi(), 2);
+    stepSeconds(6.95f);
+    EXPECT_EQ(table()->getChildByTag(BaiRenAwardPool::kDrawLayerTag), nullptr);
+    stepSeconds(0.1f);  // 7.05 s: the draw
+    EXPECT_NE(table()->getChildByTag(BaiRenAwardPool::kDrawLayerTag), nullptr);
+    stepSeconds(2.5f);  // 9.55 s
+    EXPECT_FALSE(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->isClosable());
+    stepSeconds(0.1f);  // 9.65 s: the jackpot settlement is revealed
+    EXPECT_TRUE(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->getChildrenCount() > 0);
+    stepSeconds(0.5f);
+    EXPECT_TRUE(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->isClosable());
+    stepSeconds(3.8f);  // 13.95 s: the payout has not begun
+    EXPECT_EQ(chips()->chipsIn(1), 6);
+    stepSeconds(0.1f);  // 14.05 s: the tied area pays the banker
+    EXPECT_EQ(chips()->chipsIn(1), 0);
+    EXPECT_NE(settlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+    stepSeconds(0.5f);  // 14.55 s: the jackpot settlement has closed itself
+    EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+}
+
+TEST_F(BaiRenLoopback, BettingThatOpensDuringThePayoutStopsTheLastRound) {
+    enter();
+    deliver(kBetStart, betStart());
+    deliver(kAreaBets, areaBets({{1, "800"}}, {{0, "800", 1}}));
+    deliver(kRoundResult, roundResult(RoundResult()));
+    stepSeconds(9.0f);
+    deliver(kBetStart, betStart());
+    EXPECT_EQ(settlement(), nullptr) << "the open settlement goes";
+    EXPECT_EQ(area(0)->getPokerHands(), nullptr);
+    deliver(kAreaBets, areaBets({{1, "800"}}, {{0, "800", 1}}));
+    stepSeconds(8.0f);
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerBetting) << "no clean-up of the last round sets the rest";
+    EXPECT_EQ(chips()->chipsIn(0), 6) << "nor moves the new round's chips";
+}
+
+TEST_F(BaiRenLoopback, ARebuiltSceneHoldsTheTableMessagesUntilItsEntry) {
+    enter();
+    BaiRenGameManager::getInstance()->setIsWaitLastGame(2);
+    director()->replaceScene(BaiRenBasicScene::create());
+    step();
+    ASSERT_NE(bairen(), nullptr);
+    EXPECT_EQ(table(), nullptr);
+    clearConsole();
+    deliver(kAreaBets, areaBets({{1, "800"}}, {}));
+    EXPECT_EQ(logCount("held back"), 1);
+    deliver(kEnterResult, enterReply(10, 1));
+    EXPECT_EQ(table(), nullptr) << "result 10 inside the scene changes nothing";
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getIsWaitLastGame(), 2);
+    deliver(kEnterResult, enterReply(1, 1));
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getIsWaitLastGame(), 0);
+    deliver(kAreaBets, areaBets({{1, "800"}}, {}));
+    EXPECT_EQ(area(0)->getBets(), 800);
+}
+
+TEST_F(BaiRenLoopback, LeavingIsRefusedWhileOwnBetsStandInTheBettingPhase) {
+    enter();
+    deliver(kBetStart, betStart());
+    deliver(kBetResult, betReply(1, 11, 31, 1, "100"));
+    clearRequests();
+    test::pressBack();
+    step();
+    EXPECT_TRUE(requestsOf(kAction).empty());
+    EXPECT_EQ(test::toastTexts().back(), "本局尚未结束，请稍后再试。");
+    ASSERT_NE(bairen(), nullptr);
+    table()->clear(nullptr);  // the rest state
+    test::pressBack();
+    step(2);
+    ASSERT_EQ(requestsOf(kAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(requestsOf(kAction)[0]), "2E 01 02 4D 00 00 00 1F 00 00 00 00 01 00 00");
+    EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
+}
+
+TEST_F(BaiRenLoopback, ResultTenInsideTheSceneLeavesTheBackButtonWorking) {
+    enter();
+    deliver(kEnterResult, enterReply(10, 1));
+    ASSERT_NE(bairen(), nullptr);
+    clearRequests();
+    test::pressBack();
+    step(2);
+    EXPECT_EQ(requestsOf(kAction).size(), 1u);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
+}
+
+TEST_F(BaiRenLoopback, TheLobbyTellsWhyAnEntryWasRefused) {
+    const std::pair<int, const char*> cases[] = {{9, "大人，您金币不足，请充值后再进！"},
+                                                 {11, "大人，当前房间已达人数上限，请稍后再进！"},
+                                                 {10, "大人，您上局尚未结束，请在结束上局游戏后再进！"},
+                                                 {12, "大人，您上局尚未结束，请在结束上局游戏后再进！"}};
+    for (const auto& [result, text] : cases) {
+        deliver(kEnterResult, enterReply(result, 1));
+        EXPECT_NE(dynamic_cast<LobbyScene*>(scene()), nullptr) << result;
+        EXPECT_EQ(test::toastTexts().back(), text) << result;
+    }
+    const size_t toasts = test::toastTexts().size();
+    deliver(kEnterResult, enterReply(1, 2));
+    step();
+    EXPECT_NE(dynamic_cast<LobbyScene*>(scene()), nullptr) << "kind 2 is ignored";
+    EXPECT_EQ(test::toastTexts().size(), toasts);
+}
+
+TEST_F(BaiRenLoopback, SittingNeedsTheSitDownMinimum) {
+    for (const char* gold : {"4999", "5000"}) {
+        SCOPED_TRACE(gold);
+        EnterState state;
+        state.ownGold = gold;
+        UserData::getInstance()->setGameGold(gold);
+        if (!table()) enter(state);
+        else deliver(kEnterResult, enterReply(1, 1, state));
+        clearRequests();
+        BaiRenOther* chair = table()->getOtherPlayers()[2];
+        ASSERT_TRUE(tapOn(chair->getChildByTag(BaiRenOther::kSitMenuTag)->getChildren().at(0)));
+        if (std::string(gold) == "4999") {
+            EXPECT_TRUE(requestsOf(kAction).empty());
+            EXPECT_EQ(test::toastTexts().back(), "大人，您当前的金币不足5000，无法入坐！");
+        } else {
+            ASSERT_EQ(requestsOf(kAction).size(), 1u);
+            EXPECT_EQ(test::hexBody(requestsOf(kAction)[0]), "2E 01 02 4D 00 00 00 1F 00 00 00 03 03 00 00");
+        }
+    }
+    deliver(kSeat, seatMessage(1, 1, {31, "me", 3}));
+    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
+    deliver(kSeat, seatMessage(1, 1, {31, "me", 5}));
+    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 5) << "a change of chair leaves the old one";
+    EXPECT_EQ(table()->getOtherPlayers()[2]->getUserInfos()->getUserId(), 0);
+    deliver(kSeat, seatMessage(9, 2, {31, "me", 5}));
+    EXPECT_EQ(table()->getUserSite(31), nullptr);
+    EXPECT_EQ(test::toastTexts().back(), "大人，您的金币不足5000，已被系统下座！");
+}
+
+TEST_F(BaiRenLoopback, CardBytesOutsideTheDeckAreSkippedAndAShortRoundStillSettles) {
+    enter();
+    deliver(kBetStart, betStart());
+    RoundResult r;
+    r.players.clear();
+    r.hands = {{0, std::string("\x00\x37\x02\x03\x04\x05\x06\x07\x08", 9), 1, 1, 1}, {9, "\x01\x02\x03", 1, 9, 1}};
+    deliver(kRoundResult, roundResult(r));
+    ASSERT_NE(table()->getBanker()->getPokerHands(), nullptr);
+    EXPECT_EQ(table()->getBanker()->getPokerHands()->getPokerHands().size(), 6u) << "0 and 55 skipped, six kept";
+    EXPECT_EQ(area(0)->getPokerHands(), nullptr) << "hand index 9 names no area";
+    ASSERT_NE(settlement(), nullptr) << "a list of the own entry alone still settles";
+    stepSeconds(17.5f);
+    EXPECT_EQ(settlement(), nullptr);
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
+}
+
+TEST_F(BaiRenLoopback, TheRoundAsksForAShareByItselfOnce) {
+    enter();
+    deliver(kBetStart, betStart());
+    RoundResult r;
+    r.share = 1;
+    deliver(kRoundResult, roundResult(r));
+    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 1);
+    stepSeconds(11.6f);
+    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 0) << "the flag is spent";
+    stepSeconds(0.2f);
+    int cards = 0;
+    for (eng::Node* child : scene()->getChildren()) cards += dynamic_cast<ShareLayer*>(child) != nullptr;
+    EXPECT_EQ(cards, 1);
+}
+
+}  // namespace

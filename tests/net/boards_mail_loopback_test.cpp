@@ -1,0 +1,216 @@
+// The mail box and the notice window over the loopback connection: pages, details, claims, read
+// marks and the red dots, as the server, the lobby and the player see them.
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
+#include "2d/Label.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Mail/MailLayer.h"
+#include "View/Mail/NoticeLayer.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventCustom.h"
+#include "base/EventListenerCustom.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "base/UserDefault.h"
+#include "scene/BoardsPayloads.h"
+#include "HostClasses.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using namespace boardstest;
+using Ask = std::tuple<int, int, int, int>;  // operation, id, start, count
+
+class MailLoopback : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        // The host's date formatter: the shown time is its answer.
+        fakeHost().answerWith(host::kPlatformUtilsClass, "getLocalDate",
+                              "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/Object;",
+                              [](const host::HostArgs& a) { return host::HostValue("at " + a[1].textValue()); });
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        hot = eng::EventListenerCustom::create("HotPointEvent", [this](eng::EventCustom* e) {
+            hotPoints.push_back(static_cast<const char*>(e->getUserData()));
+        });
+        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(hot, 1);
+        clearRequests();
+    }
+    void TearDown() override {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(hot);
+        test::GameFixture::TearDown();
+    }
+    std::vector<Ask> asks() {
+        std::vector<Ask> out;
+        for (const test::ClientFrame& f : requestsOf(kNoticeRequest)) {
+            test::PayloadReader r = f.reader();
+            const int op = r.readShort();
+            const int id = r.readInt();
+            const int start = r.readShort();
+            out.emplace_back(op, id, start, r.readShort());
+        }
+        return out;
+    }
+    MailLayer* box() { return dynamic_cast<MailLayer*>(scene()->getChildByTag(LobbyTag::Mail)); }
+    NoticeLayer* notices() { return dynamic_cast<NoticeLayer*>(scene()->getChildByTag(LobbyTag::Notices)); }
+    eng::ui::ListView* list() { return box()->getpListView(); }
+    eng::Node* rowBg(int index) { return list()->getItem(index)->getChildByTag(MailLayer::kRowBgTag); }
+    void pick(int index) {
+        list()->setCurSelectedIndex(index);
+        box()->listItemClick(list(), eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    }
+    // The lobby's mail entrance, answered with a first page.
+    void open(const test::PayloadWriter& page) {
+        MsgCommonRequest::sendNoticeList(3, 0, 1, 20);
+        deliver(kMailPage, page);
+        ASSERT_NE(box(), nullptr);
+    }
+    LobbyScene* lobby = nullptr;
+    eng::EventListenerCustom* hot = nullptr;
+    std::vector<std::string> hotPoints;
+};
+
+TEST_F(MailLoopback, PagesOfTwentyAskTheNextStartsAndStopAtOneHundred) {
+    open(mailPage(1, 20));
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(3, 0, 1, 20), Ask(3, 0, 21, 20), Ask(4, 1, 0, 0)}))
+        << "the second page on entering, then the first mail's detail";
+    EXPECT_EQ(list()->getItemsCount(), 21u) << "twenty mails and the loading row";
+    EXPECT_EQ(rowBg(0)->getName(), "selected");
+    for (int start = 41; start <= 81; start += 20) {
+        clearRequests();
+        box()->listviewScrollEvent(list(), eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM);
+        ASSERT_EQ(asks(), std::vector<Ask>({Ask(3, 0, start, 20)}));
+        deliver(kMailPage, mailPage(start, 20));
+        EXPECT_EQ(int(list()->getItemsCount()), start) << "the mails so far and the loading row";
+    }
+    deliver(kMailPage, mailPage(101, 20));  // the page asked on entering, answered late
+    EXPECT_EQ(list()->getItemsCount(), 100u) << "a full box has no loading row";
+    clearRequests();
+    box()->listviewScrollEvent(list(), eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM);
+    EXPECT_TRUE(asks().empty()) << "nothing past the fifth page";
+}
+
+TEST_F(MailLoopback, ADetailMarksItsMailReadAndTheLastUnreadClearsTheRedDot) {
+    open(mailPage({{7, 1, "2026-12-02", "金币:100:1101:0"}, {8, 2, "2026-12-01", ""}}));
+    EXPECT_NE(rowBg(0)->getChildByName("newMark"), nullptr);
+    EXPECT_NE(rowBg(0)->getChildByName("attachmentMark"), nullptr);
+    EXPECT_EQ(rowBg(1)->getChildByName("attachmentMark"), nullptr);
+    EXPECT_TRUE(hotPoints.empty());
+    deliver(kDetail, detail(7, "hello"));
+    EXPECT_EQ(rowBg(0)->getChildByName("newMark"), nullptr);
+    EXPECT_EQ(hotPoints, std::vector<std::string>({"1"}));
+    EXPECT_TRUE(test::showsText(box(), "hello"));
+    EXPECT_TRUE(test::showsText(box(), "标题：title7"));
+    EXPECT_TRUE(box()->getClaimButton()->isVisible()) << "a mail with attachments can be claimed";
+    pick(1);
+    deliver(kDetail, detail(8, "plain"));
+    EXPECT_FALSE(box()->getClaimButton()->isVisible());
+}
+
+TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
+    open(mailPage(1, 3));
+    clearRequests();
+    pick(1);
+    pick(2);
+    pick(2);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 2, 0, 0), Ask(4, 3, 0, 0)})) << "picking the selected mail asks nothing";
+    deliver(kDetail, detail(2, "A"));
+    EXPECT_FALSE(test::showsText(box(), "A")) << "the first pick's answer is not shown under the second";
+    EXPECT_NE(rowBg(1)->getChildByName("newMark"), nullptr);
+    deliver(kDetail, detail(3, "B"));
+    EXPECT_TRUE(test::showsText(box(), "B"));
+    EXPECT_TRUE(test::showsText(box(), "标题：title3"));
+}
+
+TEST_F(MailLoopback, AClaimKeepsOrRemovesTheClaimedMailAndSortsTheBox) {
+    open(mailPage({{1, 2, "2026-12-01", "a:1:1101:0"}, {2, 1, "2026-12-03", "b:2:1102:0"},
+                   {3, 2, "2026-12-05", "c:3:1103:0"}}));
+    deliver(kDetail, detail(1, "one"));
+    clearRequests();
+    ZQTouchSprite* claim = box()->getClaimButton();
+    box()->CommonCallBack(claim);
+    box()->CommonCallBack(claim);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(5, 1, 0, 0)})) << "the button waits for its result";
+    pick(2);
+    clearRequests();
+    deliver(kUserResult, claimResult(31, 1, "金币:100:1101:0,钻石:5:1102:0", ""));
+    EXPECT_NE(box()->getChildByName("mailAwardDio"), nullptr);
+    EXPECT_TRUE(test::showsText(box()->getChildByName("mailAwardDio"), "金币x100"));
+    // Unread first, then newest: 2 (unread), 3, 1; the claimed mail kept, its attachments gone.
+    EXPECT_TRUE(test::showsText(list()->getItem(0), "title2"));
+    EXPECT_TRUE(test::showsText(list()->getItem(1), "title3"));
+    EXPECT_TRUE(test::showsText(list()->getItem(2), "title1"));
+    EXPECT_EQ(list()->getItem(2)->getChildByTag(MailLayer::kRowBgTag)->getChildByName("attachmentMark"), nullptr);
+    EXPECT_NE(list()->getItem(1)->getChildByTag(MailLayer::kRowBgTag)->getChildByName("attachmentMark"), nullptr)
+        << "the mail picked after the claim keeps its attachments";
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 1, 0, 0)})) << "the mail now at the selected place is asked";
+    EXPECT_TRUE(test::showsText(list()->getItem(1), "at 2026-12-05"));
+
+    deliver(kDetail, detail(1, "one again"));
+    box()->CommonCallBack(claim);
+    deliver(kUserResult, claimResult(31, 0, "", ""));
+    EXPECT_EQ(list()->getItemsCount(), 2u) << "the claimed mail goes";
+    EXPECT_FALSE(test::showsText(list(), "title1"));
+}
+
+TEST_F(MailLoopback, TheLastMailClaimedAwayLeavesTheEmptyBoxAndAsksNothing) {
+    open(mailPage({{4, 2, "2026-12-01", "a:1:1101:0"}}));
+    deliver(kDetail, detail(4, "x"));
+    box()->CommonCallBack(nullptr);
+    clearRequests();
+    deliver(kUserResult, claimResult(31, 0, "a:1:1101:0", ""));
+    EXPECT_TRUE(asks().empty());
+    EXPECT_TRUE(test::showsText(box(), "暂无邮件"));
+    EXPECT_FALSE(box()->getClaimButton()->isVisible());
+    deliver(kDetail, detail(4, "late"));
+    EXPECT_FALSE(test::showsText(box(), "late")) << "a detail with no mail to show is dropped";
+}
+
+TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    store->setIntegerForKey("msg12", 2);
+    MsgCommonRequest::sendNoticeList(1, 0, 1, 10);
+    deliver(kNoticeList, noticeList({{10, "first"}, {11, "second"}, {12, "third"}}));
+    ASSERT_NE(notices(), nullptr);
+    EXPECT_EQ(store->getIntegerForKey("msg10", 0), 2) << "the first notice is opened";
+    EXPECT_EQ(store->getIntegerForKey("msg11", 0), 1);
+    EXPECT_EQ(store->getIntegerForKey("msg12", 0), 2);
+    EXPECT_EQ(std::get<0>(asks().back()), 2);
+    EXPECT_EQ(std::get<1>(asks().back()), 10);
+    eng::ui::ListView* items = notices()->getpListView();
+    EXPECT_EQ(items->getItem(0)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_NE(items->getItem(1)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_EQ(items->getItem(2)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_TRUE(hotPoints.empty());
+    deliver(kNoticeList, noticeList({{13, "dropped"}}));
+    EXPECT_EQ(items->getItemsCount(), 3u) << "a second list while open is dropped";
+    deliver(kDetail, detail(10, "[font color='ffffff' size='30']news[/font]"));
+    EXPECT_TRUE(test::showsText(notices(), "news"));
+
+    items->setCurSelectedIndex(1);
+    notices()->listItemClick(items, eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    EXPECT_EQ(store->getIntegerForKey("msg11", 0), 2);
+    EXPECT_EQ(items->getItem(1)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_EQ(hotPoints, std::vector<std::string>({"3"})) << "no notice left unopened";
+    EXPECT_TRUE(store->getStringForKey("noticeFlashKey", "unset") != "unset");
+}
+
+TEST_F(MailLoopback, WithBothWindowsOpenTheNoticesTakeTheContent) {
+    open(mailPage(1, 2));
+    deliver(kNoticeList, noticeList({{20, "only"}}));
+    ASSERT_NE(notices(), nullptr);
+    EXPECT_EQ(hotPoints.back(), "3") << "a single notice is opened at once";
+    deliver(kDetail, detail(1, "[font size='30']both[/font]"));
+    EXPECT_TRUE(test::showsText(notices(), "both"));
+    EXPECT_FALSE(test::showsText(box(), "both"));
+}
+
+}  // namespace

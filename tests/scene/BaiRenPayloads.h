@@ -1,0 +1,176 @@
+#pragma once
+// Server payloads of the hundred-player mode that its scene and loopback tests share.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "support/FrameCodec.h"
+
+namespace bairentest {
+
+constexpr int kEnter = 0x2E0101, kAction = 0x2E0102, kEnterResult = 0x2E0103, kSeat = 0x2E0105,
+              kAreaBets = 0x2E0106, kRoundResult = 0x2E0107, kBetStart = 0x2E010D, kChatLine = 0x2E010E,
+              kBetResult = 0x2E010F, kBet = 0x2E0110, kTrend = 0x2E0111, kNoSeat = 0x2E0113,
+              kUserInfo = 0x2E0114, kUserInfoResult = 0x2E0115, kChat = 0x2E0117, kJackpotInfo = 0x2E0118,
+              kChargeMenuRequest = 0x640101;
+
+struct Seated {
+    int userId;
+    std::string name;
+    int seat;
+    std::string gold = "50000";
+    std::string icon = "3:1";
+    std::string frame = "0";
+    int vip = 0;
+    int vipStatus = 0;
+};
+
+// The enter state after the result and kind bytes.
+struct EnterState {
+    int room = 77;
+    int own = 31;
+    std::string pool = "123456789";
+    int seconds = 15;
+    int phase = 2;
+    int banker = 0;
+    std::string totals[4] = {"0", "0", "0", "0"};
+    std::vector<Seated> seats;
+    int sitNeed = 5000;
+    int config[4] = {1, 2, 1250, 4};
+    std::string ownBets[4] = {"", "", "", ""};
+    std::string ownGold = "5000";
+};
+
+inline test::PayloadWriter enterReply(int result, int kind, const EnterState& e = EnterState()) {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(result)).writeChar(int8_t(kind));
+    if (result != 1 || kind != 1) return w;
+    w.writeInt(e.room).writeInt(e.own).writeString(e.pool).writeShort(int16_t(e.seconds)).writeChar(int8_t(e.phase));
+    w.writeInt(e.banker);
+    for (const std::string& t : e.totals) w.writeString(t);
+    w.writeChar(int8_t(e.seats.size()));
+    for (const Seated& s : e.seats)
+        w.writeInt(s.userId).writeString(s.name).writeShort(3).writeString(s.icon).writeString(s.gold)
+            .writeChar(int8_t(s.seat)).writeChar(0);
+    w.writeChar(0).writeChar(0).writeInt(0).writeInt(e.sitNeed);
+    for (int c : e.config) w.writeInt(c);
+    w.writeInt(0);
+    for (const std::string& b : e.ownBets) w.writeString(b);
+    w.writeString(e.ownGold);
+    for (const Seated& s : e.seats) w.writeString(s.frame).writeShort(int16_t(s.vip));
+    for (const Seated& s : e.seats) w.writeChar(int8_t(s.vipStatus));
+    return w;
+}
+
+inline test::PayloadWriter betStart() {
+    test::PayloadWriter w;
+    w.writeInt(1).writeChar(2).writeChar(3).writeInt(4).writeChar(5).writeString("t").writeChar(1);
+    w.writeInt(9).writeShort(8).writeChar(0);
+    return w;
+}
+
+struct Flight {
+    int seat;
+    std::string amount;
+    int area;  // 1 to 4
+};
+inline test::PayloadWriter areaBets(const std::vector<std::pair<int, std::string>>& totals,
+                                    const std::vector<Flight>& flights) {
+    test::PayloadWriter w;
+    w.writeInt(0).writeChar(int8_t(totals.size()));
+    for (const auto& [area, total] : totals) w.writeChar(int8_t(area)).writeString(total);
+    w.writeChar(int8_t(flights.size()));
+    for (const Flight& f : flights) w.writeChar(int8_t(f.seat)).writeString(f.amount).writeChar(int8_t(f.area));
+    return w;
+}
+
+inline test::PayloadWriter betReply(int result, int playType, int userId, int area, const std::string& amount,
+                                    const std::string& message = "") {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(result)).writeInt(77).writeChar(int8_t(playType)).writeInt(userId).writeChar(int8_t(area));
+    w.writeString(amount).writeString(message);
+    return w;
+}
+
+inline test::PayloadWriter seatMessage(int result, int action, const Seated& s) {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(result)).writeInt(0).writeChar(int8_t(action)).writeInt(s.userId).writeString(s.name);
+    w.writeShort(3).writeString(s.icon).writeString(s.gold).writeChar(int8_t(s.seat)).writeChar(0);
+    w.writeString(s.frame).writeShort(int16_t(s.vip)).writeChar(int8_t(s.vipStatus));
+    return w;
+}
+
+struct Hand {
+    int index;  // 0 the banker, 1 to 4 the areas
+    std::string cards;
+    int type, score, multiple;
+};
+struct Player {
+    int userId;
+    std::string name, income;
+    int result;
+};
+struct RoundResult {
+    int own = 31;
+    std::string ownIncome = "1200";
+    int ownResult = 1;
+    std::string ownGold = "6200";
+    std::string pool = "150000";
+    std::vector<Player> players{{0, "banker", "-1200", 2}, {40, "p1", "800", 1}, {41, "p2", "-300", 2}};
+    std::vector<Hand> hands{{0, "\x01\x02\x03", 5, 5, 2},
+                            {1, "\x0e\x0f\x10", 8, 8, 3},
+                            {2, "\x1b\x1c\x1d", 5, 5, 1},
+                            {3, "\x28\x29\x2a", 2, 2, 1},
+                            {4, "\x04\x05\x06", 9, 9, 4}};
+    int jackpotKind = 0;
+    std::string jackpotDigits = "88888";
+    std::string ownJackpot = "0";
+    std::vector<Player> winners;
+    int share = 0;
+};
+
+inline test::PayloadWriter roundResult(const RoundResult& r) {
+    test::PayloadWriter w;
+    w.writeInt(0).writeChar(0).writeString(r.pool).writeInt(r.own).writeString(r.ownIncome);
+    w.writeChar(int8_t(r.ownResult)).writeInt(0).writeString(r.ownGold).writeString("").writeString("");
+    w.writeChar(int8_t(r.players.size()));
+    for (const Player& p : r.players)
+        w.writeInt(p.userId).writeString(p.name).writeString("2:1").writeString(p.income).writeChar(int8_t(p.result))
+            .writeString("9000").writeShort(2).writeChar(0);
+    w.writeChar(int8_t(r.hands.size()));
+    for (const Hand& h : r.hands)
+        w.writeChar(int8_t(h.index)).writeString(h.cards).writeShort(int16_t(h.type)).writeInt(h.score)
+            .writeChar(int8_t(h.multiple));
+    w.writeChar(0);  // payouts by area
+    w.writeChar(1).writeInt(0).writeString("8000000").writeShort(0).writeChar(0);  // the banker's gold
+    w.writeChar(int8_t(r.jackpotKind)).writeString(r.jackpotDigits).writeString(r.ownJackpot);
+    w.writeChar(int8_t(r.winners.size()));
+    if (r.jackpotKind == 2)
+        for (const Player& p : r.winners)
+            w.writeInt(p.userId).writeString(p.name).writeString("1:1").writeString(p.income).writeShort(1).writeChar(0);
+    w.writeChar(0).writeChar(0).writeShort(0).writeChar(0).writeString("").writeShort(0);
+    for (size_t i = 0; i < r.players.size(); ++i) w.writeString("0").writeShort(0);
+    w.writeString("").writeShort(0);
+    if (r.jackpotKind == 2)
+        for (size_t i = 0; i < r.winners.size(); ++i) w.writeString("0").writeShort(0);
+    w.writeChar(int8_t(r.share));
+    return w;
+}
+
+inline test::PayloadWriter noSeatList(int result, const std::vector<Seated>& players) {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(result)).writeInt(0).writeShort(int16_t(players.size()));
+    for (const Seated& p : players)
+        w.writeInt(p.userId).writeString(p.name).writeString(p.icon).writeString(p.gold).writeChar(int8_t(p.vip))
+            .writeString(p.frame);
+    for (const Seated& p : players) w.writeChar(int8_t(p.vipStatus));
+    return w;
+}
+
+inline test::PayloadWriter chatLine(int userId, int site, const std::string& text) {
+    test::PayloadWriter w;
+    w.writeInt(userId).writeString("p").writeString("1:1").writeChar(int8_t(site)).writeChar(1).writeString(text);
+    w.writeChar(0);
+    return w;
+}
+
+}  // namespace bairentest

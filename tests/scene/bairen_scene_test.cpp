@@ -1,0 +1,249 @@
+// The hundred-player scene's windows and readers: chat, the players without a seat, a player's
+// card, the jackpot information, the results history, the rules, the charge messages.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Menu.h"
+#include "2d/Scale9Sprite.h"
+#include "BaiRenFixture.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/TalkDialog.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/BaiRenInfos.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "HostClasses.h"
+#include "ShopPayloads.h"
+#include "View/BaiRen/BaiRenAwardPool.h"
+#include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
+#include "View/BaiRen/BaiRenBanker.h"
+#include "View/BaiRen/BaiRenChatLayer.h"
+#include "View/BaiRen/BaiRenGameManager.h"
+#include "View/BaiRen/BaiRenOther.h"
+#include "View/BaiRen/BaiRenSelfer.h"
+#include "View/BaiRen/BaiRenWinLine.h"
+#include "View/BaiRen/ChatAMessageItem.h"
+#include "View/BaiRen/ChatAMessageList.h"
+#include "View/BaiRen/DNGameRuleDialog.h"
+#include "View/BaiRen/DNPerSonInfoLayer.h"
+#include "View/BaiRen/NoSeatUserLayer.h"
+#include "View/Shop/QuickChargeMenu.h"
+#include "support/Toasts.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using namespace bairentest;
+
+class BaiRenSceneTest : public BaiRenScene {};
+
+TEST_F(BaiRenSceneTest, ItsRoutingTableNamesNoTypeTwice) {
+    EXPECT_EQ(BaiRenBasicScene::msgRoutes().duplicateKey(), -1);
+}
+
+TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
+    EnterState state;
+    state.seats = {{40, "p1", 5}};
+    enter(state);
+    ChatAMessageList* ticker = table()->getChatAMessageList();
+    deliver(kChatLine, chatLine(40, 0, "one"));
+    EXPECT_EQ(countOnScene<TalkDialog>(), 0) << "site 0 shows no bubble";
+    EXPECT_TRUE(ticker->getItem(0)->isVisible());
+    EXPECT_EQ(ticker->getItem(0)->getLabel()->getString(), "p：one");
+    EXPECT_FALSE(ticker->getItem(1)->isVisible());
+    deliver(kChatLine, chatLine(40, 5, "two"));
+    TalkDialog* bubble = onScene<TalkDialog>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getPosition(), DP(1430, 600));
+    EXPECT_TRUE(bubble->isFlippedX());
+    deliver(kChatLine, chatLine(40, 0, "three"));
+    deliver(kChatLine, chatLine(40, 0, "four"));
+    EXPECT_EQ(ticker->getItem(0)->getLabel()->getString(), "p：four") << "the fourth line reuses the first item";
+    EXPECT_EQ(ticker->getItem(0)->getPositionY(), DP(16, 124).y);
+    EXPECT_EQ(ticker->getItem(2)->getPositionY(), DP(16, 182).y);
+    EXPECT_EQ(ticker->getItem(1)->getPositionY(), DP(16, 240).y);
+    EXPECT_EQ(ticker->getItem(1)->getLabel()->getOpacity(), 127) << "the oldest row is half transparent";
+    stepSeconds(11.5f);
+    EXPECT_FALSE(ticker->getItem(0)->isVisible()) << "a line stays about eleven seconds";
+}
+
+TEST_F(BaiRenSceneTest, TheChatPopupOpensOnceSendsOnePhraseAndHidesOnAnOutsideTap) {
+    enter();
+    bairen()->onChatPro(nullptr);
+    BaiRenChatLayer* chat = bairen()->getChatLayer();
+    ASSERT_NE(chat, nullptr);
+    step();
+    clearRequests();
+    ASSERT_TRUE(tapOn(chat->getpListView()->getItems().at(2)));
+    ASSERT_EQ(requestsOf(kChat).size(), 1u);
+    test::PayloadReader r = requestsOf(kChat)[0].reader();
+    EXPECT_EQ(r.readInt(), 31);
+    EXPECT_EQ(r.readChar(), 11);
+    EXPECT_EQ(r.readInt(), 77);
+    EXPECT_EQ(r.readString(), "友谊的小船说翻就翻");
+    EXPECT_FALSE(chat->isVisible());
+    bairen()->onChatPro(nullptr);
+    EXPECT_EQ(countOnScene<BaiRenChatLayer>(), 1) << "a second press shows the same popup";
+    EXPECT_TRUE(chat->isVisible());
+    tapAt(chat->getBackground()->convertToWorldSpace(eng::Vec2(20, 4)));
+    EXPECT_TRUE(chat->isVisible()) << "a tap inside, beside the phrases, keeps it";
+    tapAt(eng::Vec2(1800, 1000));
+    EXPECT_FALSE(chat->isVisible());
+}
+
+TEST_F(BaiRenSceneTest, ThePlayersWithoutASeatComeThreeToARow) {
+    enter();
+    clearRequests();
+    bairen()->onNoSeatPro(nullptr);
+    ASSERT_EQ(requestsOf(kAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(requestsOf(kAction)[0]), "2E 01 02 4D 00 00 00 1F 00 00 00 00 08 00 00");
+    deliver(kNoSeat, noSeatList(0, {{50, "a", 0}}));
+    EXPECT_EQ(onScene<NoSeatUserLayer>(), nullptr) << "a result other than 1 shows nothing";
+    std::vector<Seated> seven;
+    for (int i = 0; i < 7; ++i) seven.push_back({60 + i, "n" + std::to_string(i), 0, "12000", "4:0", "0", i == 0 ? 3 : 0, 0});
+    deliver(kNoSeat, noSeatList(1, seven));
+    NoSeatUserLayer* list = onScene<NoSeatUserLayer>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getLocalZOrder(), 1001);
+    ASSERT_EQ(list->getpListView()->getItems().size(), 3u);
+    EXPECT_EQ(list->getpListView()->getItems().at(2)->getChildrenCount(), 1u);
+    EXPECT_TRUE(test::showsText(list, "7"));
+    EXPECT_TRUE(test::showsText(list, "1.2万"));
+    list->removeFromParent();
+    deliver(kNoSeat, noSeatList(1, {}));
+    ASSERT_NE(onScene<NoSeatUserLayer>(), nullptr) << "an empty list still opens";
+    EXPECT_TRUE(onScene<NoSeatUserLayer>()->getpListView()->getItems().empty());
+}
+
+TEST_F(BaiRenSceneTest, APlayersCardStandsBesideTheChairAndATapOutsideClosesIt) {
+    EnterState state;
+    state.seats = {{40, "p1", 4}};
+    enter(state);
+    clearRequests();
+    eng::Node* head = table()->getUserSite(40)->getChildByTag(BaiRenOther::kHeadTag);
+    ASSERT_NE(head, nullptr);
+    test::PayloadWriter info;
+    info.writeInt(40).writeString("p1").writeString("3:1").writeChar(1).writeString("25000").writeString("");
+    info.writeShort(2).writeChar(0).writeString("0").writeShort(1).writeChar(0);
+    deliver(kUserInfoResult, info);
+    DNPerSonInfoLayer* card = onScene<DNPerSonInfoLayer>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getCard()->getPosition(), DP(1422, 753));
+    EXPECT_TRUE(test::showsText(card, "保密"));
+    EXPECT_TRUE(test::showsText(card, "2.5万"));
+    tapAt(test::worldCenter(card->getCard()));
+    EXPECT_NE(onScene<DNPerSonInfoLayer>(), nullptr) << "a tap inside keeps it";
+    tapAt(eng::Vec2(10, 10));
+    EXPECT_EQ(onScene<DNPerSonInfoLayer>(), nullptr);
+}
+
+TEST_F(BaiRenSceneTest, TheBankersCardOpensOnlyOnceTheTableStateIsRead) {
+    BaiRenGameManager::getInstance()->setGameStata(0);
+    enter();
+    BaiRenGameManager::getInstance()->setGameStata(0);
+    table()->getBanker()->showAUserInfos(nullptr);
+    EXPECT_EQ(onScene<DNPerSonInfoLayer>(), nullptr);
+    BaiRenGameManager::getInstance()->setGameStata(1);
+    table()->getBanker()->showAUserInfos(nullptr);
+    DNPerSonInfoLayer* card = onScene<DNPerSonInfoLayer>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getCard()->getPosition(), DP(786, 795));
+    EXPECT_TRUE(test::showsText(card, "888888")) << "the system banker's gold, unformatted";
+    EXPECT_TRUE(test::showsText(card, "账号：100"));
+}
+
+TEST_F(BaiRenSceneTest, TheJackpotShowsItsRatioAndLastWinner) {
+    enter();
+    clearRequests();
+    table()->getAwardPool()->showTipDialog(nullptr);
+    ASSERT_EQ(requestsOf(kAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(requestsOf(kAction)[0]), "2E 01 02 4D 00 00 00 1F 00 00 00 00 09 00 00");
+    test::PayloadWriter prize;
+    prize.writeInt(0).writeInt(50).writeString("lucky").writeString("2:0").writeString("1500000").writeShort(1);
+    prize.writeChar(0).writeString("0").writeShort(0);
+    deliver(kJackpotInfo, prize);
+    BaiRenAwardPoolTipLayer* tip = onScene<BaiRenAwardPoolTipLayer>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(test::showsText(tip, "开奖牌型：三公      开奖比例：12.5%"));
+    EXPECT_TRUE(test::showsText(tip, "lucky"));
+    EXPECT_TRUE(test::showsText(tip, "x150万"));
+}
+
+TEST_F(BaiRenSceneTest, TheResultsHistoryMarksEachAreaAndAnyTapClosesIt) {
+    enter();
+    clearRequests();
+    bairen()->onWinLinePro(nullptr);
+    ASSERT_EQ(requestsOf(kAction).size(), 1u);
+    test::PayloadWriter trend;
+    trend.writeChar(0).writeInt(0).writeShort(2).writeChar(2).writeChar(1).writeChar(0).writeChar(2);
+    trend.writeChar(1).writeChar(1).writeChar(1).writeChar(1);
+    deliver(kTrend, trend);
+    BaiRenWinLine* history = onScene<BaiRenWinLine>();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->getWinLines().size(), 2u);
+    std::vector<std::string> marks;
+    for (eng::Node* row : history->getPanel()->getChildren())
+        if (row->getLocalZOrder() == 101 && marks.empty())
+            for (eng::Node* mark : row->getChildren())
+                if (!mark->getName().empty()) marks.push_back(mark->getName());
+    EXPECT_EQ(marks, (std::vector<std::string>{"lose", "win", "win", "lose"}));
+    tapAt(eng::Vec2(10, 10));
+    EXPECT_EQ(onScene<BaiRenWinLine>(), nullptr);
+}
+
+TEST_F(BaiRenSceneTest, HelpOpensTheHundredPlayerRules) {
+    bairen()->onHelpPro(nullptr);
+    DNGameRuleDialog* rules = onScene<DNGameRuleDialog>();
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->getKind(), 0);
+    EXPECT_EQ(rules->getLocalZOrder(), 1000);
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_NE(onScene<DNGameRuleDialog>(), nullptr) << "a tap outside does not close it";
+    rules->onCloseBtnClick(nullptr);
+    EXPECT_EQ(onScene<DNGameRuleDialog>(), nullptr);
+}
+
+TEST_F(BaiRenSceneTest, AChargeResultShowsItsDialogAndRefreshesTheOwnBar) {
+    enter();
+    clearRequests();
+    test::PayloadWriter w;
+    w.writeInt(0).writeChar(1).writeString("done").writeChar(2).writeChar(0).writeString("").writeString("");
+    w.writeString("90000").writeString("").writeInt(0).writeString("").writeInt(0).writeString("").writeString("");
+    w.writeInt(0).writeChar(0);
+    deliver(0x640103, w);
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "90000");
+    EXPECT_TRUE(test::showsText(scene(), "done"));
+    EXPECT_EQ(table()->getSelfer()->getLabelClip()->getString(), "9万");
+    ASSERT_EQ(requestsOf(kAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(requestsOf(kAction)[0]), "2E 01 02 4D 00 00 00 1F 00 00 00 00 0A 00 00");
+}
+
+TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsThePayToolOnSuccess) {
+    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                      host::HostValue("$0.99"));
+    test::addFrame("Common2Button0.png", 300, 100);
+    enter();
+    clearRequests();
+    bairen()->onChargePro(nullptr);
+    ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
+    test::PayloadReader r = requestsOf(kChargeMenuRequest)[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readUnsignedChar(), 2);
+    deliver(0x640110, shoptest::quickMenu({19, 35}));
+    auto* menu = dynamic_cast<QuickChargeMenu*>(scene()->getChildByName(QuickChargeMenu::kName));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getItems().size(), 2u);
+    EXPECT_EQ(bairen()->getFasterChargeMenus().size(), 2u);
+    EXPECT_EQ(menu->getItems()[0]->getPosition(), 0) << "the table's items keep position 0";
+    menu->onPaySpritePro(nullptr);
+    EXPECT_EQ(scene()->getChildByName(QuickChargeMenu::kName), nullptr) << "the menu closes once the order is sent";
+    fakeHost().answer(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", host::HostValue());
+    deliverRoot(0x640112, 31, 1, "no stock");
+    EXPECT_TRUE(fakeHost().callsOf("pay").empty());
+    EXPECT_EQ(test::toastTexts().back(), "no stock");
+    deliverRoot(0x640112, 31, 0, "ORDER-1");
+    EXPECT_EQ(fakeHost().callsOf("pay").size(), 1u);
+    PlantformChargeUtils::destroyInstance();
+}
+
+}  // namespace

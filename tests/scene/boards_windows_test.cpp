@@ -1,0 +1,378 @@
+// The leaderboard's views and buttons, the award dialog, the share cards and the settings and help
+// windows as the player sees and touches them.
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "BaseCore/PlayerObj.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BoardsPayloads.h"
+#include "Control/Data/GameInfoData.h"
+#include "Control/Data/UserData.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Mail/AboutLayer.h"
+#include "View/Mail/KefuLayer.h"
+#include "View/Mail/SetLayer.h"
+#include "View/Mail/VersonUpdateLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Rank/RankLayer.h"
+#include "View/Rank/RankShareLayer.h"
+#include "View/Rank/ShareLayer.h"
+#include "View/Rank/TopAwardInfoDialog.h"
+#include "audio/SimpleAudioEngine.h"
+#include "base/Configuration.h"
+#include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using namespace boardstest;
+
+eng::Node* findNamed(eng::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* hit = findNamed(child, name)) return hit;
+    return nullptr;
+}
+
+int countNamed(eng::Node* root, const std::string& name) {
+    if (!root) return 0;
+    int n = root->getName() == name ? 1 : 0;
+    for (eng::Node* child : root->getChildren()) n += countNamed(child, name);
+    return n;
+}
+
+eng::Node* tagged(int tag) {
+    eng::Node* node = eng::Node::create();
+    node->setTag(tag);
+    return node;
+}
+
+class BoardsWindows : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        // The lobby's hub hands the windows their replies.
+        runScene(LobbyScene::create());
+    }
+    RankLayer* board(const test::PayloadWriter& page) {
+        auto* w = RankLayer::create();
+        scene()->addChild(w, 200, LobbyTag::Leaderboards);
+        deliver(kTopScore, page);
+        return w;
+    }
+    std::vector<std::string> topThree(RankLayer* w) {
+        return {w->getFirst_txt()->getString(), w->getSecond_txt()->getString(), w->getThird_txt()->getString(),
+                w->getThird_nick_txt()->getString()};
+    }
+};
+
+TEST_F(BoardsWindows, TheTopThreeFollowTheHoldersAndMoreThanThreeShowTheFirstThree) {
+    RankLayer* w = board(boardPage(1, 5, 1, 5, 0));
+    EXPECT_EQ(w->getRank_title_txt()->getString(), "暂无上期榜首");
+    EXPECT_FALSE(w->getFirst_nick_bg()->isVisible());
+    EXPECT_TRUE(w->getmIconNodes().empty());
+    const std::vector<Holder> four = {{1, "a", "1", "A"}, {2, "b", "2", "B"}, {3, "c", "3", "C"}, {4, "d", "4", "D"}};
+    struct Case {
+        size_t holders;
+        std::vector<std::string> texts;
+        size_t figures;
+    };
+    const Case cases[] = {
+        {2, {"第一名：A", "第二名：B", "", ""}, 2},
+        {3, {"第一名：A", "第二名：B", "第三名：C", "c"}, 3},
+        {4, {"第一名：A", "第二名：B", "第三名：C", "c"}, 3},
+    };
+    for (const Case& c : cases) {
+        deliver(kTopScore, boardPage(2, 5, 1, 0, 0, std::vector<Holder>(four.begin(), four.begin() + long(c.holders))));
+        EXPECT_EQ(topThree(w), c.texts) << c.holders << " holders";
+        EXPECT_EQ(w->getmIconNodes().size(), c.figures) << c.holders << " holders";
+        EXPECT_TRUE(w->getFirst_nick_bg()->isVisible());
+    }
+    // Four holders after a board of one: the first three, never what the other board left.
+    deliver(kTopScore, boardPage(3, 5, 1, 0, 0, {{1, "z", "", "Z"}}));
+    deliver(kTopScore, boardPage(4, 5, 1, 0, 0, four));
+    EXPECT_EQ(topThree(w)[0], "第一名：A");
+}
+
+TEST_F(BoardsWindows, TheOwnPlaceDecidesTheStartButtonAndTheBoardIcon) {
+    struct Case {
+        int type, myNo;
+        bool start, bright;
+        std::string line;
+    };
+    const Case cases[] = {{1, 0, true, false, "我的排名：未上榜"},
+                          {1, 1, false, true, "我的排名：1"},
+                          {2, 2, true, true, "我的排名：2"},
+                          {9, 2, false, true, "我的排名：2"}};
+    for (const Case& c : cases) {
+        RankLayer* w = board(boardPage(c.type, 5, 1, 3, c.myNo));
+        EXPECT_EQ(w->getBtn_start()->isVisible(), c.start) << c.type << "/" << c.myNo;
+        EXPECT_EQ(w->getBtn_medal_icon()->isBright(), c.bright) << c.type << "/" << c.myNo;
+        EXPECT_EQ(w->getCur_rank()->getString(), c.line);
+        EXPECT_FALSE(w->getmShare()->isVisible()) << "no view shows the share button";
+        w->removeFromParent();
+    }
+}
+
+TEST_F(BoardsWindows, MatchScoresSplitIntoThreeColumnsOrNone) {
+    struct Case {
+        std::string score;
+        std::vector<std::string> cols;
+    };
+    const Case cases[] = {{"a,b,c", {"a", "b", "c"}}, {"a,b", {"", "", ""}}, {"a,b,c,d", {"", "", ""}},
+                          {",a,b", {"", "a", "b"}},   {"a,b,", {"", "", ""}}};
+    for (const Case& c : cases) {
+        RankLayer* w = board(boardPage(9, 1, 1, 1, 0, {}, {}, 3, c.score));
+        eng::Node* row = w->listOf(9)->getItem(0)->getChildren().at(0);
+        std::vector<std::string> cols;
+        for (int i = 1; i <= 3; ++i)
+            cols.push_back(dynamic_cast<eng::Label*>(row->getChildByName("column" + std::to_string(i)))->getString());
+        EXPECT_EQ(cols, c.cols) << c.score;
+        EXPECT_EQ(row->getChildByName("vip"), nullptr) << "no VIP badge on the match board";
+        w->removeFromParent();
+    }
+}
+
+TEST_F(BoardsWindows, ButtonsStartPlayAskTheShopOrShowTheTip) {
+    eng::UserDefault::getInstance()->setIntegerForKey("last_gameZID_key", 7);
+    RankLayer* w = board(boardPage(1, 5, 1, 5, 3));
+    clearRequests();
+    w->onTouchSpritePree(tagged(RankLayer::kStart));
+    ASSERT_EQ(requestsOf(0x060110).size(), 1u);
+    test::PayloadReader hall = requestsOf(0x060110)[0].reader();
+    hall.readInt();
+    EXPECT_EQ(hall.readChar(), 2);
+    EXPECT_EQ(hall.readInt(), 7) << "the stored zone";
+
+    w->onTouchSpritePree(tagged(RankLayer::kMedal));
+    eng::Node* tip = w->getmBg()->getChildByTag(RankLayer::kTipTag);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(test::showsText(tip, "日榜称号"));
+    stepSeconds(1.0f);
+    w->onTouchSpritePree(tagged(RankLayer::kMedal));
+    int bubbles = 0;
+    for (eng::Node* c : w->getmBg()->getChildren()) bubbles += c->getTag() == RankLayer::kTipTag;
+    EXPECT_EQ(bubbles, 1) << "a second press replaces the bubble";
+    stepSeconds(3.1f);
+    EXPECT_EQ(w->getmBg()->getChildByTag(RankLayer::kTipTag), nullptr);
+
+    deliver(kTopScore, boardPage(4, 5, 1, 5, 3));
+    clearRequests();
+    w->onTouchSpritePree(tagged(RankLayer::kStart));
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Leaderboards), nullptr) << "the wealth board's start closes it";
+    EXPECT_EQ(requestsOf(0x640101).size(), 1u) << "and asks the charge centre";
+}
+
+TEST_F(BoardsWindows, ARowOpensItsPlayersProfileAndTheLoadingRowNothing) {
+    RankLayer* w = board(boardPage(9, 35, 1, 10, 0));
+    w->listviewScrollEvent(nullptr, eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM);
+    eng::ui::ListView* list = w->listOf(9);
+    list->setCurSelectedIndex(10);
+    w->listItemClick(list, eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "the loading row";
+    list->setCurSelectedIndex(6);
+    w->listItemClick(list, eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    eng::Node* profile = scene()->getChildByTag(LobbyTag::Profile);
+    ASSERT_NE(dynamic_cast<UserInfoLayer2*>(profile), nullptr);
+    EXPECT_EQ(profile->getLocalZOrder(), 300);
+}
+
+TEST_F(BoardsWindows, TheAwardDialogClosesOnATapWhollyOutsideItsFrame) {
+    writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+    auto* d = TopAwardInfoDialog::create(6, 5, "周", {{3, 3, "A"}, {4, 10, "B"}});
+    eng::RefPtr<TopAwardInfoDialog> held(d);
+    scene()->addChild(d, 1000);
+    stepSeconds(0.5f);
+    EXPECT_EQ(findNamed(d, "awardList")->getChildrenCount() > 0, true);
+    const eng::Rect frame = d->getpBg()->getBoundingBox();
+    const eng::Vec2 inside(frame.getMidX(), frame.getMidY());
+    const eng::Vec2 outside(5, 5);
+    dragFrom(inside, outside);
+    EXPECT_NE(d->getParent(), nullptr) << "a touch that starts inside stays";
+    tapAt(outside);
+    EXPECT_EQ(d->getParent(), nullptr);
+    EXPECT_EQ(TopAwardInfoDialog::ruleText(9, 5, "x"), "") << "the match board has no rule text";
+    EXPECT_EQ(TopAwardInfoDialog::ruleText(1, 5, "周"), "日榜每周结算，前5名有奖励，共5个名次");
+}
+
+TEST_F(BoardsWindows, TheBoardShareCardShowsEveryPlaceOrOneBoardAndNeverClosesOnATap) {
+    RankShareLayer* none = RankShareLayer::create(5, 1, "", "");
+    EXPECT_EQ(countNamed(none, "placeLine"), 0) << "without a record: the single card";
+    EXPECT_FALSE(test::showsText(none, "第-1名"));
+    auto* record = new GameInfoData();
+    record->autorelease();
+    for (auto set : {&GameInfoData::setDailyWinTop, &GameInfoData::setQuarterWinTop, &GameInfoData::setOfficeGradeTop,
+                     &GameInfoData::setWealthTop, &GameInfoData::setVipTop, &GameInfoData::setCharmTop})
+        (record->*set)(4);
+    UserData::getInstance()->setGameInfoRank(record);
+    RankShareLayer* full = RankShareLayer::create(5, 1, "", "");
+    EXPECT_EQ(countNamed(full, "placeLine"), 6);
+    EXPECT_TRUE(test::showsText(full, "赛季第4名"));
+    record->setVipTop(-1);
+    RankShareLayer* single = RankShareLayer::create(5, 1, "", "");
+    EXPECT_EQ(countNamed(single, "placeLine"), 0);
+    EXPECT_FALSE(test::showsText(single, "我在VIP榜排名第-1名！")) << "no place is not a place";
+
+    RankShareLayer* honour = RankShareLayer::create(0, 2, "3,30005", "新荣誉");
+    EXPECT_NE(findNamed(honour, "star"), nullptr);
+    EXPECT_NE(findNamed(honour, "honour"), nullptr);
+    EXPECT_TRUE(test::showsText(honour, "新荣誉"));
+    RankShareLayer* bare = RankShareLayer::create(0, 2, "3", "新荣誉");
+    EXPECT_EQ(findNamed(bare, "star"), nullptr);
+    EXPECT_TRUE(test::showsText(bare, "新荣誉"));
+    eng::RefPtr<RankShareLayer> held(honour);
+    scene()->addChild(honour, 1000);
+    stepSeconds(0.5f);
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_NE(honour->getParent(), nullptr);
+}
+
+TEST_F(BoardsWindows, TheQrCodeHidesForItsChannelOnBothCards) {
+    for (int sp : {0, 1009}) {
+        eng::Configuration::getInstance()->setValue("game.sp", eng::Value(sp));
+        for (eng::Node* card : {static_cast<eng::Node*>(ShareLayer::create(nullptr)),
+                                static_cast<eng::Node*>(RankShareLayer::create(1, 2, "", ""))}) {
+            EXPECT_EQ(findNamed(card, "qrCode")->isVisible(), sp != 1009) << sp;
+            EXPECT_EQ(findNamed(card, "qrCaption")->isVisible(), sp != 1009) << sp;
+        }
+    }
+}
+
+TEST_F(BoardsWindows, TheGenericCardTakesTheCaptureOrTheDescriptionAndHidesItsNode) {
+    const std::string capture = eng::FileUtils::getInstance()->getWritablePath() + "JXscreenshot.png";
+    ShareLayer* missing = ShareLayer::create(capture, nullptr);
+    EXPECT_NE(findNamed(missing, "description"), nullptr) << "no capture yet";
+    EXPECT_EQ(findNamed(missing, "picture"), nullptr);
+
+    test::writePng(capture, 1000, 540);
+    eng::Node* profile = eng::Node::create();
+    scene()->addChild(profile);
+    ShareLayer* card = ShareLayer::create(capture, profile);
+    eng::Node* picture = findNamed(card, "picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(findNamed(card, "description"), nullptr);
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 964.0f / 1000.0f);
+    EXPECT_FALSE(profile->isVisible());
+    scene()->addChild(card, 1000);
+    step();
+    card->removeFromParent();
+    EXPECT_TRUE(profile->isVisible()) << "shown again when the card goes";
+
+    test::writePng(capture, 1920, 1080);
+    ShareLayer* again = ShareLayer::create(capture, nullptr);
+    EXPECT_FLOAT_EQ(findNamed(again, "picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";
+}
+
+TEST_F(BoardsWindows, TheSettingsSwitchesStoreTheirKeysAndDriveTheHallMusic) {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    SetLayer* set = SetLayer::create(true);
+    scene()->addChild(set, 200);
+    std::vector<eng::ui::CheckBox*> switches;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        if (auto* c = dynamic_cast<eng::ui::CheckBox*>(n)) switches.push_back(c);
+        for (eng::Node* child : n->getChildren()) walk(child);
+    };
+    walk(set);
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_TRUE(switches[0]->isSelected()) << "no stored keys: both on";
+    EXPECT_TRUE(switches[1]->isSelected());
+    EXPECT_TRUE(test::showsText(set, "V 1.0.0"));
+    eng::SimpleAudioEngine* audio = eng::SimpleAudioEngine::getInstance();
+    audio->clearRecord();
+
+    set->gameSoundSetCallBack(switches[0], eng::ui::CheckBox::EventType::UNSELECTED);
+    EXPECT_FALSE(store->getBoolForKey("game_music_key", true));
+    set->backgroundSetCallBack(switches[1], eng::ui::CheckBox::EventType::SELECTED);
+    EXPECT_TRUE(store->getBoolForKey("bg_music_key", false));
+    EXPECT_TRUE(audio->recordsOf("playBackgroundMusic").empty()) << "the hall music is missing: silence";
+    set->backgroundSetCallBack(switches[1], eng::ui::CheckBox::EventType::UNSELECTED);
+    EXPECT_FALSE(store->getBoolForKey("bg_music_key", true));
+    EXPECT_TRUE(audio->recordsOf("stopBackgroundMusic").empty()) << "nothing played, nothing stopped";
+
+    writeArt(SetLayer::kHallMusic, 1, 1);
+    set->backgroundSetCallBack(switches[1], eng::ui::CheckBox::EventType::SELECTED);
+    ASSERT_EQ(audio->recordsOf("playBackgroundMusic").size(), 1u);
+    EXPECT_TRUE(audio->recordsOf("playBackgroundMusic")[0].loop);
+    set->backgroundSetCallBack(switches[1], eng::ui::CheckBox::EventType::UNSELECTED);
+    EXPECT_EQ(audio->recordsOf("stopBackgroundMusic").size(), 1u);
+
+    SetLayer* again = SetLayer::create(true);
+    switches.clear();
+    walk(again);
+    EXPECT_FALSE(switches[0]->isSelected()) << "the stored choice";
+}
+
+TEST_F(BoardsWindows, SettingsOpensItsChildrenAndClosesOnlyOnATapOutsideItsPanel) {
+    SetLayer* set = SetLayer::create(true);
+    eng::RefPtr<SetLayer> held(set);
+    scene()->addChild(set, 200);
+    stepSeconds(0.5f);
+    set->onTouchSpritePree(tagged(SetLayer::kKefu));
+    set->onTouchSpritePree(tagged(SetLayer::kQuestions));
+    set->onTouchSpritePree(tagged(SetLayer::kAbout));
+    std::vector<std::string> kinds;
+    for (eng::Node* c : set->getChildren())
+        if (c->getLocalZOrder() == 1000) kinds.push_back(dynamic_cast<KefuLayer*>(c) ? "kefu" : dynamic_cast<AboutLayer*>(c) ? "about" : "?");
+    EXPECT_EQ(kinds, std::vector<std::string>({"kefu", "about", "about"}));
+    EXPECT_TRUE(test::showsText(set, "您的编号：31"));
+    EXPECT_TRUE(test::showsText(set, "您的版本：V 1.0.0"));
+    for (eng::Node* c : std::vector<eng::Node*>(set->getChildren().begin(), set->getChildren().end()))
+        if (c->getLocalZOrder() == 1000) c->removeFromParent();
+    const eng::Rect panel = set->getContentPanel()->getBoundingBox();
+    dragFrom(set->getContentPanel()->getParent()->convertToWorldSpace(eng::Vec2(panel.getMidX(), panel.getMidY())),
+             eng::Vec2(2, 2));
+    EXPECT_NE(set->getParent(), nullptr);
+    tapAt(eng::Vec2(2, 2));
+    EXPECT_EQ(set->getParent(), nullptr);
+}
+
+TEST_F(BoardsWindows, HelpShowsEightQuestionsAndTabsRebuildTheirPages) {
+    AboutLayer* questions = AboutLayer::create(false);
+    ASSERT_EQ(questions->getmMianzeNodes().size(), 1u);
+    EXPECT_EQ(dynamic_cast<eng::ui::ListView*>(questions->getmMianzeNodes()[0])->getItemsCount(), 8u);
+    AboutLayer* about = AboutLayer::create(true);
+    EXPECT_EQ(about->getmAboutNodes().size(), 9u);
+    EXPECT_TRUE(test::showsText(about, "玩家编号：31"));
+    EXPECT_TRUE(test::showsText(about, "客户端版本：V1.1.0"));
+    about->onTouchSpritePree(tagged(AboutLayer::kYinsiTab));
+    EXPECT_TRUE(about->getmAboutNodes().empty());
+    EXPECT_EQ(about->getmYinsiNodes().size(), 1u);
+    EXPECT_EQ(about->getmTitle()->getString(), "隐私政策");
+    about->onTouchSpritePree(tagged(AboutLayer::kYinsiTab));
+    EXPECT_EQ(about->getmYinsiNodes().size(), 1u) << "the shown tab rebuilds without leftovers";
+
+    std::string longText;
+    while (longText.size() < 2000) longText += "中";  // three bytes a character
+    writeTexts("<RichText><string name=\"set_mianze_txt\">" + longText + "</string></RichText>");
+    about->onTouchSpritePree(tagged(AboutLayer::kMianzeTab));
+    auto* list = dynamic_cast<eng::ui::ListView*>(about->getmMianzeNodes()[0]);
+    eng::Node* item = list->getItem(0);
+    ASSERT_EQ(item->getChildrenCount(), 2u) << "2000 bytes or more: two labels";
+    const std::string a = dynamic_cast<eng::Label*>(item->getChildren().at(0))->getString();
+    const std::string b = dynamic_cast<eng::Label*>(item->getChildren().at(1))->getString();
+    EXPECT_EQ(a + b, longText);
+    EXPECT_EQ(a.size() % 3, 0u) << "cut between two characters";
+}
+
+TEST_F(BoardsWindows, TheVersionWindowShowsFixedVersionsAndADisabledClaim) {
+    eng::Configuration::getInstance()->setValue("vexel.tavin.version", eng::Value(std::string("2.0.0")));
+    VersonUpdateLayer* update = VersonUpdateLayer::create();
+    EXPECT_TRUE(test::showsText(update, "当前版本：V1.0.0"));
+    EXPECT_TRUE(test::showsText(update, "最新版本：V1.1.0"));
+    EXPECT_FALSE(update->getmLingqu()->isEnabled());
+    EXPECT_NE(update->getmUpdate()->getChildByName("redDot"), nullptr);
+    clearRequests();
+    update->onTouchSpritePree(update->getmUpdate());
+    EXPECT_TRUE(requests().empty());
+}
+
+}  // namespace
