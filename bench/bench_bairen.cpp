@@ -30,6 +30,12 @@ void fill(BaiRenChips* chips) {
         while (chips->chipsIn(slot) < 500) chips->addChips(1000000, kFrom, kTo, 70, slot, 0);
 }
 
+// The piles lying on the table, their chips landed, as at a payout.
+void fillAndLand(BaiRenChips* chips) {
+    fill(chips);
+    eng::Director::getInstance()->step(1.1f);
+}
+
 }  // namespace
 
 static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
@@ -40,7 +46,8 @@ static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
     }
     fill(chips);
     eng::Director* d = eng::Director::getInstance();
-    d->step(0);
+    // Nearly every chip has left its wait and none has landed yet.
+    d->step(0.49f);
     // Steps so short that no flight ends while the benchmark runs.
     for (auto _ : state) d->step(1e-7f);
     if (chips->getHolder()->getChildrenCount() != 4000u) state.SkipWithError("not 4,000 chips");
@@ -48,7 +55,9 @@ static void BM_ChipFrameWith4000InFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_ChipFrameWith4000InFlight)->Unit(benchmark::kMicrosecond);
 
-static void BM_WorstCasePayout(benchmark::State& state) {
+// Times `act` on a table of landed piles, laid again before each run.
+template <class Act>
+void onFullTables(benchmark::State& state, Act act) {
     BaiRenChips* chips = tableOfChips(nullptr);
     if (!chips) {
         state.SkipWithError("no chip layer");
@@ -56,27 +65,22 @@ static void BM_WorstCasePayout(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        fill(chips);
+        fillAndLand(chips);
         state.ResumeTiming();
-        for (int slot : {0, 1, 4, 5}) chips->directChilpsTo(slot, 1.0f, kFrom, true);
-        chips->ifWrongFlyChips(kFrom, kTo, 4);
+        act(chips);
     }
     eng::Director::destroyInstance();
+}
+
+static void BM_WorstCasePayout(benchmark::State& state) {
+    onFullTables(state, [](BaiRenChips* chips) {
+        for (int slot : {0, 1, 4, 5}) chips->directChilpsTo(slot, 1.0f, kFrom, true);
+        chips->ifWrongFlyChips(kFrom, kTo, 4);
+    });
 }
 BENCHMARK(BM_WorstCasePayout)->Unit(benchmark::kMicrosecond);
 
 static void BM_CopyOfAFullSlot(benchmark::State& state) {
-    BaiRenChips* chips = tableOfChips(nullptr);
-    if (!chips) {
-        state.SkipWithError("no chip layer");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        fill(chips);
-        state.ResumeTiming();
-        chips->addChips(-1, kFrom, kTo, 70, 3, 0);
-    }
-    eng::Director::destroyInstance();
+    onFullTables(state, [](BaiRenChips* chips) { chips->addChips(-1, kFrom, kTo, 70, 3, 0); });
 }
 BENCHMARK(BM_CopyOfAFullSlot)->Unit(benchmark::kMicrosecond);

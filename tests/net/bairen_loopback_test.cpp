@@ -24,7 +24,7 @@
 #include "View/Rank/ShareLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "base/UserDefault.h"
-#include "scene/BaiRenPayloads.h"
+#include "scene/BaiRenFixture.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 
@@ -36,12 +36,7 @@ class BaiRenLoopback : public test::GameFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->setNickname("me");
-        user->setGameGold("5000");
-        // Areas of a plausible size, so that their touch items do not overlap.
-        for (int i = 1; i <= 4; ++i) writeArt("res/Images/WanRenScene/game_table_item_icon_" + std::to_string(i) + ".png", 300, 400);
+        prepareTable(resRoot());
         runScene(LobbyScene::create());
     }
     BaiRenBasicScene* bairen() { return dynamic_cast<BaiRenBasicScene*>(scene()); }

@@ -9,16 +9,23 @@
 
 namespace bairentest {
 
+// The own player of the tests (user 31, gold 5000) and the areas' pictures at a plausible size, so
+// that their touch items lie apart.
+inline void prepareTable(const std::string& resRoot) {
+    UserData* user = UserData::getInstance();
+    user->setUserID(31);
+    user->setNickname("me");
+    user->setGameGold("5000");
+    for (int i = 1; i <= 4; ++i)
+        test::writePng(resRoot + "res/Images/WanRenScene/game_table_item_icon_" + std::to_string(i) + ".png", 300, 400);
+}
+
 class BaiRenScene : public test::GameFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->setNickname("me");
-        user->setGameGold("5000");
+        prepareTable(resRoot());
         // Art of plausible sizes, so that the table's parts take their real places.
-        for (int i = 1; i <= 4; ++i) writeArt("res/Images/WanRenScene/game_table_item_icon_" + std::to_string(i) + ".png", 300, 400);
         writeArt("res/Images/WanRenScene/game_bottom_bg_for_bairen.png", 1900, 170);
         writeArt("res/Images/WanRenScene/game_top_bg_for_bairen.png", 900, 150);
         writeArt("res/Images/WanRenScene/btn_bg_green_for_bairen1.png", 150, 110);

@@ -34,6 +34,17 @@ bool FlashMsgLayer::isShownAt(const std::string& showPos, const char* place) {
     return false;
 }
 
+void FlashMsgLayer::readFlashMsgListLogged(const char* place) {
+    SocketClient& s = recvFrame();
+    const long start = s.GetHaveReadLength();
+    const int delay = s.ReadInt();
+    const int count = s.ReadShort();
+    if (!s.IsFrameOverrun()) eng::log("delay = %d, count = %d", delay, count);
+    s.SetReadIndex(start);
+    readFlashMsgList(place);
+    if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");
+}
+
 void FlashMsgLayer::readFlashMsgList(const char* place) {
     SocketClient& socket = recvFrame();
     socket.ReadInt();  // delay, not used

@@ -23,6 +23,7 @@
 #include "View/BaiRen/BaiRenCardsLayer.h"
 #include "View/BaiRen/BaiRenGameManager.h"
 #include "View/BaiRen/BaiRenOther.h"
+#include "View/BaiRen/BaiRenRead.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenWinLine.h"
 #include "View/BaiRen/ChatAMessageList.h"
@@ -141,14 +142,7 @@ void BaiRenBasicScene::parseDownUpRes() {
     const int result = s.ReadChar();
     s.ReadInt();
     const int action = s.ReadChar();
-    BaiRenInfos* record = BaiRenInfos::create();
-    record->setUserId(s.ReadInt());
-    record->setUserName(readText(s));
-    record->setGrade(s.ReadShort());
-    record->setUserIcon(readText(s));
-    record->setUserClip(readText(s));
-    record->setSeat(s.ReadChar());
-    record->setOfficeLv(s.ReadChar());
+    BaiRenInfos* record = bairenread::readSeated(s);
     record->setmIconPic(readText(s));
     record->setVipLv(s.ReadShort());
     record->setVipStatus(s.ReadChar());
@@ -313,13 +307,7 @@ void BaiRenBasicScene::parseMainUserInfoRes() {
 void BaiRenBasicScene::parseFirPrizeRes() {
     SocketClient& s = recvFrame();
     s.ReadInt();
-    BaiRenInfos* winner = BaiRenInfos::create();
-    winner->setUserId(s.ReadInt());
-    winner->setUserName(readText(s));
-    winner->setUserIcon(readText(s));
-    winner->setInCome(readText(s));
-    winner->setGrade(s.ReadShort());
-    winner->setOfficeLv(s.ReadChar());
+    BaiRenInfos* winner = bairenread::readWinner(s);
     winner->setmIconPic(readText(s));
     winner->setVipLv(s.ReadShort());
     BaiRenAwardPool* pool = m_table->getAwardPool();
@@ -333,14 +321,8 @@ void BaiRenBasicScene::parseFirPrizeRes() {
 // ---- messages of the whole program
 
 void BaiRenBasicScene::parseFlashMsg() {
-    SocketClient& s = recvFrame();
-    const long start = s.GetHaveReadLength();
-    const int delay = s.ReadInt();
-    const int count = s.ReadShort();
-    if (!s.IsFrameOverrun()) eng::log("delay = %d, count = %d", delay, count);
-    s.SetReadIndex(start);
-    FlashMsgLayer::readFlashMsgList(nullptr);
-    if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");
+    // Every message joins the queue, whichever screens it names.
+    FlashMsgLayer::readFlashMsgListLogged(nullptr);
 }
 
 void BaiRenBasicScene::parseIMatchBeginNotify() {

@@ -21,6 +21,7 @@
 #include "View/BaiRen/BaiRenGameManager.h"
 #include "View/BaiRen/BaiRenKit.h"
 #include "View/BaiRen/BaiRenOther.h"
+#include "View/BaiRen/BaiRenRead.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenTimeer.h"
 #include "View/BaiRen/PokerHands.h"
@@ -70,17 +71,7 @@ bool BaiRenCardsLayer::initStartGameData() {
     for (std::string& total : totals) total = readText(s);
     const int n = s.ReadChar();
     Records seated;
-    for (int i = 0; i < n; ++i) {
-        BaiRenInfos* record = BaiRenInfos::create();
-        record->setUserId(s.ReadInt());
-        record->setUserName(readText(s));
-        record->setGrade(s.ReadShort());
-        record->setUserIcon(readText(s));
-        record->setUserClip(readText(s));
-        record->setSeat(s.ReadChar());
-        record->setOfficeLv(s.ReadChar());
-        seated.emplace_back(record);
-    }
+    for (int i = 0; i < n; ++i) seated.emplace_back(bairenread::readSeated(s));
     s.ReadChar();
     s.ReadChar();
     s.ReadInt();
@@ -253,16 +244,7 @@ void BaiRenCardsLayer::initGameOverData() {
         mine->setUserName(own->getUserName());
         mine->setUserIcon(own->getUserIcon());
         jackpot.emplace_back(mine);
-        for (int i = 0; i < w; ++i) {
-            BaiRenInfos* winner = BaiRenInfos::create();
-            winner->setUserId(s.ReadInt());
-            winner->setUserName(readText(s));
-            winner->setUserIcon(readText(s));
-            winner->setInCome(readText(s));
-            winner->setGrade(s.ReadShort());
-            winner->setOfficeLv(s.ReadChar());
-            jackpot.emplace_back(winner);
-        }
+        for (int i = 0; i < w; ++i) jackpot.emplace_back(bairenread::readWinner(s));
     }
 
     // Part G: the trailer with the head frames.

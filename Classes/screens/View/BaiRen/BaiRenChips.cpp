@@ -1,5 +1,6 @@
 #include "View/BaiRen/BaiRenChips.h"
 #include <cmath>
+#include <cstdint>
 #include "2d/ActionEase.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -16,13 +17,22 @@ constexpr float kTwoPi = 6.283184f;
 
 bool validSlot(int slot) { return slot >= 0 && slot < bairen::kChipSlots; }
 
+constexpr float kFlight = 0.5f;
+
 eng::ActionInterval* arc(const eng::Vec2& from, const eng::Vec2& to, float rise) {
     eng::BezierConfig path;
     path.controlPoint_1 = from;
     path.controlPoint_2 = eng::Vec2((from.x + to.x) / 2, (from.y + to.y) / 2 + rise);
     path.endPosition = to;
-    return eng::EaseSineOut::create(eng::BezierTo::create(0.5f, path));
+    return eng::EaseSineOut::create(eng::BezierTo::create(kFlight, path));
 }
+
+float bezier(float a, float b, float c, float d, float t) {
+    const float u = 1 - t;
+    return u * u * u * a + 3 * t * u * u * b + 3 * t * t * u * c + t * t * t * d;
+}
+
+size_t placeOf(const eng::Node* chip) { return size_t(reinterpret_cast<uintptr_t>(chip->getUserData())); }
 }  // namespace
 
 BaiRenChips* BaiRenChips::create() { return eng::createAutoreleased<BaiRenChips>(); }
@@ -33,6 +43,54 @@ bool BaiRenChips::init() {
     addChild(m_holder);
     resetSlots();
     return true;
+}
+
+void BaiRenChips::onEnter() {
+    eng::Node::onEnter();
+    scheduleUpdate();
+}
+
+void BaiRenChips::fly(eng::Sprite* chip, const eng::Vec2& from, const eng::Vec2& to, float rise, float wait,
+                      bool soundIn, bool removeIn) {
+    land(chip);
+    m_flights.push_back(Flight{chip, from, from, eng::Vec2((from.x + to.x) / 2, (from.y + to.y) / 2 + rise), to, wait, 0,
+                               soundIn, removeIn});
+    chip->setUserData(reinterpret_cast<void*>(uintptr_t(m_flights.size())));
+}
+
+void BaiRenChips::land(eng::Sprite* chip) {
+    const size_t place = placeOf(chip);
+    if (place == 0 || place > m_flights.size() || m_flights[place - 1].chip != chip) return;
+    // The last flight takes the freed place.
+    m_flights[place - 1] = m_flights.back();
+    m_flights[place - 1].chip->setUserData(reinterpret_cast<void*>(uintptr_t(place)));
+    m_flights.pop_back();
+    chip->setUserData(nullptr);
+}
+
+void BaiRenChips::update(float dt) {
+    std::vector<eng::Sprite*> arrived;
+    for (Flight& f : m_flights) {
+        float step = dt;
+        if (f.wait > 0) {
+            f.wait -= dt;
+            if (f.wait > 0) continue;
+            step = -f.wait;
+            f.wait = 0;
+        }
+        f.elapsed += step;
+        const float t = f.elapsed >= kFlight ? 1.f : std::sin(f.elapsed / kFlight * 1.5707964f);
+        f.chip->setPosition(t >= 1.f ? f.to
+                                     : eng::Vec2(bezier(f.from.x, f.control1.x, f.control2.x, f.to.x, t),
+                                                 bezier(f.from.y, f.control1.y, f.control2.y, f.to.y, t)));
+        if (t >= 1.f) arrived.push_back(f.chip);
+    }
+    for (eng::Sprite* chip : arrived) {
+        const Flight f = m_flights[placeOf(chip) - 1];
+        land(chip);
+        if (f.soundIn) playeSound(chip);
+        if (f.removeIn) affterAction(chip);
+    }
 }
 
 void BaiRenChips::resetSlots() {
@@ -73,21 +131,18 @@ void BaiRenChips::addChips(long long amount, const eng::Vec2& from, const eng::V
         if (!chip) break;
         chip->setTag(++m_end[slot]);
         m_slots[slot].push_back(chip);
-        if (i == 0) {
-            bairenkit::playGameSound(kChipSound);
-            chip->runAction(eng::Sequence::create(arc(from, target, D(100)),
-                                                  eng::CallFuncN::create(this, &BaiRenChips::playeSound)));
-        } else {
-            chip->runAction(eng::Sequence::create(eng::DelayTime::create(bairenkit::rnd() * 0.5f / n * i),
-                                                  arc(from, target, D(100))));
-        }
+        if (i == 0) bairenkit::playGameSound(kChipSound);
+        fly(chip, from, target, D(100), i == 0 ? 0.f : bairenkit::rnd() * 0.5f / n * i, i == 0, false);
     }
     // A slot keeps its newest chips only.
     while (chipsIn(slot) > bairen::kSlotCap) {
         ++m_begin[slot];
         eng::Sprite* oldest = m_slots[slot].front();
         m_slots[slot].pop_front();
-        if (oldest) oldest->removeFromParentAndCleanup(true);
+        if (oldest) {
+            land(oldest);
+            oldest->removeFromParentAndCleanup(true);
+        }
     }
 }
 
@@ -111,14 +166,9 @@ void BaiRenChips::flyChips(long long amount, const eng::Vec2& from, const eng::V
 
 void BaiRenChips::flyAway(eng::Sprite* chip, const eng::Vec2& to, float delay, bool soundOut, bool soundIn) {
     chip->setTag(0);
-    chip->stopAllActions();
     if (soundOut) bairenkit::playGameSound(kChipSound);
-    eng::Vector<eng::FiniteTimeAction*> steps;
-    if (delay > 0) steps.pushBack(eng::DelayTime::create(delay));
-    steps.pushBack(arc(chip->getPosition(), to, D(100)));
-    if (soundIn) steps.pushBack(eng::CallFuncN::create(this, &BaiRenChips::playeSound));
-    steps.pushBack(eng::CallFuncN::create(this, &BaiRenChips::affterAction));
-    chip->runAction(eng::Sequence::create(steps));
+    // A chip still landing leaves from where it is now.
+    fly(chip, chip->getPosition(), to, D(100), delay, soundIn, true);
 }
 
 void BaiRenChips::directChilpsTo(int slot, float fraction, const eng::Vec2& to, bool keepQuiet) {
@@ -155,6 +205,7 @@ void BaiRenChips::ifWrongFlyChips(const eng::Vec2& ownTarget, const eng::Vec2& o
 }
 
 void BaiRenChips::clear() {
+    m_flights.clear();
     if (m_holder) m_holder->removeAllChildrenWithCleanup(true);
     resetSlots();
 }
@@ -162,7 +213,9 @@ void BaiRenChips::clear() {
 void BaiRenChips::playeSound(eng::Node*) { bairenkit::playGameSound(kChipSound); }
 
 void BaiRenChips::affterAction(eng::Node* chip) {
-    if (chip) chip->removeFromParentAndCleanup(true);
+    if (!chip) return;
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(chip)) land(sprite);
+    chip->removeFromParentAndCleanup(true);
 }
 
 void BaiRenChips::affterActionBaoGuang(eng::Node* chip, bool) {

@@ -42,9 +42,22 @@ public:
     // The chips a slot holds (end tag minus begin tag).
     int chipsIn(int slot) const;
     eng::SpriteBatchNode* getHolder() const { return m_holder; }
+    // Moves every chip in flight; the layer steps its flights itself, thousands of them in a frame.
+    void update(float dt) override;
+    void onEnter() override;
 
 private:
+    // One chip on its eased curve: it waits, flies, and on arrival may sound and may go.
+    struct Flight {
+        eng::Sprite* chip;
+        eng::Vec2 from, control1, control2, to;
+        float wait, elapsed;
+        bool soundIn, removeIn;
+    };
     eng::Sprite* newChip(const eng::Vec2& at);
+    void fly(eng::Sprite* chip, const eng::Vec2& from, const eng::Vec2& to, float rise, float wait, bool soundIn,
+             bool removeIn);
+    void land(eng::Sprite* chip);
     void flyAway(eng::Sprite* chip, const eng::Vec2& to, float delay, bool soundOut, bool soundIn);
     void resetSlots();
 
@@ -54,4 +67,7 @@ private:
     // stays its end tag minus its begin tag.
     std::vector<std::deque<eng::Sprite*>> m_slots;
     int m_order = 0;
+    // The chips in flight; a chip's user data holds its place in the list plus one, so a chip that
+    // flies again, or goes, leaves its old flight at once.
+    std::vector<Flight> m_flights;
 };
