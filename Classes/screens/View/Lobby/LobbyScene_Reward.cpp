@@ -16,6 +16,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Rank/RankShareLayer.h"
 #include "View/Reward/DailyTaskLayer.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/RewardRead.h"
@@ -65,6 +66,7 @@ bool creditedOrToasted(NewItemsMsg& m) {
 void honourReward(LobbyScene&, NewItemsMsg& m) {
     if (!creditedOrToasted(m)) return;
     if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->showAwardFrame(m.first);
+    if (RankShareLayer* card = RankShareLayer::create(0, 2, m.text3, m.text1)) addToRunning(card, 1000);
 }
 
 void dailyTaskReward(LobbyScene&, NewItemsMsg& m) {

@@ -234,7 +234,7 @@ void ActivityLayer::parseActivityList() {
         pActivityListView->setVisible(false);
         pActivityTaskInfoBg->setVisible(false);
         if (eng::Sprite* bg = getpBg()) {
-            bg->removeChildByTag(kNoListTag);
+            RewardRead::dropChild(bg, kNoListTag);
             eng::Label* none = label(text("activity_no_list"), 68, eng::Color3B(255, 225, 84));
             none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.53f);
             bg->addChild(none, 100, kNoListTag);

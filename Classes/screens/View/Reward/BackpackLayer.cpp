@@ -217,7 +217,7 @@ void BackpackLayer::reflashListView() {
     for (int i = 0; i < rows; ++i) pListView->pushBackCustomItem(createCell());
     pListView->refreshView();
     eng::Sprite* bg = getpBg();
-    if (bg) bg->removeChildByTag(kNoneLabelTag);
+    RewardRead::dropChild(bg, kNoneLabelTag);
     const bool any = !items().empty();
     if (pFuncTouchBtn) {
         pFuncTouchBtn->setEnabled(any);
@@ -427,7 +427,7 @@ void BackpackLayer::createSaleDialog() {
                                                   zq_press_selector(BackpackLayer::CommDialogBtn_left),
                                                   zq_press_selector(BackpackLayer::CommDialogBtn_right));
     if (!dialog) return;
-    removeChildByTag(kDialogTag);
+    RewardRead::dropChild(this, kDialogTag);
     addChild(dialog, 1000, kDialogTag);
     eng::Sprite* bg = dialog->getpBg();
     if (!bg) return;
@@ -445,7 +445,7 @@ void BackpackLayer::createSaleDialog() {
 }
 
 void BackpackLayer::CommDialogBtn_left(eng::Ref*) {
-    removeChildByTag(kDialogTag);
+    RewardRead::dropChild(this, kDialogTag);
     m_countBox = nullptr;
 }
 
@@ -459,7 +459,7 @@ void BackpackLayer::createCardDialog(int needed, std::string message) {
     CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this,
                                                   zq_press_selector(BackpackLayer::CommDialogBtn_confrim), false);
     if (!dialog) return;
-    removeChildByTag(kDialogTag);
+    RewardRead::dropChild(this, kDialogTag);
     addChild(dialog, 1000, kDialogTag);
     m_maxCount = std::min(needed, picked->MagicCount);
     eng::Sprite* bg = dialog->getpBg();
@@ -630,7 +630,7 @@ void BackpackLayer::onDoneResponce() {
         if (at != list.end()) list.erase(at);
     }
     reflashListView();
-    removeChildByTag(kDialogTag);
+    RewardRead::dropChild(this, kDialogTag);
 }
 
 void BackpackLayer::onUseDoneRespone() {
@@ -646,7 +646,7 @@ void BackpackLayer::onUseDoneRespone() {
         ZQToast::makeText(message, 1.0f);
         return;
     }
-    removeChildByTag(kDialogTag);
+    RewardRead::dropChild(this, kDialogTag);
     m_countBox = nullptr;
     MsgCommonRequest::sendBackpackList(1006, "");
     if (fid == 10011301 || fid == 10011302) {

@@ -1,4 +1,5 @@
 #include "View/Reward/RewardRead.h"
+#include "2d/Node.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -72,6 +73,10 @@ void sendSignInInfoRequest() {
     std::string code;
     if (!user->continuousArrVector.empty()) code = eng::UserDefault::getInstance()->getStringForKey("SignFlagCode", "");
     MsgCommonRequest::sendRequestInfoSigin(user->getUserID(), 65, 1001, 0, code);
+}
+
+void dropChild(eng::Node* parent, int tag) {
+    if (eng::Node* child = parent ? parent->getChildByTag(tag) : nullptr) child->removeFromParentAndCleanup(true);
 }
 
 }  // namespace RewardRead

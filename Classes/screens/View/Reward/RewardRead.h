@@ -3,6 +3,10 @@
 #include <vector>
 #include "View/Reward/MagicDataStruct.h"
 
+namespace eng {
+class Node;
+}
+
 // The new-items message (Msg::NewItems) as one record: both lists and the three texts. The lobby
 // and the card table each act on their own kinds of it.
 struct NewItemsMsg {
@@ -38,5 +42,8 @@ void sendItemClick(int magicId, const std::string& picture, bool giftBag);
 // The sign-in information request: 65 with the stored "SignFlagCode" once the continuous sign-in
 // list is known, else with an empty text.
 void sendSignInInfoRequest();
+
+// Removes the parent's child of that tag when there is one (quietly, unlike a lookup that misses).
+void dropChild(eng::Node* parent, int tag);
 
 }  // namespace RewardRead

@@ -203,8 +203,8 @@ void SignInLayer::createView() {
 void SignInLayer::createFuncBtn() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
-    bg->removeChildByTag(kFuncSignTag);
-    bg->removeChildByTag(kFuncMakeUpTag);
+    RewardRead::dropChild(bg, kFuncSignTag);
+    RewardRead::dropChild(bg, kFuncMakeUpTag);
     if (eng::Node* done = bg->getChildByName("signedButton")) done->removeFromParentAndCleanup(true);
     if (buqianDaysLeft == 0 && pLastCanSignAgainDay) pLastCanSignAgainDay->setVisible(false);
     if (signState == 2) {
@@ -359,7 +359,7 @@ void SignInLayer::reflashSeriesSignItemView() {
     renderSummary();
     eng::Sprite* bg = getpBg();
     if (!bg) return;
-    for (int i = 0; i < 5; ++i) bg->removeChildByTag(kMilestoneTag + i);
+    for (int i = 0; i < 5; ++i) RewardRead::dropChild(bg, kMilestoneTag + i);
     const std::vector<SignInContinuousStruct>& list = UserData::getInstance()->continuousArrVector;
     const size_t n = std::min<size_t>(list.size(), 5);
     for (size_t i = 0; i < n; ++i) {

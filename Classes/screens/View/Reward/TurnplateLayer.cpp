@@ -230,8 +230,8 @@ void TurnplateLayer::parseTurnplate() {
 void TurnplateLayer::upDataTaskList(int kind) {
     if (!m_wheel) return;
     for (int i = 0; i < RewardRules::kWheelSlots; ++i) {
-        m_wheel->removeChildByTag(kIconTag + i);
-        m_wheel->removeChildByTag(kTextTag + i);
+        RewardRead::dropChild(m_wheel, kIconTag + i);
+        RewardRead::dropChild(m_wheel, kTextTag + i);
     }
     for (const TurnPlateCell& c : m_cells[kind]) {
         eng::ui::ImageView* icon = eng::ui::ImageView::create(cellPicture(c));

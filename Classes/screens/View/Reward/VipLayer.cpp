@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "View/Reward/RewardRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
@@ -132,7 +133,7 @@ void VipLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 void VipLayer::refreshTopView(int current, int target, int top, std::string text) {
     if (!mBg) return;
     // A later header replaces the one drawn before.
-    mBg->removeChildByTag(kHeaderTag);
+    RewardRead::dropChild(mBg, kHeaderTag);
     mBg->removeChildByName("vipHeaderLine");
     UserData* user = UserData::getInstance();
     const int grade = user->getVipGrade();
