@@ -100,9 +100,7 @@ void BrokeHelpLayer::onEnter() {
 }
 
 void BrokeHelpLayer::onExit() {
-    // A pop-up held back and replaced by a later grant was never seen: the own gold stays as shown.
-    if (isVisible())
-        if (BaiRenBasicScene* bairen = runningAs<BaiRenBasicScene>()) bairen->updataSelfGold();
+    if (BaiRenBasicScene* bairen = runningAs<BaiRenBasicScene>()) bairen->updataSelfGold();
     eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     m_listener = nullptr;
     eng::LayerColor::onExit();
