@@ -16,6 +16,8 @@
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
+#include "BaseCore/CommDialog.h"
+#include "ui/EditBox.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
 
@@ -174,6 +176,60 @@ TEST_F(RewardsBackpack, AComposeReplyShowsWhatWasMade) {
     bool shown = false;
     for (eng::Node* c : scene()->getChildren()) shown = shown || test::showsText(c, "宝箱 X2");
     EXPECT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
+    deliver(kBackpackList, backpackList({{31, 3, 10011301}}));
+    ASSERT_NE(pack(), nullptr);
+    deliver(kCommonEvent, commonEvent(46, 0, "no task", 0, 0, ""));
+    EXPECT_EQ(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "nothing needed: a toast";
+    deliver(kCommonEvent, commonEvent(46, 5, "", 0, 0, ""));
+    ASSERT_NE(pack()->getCountBox(), nullptr);
+    EXPECT_STREQ(pack()->getCountBox()->getText(), "3") << "the smaller of needed and owned";
+    struct Press {
+        int tag;
+        const char* after;
+    } presses[] = {{5, "3"}, {4, "2"}, {2, "1"}, {4, "1"}, {5, "2"}, {3, "3"}};
+    for (const Press& p : presses) {
+        eng::Node* button = eng::Node::create();
+        button->setTag(p.tag);
+        pack()->TouchSpriteBtnEvent(button);
+        EXPECT_STREQ(pack()->getCountBox()->getText(), p.after) << p.tag;
+    }
+    pack()->getCountBox()->setText("abc");
+    clearRequests();
+    pack()->CommDialogBtn_confrim(nullptr);
+    step();
+    ASSERT_EQ(requestsOf(kUseItem).size(), 1u);
+    test::PayloadReader r = requestsOf(kUseItem)[0].reader();
+    EXPECT_EQ(r.readInt(), 31);
+    r.readInt();
+    r.readInt();
+    r.readInt();
+    EXPECT_EQ(r.readInt(), 0) << "no digits: 0, the server judges";
+    deliver(kUseResult, useResult(0, "done\\nwell", 10011301));
+    EXPECT_EQ(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "a successful use closes it";
+    EXPECT_EQ(requestsOf(0x01014C).size(), 1u) << "the office task list is asked";
+}
+
+TEST_F(RewardsBackpack, TheCardDetailShowsItsRewardsAndUses) {
+    deliver(kBackpackList, backpackList({{32, 1, 10011302}}));
+    deliver(kCommonEvent, commonEvent(25, 1, "1:5:金币:1101:1|2:1:解锁:x:2", 0, 0, "花费1张#升级官职"));
+    ASSERT_NE(pack()->cardDetailDialog.get(), nullptr);
+    EXPECT_TRUE(test::showsText(pack()->cardDetailDialog.get(), "花费1张"));
+    EXPECT_TRUE(test::showsText(pack()->cardDetailDialog.get(), "升级官职"));
+    clearRequests();
+    auto* detail = dynamic_cast<CommDialog*>(pack()->cardDetailDialog.get());
+    ASSERT_NE(detail, nullptr);
+    pack()->TouchSpriteBtnEvent(detail->getpBg()->getChildByTag(6));
+    step();
+    EXPECT_EQ(requestsOf(kUseItem).size(), 1u);
+    deliver(kBackpackList, backpackList({}));
+    EXPECT_EQ(pack()->cardDetailDialog.get(), nullptr) << "the rows went, and the reference with them";
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
 #include "Control/Data/RewardRules.h"
+#include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Reward/VipLayer.h"
+#include "base/UserDefault.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
@@ -218,6 +220,70 @@ TEST_F(RewardsWheel, WinnersFillThenSlideInAndAnotherKindsListIsLeftUnread) {
     w->pressTab(2);
     EXPECT_EQ(ops().back(), std::make_pair(3, 6));
     EXPECT_EQ(w->getKind(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RewardsWindows, TheLevelUpNamesTheNextGradeOnTheLadder) {
+    const char* ladder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
+                            "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",
+                            "正三品", "从二品", "正二品", "从一品", "正一品"};
+    for (int i = 0; i + 1 < 19; ++i) EXPECT_EQ(NewMagicLayer::nextLadderName(ladder[i]), ladder[i + 1]) << ladder[i];
+    EXPECT_EQ(NewMagicLayer::nextLadderName("正一品"), "") << "the top";
+    EXPECT_EQ(NewMagicLayer::nextLadderName("宰相"), "") << "off the ladder";
+}
+
+TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    store->setStringForKey("tuichu_txt", "经典场:3局:赢了:-12,500:再打两局:从八品");
+    store->setStringForKey("tuichu_jiang", "1:5:金币:1101:1|9:1:周礼包:x:7");
+    const std::string markup = NewMagicLayer::quitRewardMarkup(store->getStringForKey("tuichu_txt", ""));
+    EXPECT_NE(markup.find("12500"), std::string::npos);
+    EXPECT_EQ(markup.find("-12"), std::string::npos);
+    EXPECT_EQ(NewMagicLayer::quitRewardMarkup("a:b:c:1:e"), "") << "five parts: an empty box";
+    EXPECT_EQ(NewMagicLayer::quitRewardMarkup("[img src='x'/]:b:c:1:e:f").find("[img src"), std::string::npos)
+        << "server text cannot open an element";
+    NewMagicLayer* popup = NewMagicLayer::create({}, 100, {}, 0);
+    scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+    step();
+    ASSERT_EQ(popup->getListView()->getItemsCount(), 2u);
+    EXPECT_NE(popup->getChildByTag(1003), nullptr);
+    EXPECT_NE(popup->getChildByTag(1004), nullptr);
+    clearRequests();
+    auto* hall = dynamic_cast<ZQTouchSprite*>(popup->getChildByTag(1004));
+    popup->onTouchSpritePree(hall);
+    step();
+    ASSERT_EQ(requestsOf(kHallRequest).size(), 1u);
+    test::PayloadReader r = requestsOf(kHallRequest)[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readUnsignedChar(), 2);
+    EXPECT_EQ(r.readInt(), 0) << "no stored game: zone 0";
+    store->setStringForKey("tuichu_jiang", "");
+    NewMagicLayer* bare = NewMagicLayer::create({}, 100, {}, 0);
+    EXPECT_EQ(bare->getChildByTag(1003), nullptr) << "no rewards, no buttons";
+}
+
+TEST_F(RewardsWindows, ClosingThePopupAsksWhatItsKindAndFlagsSay) {
+    struct Case {
+        int kind;
+        bool newActivity, guildHall;
+        std::vector<int> sent;
+    } cases[] = {{1001, false, true, {65, 86}}, {1001, false, false, {65}}, {105, true, false, {65}},
+                 {105, false, false, {}},       {1114, false, true, {86}},  {101, false, false, {75}}};
+    for (const Case& c : cases) {
+        UserData::getInstance()->setpNewActivity(c.newActivity);
+        eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", c.guildHall);
+        NewMagicLayer* popup = NewMagicLayer::create({}, c.kind, {}, 0);
+        scene()->addChild(popup, 199, LobbyTag::RewardPopup);
+        clearRequests();
+        popup->close(nullptr);
+        step();
+        std::vector<int> sent;
+        for (const Info& i : infos()) sent.push_back(i.type);
+        EXPECT_EQ(sent, c.sent) << c.kind;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
+#include "2d/Scale9Sprite.h"
+#include "ui/EditBox.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -207,7 +209,9 @@ int BackpackLayer::calcCellCount() {
 void BackpackLayer::reflashListView() {
     if (!pListView) return;
     pListView->removeAllItems();
+    // The rows go: so does what pointed into them.
     pSelectedFrame = nullptr;
+    cardDetailDialog = nullptr;
     m_cellCursor = 0;
     const int rows = calcCellCount();
     for (int i = 0; i < rows; ++i) pListView->pushBackCustomItem(createCell());
@@ -345,6 +349,20 @@ void BackpackLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
                 }
             }
             break;
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
+            if (!m_countBox) break;
+            const int n = StringTool::stringToint(m_countBox->getText());
+            int next = n;
+            if (node->getTag() == 2) next = 1;
+            if (node->getTag() == 3) next = m_maxCount;
+            if (node->getTag() == 4 && n >= 2) next = n - 1;
+            if (node->getTag() == 5 && n + 1 <= m_maxCount) next = n + 1;
+            m_countBox->setText(std::to_string(next));
+            break;
+        }
         case 6: MsgCommonRequest::sendItemUseReq(record.MagicID); break;
         default: break;
     }
@@ -426,7 +444,162 @@ void BackpackLayer::createSaleDialog() {
     }
 }
 
-void BackpackLayer::CommDialogBtn_left(eng::Ref*) { removeChildByTag(kDialogTag); }
+void BackpackLayer::CommDialogBtn_left(eng::Ref*) {
+    removeChildByTag(kDialogTag);
+    m_countBox = nullptr;
+}
+
+void BackpackLayer::createCardDialog(int needed, std::string message) {
+    const BackpackDataStruct* picked = selected();
+    if (!picked) return;
+    if (needed == 0) {
+        ZQToast::makeText(message, 2.0f);
+        return;
+    }
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this,
+                                                  zq_press_selector(BackpackLayer::CommDialogBtn_confrim), false);
+    if (!dialog) return;
+    removeChildByTag(kDialogTag);
+    addChild(dialog, 1000, kDialogTag);
+    m_maxCount = std::min(needed, picked->MagicCount);
+    eng::Sprite* bg = dialog->getpBg();
+    if (!bg) return;
+    const eng::Size bs = bg->getContentSize();
+    const eng::Color3B yellow(255, 236, 73);
+    eng::Label* title = label(picked->MagicName, 60, eng::Color3B(92, 48, 0));
+    title->setPosition(0.5f * bs.width, 0.93f * bs.height);
+    bg->addChild(title);
+    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(picked->MagicPic));
+    icon->setPosition(DP(616, 515));
+    bg->addChild(icon);
+    eng::Label* desc = label(picked->MagicName + "：" + picked->MagicDesc, 30, yellow);
+    desc->setPosition(0.5f * bs.width, 0.59f * bs.height);
+    bg->addChild(desc);
+    eng::Label* owned = label("拥有：" + std::to_string(picked->MagicCount), 30, yellow);
+    owned->setAnchorPoint(eng::Vec2(0, 0.5f));
+    owned->setPosition(DP(558, 379));
+    bg->addChild(owned);
+    eng::Sprite* bar = frame("backpack_content_bg2.png");
+    bar->setPosition(DP(629, 257));
+    bg->addChild(bar);
+    eng::Label* spend = label("消耗", 36, yellow);
+    spend->setAnchorPoint(eng::Vec2(0, 0.5f));
+    spend->setPosition(DP(145, 74));
+    bar->addChild(spend);
+    const struct {
+        const char* frame;
+        float x;
+        int tag;
+    } buttons[] = {{"backpack_btn_min.png", 277, 2}, {"backpack_btn_sub.png", 388, 4},
+                   {"backpack_btn_add.png", 764, 5}, {"backpack_btn_max.png", 875, 3}};
+    for (const auto& b : buttons)
+        if (ZQTouchSprite* t = ZQTouchSprite::createWithSpriteFrameName(b.frame, this,
+                                                                        zq_press_selector(BackpackLayer::TouchSpriteBtnEvent))) {
+            t->setPosition(DP(b.x, 74));
+            bar->addChild(t, 1, b.tag);
+        }
+    eng::Label* tail = label("张完成此任务", 36, yellow);
+    tail->setPosition(DP(1037, 74));
+    bar->addChild(tail);
+    eng::Sprite* field = frame("backpack_content_bg.png");
+    field->setPosition(DP(576, 76));
+    bar->addChild(field);
+    const eng::Size fs = field->getContentSize();
+    m_countBox = eng::ui::EditBox::create(DS(0.9f * fs.width, fs.height), eng::Scale9Sprite::create());
+    if (m_countBox) {
+        m_countBox->setAnchorPoint(eng::Vec2(0, 0.5f));
+        m_countBox->setPosition(eng::Vec2(0.25f * fs.width, 0.5f * fs.height));
+        m_countBox->setFont(kFont, int(D(50)));
+        m_countBox->setFontColor(yellow);
+        m_countBox->setMaxLength(4);
+        m_countBox->setInputMode(eng::ui::EditBox::InputMode::PHONE_NUMBER);
+        m_countBox->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);
+        m_countBox->setText(std::to_string(m_maxCount));
+        field->addChild(m_countBox);
+    }
+}
+
+void BackpackLayer::CommDialogBtn_confrim(eng::Ref*) {
+    const BackpackDataStruct* picked = selected();
+    if (!picked || !m_countBox) return;
+    MsgCommonRequest::sendItemUseReq2(picked->MagicID, StringTool::stringToint(m_countBox->getText()), "");
+}
+
+void BackpackLayer::showCardDetailView(std::string rewards, std::string texts) {
+    const BackpackDataStruct* picked = selected();
+    if (!picked) return;
+    CommDialog* dialog = CommDialog::createCommon();
+    if (!dialog) return;
+    cardDetailDialog = dialog;
+    eng::Sprite* bg = dialog->getpBg();
+    if (bg) {
+        const eng::Size bs = bg->getContentSize();
+        const eng::Color3B yellow(255, 225, 84);
+        eng::Label* title = label(picked->MagicName, 72, eng::Color3B(92, 48, 0));
+        title->setPosition(0.5f * bs.width, 0.93f * bs.height);
+        bg->addChild(title);
+        const std::vector<std::string> parts = StringTool::splitByArr(texts, "#");
+        const bool both = parts.size() >= 2;
+        eng::Label* desc = label(both ? parts[1] : "", 36, yellow, eng::Size(0.88f * bs.width, bs.height));
+        desc->setPosition(0.5f * bs.width, 0.73f * bs.height);
+        bg->addChild(desc);
+        const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
+        const size_t n = entries.size();
+        eng::ui::ListView* list = eng::ui::ListView::create();
+        list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+        list->setTouchEnabled(true);
+        list->setBounceEnabled(true);
+        list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        list->setItemsMargin(D(36));
+        list->setContentSize(DS(n == 1 ? 260 : (n == 0 || n == 2) ? 588 : n == 3 ? 916 : 1088, 187));
+        list->setPosition(eng::Vec2(0.5f * bs.width, 0.46f * bs.height));
+        bg->addChild(list);
+        for (const RewardRules::RewardEntry& e : entries) {
+            if (e.fields < 5) continue;
+            eng::ui::Layout* cell = eng::ui::Layout::create();
+            cell->setContentSize(DS(180, 187));
+            eng::Scale9Sprite* holder = eng::Scale9Sprite::createWithSpriteFrameName("office_item_bg.png");
+            if (!holder) holder = eng::Scale9Sprite::create();
+            holder->setContentSize(DS(177, 180));
+            holder->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f);
+            cell->addChild(holder);
+            const eng::Size hs = holder->getContentSize();
+            if (e.EntryKind == RewardRules::kItem) {
+                eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(e.MagicPic));
+                icon->setScale(0.5f);
+                icon->setPosition(0.5f * hs.width, 0.6f * hs.height);
+                holder->addChild(icon);
+                eng::Label* l = label(ZQXMLManager::getInstance()->formatZQString("vip_txt_name_num", "VipLayer", e.MagicName,
+                                                                               e.MagicCount),
+                                      30, eng::Color3B(255, 255, 255));
+                l->setPosition(0.5f * hs.width, 0.12f * hs.height);
+                holder->addChild(l);
+            } else {
+                eng::Sprite* art = frame(e.EntryKind == RewardRules::kUnlock   ? "office_icon_unlock.png"
+                                         : e.EntryKind == RewardRules::kDayBag ? "office_day_bag.png"
+                                                                               : "office_week_bag.png");
+                if (e.EntryKind != RewardRules::kUnlock) art->setScale(0.8f);
+                art->setPosition(0.5f * hs.width, 0.6f * hs.height);
+                holder->addChild(art);
+                eng::Label* l = label(e.MagicName, 25, eng::Color3B(255, 255, 255));
+                l->setPosition(0.5f * hs.width, 0.12f * hs.height);
+                holder->addChild(l);
+            }
+            list->pushBackCustomItem(cell);
+        }
+        list->refreshView();
+        eng::Label* cost = label(both ? parts[0] : "", 36, yellow);
+        cost->setPosition(0.5f * bs.width, 0.23f * bs.height);
+        bg->addChild(cost);
+        if (ZQTouchSprite* use = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                                          zq_press_selector(BackpackLayer::TouchSpriteBtnEvent))) {
+            use->setPosition(0.5f * bs.width, 0.12f * bs.height);
+            bg->addChild(use, 1, 6);
+            putOnButton(use, label("确定使用", 56, eng::Color3B(88, 17, 1)));
+        }
+    }
+    dialog->ShowFrame();
+}
 
 void BackpackLayer::CommDialogBtn_right(eng::Ref* sender) {
     const BackpackDataStruct* picked = selected();
@@ -474,6 +647,7 @@ void BackpackLayer::onUseDoneRespone() {
         return;
     }
     removeChildByTag(kDialogTag);
+    m_countBox = nullptr;
     MsgCommonRequest::sendBackpackList(1006, "");
     if (fid == 10011301 || fid == 10011302) {
         message = StringTool::replaceAll(message, "\\n", "\n");

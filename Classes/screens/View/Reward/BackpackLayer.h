@@ -9,6 +9,7 @@
 namespace eng {
 class Label;
 namespace ui {
+class EditBox;
 class ImageView;
 class Layout;
 class ListView;
@@ -38,8 +39,11 @@ public:
     // Msg::SellItemResult and Msg::UseItemResult.
     virtual void onDoneResponce();
     virtual void onUseDoneRespone();
-    virtual void createCardDialog(int, std::string) {}
-    virtual void showCardDetailView(std::string, std::string) {}
+    // The office card dialogs the server opens over the window (common events 46 and 25).
+    virtual void createCardDialog(int needed, std::string text);
+    virtual void showCardDetailView(std::string rewards, std::string texts);
+    void CommDialogBtn_confrim(eng::Ref* sender);
+    eng::ui::EditBox* getCountBox() const { return m_countBox; }
 
     virtual eng::ui::ListView* getpListView() const { return pListView; }
     virtual ZQRichText* getpRichText() const { return pRichText; }
@@ -79,4 +83,6 @@ private:
     int m_cellCursor = 0;
     int m_itemCount = 0;
     int m_lastUsedId = 0;
+    int m_maxCount = 0;
+    eng::ui::EditBox* m_countBox = nullptr;
 };

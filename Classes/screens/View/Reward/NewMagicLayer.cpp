@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/OfficeLadder.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -260,6 +261,17 @@ void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const st
     }
     list->refreshView();
     addButton(1002, eng::Vec2(visible.size.width * 0.5f, visible.size.height * 0.12f), "sheng_game");
+}
+
+std::string NewMagicLayer::nextLadderName(const std::string& name) {
+    for (int step = 0; step + 1 < OfficeLadder::kSteps; ++step)
+        if (OfficeLadder::stepName(step) == name) return OfficeLadder::stepName(step + 1);
+    return std::string();
+}
+
+std::string NewMagicLayer::getNextLvName() {
+    UserData* user = UserData::getInstance();
+    return nextLadderName(UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel()));
 }
 
 std::string NewMagicLayer::quitRewardMarkup(const std::string& explanation) {

@@ -44,6 +44,10 @@ public:
     void listItemClick(eng::Ref* sender, int event);
     void HttpRequestComplete(eng::HttpClient* client, eng::HttpResponse* response);
 
+    // The grade after the player's on the office ladder, or "" at the top or off the ladder.
+    static std::string getNextLvName();
+    static std::string nextLadderName(const std::string& name);
+
     // The explanation of the quit reward as markup; empty unless "tuichu_txt" has six parts.
     static std::string quitRewardMarkup(const std::string& explanation);
 
