@@ -251,7 +251,8 @@ TEST_F(EndToEndWholeHand, LogOnQuickStartAHandWithABombAndAPlaneContinueAndLeave
                              "6.1.15 off", "1.1.76", "6.1.15 on", "6.1.2"}) {
         expected.push_back(type);
     }
-    expected.insert(expected.end(), lobbyEntry.begin(), lobbyEntry.end());
+    // The guild information came on the first entry (in no guild): the lobby does not ask again.
+    expected.insert(expected.end(), lobbyEntry.begin() + 1, lobbyEntry.end());
     EXPECT_EQ(requestOrder(wire->requests()), expected);
 
     // The gold the lobby shows is the balance the server gave in the last result.

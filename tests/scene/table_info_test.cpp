@@ -104,7 +104,7 @@ TEST_F(TableInfo, TheNewerGameRecordGoesToTheOpenProfileOnly) {
     table->addChild(profile, 100, kTableUserInfo);
     deliver(kGameInfoNew, gameInfoNewPayload(true));
     EXPECT_EQ(profile->gameInfoCalls, 0) << "a record cut short is dropped";
-    EXPECT_TRUE(consoleContains("game record shorter than its fields"));
+    EXPECT_TRUE(consoleContains("the game record is cut short"));
     deliver(kGameInfoNew, gameInfoNewPayload());
     ASSERT_EQ(profile->gameInfoCalls, 1);
     EXPECT_EQ(profile->lastGameInfoText, "2002 55% 4 9000 70");

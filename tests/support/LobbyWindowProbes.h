@@ -89,7 +89,7 @@ struct ProbeProfile : UserInfoLayer2 {
     DDZ_PROBE_CALL(UserInfoLayer2, parseUserHonorList)
     DDZ_PROBE_CALL(UserInfoLayer2, parseGameUserBasicInfo)
     DDZ_PROBE_CALL(UserInfoLayer2, onListDataRev)
-    DDZ_PROBE_CALL(UserInfoLayer2, onBuySuccessRev)
+    void onBuySuccessRev(const BuyMagicResp&) override { windowCalls().push_back("UserInfoLayer2::onBuySuccessRev"); }
     void onSaveRev(int, std::string) override { windowCalls().push_back("UserInfoLayer2::onSaveRev"); }
 };
 struct ProbeNotices : NoticeLayer {

@@ -13,10 +13,15 @@ T* runningAs() {
     return dynamic_cast<T*>(runningScene());
 }
 
+// Two windows may share a tag (both office windows): the first child with the tag that is a T.
 template <class T>
 T* findWindow(int tag) {
     eng::Scene* scene = runningScene();
-    return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (child && child->getTag() == tag)
+            if (T* window = dynamic_cast<T*>(child)) return window;
+    return nullptr;
 }
 
 template <class T>

@@ -36,6 +36,7 @@
 #include "View/Office/LevelUpLayer2.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/BrokeHelpLayer.h"
@@ -390,7 +391,7 @@ TEST_F(NetDispatch, RoomLimitsAreStoredOnlyWhenFiveArrive) {
 TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
     TestLobby* scene = lobby();
     OfficeLayerNew* office = OfficeLayerNew::create();
-    eng::Node* dialog = eng::Node::create();
+    CommDialog* dialog = CommDialog::createCommon();
     scene->addChild(office, 200, 1019);
     scene->addChild(dialog, 2000);
     office->cardDetailDialog = dialog;
@@ -404,12 +405,15 @@ TEST_F(NetDispatch, PromotionClosesTheLobbyWindowsOrShowsTheTableForm) {
     EXPECT_EQ(scene->getChildByTag(1003), nullptr);
     EXPECT_EQ(dialog->getParent(), nullptr);
     ASSERT_EQ(childrenOf<LevelUpLayer>(scene).size(), 1u);
-    EXPECT_EQ(childrenOf<LevelUpLayer>(scene)[0]->rewards, "1:2:n:p:1");
+    EXPECT_EQ(childrenOf<LevelUpLayer>(scene)[0]->getStrip()->getItemsCount(), 1u) << "the reward string's one entry";
+    EXPECT_EQ(childrenOf<LevelUpLayer>(scene)[0]->getmNumber(), 3);
 
     eng::UserDefault::getInstance()->setBoolForKey("in_lobby_key", false);
     deliver(MsgType(0, 0, 7), event(17, 6, "", 0, 4, "x"));
     ASSERT_EQ(childrenOf<LevelUpLayer2>(scene).size(), 1u);
-    EXPECT_EQ(childrenOf<LevelUpLayer2>(scene)[0]->value, 4);
+    bool figure = false;
+    for (const std::string& t : test::textsIn(childrenOf<LevelUpLayer2>(scene)[0])) figure = figure || t.find("+5") != std::string::npos;
+    EXPECT_TRUE(figure) << "a figure of 4 is shown as 5";
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("is_show_LevelUp_key", false));
     EXPECT_EQ(user->getIconFrameID(), 0) << "a text without digits reads as 0";
 }
@@ -502,8 +506,16 @@ TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
     TestLobby* scene = lobby();
     deliver(MsgType(0, 0, 7), event(54, 1, "bound"));
     EXPECT_EQ(UserData::getInstance()->getBindFacebook(), 0) << "no profile window: nothing";
-    test::RecordingProfile* profile = test::RecordingProfile::create();
+    const int own = UserData::getInstance()->getUserID();
+    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(own), -2);
     scene->addChild(profile, 200, 1005);
+    // The own panel with its hidden Facebook line, and the bar with its Facebook button.
+    UserBasicInfoData* info = new UserBasicInfoData();
+    info->autorelease();
+    info->setUserId(own);
+    profile->refreshBasicInfo(info);
+    profile->refreshBottomBtnLayer();
+    EXPECT_TRUE(profile->getmFacebook()->isVisible());
     UserData::getInstance()->setFbName("Ann");
     eng::UserDefault::getInstance()->setStringForKey("fb_email_key", "ann@x");
     int before = manager()->getSendMsgId();
@@ -516,7 +528,7 @@ TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
     EXPECT_EQ(manager()->getSendMsgId(), before + 1);
     EXPECT_EQ(lastRequestType(), 0x01012E);
     deliver(MsgType(0, 0, 7), event(54, 0, "failed"));
-    EXPECT_EQ(profile->reLoginCalls, 1);
+    EXPECT_TRUE(scene->getChildByName("profileLoginOut")) << "the re-login dialog";
     EXPECT_EQ(fakeHost().countOf(host::kFacebookHelperClass, "sendLoginOut"), 1u);
 }
 

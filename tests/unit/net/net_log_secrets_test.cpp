@@ -97,7 +97,7 @@ TEST_F(AuditNetSecrets, RoomCreatedResultKeepsThePasswordOutOfTheLog) {
 
 TEST_F(AuditNetSecrets, FacebookBindingKeepsTheEmailOffTheConsoleAndTheLog) {
     eng::Scene* scene = runScene();
-    scene->addChild(UserInfoLayer2::create(), 200, 1005);
+    scene->addChild(eng::createAutoreleased<UserInfoLayer2>(), 200, 1005);
     eng::UserDefault::getInstance()->setStringForKey("fb_email_key", "ann.lee@example.com");
     receive(MsgType(0, 0, 7), PayloadWriter()
                                   .writeInt(500)

@@ -19,6 +19,12 @@ std::string gradeName(int grade, int flag) {
     return ZQXMLManager::getInstance()->getZQStringFromXML(key, "OfficeLayer");
 }
 
+std::string rankName(int grade) {
+    if (grade == 0) return gradeName(0, 0);
+    if (grade < 1 || grade > 9) return "";
+    return ZQXMLManager::getInstance()->formatZQString("office_grade_txt", "OfficeLayer", 10 - grade);
+}
+
 std::string stepName(int step) {
     if (step < 0 || step >= kSteps) return "";
     // The commoner is the lower half of grade 0 in the table.

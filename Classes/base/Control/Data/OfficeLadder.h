@@ -17,6 +17,9 @@ int halfOfStep(int step);
 // The name of a grade: flag 0 key "office_grade_txt" + k, otherwise "office_grade_ctxt" + k, with
 // k = 0 for grade 0 and 10 − grade for 1 to 9; empty for any other grade.
 std::string gradeName(int grade, int flag);
+// The short name of a grade ("%d品" with 10 − grade, grade 0 the name of its upper half); empty
+// outside 0 to 9.
+std::string rankName(int grade);
 // The name of a step: the commoner "平民" for step 0, empty outside the ladder.
 std::string stepName(int step);
 

@@ -147,6 +147,9 @@ public:
     int guildCommandArg1 = 1;
     int guildCommandArg2 = 0;
     int guildCommandValue = 0;
+    // Set by a guild command of the player; each lets one automatic refresh of its kind go out.
+    bool guildMemberRefreshMark = false;
+    bool guildInfoRefreshMark = false;
     std::vector<GuildInfoStruct> guildInfoVector;
     MyGuildInfoStruct guildInfo;
     std::vector<BackpackDataStruct> magicVector;

@@ -75,6 +75,7 @@ bool NetLog::isSecretRequest(const unsigned char* f, long n) {
     if (type == Msg::SaveUserInfo && n > 10 && f[7] == 5 && f[8] == 0 && f[9] == 0 && f[10] == 0)
         return true;                                                       // Facebook e-mail
     if (type == Msg::FriendOperation && n > 7 && f[7] == 10) return true;  // invitation: private-room password
+    if (type == Msg::ActivityRequest && n > 7 && f[7] == 2) return true;   // claim: may carry an exchange code
     if (type == Msg::RequestInfo && n > 15) {
         int code = f[15];
         if (code == 3 || code == 90) return true;  // verification code, Facebook token

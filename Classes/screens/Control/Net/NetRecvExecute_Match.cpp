@@ -235,7 +235,3 @@ void NetRecvExecute::parseInviteBuddyIdList() {
     invite->setBuddyIdList(ids);
 }
 
-void NetRecvExecute::parseGuildInfo() {
-    // The guild window's reader takes the payload; here the waiting guild command is released.
-    MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-}

@@ -11,6 +11,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/TableFrame.h"
+#include "View/Profile/ProfileRead.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "base/Console.h"
@@ -62,52 +63,20 @@ void GameBasicScene::parseEnterRoomNotify() {
 }
 
 void GameBasicScene::parseGameUserGameInfo() {
-    SocketClient& s = recvFrame();
-    const int userId = s.ReadInt();
-    const int gameId = s.ReadInt();
-    const int playType = s.ReadShort();
-    const int point = s.ReadInt();
-    const std::string title = readText(s);
-    const std::string winPercent = readText(s);
-    const int totalWin = s.ReadInt();
-    const int totalPlay = s.ReadInt();
-    const std::string threePoint = readText(s);
-    const std::string threeTitle = readText(s);
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: game record shorter than its fields, dropped");
-        return;
-    }
+    eng::RefPtr<GameInfoData> info(eng::createAutoreleased<GameInfoData>());
+    if (!info || !ProfileRead::gameInfo(*info)) return;
     // Nothing at the table shows this older record.
     eng::log(
         " LobbyScene::parseGameUserGameInfo---------UserID=%d, GameID=%d, PlayType=%d, Point=%d, Title=%s, "
         "WinPercent=%s, TotalWin=%d, TotalPlay=%d, ThreePoint=%s, ThreePoint=%s",
-        userId, gameId, playType, point, title.c_str(), winPercent.c_str(), totalWin, totalPlay, threePoint.c_str(),
-        threeTitle.c_str());
+        info->getUserID(), info->getGameID(), info->getPlayType(), info->getPoint(), info->getTitle().c_str(),
+        info->getWinPercent().c_str(), info->getTotalWin(), info->getTotalPlay(), info->getThreePoint().c_str(),
+        info->getThreeTitle().c_str());
 }
 
 void GameBasicScene::parseGameUserGameInfoNew() {
-    SocketClient& s = recvFrame();
     GameInfoData* info = eng::createAutoreleased<GameInfoData>();
-    if (!info) return;
-    info->setUserID(s.ReadInt());
-    info->setGameID(s.ReadInt());
-    info->setWinPercent(readText(s));
-    info->setTotalWin(s.ReadInt());
-    info->setTotalPlay(s.ReadInt());
-    info->setKeepWin(s.ReadShort());
-    info->setMaxFan(s.ReadInt());
-    info->setMaxWinCash(readText(s));
-    info->setCharm(s.ReadInt());
-    info->setDailyWinTop(s.ReadInt());
-    info->setQuarterWinTop(s.ReadInt());
-    info->setOfficeGradeTop(s.ReadInt());
-    info->setWealthTop(s.ReadInt());
-    info->setVipTop(s.ReadInt());
-    info->setCharmTop(s.ReadInt());
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: game record shorter than its fields, dropped");
-        return;
-    }
+    if (!info || !ProfileRead::gameInfoNew(*info)) return;
     if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(kTableUserInfo)) profile->refreshUserGameInfo(info);
 }
 

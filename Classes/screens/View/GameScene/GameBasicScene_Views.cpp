@@ -32,6 +32,7 @@
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/GameScene/TableFrame.h"
 #include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeRead.h"
 #include "View/Office/OfficeTaskLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/ShareLayer.h"
@@ -344,7 +345,7 @@ void GameBasicScene::showOffice(float) {
     if (m_prevTaskList.empty()) {
         TableViews::showThis(logic()->getpUIGameOverLayer());
     } else if (running) {
-        if (OfficeTaskLayer* panel = OfficeTaskLayer::create()) {
+        if (OfficeTaskLayer* panel = OfficeTaskLayer::createWithData(m_prevTaskList, m_curTaskList)) {
             panel->setPosition(0, 0);
             running->addChild(panel, 1000, kTableOfficeTaskPanel);
         }
@@ -355,54 +356,13 @@ void GameBasicScene::showOffice(float) {
 }
 
 void GameBasicScene::parseTaskListData() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const int cost = s.ReadInt();
-    const int rows = s.ReadShort();
-    std::vector<GameTaskListCell> list;
-    if (rows > 0 && !s.CheckCount(rows, 25)) return;
-    for (int i = 0; i < rows; ++i) {
-        GameTaskListCell c;
-        c.code = s.ReadInt();
-        c.flagA = s.ReadChar();
-        c.taskType = s.ReadInt();
-        c.roomKind = s.ReadInt();
-        c.taskParam = s.ReadInt();
-        c.status = s.ReadChar();
-        c.target = s.ReadInt();
-        c.progress = s.ReadInt();
-        c.category = s.ReadChar();
-        c.name = readText(s);
+    OfficeRead::TaskListReply reply;
+    if (!OfficeRead::taskList(reply, false)) return;
+    const int cost = reply.cost;
+    std::vector<GameTaskListCell> list = std::move(reply.tasks);
+    for (GameTaskListCell& c : list)
         c.key = std::to_string(c.taskType) + std::to_string(c.roomKind) + std::to_string(c.taskParam) +
                 std::to_string(c.target);
-        list.push_back(c);
-    }
-    for (int i = 0; i < rows; ++i) list[size_t(i)].flagB = s.ReadChar();
-    for (int i = 0; i < rows; ++i) list[size_t(i)].zoneId = s.ReadInt();
-    s.ReadChar();
-    s.ReadChar();
-    readText(s);
-    s.ReadInt();
-    const int items = s.ReadShort();
-    if (items > 0 && s.CheckCount(items, 18)) {
-        for (int i = 0; i < items; ++i) {
-            s.ReadInt();
-            s.ReadInt();
-            s.ReadInt();
-            readText(s);
-            readText(s);
-            readText(s);
-        }
-    }
-    for (int i = 0; i < rows; ++i) {
-        list[size_t(i)].extraA = s.ReadInt();
-        list[size_t(i)].cardStep = s.ReadInt();
-        list[size_t(i)].extraB = s.ReadInt();
-    }
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: task list shorter than its fields, dropped");
-        return;
-    }
     m_curTaskList = list;
     eng::Scene* running = runningScene();
     GameTaskLayer* panel = running ? dynamic_cast<GameTaskLayer*>(running->getChildByTag(kTableTaskPanel)) : nullptr;
@@ -411,7 +371,8 @@ void GameBasicScene::parseTaskListData() {
         scheduleOnce(&GameBasicScene::showGameOverLayer, 1.8f);
         return;
     }
-    if (getChildByTag(kTableOfficeTaskPanel)) {
+    if (eng::Node* open = getChildByTag(kTableOfficeTaskPanel)) {
+        if (OfficeTaskLayer* office = dynamic_cast<OfficeTaskLayer*>(open)) office->showNextList(m_curTaskList);
         if (RoomInfo* bar = getRoomInfo()) {
             UserData* user = UserData::getInstance();
             if (bar->getOffLv())

@@ -19,13 +19,13 @@
 #include "View/GameScene/TableFrame.h"
 #include "View/GameScene/TableWindowParts.h"
 #include "View/Reward/MagicDataStruct.h"
+#include "View/Reward/RewardRead.h"
 #include "base/Console.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
 namespace {
 using namespace tablewindow;
-using tableframe::readText;
 }  // namespace
 
 namespace {
@@ -157,38 +157,9 @@ void GameBasicScene::getLianAward(eng::Ref* sender) {
 }
 
 void GameBasicScene::showMagicDialog() {
-    SocketClient& s = recvFrame();
-    // An item entry takes at least 16 bytes.
-    auto readItems = [&s](std::vector<MagicDataStruct>& out) {
-        const int n = s.ReadShort();
-        if (n <= 0) return true;
-        if (!s.CheckCount(n, 16)) return false;
-        for (int i = 0; i < n && !s.IsFrameOverrun(); ++i) {
-            MagicDataStruct m;
-            m.MagicName = readText(s);
-            m.ShowType = s.ReadInt();
-            m.MagicID = s.ReadInt();
-            m.MagicCount = s.ReadInt();
-            m.MagicPic = readText(s);
-            out.push_back(m);
-        }
-        return !s.IsFrameOverrun();
-    };
-    std::vector<MagicDataStruct> first, second;
-    s.ReadInt();
-    const int kind = s.ReadInt();
-    const std::string firstText = readText(s);
-    bool ok = readItems(first);
-    s.ReadInt();
-    const std::string secondText = readText(s);
-    ok = ok && readItems(second);
-    const std::string thirdText = readText(s);
-    if (!ok || s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: new-items notice of kind %d unreadable, ignored", kind);
-        return;
-    }
-    if (kind == 1119) {
-        if (!first.empty() && GameLogicManager::getInstance()->getGameState() == kGameStateIdle)
-            showlianAwardBox(first, firstText, thirdText);
-    }
+    NewItemsMsg m;
+    if (!RewardRead::newItems(m)) return;
+    // The table shows only the win-streak reward, and only between hands.
+    if (m.kind == 1119 && !m.first.empty() && GameLogicManager::getInstance()->getGameState() == kGameStateIdle)
+        showlianAwardBox(m.first, m.text1, m.text3);
 }

@@ -20,6 +20,7 @@
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/DailyTaskLayer.h"
+#include "View/Social/GuildCommands.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -354,16 +355,9 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
             MsgCommonRequest::sendBackpackList(1006, "");
             UmengUtils::event("lobby_Returnpack_button");
             break;
-        case 14: {
-            MyGuildInfoStruct& guild = user->guildInfo;
-            if (guild.guildId == -2)
-                MsgCommonRequest::sendGuildCommand(19, 0, 0, 0, empty);
-            else if (guild.guildId < 0)
-                MsgCommonRequest::sendGuildCommand(1, 1, 10, 0, empty);
-            else
-                MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, guild.memberStamps[1]);
+        case 14:
+            GuildCommands::entrance();
             break;
-        }
         case 15: {
             if (scene) scene->removeChildByTag(LobbyTag::Office);
             if (guideLayer) guideLayer->removeFromParent();

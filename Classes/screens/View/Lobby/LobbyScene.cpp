@@ -33,6 +33,7 @@
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
+#include "View/Reward/RewardRead.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
@@ -208,10 +209,7 @@ void LobbyScene::onEnter() {
         ZQToast::makeText(wanren, 5);
         defaults()->setStringForKey("wanren_err", "");
     }
-    if (user->getpNewFlag()) {
-        std::string sign = user->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", "");
-        MsgCommonRequest::sendRequestInfoSigin(ownUserId(), 65, 1001, 0, sign);
-    }
+    if (user->getpNewFlag()) RewardRead::sendSignInInfoRequest();
     scheduleUpdate();
     MsgCommonRequest::sendRequestInfo(ownUserId(), 58, 1001, 0, "");
 }

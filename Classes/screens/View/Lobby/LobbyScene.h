@@ -18,6 +18,7 @@ class Scale9Sprite;
 class CommDialog;
 class MainViewLayer;
 class SuperRichText2;
+struct NewItemsMsg;
 
 // The lobby: the landscape (main view, tag 101), the broadcast banner and a mask that fades away
 // when the lobby is first shown. It polls the connection every frame, sends the lobby's entry
@@ -156,6 +157,8 @@ public:
     // The hub's tables: one row per reply type, one per root-result type.
     static const MsgRoutes<LobbyScene>& msgRoutes();
     static const MsgRoutes<LobbyScene, const RootResult&>& rootRoutes();
+    // The new-items message by its kind.
+    static const MsgRoutes<LobbyScene, NewItemsMsg&>& newItemKinds();
 
 private:
     // Adds a window the hub creates: anchor in the middle where asked, centred on the visible

@@ -1,5 +1,5 @@
 // Readers of the lobby whose records and windows belong to other features. The room and match
-// readers are the rooms' own; the others (shop, rewards, guild, office, profile, hundred-player
+// readers are the rooms' own; the others (shop, rewards, office, profile, hundred-player
 // mode) leave their reply unread with one log line until their feature is built.
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
@@ -22,20 +22,6 @@ void LobbyScene::parseMediaURL() {
         addToRunning(offer, 200, LobbyTag::FirstCharge);
     }
 }
-void LobbyScene::parseGameUserGameInfo() { feature("parseGameUserGameInfo"); }
-void LobbyScene::parseGameUserGameInfoNew() { feature("parseGameUserGameInfoNew"); }
-void LobbyScene::parseNewMagicMsg() { feature("parseNewMagicMsg"); }
-void LobbyScene::parseTaskListData() { feature("parseTaskListData"); }
-void LobbyScene::parseOfficeInfo() { feature("parseOfficeInfo"); }
-void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
-void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
-void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
-void LobbyScene::parseGuildManageRsp() { feature("parseGuildManageRsp"); }
-void LobbyScene::parseGuildInfoList() { feature("parseGuildInfoList"); }
-void LobbyScene::parseGuildMemberListInfo() { feature("parseGuildMemberListInfo"); }
-void LobbyScene::parseGuildDailyRecordRsp() { feature("parseGuildDailyRecordRsp"); }
-void LobbyScene::parseGuildJoinListRsp() { feature("parseGuildJoinListRsp"); }
-void LobbyScene::parseGuildContribListRsp() { feature("parseGuildContribListRsp"); }
 void LobbyScene::parseRoomListData() { RoomLobbyReaders::parseRoomListData(); }
 void LobbyScene::parseRoomPlayList() { RoomLobbyReaders::parseRoomPlayList(); }
 void LobbyScene::parseIMatchListResp() { RoomLobbyReaders::parseIMatchListResp(); }

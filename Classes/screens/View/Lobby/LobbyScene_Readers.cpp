@@ -102,20 +102,20 @@ void LobbyScene::readSellableList() {
 }
 
 void LobbyScene::parseBuyMagicResp() {
-    // Read once, then handed to the shop's buy dialog and its scenes page; the profile's head
-    // shop reads its own form when no buy dialog took the answer.
-    bool read = false;
+    // Read once, then handed to the shop's buy dialog and its scenes page, or else to the
+    // profile's head shop (which acts only on a head purchase of its own).
+    BuyMagicResp resp;
+    if (!ShopRead::buyResult(resp)) return;
+    bool taken = false;
     if (PropShopLayer* shop = namedShop()) {
-        BuyMagicResp resp;
-        if (!ShopRead::buyResult(resp)) return;
         if (BuyDialog* buy = dynamic_cast<BuyDialog*>(shop->getChildByTag(PropShopLayer::kBuyDialogTag))) {
             buy->onDataReceiver(resp);
-            read = true;
+            taken = true;
         }
         shop->reflashChangRecv(resp);
     }
-    if (!read)
-        if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onBuySuccessRev();
+    if (!taken)
+        if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onBuySuccessRev(resp);
 }
 
 void LobbyScene::parseBatchSaleRep() {

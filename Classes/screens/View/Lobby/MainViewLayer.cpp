@@ -33,6 +33,7 @@
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/RoomListLayer.h"
+#include "View/Social/GuildCommands.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouchOneByOne.h"
@@ -57,19 +58,6 @@ eng::LayerColor* clearLayer() {
     return layer;
 }
 
-// The guild entrance and the bar's guild button: what to ask by the state of the own guild.
-void sendGuildEntry() {
-    MyGuildInfoStruct& guild = UserData::getInstance()->guildInfo;
-    std::string empty;
-    if (guild.guildId == -2) {
-        MsgCommonRequest::sendGuildCommand(19, 0, 0, 0, empty);
-    } else if (guild.guildId < 0) {
-        MsgCommonRequest::sendGuildCommand(1, 1, 10, 0, empty);
-    } else {
-        std::string& key1 = guild.memberStamps[1];
-        MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, key1);
-    }
-}
 
 }  // namespace
 
@@ -514,7 +502,7 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             if (!isOpen("Union"))
                 ZQToast::makeText(zqText("room_levelgonghuiHight", "RoomListLayer"), 5);
             else
-                sendGuildEntry();
+                GuildCommands::entrance();
             break;
         default:
             break;

@@ -1,12 +1,70 @@
 #pragma once
-#include "2d/Node.h"
+#include <string>
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/ChargeMenuData.h"
+#include "Control/Data/OfficePackListCell.h"
+#include "View/Reward/MagicDataStruct.h"
+#include "View/Shop/OfferChooser.h"
 
-// The office gift-pack window (least form: its readers of the gift list and the charge menu).
-class OfficeGiftLayer : public eng::Node {
+namespace eng {
+class Sprite;
+namespace ui {
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+// The office gift packs: one card per ladder step's pack, bought through the platform payment.
+// The server says which packs may be bought; a buyable pack asks for its charge menu, whose
+// channels open the pay-channel chooser; another pack asks for its contents.
+class OfficeGiftLayer : public ZQFrameBase {
 public:
-    static OfficeGiftLayer* create() { return eng::createAutoreleased<OfficeGiftLayer>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kCellTagBase = 10000;
 
-    virtual void parseOfficeGiftListData() {}
-    virtual void parseChargeMenu() {}
+    static OfficeGiftLayer* create() { return eng::createAutoreleased<OfficeGiftLayer>(); }
+    bool init() override;
+    ~OfficeGiftLayer() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
+    void onTouchEnded(eng::Touch*, eng::Event*) override {}
+
+    virtual eng::Sprite* getmBg() const { return mBg; }
+    virtual void setmBg(eng::Sprite* v) { mBg = v; }
+    virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
+    virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
+    virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
+    virtual void setChargeMenus(const ChargeItems& v) { ChargeMenus = v; }
+    virtual eng::ui::ListView* getDataListView() const { return DataListView; }
+    virtual void setDataListView(eng::ui::ListView* v) { DataListView = v; }
+
+    // The gift list, read from the frame being dispatched.
+    virtual void parseOfficeGiftListData();
+    // A charge menu the lobby hands to the window: the channels of a pack (kind 12).
+    virtual void parseChargeMenu();
+    void showSecondChargeMenu();
+    void createView();
+    eng::ui::Widget* createCell(int index);
+    void itemIconCallBack(eng::Ref* sender);
+    void itemCallBack(eng::Ref* sender);
+    void showDetailDailog(std::vector<MagicDataStruct> items);
+
+    const std::vector<OfficePackListCell>& getGiftList() const { return mGiftList; }
+    OfferChooser* getChooser() const { return m_chooser.get(); }
+    // The card picture of a ladder step: "office_gift_<k>.png", k = (step + 1) / 2 for 1 to 18.
+    static std::string giftFrame(int officeGrade);
+    // The price label: "￥%.2f", never below "￥7.00".
+    static std::string priceText(int price);
+
+private:
+    eng::Sprite* mBg = nullptr;
+    int mReqType = 0;
+    ChargeItems ChargeFristMenus;
+    ChargeItems ChargeMenus;
+    std::string mGiftName;
+    std::string mGiftDesc;
+    eng::ui::ListView* DataListView = nullptr;
+    std::vector<OfficePackListCell> mGiftList;
+    eng::RefPtr<OfferChooser> m_chooser;
 };

@@ -1,7 +1,395 @@
 #include "View/Office/OfficeTaskLayer.h"
+#include "2d/ActionInstant.h"
+#include "2d/ActionInterval.h"
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/OfficeLadder.h"
+#include "Control/Data/OfficeReward.h"
+#include "Control/Data/OfficeRules.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgGameCommonRequest.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/Flow/TableViews.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "View/Login/LoadingScene.h"
+#include "View/Office/NextLevelLayer.h"
+#include "View/Office/OfficeInfoDialogNew.h"
+#include "View/Office/OfficePictures.h"
+#include "View/Room/RoomUi.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/UserDefault.h"
+#include "renderer/TextureCache.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+const char* const kTaskSheet = "res/Images/GameScene/taskLayer.plist";
+const char* const kGlowSheet = "res/Images/Animation/liuguang.plist";
+const char* const kSignSheet = "res/Images/Lobby/SignInLayer.plist";
+const char* const kMagicSheet = "res/Images/Lobby/NewMagic.plist";
+const char* const kLevelUpSheet = "res/Images/Lobby/levelUp.plist";
+const eng::Color3B kText(129, 75, 51);
+eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
+
+void openPreview() {
+    OfficeReward* reward = OfficeReward::getInstance();
+    addToRunning(NextLevelLayer::create(reward->getCostType(), reward->getNumber(), reward->getReward()), 1006);
+}
+
+}  // namespace
+
+OfficeTaskLayer* OfficeTaskLayer::createWithData(std::vector<GameTaskListCell> previous,
+                                                 std::vector<GameTaskListCell> current) {
+    return eng::createAutoreleasedWith<OfficeTaskLayer>(
+        [&](OfficeTaskLayer* l) { return l->init(std::move(previous), std::move(current)); });
+}
+
+OfficeTaskLayer::~OfficeTaskLayer() = default;
+
+bool OfficeTaskLayer::init(std::vector<GameTaskListCell> previous, std::vector<GameTaskListCell> current) {
+    if (!eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 180))) return false;
+    previousTasks = std::move(previous);
+    currentTasks = std::move(current);
+    getFinishEffect();
+    createView(currentTasks);
+    showEffect();
+    return true;
+}
+
+bool OfficeTaskLayer::finishedByHand(const GameTaskListCell& task) const {
+    for (const GameTaskListCell& f : finishedNow)
+        if (f.key == task.key) return true;
+    return false;
+}
+
+void OfficeTaskLayer::getFinishEffect() {
+    finishedNow.clear();
+    for (const GameTaskListCell& now : currentTasks) {
+        if (now.status != 1) continue;
+        for (const GameTaskListCell& before : previousTasks)
+            if (before.key == now.key && before.category == 2 && before.status == 0) {
+                finishedNow.push_back(now);
+                break;
+            }
+    }
+}
+
+void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(kTaskSheet);
+    frames->addSpriteFramesWithFile(kGlowSheet);
+    frames->addSpriteFramesWithFile(kLevelUpSheet);
+    m_loaded = true;
+    mBg = eng::Scale9Sprite::create("res/Images/Common/office_task_bg.png");
+    if (!mBg) mBg = eng::Scale9Sprite::create();
+    mBg->setPosition(DP(944, 558));
+    addChild(mBg, 100);
+    eng::Sprite* title = frame("task_title.png");
+    title->setPosition(DP(683, 768));
+    mBg->addChild(title);
+    eng::Sprite* hat = frame("task_maozi.png");
+    hat->setPosition(DP(123, 68));
+    mBg->addChild(hat, 101);
+
+    pListView = eng::ui::ListView::create();
+    pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    pListView->setContentSize(DS(1800, 280));
+    pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    pListView->setPosition(eng::Vec2(mBg->getContentSize().width / 2, DP(0, 560).y));
+    mBg->addChild(pListView);
+
+    mBtn_levelUp = ZQTouchSprite::createWithSpriteFrameName("task_level_up.png", this,
+                                                            zq_press_selector(OfficeTaskLayer::onTouchSpritePree));
+    if (mBtn_levelUp) {
+        mBtn_levelUp->setPosition(DP(1312, 522));
+        mBtn_levelUp->setVisible(false);
+        addChild(mBtn_levelUp, 100, kLevelUpTag);
+    }
+    canPromote = !current.empty() && OfficeRules::allFinished(current);
+    struct Btn {
+        ZQTouchSprite** slot;
+        int tag;
+        float x;
+        const char* key;
+    };
+    const Btn buttons[] = {{&Btn_exit, kExitTag, 538, "btn_txt_exit"},
+                           {&Btn_details, kDetailsTag, 964, "btn_txt_details"},
+                           {&Btn_continue, kContinueTag, 1389, "btn_txt_continue"}};
+    for (const Btn& b : buttons) {
+        ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(
+            "CommonBtnGameing.png", this, zq_press_selector(OfficeTaskLayer::onTouchSpritePree));
+        *b.slot = button;
+        if (!button) continue;
+        button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        button->setPosition(DP(b.x, 93));
+        button->setVisible(false);
+        addChild(button, 100, b.tag);
+        eng::Label* caption = label(zqText(b.key, "OfficeTaskLayer"), 40, eng::Color3B(88, 17, 1));
+        caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+        button->addChild(caption);
+    }
+    m_finished = label(zqText("office_finish_office", "OfficeLayer"), 48, kText);
+    m_finished->setName("office_finish_office");
+    m_finished->setPosition(eng::Vec2(mBg->getContentSize().width / 2, DP(0, 560).y));
+    m_finished->setVisible(false);
+    mBg->addChild(m_finished);
+    m_awardTip = label("", 36, kText);
+    m_awardTip->setPosition(DP(410, 348));
+    mBg->addChild(m_awardTip);
+    m_awardList = eng::ui::ListView::create();
+    m_awardList->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    m_awardList->setContentSize(DS(1000, 306));
+    m_awardList->setPosition(DP(700, 180));
+    m_awardList->addEventListener(
+        [this](eng::Ref* sender, eng::ui::ListView::EventType type) { listItemClick(sender, int(type)); });
+    mBg->addChild(m_awardList);
+    showTaskList();
+}
+
+void OfficeTaskLayer::parseTaskListData() {
+    rows.clear();
+    std::vector<GameTaskListCell> here, others;
+    for (const GameTaskListCell& t : OfficeRules::openFirst(currentTasks)) (t.category == 2 ? here : others).push_back(t);
+    if (!here.empty()) {
+        GameTaskListCell header;
+        header.roomMark = 2;
+        rows.push_back(header);
+        rows.insert(rows.end(), here.begin(), here.end());
+    }
+    if (!others.empty()) {
+        GameTaskListCell header;
+        header.roomMark = 1;
+        rows.push_back(header);
+        rows.insert(rows.end(), others.begin(), others.end());
+    }
+}
+
+void OfficeTaskLayer::showTaskList() {
+    if (!pListView) return;
+    pListView->removeAllItems();
+    rowIndex = 0;
+    pendingEffects = int(finishedNow.size());
+    const bool show = !finishedNow.empty() || !canPromote;
+    pListView->setVisible(show);
+    if (m_finished) m_finished->setVisible(!show);
+    if (show) {
+        parseTaskListData();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (eng::ui::Widget* row = createRenWuCell()) pListView->pushBackCustomItem(row);
+    }
+    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 74, 0, 0, "");
+}
+
+eng::ui::Widget* OfficeTaskLayer::createRenWuCell() {
+    if (rowIndex < 0 || size_t(rowIndex) >= rows.size()) return nullptr;
+    const GameTaskListCell& t = rows[size_t(rowIndex++)];
+    eng::ui::Layout* row = eng::ui::Layout::create();
+    if (t.roomMark == 2 || t.roomMark == 1) {
+        row->setContentSize(DS(1800, t.roomMark == 2 ? 55 : 65));
+        eng::Sprite* head = frame(t.roomMark == 2 ? "task_cur_room.png" : "task_other_room.png");
+        head->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
+        row->addChild(head);
+        return row;
+    }
+    row->setContentSize(DS(1800, 40));
+    std::string text = t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")";
+    eng::Label* name = label(text, 32, kText);
+    name->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
+    row->addChild(name);
+    if (t.status == 1) {
+        eng::Sprite* stamp = frame("task_finished.png");
+        stamp->setName("NewFinishTag");
+        stamp->setPosition(row->getContentSize().width * 0.85f, row->getContentSize().height / 2);
+        stamp->setVisible(!finishedByHand(t));
+        row->addChild(stamp);
+    }
+    row->setName(t.key);
+    return row;
+}
+
+void OfficeTaskLayer::showEffect() {
+    if (finishedNow.empty() || !pListView) {
+        ShowBtn();
+        showGameAward();
+        return;
+    }
+    for (const GameTaskListCell& f : finishedNow) {
+        eng::Node* row = nullptr;
+        for (eng::ui::Widget* item : pListView->getItems())
+            if (item->getName() == f.key) row = item;
+        eng::Node* stamp = row ? row->getChildByName("NewFinishTag") : nullptr;
+        eng::Node* host = stamp ? stamp : this;
+        if (stamp) {
+            stamp->setScale(5);
+            stamp->setVisible(true);
+            stamp->runAction(eng::Sequence::create({eng::DelayTime::create(0.1f), eng::ScaleTo::create(0.2f, 1)}));
+            eng::Sprite* copy = frame("taskFinish.png");
+            copy->setScale(5);
+            copy->setPosition(stamp->getContentSize().width / 2, stamp->getContentSize().height / 2);
+            stamp->addChild(copy);
+            copy->runAction(eng::Sequence::create({eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.2f, 1)}));
+        }
+        eng::Node* pop = eng::Node::create();
+        pop->setName("renqi");
+        pop->setScale(0);
+        eng::Sprite* icon = frame("renqiIcon.png");
+        pop->addChild(icon);
+        eng::Label* plus = eng::Label::createWithBMFont("res/Fonts/renqiNum.fnt", "+" + std::to_string(f.extraB));
+        if (plus) {
+            plus->setPosition(icon->getContentSize().width, 0);
+            pop->addChild(plus);
+        }
+        host->addChild(pop, 10);
+        pop->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(0.5f), eng::ScaleTo::create(0.2f, 1), eng::MoveBy::create(0.4f, eng::Vec2(0, 40)),
+             eng::Spawn::create({eng::MoveBy::create(0.3f, eng::Vec2(0, 20)), eng::FadeOut::create(0.2f)}),
+             eng::CallFunc::create([this, pop]() { callbackN(pop); })}));
+    }
+}
+
+void OfficeTaskLayer::callbackN(eng::Node* node) {
+    if (node) node->removeFromParent();
+    if (--pendingEffects > 0) return;
+    ShowBtn();
+    showGameAward();
+}
+
+void OfficeTaskLayer::ShowBtn() {
+    for (ZQTouchSprite* b : {Btn_exit, Btn_details, Btn_continue})
+        if (b) b->setVisible(true);
+}
 
 void OfficeTaskLayer::showGameAward() {
     if (GameBasicScene* table = runningAs<GameBasicScene>()) table->showAwardEffect();
+}
+
+void OfficeTaskLayer::showNextList(std::vector<GameTaskListCell> current) {
+    currentTasks = std::move(current);
+    if (mBtn_levelUp) mBtn_levelUp->setVisible(false);
+    rows.clear();
+    finishedNow.clear();
+    showTaskList();
+}
+
+void OfficeTaskLayer::showOffAward() {
+    if (mBtn_levelUp) mBtn_levelUp->setVisible(canPromote);
+    if (canPromote) {
+        if (defaults()->getBoolForKey("is_show_LevelUp_key", true)) {
+            openPreview();
+            defaults()->setBoolForKey("is_show_LevelUp_key", false);
+        }
+        canPromote = false;
+    }
+    if (!m_awardList) return;
+    m_awardList->removeAllItems();
+    if (m_awardTip) m_awardTip->setString(fmt("task_award_tip", "OfficeTaskLayer", getNextLvName()));
+    for (const OfficeRules::RewardEntry& e : OfficeRules::rewardEntries(OfficeReward::getInstance()->getReward())) {
+        eng::ui::Layout* cell = eng::ui::Layout::create();
+        cell->setContentSize(DS(200, 260));
+        const eng::Size cs = cell->getContentSize();
+        if (e.kind == 1) {
+            eng::Sprite* plate = frame("signinlayer_daybg.png");
+            plate->setPosition(cs.width / 2, cs.height * 0.6f);
+            cell->addChild(plate);
+            eng::Sprite* pic = picture(OfficePictures::item(e.picture, "res/Images/character/item/1101.png"));
+            pic->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+            plate->addChild(pic);
+            eng::Label* l = label(e.name + " x" + std::to_string(e.count), 30, kText);
+            l->setPosition(cs.width / 2, cs.height * 0.1f);
+            cell->addChild(l);
+        } else {
+            eng::Sprite* bag = frame(e.kind == 3 ? "NewMagicDayOff.png" : "NewMagicWeekOff.png");
+            bag->setPosition(cs.width / 2, cs.height * 0.6f);
+            cell->addChild(bag);
+            cell->setTouchEnabled(true);
+            cell->setTag(e.id);
+        }
+        m_awardList->pushBackCustomItem(cell);
+    }
+}
+
+std::string OfficeTaskLayer::getNextLvName() {
+    static const char* const kLadder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
+                                          "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",
+                                          "正三品", "从二品", "正二品", "从一品", "正一品"};
+    UserData* user = UserData::getInstance();
+    const std::string now = UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel());
+    for (int i = 0; i + 1 < OfficeLadder::kSteps; ++i)
+        if (now == kLadder[i]) return kLadder[i + 1];
+    return "";
+}
+
+void OfficeTaskLayer::onTouchSpritePree(eng::Ref* sender) {
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    eng::RefPtr<OfficeTaskLayer> self(this);
+    switch (node->getTag()) {
+        case kExitTag:
+            removeFromParent();
+            MsgGameCommonRequest::sendLeaveGame();
+            if (eng::Scene* running = runningScene()) running->unscheduleUpdate();
+            if (LoadingScene* loading = LoadingScene::createWithTag(3)) eng::Director::getInstance()->replaceScene(loading);
+            break;
+        case kDetailsTag:
+            removeFromParent();
+            TableViews::showThis(GameLogicManager::getInstance()->getpUIGameOverLayer());
+            break;
+        case kContinueTag:
+            removeFromParent();
+            GameLogicManager::getInstance()->GameOverContinueCallBack();
+            break;
+        case kLevelUpTag:
+            openPreview();
+            break;
+        default:
+            break;
+    }
+}
+
+void OfficeTaskLayer::listItemClick(eng::Ref* sender, int eventType) {
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+    eng::ui::Widget* item = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
+    if (item) MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 78, item->getTag(), 0, "");
+}
+
+void OfficeTaskLayer::onEnter() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSignSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kMagicSheet);
+    eng::LayerColor::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    if (m_loaded && defaults()->getBoolForKey("first_taskLayer_key", true)) {
+        if (OfficeInfoDialogNew* intro = OfficeInfoDialogNew::create()) {
+            intro->setPosition(eng::Vec2::ZERO);
+            addChild(intro, 1000);
+        }
+        defaults()->setBoolForKey("first_taskLayer_key", false);
+    }
+    addSwallowingTouchListener(this, [](eng::Touch*, eng::Event*) { return true; });
+}
+
+void OfficeTaskLayer::onExit() {
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    frames->removeSpriteFramesFromFile(kSignSheet);
+    frames->removeSpriteFramesFromFile(kMagicSheet);
+    // What the panel loaded itself goes with it.
+    if (m_loaded) {
+        frames->removeSpriteFramesFromFile(kTaskSheet);
+        frames->removeSpriteFramesFromFile(kGlowSheet);
+        frames->removeSpriteFramesFromFile(kLevelUpSheet);
+    }
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    eng::LayerColor::onExit();
 }

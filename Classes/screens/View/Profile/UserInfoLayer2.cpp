@@ -1,13 +1,413 @@
 #include "View/Profile/UserInfoLayer2.h"
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/GameInfoData.h"
+#include "Control/Data/ProfileRules.h"
+#include "Control/Data/UserBasicInfoData.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgLogonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Platform/PlatformUtils.h"
+#include "Control/Platform/UmengUtils.h"
+#include "View/Login/LoginScene.h"
+#include "View/Profile/FigureLayer.h"
+#include "View/Profile/HeadFrameDialog.h"
+#include "View/Profile/HonorDialog.h"
+#include "View/Profile/ProfileRead.h"
+#include "View/Reward/VipLayer.h"
+#include "View/Room/RoomUi.h"
+#include "View/Social/FriendLayer.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/UserDefault.h"
+#include "renderer/TextureCache.h"
 
-bool UserInfoLayer2::init() {
-    if (!eng::Node::init()) return false;
-    m_mFacebook = eng::Node::create();
-    addChild(m_mFacebook);
-    m_fbNameLabel = eng::Label::create();
-    m_fbNameLabel->setVisible(false);
-    addChild(m_fbNameLabel);
-    m_bindPhoneLabel = eng::Label::create();
-    addChild(m_bindPhoneLabel);
+using namespace RoomUi;
+
+namespace {
+constexpr const char* kProfileTexts = "UserInfoLayer";
+constexpr const char* kSheet = "res/Images/Lobby/UserInfoLayer.plist";
+constexpr const char* kBadgeFrames[] = {"rank_icon_day.png",    "rank_icon_season.png", "rank_icon_office.png",
+                                        "rank_icon_wealth.png", "rank_icon_vip.png",    "rank_icon_renqi.png"};
+
+eng::Label* leftLabel(const std::string& text, float size, const eng::Color3B& colour) {
+    eng::Label* l = label(text, size, colour);
+    l->setAnchorPoint(eng::Vec2(0, 0.5f));
+    return l;
+}
+}  // namespace
+
+UserInfoLayer2* UserInfoLayer2::createWithUserid(std::string userId, int mode) {
+    return eng::createAutoreleasedWith<UserInfoLayer2>([&](UserInfoLayer2* w) { return w->init(userId, mode); });
+}
+
+bool UserInfoLayer2::init() { return ZQFrameBase::init(); }
+
+bool UserInfoLayer2::init(std::string userId, int mode) {
+    if (!init()) return false;
+    UmengUtils::event("lobby_personal_display");
+    if (!ProfileRules::isDecimalId(userId)) eng::log("UserInfoLayer2: viewed id is no decimal id, read as 0");
+    mUserId = std::move(userId);
+    mOpenMode = mode;
+    MsgCommonRequest::sendRequestInfo(viewedId(), 56, 1001, 0, "");
+    createView();
     return true;
+}
+
+CommDialog* UserInfoLayer2::shown(const eng::RefPtr<CommDialog>& dialog) {
+    return dialog && dialog->getParent() ? dialog.get() : nullptr;
+}
+
+long long UserInfoLayer2::viewedId() const { return ProfileRules::decimalId(mUserId); }
+
+bool UserInfoLayer2::viewsOwnId() const {
+    return int(viewedId()) == UserData::getInstance()->getUserID() && ProfileRules::isDecimalId(mUserId);
+}
+
+ZQTouchSprite* UserInfoLayer2::getBtn(int boardType) const {
+    ZQTouchSprite* const badges[] = {Btn_day, Btn_season, Btn_office, Btn_wealth, Btn_vip, Btn_renqi};
+    return boardType >= 1 && boardType <= 6 ? badges[boardType - 1] : nullptr;
+}
+
+void UserInfoLayer2::createView() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    mBg = getpBg();
+    repicture(mBg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(DP(1821, 808));
+    if (mBg) {
+        eng::Sprite* plate = frame("user_title_bg.png");
+        plate->setPosition(DP(936, 850));
+        mBg->addChild(plate);
+        eng::Sprite* title = frame("user_title.png");
+        title->setPosition(DP(299, 84));
+        plate->addChild(title);
+        eng::Sprite* medals = frame("user_medal_bg.png");
+        medals->setPosition(DP(231, 406));
+        mBg->addChild(medals);
+        ZQTouchSprite** slots[] = {&Btn_day, &Btn_season, &Btn_office, &Btn_wealth, &Btn_vip, &Btn_renqi};
+        eng::Vec2 at = DP(245, 640);
+        for (int i = 0; i < 6; ++i) {
+            ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(
+                kBadgeFrames[i], this, zq_press_selector(UserInfoLayer2::onTouchSpritePree));
+            if (!b) continue;
+            b->setPosition(at);
+            mBg->addChild(b, 0, 7 + i);
+            *slots[i] = b;
+            at.y -= b->getContentSize().height + D(8);
+        }
+        eng::Sprite* basic = frame("user_basic_bg.png");
+        basic->setPosition(DP(1293, 509));
+        mBg->addChild(basic);
+    }
+    MsgCommonRequest::sendRequestInfo(viewedId(), 58, 1001, 0, "");
+}
+
+void UserInfoLayer2::showTip(int type) {
+    if (!mBg || type < 1 || type > 6) return;
+    if (eng::Node* old = mBg->getChildByTag(kTipTag)) {
+        IconTip = nullptr;
+        unschedule("tipTimer");
+        old->removeFromParent();
+    }
+    eng::Scale9Sprite* tip = eng::Scale9Sprite::createWithSpriteFrameName("user_tip_bg.png");
+    if (!tip) tip = eng::Scale9Sprite::create();
+    tip->setContentSize(DS(370, 100));
+    tip->setPosition(DP(490, 650 - 100 * (type - 1)));
+    eng::Label* text = label(zqText("rank_icon_tip" + std::to_string(type), "RankLayer"), 30, eng::Color3B::WHITE,
+                             DS(360, 100));
+    text->setHorizontalAlignment(eng::TextHAlignment::CENTER);
+    text->setVerticalAlignment(eng::TextVAlignment::CENTER);
+    text->setPosition(DP(199, 52));
+    tip->addChild(text);
+    mBg->addChild(tip, 1000, kTipTag);
+    IconTip = tip;
+    scheduleOnce([this](float dt) { tipTimer(dt); }, 4.0f, "tipTimer");
+}
+
+void UserInfoLayer2::tipTimer(float) {
+    if (!IconTip) return;
+    IconTip->removeFromParent();
+    IconTip = nullptr;
+}
+
+void UserInfoLayer2::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void UserInfoLayer2::onExit() {
+    ZQFrameBase::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+}
+
+bool UserInfoLayer2::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+void UserInfoLayer2::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void UserInfoLayer2::close(eng::Ref*) {
+    if (mGender != mOldGender && viewsOwnId()) {
+        replaceDialog(-1);
+        pCommonDialog = CommDialog::creatTwoBtnOneMessage(
+            zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), "确定要保存修改吗？", this,
+            zq_press_selector(UserInfoLayer2::onChangGanderCansle), zq_press_selector(UserInfoLayer2::onChangGander));
+        if (pCommonDialog) addToRunning(pCommonDialog.get(), 1000);
+        return;
+    }
+    const bool same = mGender == mOldGender;
+    eng::RefPtr<UserInfoLayer2> self(this);
+    removeFromParent();
+    if (same) {
+        UserData::getInstance()->setGameInfoHappy(nullptr);
+        UserData::getInstance()->setGameInfoLaiZi(nullptr);
+    }
+}
+
+void UserInfoLayer2::replaceDialog(int tag) {
+    if (tag < 0) {
+        // The confirmation dialog stands on the running scene.
+        if (pCommonDialog) pCommonDialog->removeFromParent();
+        pCommonDialog = nullptr;
+        return;
+    }
+    if (eng::Node* old = getChildByTag(tag)) old->removeFromParent();
+}
+
+// ---- the press handler
+
+void UserInfoLayer2::onTouchSpritePree(eng::Ref* sender) {
+    ZQTouchSprite* button = dynamic_cast<ZQTouchSprite*>(sender);
+    if (!button) return;
+    const int tag = button->getTag();
+    switch (tag) {
+        case 0:
+            MsgCommonRequest::sendRequestInfo(viewedId(), 5, 0, 0, "");
+            UmengUtils::event("lobby_personal_Nickname");
+            break;
+        case 1:
+        case 2: {
+            eng::RefPtr<UserInfoLayer2> self(this);
+            removeFromParent();
+            MsgChargeRequest::requestChargeCenterMenu(0, tag == 1 ? 2 : 1);
+            break;
+        }
+        case 3:
+            if (!isOwnProfile()) break;
+            MsgCommonRequest::sendRequestIconList(1);
+            UmengUtils::event("lobby_personal_Avatar");
+            break;
+        case 4:
+            MsgCommonRequest::sendRequestIconList(3);
+            break;
+        case 5:
+            MsgCommonRequest::sendRequestInfo(viewedId(), 7, 1001, 0, "");
+            break;
+        case 6:
+            if (VipLayer* vip = VipLayer::create()) {
+                vip->setPosition(eng::Vec2::ZERO);
+                addToRunning(vip, 200, LobbyTag::Vip);
+            }
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+            showTip(tag - 6);
+            break;
+        case 13:
+        case 14: {
+            MsgCommonRequest::sendBuddyInfoReq(5, mMsgId, tag == 13 ? 1 : 2, 0, "");
+            if (FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends)) friends->setmIsShowNone(false);
+            eng::RefPtr<UserInfoLayer2> self(this);
+            removeFromParent();
+            break;
+        }
+        case 15:
+            MsgCommonRequest::sendBuddyInfoReq(4, int(viewedId()), 0, 0, "");
+            if (mOpenMode == 3) MsgCommonRequest::sendBuddyInfoReq(3, int(viewedId()), 0, 0, "");
+            break;
+        case 16:
+            replaceDialog(-1);
+            pCommonDialog = CommDialog::creatTwoBtnOneMessage(
+                zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), "确定要删除该好友吗？", this,
+                zq_press_selector(UserInfoLayer2::onDeleteCancel), zq_press_selector(UserInfoLayer2::onDeleteSure));
+            if (pCommonDialog) addToRunning(pCommonDialog.get(), 1000);
+            break;
+        case 17:
+            showBindDialog();
+            break;
+        case 18:
+            UmengUtils::event("lobby_personal_Switch");
+            if (UserData::getInstance()->getBindFacebook() != 1 && UserData::getInstance()->getBindTelephone() != 1)
+                onLoginOut();
+            else
+                onLoginOutSure(nullptr);
+            break;
+        case 21:
+            eng::UserDefault::getInstance()->setBoolForKey("is_bindFB_key", true);
+            PlatformUtils::sendLogin();
+            break;
+        case 22:
+            // The settings window of the lobby is not part of this build.
+            eng::log("UserInfoLayer2: no settings window to open");
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- friends
+
+void UserInfoLayer2::onAddResultBack() {
+    if (!mAddFriendBtn || !mAppliedLabel) return;
+    mAddFriendBtn->setVisible(false);
+    mAppliedLabel->setVisible(true);
+}
+
+void UserInfoLayer2::onDeleteSure(eng::Ref*) {
+    MsgCommonRequest::sendBuddyInfoReq(6, int(viewedId()), 0, 0, "");
+    replaceDialog(-1);
+    eng::RefPtr<UserInfoLayer2> self(this);
+    removeFromParent();
+}
+
+void UserInfoLayer2::onDeleteCancel(eng::Ref*) { replaceDialog(-1); }
+
+// ---- the bottom bar
+
+void UserInfoLayer2::refreshBottomBtnLayer() {
+    if (mBottomBar) mBottomBar->removeFromParent();
+    mBottomBar = eng::Node::create();
+    addChild(mBottomBar, 100);
+    mLoginOut = mBindUser = mFacebook = nullptr;
+    if (BindTip) {
+        unschedule("tipBindTimer");
+        BindTip = nullptr;
+        TipLabel = nullptr;
+    }
+    auto button = [this](const char* frameName, int tag, const eng::Vec2& at, int z) {
+        ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(
+            frameName, this, zq_press_selector(UserInfoLayer2::onTouchSpritePree));
+        if (!b) return b;
+        b->setPosition(at);
+        mBottomBar->addChild(b, z, tag);
+        return b;
+    };
+    ZQTouchSprite* add = button("Common2Button0.png", 15, DP(1517, 70), 100);
+    if (add) putOnButton(add, label(zqText("u_add_friend", kProfileTexts), 48, eng::Color3B(80, 17, 1)), 2);
+    mAddFriendBtn = add;
+    eng::Label* applied = leftLabel(zqText("u_info_yiShenq", kProfileTexts), 48, eng::Color3B(135, 64, 42));
+    applied->setPosition(DP(1276, 97));
+    mBottomBar->addChild(applied, 101);
+    mAppliedLabel = applied;
+
+    const ProfileRules::BottomBar bar = ProfileRules::bottomBarFor(mOpenMode, viewsOwnId());
+    if (mAddFriendBtn) mAddFriendBtn->setVisible(bar.addFriend);
+    mAppliedLabel->setVisible(bar.applied);
+    UserData* user = UserData::getInstance();
+    switch (bar.buttons) {
+        case ProfileRules::BarButtons::AnswerApplication:
+            if (ZQTouchSprite* refuse = button("Common2Button6.png", 14, DP(1102, 70), 0))
+                putOnButton(refuse, label(zqText("friend_uagree", "FriendLayer"), 60, eng::Color3B(0, 43, 88)), 2);
+            if (ZQTouchSprite* agree = button("Common2Button0.png", 13, DP(1558, 70), 0))
+                putOnButton(agree, label(zqText("friend_agree", "FriendLayer"), 60, eng::Color3B(80, 17, 1)), 2);
+            break;
+        case ProfileRules::BarButtons::DeleteFriend:
+            if (ZQTouchSprite* del = button("CommonBtnBule.png", 16, DP(1517, 70), 100)) {
+                eng::Label* l = label(zqText("u_delete_friend", kProfileTexts), 48, eng::Color3B(35, 80, 129));
+                l->setPosition(del->getContentSize().width / 2, del->getContentSize().height / 2);
+                del->addChild(l, 2);
+            }
+            break;
+        case ProfileRules::BarButtons::OwnAccount: {
+            const eng::Color3B brown(80, 17, 1);
+            const bool phone = user->getBindTelephone() == 1, facebook = user->getBindFacebook() == 1;
+            mLoginOut = button("Common2Button0.png", 18, phone ? DP(1640, 70) : DP(1190, 70), 100);
+            if (mLoginOut) putOnButton(mLoginOut, label(zqText("u_change_user", kProfileTexts), 60, brown));
+            mBindUser = button("Common2Button0.png", 17, DP(1640, 70), 100);
+            if (mBindUser) {
+                putOnButton(mBindUser, label(zqText("u_bind_phone", kProfileTexts), 60, brown));
+                mBindUser->setVisible(false);
+            }
+            mFacebook = button("Common2Button0.png", 21, DP(1640, 70), 100);
+            if (mFacebook) {
+                putOnButton(mFacebook, label("绑定FB", 60, brown));
+                mFacebook->setVisible(!facebook);
+            }
+            if (ZQTouchSprite* settings = button("Common2Button0.png", 22, DP(290, 70), 100))
+                putOnButton(settings, label("设 置", 60, brown));
+            if (!facebook) {
+                eng::Scale9Sprite* tip = eng::Scale9Sprite::create("res/Images/Common/CommonTipBottom.png");
+                if (!tip) tip = eng::Scale9Sprite::create();
+                tip->setContentSize(DS(987, 121));
+                const eng::Vec2 at = mBindUser ? mBindUser->getPosition() : DP(1640, 70);
+                tip->setPosition(at.x - 200, at.y + tip->getContentSize().height + 10);
+                TipLabel = label(zqText("user_txt_bind_fb", kProfileTexts), 32, eng::Color3B::WHITE);
+                TipLabel->setPosition(tip->getContentSize().width * 0.5f, tip->getContentSize().height * 0.58f);
+                tip->addChild(TipLabel);
+                mBottomBar->addChild(tip, 105);
+                BindTip = tip;
+                scheduleOnce([this](float dt) { tipBindTimer(dt); }, 10.0f, "tipBindTimer");
+            }
+            break;
+        }
+        case ProfileRules::BarButtons::None:
+            break;
+    }
+}
+
+void UserInfoLayer2::tipBindTimer(float) {
+    if (!BindTip) return;
+    BindTip->removeFromParent();
+    BindTip = nullptr;
+    TipLabel = nullptr;
+}
+
+// ---- account switch
+
+void UserInfoLayer2::onLoginOut() { onReLogin(zqText("user_login_change2", kProfileTexts)); }
+
+void UserInfoLayer2::onReLogin(std::string message) {
+    CommDialog* dialog =
+        CommDialog::creatTwoBtnOneMessage(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), "", this,
+                                          nullptr, zq_press_selector(UserInfoLayer2::onLoginOutSure));
+    if (!dialog) return;
+    dialog->setName("profileLoginOut");
+    if (eng::Sprite* bg = dialog->getpBg()) {
+        eng::Label* text = leftLabel(message, 36, eng::Color3B(255, 225, 84));
+        text->setDimensions(D(1100), D(500));
+        text->setPosition(DP(100, 381));
+        bg->addChild(text, 101);
+        eng::Label* title = label("提 示", 72, eng::Color3B(92, 48, 0));
+        title->setPosition(DP(637, 656));
+        bg->addChild(title, 100);
+    }
+    addToRunning(dialog, 1000);
+}
+
+void UserInfoLayer2::onLoginOutSure(eng::Ref*) {
+    // The request leaves before the socket closes: the send is synchronous.
+    MsgLogonRequest::sendLogonOut();
+    ZQNetWorkManager::getInstance()->closeSocket();
+    GameGlobalDataManager::getInstance()->setLoginFromType(1);
+    eng::UserDefault::getInstance()->setIntegerForKey("last_gameZID_key", 0);
+    if (eng::Scene* scene = runningScene()) scene->unscheduleUpdate();
+    auto* login = new LoginScene();
+    if (!login->init()) {
+        delete login;
+        eng::log("UserInfoLayer2: the login scene could not be made");
+        return;
+    }
+    login->autorelease();
+    eng::Director::getInstance()->replaceScene(login);
 }

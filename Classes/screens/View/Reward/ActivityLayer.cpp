@@ -1,1 +1,828 @@
 #include "View/Reward/ActivityLayer.h"
+#include <cstdio>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/SuperRichText.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Platform/PlatformUtils.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Reward/RewardRead.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
+#include "base/UserDefault.h"
+#include "ui/EditBox.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+#include "ui/ScrollView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+constexpr const char* kSheet = "res/Images/Lobby/activity.plist";
+constexpr const char* kActivitySection = "ActivityLayer";
+constexpr int kItemBgTag = 10010, kItemNameTag = 10011, kItemDotTag = 10058;
+const eng::Color3B kNameColour(96, 40, 23);
+// An 8.1.2 entry takes at least 15 bytes, a task of 8.1.3 at least 29, an item 20.
+constexpr long kListEntryBytes = 4 + 2 + 2 + 2 + 1 + 1 + 2;
+constexpr long kTaskBytes = 4 + 4 + 2 + 1 + 4 + 4 + 2 + 2 + 2 + 2;
+constexpr long kItemBytes = 4 + 4 + 2 + 4 + 2 + 2;
+
+template <class... Args>
+std::string text(const std::string& key, const Args&... args) {
+    return ZQXMLManager::getInstance()->formatZQString(key, kActivitySection, args...);
+}
+
+const char* typeIcon(int type) {
+    static const char* kIcons[] = {"ActivityRefIcon.png",      "ActivityTextIcon.png", "ActivitySiginIcon.png",
+                                   "ActivityDalmandIcon.png", "ActivityZheIcon.png",  "ActivityIcon.png",
+                                   "ActivityExchangIcon.png"};
+    return type >= 0 && type <= 6 ? kIcons[type] : "ActivitySiginIcon.png";
+}
+
+const char* statusBadge(int status) {
+    switch (status) {
+        case 0: return "ActivityStatusBeginSoon.png";
+        case 1: return "ActivityStatusNew.png";
+        case 3: return "ActivityStatusEnd.png";
+        default: return "ActivityStatusBegining.png";
+    }
+}
+
+// The status picture of a task row, by the activity's type; "" for none.
+std::string statusPicture(int type, int taskType, int s) {
+    if (type == 2 || type == 3) {
+        static const char* kSign[] = {"ActivityFlagCant.png", "ActivityFlagCanGetIt.png", "ActivityFlagGetIt.png",
+                                      "ActivityFlagBuyEnded.png", "ActivityFlagNoStart.png"};
+        if (s < 0 || s > 4) return "";
+        if (type == 3 && s == 0) return "ActivityFlagGoCharge.png";
+        return kSign[s];
+    }
+    if (type == 4) return s == 2 ? "ActivityFlagBuyEnd.png" : s == 3 ? "ActivityFlagBuyEnded.png" : s == 4 ? "ActivityFlagNoStart.png" : "";
+    if (type == 5) {
+        const bool exchange = taskType == 501;
+        switch (s) {
+            case 0: return "ActivityFlagCant.png";
+            case 1: return exchange ? "ActivityFlagCanExchang.png" : "ActivityFlagCanGetIt.png";
+            case 2: return exchange ? "ActivityFlagExchanged.png" : "ActivityFlagGetIt.png";
+            case 4: return "ActivityFlagNoStart.png";
+            default: return "ActivityFlagBuyEnded.png";
+        }
+    }
+    return "";
+}
+
+void readItem8_1_3(SocketClient& s, ActivityMagicData& m) {
+    m.MagicID = s.ReadInt();
+    m.FID = s.ReadInt();
+    m.MagicName = RewardRead::text();
+    m.MagicCount = s.ReadInt();
+    m.MagicDesc = RewardRead::text();
+    m.MagicPic = RewardRead::text();
+}
+
+void readItem8_1_4(SocketClient& s, ActivityMagicData& m) {
+    m.MagicID = s.ReadInt();
+    m.MagicName = RewardRead::text();
+    m.MagicCount = s.ReadInt();
+    m.FID = s.ReadInt();
+    m.MagicDesc = RewardRead::text();
+    m.MagicPic = RewardRead::text();
+}
+
+BottomBarLayer* bottomBar() {
+    LobbyScene* lobby = runningAs<LobbyScene>();
+    MainViewLayer* view = lobby ? lobby->getpMainView() : nullptr;
+    return view ? view->getpBottomBar() : nullptr;
+}
+
+void setLobbyMarks(bool on) {
+    eng::UserDefault::getInstance()->setBoolForKey("activity_notice", on);
+    if (on) return;
+    if (BottomBarLayer* bar = bottomBar())
+        if (eng::Node* button = bar->getpActivityBtn()) {
+            if (eng::Node* dot = button->getChildByTag(10086)) dot->setVisible(false);
+            if (eng::Node* glow = button->getChildByTag(10088)) glow->setVisible(false);
+        }
+}
+
+float rowWidthFor(size_t n) { return n == 1 ? 260 : (n == 0 || n == 2) ? 588 : n == 3 ? 832 : 953; }
+
+}  // namespace
+
+ActivityLayer::~ActivityLayer() = default;
+
+bool ActivityLayer::init() {
+    if (!ZQFrameBase::init()) return false;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    createView();
+    return true;
+}
+
+void ActivityLayer::onExit() {
+    ZQFrameBase::onExit();
+    dropDialog();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+}
+
+bool ActivityLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+void ActivityLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void ActivityLayer::createView() {
+    eng::Sprite* frameBg = getpBg();
+    if (!frameBg) return;
+    repicture(frameBg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(DP(1820, 810));
+    const eng::Size fs = frameBg->getContentSize();
+    eng::Sprite* bar = picture("res/Images/Common/CommonNewTitle.png");
+    bar->setPosition(eng::Vec2(fs.width * 0.5f, D(848)));
+    frameBg->addChild(bar, 2);
+    eng::Sprite* title = frame("ActivityTitle.png");
+    title->setPosition(DP(299, 84));
+    bar->addChild(title);
+
+    pActivityListView = eng::ui::ListView::create();
+    pActivityListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    pActivityListView->setTouchEnabled(true);
+    pActivityListView->setBounceEnabled(true);
+    pActivityListView->setItemsMargin(D(10));
+    pActivityListView->setContentSize(DS(660, 720));
+    pActivityListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    pActivityListView->setPosition(DP(440 - 850 + 823, 410));
+    pActivityListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
+        auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+        if (list) select(int(list->getCurSelectedIndex()));
+    });
+    frameBg->addChild(pActivityListView, 100);
+
+    eng::ui::Layout* panel = eng::ui::Layout::create();
+    panel->setContentSize(DS(955, 725));
+    panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    panel->setPosition(DP(1319, 374));
+    eng::Sprite* panelBg = frame("ActivityTaskBg.png");
+    panelBg->setPosition(panel->getContentSize().width * 0.5f, panel->getContentSize().height * 0.5f);
+    panel->addChild(panelBg);
+    frameBg->addChild(panel, 3);
+    pActivityTaskInfoBg = panel;
+
+    contentView = eng::ui::ScrollView::create();
+    contentView->setTouchEnabled(true);
+    contentView->setBounceEnabled(true);
+    contentView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    contentView->setContentSize(DS(920, 590));
+    contentView->setPosition(DP(450, 304));
+    panel->addChild(contentView, 3);
+
+    pActivityTaskListView = eng::ui::ListView::create();
+    pActivityTaskListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    pActivityTaskListView->setTouchEnabled(true);
+    pActivityTaskListView->setBounceEnabled(true);
+    pActivityTaskListView->setItemsMargin(D(10));
+    pActivityTaskListView->setContentSize(DS(920, 538));
+    pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    pActivityTaskListView->setPosition(DP(470, 294));
+    pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
+        auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+        if (list) tapTaskRow(int(list->getCurSelectedIndex()));
+    });
+    panel->addChild(pActivityTaskListView, 100);
+
+    eng::Sprite* titleBar = frame("ActivityTaskTitleBg.png");
+    titleBar->setPosition(DP(484, 656));
+    panel->addChild(titleBar, 3);
+    const eng::Size ts = titleBar->getContentSize();
+    ruleButton = ZQTouchSprite::createWithSpriteFrameName("ActivityRoleBtn.png", this,
+                                                          zq_press_selector(ActivityLayer::onRulCallBack));
+    float ruleWidth = 0;
+    if (ruleButton) {
+        ruleWidth = ruleButton->getContentSize().width;
+        ruleButton->setPosition(eng::Vec2(ts.width - 0.5f * ruleWidth, 0.5f * ts.height));
+        titleBar->addChild(ruleButton, 4);
+        ruleButtonLabel = label(text("activity_rule_btn"), 36, eng::Color3B(96, 30, 11));
+        putOnButton(ruleButton, ruleButtonLabel);
+        ruleButtonLabel->setPositionY(ruleButton->getContentSize().height * 0.5f);
+    }
+    titleLabel = label("", 36, eng::Color3B(255, 255, 255));
+    titleLabel->setPosition(eng::Vec2((ts.width - ruleWidth) * 0.5f, 0.5f * ts.height));
+    titleBar->addChild(titleLabel, 3);
+}
+
+void ActivityLayer::parseActivityList() {
+    SocketClient& s = recvFrame();
+    const int count = s.ReadShort();
+    // A new list replaces the one shown.
+    activityList.clear();
+    if (count < 1 || !s.CheckCount(count, kListEntryBytes)) {
+        pActivityListView->setVisible(false);
+        pActivityTaskInfoBg->setVisible(false);
+        if (eng::Sprite* bg = getpBg()) {
+            bg->removeChildByTag(kNoListTag);
+            eng::Label* none = label(text("activity_no_list"), 68, eng::Color3B(255, 225, 84));
+            none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.53f);
+            bg->addChild(none, 100, kNoListTag);
+        }
+        return;
+    }
+    for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
+        auto a = std::make_unique<ActivityData>();
+        a->ActivityID = s.ReadInt();
+        a->Type = s.ReadShort();
+        a->TaskType = s.ReadShort();
+        a->Name = RewardRead::text();
+        a->Status = s.ReadChar();
+        a->Notice = s.ReadChar();
+        a->IconFile = RewardRead::text();
+        if (s.IsFrameOverrun()) break;
+        activityList.push_back(std::move(a));
+    }
+    if (activityList.empty()) return;
+    reflashListView(0);
+    MsgCommonRequest::sendRequestActivity(1, 1001, activityList[0]->ActivityID, 0, 0, "");
+}
+
+void ActivityLayer::reflashListView(int selected) {
+    pActivityListView->removeAllItems();
+    if (activityList.empty()) return;
+    for (size_t i = 0; i < activityList.size(); ++i) pActivityListView->pushBackCustomItem(createItem(int(i), selected));
+    pActivityListView->refreshView();
+    if (activityList.size() == 1) setLobbyMarks(false);
+}
+
+eng::ui::Widget* ActivityLayer::createItem(int index, int selected) {
+    const ActivityData& a = *activityList[size_t(index)];
+    eng::ui::Layout* item = eng::ui::Layout::create();
+    item->setContentSize(DS(645, 180));
+    item->setTouchEnabled(true);
+    eng::Sprite* bg = frame(index == selected ? "ActivityListItemBgSelect.png" : "ActivityListItemBgNormal.png");
+    bg->setPosition(item->getContentSize().width * 0.5f, item->getContentSize().height * 0.5f);
+    item->addChild(bg, 0, kItemBgTag);
+    eng::Sprite* dot = frame("CommonRedPointer.png");
+    dot->setPosition(DP(25, 145));
+    dot->setVisible(a.Notice != 0 && a.Status != 3);
+    bg->addChild(dot, 1, kItemDotTag);
+    eng::Label* name = label(a.Name, 36, index == selected ? eng::Color3B(255, 255, 255) : kNameColour);
+    name->setAnchorPoint(eng::Vec2(0, 0.5f));
+    name->setPosition(DP(60, 132));
+    bg->addChild(name, 1, kItemNameTag);
+    eng::Sprite* badge = frame(statusBadge(a.Status));
+    badge->setPosition(eng::Vec2(0.54f * badge->getContentSize().width, D(54)));
+    bg->addChild(badge, 1);
+    eng::Sprite* icon = frame(typeIcon(a.Type));
+    icon->setPosition(DP(539, 110));
+    bg->addChild(icon, 1);
+    return item;
+}
+
+void ActivityLayer::select(int index) {
+    if (index < 0 || size_t(index) >= activityList.size()) return;
+    ActivityData& a = *activityList[size_t(index)];
+    for (size_t i = 0; i < activityList.size(); ++i) {
+        eng::ui::Widget* item = pActivityListView->getItem(ssize_t(i));
+        eng::Sprite* bg = item ? dynamic_cast<eng::Sprite*>(item->getChildByTag(kItemBgTag)) : nullptr;
+        if (!bg) continue;
+        const bool on = int(i) == index;
+        bg->setSpriteFrame(on ? "ActivityListItemBgSelect.png" : "ActivityListItemBgNormal.png");
+        if (auto* name = dynamic_cast<eng::Label*>(bg->getChildByTag(kItemNameTag)))
+            name->setTextColor(on ? eng::Color4B(255, 255, 255, 255) : eng::Color4B(96, 40, 23, 255));
+        if (on && a.Notice == 1) {
+            a.Notice = 0;
+            if (eng::Node* dot = bg->getChildByTag(kItemDotTag)) dot->setVisible(false);
+        }
+    }
+    for (const auto& cached : detailCache)
+        if (cached->ActivityID == a.ActivityID) {
+            curDetail = cached.get();
+            showPage();
+        }
+    refreshNoticeMarks();
+    MsgCommonRequest::sendRequestActivity(1, 1001, a.ActivityID, 0, 0, "");
+}
+
+void ActivityLayer::refreshNoticeMarks() {
+    bool any = false;
+    for (const auto& a : activityList) any = any || a->Notice != 0;
+    setLobbyMarks(any);
+}
+
+void ActivityLayer::parseActivityDetail() {
+    SocketClient& s = recvFrame();
+    auto d = std::make_unique<ActivityInfoDetail>();
+    d->ActivityID = s.ReadInt();
+    d->Type = s.ReadShort();
+    d->Title = RewardRead::text();
+    d->Content = RewardRead::text();
+    d->Rule = RewardRead::text();
+    d->BeginTime = PlatformUtils::getLocalDate("yyyy年MM月dd日 HH:mm", RewardRead::text());
+    d->EndTime = PlatformUtils::getLocalDate("yyyy年MM月dd日 HH:mm", RewardRead::text());
+    const int tasks = s.ReadShort();
+    if (tasks > 0 && s.CheckCount(tasks, kTaskBytes)) {
+        for (int i = 0; i < tasks && !s.IsFrameOverrun(); ++i) {
+            d->TaskID.push_back(s.ReadInt());
+            d->TaskType.push_back(s.ReadInt());
+            d->TaskName.push_back(RewardRead::text());
+            d->TaskStatus.push_back(s.ReadChar());
+            d->Progress.push_back(s.ReadInt());
+            d->TaskValue.push_back(s.ReadInt());
+            d->AwardCount.push_back(s.ReadShort());
+            d->TotalAwardCount.push_back(s.ReadShort());
+            d->TaskParam.push_back(RewardRead::text());
+            d->TaskMagics.emplace_back();
+            const int items = s.ReadShort();
+            if (items > 0 && !s.CheckCount(items, kItemBytes)) break;
+            for (int k = 0; k < items && !s.IsFrameOverrun(); ++k) {
+                auto* m = new ActivityMagicData();
+                d->TaskMagics.back().push_back(m);
+                readItem8_1_3(s, *m);
+            }
+        }
+    }
+    if (s.IsFrameOverrun()) {
+        eng::log("ActivityLayer: activity detail cut short, dropped");
+        return;
+    }
+    bool cached = false;
+    for (const auto& c : detailCache) cached = cached || c->ActivityID == d->ActivityID;
+    if (cached) {
+        m_latest = std::move(d);
+        curDetail = m_latest.get();
+    } else {
+        detailCache.push_back(std::move(d));
+        curDetail = detailCache.back().get();
+    }
+    showPage();
+}
+
+void ActivityLayer::showPage() {
+    const int type = curDetail->Type;
+    if (type == 1) {
+        createTextTaskContent();
+    } else if (type >= 2 && type <= 5) {
+        createTaskListContent(true);
+        pActivityTaskListView->setVisible(true);
+        contentView->setVisible(false);
+    } else if (type == 6) {
+        createDuiTaskContent();
+    }
+    isTaskListShown = true;
+    if (ruleButtonLabel) ruleButtonLabel->setString(text("activity_rule_btn"));
+}
+
+void ActivityLayer::renderContent(const std::string& markup) {
+    contentView->removeAllChildren();
+    m_codeBox = nullptr;
+    contentText = SuperRichText::create(DS(840, 528));
+    if (!contentText) return;
+    contentText->setPosition(DP(40, 0));
+    contentView->addChild(contentText, 1);
+    contentText->renderHtml(markup.c_str());
+    const eng::Size vs = contentView->getContentSize();
+    const float h = std::max(vs.height, contentText->GetMaxHeight());
+    contentText->setContentSize(eng::Size(D(840), h));
+    contentView->setInnerContainerSize(eng::Size(vs.width, h));
+    contentText->renderHtml(markup.c_str());
+}
+
+void ActivityLayer::createTextTaskContent() {
+    contentView->setVisible(true);
+    pActivityTaskListView->removeAllItems();
+    if (ruleButton) ruleButton->setVisible(false);
+    contentView->setContentSize(DS(920, 538));
+    contentView->setPosition(DP(466, 294));
+    renderContent(curDetail->Content);
+    titleLabel->setString(curDetail->Title);
+    titleLabel->setPositionX(titleLabel->getParent()->getContentSize().width * 0.5f);
+}
+
+void ActivityLayer::createTaskListContent(bool jumpToClaimable) {
+    contentView->setVisible(false);
+    const bool rules = !curDetail->Rule.empty();
+    if (ruleButton) ruleButton->setVisible(rules);
+    const float parentWidth = titleLabel->getParent()->getContentSize().width;
+    const float ruleWidth = ruleButton && rules && curDetail->Type != 5 ? ruleButton->getContentSize().width : 0;
+    titleLabel->setPositionX((parentWidth - ruleWidth) * 0.5f);
+    renderContent(curDetail->Rule);
+    titleLabel->setString(curDetail->Title);
+    pActivityTaskListView->removeAllItems();
+    pActivityTaskListView->pushBackCustomItem(createTaskItem(-1));
+    const int n = int(curDetail->TaskID.size());
+    for (int i = 0; i < n; ++i) pActivityTaskListView->pushBackCustomItem(createTaskItem(i));
+    int first = -1;
+    for (int i = 0; i < n && first < 0; ++i)
+        if (curDetail->TaskStatus[size_t(i)] == 1) first = i;
+    float p = 0;
+    if (jumpToClaimable) {
+        if (first >= 0) {
+            taskScrollIndex = first;
+            p = float(first + 1) / float(n);
+        }
+    } else if (n > 0) {
+        p = float(taskScrollIndex + 1) / float(n);
+    }
+    pActivityTaskListView->refreshView();
+    pActivityTaskListView->scrollToPercentVertical(first > 0 ? p * 100.f : 0.f, 0.01f, false);
+}
+
+eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
+    eng::ui::Layout* row = eng::ui::Layout::create();
+    row->setTouchEnabled(true);
+    if (index < 0) {
+        eng::Label* t = label(text("activity_tiem"), 36, eng::Color3B(255, 40, 86));
+        eng::Label* range = label(text("activity_time_zoom", curDetail->BeginTime, curDetail->EndTime), 34,
+                                  eng::Color3B(255, 40, 86));
+        eng::Label* desc = label(curDetail->Content, 30, eng::Color3B(247, 229, 70), DS(720, 120));
+        const float h = t->getContentSize().height + range->getContentSize().height + desc->getContentSize().height;
+        row->setContentSize(eng::Size(D(796), h));
+        t->setAnchorPoint(eng::Vec2(0, 0.5f));
+        t->setPosition(eng::Vec2(D(39), h - t->getContentSize().height));
+        range->setAnchorPoint(eng::Vec2(0, 0.5f));
+        range->setPosition(eng::Vec2(D(39), t->getPositionY() - D(40)));
+        desc->setAnchorPoint(eng::Vec2(0, 1));
+        desc->setPosition(range->getPosition());
+        row->addChild(t);
+        row->addChild(range);
+        row->addChild(desc);
+        return row;
+    }
+    const size_t i = size_t(index);
+    const ActivityInfoDetail& d = *curDetail;
+    row->setContentSize(DS(930, 231));
+    row->setTag(index);
+    eng::Sprite* bg = frame("ActivityTaskItemBg.png");
+    bg->setPosition(row->getContentSize().width * 0.5f, row->getContentSize().height * 0.5f);
+    row->addChild(bg, 1);
+    std::string name = d.TaskName[i];
+    char buf[64];
+    if (d.TaskType[i] == 501) {
+        std::snprintf(buf, sizeof buf, " (%d/%d次)", d.AwardCount[i], d.TotalAwardCount[i]);
+        name += buf;
+    } else if (d.Type == 3) {
+        std::snprintf(buf, sizeof buf, " (%.f/%.f)", double(float(d.Progress[i]) / 100.f), double(float(d.TaskValue[i]) / 100.f));
+        name += buf;
+    } else if (d.Type == 5) {
+        std::snprintf(buf, sizeof buf, " (%d/%d)", d.Progress[i], d.TaskValue[i]);
+        name += buf;
+    }
+    eng::Label* nameLabel = label(name, 36, eng::Color3B(255, 255, 255));
+    nameLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    nameLabel->setPosition(DP(20, 200));
+    bg->addChild(nameLabel, 1);
+    eng::ui::ListView* rewards = eng::ui::ListView::create();
+    rewards->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    rewards->setTouchEnabled(true);
+    rewards->setBounceEnabled(true);
+    rewards->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    rewards->setItemsMargin(D(20));
+    rewards->setContentSize(DS(550, 160));
+    rewards->setPosition(DP(295, 90));
+    bg->addChild(rewards, 100);
+    const std::vector<ActivityMagicData*>& items = d.TaskMagics[i];
+    for (size_t j = d.TaskType[i] == 501 ? 1 : 0; j < items.size(); ++j) {
+        const ActivityMagicData& m = *items[j];
+        eng::ui::Layout* cell = eng::ui::Layout::create();
+        cell->setTouchEnabled(true);
+        cell->setContentSize(DS(126, 126));
+        cell->setTag(m.MagicID);
+        cell->setName(std::to_string(index) + "," + std::to_string(j));
+        const eng::Size cs = cell->getContentSize();
+        eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(m.MagicPic));
+        icon->setScale(m.MagicPic == "1100" ? 0.85f : 0.5f);
+        icon->setPosition(cs.width * 0.5f, cs.height * 0.66f);
+        cell->addChild(icon, 1);
+        eng::Label* count = systemLabel("x" + std::to_string(m.MagicCount), 30, eng::Color3B(244, 238, 216));
+        count->setPosition(cs.width * 0.5f, cs.height * 0.1f);
+        cell->addChild(count, 1);
+        if (m.MagicPic == "1100") {
+            const int id = m.MagicID;
+            cell->addTouchEventListener([id](eng::Ref*, eng::ui::Widget::TouchEventType type) {
+                if (type == eng::ui::Widget::TouchEventType::BEGAN) RewardRead::sendItemClick(id, "1100", false);
+            });
+        }
+        rewards->pushBackCustomItem(cell);
+    }
+    if (d.TaskType[i] == 501 && !items.empty()) {
+        eng::Sprite* cost = picture(FactoryTools::getItemPicturePath(items[0]->MagicPic));
+        cost->setScale(0.5f);
+        cost->setPosition(DP(92, 100));
+        bg->addChild(cost, 1);
+        std::snprintf(buf, sizeof buf, "%d/%d", d.Progress[i], d.TaskValue[i]);
+        eng::Label* have = label(buf, 30, eng::Color3B(244, 238, 216));
+        have->setPosition(DP(92, 40));
+        bg->addChild(have, 1);
+        eng::Sprite* arrow = frame("ActivityTaskExchangDeng.png");
+        arrow->setPosition(DP(200, 90));
+        bg->addChild(arrow, 1);
+    }
+    const int s = d.TaskStatus[i];
+    const std::string status = statusPicture(d.Type, d.TaskType[i], s);
+    if (!status.empty()) {
+        eng::Sprite* flag = frame(status);
+        flag->setPosition(DP(741, 105));
+        flag->setName("status");
+        bg->addChild(flag, 1);
+    }
+    const std::vector<std::string> price = StringTool::split(d.TaskParam[i], ",");
+    if (d.Type == 4 && (s == 0 || s == 1) && price.size() == 3) {
+        auto priced = [&](const std::string& key, const std::string& amount, float y, const eng::Color3B& c) {
+            eng::Label* l = label(text(key, amount), 36, c);
+            l->setAnchorPoint(eng::Vec2(0, 0.5f));
+            l->setPosition(DP(618, y));
+            bg->addChild(l, 1);
+            const float x = l->getPositionX() + l->getContentSize().width;
+            if (price[2] == "1" || price[2] == "2") {
+                eng::Sprite* mark = frame(price[2] == "1" ? "CommonDiamondSmall.png" : "CommonGoldSmall.png");
+                mark->setPosition(eng::Vec2(x + mark->getContentSize().width * 0.5f + D(5), l->getPositionY()));
+                bg->addChild(mark, 1);
+            } else {
+                eng::Label* yuan = label(text("activity_task_yuan"), 36, eng::Color3B(178, 104, 59));
+                yuan->setAnchorPoint(eng::Vec2(0, 0.5f));
+                yuan->setPosition(eng::Vec2(x + D(5), l->getPositionY()));
+                bg->addChild(yuan, 1);
+            }
+        };
+        priced("activity_task_old_price", price[1], 140, eng::Color3B(119, 58, 50));
+        eng::Sprite* strike = frame("ActivityZheLine.png");
+        strike->setPosition(DP(735, 140));
+        bg->addChild(strike, 1);
+        priced("activity_task_new_price", price[0], 66, eng::Color3B(65, 28, 12));
+    }
+    return row;
+}
+
+void ActivityLayer::createDuiTaskContent() {
+    contentView->setVisible(true);
+    if (ruleButton) ruleButton->setVisible(false);
+    contentView->setContentSize(DS(920, 568));
+    contentView->setInnerContainerSize(DS(920, 568));
+    pActivityTaskListView->removeAllItems();
+    pActivityTaskListView->setVisible(false);
+    contentView->removeAllChildren();
+    titleLabel->setString(curDetail->Title);
+    titleLabel->setPositionX(titleLabel->getParent()->getContentSize().width * 0.5f);
+    const eng::Size vs = contentView->getContentSize();
+    eng::Label* t = label(text("activity_tiem"), 36, eng::Color3B(255, 40, 86));
+    t->setAnchorPoint(eng::Vec2(0, 0.5f));
+    t->setPosition(DP(39, 533));
+    contentView->addChild(t, 1);
+    eng::Label* range = label(text("activity_time_zoom", curDetail->BeginTime, curDetail->EndTime), 30, eng::Color3B(255, 40, 86));
+    range->setAnchorPoint(eng::Vec2(0, 0.5f));
+    range->setPosition(eng::Vec2(D(39), D(493)));
+    contentView->addChild(range, 1);
+    eng::Label* desc = label(curDetail->Content, 30, eng::Color3B(247, 229, 70), DS(920, 120));
+    desc->setAnchorPoint(eng::Vec2(0, 1));
+    desc->setPosition(range->getPosition());
+    contentView->addChild(desc, 1);
+    eng::Sprite* inputBg = frame("ActivityDuiEditBg.png");
+    inputBg->setPosition(eng::Vec2(vs.width * 0.48f, D(301)));
+    contentView->addChild(inputBg, 1);
+    eng::Label* caption = label(text("activity_task_duihuanma"), 48, eng::Color3B(86, 53, 35));
+    caption->setAnchorPoint(eng::Vec2(0, 0.5f));
+    caption->setPosition(DP(14, 48));
+    inputBg->addChild(caption, 1);
+    m_codeBox = eng::ui::EditBox::create(DS(680, 70), eng::Scale9Sprite::create());
+    if (m_codeBox) {
+        const eng::Size is = inputBg->getContentSize();
+        m_codeBox->setPosition(eng::Vec2(is.width * 0.7f, is.height * 0.5f));
+        m_codeBox->setFont(kFont, int(D(46)));
+        m_codeBox->setFontColor(eng::Color3B(132, 76, 33));
+        m_codeBox->setPlaceHolder(text("activity_dialog_edit_holder").c_str());
+        m_codeBox->setPlaceholderFont(kFont, int(D(46)));
+        m_codeBox->setPlaceholderFontColor(eng::Color3B(203, 175, 145));
+        m_codeBox->setMaxLength(15);
+        m_codeBox->setInputMode(eng::ui::EditBox::InputMode::ANY);
+        inputBg->addChild(m_codeBox, 1);
+    }
+    if (ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                                    zq_press_selector(ActivityLayer::onDuiCallBack))) {
+        b->setPosition(eng::Vec2(vs.width * 0.48f, D(126)));
+        contentView->addChild(b, 1);
+        putOnButton(b, label(text("activity_task_duihuan"), 56, eng::Color3B(88, 17, 1)));
+    }
+}
+
+void ActivityLayer::onDuiCallBack(eng::Ref*) {
+    const std::string code = m_codeBox ? m_codeBox->getText() : "";
+    if (code.empty()) {
+        ZQToast::makeText(text("activity_dialog_toast"), 5.0f);
+        return;
+    }
+    const int task = curDetail->TaskID.empty() ? 0 : curDetail->TaskID[0];
+    MsgCommonRequest::sendRequestActivity(2, 1001, curDetail->ActivityID, task, 0, code);
+}
+
+void ActivityLayer::onRulCallBack(eng::Ref*) {
+    pActivityTaskListView->setVisible(!isTaskListShown);
+    contentView->setVisible(isTaskListShown);
+    if (ruleButtonLabel) ruleButtonLabel->setString(text(isTaskListShown ? "activity_rule_back_btn" : "activity_rule_btn"));
+    isTaskListShown = !isTaskListShown;
+}
+
+void ActivityLayer::claim(int task) {
+    MsgCommonRequest::sendRequestActivity(2, 1001, curDetail->ActivityID, curDetail->TaskID[size_t(task)], 0, "");
+}
+
+void ActivityLayer::tapTaskRow(int row) {
+    eng::log("rulo taskListItemClick start...");
+    if (row <= 0) return;
+    pendingDiamondCost = 0;
+    eng::ui::Widget* item = pActivityTaskListView->getItem(row);
+    const int i = item ? item->getTag() : -1;
+    if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
+    const int t = curDetail->TaskType[size_t(i)], s = curDetail->TaskStatus[size_t(i)];
+    if (t == 301 || t == 302) {
+        if (s == 0) MsgChargeRequest::requestChargeCenterMenu(0, 1);
+        if (s == 1) claim(i);
+    } else if (t == 401 || t == 402) {
+        if (s == 1) openPurchase(i);
+    } else if (t == 201 || t == 202 || t == 501 || t == 502 || t == 503) {
+        if (s == 1) claim(i);
+    }
+    eng::log("rulo taskListItemClick end...");
+}
+
+eng::ui::ListView* ActivityLayer::dialogList(eng::Node* bg, size_t count) {
+    eng::ui::ListView* list = eng::ui::ListView::create();
+    list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    list->setTouchEnabled(true);
+    list->setBounceEnabled(true);
+    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    list->setItemsMargin(D(25));
+    list->setContentSize(DS(rowWidthFor(count), 306));
+    list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(400)));
+    list->setName("dialogItems");
+    bg->addChild(list, 100);
+    return list;
+}
+
+void ActivityLayer::dropDialog() {
+    if (activityDialog) activityDialog->removeFromParentAndCleanup(true);
+    activityDialog = nullptr;
+}
+
+void ActivityLayer::openPurchase(int task) {
+    dialogMagics.clear();
+    for (const ActivityMagicData* m : curDetail->TaskMagics[size_t(task)]) dialogMagics.push_back(*m);
+    dropDialog();
+    CommDialog* dialog = CommDialog::createCommon();
+    if (!dialog) return;
+    activityDialog = dialog;
+    eng::Sprite* bg = dialog->getpBg();
+    if (bg) {
+        const eng::Size bs = bg->getContentSize();
+        eng::Label* t = label(text("activity_dialog_title_d"), 60, eng::Color3B(92, 48, 0));
+        t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
+        bg->addChild(t, 100);
+        eng::ui::ListView* list = dialogList(bg, dialogMagics.size());
+        for (size_t k = 0; k < dialogMagics.size(); ++k) list->pushBackCustomItem(createDialogItem(int(k), false));
+        list->refreshView();
+        if (ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(
+                "Common2Button0.png", this, zq_press_selector(ActivityLayer::onDuihuanCallBack))) {
+            b->setPosition(eng::Vec2(bs.width * 0.5f, D(76)));
+            bg->addChild(b, 100, task);
+            const std::vector<std::string> p = StringTool::split(curDetail->TaskParam[size_t(task)], ",");
+            if (SuperRichText* rich = SuperRichText::create(DS(250, 76))) {
+                rich->setPosition(eng::Vec2(b->getContentSize().width * 0.2f, b->getContentSize().height * 0.18f));
+                if (p.size() == 3 && (p[2] == "1" || p[2] == "2")) {
+                    if (p[2] == "1") pendingDiamondCost = StringTool::stringToint(p[0]);
+                    rich->renderHtml(ZQXMLManager::getInstance()
+                                         ->formatZQString("activity_dialog_btn_txt", "ActivityLayer", p[0],
+                                                          std::string(p[2] == "1" ? "CommonDiamondSmall" : "CommonGoldSmall"))
+                                         .c_str());
+                }
+                b->addChild(rich, 1);
+            }
+        }
+    }
+    dialog->ShowFrame();
+}
+
+void ActivityLayer::onDuihuanCallBack(eng::Ref* sender) {
+    dropDialog();
+    eng::Node* button = dynamic_cast<eng::Node*>(sender);
+    const int i = button ? button->getTag() : -1;
+    if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
+    const std::vector<std::string> p = StringTool::split(curDetail->TaskParam[size_t(i)], ",");
+    if (p.size() != 3) return;
+    const long long price = std::strtoll(p[0].c_str(), nullptr, 10);
+    UserData* user = UserData::getInstance();
+    if (p[2] == "1") {
+        if (std::strtoll(user->getGameDiamond().c_str(), nullptr, 10) < price) {
+            CommDialog* shortage = CommDialog::createTwoBtn(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"),
+                                                            this, nullptr, zq_press_selector(ActivityLayer::onToCharge));
+            if (!shortage) return;
+            activityDialog = shortage;
+            if (eng::Sprite* bg = shortage->getpBg()) {
+                eng::Label* l = label(text("activity_dialog_no_d_txt"), 46, eng::Color3B(255, 225, 84));
+                l->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.55f);
+                bg->addChild(l, 100);
+            }
+            shortage->ShowFrame();
+            return;
+        }
+        claim(i);
+    } else if (p[2] == "2") {
+        if (std::strtoll(user->getGameGold().c_str(), nullptr, 10) >= price) claim(i);
+    }
+}
+
+void ActivityLayer::onToCharge(eng::Ref*) {
+    dropDialog();
+    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+}
+
+eng::ui::Widget* ActivityLayer::createDialogItem(int index, bool credit) {
+    const ActivityMagicData& m = dialogMagics[size_t(index)];
+    eng::ui::Layout* cell = eng::ui::Layout::create();
+    cell->setTouchEnabled(true);
+    cell->setContentSize(DS(284, 296));
+    cell->setTag(index);
+    const eng::Size cs = cell->getContentSize();
+    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(m.MagicPic));
+    icon->setPosition(cs.width * 0.5f, cs.height * 0.65f);
+    cell->addChild(icon, 1);
+    eng::Label* l = systemLabel(m.MagicName + " x" + std::to_string(m.MagicCount), 46, eng::Color3B(255, 225, 84));
+    l->setPosition(DP(133, 24));
+    cell->addChild(l, 1);
+    if (credit && (m.MagicID == 1102 || m.MagicID == 1103)) {
+        RewardRules::creditFamily(m.MagicID == 1102 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, m.MagicCount);
+        UserData::getInstance()->setpModifyUserUi(true);
+    }
+    return cell;
+}
+
+void ActivityLayer::parseActivityResult() {
+    SocketClient& s = recvFrame();
+    const int activityId = s.ReadInt();
+    const int taskId = s.ReadInt();
+    const int result = s.ReadChar();
+    const std::string desc = RewardRead::text();
+    const int items = s.ReadShort();
+    std::vector<ActivityMagicData> granted;
+    if (items > 0 && s.CheckCount(items, kItemBytes))
+        for (int k = 0; k < items && !s.IsFrameOverrun(); ++k) {
+            ActivityMagicData m;
+            readItem8_1_4(s, m);
+            granted.push_back(m);
+        }
+    if (s.IsFrameOverrun()) {
+        eng::log("ActivityLayer: claim result cut short, dropped");
+        return;
+    }
+    dialogMagics = granted;
+    if (result != 1) {
+        ZQToast::makeText(desc, 5.0f);
+        return;
+    }
+    dropDialog();
+    if (CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), nullptr, nullptr, false)) {
+        activityDialog = dialog;
+        if (eng::Sprite* bg = dialog->getpBg()) {
+            eng::Label* t = label(text("activity_dialog_title_g"), 60, eng::Color3B(92, 48, 0));
+            t->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.93f);
+            bg->addChild(t, 100);
+            eng::ui::ListView* list = dialogList(bg, dialogMagics.size());
+            for (size_t k = 0; k < dialogMagics.size(); ++k) list->pushBackCustomItem(createDialogItem(int(k), true));
+            list->refreshView();
+        }
+        dialog->ShowFrame();
+    }
+    const bool otherClaimable = RewardRules::applyClaim(*curDetail, taskId);
+    if (!curDetail->TaskID.empty() && curDetail->Type >= 2 && curDetail->Type <= 5) {
+        createTaskListContent(false);
+        pActivityTaskListView->setVisible(true);
+        contentView->setVisible(false);
+    }
+    if (!otherClaimable && !activityList.empty()) {
+        size_t at = 0;
+        for (size_t i = 0; i < activityList.size(); ++i)
+            if (activityList[i]->ActivityID == activityId) {
+                at = i;
+                break;
+            }
+        activityList[at]->Notice = 0;
+        reflashListView(int(at));
+        refreshNoticeMarks();
+    }
+    if (pendingDiamondCost > 0) {
+        RewardRules::creditFamily(RewardRules::kDiamondFamily, -pendingDiamondCost);
+        UserData::getInstance()->setpModifyUserUi(true);
+        pendingDiamondCost = 0;
+    }
+}

@@ -1,13 +1,102 @@
 #pragma once
-#include "2d/Node.h"
+#include <memory>
+#include <string>
+#include <vector>
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/ActivityData.h"
+#include "Control/Data/ActivityInfoDetail.h"
+#include "Control/Data/ActivityMagicData.h"
 
-// The activity centre (least form: its readers of the activity replies).
-class ActivityLayer : public eng::Node {
+namespace eng {
+class Label;
+class Node;
+namespace ui {
+class EditBox;
+class ListView;
+class ScrollView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class SuperRichText;
+class ZQTouchSprite;
+
+// The activity centre: the server's activities on the left, the selected one's page on the right
+// (a task list, a text page or the exchange-code page). Its replies come through the lobby; the
+// server decides every claim and the window mirrors the counters until the next detail.
+class ActivityLayer : public ZQFrameBase {
 public:
-    static ActivityLayer* create() { return eng::createAutoreleased<ActivityLayer>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kNoListTag = 1001;
+    static constexpr int kRowTipTag = 1001001;
+    static constexpr int kDialogTipTag = 1001002;
 
-    virtual void parseActivityList() {}
-    virtual void parseActivityDetail() {}
-    virtual void parseActivityResult() {}
+    static ActivityLayer* create() { return eng::createAutoreleased<ActivityLayer>(); }
+    ~ActivityLayer() override;
+    bool init() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    // Msg::ActivityList, Msg::ActivityDetail, Msg::ActivityResult, read from the frame being dispatched.
+    virtual void parseActivityList();
+    virtual void parseActivityDetail();
+    virtual void parseActivityResult();
+
+    virtual eng::Node* getpActivityTaskInfoBg() const { return pActivityTaskInfoBg; }
+    virtual eng::ui::ListView* getpActivityListView() const { return pActivityListView; }
+    virtual eng::ui::ListView* getpActivityTaskListView() const { return pActivityTaskListView; }
+
+    const std::vector<std::unique_ptr<ActivityData>>& getActivityList() const { return activityList; }
+    ActivityInfoDetail* getCurDetail() const { return curDetail; }
+    int getPendingDiamondCost() const { return pendingDiamondCost; }
+    CommDialog* getActivityDialog() const { return activityDialog.get(); }
+    eng::ui::EditBox* getCodeBox() const { return m_codeBox; }
+    bool getIsTaskListShown() const { return isTaskListShown; }
+    eng::ui::ScrollView* getContentView() const { return contentView; }
+
+    void select(int index);
+    void onRulCallBack(eng::Ref* sender);
+    void onToCharge(eng::Ref* sender);
+    void onDuiCallBack(eng::Ref* sender);
+    void onDuihuanCallBack(eng::Ref* sender);
+    // A tap on the task row at `row` of the task list (row 0 is the header).
+    void tapTaskRow(int row);
+
+private:
+    void createView();
+    void reflashListView(int selected);
+    eng::ui::Widget* createItem(int index, int selected);
+    void showPage();
+    void refreshNoticeMarks();
+    void createTextTaskContent();
+    void createTaskListContent(bool jumpToClaimable);
+    void createDuiTaskContent();
+    eng::ui::Widget* createTaskItem(int index);
+    eng::ui::Widget* createDialogItem(int index, bool credit);
+    eng::ui::ListView* dialogList(eng::Node* bg, size_t count);
+    void renderContent(const std::string& markup);
+    void openPurchase(int task);
+    void claim(int task);
+    void dropDialog();
+
+    std::vector<std::unique_ptr<ActivityData>> activityList;
+    // Each detail has one owner: the cache keeps the first per activity, `m_latest` a later one.
+    std::vector<std::unique_ptr<ActivityInfoDetail>> detailCache;
+    std::unique_ptr<ActivityInfoDetail> m_latest;
+    ActivityInfoDetail m_empty;
+    ActivityInfoDetail* curDetail = &m_empty;
+    std::vector<ActivityMagicData> dialogMagics;
+    int pendingDiamondCost = 0;
+    int taskScrollIndex = -1;
+    bool isTaskListShown = true;
+    eng::RefPtr<CommDialog> activityDialog;
+    eng::Node* pActivityTaskInfoBg = nullptr;
+    eng::ui::ListView* pActivityListView = nullptr;
+    eng::ui::ListView* pActivityTaskListView = nullptr;
+    eng::ui::ScrollView* contentView = nullptr;
+    SuperRichText* contentText = nullptr;
+    ZQTouchSprite* ruleButton = nullptr;
+    eng::Label* ruleButtonLabel = nullptr;
+    eng::Label* titleLabel = nullptr;
+    eng::ui::EditBox* m_codeBox = nullptr;
 };

@@ -1,1 +1,524 @@
 #include "View/Reward/BackpackLayer.h"
+#include <algorithm>
+#include <cstdio>
+#include "2d/Label.h"
+#include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/RichMarkupLayer.h"
+#include "BaseCore/SuperRichText.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQRichText.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/GameScene/Effects/ItemActionFactory.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "View/Reward/RewardRead.h"
+#include "View/Reward/TurnplateLayer.h"
+#include "View/Room/RoomChestLayer.h"
+#include "View/Room/RoomUi.h"
+#include "View/Shop/ChargeLayer.h"
+#include "View/Shop/PropShopLayer.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "renderer/TextureCache.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+#include "ui/ScrollView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+constexpr const char* kSheet = "res/Images/Lobby/backpack.plist";
+constexpr const char* kOfficeSheet = "res/Images/Lobby/OfficeLayer.plist";
+constexpr const char* kSection = "BackpackLayer";
+// An item entry takes at least eight numbers, four text lengths and the sale byte.
+constexpr long kItemBytes = 7 * 4 + 4 * 2 + 1;
+
+std::vector<BackpackDataStruct>& items() { return UserData::getInstance()->backpackVector; }
+
+template <class... Args>
+std::string text(const std::string& key, const Args&... args) {
+    return ZQXMLManager::getInstance()->formatZQString(key, kSection, args...);
+}
+
+bool playsAGame(int fid) {
+    return (fid >= 10011107 && fid <= 10011110) || fid == 10011112 || (fid >= 10011116 && fid <= 10011118);
+}
+bool isCompose(int fid) { return fid == 10011303 || fid == 10011305 || fid == 10011307; }
+
+std::string colour(int r, int g, int b) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%d,%d,%d", r, g, b);
+    return buf;
+}
+
+void sendInfo(int code, int p1, int p2, const std::string& t = "") {
+    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, p2, t);
+}
+
+// A one-button dialog on the running scene whose button closes it.
+CommDialog* messageDialog() {
+    CommDialog* d = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), nullptr, nullptr, false);
+    if (d) addToRunning(d, 1000);
+    return d;
+}
+
+}  // namespace
+
+bool BackpackLayer::init() {
+    if (!ZQFrameBase::init()) return false;
+    setName("BackpackLayer");
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kOfficeSheet);
+    createView();
+    return true;
+}
+
+void BackpackLayer::createView() {
+    eng::Sprite* bg = getpBg();
+    if (!bg) return;
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(DP(1820, 810));
+    eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
+    plate->setPosition(DP(936, 850));
+    bg->addChild(plate, 2);
+    eng::Sprite* title = frame("backpack_title.png");
+    title->setPosition(DP(299, 84));
+    plate->addChild(title);
+
+    eng::ui::Layout* listFrame = eng::ui::Layout::create();
+    listFrame->setContentSize(DS(1607, 735));
+    listFrame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    listFrame->setPosition(DP(960, 405));
+    bg->addChild(listFrame, 2);
+    pListView = eng::ui::ListView::create();
+    pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    pListView->setTouchEnabled(true);
+    pListView->setBounceEnabled(true);
+    pListView->setContentSize(DS(1604, 725));
+    pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    pListView->setPosition(eng::Vec2(listFrame->getContentSize().width * 0.5f, listFrame->getContentSize().height * 0.5f));
+    listFrame->addChild(pListView);
+
+    eng::ui::ImageView* strip = eng::ui::ImageView::create();
+    strip->setScale9Enabled(true);
+    strip->setContentSize(DS(1643, 153));
+    strip->setPosition(DP(847, 113));
+    bg->addChild(strip, 2);
+    RichTextCellObject name{"", colour(123, 77, 54), kFont, int(D(48))};
+    RichTextCellObject desc{"", colour(123, 77, 54), kFont, int(D(34))};
+    pRichText = ZQRichText::create(DS(1250, 38), {name, desc});
+    if (pRichText) {
+        pRichText->setAnchorPoint(eng::Vec2(0, 0.5f));
+        pRichText->setPosition(DP(65, -40));
+        strip->addChild(pRichText);
+    }
+    pCangetLabel = eng::Label::createWithSystemFont("", "", D(36));
+    pCangetLabel->setTextColor(eng::Color4B(237, 200, 65, 255));
+    pCangetLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    pCangetLabel->setPosition(DP(465, -48));
+    strip->addChild(pCangetLabel, 1);
+    pTimeLabel = eng::Label::createWithSystemFont("", "", D(30));
+    pTimeLabel->setTextColor(eng::Color4B(156, 143, 107, 255));
+    pTimeLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    pTimeLabel->setPosition(DP(65, -99));
+    strip->addChild(pTimeLabel, 1);
+    pFuncTouchBtn = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                             zq_press_selector(BackpackLayer::TouchSpriteBtnEvent));
+    if (pFuncTouchBtn) {
+        pFuncTouchBtn->setPosition(DP(1522, -64));
+        strip->addChild(pFuncTouchBtn, 1, 0);
+        pButtonLabel = label("", 46, eng::Color3B(80, 17, 1));
+        putOnButton(pFuncTouchBtn, pButtonLabel);
+        pFuncTouchBtn->setEnabled(false);
+        pFuncTouchBtn->setVisible(false);
+    }
+}
+
+void BackpackLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void BackpackLayer::onExit() {
+    ZQFrameBase::onExit();
+    // Nothing is selected once the window has gone, and the card detail is no longer ours to show.
+    pSelectedFrame = nullptr;
+    cardDetailDialog = nullptr;
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kOfficeSheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+bool BackpackLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+void BackpackLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+void BackpackLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+
+void BackpackLayer::onDataReciver() {
+    SocketClient& s = recvFrame();
+    s.ReadInt();
+    const std::string flag = RewardRead::text();
+    const int count = s.ReadShort();
+    if (count > 0) items().clear();
+    eng::UserDefault::getInstance()->setStringForKey("BackPackFlagCode", flag);
+    if (count > 0 && s.CheckCount(count, kItemBytes)) {
+        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
+            BackpackDataStruct b;
+            b.ListIndex = i;
+            b.MagicID = s.ReadInt();
+            b.MagicCount = s.ReadInt();
+            b.MagicName = RewardRead::text();
+            b.TimeOut = RewardRead::text();
+            b.FID = s.ReadInt();
+            b.ComposeCount = s.ReadInt();
+            b.MagicParam = s.ReadInt();
+            b.MagicDesc = RewardRead::text();
+            b.SaleFlag = s.ReadChar();
+            b.SalePrice = s.ReadInt();
+            b.MagicPic = RewardRead::text();
+            if (s.IsFrameOverrun()) break;
+            items().push_back(b);
+        }
+    }
+    if (s.IsFrameOverrun()) eng::log("BackpackLayer: item list cut short, showing what was read");
+    reflashListView();
+}
+
+int BackpackLayer::calcCellCount() {
+    m_itemCount = int(items().size());
+    return (m_itemCount + 5) / 6;
+}
+
+void BackpackLayer::reflashListView() {
+    if (!pListView) return;
+    pListView->removeAllItems();
+    pSelectedFrame = nullptr;
+    m_cellCursor = 0;
+    const int rows = calcCellCount();
+    for (int i = 0; i < rows; ++i) pListView->pushBackCustomItem(createCell());
+    pListView->refreshView();
+    eng::Sprite* bg = getpBg();
+    if (bg) bg->removeChildByTag(kNoneLabelTag);
+    const bool any = !items().empty();
+    if (pFuncTouchBtn) {
+        pFuncTouchBtn->setEnabled(any);
+        pFuncTouchBtn->setVisible(any);
+    }
+    if (any) {
+        selectItemDone(pSelectedFrame);
+        return;
+    }
+    if (bg) {
+        eng::Label* none = label(text("BackPackLayer_none"), 42, eng::Color3B(248, 219, 124));
+        none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.6f);
+        bg->addChild(none, 1000, kNoneLabelTag);
+    }
+    if (pRichText) pRichText->setVisible(false);
+    if (pCangetLabel) pCangetLabel->setVisible(false);
+    if (pTimeLabel) pTimeLabel->setVisible(false);
+}
+
+eng::ui::Layout* BackpackLayer::createCell() {
+    eng::ui::Layout* row = eng::ui::Layout::create();
+    row->setContentSize(DS(1570, 218));
+    row->setTouchEnabled(true);
+    const bool keepLast = isExistProp(m_lastUsedId);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const bool retina = UserData::getInstance()->getpIsMyGameRetina();
+    for (int i = 0; i < 6 && m_cellCursor < m_itemCount; ++i) {
+        const BackpackDataStruct& b = items()[size_t(m_cellCursor)];
+        eng::ui::ImageView* cell = eng::ui::ImageView::create("backpack_itembg1.png", eng::ui::Widget::TextureResType::PLIST);
+        cell->setTouchEnabled(true);
+        const eng::Size cs = cell->getContentSize();
+        cell->setPosition(eng::Vec2(D(4) + cs.width * 0.5f + float(i) * (cs.width + D(15)), row->getContentSize().height * 0.5f));
+        // One existence check per cell: the picture or the 1101 fallback.
+        std::string path;
+        if (StringTool::isPlainPictureName(b.MagicPic)) path = std::string(FactoryTools::kItemFolder) + b.MagicPic + ".png";
+        if (path.empty() || !files->isFileExist(path)) path = FactoryTools::kItemFallback;
+        eng::Sprite* icon = picture(path);
+        icon->setPosition(cs.width * 0.5f, cs.height * 0.5f);
+        icon->setScale(0.65f);
+        cell->addChild(icon);
+        eng::Label* count = label(std::to_string(b.MagicCount), 36, eng::Color3B(255, 255, 225));
+        count->setAnchorPoint(eng::Vec2(1, 0.5f));
+        count->setPosition(retina ? eng::Vec2(0.8f * cs.width, 0.23f * cs.height) : eng::Vec2(0.75f * cs.width, 0.27f * cs.height));
+        cell->addChild(count);
+        cell->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+            isItemClick(sender, int(type));
+        });
+        row->addChild(cell, 100, m_cellCursor);
+        if (keepLast ? b.MagicID == m_lastUsedId : m_cellCursor == 0) pSelectedFrame = cell;
+        ++m_cellCursor;
+    }
+    return row;
+}
+
+void BackpackLayer::isItemClick(eng::Ref* sender, int touchEvent) {
+    if (touchEvent != int(eng::ui::Widget::TouchEventType::ENDED)) return;
+    selectItemDone(dynamic_cast<eng::ui::ImageView*>(sender));
+}
+
+const BackpackDataStruct* BackpackLayer::selected() const {
+    if (!pSelectedFrame) return nullptr;
+    const int at = pSelectedFrame->getTag();
+    return at >= 0 && size_t(at) < items().size() ? &items()[size_t(at)] : nullptr;
+}
+
+void BackpackLayer::selectItemDone(eng::ui::ImageView* cell) {
+    if (!cell || cell->getTag() < 0 || size_t(cell->getTag()) >= items().size()) return;
+    if (pSelectedFrame && pSelectedFrame != cell)
+        pSelectedFrame->loadTexture("backpack_itembg1.png", eng::ui::Widget::TextureResType::PLIST);
+    cell->loadTexture("backpack_itembg2.png", eng::ui::Widget::TextureResType::PLIST);
+    pSelectedFrame = cell;
+    const BackpackDataStruct& b = items()[size_t(cell->getTag())];
+    if (pRichText) {
+        pRichText->setVisible(true);
+        pRichText->setElementText(getElement(cell->getTag()));
+    }
+    if (pTimeLabel) pTimeLabel->setVisible(true);
+    std::string button = text(b.SaleFlag == 1 ? "BackpackLayer_Sale" : "BackpackLayer_Use");
+    if (playsAGame(b.FID) || b.FID == 10011121 || b.FID == 10011122) button = text("BackpackLayer_game");
+    if (pTimeLabel) pTimeLabel->setString(b.TimeOut.empty() ? std::string() : text("BackpackLayer_pTimeOut", b.TimeOut));
+    bool enabled = true;
+    if (isCompose(b.FID)) {
+        button = "合 成";
+        enabled = b.MagicCount >= b.ComposeCount;
+    }
+    if (pButtonLabel) pButtonLabel->setString(button);
+    if (pFuncTouchBtn) pFuncTouchBtn->setEnabled(enabled);
+}
+
+std::vector<RichTextCellObject> BackpackLayer::getElement(int position) const {
+    std::vector<RichTextCellObject> out;
+    if (position < 0 || size_t(position) >= items().size()) return out;
+    const BackpackDataStruct& b = items()[size_t(position)];
+    out.push_back({b.MagicName, colour(239, 200, 65), kFont, int(D(48))});
+    std::string second;
+    if (b.SaleFlag == 1)
+        second = text("BackpackLayer_pGold", b.SalePrice) +
+                 text("BackpackLayer_pCanGetGold", FactoryTools::formatMoney((long long)b.SalePrice * b.MagicCount));
+    else
+        second = "  " + b.MagicDesc;
+    out.push_back({second, colour(255, 174, 0), kFont, int(D(35))});
+    return out;
+}
+
+bool BackpackLayer::isExistProp(int id) const {
+    if (id <= 0) return false;
+    return std::any_of(items().begin(), items().end(), [id](const BackpackDataStruct& b) { return b.MagicID == id; });
+}
+
+void BackpackLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    const BackpackDataStruct* picked = selected();
+    if (!node || !picked) return;
+    const BackpackDataStruct record = *picked;
+    switch (node->getTag()) {
+        case 0:
+            if (record.SaleFlag != 0)
+                createSaleDialog();
+            else
+                doneLogic(record);
+            break;
+        case 1:
+            if (eng::Scene* scene = runningScene()) {
+                scene->removeChildByTag(LobbyTag::PropShop);
+                if (PropShopLayer* shop = PropShopLayer::create(1006)) {
+                    shop->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+                    scene->addChild(shop, 200, LobbyTag::PropShop);
+                    removeFromParentAndCleanup(true);
+                }
+            }
+            break;
+        case 6: MsgCommonRequest::sendItemUseReq(record.MagicID); break;
+        default: break;
+    }
+}
+
+void BackpackLayer::doneLogic(BackpackDataStruct record) {
+    m_lastUsedId = record.MagicID;
+    eng::Scene* scene = runningScene();
+    MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(LobbyTag::MainView)) : nullptr;
+    const int fid = record.FID;
+    if (fid == 1001605) {
+        if (ChargeLayer* shop = ChargeLayer::create()) {
+            shop->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            if (getParent()) getParent()->addChild(shop, 100);
+            removeFromParentAndCleanup(true);
+        }
+    } else if (fid == 1001606 || fid == 1001612) {
+        if (!view) return;
+        if (fid == 1001606)
+            view->openMatchRoomList(true, 0);
+        else
+            view->openInviteFight();
+        removeFromParentAndCleanup(true);
+    } else if (fid == 1001608) {
+        sendInfo(65, 1001, 0);
+        removeFromParentAndCleanup(true);
+    } else if (playsAGame(fid)) {
+        MsgCommonRequest::sendHallReq(2, 0);
+    } else if (fid == 10011301) {
+        sendInfo(85, 0, 0);
+    } else if (fid == 10011302) {
+        if (OfficeLayerNew* office = OfficeLayerNew::create(3)) {
+            office->setPosition(eng::Vec2::ZERO);
+            addToRunning(office, 200, LobbyTag::Office);
+        }
+    } else if (fid == 10011304 || fid == 10011306 || fid == 10011308) {
+        sendInfo(74, 1, fid);
+    } else if (fid == 10011502) {
+        if (TurnplateLayer* wheel = TurnplateLayer::create(0)) {
+            wheel->setPosition(eng::Vec2::ZERO);
+            wheel->setName("turnplateLayer");
+            addToRunning(wheel, 300, LobbyTag::PrizeWheel);
+            removeFromParentAndCleanup(true);
+        }
+    } else if (fid == 10012005 || fid == 10012006 || fid == 10012007) {
+        MsgCommonRequest::sendItemUseReq(record.MagicID);
+        if (scene && !scene->getChildByTag(LobbyTag::RoomChest))
+            if (RoomChestLayer* chest = RoomChestLayer::create()) {
+                chest->setPosition(eng::Vec2::ZERO);
+                scene->addChild(chest, 1000, LobbyTag::RoomChest);
+                removeFromParentAndCleanup(true);
+            }
+    } else {
+        MsgCommonRequest::sendItemUseReq(record.MagicID);
+    }
+}
+
+void BackpackLayer::createSaleDialog() {
+    const BackpackDataStruct* picked = selected();
+    if (!picked) return;
+    CommDialog* dialog = CommDialog::createTwoBtn(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), this,
+                                                  zq_press_selector(BackpackLayer::CommDialogBtn_left),
+                                                  zq_press_selector(BackpackLayer::CommDialogBtn_right));
+    if (!dialog) return;
+    removeChildByTag(kDialogTag);
+    addChild(dialog, 1000, kDialogTag);
+    eng::Sprite* bg = dialog->getpBg();
+    if (!bg) return;
+    const eng::Size bs = bg->getContentSize();
+    if (SuperRichText* rich = SuperRichText::create(eng::Size(0.7f * bs.width, D(300)))) {
+        rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        rich->setIgnoreAnchorPointForPosition(false);
+        rich->setPosition(eng::Vec2(0.5f * bs.width, 0.45f * bs.height));
+        const std::string markup = ZQXMLManager::getInstance()->formatZQString(
+            "sale_gold_label", "RichText", RichMarkupLayer::escapeText(picked->MagicName),
+            FactoryTools::formatMoney((long long)picked->MagicCount * picked->SalePrice));
+        rich->renderHtml(markup.c_str());
+        bg->addChild(rich, 300);
+    }
+}
+
+void BackpackLayer::CommDialogBtn_left(eng::Ref*) { removeChildByTag(kDialogTag); }
+
+void BackpackLayer::CommDialogBtn_right(eng::Ref* sender) {
+    const BackpackDataStruct* picked = selected();
+    if (!picked) return;
+    // One sale per dialog: the answer closes it.
+    if (ZQTouchSprite* sure = dynamic_cast<ZQTouchSprite*>(sender)) sure->setEnabled(false);
+    MsgCommonRequest::sendBackpackItemSaleReq(picked->MagicID, picked->MagicCount);
+}
+
+void BackpackLayer::onDoneResponce() {
+    const int result = recvFrame().ReadChar();
+    if (recvFrame().IsFrameOverrun()) return;
+    if (result != 0) {
+        ZQToast::makeText(text("BackpackLayer_Salefail"), 0.8f);
+        return;
+    }
+    ZQToast::makeText(text("BackpackLayer_SaleSuccess"), 0.8f);
+    const BackpackDataStruct* picked = selected();
+    if (picked) {
+        if (ItemActionFactory* flight = ItemActionFactory::create()) {
+            flight->getGoldAction(picked->SalePrice * picked->MagicCount, 1);
+            flight->run();
+        }
+        // The record sold goes by its id, wherever a refill may have put it.
+        const int sold = picked->MagicID;
+        std::vector<BackpackDataStruct>& list = items();
+        auto at = std::find_if(list.begin(), list.end(), [sold](const BackpackDataStruct& b) { return b.MagicID == sold; });
+        if (at != list.end()) list.erase(at);
+    }
+    reflashListView();
+    removeChildByTag(kDialogTag);
+}
+
+void BackpackLayer::onUseDoneRespone() {
+    SocketClient& s = recvFrame();
+    const int result = s.ReadChar();
+    std::string message = RewardRead::text();
+    s.ReadInt();
+    const int fid = s.ReadInt();
+    s.ReadInt();
+    s.ReadInt();
+    const std::string detail = RewardRead::text();
+    if (result != 0) {
+        ZQToast::makeText(message, 1.0f);
+        return;
+    }
+    removeChildByTag(kDialogTag);
+    MsgCommonRequest::sendBackpackList(1006, "");
+    if (fid == 10011301 || fid == 10011302) {
+        message = StringTool::replaceAll(message, "\\n", "\n");
+        if (CommDialog* d = messageDialog()) {
+            if (eng::Sprite* bg = d->getpBg()) {
+                const eng::Size bs = bg->getContentSize();
+                eng::ui::ScrollView* scroll = eng::ui::ScrollView::create();
+                scroll->setContentSize(eng::Size(0.98f * bs.width, 0.55f * bs.height));
+                scroll->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+                scroll->setPosition(eng::Vec2(0.5f * bs.width, 0.55f * bs.height));
+                scroll->setBounceEnabled(true);
+                const eng::Size ss = scroll->getContentSize();
+                eng::Label* l = label(message, 40, eng::Color3B(255, 225, 84), eng::Size(0.9f * ss.width, 0));
+                l->setAnchorPoint(eng::Vec2(0, 1));
+                const float h = l->getContentSize().height;
+                l->setPosition(eng::Vec2(60, h > ss.height ? h : 0.9f * ss.height));
+                scroll->setInnerContainerSize(eng::Size(ss.width, h));
+                scroll->addChild(l);
+                bg->addChild(scroll, 100);
+            }
+        }
+        MsgCommonRequest::sendGameTaskList(0, 3);
+    } else if (isCompose(fid)) {
+        if (CommDialog* d = messageDialog()) {
+            if (eng::Sprite* bg = d->getpBg()) {
+                const eng::Size bs = bg->getContentSize();
+                eng::Label* t = label("合成成功", 60, eng::Color3B(92, 48, 0));
+                t->setPosition(0.5f * bs.width, 0.93f * bs.height);
+                bg->addChild(t, 100);
+                eng::Label* c = label("恭喜您，获得了：", 40, eng::Color3B(255, 240, 0));
+                c->setPosition(0.5f * bs.width, 0.7f * bs.height);
+                bg->addChild(c, 100);
+                const std::vector<std::string> p = StringTool::split(detail, ",");
+                if (p.size() >= 4) {
+                    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(p[0]));
+                    icon->setScale(1.5f);
+                    icon->setPosition(0.5f * bs.width, 0.5f * bs.height);
+                    bg->addChild(icon, 100);
+                    eng::Label* n = label(p[1] + " X" + p[3], 40, eng::Color3B(255, 240, 0));
+                    n->setPosition(0.5f * bs.width, 0.3f * bs.height);
+                    bg->addChild(n, 100);
+                }
+            }
+        }
+    } else {
+        ZQToast::makeText(message, 3.0f);
+    }
+}

@@ -1,20 +1,82 @@
 #pragma once
 #include <string>
-#include "2d/Node.h"
+#include <vector>
+#include "BaseCore/RichTextCellObject.h"
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/BackpackDataStruct.h"
 #include "base/Ref.h"
 
-// The backpack window (least form: the calls of the global handlers; its reader of the
-// item list is not here yet).
-class BackpackLayer : public eng::Node {
-public:
-    static BackpackLayer* create() { return eng::createAutoreleased<BackpackLayer>(); }
-    virtual void onDoneResponce() {}
-    virtual void onUseDoneRespone() {}
-    bool init() override { return eng::Node::init(); }
+namespace eng {
+class Label;
+namespace ui {
+class ImageView;
+class Layout;
+class ListView;
+}  // namespace ui
+}  // namespace eng
+class ZQRichText;
+class ZQTouchSprite;
 
-    virtual void onDataReciver() {}
+// The backpack: a grid of the player's items, six a row, a description strip for the selected item
+// and one function button (use, sell, play, compose). The global handler of the list reply opens it
+// and hands it every list; the lobby hands it the sale and use replies.
+class BackpackLayer : public ZQFrameBase {
+public:
+    static constexpr int kDialogTag = 1000;
+    static constexpr int kNoneLabelTag = 1001;
+
+    static BackpackLayer* create() { return eng::createAutoreleased<BackpackLayer>(); }
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void close(eng::Ref* sender) override;
+
+    // Msg::BackpackList after the three fields the global handler read.
+    virtual void onDataReciver();
+    // Msg::SellItemResult and Msg::UseItemResult.
+    virtual void onDoneResponce();
+    virtual void onUseDoneRespone();
     virtual void createCardDialog(int, std::string) {}
     virtual void showCardDetailView(std::string, std::string) {}
 
+    virtual eng::ui::ListView* getpListView() const { return pListView; }
+    virtual ZQRichText* getpRichText() const { return pRichText; }
+    virtual eng::Label* getpTimeLabel() const { return pTimeLabel; }
+    virtual eng::Label* getpButtonLabel() const { return pButtonLabel; }
+    virtual eng::ui::ImageView* getpSelectedFrame() const { return pSelectedFrame; }
+    virtual ZQTouchSprite* getpFuncTouchBtn() const { return pFuncTouchBtn; }
+
+    void reflashListView();
+    void selectItemDone(eng::ui::ImageView* cell);
+    void isItemClick(eng::Ref* sender, int touchEvent);
+    void TouchSpriteBtnEvent(eng::Ref* sender);
+    void doneLogic(BackpackDataStruct record);
+    bool isExistProp(int id) const;
+    void createSaleDialog();
+    void CommDialogBtn_left(eng::Ref* sender);
+    void CommDialogBtn_right(eng::Ref* sender);
+    std::vector<RichTextCellObject> getElement(int position) const;
+    int getLastUsedId() const { return m_lastUsedId; }
+
     eng::RefPtr<eng::Node> cardDetailDialog;
+
+private:
+    void createView();
+    int calcCellCount();
+    eng::ui::Layout* createCell();
+    // The record of the selected cell, or null.
+    const BackpackDataStruct* selected() const;
+
+    eng::ui::ListView* pListView = nullptr;
+    ZQRichText* pRichText = nullptr;
+    eng::Label* pCangetLabel = nullptr;
+    eng::Label* pTimeLabel = nullptr;
+    eng::Label* pButtonLabel = nullptr;
+    eng::ui::ImageView* pSelectedFrame = nullptr;
+    ZQTouchSprite* pFuncTouchBtn = nullptr;
+    int m_cellCursor = 0;
+    int m_itemCount = 0;
+    int m_lastUsedId = 0;
 };

@@ -1,9 +1,486 @@
 #include "View/Reward/NewMagicLayer.h"
+#include <cstdlib>
+#include "2d/ActionInterval.h"
+#include "2d/Animate.h"
+#include "2d/Animation.h"
+#include "2d/Label.h"
+#include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/PlayerObj.h"
+#include "BaseCore/SuperRichText2.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "View/Reward/RewardRead.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "base/Random.h"
+#include "base/UserDefault.h"
+#include "renderer/Image.h"
+#include "network/HttpClient.h"
+#include "network/HttpRequest.h"
+#include "network/HttpResponse.h"
+#include "platform/FileUtils.h"
+#include "renderer/TextureCache.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+using namespace RoomUi;
+
+namespace {
+
+constexpr const char* kSheet = "res/Images/Lobby/NewMagic.plist";
+constexpr const char* kGlowSheet = "res/Images/Animation/liuguang.plist";
+constexpr const char* kPanelFile = "res/Images/Common/CommonNewMagicBg.png";
+constexpr size_t kMaxPictureBytes = 4u * 1024u * 1024u;
+const eng::Color3B kWhite(255, 255, 255);
+
+bool firstGuildHall() { return eng::UserDefault::getInstance()->getBoolForKey("first_guildLayer_hall_key", true); }
+void sendInfo(int code, int p1 = 0, int p2 = 0) {
+    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, p2, "");
+}
+
+// A picture name from the server, used as a file name in the writable folder: a plain leaf only.
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name.size() > 128 || name[0] == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return name.find("..") == std::string::npos;
+}
+
+bool isPicture(const std::vector<char>& body) {
+    if (body.empty() || body.size() > kMaxPictureBytes) return false;
+    int w = 0, h = 0;
+    eng::Image::Format format = eng::Image::Format::UNKNOWN;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
+    return eng::Image::readHeaderSize(bytes, body.size(), &w, &h, &format) && w > 0 && h > 0;
+}
+
+std::string newLines(std::string text) { return StringTool::replaceAll(text, "\\n", "\n"); }
+
+// One cell of a reward row: the cell background at the centre of a layout of the given size.
+eng::ui::Layout* rowCell(float w, float h, eng::Sprite*& bg) {
+    eng::ui::Layout* cell = eng::ui::Layout::create();
+    cell->setContentSize(DS(w, h));
+    bg = frame("NewMagicItemBg.png");
+    bg->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f);
+    cell->addChild(bg, 1);
+    return cell;
+}
+
+void addItemPicture(eng::Node* bg, const std::string& pic, float scale, int z) {
+    const eng::Size s = bg->getContentSize();
+    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(pic));
+    icon->setScale(scale);
+    icon->setPosition(s.width * 0.5f, s.height * 0.6f);
+    bg->addChild(icon, z);
+}
+
+void addCountLabel(eng::Node* bg, const std::string& name, int count, float y, int z) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " x%d", count);
+    eng::Label* l = label(name + buf, 36, kWhite);
+    l->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * y);
+    bg->addChild(l, z);
+}
+
+}  // namespace
 
 NewMagicLayer* NewMagicLayer::create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
                                      int number) {
-    (void)items, (void)items2, (void)number;
-    NewMagicLayer* layer = eng::createAutoreleased<NewMagicLayer>();
-    if (layer) layer->m_kind = kind;
-    return layer;
+    return eng::createAutoreleasedWith<NewMagicLayer>(
+        [&](NewMagicLayer* layer) { return layer->init(items, kind, items2, number); });
+}
+
+NewMagicLayer::~NewMagicLayer() {
+    if (m_request) {
+        m_request->setResponseCallback(nullptr);
+        m_request->release();
+    }
+}
+
+bool NewMagicLayer::init(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2, int) {
+    if (!ZQFrameBase::init()) return false;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGlowSheet);
+    createView(items, kind, items2);
+    return true;
+}
+
+void NewMagicLayer::createView(const std::vector<MagicDataStruct>& items, int kind,
+                               const std::vector<MagicDataStruct>& items2) {
+    const eng::Rect visible = VisibleRect::getVisibleRect();
+    if (eng::Sprite* bg = getpBg()) {
+        bg->setTexture(std::string());
+        bg->setContentSize(DS(1920, 627));
+    }
+    if (ZQTouchSprite* base = getpClose()) {
+        base->setPosition(DP(1773, 622));
+        base->setVisible(false);
+    }
+    if (ZQTouchSprite* closer = ZQTouchSprite::createWithSpriteFrameName(kCloseFrame, this,
+                                                                         zq_press_selector(NewMagicLayer::close))) {
+        closer->setPosition(eng::Vec2(D(1773), visible.size.height * 850.f / 1080.f));
+        addChild(closer, 1000);
+    }
+    m_panel = picture(kPanelFile);
+    m_panel->setPosition(VisibleRect::center());
+    addChild(m_panel, 1);
+    eng::Sprite* titleBar = frame("NewMagicTitle.png");
+    titleBar->setPosition(DP(958, 698));
+    m_panel->addChild(titleBar, 2);
+    m_title = frame("NewMagicNewTxt.png");
+    m_title->setPosition(DP(349, 76));
+    titleBar->addChild(m_title, 1);
+    if (PlayerObj* girl = PlayerObj::create(kPlayerObjGirl, "npcObj_girl", true, 1.2f)) {
+        girl->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        girl->setPosition(DP(185, 338));
+        addChild(girl, 1000);
+        girl->play(eng::Random::getInstance()->range(0, 1) == 0 ? "puting_01" : "puting_02", true, -1, -1);
+    }
+    m_kind = kind;
+    if (kind == 1001 || kind == 1114 || kind == 1115) {
+        eng::Sprite* left = frame("NewMagicTitle1.png");
+        left->setPosition(DP(449, 625));
+        m_panel->addChild(left, 2);
+        eng::Sprite* right = frame("NewMagicTitle1.png");
+        right->setFlippedX(true);
+        right->setPosition(DP(1465, 625));
+        m_panel->addChild(right, 2);
+    }
+    switch (kind) {
+        case 1001: buildReceived(items, items2); break;
+        case 1114:
+        case 1115: buildDailyGifts(items, items2); break;
+        case 100: buildQuitReward(); break;
+        case 105: buildActivityNotice(items); break;
+        default: break;
+    }
+}
+
+void NewMagicLayer::addButton(int tag, const eng::Vec2& at, const std::string& key, float labelSize, bool visible) {
+    ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                                zq_press_selector(NewMagicLayer::onTouchSpritePree));
+    if (!b) return;
+    b->setPosition(at);
+    b->setVisible(visible);
+    addChild(b, 100, tag);
+    putOnButton(b, label(zqText(key, "ButtonTxt"), labelSize, eng::Color3B(80, 17, 1)), 101);
+}
+
+eng::ui::ListView* NewMagicLayer::addList(float width, float margin) {
+    m_list = eng::ui::ListView::create();
+    m_list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    m_list->setTouchEnabled(true);
+    m_list->setBounceEnabled(true);
+    m_list->setScrollBarEnabled(false);
+    m_list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_list->setItemsMargin(D(margin));
+    m_list->setContentSize(DS(width, 306));
+    const eng::Size ps = m_panel->getContentSize();
+    m_list->setPosition(eng::Vec2(ps.width * 0.5f, ps.height * 0.3f));
+    m_list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        listItemClick(sender, int(type));
+    });
+    m_panel->addChild(m_list, 100);
+    return m_list;
+}
+
+void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2) {
+    const eng::Rect visible = VisibleRect::getVisibleRect();
+    eng::Label* text = label(newLines(zqText("new_magic_txt1", "Other")), 36, kWhite);
+    text->setPosition(eng::Vec2(visible.size.width * 0.5f, D(480)));
+    m_panel->addChild(text, 100);
+    auto column = [this](const char* heading, float headingX, float startX, const std::vector<MagicDataStruct>& list) {
+        eng::Sprite* h = frame(heading);
+        h->setPosition(DP(headingX, 387));
+        m_panel->addChild(h, 101);
+        float x = D(startX);
+        for (const MagicDataStruct& m : list) {
+            eng::Sprite* cell = frame("NewMagicItemBg.png");
+            cell->setAnchorPoint(eng::Vec2(0.f, 0.5f));
+            cell->setPosition(eng::Vec2(x, D(210)));
+            m_panel->addChild(cell, 100);
+            addItemPicture(cell, m.MagicPic, 0.7f, 101);
+            addCountLabel(cell, m.MagicName, m.MagicCount, 0.15f, 101);
+            x += cell->getContentSize().width + D(45);
+        }
+    };
+    column("NewMagicNewTitle.png", 622, 502, items);
+    column("NewMagicOffTitle.png", 1303, 1162, items2);
+    addButton(1000, DP(687, 112), "lingqufenglu", 46);
+    addButton(1001, DP(1242, 112), "kuaisuyouxi", 46);
+}
+
+void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2) {
+    const eng::Rect visible = VisibleRect::getVisibleRect();
+    m_title->setSpriteFrame("NewMagicDayTitleTxt.png");
+    eng::Label* text = label(newLines(zqText("new_magic_txt2", "Other")), 36, kWhite);
+    text->setPosition(eng::Vec2(visible.size.width * 0.5f, D(480)));
+    m_panel->addChild(text, 100);
+    for (MagicDataStruct& m : items) m.ShowType = m_kind == 1114 ? 2 : 1;
+    for (MagicDataStruct m : items2) {
+        m.ShowType = 2;
+        items.push_back(m);
+    }
+    const size_t n = items.size();
+    const float width = n == 1 ? 230 : (n == 0 || n == 2) ? 510 : n == 3 ? 800 : n == 4 ? 1100 : 1203;
+    eng::ui::ListView* list = addList(width, 45);
+    list->setContentSize(DS(width, 306));
+    eng::Sprite* vipBg = frame("NewMagicVipOBg.png");
+    vipBg->setPosition(DP(962, 387));
+    m_panel->addChild(vipBg, 101);
+    for (const MagicDataStruct& m : items) {
+        eng::Sprite* bg = nullptr;
+        eng::ui::Layout* cell = rowCell(220, 225, bg);
+        const bool tappable = m.MagicPic == "1100";
+        addItemPicture(bg, m.MagicPic, tappable ? 1.0f : 0.7f, 101);
+        if (tappable) {
+            cell->setTouchEnabled(true);
+            cell->setTag(m.MagicID);
+        }
+        addCountLabel(bg, m.MagicName, m.MagicCount, 0.15f, 101);
+        eng::Sprite* badge = frame(m.ShowType == 2 ? "NewMagicOfficeIcon.png" : "NewMagicVipIcon.png");
+        const eng::Size bs = badge->getContentSize();
+        badge->setPosition(bs.width * 0.5f, bg->getContentSize().height - bs.height * 0.5f);
+        bg->addChild(badge, 101);
+        list->pushBackCustomItem(cell);
+    }
+    list->refreshView();
+    addButton(1002, eng::Vec2(visible.size.width * 0.5f, visible.size.height * 0.12f), "sheng_game");
+}
+
+std::string NewMagicLayer::quitRewardMarkup(const std::string& explanation) {
+    const std::vector<std::string> parts = StringTool::split(explanation, ":");
+    if (parts.size() != 6) return std::string();
+    const long long g = std::strtoll(StringTool::replaceAll(parts[3], ",", "").c_str(), nullptr, 10);
+    std::string p[6];
+    for (int i = 0; i < 6; ++i) p[i] = RichMarkupLayer::escapeText(parts[size_t(i)]);
+    p[3] = std::to_string(g < 0 ? -g : g);
+    return "[font color='ffffff' size='36' align='left']您在" + p[0] +
+           "里面打了[/font][font color='ffee2e'  size='40' align='left']" + p[1] +
+           "[/font][font color='ffffff' size='36' align='left']，" + p[2] +
+           "[/font][font color='ffee2e'  size='40' align='left']" + p[3] +
+           "[/font][font color='ffffff' size='36' align='left']金币，" + p[4] +
+           "如果再继续打下去就能升级为[/font][font color='ffee2e' size='40' align='left']" + p[5] +
+           "[/font][font color='ffffff' size='36' align='left']喔，升级后可获得：[/font]";
+}
+
+void NewMagicLayer::buildQuitReward() {
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    m_title->setSpriteFrame("NewMagicTongTxt.png");
+    const eng::Size ps = m_panel->getContentSize();
+    if (SuperRichText2* box = SuperRichText2::create(DS(1303, 100))) {
+        box->setPosition(eng::Vec2(ps.width * 0.18f, ps.height * 0.63f));
+        const std::string markup = quitRewardMarkup(store->getStringForKey("tuichu_txt", ""));
+        if (!markup.empty()) box->renderHtml(markup.c_str());
+        m_panel->addChild(box, 1001);
+    }
+    eng::ui::ListView* list = addList(1253, 1);
+    const std::string rewards = store->getStringForKey("tuichu_jiang", "");
+    if (rewards.empty()) return;
+    const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
+    const size_t n = entries.size();
+    const float width = n == 1 ? 260 : n == 2 ? 588 : n == 3 ? 916 : 1253;
+    list->setContentSize(DS(width, 306));
+    for (const RewardRules::RewardEntry& e : entries) {
+        eng::Sprite* bg = nullptr;
+        eng::ui::Layout* cell = rowCell(284, 286, bg);
+        const eng::Size bs = bg->getContentSize();
+        eng::Sprite* glow = frame("liuguang_1.png");
+        glow->setPosition(bs.width * 0.5f, bs.height * 0.5f);
+        eng::Vector<eng::SpriteFrame*> frames;
+        for (int i = 1; i <= 10; ++i)
+            if (eng::SpriteFrame* f = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                    "liuguang_" + std::to_string(i) + ".png"))
+                frames.pushBack(f);
+        if (!frames.empty())
+            glow->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.1f))));
+        bg->addChild(glow, 100, kGlowTag);
+        if (e.EntryKind == RewardRules::kItem) {
+            addItemPicture(bg, e.MagicPic, 0.7f, 1);
+            addCountLabel(bg, e.MagicName, e.MagicCount, 0.16f, 1);
+        } else {
+            const char* art = e.EntryKind == RewardRules::kUnlock   ? "NewMagicJie.png"
+                              : e.EntryKind == RewardRules::kDayBag ? "NewMagicDayOff.png"
+                                                                    : "NewMagicWeekOff.png";
+            eng::Sprite* s = frame(art);
+            s->setPosition(bs.width * 0.5f, bs.height * 0.6f);
+            bg->addChild(s, 1);
+            if (e.isGiftBag()) {
+                cell->setTouchEnabled(true);
+                cell->setTag(e.MagicID);
+            }
+            eng::Label* name = label(e.MagicName, 26, kWhite);
+            name->setPosition(bs.width * 0.5f, bs.height * 0.15f);
+            bg->addChild(name, 1);
+        }
+        list->pushBackCustomItem(cell);
+    }
+    list->refreshView();
+    addButton(1003, DP(687, 112), "rest");
+    addButton(1004, DP(1242, 112), "go_game");
+}
+
+void NewMagicLayer::buildActivityNotice(const std::vector<MagicDataStruct>& items) {
+    m_title->setSpriteFrame("NewMagicActivityTxt.png");
+    m_title->setVisible(false);
+    m_picture = eng::Sprite::create();
+    m_picture->setPosition(DP(991, 280));
+    m_panel->addChild(m_picture, 1000);
+    if (items.size() == 2) {
+        m_activityAction = items[0].MagicID;
+        m_pictureName = isPlainFileName(items[0].MagicDesc) ? items[0].MagicDesc : std::string();
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        const std::string path = files->getWritablePath() + m_pictureName;
+        if (m_pictureName.empty()) {
+            showPicture(kDefaultPicture);
+        } else if (files->isFileExist(path)) {
+            showPicture(path);
+        } else {
+            eng::HttpRequest* request = eng::HttpRequest::create();
+            request->setRequestType(eng::HttpRequest::Type::GET);
+            request->setUrl(items[1].MagicPic);
+            request->setTag("getImage");
+            request->setResponseCallback(this, [this](eng::HttpClient* c, eng::HttpResponse* r) { HttpRequestComplete(c, r); });
+            request->retain();
+            m_request = request;
+            eng::HttpClient::getInstance()->send(request);
+        }
+    }
+    addButton(1003, DP(687, 112), "hold_on", 60, false);
+    addButton(1006, DP(1242, 112), "go_ac", 60, false);
+}
+
+void NewMagicLayer::showPicture(const std::string& path) {
+    if (!m_picture) return;
+    m_picture->setTexture(path);
+    if (eng::Texture2D* t = m_picture->getTexture())
+        m_picture->setTextureRect(eng::Rect(eng::Vec2::ZERO, t->getContentSize()));
+    fitPicture();
+}
+
+void NewMagicLayer::fitPicture() {
+    const eng::Size s = m_picture->getContentSize();
+    if (s.width <= 0 || s.height <= 0) return;
+    m_picture->setScaleX(D(1166) / s.width);
+    m_picture->setScaleY(D(492) / s.height);
+}
+
+void NewMagicLayer::HttpRequestComplete(eng::HttpClient*, eng::HttpResponse* response) {
+    if (m_request) {
+        m_request->release();
+        m_request = nullptr;
+    }
+    if (!response || !response->isSucceed() || !isPicture(response->getResponseDataRef())) {
+        eng::log("response failed");
+        showPicture(kDefaultPicture);
+        return;
+    }
+    // Written beside its place and moved there only once whole, so a cut download is never shown
+    // again as if it were the picture.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    m_picturePath = files->getWritablePath() + m_pictureName;
+    const std::string part = m_picturePath + ".part";
+    const std::vector<char>& body = response->getResponseDataRef();
+    if (!files->writeDataToFile(body.data(), body.size(), part) || !files->renameFile(part, m_picturePath)) {
+        files->removeFile(part);
+        eng::log("response catch");
+        showPicture(kDefaultPicture);
+        return;
+    }
+    eng::Director::getInstance()->getTextureCache()->removeTextureForKey(m_picturePath);
+    showPicture(m_picturePath);
+}
+
+void NewMagicLayer::onExit() {
+    ZQFrameBase::onExit();
+    if (m_request) {
+        m_request->setResponseCallback(nullptr);
+        m_request->release();
+        m_request = nullptr;
+    }
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kGlowSheet);
+}
+
+bool NewMagicLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    ZQFrameBase::onTouchBegan(touch, event);
+    return true;
+}
+
+void NewMagicLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
+    ZQTouchSprite* button = dynamic_cast<ZQTouchSprite*>(sender);
+    if (!button) return;
+    const int tag = button->getTag();
+    button->setEnabled(false);
+    const int kind = m_kind;
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    switch (tag) {
+        case 1000:
+            if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
+                if (OfficeLayerNew* office = OfficeLayerNew::create(2)) {
+                    office->setPosition(eng::Vec2::ZERO);
+                    scene->addChild(office, 200, 1019);
+                }
+            break;
+        case 1001:
+        case 1002: MsgCommonRequest::sendHallReq(2, 0); break;
+        case 1003:
+            removeFromParentAndCleanup(true);
+            if (kind == 105 && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
+            if (firstGuildHall()) sendInfo(86);
+            return;
+        case 1004: MsgCommonRequest::sendHallReq(2, store->getIntegerForKey("tuichu_gameid", 0)); break;
+        case 1005:
+            store->setBoolForKey("in_lobby_key", false);
+            UserData::getInstance()->setpFristUp(true);
+            MsgCommonRequest::sendUserLevelUp(0);
+            break;
+        case 1006:
+            if (m_activityAction == 1)
+                MsgCommonRequest::sendMagicStoreReq(1006);
+            else if (m_activityAction == 2)
+                MsgCommonRequest::sendMagicStoreReq(1007);
+            else if (m_activityAction == 3)
+                MsgCommonRequest::sendRequestActivity(0, 1001, 0, 0, 0, "");
+            break;
+        case 1007: MsgCommonRequest::sendHallReq(2, m_zone); break;
+        default: return;
+    }
+    removeFromParentAndCleanup(true);
+}
+
+void NewMagicLayer::listItemClick(eng::Ref* sender, int event) {
+    if (event != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(sender);
+    if (!list) return;
+    eng::ui::Widget* item = list->getItem(list->getCurSelectedIndex());
+    if (!item || !item->isTouchEnabled()) return;
+    sendInfo(78, item->getTag());
+}
+
+void NewMagicLayer::close(eng::Ref* sender) {
+    if (m_kind == 1001) RewardRead::sendSignInInfoRequest();
+    if (m_kind == 105 && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
+    if (m_kind == 101) {
+        sendInfo(75);
+        UserData::getInstance()->setpNewActivity(true);
+    }
+    if (firstGuildHall()) sendInfo(86);
+    ZQFrameBase::close(sender);
 }

@@ -1,16 +1,71 @@
 #pragma once
+#include <string>
 #include <vector>
-#include "2d/Node.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "View/Reward/MagicDataStruct.h"
+#include "base/Ref.h"
 
-// The reward and notice pop-up (least form: keeps its kind).
-class NewMagicLayer : public eng::Node {
+namespace eng {
+class HttpClient;
+class HttpRequest;
+class HttpResponse;
+class Sprite;
+namespace ui {
+class ListView;
+}
+}  // namespace eng
+
+// The large reward pop-up: items just received (kind 1001, two lists side by side), daily gifts
+// with VIP and office badges (1114, 1115), the quit reward built from the stored "tuichu_*"
+// settings (100), and an activity notice picture (105). It takes its whole content at creation.
+class NewMagicLayer : public ZQFrameBase {
 public:
+    static constexpr int kTag = 1020;
+    static constexpr int kGlowTag = 10086;
+    static constexpr const char* kDefaultPicture = "res/Images/Common/CommonNewAcDefa.png";
+
     static NewMagicLayer* create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
                                  int number);
-    bool init() override { return eng::Node::init(); }
+    ~NewMagicLayer() override;
+
+    bool init() override { return ZQFrameBase::init(); }
+    virtual bool init(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2, int number);
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void close(eng::Ref* sender) override;
+
     int getKind() const { return m_kind; }
+    eng::ui::ListView* getListView() const { return m_list; }
+    eng::Sprite* getPanel() const { return m_panel; }
+    eng::Sprite* getActivityPicture() const { return m_picture; }
+
+    void onTouchSpritePree(eng::Ref* sender);
+    void listItemClick(eng::Ref* sender, int event);
+    void HttpRequestComplete(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // The explanation of the quit reward as markup; empty unless "tuichu_txt" has six parts.
+    static std::string quitRewardMarkup(const std::string& explanation);
 
 private:
+    void createView(const std::vector<MagicDataStruct>& items, int kind, const std::vector<MagicDataStruct>& items2);
+    void buildReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2);
+    void buildQuitReward();
+    void buildActivityNotice(const std::vector<MagicDataStruct>& items);
+    void addButton(int tag, const eng::Vec2& at, const std::string& key, float labelSize = 60, bool visible = true);
+    eng::ui::ListView* addList(float width, float margin);
+    void fitPicture();
+    void showPicture(const std::string& path);
+
     int m_kind = 0;
+    int m_zone = 0;
+    int m_activityAction = 0;
+    std::string m_pictureName;
+    std::string m_picturePath;
+    eng::Sprite* m_panel = nullptr;
+    eng::Sprite* m_title = nullptr;
+    eng::Sprite* m_picture = nullptr;
+    eng::ui::ListView* m_list = nullptr;
+    eng::HttpRequest* m_request = nullptr;
 };

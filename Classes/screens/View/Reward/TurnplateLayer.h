@@ -1,28 +1,107 @@
 #pragma once
 #include <string>
-#include "2d/Layer.h"
+#include <vector>
+#include "BaseCore/ZQFrameBase.h"
 
-// The lottery-wheel window (least form: created for a payment kind, 1 the gold wheel; the readers
-// the lobby hands its replies to and the balance it refreshes).
-class TurnplateLayer : public eng::Layer {
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class ListView;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+class ZQTouchSprite;
+
+// One prize slot of the wheel.
+struct TurnPlateCell {
+    int index = 0;
+    int extraValue = 0;
+    std::string cellId;
+    std::string wheelText;
+    std::string picture;
+    std::string itemName;
+    int fid = 0;
+    int itemId = 0;
+};
+
+// One line of the winners list.
+struct OldListCell {
+    long long key = 0;
+    std::string text;
+};
+
+// The lottery wheel, paid with tickets (kind 0), gold (1) or diamonds (2): the server draws the
+// prize, the pointer turns to it, the award dialog shows it, and the recent winners slide in.
+class TurnplateLayer : public ZQFrameBase {
 public:
+    static constexpr int kIconTag = 1001, kTextTag = 2001;
+    static constexpr int kTabTags[3] = {10, 11, 12};
+
     static TurnplateLayer* create(int kind) {
-        auto* layer = new TurnplateLayer();
-        if (!layer->init()) {
-            delete layer;
-            return nullptr;
-        }
-        layer->m_kind = kind;
-        layer->autorelease();
-        return layer;
+        return eng::createAutoreleasedWith<TurnplateLayer>([kind](TurnplateLayer* w) { return w->init(kind); });
     }
+    bool init() override { return ZQFrameBase::init(); }
+    virtual bool init(int kind);
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     int getKind() const { return m_kind; }
 
-    virtual void parseTurnplateResult() {}
-    virtual void parseTurnplate() {}
-    virtual void parseTurnplateOldList() {}
-    virtual void setGoLdNum(std::string gold) { (void)gold; }
+    // Msg::TurnplateResult, Msg::Turnplate, Msg::TurnplateHistory.
+    virtual void parseTurnplateResult();
+    virtual void parseTurnplate();
+    virtual void parseTurnplateOldList();
+    // Rewrites the balance of the current kind (the lobby calls it when the player's wealth changed).
+    virtual void setGoLdNum(std::string gold);
+
+    void onBtnStart(eng::Ref* sender);
+    void pressTab(int kind);
+    void onBtnPaper(eng::Ref* sender);
+    void onBtnGold(eng::Ref* sender);
+    void onBtnDimond(eng::Ref* sender);
+    void touchBtnHelp(eng::Ref* sender);
+
+    ZQTouchSprite* getPointer() const { return m_pointer; }
+    eng::Sprite* getWheel() const { return m_wheel; }
+    eng::Label* getBalance() const { return m_balance; }
+    eng::ui::ListView* getWinners() const { return m_winnersView; }
+    int getTickets() const { return m_tickets; }
+    const std::vector<TurnPlateCell>& cellsOf(int kind) const { return m_cells[size_t(kind < 0 || kind > 2 ? 0 : kind)]; }
+    size_t queued() const { return m_queue.size(); }
 
 private:
-    int m_kind = 0;
+    void createView();
+    void setBtnEn(bool enabled);
+    void upDataTaskList(int kind);
+    void setRewardCost();
+    void turnEffect(const TurnPlateCell& cell);
+    void showAward();
+    void updateListData(float dt);
+    void updataOldList();
+    void addWightToList(float dt);
+    eng::ui::Widget* winnerItem(const std::string& text);
+    const TurnPlateCell* getTurnCellByID(int kind, const std::string& id) const;
+    static std::string cellPicture(const TurnPlateCell& cell);
+
+    int m_kind = 1;
+    int m_tickets = 0;
+    long long m_cost = 0;
+    std::string m_costText = "1000";
+    std::string m_help;
+    std::vector<TurnPlateCell> m_cells[3];
+    std::vector<OldListCell> m_winners, m_queue;
+    bool m_listBusy = false;
+    int m_resultKind = 0, m_result = 0;
+    std::string m_prizeId, m_prizeCount, m_third;
+    eng::Sprite* m_wheel = nullptr;
+    ZQTouchSprite* m_pointer = nullptr;
+    eng::Sprite* m_pointerGlow = nullptr;
+    eng::Sprite* m_costIcon = nullptr;
+    eng::Label* m_costLabel = nullptr;
+    eng::Label* m_balance = nullptr;
+    ZQTouchSprite* m_tabs[3] = {nullptr, nullptr, nullptr};
+    eng::ui::ListView* m_winnersView = nullptr;
 };

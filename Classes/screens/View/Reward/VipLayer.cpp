@@ -1,1 +1,314 @@
 #include "View/Reward/VipLayer.h"
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/SuperRichText.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQShanderFactory.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "View/Room/RoomUi.h"
+#include "base/Director.h"
+#include "renderer/TextureCache.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
+
+using namespace RoomUi;
+
+namespace {
+
+constexpr const char* kSheet = "res/Images/Lobby/VipLayer.plist";
+
+template <class... Args>
+std::string vipText(const std::string& key, const Args&... args) {
+    return ZQXMLManager::getInstance()->formatZQString(key, "VipLayer", args...);
+}
+
+void sendInfo(int code, int p1) { MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, 0, ""); }
+
+eng::Sprite* badge(int grade) {
+    const std::string name = UserData::getVipIconName(grade);
+    eng::Sprite* s = name.empty() ? nullptr : eng::Sprite::createWithSpriteFrameName(name);
+    return s ? s : eng::Sprite::create();
+}
+
+}  // namespace
+
+int VipLayer::shownPercent(long long current, long long target, bool top) {
+    const int p = RewardRules::percentOf(current, target, top);
+    return p >= 1 && p <= 5 ? 6 : p;
+}
+
+bool VipLayer::init() {
+    if (!ZQFrameBase::init()) return false;
+    const int grade = UserData::getInstance()->getVipGrade();
+    sendInfo(76, 1001);
+    m_pageLevel = grade == 0 ? 1 : grade;
+    sendInfo(77, m_pageLevel);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    createView();
+    return true;
+}
+
+void VipLayer::createView() {
+    mBg = getpBg();
+    if (!mBg) return;
+    repicture(mBg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(DP(1821, 808));
+    eng::Sprite* plate = frame("vip_title_bg.png");
+    plate->setPosition(DP(936, 850));
+    mBg->addChild(plate);
+    eng::Sprite* title = frame("vip_title.png");
+    title->setPosition(DP(299, 84));
+    plate->addChild(title);
+    eng::Sprite* bottom = frame("vip_bottom_bg.png");
+    bottom->setPosition(DP(956, 264));
+    mBg->addChild(bottom);
+    Bottom_bg = bottom;
+    eng::Sprite* namePlate = frame("vip_level_name.png");
+    namePlate->setPosition(DP(123, 346));
+    bottom->addChild(namePlate);
+    Txt_level_name = label(vipText("vip_txt_level_name", 1), 36, eng::Color3B(255, 231, 72));
+    Txt_level_name->setPosition(namePlate->getContentSize().width * 0.5f, namePlate->getContentSize().height * 0.5f);
+    namePlate->addChild(Txt_level_name);
+    eng::Label* caption = label(vipText("vip_txt_award"), 48, eng::Color3B(252, 224, 64));
+    caption->setPosition(DP(1259, 346));
+    bottom->addChild(caption);
+    mScrollView = eng::ui::ScrollView::create();
+    mScrollView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    mScrollView->setBounceEnabled(true);
+    mScrollView->setContentSize(DS(844, 272));
+    mScrollView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    mScrollView->setPosition(DP(439, 139));
+    bottom->addChild(mScrollView);
+    pAwardListView = eng::ui::ListView::create();
+    pAwardListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    pAwardListView->setTouchEnabled(true);
+    pAwardListView->setBounceEnabled(true);
+    pAwardListView->setItemsMargin(D(15));
+    pAwardListView->setContentSize(DS(720, 272));
+    pAwardListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    pAwardListView->setPosition(DP(1283, 139));
+    pAwardListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        listItemClick(sender, int(type));
+    });
+    bottom->addChild(pAwardListView);
+    Btn_left_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
+    if (Btn_left_arrow) {
+        Btn_left_arrow->setFlippedX(true);
+        Btn_left_arrow->setPosition(DP(72, 404));
+        Btn_left_arrow->setVisible(UserData::getInstance()->getVipGrade() > 1);
+        mBg->addChild(Btn_left_arrow, 1, 3);
+    }
+    Btn_right_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
+    if (Btn_right_arrow) {
+        Btn_right_arrow->setPosition(DP(1848, 404));
+        mBg->addChild(Btn_right_arrow, 1, 2);
+    }
+}
+
+void VipLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void VipLayer::onExit() {
+    ZQFrameBase::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+}
+
+bool VipLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+void VipLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+void VipLayer::refreshTopView(int current, int target, int top, std::string text) {
+    if (!mBg) return;
+    // A later header replaces the one drawn before.
+    mBg->removeChildByTag(kHeaderTag);
+    mBg->removeChildByName("vipHeaderLine");
+    UserData* user = UserData::getInstance();
+    const int grade = user->getVipGrade();
+    const bool atTop = top == 1;
+    eng::Sprite* header = frame("vip_pro_bg.png");
+    header->setPosition(DP(980, 612));
+    mBg->addChild(header, 1, kHeaderTag);
+    eng::Sprite* badgePlate = frame("vip_icon_bg.png");
+    badgePlate->setPosition(DP(265, 101));
+    header->addChild(badgePlate);
+    eng::Sprite* own = badge(grade);
+    own->setPosition(DP(89, 101));
+    if (grade == 0) ZQShanderFactory::convSpriteGray(own);
+    badgePlate->addChild(own);
+    const eng::Size bs = own->getContentSize();
+    eng::Label* g = label(std::to_string(grade), 34, eng::Color3B(255, 255, 255));
+    g->setPosition(bs.width * 0.7f, bs.height * 0.18f);
+    own->addChild(g);
+    eng::Label* tip = label(atTop ? vipText("vip_txt_tip_max") : vipText("vip_txt_tip", target - current, grade + 1), 30,
+                            eng::Color3B(235, 249, 82));
+    tip->setAnchorPoint(eng::Vec2(0, 0.5f));
+    tip->setPosition(DP(492, 132));
+    tip->setName("tip");
+    header->addChild(tip);
+    if (!atTop) {
+        eng::Sprite* next = badge(grade + 1);
+        next->setAnchorPoint(eng::Vec2(0, 0.5f));
+        next->setPosition(DP(1121, 117));
+        next->setName("nextBadge");
+        header->addChild(next);
+        eng::Label* n = label(std::to_string(grade + 1), 34, eng::Color3B(255, 255, 255));
+        n->setPosition(bs.width * 0.7f, bs.height * 0.18f);
+        next->addChild(n);
+    }
+    eng::Scale9Sprite* track = eng::Scale9Sprite::createWithSpriteFrameName("vip_seek_bg.png");
+    if (!track) track = eng::Scale9Sprite::create();
+    track->setContentSize(DS(700, 48));
+    track->setPosition(DP(703, 91));
+    header->addChild(track);
+    eng::ui::Slider* slider = eng::ui::Slider::create();
+    slider->setScale9Enabled(true);
+    slider->setCapInsets(eng::Rect(0, 0, 0, 0));
+    slider->loadProgressBarTexture(user->getVipStatus() != 0 ? "vip_seek_pro2.png" : "vip_seek_pro.png",
+                                   eng::ui::Widget::TextureResType::PLIST);
+    slider->setContentSize(DS(700, 48));
+    slider->setPosition(DP(703, 91));
+    slider->setName("progress");
+    const int percent = shownPercent(current, target, atTop);
+    slider->setPercent(percent);
+    header->addChild(slider);
+    eng::Label* amount = eng::Label::createWithBMFont(
+        "res/Fonts/myVipNum.fnt", ZQXMLManager::getInstance()->formatZQString("user_txt_honor_pro", "UserInfoLayer", current, target));
+    if (!amount) amount = eng::Label::create();
+    amount->setName("progressText");
+    const eng::Size ts = track->getContentSize();
+    amount->setPosition(ts.width * 0.5f, ts.height * (user->getpIsMyGameRetina() ? 0.5f : 0.2f));
+    if (percent == 0) {
+        slider->setVisible(false);
+        track->addChild(amount);
+    } else if (!atTop) {
+        slider->addChild(amount);
+    }
+    if (user->getVipStatus() == 1 && grade > 0) {
+        eng::Sprite* ice = frame("vip_ice.png");
+        ice->setPosition(DP(497, 92));
+        header->addChild(ice);
+    }
+    if (ZQTouchSprite* charge = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                                         zq_press_selector(VipLayer::onTouchSpritePree))) {
+        charge->setPosition(DP(1490, 95));
+        header->addChild(charge, 1, 0);
+        putOnButton(charge, label(vipText("vip_txt_charge"), 48, eng::Color3B(80, 17, 1)));
+    }
+    if (ZQTouchSprite* help = ZQTouchSprite::createWithSpriteFrameName("Common2Help.png", this,
+                                                                       zq_press_selector(VipLayer::onTouchSpritePree))) {
+        help->setPosition(DP(1760, 105));
+        header->addChild(help, 1, 4);
+    }
+    eng::Label* line = label(text, 32, eng::Color3B(238, 197, 72));
+    line->setPosition(mBg->getContentSize().width * 0.49f, mBg->getContentSize().height * 0.91f);
+    line->setName("vipHeaderLine");
+    mBg->addChild(line, 1);
+}
+
+void VipLayer::refreshBottomView(int topLevel, std::string rewards, std::string description) {
+    m_topLevel = topLevel;
+    if (Txt_level_name) Txt_level_name->setString(vipText("vip_txt_level_name", m_pageLevel));
+    if (Btn_left_arrow) Btn_left_arrow->setVisible(m_pageLevel != 1);
+    if (Btn_right_arrow) Btn_right_arrow->setVisible(m_pageLevel != m_topLevel);
+    if (mScrollView) {
+        mScrollView->removeAllChildren();
+        if (SuperRichText* box = SuperRichText::create(DS(844, 262))) {
+            box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            box->setPosition(eng::Vec2(12, 0));
+            mScrollView->addChild(box);
+            mScrollView->setInnerContainerSize(mScrollView->getContentSize());
+            // Server markup: the renderer keeps its pictures and faces to resource names.
+            box->renderHtml(description.c_str());
+            eng::Size size = box->getContentSize();
+            if (box->GetMaxHeight() > size.height) size.height = box->GetMaxHeight();
+            box->setContentSize(size);
+            mScrollView->setInnerContainerSize(size);
+            box->renderHtml(description.c_str());
+        }
+    }
+    if (!pAwardListView) return;
+    pAwardListView->removeAllItems();
+    for (const RewardRules::RewardEntry& e : RewardRules::parse(rewards)) {
+        eng::ui::Layout* item = eng::ui::Layout::create();
+        item->setContentSize(DS(282, 272));
+        const eng::Size is = item->getContentSize();
+        eng::Sprite* bg = frame("vip_item_bg.png");
+        bg->setPosition(is.width * 0.5f, is.height * 0.5f);
+        item->addChild(bg);
+        eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(e.MagicPic));
+        icon->setPosition(is.width * 0.5f, is.height * 0.6f);
+        if (e.MagicPic != "1100")
+            icon->setScale(0.7f);
+        else {
+            item->setTouchEnabled(true);
+            item->setTag(e.MagicID);
+        }
+        item->addChild(icon);
+        eng::Label* name = label(vipText("vip_txt_name_num", e.MagicName, e.MagicCount), 36, eng::Color3B(255, 255, 255));
+        name->setPosition(is.width * 0.5f, is.height * 0.12f);
+        item->addChild(name);
+        pAwardListView->pushBackCustomItem(item);
+    }
+    pAwardListView->refreshView();
+}
+
+void VipLayer::showHelpView(std::string title, std::string text) {
+    CommDialog* dialog = CommDialog::createCommon();
+    if (!dialog) return;
+    dialog->ShowFrame();
+    eng::Sprite* bg = dialog->getpBg();
+    if (!bg) return;
+    const eng::Size bs = bg->getContentSize();
+    eng::Label* t = label(title, 60, eng::Color3B(92, 48, 0));
+    t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
+    bg->addChild(t);
+    eng::ui::ScrollView* scroll = eng::ui::ScrollView::create();
+    scroll->setContentSize(eng::Size(bs.width * 0.98f, bs.height * 0.75f));
+    scroll->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    scroll->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.45f));
+    scroll->setTouchEnabled(true);
+    scroll->setBounceEnabled(true);
+    bg->addChild(scroll);
+    const eng::Size ss = scroll->getContentSize();
+    eng::Label* body = label(StringTool::replaceAll(text, "\\n", "\n"), 36, eng::Color3B(255, 225, 84),
+                             eng::Size(ss.width * 0.9f, 0));
+    body->setAnchorPoint(eng::Vec2(0, 1));
+    const float h = body->getContentSize().height;
+    body->setPosition(eng::Vec2(60, h > ss.height ? h : ss.height * 0.9f));
+    scroll->setInnerContainerSize(eng::Size(ss.width, h));
+    scroll->addChild(body);
+}
+
+void VipLayer::onTouchSpritePree(eng::Ref* sender) {
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    switch (node->getTag()) {
+        case 0:
+            removeFromParentAndCleanup(true);
+            MsgChargeRequest::requestChargeCenterMenu(0, 1);
+            break;
+        case 2: sendInfo(77, ++m_pageLevel); break;
+        case 3: sendInfo(77, --m_pageLevel); break;
+        case 4: sendInfo(80, 0); break;
+        default: break;
+    }
+}
+
+void VipLayer::listItemClick(eng::Ref* sender, int event) {
+    if (event != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+    eng::ui::Widget* item = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
+    if (item && item->isTouchEnabled()) sendInfo(78, item->getTag());
+}

@@ -1,14 +1,61 @@
 #pragma once
 #include <string>
-#include "2d/Node.h"
+#include "BaseCore/ZQFrameBase.h"
 
-// The VIP window (least form: the calls of the common events).
-class VipLayer : public eng::Node {
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+namespace ui {
+class ListView;
+class ScrollView;
+}  // namespace ui
+}  // namespace eng
+class ZQTouchSprite;
+
+// The VIP window: the grade with its progress to the next one, a page per level with its rewards
+// and description (arrows move between levels), recharge and help. The server fills it through
+// common events 29 (header), 30 (level page) and 31 (help).
+class VipLayer : public ZQFrameBase {
 public:
-    static VipLayer* create() { return eng::createAutoreleased<VipLayer>(); }
-    bool init() override { return eng::Node::init(); }
+    static constexpr int kHeaderTag = 2901;
 
-    virtual void refreshTopView(int, int, int, std::string) {}
-    virtual void refreshBottomView(int, std::string, std::string) {}
-    virtual void showHelpView(std::string, std::string) {}
+    static VipLayer* create() { return eng::createAutoreleased<VipLayer>(); }
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    virtual void refreshTopView(int current, int target, int top, std::string text);
+    virtual void refreshBottomView(int topLevel, std::string rewards, std::string description);
+    virtual void showHelpView(std::string title, std::string text);
+
+    virtual eng::Sprite* getmBg() const { return mBg; }
+    virtual eng::Node* getBottom_bg() const { return Bottom_bg; }
+    virtual eng::ui::ScrollView* getmScrollView() const { return mScrollView; }
+    virtual eng::ui::ListView* getpAwardListView() const { return pAwardListView; }
+    virtual ZQTouchSprite* getBtn_left_arrow() const { return Btn_left_arrow; }
+    virtual ZQTouchSprite* getBtn_right_arrow() const { return Btn_right_arrow; }
+    virtual eng::Label* getTxt_level_name() const { return Txt_level_name; }
+    int getPageLevel() const { return m_pageLevel; }
+
+    void onTouchSpritePree(eng::Ref* sender);
+    void listItemClick(eng::Ref* sender, int event);
+
+    // The progress shown for current of target: whole percent, 1 to 5 shown as 6, full at the top.
+    static int shownPercent(long long current, long long target, bool top);
+
+private:
+    void createView();
+
+    int m_pageLevel = 1;
+    int m_topLevel = 0;
+    eng::Sprite* mBg = nullptr;
+    eng::Node* Bottom_bg = nullptr;
+    eng::ui::ScrollView* mScrollView = nullptr;
+    eng::ui::ListView* pAwardListView = nullptr;
+    ZQTouchSprite* Btn_left_arrow = nullptr;
+    ZQTouchSprite* Btn_right_arrow = nullptr;
+    eng::Label* Txt_level_name = nullptr;
 };

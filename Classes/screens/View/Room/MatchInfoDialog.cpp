@@ -1,4 +1,5 @@
 #include "View/Room/MatchInfoDialog.h"
+#include "Control/Data/OfficeLadder.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -132,11 +133,7 @@ MatchRoom* MatchInfoDialog::entry() const {
     return ZQDataManager::getInstance()->m_gameZone.getMatchRoomByID(m_Kind, m_MatchId);
 }
 
-std::string MatchInfoDialog::getOfficeGradeName(int grade) {
-    if (grade == 0) return zqText("office_grade_txt0", "OfficeLayer");
-    if (grade >= 1 && grade <= 9) return zqText("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
-    return "";
-}
+std::string MatchInfoDialog::getOfficeGradeName(int grade) { return OfficeLadder::gradeName(grade, 0); }
 
 void MatchInfoDialog::createView(int kind, int matchId) {
     setKind(kind);

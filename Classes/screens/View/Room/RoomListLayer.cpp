@@ -1,4 +1,5 @@
 #include "View/Room/RoomListLayer.h"
+#include "Control/Data/OfficeLadder.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Label.h"
@@ -438,11 +439,7 @@ void RoomListLayer::onTouchHelp(eng::Ref* sender) {
     MsgCommonRequest::sendTopScoreList(4, node->getTag(), 0, 0);
 }
 
-std::string RoomListLayer::getOfficeGradeName(int grade) {
-    if (grade == 0) return zqText("office_grade_txt0", "OfficeLayer");
-    if (grade >= 1 && grade <= 9) return zqText("office_grade_txt" + std::to_string(10 - grade), "OfficeLayer");
-    return "";
-}
+std::string RoomListLayer::getOfficeGradeName(int grade) { return OfficeLadder::gradeName(grade, 0); }
 
 void RoomListLayer::onEnter() {
     eng::LayerColor::onEnter();

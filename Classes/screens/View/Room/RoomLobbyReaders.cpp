@@ -34,11 +34,9 @@ MainViewLayer* mainView() {
 // A stored room list opens or refreshes the chooser: through the office window when it is open
 // (it asked), else through the lobby's main view.
 void openRoomList(int playType) {
-    eng::Scene* scene = runningScene();
-    eng::Node* office = scene ? scene->getChildByTag(LobbyTag::Office) : nullptr;
-    if (auto* older = dynamic_cast<OfficeLayer*>(office))
+    if (auto* older = findWindow<OfficeLayer>(LobbyTag::Office))
         older->openRoomListNomal(playType);
-    else if (auto* newer = dynamic_cast<OfficeLayerNew*>(office))
+    else if (auto* newer = findWindow<OfficeLayerNew>(LobbyTag::Office))
         newer->openRoomListNomal(playType);
     else if (MainViewLayer* view = mainView())
         view->openRoomListNomal(playType);

@@ -1,4 +1,5 @@
 #include "View/GameScene/Seats/GamePlayerInfo.h"
+#include "Control/Data/OfficeLadder.h"
 #include <algorithm>
 #include "2d/ActionEase.h"
 #include "2d/ActionInterval.h"
@@ -290,12 +291,7 @@ bool GamePlayerInfo::parseOffice(int grade, int halfGradeFlag) {
     return L == grade && user->getOfficeLevel() <= halfGradeFlag;
 }
 
-std::string GamePlayerInfo::getOfficeGradeName(int grade) {
-    ZQXMLManager* table = ZQXMLManager::getInstance();
-    if (grade == 0) return table->getZQStringFromXML("office_grade_txt0", "OfficeLayer");
-    if (grade >= 1 && grade <= 9) return table->formatZQString("office_grade_txt", "OfficeLayer", 10 - grade);
-    return "";
-}
+std::string GamePlayerInfo::getOfficeGradeName(int grade) { return OfficeLadder::rankName(grade); }
 
 void GamePlayerInfo::onTouchDaoju(eng::Ref* sender) {
     auto* button = dynamic_cast<eng::Node*>(sender);

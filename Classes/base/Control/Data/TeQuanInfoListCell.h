@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// One privilege of a ladder step. The current window's reply fills all nine fields; the classic
+// window's reply fills `pageValue1` (the step's grade), `pageValue2` (its half-grade flag), `name`
+// (the privilege text) and `rowValue` (the reply's count) and leaves the rest at their defaults.
+struct TeQuanInfoListCell {
+    int pageValue1 = 0;
+    std::string pageText;
+    std::string name;
+    int pageValue2 = 0;
+    int rowKind = 0;      // 1 a picture, 2 a week bag, 3 an unlock mark
+    int pictureKind = 0;  // 1 head picture, 2 show picture, 3 item picture, 4 item picture with "c"
+    std::string picture;
+    int rowValue = 0;
+    int itemId = 0;
+};

@@ -1,0 +1,55 @@
+// The lobby's office replies: the office information and the office task list.
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/UserData.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "View/Office/OfficeRead.h"
+#include "View/Reward/NewMagicLayer.h"
+
+void LobbyScene::parseOfficeInfo() {
+    OfficeRead::OfficeInfoReply reply;
+    if (!OfficeRead::officeInfo(reply)) return;
+    if (reply.count == 0) return;
+    OfficeRead::storeOfficeInfo(reply);
+    // The window is handed the list the lobby has stored; it does not read the frame again.
+    if (OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office)) {
+        office->parseOfficeListData();
+        return;
+    }
+    OfficeLayer* office = OfficeLayer::createWithData(m_officeTaskList);
+    if (!office) return;
+    placeWindow(office, LobbyTag::Office, true);
+    office->parseOfficeListData();
+}
+
+void LobbyScene::parseTaskListData() {
+    OfficeRead::TaskListReply reply;
+    if (!OfficeRead::taskList(reply, true)) return;
+    if (reply.cost == -2) return;
+    m_officeTaskList = reply.tasks;
+    if (reply.notice == 1) {
+        MagicDataStruct item;
+        item.MagicName = reply.noticeText;
+        item.ShowType = 0;
+        item.MagicID = reply.costType;
+        item.MagicCount = reply.noticeVariant;
+        item.MagicFID = reply.cost;
+        item.MagicDesc = std::to_string(reply.noticeNumber);
+        // One level-up pop-up at a time: a newer notice replaces the older pop-up.
+        if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::RewardPopup);
+        if (NewMagicLayer* popup = NewMagicLayer::create({item}, 101, {}, 0)) {
+            popup->setPosition(eng::Vec2::ZERO);
+            addToRunning(popup, 199, LobbyTag::RewardPopup);
+        }
+        return;
+    }
+    if (UserData::getInstance()->getpFristUp()) return;
+    if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office)) {
+        office->upgradeCostType = reply.costType;
+        office->upgradeCost = reply.cost;
+        office->setMagicData(reply.items);
+        office->refreshTaskListView(m_officeTaskList);
+    }
+}

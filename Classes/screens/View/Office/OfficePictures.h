@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// Pictures the office windows name by a server text: a plain name only (letters, digits, '_',
+// '-'), else the fallback; a missing file also takes the fallback.
+namespace OfficePictures {
+
+// The file of the pattern ("res/Images/character/item/%s.png") with the name, or the fallback
+// (which may be empty: no fallback, the named file is taken as it is).
+std::string named(const std::string& name, const char* pattern, const char* fallback);
+inline std::string item(const std::string& name, const char* fallback) {
+    return named(name, "res/Images/character/item/%s.png", fallback);
+}
+// A head frame and a head by their numbers.
+std::string headFrame(int id);
+std::string head(int id);
+
+}  // namespace OfficePictures

@@ -1,0 +1,54 @@
+#include "View/Profile/ProfileDialog.h"
+#include <cstdint>
+#include "2d/Sprite.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "View/Room/RoomUi.h"
+#include "base/Director.h"
+#include "renderer/Texture2D.h"
+#include "renderer/TextureCache.h"
+
+namespace {
+void dropUnusedTextures() { eng::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
+}  // namespace
+
+void ProfileDialog::onEnter() {
+    ZQFrameBase::onEnter();
+    dropUnusedTextures();
+}
+
+void ProfileDialog::onExit() {
+    ZQFrameBase::onExit();
+    dropUnusedTextures();
+}
+
+bool ProfileDialog::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+void ProfileDialog::onTouchEnded(eng::Touch*, eng::Event*) {}
+
+bool ProfileDialog::takeSavePending() {
+    const bool pending = m_savePending;
+    m_savePending = false;
+    return pending;
+}
+
+eng::Sprite* ProfileDialog::namedPicture(const std::string& name, std::string (*resolve)(const std::string&)) {
+    const std::string key = std::to_string(reinterpret_cast<uintptr_t>(resolve)) + ":" + name;
+    auto it = m_pictures.find(key);
+    if (it == m_pictures.end())
+        it = m_pictures.emplace(key, eng::Director::getInstance()->getTextureCache()->addImage(resolve(name))).first;
+    eng::Sprite* s = it->second ? eng::Sprite::createWithTexture(it->second.get()) : nullptr;
+    return s ? s : eng::Sprite::create();
+}
+
+eng::Sprite* ProfileDialog::dialogPanel() {
+    eng::Sprite* base = getpBg();
+    if (!base) return nullptr;
+    base->setTexture(static_cast<eng::Texture2D*>(nullptr));
+    base->setContentSize(DS(1255, 715));
+    if (getpClose()) getpClose()->setPosition(DP(1245, 703));
+    eng::Sprite* panel = RoomUi::picture("res/Images/Common/CommonDialogBg.png");
+    panel->setContentSize(DS(1255, 715));
+    panel->setPosition(base->getContentSize().width / 2, base->getContentSize().height / 2);
+    base->addChild(panel, 3);
+    return panel;
+}

@@ -1,0 +1,270 @@
+// The profile's head shop, the purchase and save results of its picture windows, and the honour
+// reward frame.
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/PlayerObj.h"
+#include "BaseCore/SuperRichText.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ProfileRules.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "View/Profile/FigureLayer.h"
+#include "View/Profile/HeadFrameDialog.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+using namespace RoomUi;
+
+namespace {
+constexpr const char* kProfileTexts = "UserInfoLayer";
+
+void toast(const std::string& text) { ZQToast::makeText(text, 0.8f); }
+
+// The entry a cell's tag names, or null.
+const HeadShopStruct* entryAt(const std::vector<HeadShopStruct>& list, int index) {
+    return index >= 0 && index < int(list.size()) ? &list[size_t(index)] : nullptr;
+}
+}  // namespace
+
+void UserInfoLayer2::createHeadShopDialog() {
+    replaceDialog(kHeadShopTag);
+    mHeadDialog = CommDialog::createTwoBtn(zqText("u_savebtn", kProfileTexts), zqText("user_txt_title_frame", kProfileTexts),
+                                           this, zq_press_selector(UserInfoLayer2::onSaveHeadImage),
+                                           zq_press_selector(UserInfoLayer2::onChangHeadFreame));
+    pHeadListView = nullptr;
+    pSelectedHead = nullptr;
+    if (!mHeadDialog) return;
+    addChild(mHeadDialog.get(), kDialogZ, kHeadShopTag);
+    if (eng::Sprite* bg = mHeadDialog->getpBg()) {
+        const eng::Size s = bg->getContentSize();
+        eng::Label* title = label(zqText("user_txt_chage_head", kProfileTexts), 60, eng::Color3B(88, 17, 1));
+        title->setPosition(s.width * 0.5f, s.height * 0.93f);
+        bg->addChild(title, 100);
+        pHeadListView = eng::ui::ListView::create();
+        pHeadListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+        pHeadListView->setTouchEnabled(true);
+        pHeadListView->setBounceEnabled(true);
+        pHeadListView->setContentSize(eng::Size(s.width * 0.9f, s.height * 0.48f));
+        pHeadListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        pHeadListView->setPosition(eng::Vec2(s.width / 2, s.height / 2));
+        pHeadListView->setItemsMargin(D(3));
+        pHeadListView->setName("m_pHeadListView");
+        bg->addChild(pHeadListView, 100);
+    }
+    UserData* user = UserData::getInstance();
+    pOldFrameID = std::to_string(user->getIconFrameID());
+    pOldHeadID = std::to_string(user->getIconID());
+}
+
+void UserInfoLayer2::reflashView() {
+    headCellIndex = 0;
+    pSelectedHead = nullptr;
+    if (!pHeadListView || !shown(mHeadDialog)) return;
+    pHeadListView->removeAllItems();
+    std::vector<eng::ui::Widget*> cells;
+    for (; headCellIndex < int(headShopList.size()); ++headCellIndex)
+        if (eng::ui::Widget* cell = createHeadCell()) cells.push_back(cell);
+    pHeadListView->pushBackCustomItems(cells);
+}
+
+eng::ui::Widget* UserInfoLayer2::createHeadCell() {
+    const HeadShopStruct* e = entryAt(headShopList, headCellIndex);
+    if (!e) return nullptr;
+    eng::ui::ImageView* bg = eng::ui::ImageView::create("UserInfoHeadBg.png", eng::ui::Widget::TextureResType::PLIST);
+    eng::ui::Layout* cell = eng::ui::Layout::create();
+    cell->setContentSize(eng::Size(D((1200 - 96) / 5.0f), bg->getContentSize().height));
+    bg->setPosition(eng::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2));
+    bg->setTouchEnabled(true);
+    bg->addTouchEventListener([this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); });
+    cell->addChild(bg, 1000, headCellIndex);
+    eng::ui::ImageView* head = eng::ui::ImageView::create(ProfileRules::headPicture(e->PicID));
+    head->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.645f));
+    bg->addChild(head, 1, 1);
+    eng::Label* l = label("", 30, eng::Color3B::WHITE);
+    l->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.17f);
+    if (e->Owned != 0) {
+        l->setTextColor(eng::Color4B(80, 17, 1, 255));
+        l->setString(zqText("u_hadget", kProfileTexts));
+    } else {
+        eng::Sprite* lock = frame("user_head_lock.png");
+        lock->setPosition(DP(173, 228));
+        bg->addChild(lock);
+        const char* key = e->PriceType == 1 ? "u_info_format_dimd" : e->PriceType == 2 ? "u_info_format_gold" : nullptr;
+        if (key) l->setString(fmt(key, kProfileTexts, FactoryTools::formatMoney(e->Price)).substr(0, 99));
+    }
+    bg->addChild(l, 1);
+    if (e->PicID == std::to_string(listHeadID)) {
+        pSelectedHead = bg;
+        selectItemDone(bg, false);
+    }
+    return cell;
+}
+
+void UserInfoLayer2::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    if (type != eng::ui::Widget::TouchEventType::ENDED) return;
+    if (eng::ui::ImageView* view = dynamic_cast<eng::ui::ImageView*>(sender)) selectItemDone(view, false);
+}
+
+void UserInfoLayer2::selectItemDone(eng::ui::ImageView* view, bool flag) {
+    if (!view) return;
+    const HeadShopStruct* e = entryAt(headShopList, view->getTag());
+    if (!e) return;
+    if (e->Owned == 1) {
+        if (pSelectedHead) pSelectedHead->loadTexture("UserInfoHeadBg.png", eng::ui::Widget::TextureResType::PLIST);
+        view->loadTexture("UserInfoHeadBgSelect.png", eng::ui::Widget::TextureResType::PLIST);
+        pSelectedHead = view;
+        return;
+    }
+    if (e->Owned != 0 || flag) return;
+    if (pHeadDialog) pHeadDialog->removeFromParent();
+    pHeadDialog = CommDialog::createOneBtn(zqText("PropShopLayer_BuyBtnLabel", "PropShopLayer"), this,
+                                           zq_press_selector(UserInfoLayer2::buyCall), false);
+    if (!pHeadDialog) return;
+    pHeadDialog->setPosition(eng::Vec2::ZERO);
+    addChild(pHeadDialog.get(), kDialogZ, view->getTag());
+    if (eng::Sprite* bg = pHeadDialog->getpBg()) {
+        const eng::Size s = bg->getContentSize();
+        eng::Sprite* frameSprite = picture(UserData::getHeadFramePic(UserData::getInstance()->getIconFrameID()));
+        frameSprite->setPosition(s.width * 0.5f, s.height * 0.7f);
+        bg->addChild(frameSprite, 100);
+        eng::Sprite* head = picture(ProfileRules::headPicture(e->PicID));
+        head->setPosition(frameSprite->getContentSize().width * 0.5f, frameSprite->getContentSize().height * 0.57f);
+        frameSprite->addChild(head);
+        if (SuperRichText* desc = SuperRichText::create(eng::Size(s.width * 0.7f, D(300)))) {
+            desc->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+            desc->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.3f));
+            desc->renderHtml(e->ItemDesc.c_str());
+            bg->addChild(desc, 300);
+        }
+    }
+    buyHeadIndex = view->getTag();
+    pSelectedBuyHead = view;
+}
+
+void UserInfoLayer2::buyCall(eng::Ref*) {
+    const HeadShopStruct* e = entryAt(headShopList, buyHeadIndex);
+    if (!e || !shown(pHeadDialog)) return;
+    mBuyPending = true;
+    MsgCommonRequest::sendBuyMagicReq(e->ItemID, e->ShopID, e->Price, e->PriceType);
+}
+
+void UserInfoLayer2::onBuySuccessRev(const BuyMagicResp& resp) {
+    // Only a head purchase of this window takes the answer.
+    if (!mBuyPending) return;
+    mBuyPending = false;
+    if (resp.result != 0) {
+        toast(resp.message);
+    } else if (const HeadShopStruct* e = entryAt(headShopList, buyHeadIndex)) {
+        toast(zqText("PropShopLayer_Success", "PropShopLayer"));
+        headShopList[size_t(buyHeadIndex)].Owned = 1;
+        listHeadID = int(ProfileRules::decimalId(e->PicID));
+        const std::string path = ProfileRules::headPicture(e->PicID);
+        reflashView();
+        setHeadPicture(path);
+        if (HeadFrameDialog* frames = dynamic_cast<HeadFrameDialog*>(getChildByTag(kFrameTag)))
+            frames->setHeadIcon(path);
+        UserData* user = UserData::getInstance();
+        user->setIconID(listHeadID);
+        user->setpModifyUserUi(true);
+        pOldFrameID = std::to_string(user->getIconFrameID());
+        pOldHeadID = std::to_string(user->getIconID());
+    }
+    if (pHeadDialog) pHeadDialog->removeFromParent();
+    pHeadDialog = nullptr;
+}
+
+void UserInfoLayer2::setHeadPicture(const std::string& path) {
+    if (mHeadSprite) mHeadSprite->setTexture(path);
+}
+
+void UserInfoLayer2::onSaveHeadImage(eng::Ref*) {
+    if (!pSelectedHead) return;
+    const HeadShopStruct* e = entryAt(headShopList, pSelectedHead->getTag());
+    if (!e || ProfileRules::decimalId(e->PicID) == UserData::getInstance()->getIconID()) return;
+    mPendingSave = 1;
+    MsgCommonRequest::sendRequestHeadInfoSave(std::to_string(e->ItemID), "", "");
+}
+
+void UserInfoLayer2::onChangHeadFreame(eng::Ref*) { MsgCommonRequest::sendRequestIconList(2); }
+
+void UserInfoLayer2::onSaveRev(int result, std::string reason) {
+    // Acts only on a save this window's dialogs are waiting for, and on that kind.
+    HeadFrameDialog* frames = dynamic_cast<HeadFrameDialog*>(getChildByTag(kFrameTag));
+    FigureLayer* figures = dynamic_cast<FigureLayer*>(getChildByTag(kFigureTag));
+    const bool headShop = shown(mHeadDialog) != nullptr;
+    int kind = 0;
+    if (frames && frames->takeSavePending())
+        kind = 2;
+    else if (headShop && mPendingSave == 1)
+        kind = 1;
+    else if (figures && figures->takeSavePending())
+        kind = 3;
+    if (kind == 0) {
+        eng::log("UserInfoLayer2: a save result with no save of its own pending, ignored");
+        return;
+    }
+    if (kind == 1) mPendingSave = 0;
+    if (result != 0) {
+        toast(reason);
+        return;
+    }
+    toast(zqText("u_savesuccess", kProfileTexts));
+    UserData* user = UserData::getInstance();
+    if (kind == 2) {
+        const std::string pic = frames->getSelectedFrame().PicID;
+        frames->setCurFrameID(int(ProfileRules::decimalId(pic)));
+        frames->reflreshListView();
+        if (mHeadFrameSprite) mHeadFrameSprite->setTexture(ProfileRules::framePicture(pic));
+        user->setIconFrameID(int(ProfileRules::decimalId(pic)));
+        user->setpModifyUserUi(true);
+    } else if (kind == 1) {
+        const HeadShopStruct* e = pSelectedHead ? entryAt(headShopList, pSelectedHead->getTag()) : nullptr;
+        if (!e) return;
+        user->setIconID(int(ProfileRules::decimalId(e->PicID)));
+        user->setpModifyUserUi(true);
+        setHeadPicture(ProfileRules::headPicture(e->PicID));
+        pOldFrameID = std::to_string(user->getIconFrameID());
+        pOldHeadID = std::to_string(user->getIconID());
+    } else {
+        user->setpIconShowPic(figures->getChosenFigure());
+        showFigure(ProfileRules::figureSuffix(user->getpIconShowPic(), user->getLevel()), 0.7f);
+        figures->removeFromParentAndCleanup(true);
+    }
+}
+
+void UserInfoLayer2::showAwardFrame(std::vector<MagicDataStruct> items) {
+    replaceDialog(kHonorTag);
+    CommDialog* dialog = CommDialog::createOneBtn(zqText("SignInLayer_knowNow", "SignInLayer"), nullptr, nullptr, false);
+    if (dialog) {
+        addChild(dialog, 1002);
+        if (eng::Sprite* bg = dialog->getpBg()) {
+            const eng::Size s = bg->getContentSize();
+            eng::Label* title = label(zqText("mail_getsuccess", "MailLayer"), 60, eng::Color3B(86, 53, 35));
+            title->setPosition(s.width * 0.5f, s.height * 0.93f);
+            bg->addChild(title, 100);
+            const int k = int(items.size());
+            for (int i = 0; i < k; ++i) {
+                const MagicDataStruct& item = items[size_t(i)];
+                eng::Sprite* box = picture("res/Images/Common/CommomMagicBg.png");
+                box->setPosition(float(i + 1) / float(k + 1) * s.width, s.height * 0.55f);
+                bg->addChild(box, 100);
+                eng::Sprite* pic = picture(ProfileRules::itemPicture(item.MagicPic));
+                pic->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
+                box->addChild(pic, 1);
+                eng::Label* name = systemLabel(item.MagicName + "x" + std::to_string(item.MagicCount), 40,
+                                               eng::Color3B(255, 225, 84));
+                name->setPosition(box->getPositionX(), box->getPositionY() - box->getContentSize().height / 2 -
+                                                           0.6f * name->getContentSize().height);
+                bg->addChild(name, 100);
+            }
+        }
+    }
+    MsgCommonRequest::sendRequestInfo(viewedId(), 7, 1001, 0, "");
+}

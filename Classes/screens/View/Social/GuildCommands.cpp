@@ -1,0 +1,43 @@
+#include "View/Social/GuildCommands.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+
+namespace GuildCommands {
+
+void send(int op, int a, int b, int c, std::string text) {
+    UserData* user = UserData::getInstance();
+    user->guildMemberRefreshMark = true;
+    user->guildInfoRefreshMark = true;
+    MsgCommonRequest::sendGuildCommand(char(op), a, b, c, text);
+}
+
+void entrance() {
+    MyGuildInfoStruct& guild = UserData::getInstance()->guildInfo;
+    if (guild.guildId == -2)
+        send(19, 0, 0, 0);
+    else if (guild.guildId < 0)
+        send(1, 1, 10, 0);
+    else
+        send(7, 1, 10, 0, guild.memberStamps[1]);
+}
+
+void memberRefresh() {
+    UserData* user = UserData::getInstance();
+    if (!user->guildMemberRefreshMark) return;
+    user->guildMemberRefreshMark = false;
+    MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, user->guildInfo.memberStamps[1]);
+}
+
+void infoAfterFirstPage() {
+    UserData* user = UserData::getInstance();
+    if (!user->guildInfoRefreshMark) return;
+    user->guildInfoRefreshMark = false;
+    infoRequest();
+}
+
+void infoRequest() {
+    std::string empty;
+    MsgCommonRequest::sendGuildCommand(19, 0, 0, 0, empty);
+}
+
+}  // namespace GuildCommands

@@ -1,0 +1,536 @@
+// The office window over the loopback connection: the task list it asks for, the privileges, the
+// cards and their uses, the reward strip and the pop-ups the replies open, as the server sees them.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQUiKit.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
+#include "Control/Data/OfficeInfoData.h"
+#include "Control/ZQDataManager.h"
+#include "View/Lobby/LobbyScene.h"
+#include "HostClasses.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "Control/Platform/PlatformCallbacks.h"
+#include "NativeCallbacks.h"
+#include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeInfoDialogNew.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "View/Reward/NewMagicLayer.h"
+#include "base/UserDefault.h"
+#include "scene/OfficePayloads.h"
+#include "support/GameFixture.h"
+#include "ui/EditBox.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using officetest::Card;
+using officetest::Task;
+
+struct Info {
+    int code, p1, p2;
+};
+
+class OfficeLoopback : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData* user = UserData::getInstance();
+        user->setUserID(31);
+        user->setLevel(3);
+        user->setOfficeLevel(1);
+        for (const char* f : {"Common2Button0.png", "Common2Close.png", "office_arrow.png", "office_item_btn.png",
+                              "office_week_bag.png", "backpack_btn_min.png", "backpack_btn_sub.png",
+                              "backpack_btn_add.png", "backpack_btn_max.png", "office_award_bg.png"})
+            test::addFrame(f, 200, 90);
+        eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", false);
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        clearRequests();
+    }
+    void TearDown() override {
+        runScene(eng::Scene::create());
+        step();
+        test::GameFixture::TearDown();
+    }
+    OfficeLayerNew* open(int kind = 3) {
+        OfficeLayerNew* office = OfficeLayerNew::create(kind);
+        office->setPosition(eng::Vec2::ZERO);
+        scene()->addChild(office, 200, LobbyTag::Office);
+        step();
+        return office;
+    }
+    OfficeLayerNew* office() { return dynamic_cast<OfficeLayerNew*>(scene()->getChildByTag(LobbyTag::Office)); }
+    std::vector<Info> infos() {
+        std::vector<Info> out;
+        for (const test::ClientFrame& f : requestsOf(Msg::RequestInfo)) {
+            test::PayloadReader r = f.reader();
+            r.readLongLong();
+            Info i;
+            i.code = r.readUnsignedChar();
+            i.p1 = r.readInt();
+            i.p2 = r.readInt();
+            out.push_back(i);
+        }
+        return out;
+    }
+    bool asked(int code, int p1, int p2) {
+        for (const Info& i : infos())
+            if (i.code == code && i.p1 == p1 && i.p2 == p2) return true;
+        return false;
+    }
+    static eng::Node* tagged(int tag) {
+        eng::Node* node = eng::Node::create();
+        node->setTag(tag);
+        return node;
+    }
+    // The row labels of the task list, top to bottom.
+    std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        for (eng::ui::Widget* row : office()->getpRenWuListView()->getItems())
+            for (eng::Node* child : row->getChildren())
+                if (auto* l = dynamic_cast<eng::Label*>(child)) out.push_back(l->getString());
+        return out;
+    }
+    static bool inOffice() { return eng::UserDefault::getInstance()->getBoolForKey("in_office_key", true); }
+    CommDialog* topDialog() {
+        CommDialog* found = nullptr;
+        for (eng::Node* n : scene()->getChildren())
+            if (auto* d = dynamic_cast<CommDialog*>(n)) found = d;
+        return found;
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(OfficeLoopback, OpeningAsksForTheTaskListAndItsReplyFillsThePageOpenTasksFirst) {
+    open(3);
+    const std::vector<test::ClientFrame> asks = requestsOf(Msg::TaskListRequest);
+    ASSERT_EQ(asks.size(), 1u);
+    test::PayloadReader r = asks[0].reader();
+    EXPECT_EQ(r.readInt(), 0);
+    EXPECT_EQ(r.readUnsignedChar(), 3);
+
+    Task a, b, c, d;
+    a.name = "A", a.status = 1, b.name = "B", b.progress = 3, c.name = "C", c.status = 1, d.name = "D";
+    eng::UserDefault::getInstance()->setBoolForKey("in_office_key", false);
+    deliver(Msg::TaskList, officetest::taskList(2, 500, {a, b, c, d}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"B(3/10)", "D(0/10)", "A(0/10)", "C(0/10)"}));
+    EXPECT_EQ(office()->getTxt_bottom_tip()->getString(), "晋升需要500金币");
+    EXPECT_FALSE(office()->getBtn_upGrade()->isEnabled()) << "open tasks and no promotion card";
+    EXPECT_TRUE(asked(74, 0, 0)) << "the next step's reward is asked for";
+    EXPECT_TRUE(inOffice());
+    EXPECT_EQ(lobby->getOfficeTaskList().size(), 4u);
+}
+
+TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInstead) {
+    open();
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}));
+    deliver(Msg::TaskList, officetest::taskList(1, -2, {Task{}, Task{}}));
+    EXPECT_EQ(lobby->getOfficeTaskList().size(), 1u);
+    EXPECT_EQ(office()->taskList.size(), 1u);
+
+    officetest::Notice notice{1, 4, "升官了", 9};
+    deliver(Msg::TaskList, officetest::taskList(1, 700, {Task{}, Task{}, Task{}}, {}, notice));
+    NewMagicLayer* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 199);
+    EXPECT_EQ(popup->getKind(), 101);
+    EXPECT_EQ(office()->taskList.size(), 1u) << "the window keeps its tasks";
+    EXPECT_EQ(office()->upgradeCost, 100);
+    deliver(Msg::TaskList, officetest::taskList(1, 700, {Task{}}, {}, notice));
+    int popups = 0;
+    for (eng::Node* n : scene()->getChildren()) popups += n->getTag() == LobbyTag::RewardPopup;
+    EXPECT_EQ(popups, 1) << "a newer notice replaces the pop-up";
+}
+
+TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePage) {
+    open();
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}));
+    office()->onTouchSpritePree(office()->getBtn_tequan());
+    EXPECT_TRUE(asked(79, 5, 0)) << "grade 3, lower half";
+    EXPECT_FALSE(office()->getBtn_upGrade()->isVisible());
+    officetest::Privilege bag{2, 0, "", "bag", 900};
+    officetest::Award item, bagAward;
+    bagAward.kind = 3, bagAward.itemId = 77;
+    deliver(Msg::OfficePrivileges, officetest::privileges({officetest::Privilege{}, bag}, {item, bagAward}, {}));
+    EXPECT_EQ(office()->getpRenWuListView(), nullptr) << "the task page is gone";
+    EXPECT_TRUE(office()->getBtn_left_arrow()->isVisible());
+    EXPECT_TRUE(office()->getBtn_right_arrow()->isVisible());
+    EXPECT_EQ(office()->weekBagId, 77);
+    office()->onTouchSpritePree(tagged(4));
+    EXPECT_TRUE(asked(78, 77, 0));
+
+    // A late task list or reward finds no list and changes nothing.
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}));
+    deliver(Msg::CommonEvent, officetest::event(25, 0, "1:1:a:1101:1", 0, 0, "cost#tip"));
+
+    for (int i = 0; i < 14; ++i) office()->onTouchSpritePree(office()->getBtn_right_arrow());
+    EXPECT_TRUE(asked(79, 19, 0)) << "the arrows are not bounded by the window";
+    deliver(Msg::OfficePrivileges, officetest::privileges({}));
+    EXPECT_EQ(office()->getmBgNodes().size(), 3u) << "only the second page is on screen";
+}
+
+TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedAgain) {
+    open();
+    Card up{10011304, 55, 2, "1101", "升级卡", "d"};
+    Card up2{10011308, 56, 3, "1101", "高级卡", "d"};
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}, {up, up2}));
+    EXPECT_TRUE(office()->getRedNode()->isVisible());
+    EXPECT_EQ(office()->getTxt_card_count()->getString(), "5");
+    EXPECT_TRUE(office()->getBtn_upGrade()->isEnabled());
+    office()->onTouchSpritePree(office()->getBtn_upGrade());
+    ASSERT_NE(office()->useCardDialog, nullptr) << "open tasks and cards: the card view";
+    EXPECT_TRUE(requestsOf(Msg::LevelUp).empty());
+    office()->onTouchSpritePree(tagged(10));
+    EXPECT_TRUE(asked(74, 1, 10011304));
+    EXPECT_FALSE(inOffice());
+
+    deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1|900:1:bag:x:3", 1, 0, "花费100#直升一级"));
+    ASSERT_NE(office()->cardDetailDialog, nullptr);
+    office()->onTouchSpritePree(tagged(11));
+    const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].reader().readInt(), 55);
+
+    clearRequests();
+    deliver(Msg::UseItemResult, officetest::useDone("done", 10011304));
+    EXPECT_TRUE(requestsOf(Msg::TaskListRequest).empty()) << "a promotion card's result is not the window's";
+
+    // Closing the window takes the dialogs that press into it along.
+    office()->removeFromParent();
+    step();
+    for (eng::Node* n : scene()->getChildren()) EXPECT_EQ(dynamic_cast<CommDialog*>(n), nullptr);
+}
+
+TEST_F(OfficeLoopback, TheCountStepperKeepsWithinTheCardsAndTheConfirmSendsTheCountAsTyped) {
+    open();
+    Card task{10011302, 42, 5, "1101", "完成卡", "d"};
+    Task t;
+    t.cardStep = 3, t.target = 10, t.progress = 1, t.taskType = 6, t.roomKind = 2, t.param = 8;
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {t}, {task}));
+    office()->itemCallBack(tagged(OfficeLayerNew::kRowTagBase));
+    ASSERT_NE(office()->countEditBox, nullptr);
+    EXPECT_EQ(office()->cardsNeeded, 3);
+    struct Press {
+        int tag;
+        const char* shows;
+    };
+    for (const Press& p : {Press{0, "3"}, Press{9, "3"}, Press{8, "2"}, Press{7, "3"}, Press{6, "1"}, Press{8, "1"}}) {
+        if (p.tag) office()->onTouchSpritePree(tagged(p.tag));
+        EXPECT_EQ(office()->countEditBox->getString(), p.shows) << p.tag;
+    }
+    office()->countEditBox->setText("99");
+    office()->CommDialogBtn_confrim(nullptr);
+    const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
+    ASSERT_EQ(uses.size(), 1u);
+    test::PayloadReader r = uses[0].reader();
+    EXPECT_EQ(r.readInt(), 42);
+    r.readInt(), r.readInt(), r.readInt();
+    EXPECT_EQ(r.readInt(), 99) << "the server decides";
+    EXPECT_EQ(r.readString(), "6:2:8:10");
+
+    clearRequests();
+    deliver(Msg::UseItemResult, officetest::useDone("a\\nb", 10011302));
+    EXPECT_EQ(office()->getChildByTag(OfficeLayerNew::kCountDialogTag), nullptr);
+    EXPECT_EQ(topDialog()->getMessage(), "a\nb");
+    ASSERT_EQ(requestsOf(Msg::TaskListRequest).size(), 1u);
+}
+
+TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
+    open();
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {}));
+    deliver(Msg::CommonEvent, officetest::event(25, 0, "1:1:a:1101:1", 0, 0, ""));
+    EXPECT_EQ(office()->getpAwardListView()->getItemsCount(), 1u);
+    deliver(Msg::CommonEvent,
+            officetest::event(25, 0, "1:1:a:p:1|2:1:b:p:2|3:1:c:p:3|4:1:d:p:4|5:1:e:p:1", 0, 0, ""));
+    eng::ui::ListView* strip = office()->getpAwardListView();
+    ASSERT_EQ(strip->getItemsCount(), 5u);
+    EXPECT_FLOAT_EQ(strip->getContentSize().width, DS(1088, 187).width);
+    EXPECT_EQ(strip->getItem(2)->getTag(), 3) << "a day bag can be asked about";
+    EXPECT_NE(strip->getItem(0)->getChildren().front()->getChildByTag(OfficeLayerNew::kGlowTag), nullptr)
+        << "no open task: promotion is possible and the strip glows";
+}
+
+TEST_F(OfficeLoopback, TheTopStepAsksForNoTasksAndShowsItsLabel) {
+    UserData::getInstance()->setLevel(9);
+    UserData::getInstance()->setOfficeLevel(0);
+    open();
+    EXPECT_TRUE(requestsOf(Msg::TaskListRequest).empty());
+    EXPECT_FALSE(office()->getBtn_upGrade()->isVisible());
+    EXPECT_TRUE(office()->getBtn_tequan()->isVisible());
+    EXPECT_NE(office()->getmBg()->getChildByName("office_max_office_tip"), nullptr);
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {}));
+    EXPECT_NE(office()->getmBg()->getChildByName("office_renwu_none"), nullptr);
+    EXPECT_FALSE(asked(74, 0, 0));
+}
+
+TEST_F(OfficeLoopback, TheIntroductionShowsOncePerDevice) {
+    eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", true);
+    open();
+    int intros = 0;
+    for (eng::Node* n : office()->getChildren()) intros += dynamic_cast<OfficeInfoDialogNew*>(n) != nullptr;
+    EXPECT_EQ(intros, 1);
+    office()->removeFromParent();
+    open();
+    for (eng::Node* n : office()->getChildren()) EXPECT_EQ(dynamic_cast<OfficeInfoDialogNew*>(n), nullptr);
+}
+
+TEST_F(OfficeLoopback, OfficeInformationFillsTheListAndOpensTheClassicWindowBesideTheNewOne) {
+    open();
+    deliver(Msg::OfficeInfo, officetest::officeInfo({}));
+    EXPECT_TRUE(ZQDataManager::getInstance()->getOfficeListData().empty());
+    EXPECT_EQ(findWindow<OfficeLayer>(LobbyTag::Office), nullptr) << "an empty reply opens nothing";
+    officetest::Step one, two;
+    two.grade = 2, two.title = "second";
+    deliver(Msg::OfficeInfo, officetest::officeInfo({one, two}, 1, 0));
+    deliver(Msg::OfficeInfo, officetest::officeInfo({two}, 0, 1));
+    eng::Vector<OfficeInfoData*>& list = ZQDataManager::getInstance()->getOfficeListData();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.at(0)->getOfficeNickName(), "second");
+    EXPECT_EQ(list.at(0)->getWeekMagicStatus(), 1);
+    EXPECT_NE(findWindow<OfficeLayer>(LobbyTag::Office), nullptr);
+    EXPECT_NE(findWindow<OfficeLayerNew>(LobbyTag::Office), nullptr) << "both windows stand under the tag";
+}
+
+// ---- the gift packs
+
+// A charge menu of one pack with a record per pay channel (channel types), as the shop's reply.
+test::PayloadWriter packMenu(int kind, const std::vector<int>& channels) {
+    test::PayloadWriter w;
+    w.writeInt(9).writeChar(int8_t(kind)).writeChar(3).writeString("").writeShort(int16_t(channels.size()));
+    int id = 70;
+    for (int type : channels) {
+        w.writeInt(id++).writeString("官职礼包").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(type));
+        w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.office").writeInt(0).writeInt(3000);
+        w.writeInt(7).writeInt(8).writeInt(3000).writeInt(60).writeString("mk").writeString("desc").writeString("d2");
+        w.writeString("d3").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
+        w.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
+    }
+    return w;
+}
+
+test::PayloadWriter packList(const std::vector<std::pair<int, int>>& statusAndPrice) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(statusAndPrice.size()));
+    int grade = 1;
+    for (const auto& p : statusAndPrice) {
+        w.writeString("pack" + std::to_string(grade)).writeShort(int16_t(grade)).writeChar(int8_t(p.first));
+        w.writeShort(int16_t(p.second)).writeString("desc");
+        ++grade;
+    }
+    return w;
+}
+
+class OfficeGiftLoopback : public OfficeLoopback {
+protected:
+    void SetUp() override {
+        OfficeLoopback::SetUp();
+        PlatformCallbacks::registerAll();
+        test::addFrame("Common2Button1.png", 260, 90);
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue("$4.99"));
+        fakeHost().answer(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", host::HostValue());
+    }
+    void TearDown() override {
+        OfficeLoopback::TearDown();
+        host::NativeCallbacks::clearAll();
+        PlantformChargeUtils::destroyInstance();
+    }
+    OfficeGiftLayer* gifts() { return findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks); }
+};
+
+TEST_F(OfficeGiftLoopback, BoughtPacksGoLastAndPricesKeepTheirFloor) {
+    deliver(Msg::OfficePacks, packList({{2, 30}, {1, 5}, {0, 8}}));
+    ASSERT_NE(gifts(), nullptr) << "the list opens the window";
+    EXPECT_TRUE(asked(14, 0, 0)) << "the window asks for the list itself";
+    const std::vector<OfficePackListCell>& list = gifts()->getGiftList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].status, 1);
+    EXPECT_EQ(list[1].status, 0);
+    EXPECT_EQ(list[2].status, 2);
+    struct Case {
+        int price;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, "￥7.00"}, Case{7, "￥7.00"}, Case{8, "￥8.00"}, Case{30, "￥30.00"}})
+        EXPECT_EQ(OfficeGiftLayer::priceText(c.price), c.text);
+    EXPECT_EQ(OfficeGiftLayer::giftFrame(0), "office_gift_1.png");
+    EXPECT_EQ(OfficeGiftLayer::giftFrame(19), "office_gift_1.png");
+    deliver(Msg::OfficePacks, packList({}));
+    EXPECT_EQ(gifts()->getGiftList().size(), 3u) << "an empty list leaves the cards";
+}
+
+TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
+    deliver(Msg::OfficePacks, packList({{1, 30}}));
+    ASSERT_NE(gifts(), nullptr);
+    gifts()->itemCallBack(tagged(OfficeGiftLayer::kCellTagBase));
+    ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+    test::PayloadReader r = requestsOf(Msg::ChargeMenuRequest)[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readInt(), 12) << "the pack menu kind";
+    deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
+    ASSERT_NE(gifts()->getChooser()->getpChooser(), nullptr);
+    EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
+    deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
+    int choosers = 0;
+    for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;
+    EXPECT_EQ(choosers, 1) << "a second menu replaces the open chooser";
+    gifts()->getChooser()->typeCallBack(gifts()->getChooser()->getpChooser()->getpBg()->getChildByTag(100001));
+    EXPECT_EQ(gifts()->getChooser()->getpSelChargeData(), gifts()->getChargeMenus()[1].get());
+    gifts()->getChooser()->onPaySpritePro(nullptr);
+    ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+    test::PayloadReader order = requestsOf(Msg::ChargeOrder)[0].reader();
+    order.readInt();
+    EXPECT_EQ(order.readInt(), 71) << "the second channel's record";
+    deliverRoot(Msg::ChargeOrder, 31, 0, "ORDER-9");
+    ASSERT_EQ(fakeHost().callsOf("pay").size(), 1u);
+    EXPECT_EQ(fakeHost().callsOf("pay")[0].args[1].textValue(), "ORDER-9");
+}
+
+TEST_F(OfficeGiftLoopback, PicturesAskForTheMenuOrTheContents) {
+    deliver(Msg::OfficePacks, packList({{1, 30}, {0, 30}, {2, 30}}));
+    clearRequests();
+    gifts()->itemIconCallBack(tagged(OfficeGiftLayer::kCellTagBase + 2));
+    EXPECT_TRUE(requests().empty()) << "a bought pack asks nothing";
+    gifts()->itemIconCallBack(tagged(OfficeGiftLayer::kCellTagBase + 1));
+    EXPECT_TRUE(asked(15, 2, 0)) << "the contents of step 2";
+    gifts()->itemIconCallBack(tagged(OfficeGiftLayer::kCellTagBase));
+    EXPECT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+    MagicDataStruct item;
+    item.MagicName = "gold";
+    item.MagicCount = 3;
+    gifts()->showDetailDailog({item});
+    EXPECT_TRUE(test::showsText(topDialog(), "pack1"));
+    EXPECT_TRUE(test::showsText(topDialog(), "gold x3"));
+}
+
+// ---- the classic window
+
+class ClassicOffice : public OfficeLoopback {
+protected:
+    void SetUp() override {
+        OfficeLoopback::SetUp();
+        for (const char* f : {"office_btn_selected.png", "office_btn_unselected.png", "Common2Button5.png",
+                              "office_day_bag.png", "office_arrow_btn.png", "CommonVipBg.png"})
+            test::addFrame(f, 200, 90);
+        UserData::getInstance()->setLevel(1);
+        UserData::getInstance()->setOfficeLevel(1);
+    }
+    OfficeLayer* classic() { return findWindow<OfficeLayer>(LobbyTag::Office); }
+    static std::vector<officetest::Step> ladder() {
+        officetest::Step a, b, c;
+        a.grade = 1, a.half = 1, b.grade = 1, b.half = 0, c.grade = 2, c.half = 1;
+        return {a, b, c};
+    }
+    test::PayloadWriter salaryResult(const std::string& rewards) {
+        test::PayloadWriter w;
+        w.writeInt(31).writeChar(18).writeChar(1).writeString("ok").writeInt(0).writeString("").writeString(rewards);
+        return w;
+    }
+};
+
+TEST_F(ClassicOffice, APushedOfficeInformationOpensTheSalaryPageAndAClaimMarksItClaimed) {
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder(), 0, 0));
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_EQ(classic()->getLocalZOrder(), 200);
+    ASSERT_NE(classic()->getmDayBg(), nullptr);
+    EXPECT_NE(classic()->getmWeekBg(), nullptr) << "a next step follows";
+    EXPECT_EQ(classic()->getmLeftDayGoodsBg()->getName(), "office_fenglu_bg.png") << "not yet claimed";
+    classic()->getFengLuCallBack(nullptr);
+    EXPECT_TRUE(asked(71, 0, 0));
+    eng::UserDefault::getInstance()->setBoolForKey("office_hot_1", true);
+    deliver(Msg::UserResult, salaryResult("gold:100:1102:x,diamond:5:1103:x"));
+    EXPECT_EQ(classic()->getmLeftDayGoodsBg()->getName(), "office_fenglu_bg2.png");
+    EXPECT_FALSE(classic()->getmBtn_get()->isVisible());
+    EXPECT_NE(classic()->getmDayBg()->getChildByName("office_fenglu_has_get"), nullptr);
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("office_hot_1", true));
+    EXPECT_EQ(ZQDataManager::getInstance()->getOfficeListData().at(0)->getDayMagicStatus(), 1);
+    CommDialog* dialog = nullptr;
+    for (eng::Node* n : classic()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(n)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(test::showsText(dialog, "gold x100"));
+}
+
+TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {
+    officetest::Step only;
+    only.grade = 1, only.half = 1;
+    deliver(Msg::OfficeInfo, officetest::officeInfo({only}));
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_EQ(classic()->getmWeekBg(), nullptr) << "no next record: the current card alone";
+    UserData::getInstance()->setLevel(5);
+    classic()->reflashFengLuView();
+    EXPECT_EQ(classic()->getmDayBg(), nullptr) << "no record of the player's step";
+    ZQDataManager::getInstance()->getOfficeListData().clear();
+    classic()->reflashFengLuView();
+    EXPECT_EQ(classic()->getmDayBg(), nullptr);
+}
+
+TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    ASSERT_NE(classic(), nullptr);
+    classic()->onTouchSpritePree(classic()->getmTeQuan());
+    EXPECT_TRUE(asked(73, 1, 2));
+    classic()->onTouchSpritePree(classic()->getmVip());
+    EXPECT_TRUE(asked(72, 2, 2));
+    classic()->getPreviouTeQuanCallBack(nullptr);
+    classic()->getPreviouTeQuanCallBack(nullptr);
+    EXPECT_TRUE(asked(73, -3, 2)) << "the server decides what a page below the first is";
+    classic()->getNextVipCallBack(nullptr);
+    EXPECT_TRUE(asked(72, 4, 2));
+
+    test::PayloadWriter vip;
+    vip.writeShort(0).writeShort(1).writeInt(1).writeString("v1");
+    deliver(Msg::VipDesc, vip);
+    EXPECT_EQ(classic()->mLeftVipLevel, 1);
+    EXPECT_TRUE(classic()->getmVipBg()->isVisible());
+    EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
+
+    clearRequests();
+    classic()->onTouchSpritePree(classic()->getmRenWu());
+    ASSERT_EQ(requestsOf(Msg::TaskListRequest).size(), 1u) << "no tasks below the top: they are asked for";
+    classic()->onTouchSpritePree(classic()->getmFengLu());
+    EXPECT_TRUE(requestsOf(Msg::OfficeInfoRequest).empty()) << "the list is there: the page is drawn";
+    EXPECT_TRUE(classic()->getmFengLuBg()->isVisible());
+}
+
+TEST_F(ClassicOffice, ANewerClassicWindowIsFedAndLeavingEmptiesTheOfficeList) {
+    eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", true);
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_NE(scene()->getChildByName("OfficeInfoDialog"), nullptr) << "the first-entry tip";
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    int classics = 0;
+    for (eng::Node* n : scene()->getChildren()) classics += dynamic_cast<OfficeLayer*>(n) != nullptr;
+    EXPECT_EQ(classics, 1) << "the open window reads the reply";
+    UserData::getInstance()->setpNewFlag(true);
+    classic()->close(nullptr);
+    step();
+    EXPECT_TRUE(ZQDataManager::getInstance()->getOfficeListData().empty());
+    EXPECT_FALSE(infos().empty());
+    EXPECT_EQ(infos().back().code, 65) << "closing asks for the sign-in";
+}
+
+TEST_F(ClassicOffice, TheTaskPageAtTheTableHasNoUpgradeAndNoGoButtons) {
+    GameTaskListCell open, done;
+    done.status = 1;
+    OfficeLayer* window = OfficeLayer::createWithData({open, done});
+    window->mUpgradeCount = -2;
+    scene()->addChild(window, 1000, LobbyTag::Office);
+    window->onTouchSpritePree(window->getmRenWu());
+    ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 2u);
+    EXPECT_EQ(window->getpRenWuListView()->getItem(0)->getChildByTag(OfficeLayer::kRowTagBase), nullptr);
+    EXPECT_FALSE(window->getmRightBg()->getChildByTag(OfficeLayer::kUpgradeTag)->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The activity centre over the loopback connection: the list opens it, the first detail follows,
+// claims and exchange codes go to the server and its results come back.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/NetLog.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Reward/ActivityLayer.h"
+#include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "scene/RewardPayloads.h"
+#include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+#include "ui/EditBox.h"
+#include "ui/ListView.h"
+#include "ui/ScrollView.h"
+
+namespace {
+
+using namespace rewardtest;
+using test::PayloadWriter;
+
+struct Sent {
+    int op, game, activity, task, fourth;
+    std::string text;
+};
+
+class RewardsActivity : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData* user = UserData::getInstance();
+        user->setUserID(31);
+        user->setGameGold("1000");
+        user->setGameDiamond("60");
+        NetLog::setObserver([this](const std::string&, const std::string& text) { dumps += text + "\n"; });
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        clearRequests();
+    }
+    ActivityLayer* centre() { return dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities)); }
+    std::vector<Sent> sent() {
+        std::vector<Sent> out;
+        for (const test::ClientFrame& f : requestsOf(kActivityRequest)) {
+            test::PayloadReader r = f.reader();
+            Sent s;
+            s.op = r.readUnsignedChar();
+            s.game = r.readInt();
+            s.activity = r.readInt();
+            s.task = r.readInt();
+            s.fourth = r.readInt();
+            s.text = r.readString();
+            out.push_back(s);
+        }
+        return out;
+    }
+    // The list of two activities, the first one's detail asked and answered.
+    void open(const std::vector<Task>& tasks, int type = 2) {
+        deliver(kActivityList, activityList({{11, type, 1, 1}, {12, 1, 2, 1}}));
+        ASSERT_NE(centre(), nullptr);
+        ASSERT_FALSE(sent().empty());
+        EXPECT_EQ(sent().back().op, 1);
+        EXPECT_EQ(sent().back().activity, 11) << "the first activity's detail is asked";
+        deliver(kActivityDetail, activityDetail(11, type, tasks));
+        ASSERT_NE(centre()->getCurDetail(), nullptr);
+        clearRequests();
+    }
+    LobbyScene* lobby = nullptr;
+    std::string dumps;
+};
+
+TEST_F(RewardsActivity, AClaimRunsFromTheListToItsResult) {
+    open({{101, 201, 1, 0, 0, 0, 1, "", {{"金币", 1102, 500, 0, "1102"}}}, {102, 201, 0}});
+    ActivityLayer* window = centre();
+    EXPECT_EQ(window->getLocalZOrder(), 200);
+    EXPECT_EQ(window->getpActivityTaskListView()->getItemsCount(), 3u) << "a header and two tasks";
+    window->tapTaskRow(0);
+    step();
+    EXPECT_TRUE(sent().empty()) << "the header row does nothing";
+    window->tapTaskRow(2);
+    step();
+    EXPECT_TRUE(sent().empty()) << "a task not yet done claims nothing";
+    window->tapTaskRow(1);
+    step();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].op, 2);
+    EXPECT_EQ(sent()[0].activity, 11);
+    EXPECT_EQ(sent()[0].task, 101);
+    window->tapTaskRow(1);
+    step();
+    EXPECT_EQ(sent().size(), 2u) << "a second press is the server's to judge";
+
+    // The result lists its items in its own order: id, name, count, family.
+    deliver(kActivityResult, activityResult(11, 101, 1, {{"金币", 1102, 500, 10010998, "1102"}}));
+    ASSERT_NE(window->getActivityDialog(), nullptr);
+    EXPECT_TRUE(test::showsText(window->getActivityDialog(), "金币 x500"));
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1500") << "gold granted by the dialog";
+    EXPECT_EQ(window->getCurDetail()->TaskStatus[0], 2);
+    EXPECT_EQ(window->getCurDetail()->AwardCount[0], 1);
+    EXPECT_EQ(window->getActivityList()[0]->Notice, 0) << "the claim clears the first activity's notice";
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", false)) << "the other still has one";
+
+    deliver(kActivityResult, activityResult(11, 101, 0, {}, "too late"));
+    const std::vector<std::string> toasts = test::toastTexts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "too late"), toasts.end());
+}
+
+TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
+    open({{101, 201, 1}});
+    ActivityLayer* window = centre();
+    window->select(1);
+    step();
+    EXPECT_EQ(sent().back().activity, 12);
+    deliver(kActivityDetail, activityDetail(12, 1, {}));
+    EXPECT_TRUE(window->getContentView()->isVisible()) << "a text page";
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", false)) << "the first is unread";
+    window->select(0);
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", true)) << "both notices read";
+    EXPECT_EQ(window->getCurDetail()->ActivityID, 11) << "the cached detail shows at once";
+    EXPECT_EQ(sent().back().activity, 11);
+    // A later detail of a cached activity is shown, and the cache keeps the first.
+    deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 2}, {103, 201, 1}}));
+    EXPECT_EQ(window->getCurDetail()->TaskID.size(), 2u);
+    window->select(1);
+    window->select(0);
+    EXPECT_EQ(window->getCurDetail()->TaskID.size(), 1u);
+    // The progress message is ignored and the next one still reads.
+    deliver(kActivityUpdate, PayloadWriter().writeShort(1).writeInt(11).writeChar(1).writeShort(0));
+    deliver(kActivityList, activityList({{21, 2, 1, 0}}));
+    EXPECT_EQ(window->getActivityList().size(), 1u) << "a second list replaces the first";
+}
+
+TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
+    struct Case {
+        const char* diamonds;
+        bool claims;
+    } cases[] = {{"60", true}, {"59", false}};
+    for (const Case& c : cases) {
+        UserData::getInstance()->setGameDiamond(c.diamonds);
+        open({{101, 401, 1, 0, 0, 0, 1, "60,100,1", {{"卡", 7, 1, 0, "7"}}}}, 4);
+        ActivityLayer* window = centre();
+        window->tapTaskRow(1);
+        ASSERT_NE(window->getActivityDialog(), nullptr);
+        EXPECT_EQ(window->getPendingDiamondCost(), 60) << "set when the dialog opens";
+        eng::Node* confirm = window->getActivityDialog()->getpBg()->getChildByTag(0);
+        ASSERT_NE(confirm, nullptr);
+        window->onDuihuanCallBack(confirm);
+        step();
+        EXPECT_EQ(sent().size(), c.claims ? 1u : 0u) << c.diamonds;
+        EXPECT_EQ(window->getActivityDialog() != nullptr, !c.claims) << "short: the shortage dialog";
+        if (c.claims) {
+            deliver(kActivityResult, activityResult(11, 101, 1, {}));
+            EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "0") << "the price is taken once";
+            EXPECT_EQ(window->getPendingDiamondCost(), 0);
+        }
+        window->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(RewardsActivity, AnExchangeCodeGoesOutUnloggedWithTheFirstTask) {
+    open({{301, 0, 0}}, 6);
+    ActivityLayer* window = centre();
+    ASSERT_NE(window->getCodeBox(), nullptr);
+    window->onDuiCallBack(nullptr);
+    step();
+    EXPECT_TRUE(sent().empty()) << "an empty code is refused";
+    window->getCodeBox()->setText(" ZQ 7781 ");
+    window->onDuiCallBack(nullptr);
+    step();
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].op, 2);
+    EXPECT_EQ(sent()[0].task, 301);
+    EXPECT_EQ(sent()[0].text, " ZQ 7781 ") << "sent as typed";
+    EXPECT_NE(dumps.find("bytes masked"), std::string::npos);
+    EXPECT_EQ(dumps.find(test::hex(std::string("ZQ 7781"), "::")), std::string::npos);
+    EXPECT_FALSE(consoleContains("ZQ 7781"));
+}
+
+TEST_F(RewardsActivity, AnEmptyListShowsItsNotice) {
+    deliver(kActivityList, activityList({}));
+    ASSERT_NE(centre(), nullptr);
+    EXPECT_NE(centre()->getpBg()->getChildByTag(ActivityLayer::kNoListTag), nullptr);
+    EXPECT_TRUE(sent().empty());
+    deliver(kActivityDetail, activityDetail(99, 2, {}));
+    centre()->removeFromParent();
+    step();
+    deliver(kActivityDetail, activityDetail(99, 2, {}));
+    EXPECT_EQ(centre(), nullptr) << "a detail opens nothing";
+}
+
+}  // namespace

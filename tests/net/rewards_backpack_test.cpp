@@ -1,0 +1,179 @@
+// The backpack over the loopback connection: the list opens it, items are used and sold, and the
+// server's answers refill it.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "View/GameScene/Effects/ItemActionFactory.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Reward/BackpackLayer.h"
+#include "base/UserDefault.h"
+#include "scene/RewardPayloads.h"
+#include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+#include "ui/ImageView.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using namespace rewardtest;
+using test::PayloadWriter;
+
+class RewardsBackpack : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        clearRequests();
+    }
+    BackpackLayer* pack() { return dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack)); }
+    std::vector<int> ids() {
+        std::vector<int> out;
+        for (const BackpackDataStruct& b : UserData::getInstance()->backpackVector) out.push_back(b.MagicID);
+        return out;
+    }
+    int selectedId() {
+        eng::ui::ImageView* cell = pack()->getpSelectedFrame();
+        return cell ? UserData::getInstance()->backpackVector[size_t(cell->getTag())].MagicID : -1;
+    }
+    eng::ui::ImageView* cellOf(int position) {
+        eng::ui::Widget* row = pack()->getpListView()->getItem(position / 6);
+        return row ? dynamic_cast<eng::ui::ImageView*>(row->getChildByTag(position)) : nullptr;
+    }
+    void press() { pack()->TouchSpriteBtnEvent(pack()->getpFuncTouchBtn()); }
+    // Sells the selected item and answers the sale.
+    void sell(int result) {
+        press();
+        eng::Node* dialog = pack()->getChildByTag(BackpackLayer::kDialogTag);
+        ASSERT_NE(dialog, nullptr);
+        pack()->CommDialogBtn_right(nullptr);
+        step();
+        deliver(kSellResult, PayloadWriter().writeChar(int8_t(result)));
+    }
+    int flights() {
+        int n = 0;
+        for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<ItemActionFactory*>(c) != nullptr;
+        return n;
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(RewardsBackpack, TheListOpensTheGridSixARow) {
+    struct Case {
+        int items;
+        size_t rows;
+    } cases[] = {{7, 2}, {6, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        std::vector<PackItem> list;
+        for (int i = 0; i < c.items; ++i) list.push_back({100 + i, 1, 1});
+        deliver(kBackpackList, backpackList(list));
+        ASSERT_NE(pack(), nullptr);
+        EXPECT_EQ(pack()->getName(), "BackpackLayer") << "the replies find it by its name";
+        EXPECT_EQ(pack()->getLocalZOrder(), 200);
+        EXPECT_EQ(pack()->getpListView()->getItemsCount(), c.rows) << c.items;
+        EXPECT_EQ(pack()->getpFuncTouchBtn()->isVisible(), c.items > 0);
+        EXPECT_EQ(pack()->getpBg()->getChildByTag(BackpackLayer::kNoneLabelTag) != nullptr, c.items == 0);
+    }
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("BackPackFlagCode", ""), "PACK");
+    deliver(kBackpackList, backpackList({{9, 1, 1}}, 1004));
+    EXPECT_TRUE(ids().empty()) << "table props never touch the backpack";
+    // A function press with nothing listed does nothing.
+    press();
+    step();
+    EXPECT_TRUE(requestsOf(kUseItem).empty());
+}
+
+TEST_F(RewardsBackpack, AUseKeepsTheItemSelectedAfterTheRefill) {
+    deliver(kBackpackList, backpackList({{1, 1, 1}, {2, 4, 777}, {3, 2, 10011305, 0, 0, 3}}));
+    ASSERT_NE(pack(), nullptr);
+    EXPECT_EQ(selectedId(), 1) << "the first cell at first";
+    pack()->selectItemDone(cellOf(2));
+    EXPECT_EQ(pack()->getpButtonLabel()->getString(), "合 成");
+    EXPECT_FALSE(pack()->getpFuncTouchBtn()->isEnabled()) << "two of three to compose";
+    pack()->selectItemDone(cellOf(1));
+    press();
+    step();
+    ASSERT_EQ(requestsOf(kUseItem).size(), 1u);
+    test::PayloadReader r = requestsOf(kUseItem)[0].reader();
+    EXPECT_EQ(r.readInt(), 2);
+    EXPECT_EQ(r.readInt(), 1001);
+
+    deliver(kUseResult, useResult(0, "used", 777));
+    EXPECT_EQ(requestsOf(kBackpackRequest).size(), 1u) << "a use asks for the list again";
+    deliver(kBackpackList, backpackList({{5, 1, 1}, {1, 1, 1}, {2, 3, 777}}));
+    EXPECT_EQ(selectedId(), 2) << "the used item stays selected";
+    deliver(kBackpackList, backpackList({{5, 1, 1}, {1, 1, 1}}));
+    EXPECT_EQ(selectedId(), 5) << "gone: the first cell";
+
+    clearRequests();
+    deliver(kUseResult, useResult(1, "no", 777));
+    EXPECT_TRUE(requestsOf(kBackpackRequest).empty()) << "a refused use asks nothing";
+}
+
+TEST_F(RewardsBackpack, TwoSalesRemoveExactlyTheTwoItemsSold) {
+    UserData::getInstance()->setGameGold("0");
+    deliver(kBackpackList, backpackList({{1, 1, 1}, {2, 5, 1, 1, 200}, {3, 2, 1, 1, 10}}));
+    pack()->selectItemDone(cellOf(1));
+    EXPECT_EQ(pack()->getpButtonLabel()->getString(), "出 售");
+    sell(0);
+    ASSERT_EQ(requestsOf(kSellItem).size(), 1u);
+    test::PayloadReader r = requestsOf(kSellItem)[0].reader();
+    EXPECT_EQ(r.readInt(), 2);
+    EXPECT_EQ(r.readInt(), 1001);
+    EXPECT_EQ(r.readInt(), 5) << "the whole stack";
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(flights(), 1) << "the coins fly";
+    EXPECT_EQ(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr);
+
+    pack()->selectItemDone(cellOf(1));
+    sell(0);
+    EXPECT_EQ(ids(), (std::vector<int>{1}));
+    EXPECT_EQ(requestsOf(kSellItem).size(), 2u);
+
+    deliver(kBackpackList, backpackList({{4, 1, 1, 1, 9}}));
+    sell(1);
+    EXPECT_EQ(ids(), (std::vector<int>{4})) << "a refused sale keeps the item";
+    EXPECT_NE(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "and its dialog";
+}
+
+TEST_F(RewardsBackpack, TheFunctionIdRoutesTheUse) {
+    struct Case {
+        int fid;
+        int requestType;  // the request sent
+        bool staysOpen;
+    } cases[] = {
+        {10011112, kHallRequest, true},
+        {10011304, kRequestInfo, true},
+        {1001608, kRequestInfo, false},
+        {10011303, kUseItem, true},
+    };
+    for (const Case& c : cases) {
+        deliver(kBackpackList, backpackList({{7, 1, c.fid}}));
+        ASSERT_NE(pack(), nullptr);
+        clearRequests();
+        press();
+        step();
+        EXPECT_EQ(requestsOf(c.requestType).size(), 1u) << c.fid;
+        EXPECT_EQ(pack() != nullptr, c.staysOpen) << c.fid;
+        if (pack()) pack()->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(RewardsBackpack, AComposeReplyShowsWhatWasMade) {
+    deliver(kBackpackList, backpackList({{3, 3, 10011305, 0, 0, 3}}));
+    deliver(kUseResult, useResult(0, "ok", 10011305, "1101,宝箱,0,2"));
+    bool shown = false;
+    for (eng::Node* c : scene()->getChildren()) shown = shown || test::showsText(c, "宝箱 X2");
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace

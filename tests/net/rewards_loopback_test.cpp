@@ -1,0 +1,242 @@
+// The rewards as the server sees them over the loopback connection: the new-items message, the
+// reward pop-up it opens, the sign-in it leads to and the sign-in's award.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/UserData.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Reward/NewMagicLayer.h"
+#include "View/Reward/SignInLayer.h"
+#include "base/UserDefault.h"
+#include "scene/RewardPayloads.h"
+#include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using namespace rewardtest;
+using test::PayloadWriter;
+
+constexpr int kGold = 10010998, kDiamond = 10010999, kHotPoint = 0x010145;
+
+class RewardsLoopback : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData* user = UserData::getInstance();
+        user->setUserID(31);
+        user->setGameGold("1200");
+        user->setGameDiamond("20");
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        clearRequests();
+    }
+    std::vector<Info> infos() {
+        std::vector<Info> out;
+        for (const test::ClientFrame& f : requestsOf(kRequestInfo)) out.push_back(info(f));
+        return out;
+    }
+    bool sent(const Info& wanted) {
+        for (const Info& i : infos())
+            if (i == wanted) return true;
+        return false;
+    }
+    std::vector<NewMagicLayer*> popups() {
+        std::vector<NewMagicLayer*> out;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* p = dynamic_cast<NewMagicLayer*>(c)) out.push_back(p);
+        return out;
+    }
+    SignInLayer* signIn() { return dynamic_cast<SignInLayer*>(scene()->getChildByTag(LobbyTag::SignIn)); }
+    eng::Node* signDot() {
+        BottomBarLayer* bar = lobby->getpMainView() ? lobby->getpMainView()->getpBottomBar() : nullptr;
+        eng::Node* button = bar ? bar->getChildByTag(25) : nullptr;
+        return button ? button->getChildByTag(BottomBarLayer::kRedDotTag) : nullptr;
+    }
+    static eng::Node* tagged(int tag) {
+        eng::Node* n = eng::Node::create();
+        n->setTag(tag);
+        return n;
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {
+    PayloadWriter hot;
+    hot.writeShort(1).writeShort(4).writeString("");
+    deliver(kHotPoint, hot);
+    ASSERT_NE(signDot(), nullptr);
+    EXPECT_TRUE(signDot()->isVisible()) << "the sign-in button shows its red dot";
+
+    deliver(kNewItems, newItems(1114, {{"金币", 1, 100, kGold, "1101"}}, {{"礼包", 77, 1, 0, "1100"}}));
+    ASSERT_EQ(popups().size(), 1u);
+    NewMagicLayer* popup = popups()[0];
+    EXPECT_EQ(popup->getTag(), LobbyTag::RewardPopup);
+    EXPECT_EQ(popup->getLocalZOrder(), 199);
+    EXPECT_EQ(popup->getListView()->getItemsCount(), 2u);
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1300");
+    EXPECT_TRUE(UserData::getInstance()->getpNewFlag());
+
+    popup->close(nullptr);
+    step();
+    EXPECT_TRUE(popups().empty());
+    EXPECT_TRUE(sent({86, 0, 0, ""})) << "the guild hall hint is still due";
+    // Back in the lobby with new items held, the sign-in is asked for.
+    lobby = LobbyScene::create();
+    runScene(lobby);
+    step();
+    EXPECT_TRUE(sent({65, 1001, 0, ""})) << "no milestones known yet: an empty flag code";
+
+    deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {3, 7}, month(31, 5)));
+    SignInLayer* sign = signIn();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->getLocalZOrder(), 200);
+    EXPECT_EQ(sign->getpListView()->getItemsCount(), 7u) << "31 days in pages of five";
+    EXPECT_EQ(sign->getSignedCount(), 5);
+    EXPECT_EQ(sign->getFocusIndex(), 5) << "today's slot";
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("SignFlagCode", ""), "FLAG");
+    ASSERT_NE(sign->getpBg()->getChildByTag(SignInLayer::kFuncSignTag), nullptr);
+
+    clearRequests();
+    sign->TouchSpriteBtnEvent(sign->getpBg()->getChildByTag(SignInLayer::kFuncSignTag));
+    step();
+    EXPECT_TRUE(sent({66, 1001, 0, ""}));
+
+    deliver(kUserResult, userResult(31, 14, 1, 1, "1,20,4,6", "金币:100:1101:500,礼包:1:1100:0"));
+    eng::Node* award = sign->getChildByTag(SignInLayer::kAwardFrameTag);
+    ASSERT_NE(award, nullptr) << "the award frame shows the items";
+    EXPECT_TRUE(test::showsText(award, "金币 X100"));
+    EXPECT_TRUE(test::showsText(award, "礼包 X1"));
+    EXPECT_EQ(UserData::getInstance()->signInDayVector[5].state, 1) << "the day is marked";
+    EXPECT_EQ(sign->getSignedCount(), 6);
+    EXPECT_EQ(sign->getContinuousDays(), 4);
+    EXPECT_NE(sign->getpBg()->getChildByTag(SignInLayer::kFuncMakeUpTag), nullptr) << "a day left to make up";
+    EXPECT_FALSE(signDot()->isVisible()) << "the red dot is gone";
+
+    // Once milestones are known, the next request carries the stored code.
+    clearRequests();
+    sign->removeFromParent();
+    if (NewMagicLayer* again = NewMagicLayer::create({}, 1001, {}, 0)) {
+        scene()->addChild(again, 199, LobbyTag::RewardPopup);
+        again->close(nullptr);
+    }
+    step();
+    EXPECT_TRUE(sent({65, 1001, 0, "FLAG"}));
+}
+
+TEST_F(RewardsLoopback, AMakeUpDayIsConfirmedAtItsCostAndChargedBelowIt) {
+    struct Case {
+        const char* diamonds;
+        bool confirms;
+    } cases[] = {{"20", true}, {"19", false}};
+    for (const Case& c : cases) {
+        UserData::getInstance()->setGameDiamond(c.diamonds);
+        deliver(kSignInInfo, signInInfo(1, 3, 2, 20, 2, {}, month(10, 5)));
+        SignInLayer* sign = signIn();
+        ASSERT_NE(sign, nullptr);
+        clearRequests();
+        eng::Node* makeUp = sign->getpBg()->getChildByTag(SignInLayer::kFuncMakeUpTag);
+        ASSERT_NE(makeUp, nullptr) << c.diamonds;
+        sign->TouchSpriteBtnEvent(makeUp);
+        step();
+        if (c.confirms) {
+            ASSERT_NE(sign->getBuqianDialog(), nullptr) << "make-up cards still compare the diamonds";
+            EXPECT_TRUE(requestsOf(kChargeMenuRequest).empty());
+            sign->onBuQianDialogSure(nullptr);
+            step();
+            EXPECT_TRUE(sent({67, 1001, 0, ""}));
+            EXPECT_EQ(sign->getBuqianDialog(), nullptr);
+        } else {
+            EXPECT_EQ(sign->getBuqianDialog(), nullptr);
+            ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
+            test::PayloadReader r = requestsOf(kChargeMenuRequest)[0].reader();
+            r.readInt();
+            EXPECT_EQ(r.readUnsignedChar(), 2);
+            EXPECT_EQ(r.readInt(), 1);
+            EXPECT_EQ(r.readUnsignedChar(), 4);
+            r.readShort();
+            r.readInt();
+            EXPECT_EQ(r.readInt(), 3);
+            EXPECT_EQ(r.readInt(), 20) << "the quick charge asks for the cost";
+        }
+        sign->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(RewardsLoopback, AMakeUpResultKeepsTheButtonWhileDaysAreLeft) {
+    deliver(kSignInInfo, signInInfo(1, 3, 2, 20, 1, {}, month(10, 5)));
+    SignInLayer* sign = signIn();
+    ASSERT_NE(sign, nullptr);
+    deliver(kUserResult, userResult(31, 15, 1, 1, "", "金币:100:1101:500"));
+    EXPECT_NE(sign->getpBg()->getChildByTag(SignInLayer::kFuncMakeUpTag), nullptr);
+    EXPECT_EQ(sign->getBuqianCost(), 0) << "no second parameter: no cost";
+    EXPECT_EQ(sign->getContinuousDays(), 3) << "a make-up does not lengthen the run";
+    deliver(kUserResult, userResult(31, 15, 1, 0, "1,20,0,12", "a:1:1101:1,,b:2:1101:2"));
+    EXPECT_EQ(sign->getpBg()->getChildByTag(SignInLayer::kFuncMakeUpTag), nullptr);
+    EXPECT_NE(sign->getpBg()->getChildByName("signedButton"), nullptr) << "the grey signed button";
+    EXPECT_EQ(sign->getSignedCount(), 7);
+    const std::vector<std::string> toasts = test::toastTexts();
+    EXPECT_FALSE(toasts.empty());
+    // A refused result leaves the window as it was.
+    deliver(kUserResult, userResult(31, 15, 0, 5, "", "", "no"));
+    EXPECT_EQ(sign->getSignedCount(), 7);
+}
+
+TEST_F(RewardsLoopback, NewItemsAreReadWholeWhateverTheirKind) {
+    deliver(kNewItems, newItems(1003, {{"金币", 1, 100, kGold, "1101"}}, {{"钻石", 2, 3, kDiamond, "1103"}}));
+    EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1200") << "an unhandled kind changes nothing";
+    EXPECT_EQ(logCount("unrouted"), 0);
+
+    deliver(kNewItems, newItems(1001, {{"金币", 1, 100, kGold, "1101"}, {"金币", 1, 50, kGold, "1101"}},
+                                {{"钻石", 2, 3, kDiamond, "1103"}}));
+    ASSERT_EQ(popups().size(), 1u) << "the next message still parses";
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1350");
+    EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "23");
+    deliver(kNewItems, newItems(1001, {}, {}));
+    EXPECT_EQ(popups().size(), 2u) << "a second pop-up stacks";
+
+    deliver(kNewItems, newItems(1118, {{"金币", 1, 100, kGold, "1101"}}));
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1350") << "gift-pack contents credit nothing";
+    deliver(kNewItems, newItems(1117, {{"金币", 1, 7, kGold, "1101"}}));
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1357") << "credited without the daily-task window";
+
+    PayloadWriter cut;
+    cut.writeInt(0).writeInt(1001).writeString("t").writeShort(3);
+    deliver(kNewItems, cut);
+    EXPECT_EQ(popups().size(), 2u) << "a cut message opens nothing";
+}
+
+TEST_F(RewardsLoopback, CurrencyToastsFollowTheListOrder) {
+    for (eng::Node* t : test::toastsOnScreen()) t->removeFromParent();
+    deliver(kNewItems, newItems(1002, {{"钻石", 2, 3, kDiamond, "1103"}, {"卡", 9, 1, 0, "x"}, {"金币", 1, 500, kGold, "1101"}}));
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1700");
+    EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "23");
+    const std::vector<std::string> toasts = test::toastTexts();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_NE(toasts[0].find("3"), std::string::npos);
+    EXPECT_NE(toasts[1].find("500"), std::string::npos);
+}
+
+TEST_F(RewardsLoopback, TheRewardPopupTakesTheSignInWindowsPlace) {
+    deliver(kSignInInfo, signInInfo(2, 0, 0, 0, 1, {}, month(5, 0)));
+    ASSERT_NE(signIn(), nullptr);
+    UserData::getInstance()->setpNoSingle(false);
+    deliver(kNewItems, newItems(1115, {}, {}));
+    EXPECT_EQ(signIn(), nullptr);
+    EXPECT_TRUE(UserData::getInstance()->getpNoSingle());
+    deliver(kSignInInfo, signInInfo(2, 0, 0, 0, 1, {}, month(5, 0)));
+    EXPECT_EQ(signIn(), nullptr) << "dropped under the reward pop-up";
+}
+
+TEST_F(RewardsLoopback, TheKindTableNamesEachKindOnce) { EXPECT_EQ(LobbyScene::newItemKinds().duplicateKey(), -1); }
+
+}  // namespace

@@ -1,0 +1,535 @@
+// The guild over the loopback connection: the commands the server receives and what the guild
+// window and its dialogs show for each reply. Where the game server's choice matters, the test
+// server answers as a real one would: op 19 with the silent refresh (kind 3), op 14 with value 2
+// for a promotion and 1 for a demotion, op 21 with 1 for a mute, and a forbidden op with a refusal.
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgTypes.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Social/GuildCommands.h"
+#include "View/Social/GuildContribListLayer.h"
+#include "View/Social/GuildDailyRecordLayer.h"
+#include "View/Social/GuildLayer.h"
+#include "View/Social/GuildLevelUpLayer.h"
+#include "View/Social/GuildMemberLayer.h"
+#include "View/Social/GuildNameEditLayer.h"
+#include "View/Social/GuildNoticeEditLayer.h"
+#include "BaseCore/SuperRichText.h"
+#include "base/UserDefault.h"
+#include "scene/SocialPayloads.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+#include "ui/EditBox.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using namespace socialtest;
+constexpr int kOwn = 31;
+constexpr int kChargeMenuRequest = 0x640101;
+
+struct Cmd {
+    int guild, op, p1, p2, p3;
+    std::string text;
+    bool operator==(const Cmd& o) const {
+        return guild == o.guild && op == o.op && p1 == o.p1 && p2 == o.p2 && p3 == o.p3 && text == o.text;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const Cmd& c) {
+    return os << "{guild " << c.guild << " op " << c.op << " " << c.p1 << "," << c.p2 << "," << c.p3 << " '"
+              << c.text << "'}";
+}
+
+class SocialGuild : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(kOwn);
+        UserData::getInstance()->setGameDiamond("499");
+        runScene(LobbyScene::create());
+        // The lobby asks for the guild information once when it is built; its answer is silent.
+        deliver(Msg::GuildInfo, guildInfo(3, 3, ""));
+        clearRequests();
+    }
+    MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
+    GuildLayer* window() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
+    // The guild commands sent since the last call.
+    std::vector<Cmd> cmds() {
+        std::vector<Cmd> out;
+        for (const test::ClientFrame& f : requestsOf(Msg::GuildCommand)) {
+            test::PayloadReader r = f.reader();
+            EXPECT_EQ(r.readInt(), kOwn);
+            Cmd c;
+            c.guild = r.readInt();
+            c.op = r.readChar();
+            c.p1 = r.readInt();
+            c.p2 = r.readInt();
+            c.p3 = r.readInt();
+            c.text = r.readString();
+            out.push_back(c);
+        }
+        clearRequests();
+        return out;
+    }
+    void press(ZQTouchSprite* button) {
+        ASSERT_NE(button, nullptr);
+        stepSeconds(0.4f);
+        button->touchEvent(button, eng::ui::Widget::TouchEventType::ENDED);
+    }
+    void pressTag(int tag) {
+        ASSERT_NE(window(), nullptr);
+        press(window()->buttonOf(tag));
+    }
+    static bool toasted(const std::string& text) {
+        const std::vector<std::string> toasts = test::toastTexts();
+        return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
+    }
+    // A member of guild 77 with the given rank, its first member page shown.
+    void asMember(int rank, const std::vector<Member>& members = {member(kOwn, 2), member(40, 1)}) {
+        OwnGuild g;
+        g.rank = rank;
+        g.members = int(members.size());
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", g));
+        GuildCommands::entrance();
+        deliver(Msg::GuildMembers, guildMembers(int(members.size()), "s1", members));
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "500:1200", g));
+        cmds();
+    }
+    static std::vector<Member> members(int from, int count) {
+        std::vector<Member> out;
+        for (int i = 0; i < count; ++i) out.push_back(member(from + i));
+        return out;
+    }
+    size_t listRows() {
+        eng::ui::ListView* list = window() ? window()->getListView() : nullptr;
+        return list ? list->getItems().size() : 0;
+    }
+};
+
+TEST_F(SocialGuild, TheEntranceAsksByTheStateOfTheOwnGuild) {
+    guild().guildId = -2;
+    GuildCommands::entrance();
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
+    deliver(Msg::GuildInfo, guildInfo(2, 3, "500"));
+    EXPECT_EQ(guild().guildId, -1) << "in no guild, the founding price kept";
+    EXPECT_EQ(guild().guildCommandText, "500");
+    EXPECT_EQ(window(), nullptr) << "the silent answer opens nothing";
+    GuildCommands::entrance();
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
+    deliver(Msg::GuildInfoList, guildList({}));
+    guild().guildId = 77;
+    guild().memberStamps[1] = "s9";
+    GuildCommands::entrance();
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 0, "s9"}}));
+}
+
+TEST_F(SocialGuild, TheGateHoldsAnUnansweredCommandSevenWholeSeconds) {
+    GuildCommands::send(19, 0, 0, 0);
+    GuildCommands::send(1, 1, 10, 0);
+    stepSeconds(6.5f);
+    GuildCommands::send(1, 1, 10, 0);
+    EXPECT_EQ(cmds().size(), 1u) << "dropped while the first waits";
+    EXPECT_EQ(UserData::getInstance()->guildCommandCode, 19) << "a dropped command changes nothing";
+    stepSeconds(0.6f);
+    GuildCommands::send(1, 1, 10, 0);
+    EXPECT_EQ(cmds().size(), 1u) << "sent after seven seconds";
+    deliver(Msg::GuildInfoList, guildList({}));
+    GuildCommands::send(3, 0, 0, 0, "x");
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 3, 1, 10, 0, "x"}})) << "a reply frees it at once";
+}
+
+TEST_F(SocialGuild, ListSearchAndApply) {
+    guild().guildId = -1;
+    GuildCommands::entrance();
+    Guild a, b;
+    a.id = 501, a.name = "Alpha";
+    b.id = 502, b.name = "Beta";
+    deliver(Msg::GuildInfoList, guildList({a, b}));
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->getName(), "GuildLayer");
+    EXPECT_EQ(window()->getCurPage(), 0);
+    ASSERT_EQ(listRows(), 2u);
+    cmds();
+    eng::Node* row1 = window()->getListView()->getItem(1)->getChildByName("rowBg");
+    press(dynamic_cast<ZQTouchSprite*>(row1->getChildByTag(1)));
+    // The apply writer as built: the guild named by the second value, zeros, and the caller's text.
+    const std::vector<test::ClientFrame> sent = requestsOf(Msg::GuildCommand);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(test::hexBody(sent[0]), "03 01 1C 1F 00 00 00 F6 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    clearRequests();
+    deliver(Msg::GuildManage, guildManage(kOwn, 3, 1, "applied"));
+    EXPECT_TRUE(UserData::getInstance()->guildInfoVector[1].isApplied);
+    EXPECT_NE(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByName("applied"), nullptr);
+
+    window()->getSearchField()->setText("");
+    pressTag(10003);
+    EXPECT_TRUE(cmds().empty());
+    EXPECT_TRUE(toasted("输入公会名称或ID"));
+    window()->getSearchField()->setText("Be");
+    pressTag(10003);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 3, 1, 10, 0, "Be"}}));
+    deliver(Msg::GuildInfoList, guildList({b}));
+    EXPECT_EQ(window()->getCurPage(), 2);
+    EXPECT_STREQ(window()->getSearchField()->getText(), "Be");
+    pressTag(10004);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
+}
+
+TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
+    guild().guildId = -1;
+    guild().guildCommandText = "500";
+    GuildCommands::entrance();
+    deliver(Msg::GuildInfoList, guildList({}));
+    pressTag(10002);
+    ASSERT_EQ(window()->getCurPage(), 1);
+    ASSERT_NE(window()->getCreateButton(), nullptr);
+    EXPECT_FALSE(window()->getCreateButton()->isEnabled());
+    window()->getNameField()->setText("Clan");
+    window()->editBoxEditingDidEnd(window()->getNameField());
+    EXPECT_TRUE(window()->getCreateButton()->isEnabled());
+    guild().members.push_back(MyGuildMemberInfoStruct());
+    guild().memberStamps[1] = "old";
+    cmds();
+    press(window()->getCreateButton());
+    EXPECT_TRUE(requestsOf(Msg::GuildCommand).empty()) << "short of diamonds: the quick charge instead";
+    ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
+    test::PayloadReader r = requestsOf(kChargeMenuRequest)[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readChar(), 2);
+    EXPECT_EQ(r.readInt(), 1);
+    EXPECT_EQ(r.readChar(), 5);
+    r.readShort();
+    r.readInt();
+    EXPECT_EQ(r.readInt(), 3);
+    EXPECT_EQ(r.readInt(), 500);
+    EXPECT_TRUE(guild().members.empty() && guild().memberStamps.empty()) << "the caches go either way";
+    UserData::getInstance()->setGameDiamond("500");
+    stepSeconds(7.1f);
+    press(window()->getCreateButton());
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 2, 0, 0, 0, "Clan"}}));
+}
+
+TEST_F(SocialGuild, MemberPagesKeepOrDropByTheFirstPageStamp) {
+    asMember(2, {member(kOwn, 2), member(40), member(41)});
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->getCurPage(), 0);
+    GuildCommands::entrance();
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 0, "s1"}}));
+    Member renamed = member(41);
+    renamed.nick = "renamed";
+    deliver(Msg::GuildMembers, guildMembers(3, "s1", {renamed}));
+    ASSERT_EQ(guild().members.size(), 3u) << "the same stamp keeps the list";
+    EXPECT_EQ(guild().members[2].nickName, "renamed") << "replaced in place";
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}})) << "a first page asks for the guild";
+    deliver(Msg::GuildInfo, guildInfo(1, 3, ""));
+    GuildCommands::entrance();
+    cmds();
+    deliver(Msg::GuildMembers, guildMembers(3, "s2", {member(50)}));
+    ASSERT_EQ(guild().members.size(), 1u) << "a changed stamp drops the list";
+    EXPECT_EQ(guild().memberStamps, (std::map<int, std::string>{{1, "s2"}}));
+}
+
+TEST_F(SocialGuild, ScrollingAMemberListAsksForTheNextTen) {
+    asMember(2, members(100, 10));
+    guild().memberCount = 25;
+    window()->UpdateView();
+    EXPECT_EQ(listRows(), 11u) << "ten rows and the load-more row";
+    window()->ListViewScrollEvent(window()->getListView(), 1);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 11, 10, 0, ""}}));
+    deliver(Msg::GuildMembers, guildMembers(25, "p2", members(110, 10)));
+    EXPECT_EQ(guild().members.size(), 20u);
+    EXPECT_EQ(guild().memberStamps[11], "p2");
+    pressTag(10010);
+    pressTag(10016);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 1, ""}}));
+    deliver(Msg::GuildMembers, guildMembers(25, "L", members(100, 10)));
+    EXPECT_EQ(window()->getCurPage(), 102);
+    EXPECT_EQ(listRows(), 11u);
+    pressTag(10016);
+    EXPECT_TRUE(cmds().empty()) << "the tab of the page shown";
+    pressTag(10014);
+    EXPECT_EQ(window()->getCurPage(), 1);
+    pressTag(10014);
+    EXPECT_EQ(window()->getCurPage(), 0);
+}
+
+TEST_F(SocialGuild, PageTwoApplicationsAreMatchedByApplyId) {
+    asMember(1);
+    pressTag(10010);
+    pressTag(10015);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 10, 1, 10, 0, ""}}));
+    std::vector<Applicant> first;
+    for (int i = 0; i < 10; ++i) first.push_back({600 + i, 300 + i, "a"});
+    deliver(Msg::GuildJoinList, joinList(12, "j1", first));
+    EXPECT_EQ(window()->getCurPage(), 101);
+    window()->ListViewScrollEvent(window()->getListView(), 1);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 10, 11, 10, 0, ""}}));
+    deliver(Msg::GuildJoinList, joinList(12, "j2", {{700, 800, "x"}, {701, 801, "y"}}, 3));
+    MyGuildInfoStruct& g = guild();
+    ASSERT_EQ(g.joinList.size(), 12u);
+    EXPECT_EQ(g.joinList[0].userId, 300) << "page one keeps its own values";
+    EXPECT_EQ(g.joinList[10].userId, 800);
+    EXPECT_EQ(g.joinList[11].userId, 801);
+    EXPECT_EQ(g.joinList[11].joinText1, "t1");
+    eng::Node* row = window()->getListView()->getItem(11)->getChildByName("rowBg");
+    press(dynamic_cast<ZQTouchSprite*>(row->getChildByName("guild_join_accept_text")));
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 11, 1, 701, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(kOwn, 5, 1, "accepted"));
+    EXPECT_EQ(g.joinList.size(), 11u);
+    EXPECT_EQ(g.joinTotal, 11);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 0, "s1"}})) << "an accepted member refreshes the members";
+}
+
+TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
+    struct Case {
+        int mine, theirs;
+        bool rank, remove, leader;
+    };
+    const std::vector<Case> cases = {{2, 2, false, false, false}, {2, 1, true, true, true}, {2, 0, true, true, true},
+                                     {1, 1, false, false, false}, {1, 0, false, true, false},
+                                     {0, 0, false, false, false}, {2, 3, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "own rank " << c.mine << ", member rank " << c.theirs);
+        guild().myRank = c.mine;
+        MyGuildMemberInfoStruct m;
+        m.userId = 40;
+        m.memberRank = c.theirs;
+        GuildMemberLayer* card = GuildMemberLayer::create(m);
+        ASSERT_NE(card, nullptr);
+        eng::Node* bar = card->getButtonBar();
+        auto enabled = [&](int tag) { return dynamic_cast<ZQTouchSprite*>(bar->getChildByTag(tag))->isEnabled(); };
+        EXPECT_EQ(enabled(GuildMemberLayer::kRankTag), c.rank);
+        EXPECT_EQ(enabled(GuildMemberLayer::kRemoveTag), c.remove);
+        EXPECT_FALSE(enabled(GuildMemberLayer::kTalkTag));
+        EXPECT_EQ(enabled(GuildMemberLayer::kLeaderTag), c.leader);
+    }
+}
+
+TEST_F(SocialGuild, TheCardsCommandsAndTheirResults) {
+    asMember(2, {member(kOwn, 2), member(40, 0)});
+    pressTag(10010);
+    pressTag(10016);
+    deliver(Msg::GuildMembers, guildMembers(2, "L", {member(kOwn, 2), member(40, 0)}));
+    cmds();
+    GuildMemberLayer* card = GuildMemberLayer::create(guild().membersByLogin[1]);
+    GuildLayer::centre(card);
+    scene()->addChild(card, 300, LobbyTag::GuildMember);
+    press(dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(GuildMemberLayer::kRankTag)));
+    ASSERT_NE(card->getConfirmation(), nullptr);
+    card->OnGuildRank2(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 14, 40, 1, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(40, 7, 1, "promoted", 2));
+    EXPECT_EQ(guild().membersByLogin[1].memberRank, 1);
+    EXPECT_EQ(guild().members[1].memberRank, 1);
+    EXPECT_EQ(card->getMember().memberRank, 1);
+    press(dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(GuildMemberLayer::kRankTag)));
+    card->OnGuildRank2(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 14, 40, 2, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(40, 7, 1, "demoted", 1));
+    EXPECT_EQ(card->getMember().memberRank, 0);
+
+    card->OnGuildIsTalk(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 21, 40, 1, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(40, 12, 1, "muted", 1));
+    EXPECT_FALSE(guild().membersByLogin[1].canTalk);
+
+    press(dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(GuildMemberLayer::kRemoveTag)));
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 12, 40, 0, 0, ""}})) << "no dialog before the server asks";
+    deliver(Msg::GuildManage, guildManage(40, 6, 0, "really?", 1));
+    ASSERT_NE(card->getConfirmation(), nullptr);
+    deliver(Msg::GuildManage, guildManage(40, 6, 0, "really really?", 1));
+    int dialogs = 0;
+    for (eng::Node* child : card->getChildren()) dialogs += dynamic_cast<CommDialog*>(child) != nullptr;
+    EXPECT_EQ(dialogs, 1) << "a second confirmation replaces the first";
+    card->QuitGuildCheckOK(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 12, 40, 1, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(40, 6, 1, "removed"));
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr);
+    EXPECT_EQ(guild().membersByLogin.size(), 1u);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
+}
+
+TEST_F(SocialGuild, AForbiddenOperationIsRefusedByTheServer) {
+    asMember(0, {member(kOwn, 0), member(40, 0)});
+    // Rank rules live on the buttons only: a command sent anyway reaches the server, which refuses it.
+    GuildCommands::send(12, 40, 0, 0);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 12, 40, 0, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(40, 6, 0, "not allowed"));
+    EXPECT_TRUE(toasted("not allowed"));
+    EXPECT_EQ(guild().members.size(), 2u);
+    pressTag(10010);
+    pressTag(10015);
+    EXPECT_TRUE(cmds().empty());
+    EXPECT_TRUE(toasted("只有会长和副会长可以查看入会申请"));
+}
+
+TEST_F(SocialGuild, TheRefreshLoopIsBoundedOverTenSeconds) {
+    guild().guildId = 77;
+    GuildCommands::entrance();
+    // A server that answers every member page empty and the information with a kind other than 3.
+    int members = 0, infos = 0;
+    for (int i = 0; i < 100; ++i) {
+        for (const Cmd& c : cmds()) {
+            if (c.op == 7) {
+                ++members;
+                deliver(Msg::GuildMembers, guildMembers(0, "e", {}));
+            }
+            if (c.op == 19) {
+                ++infos;
+                deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+            }
+        }
+        stepSeconds(0.1f);
+    }
+    EXPECT_EQ(members, 2) << "the entrance's page and the one refresh it allows";
+    EXPECT_EQ(infos, 1);
+    EXPECT_NE(window(), nullptr) << "the last member page shows the window";
+}
+
+TEST_F(SocialGuild, TheSilentRefreshOnLobbyEntryOpensNoWindow) {
+    deliver(Msg::GuildInfo, guildInfo(1, 3, "500:1200"));
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(cmds().empty());
+    EXPECT_EQ(guild().guildId, 77);
+    EXPECT_TRUE(GuildLayer::GetIsInGuild());
+    guild().guildId = -2;
+    EXPECT_TRUE(GuildLayer::GetIsInGuild()) << "no answer yet counts as in a guild";
+}
+
+TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
+    asMember(2);
+    pressTag(10007);
+    auto* up = dynamic_cast<GuildLevelUpLayer*>(scene()->getChildByTag(LobbyTag::GuildLevelUp));
+    ASSERT_NE(up, nullptr);
+    up->onTouchSpriteOK(nullptr);
+    up->onTouchSpriteOK(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 15, 0, 0, 0, ""}})) << "the second press falls in the gate";
+    deliver(Msg::GuildManage, guildManage(kOwn, 8, 1, "up!"));
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildLevelUp), nullptr);
+    EXPECT_TRUE(test::showsText(scene(), "Lv5")) << "the tip shows the next level";
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
+    OwnGuild g;
+    g.level = 5;
+    deliver(Msg::GuildInfo, guildInfo(1, 3, "", g));
+
+    pressTag(10011);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 13, 1, 5, 0, ""}}));
+    std::vector<std::string> five(5, "line");
+    int held = 0;
+    while (held < 30) {
+        deliver(Msg::GuildDaily, dailyRecord(50, "d", five));
+        held += 5;
+        auto* record = dynamic_cast<GuildDailyRecordLayer*>(scene()->getChildByTag(LobbyTag::GuildDailyRecord));
+        ASSERT_NE(record, nullptr);
+        record->ListViewScrollEvent(record->getListView(), 1);
+        const std::vector<Cmd> sent = cmds();
+        if (held < 30) {
+            ASSERT_EQ(sent.size(), 1u) << held;
+            EXPECT_EQ(sent[0].p1, held + 1);
+        } else {
+            EXPECT_TRUE(sent.empty()) << "nothing more once thirty are held";
+        }
+    }
+
+    pressTag(10009);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 20, 0, 0, 0, ""}}));
+    deliver(Msg::GuildContribList, contribList("c", {{100, 1}, {200, 2}}));
+    auto* contrib = dynamic_cast<GuildContribListLayer*>(scene()->getChildByTag(LobbyTag::GuildContrib));
+    ASSERT_NE(contrib, nullptr);
+    contrib->onTouchSpriteOK(nullptr);
+    EXPECT_TRUE(cmds().empty()) << "nothing chosen";
+    contrib->getListView()->setCurSelectedIndex(1);
+    contrib->ListItemClick(contrib->getListView(), 1);
+    EXPECT_FALSE(contrib->getMarks()[0]->isVisible());
+    EXPECT_TRUE(contrib->getMarks()[1]->isVisible());
+    contrib->onTouchSpriteOK(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 18, 200, 0, 0, ""}}));
+    deliver(Msg::GuildContribList, contribList("c", {}));
+    EXPECT_EQ(guild().contribList.size(), 2u) << "the same stamp without rows keeps them";
+    deliver(Msg::GuildContribList, contribList("c2", {}));
+    EXPECT_TRUE(guild().contribList.empty());
+}
+
+TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
+    struct Case {
+        int kind, ok;
+        bool own;
+        bool toast, info, windowStays;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, true, true, true, true},    {2, 1, true, true, true, true},   {3, 1, true, false, false, true},
+        {4, 1, true, false, true, false},  {6, 1, true, true, true, false},  {6, 1, false, true, true, true},
+        {8, 1, true, false, true, true},   {10, 1, true, true, true, true},  {11, 1, true, true, true, true},
+        {13, 1, true, true, true, true},   {14, 1, true, false, false, true}, {1, 0, true, true, false, true},
+        {6, 0, false, true, false, true},  {9, 0, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " ok " << c.ok << (c.own ? " own" : " other"));
+        asMember(2);
+        ASSERT_NE(window(), nullptr);
+        deliver(Msg::GuildManage, guildManage(c.own ? kOwn : 40, c.kind, c.ok, "msg" + std::to_string(c.kind)));
+        EXPECT_EQ(toasted("msg" + std::to_string(c.kind)), c.toast);
+        const std::vector<Cmd> sent = cmds();
+        EXPECT_EQ(!sent.empty() && sent.back().op == 19, c.info);
+        EXPECT_EQ(window() != nullptr, c.windowStays);
+        if (!c.windowStays) {
+            EXPECT_EQ(guild().guildId, -1);
+        }
+        if (scene()->getChildByTag(LobbyTag::Guild)) scene()->removeChildByTag(LobbyTag::Guild);
+        for (eng::Node* n : test::toastsOnScreen()) n->removeFromParent();
+        guild().guildId = 77;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, ""));
+        cmds();
+    }
+}
+
+TEST_F(SocialGuild, TheNameEditorTakesTwelveCharacters) {
+    asMember(2);
+    pressTag(10006);
+    auto* editor = dynamic_cast<GuildNameEditLayer*>(scene()->getChildByTag(LobbyTag::GuildNameEdit));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->getConfirm()->isEnabled());
+    EXPECT_EQ(editor->getEditBox()->type("abcdefghijklm"), 12u) << "the thirteenth is refused";
+    editor->getEditBox()->endEditing();
+    EXPECT_TRUE(editor->getConfirm()->isEnabled());
+    press(editor->getConfirm());
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 4, 0, 0, 0, "abcdefghijkl"}}));
+    deliver(Msg::GuildManage, guildManage(kOwn, 1, 1, "renamed"));
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildNameEdit), nullptr);
+}
+
+TEST_F(SocialGuild, TheNoticeEditorNeverSendsItsHint) {
+    asMember(1);
+    pressTag(10008);
+    auto* editor = dynamic_cast<GuildNoticeEditLayer*>(scene()->getChildByTag(LobbyTag::GuildNoticeEdit));
+    ASSERT_NE(editor, nullptr);
+    eng::ui::EditBox* box = editor->getEditBox();
+    EXPECT_TRUE(test::showsText(editor->getNoticeView(), "请输入公会公告"));
+    editor->onTouchSpriteOK(nullptr);
+    EXPECT_TRUE(cmds().empty());
+    box->type("abc");
+    box->endEditing();
+    EXPECT_TRUE(test::showsText(editor->getNoticeView(), "abc"));
+    EXPECT_STREQ(box->getText(), "") << "the box itself never keeps the notice";
+    box->beginEditing();
+    EXPECT_STREQ(box->getText(), "abc") << "editing again goes on from the notice";
+    box->setText("");
+    box->endEditing();
+    EXPECT_TRUE(test::showsText(editor->getNoticeView(), "请输入公会公告"));
+    EXPECT_FALSE(editor->getConfirm()->isEnabled());
+    box->type("[img src='../../x.png'] hi");
+    box->endEditing();
+    press(editor->getConfirm());
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 5, 0, 0, 0, "[img src='../../x.png'] hi"}}));
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The promotion pop-ups, the next-step preview with its guide, and the table's office task panel.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "BaseCore/MaskNode.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/OfficeReward.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
+#include "Control/ZQDataManager.h"
+#include "OfficePayloads.h"
+#include "TableFlowFixture.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Office/LevelUpLayer.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Office/LevelUpLayer2.h"
+#include "View/Office/NextLevelLayer.h"
+#include "View/Office/OfficeStrip.h"
+#include "View/Office/OfficeTaskLayer.h"
+#include "base/UserDefault.h"
+#include "support/GameFixture.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+namespace {
+
+eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
+
+template <class T>
+std::vector<T*> childrenOf(eng::Node* parent) {
+    std::vector<T*> out;
+    for (eng::Node* n : parent->getChildren())
+        if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+    return out;
+}
+
+eng::Node* findNamed(eng::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+class OfficePopups : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        test::addFrame("Common2Button0.png", 300, 100);
+        test::addFrame("Common2Close.png", 90, 90);
+        UserData::getInstance()->setUserID(31);
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        clearRequests();
+    }
+    void TearDown() override {
+        runScene(eng::Scene::create());
+        step();
+        test::GameFixture::TearDown();
+    }
+    int infos78(int p1) {
+        int n = 0;
+        for (const test::ClientFrame& f : requestsOf(Msg::RequestInfo)) {
+            test::PayloadReader r = f.reader();
+            r.readLongLong();
+            n += r.readUnsignedChar() == 78 && r.readInt() == p1;
+        }
+        return n;
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
+    struct Case {
+        const char* rewards;
+        size_t cells;
+        float width;
+    };
+    const Case cases[] = {{"", 0, 588},
+                          {"1:5:gold:1101:1|", 1, 260},
+                          {"1:5:gold:1101:1|2001:1:day:x:3", 2, 588},
+                          {"1:5:gold:1101:1||2:1:b:x:3", 1, 916},
+                          {"1:1:a:p:1|2:1:b:p:2|3:1:c:p:3|4:1:d:p:4|5:1:e:p:1", 5, 1103},
+                          {"1:2:short|2:1:b:p:3", 0, 588}};
+    for (const Case& c : cases) {
+        eng::ui::ListView* strip = OfficeStrip::create(c.rewards);
+        EXPECT_EQ(strip->getItemsCount(), c.cells) << c.rewards;
+        EXPECT_FLOAT_EQ(strip->getContentSize().width, DS(c.width, 306).width) << c.rewards;
+    }
+    eng::ui::ListView* strip = OfficeStrip::create("1:5:gold:1101:1|2001:1:day:x:3");
+    EXPECT_FALSE(strip->getItem(0)->isTouchEnabled());
+    EXPECT_TRUE(strip->getItem(1)->isTouchEnabled());
+    EXPECT_EQ(strip->getItem(1)->getTag(), 2001);
+}
+
+TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherForm) {
+    ZQDataManager::getInstance()->m_curGameRoom.setGZID(4321);
+    UserData::getInstance()->setLevel(2);
+    defaults()->setBoolForKey("in_lobby_key", true);
+    NextLevelLayer* preview = NextLevelLayer::create(1, 12000, "1:5:gold:1101:1");
+    addToRunning(preview, 1006);
+    step();
+    EXPECT_EQ(preview->getGuideLayer(), nullptr) << "no guide above the commoner";
+    EXPECT_EQ(dynamic_cast<eng::Label*>(preview->getmBg()->getChildByName("cost"))->getString(), "晋升需要12000钻石");
+    preview->onTouchSpritePree(preview->getUpgradeButton());
+    const std::vector<test::ClientFrame> ups = requestsOf(Msg::LevelUp);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0].reader().readInt(), 4321);
+    EXPECT_FALSE(defaults()->getBoolForKey("in_lobby_key", true));
+    EXPECT_TRUE(childrenOf<NextLevelLayer>(scene()).empty());
+
+    deliver(Msg::CommonEvent, officetest::event(17, 3, "1:1:a:1101:1", 1, 12, "2711"));
+    ASSERT_EQ(childrenOf<LevelUpLayer2>(scene()).size(), 1u) << "the preview's answer: the success pop-up alone";
+    EXPECT_TRUE(childrenOf<LevelUpLayer>(scene()).empty());
+    EXPECT_NE(findNamed(childrenOf<LevelUpLayer2>(scene())[0], "office_name_c3.png"), nullptr);
+    childrenOf<LevelUpLayer2>(scene())[0]->onTouchSpritePree(
+        childrenOf<LevelUpLayer2>(scene())[0]->getChildByTag(LevelUpLayer2::kSureTag));
+    EXPECT_TRUE(childrenOf<LevelUpLayer2>(scene()).empty());
+
+    defaults()->setBoolForKey("in_lobby_key", true);
+    deliver(Msg::CommonEvent, officetest::event(17, 4, "1:1:a:1101:1|9:1:bag:x:4", 0, 7, "2712"));
+    ASSERT_EQ(childrenOf<LevelUpLayer>(scene()).size(), 1u);
+    LevelUpLayer* first = childrenOf<LevelUpLayer>(scene())[0];
+    EXPECT_EQ(first->getStrip()->getItemsCount(), 2u);
+    first->onTouchSpritePree(first->getmBg()->getChildByTag(LevelUpLayer::kSureTag));
+    step();
+    EXPECT_TRUE(childrenOf<LevelUpLayer>(scene()).empty());
+    ASSERT_EQ(childrenOf<LevelUpLayer2>(scene()).size(), 1u);
+    EXPECT_EQ(childrenOf<LevelUpLayer2>(scene())[0]->getLocalZOrder(), 1000);
+    EXPECT_NE(findNamed(childrenOf<LevelUpLayer2>(scene())[0], "office_name_4.png"), nullptr);
+}
+
+TEST_F(OfficePopups, TheCommonersGuideLeavesOnlyTheUpgradeButtonFreeAtEveryScreenSize) {
+    for (const test::Screen& screen : test::screens()) {
+        test::applyScreen(screen);
+        UserData::getInstance()->setLevel(0);
+        defaults()->setBoolForKey("first_guildLayer_game_key", true);
+        NextLevelLayer* preview = NextLevelLayer::create(2, 500, "");
+        addToRunning(preview, 1006);
+        step();
+        ASSERT_NE(preview->getGuideLayer(), nullptr) << screen.name;
+        const eng::Rect hole = preview->holeRect();
+        ZQTouchSprite* button = preview->getUpgradeButton();
+        const eng::Vec2 centre = preview->convertToNodeSpace(
+            button->getParent()->convertToWorldSpace(button->getPosition()));
+        EXPECT_TRUE(hole.containsPoint(centre)) << screen.name;
+        int blocking = 0;
+        for (int tag = 100; tag <= 104; ++tag) {
+            auto* mask = dynamic_cast<MaskNode*>(preview->getGuideLayer()->getChildByTag(tag));
+            ASSERT_NE(mask, nullptr);
+            blocking += mask->isTouchEnabled();
+        }
+        EXPECT_EQ(blocking, 4);
+        preview->showUpGradeTip();
+        EXPECT_EQ(childrenOf<MaskNode>(preview->getGuideLayer()).size(), 5u) << "a second call adds nothing";
+        preview->onTouchSpritePree(button);
+        EXPECT_FALSE(defaults()->getBoolForKey("first_guildLayer_game_key", true));
+        step();
+    }
+    NextLevelLayer* later = NextLevelLayer::create(2, 500, "");
+    EXPECT_EQ(later->getGuideLayer(), nullptr) << "the guide is shown once";
+}
+
+// ---- the table's panel
+
+class OfficeTaskPanel : public tabletest::TableFlow {
+protected:
+    static GameTaskListCell task(const std::string& key, int status, int category, int extraB = 0) {
+        GameTaskListCell t;
+        t.key = key;
+        t.name = key;
+        t.status = status;
+        t.category = category;
+        t.extraB = extraB;
+        t.target = 3;
+        return t;
+    }
+};
+
+TEST_F(OfficeTaskPanel, TasksFinishedByTheHandAreCelebratedBeforeTheButtons) {
+    enterTable();
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData(
+        {task("a", 0, 2), task("b", 0, 2), task("c", 0, 1)}, {task("a", 1, 2, 5), task("b", 1, 2, 6), task("c", 0, 1)});
+    scene()->addChild(panel, 1000, 178);
+    ASSERT_EQ(panel->getFinishedNow().size(), 2u);
+    EXPECT_FALSE(panel->getBtn_exit()->isVisible());
+    EXPECT_EQ(panel->getRows().size(), 5u) << "two groups under their headers";
+    stepSeconds(0.5f);
+    EXPECT_FALSE(panel->getBtn_continue()->isVisible());
+    stepSeconds(1.5f);
+    EXPECT_TRUE(panel->getBtn_exit()->isVisible()) << "both effects have ended";
+}
+
+TEST_F(OfficeTaskPanel, AllDoneShowsTheFinishedLabelAndTheRewardOpensThePreviewOnce) {
+    enterTable();
+    defaults()->setBoolForKey("is_show_LevelUp_key", true);
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData({task("a", 1, 2)}, {task("a", 1, 2)});
+    scene()->addChild(panel, 1000, 178);
+    EXPECT_TRUE(panel->getBtn_exit()->isVisible()) << "nothing finished by this hand";
+    EXPECT_FALSE(panel->getpListView()->isVisible());
+    EXPECT_TRUE(panel->getmBg()->getChildByName("office_finish_office")->isVisible());
+    OfficeReward::getInstance()->setReward("1:1:a:1101:1");
+    deliver(Msg::CommonEvent, officetest::event(25, 800, "1:1:a:1101:1", 1, 0, ""));
+    EXPECT_TRUE(panel->getmBtn_levelUp()->isVisible());
+    EXPECT_EQ(childrenOf<NextLevelLayer>(scene()).size(), 1u);
+    EXPECT_FALSE(defaults()->getBoolForKey("is_show_LevelUp_key", true));
+    deliver(Msg::CommonEvent, officetest::event(25, 800, "1:1:a:1101:1", 1, 0, ""));
+    EXPECT_EQ(childrenOf<NextLevelLayer>(scene()).size(), 1u);
+    panel->onTouchSpritePree(panel->getmBtn_levelUp());
+    EXPECT_EQ(childrenOf<NextLevelLayer>(scene()).size(), 2u) << "the button opens it every time";
+}
+
+TEST_F(OfficeTaskPanel, ANewTaskListRefreshesTheOpenPanel) {
+    enterTable();
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData({task("a", 0, 2)}, {task("a", 0, 2)});
+    scene()->addChild(panel, 1000, 178);
+    officetest::Task t, u;
+    t.name = "x", u.name = "y";
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {t, u}));
+    EXPECT_EQ(panel->getRows().size(), 3u);
+}
+
+TEST_F(OfficeTaskPanel, TheNextStepNameFollowsTheLadder) {
+    struct Case {
+        int grade, half;
+        const char* next;
+    };
+    for (const Case& c : {Case{0, 1, "从九品"}, Case{1, 1, "正九品"}, Case{4, 0, "从五品"}, Case{9, 0, ""}}) {
+        UserData::getInstance()->setLevel(c.grade);
+        UserData::getInstance()->setOfficeLevel(c.half);
+        EXPECT_EQ(OfficeTaskLayer::create()->getNextLvName(), c.next) << c.grade << "/" << c.half;
+    }
+}
+
+TEST_F(OfficeTaskPanel, APrivilegeDescriptionAtTheTableOpensTheClassicPrivilegePage) {
+    test::addFrame("office_arrow_btn.png", 80, 80);
+    test::addFrame("office_arrow.png", 80, 80);
+    enterTable();
+    test::PayloadWriter privileges;
+    privileges.writeShort(0).writeShort(2);
+    privileges.writeChar(0).writeString("t").writeString("[font color='ffffff']a[/font]").writeChar(1);
+    privileges.writeChar(1).writeString("t").writeString("b").writeChar(1);
+    deliver(Msg::OfficePrivilegeDesc, privileges);
+    OfficeLayer* window = findWindow<OfficeLayer>(1019);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->mTequanList.size(), 2u);
+    EXPECT_TRUE(window->getmTeQuanBg()->isVisible());
+    EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("previous")->isVisible()) << "grade 0 comes first";
+    EXPECT_TRUE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
+    test::PayloadWriter one;
+    one.writeShort(0).writeShort(1).writeChar(3).writeString("t").writeString("c").writeChar(0);
+    deliver(Msg::OfficePrivilegeDesc, one);
+    EXPECT_EQ(window->mTequanList.size(), 1u) << "a reply replaces the entries";
+    EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
+}
+
+}  // namespace
