@@ -4,11 +4,20 @@
 // each request to its answer (p50, p99, max), the connections lost and the clients that did not
 // finish in time.
 //
+// The clients are shared among a few threads (DDZ_LOAD_THREADS, 4 by default), each with its own
+// sockets, as many separate players would be: one thread playing for all would keep answers waiting
+// in its sockets while it writes for the others, and count that as the server's time. An answer's time
+// is when its socket's readiness was collected, not when the thread got round to it in that batch.
+// DDZ_LOAD_SERVER_CPU and DDZ_LOAD_CLIENT_CPUS ("3,4,5") pin the server's thread and the clients'
+// threads, so that on a shared machine they do not compete with each other for one core.
+//
 // Brief by default (200 clients, one hand each); DDZ_LOAD_CLIENTS (at most 5000) and DDZ_LOAD_HANDS
 // (at most 10) make it larger: bench/server_load.sh runs 3,000 clients. A run stops after 120 s.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -19,6 +28,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -104,12 +114,15 @@ struct Client {
     int hands = 0;
     int bids = 0;  // bidding messages since the deal
     int64_t askedAt = 0;     // the request waiting for its answer, 0 for none
+    bool starting = true;    // the log-on and the first sit-down, which every client makes at once
     int64_t firstCallAt = 0;  // a first call waits for the bidding to open, as the game's client does
 };
 
 class Load {
 public:
     Load(uint16_t port, int clients, int hands) : m_port(port), m_handsEach(hands), m_clients(size_t(clients)) {}
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
 
     void run(int64_t limitUs) {
         m_ep = epoll_create1(0);
@@ -118,6 +131,7 @@ public:
         std::vector<epoll_event> events(1024);
         while (m_finished < m_clients.size() && nowUs() < end) {
             int n = epoll_wait(m_ep, events.data(), int(events.size()), 5);
+            m_collectedAt = nowUs();
             for (int i = 0; i < n; ++i) service(events[i].data.u32, events[i].events);
             int64_t now = nowUs();
             for (size_t i = 0; i < m_clients.size(); ++i) {
@@ -135,6 +149,7 @@ public:
     }
 
     std::vector<int64_t> waits;  // microseconds from a request to its answer
+    std::vector<int64_t> playWaits;  // the same without the start's log-on and sit-down
     size_t lost() const { return count([](const Client& c) { return c.lost; }); }
     size_t unfinished() const { return count([](const Client& c) { return !c.done && !c.lost; }); }
     int64_t handsPlayed() const {
@@ -196,7 +211,13 @@ private:
     }
 
     void answered(Client& c) {
-        if (c.askedAt) waits.push_back(nowUs() - c.askedAt);
+        // A request made while this batch was being handled is answered in a later one, so its answer
+        // cannot be older than its request; the fallback is for safety.
+        int64_t at = m_collectedAt >= c.askedAt ? m_collectedAt : nowUs();
+        if (c.askedAt) {
+            waits.push_back(at - c.askedAt);
+            if (!c.starting) playWaits.push_back(at - c.askedAt);
+        }
         c.askedAt = 0;
     }
 
@@ -250,6 +271,7 @@ private:
             ask(c, type(6, 1, 4), Out().i32(1001).i32(0).i32(2001).u8(0).text("no").b);
         } else if (t == type(7, 1, 1)) {
             answered(c);
+            c.starting = false;
             in.i32();
             c.playId = in.i32();
             in.u(2), in.u(2);
@@ -345,7 +367,29 @@ private:
     std::vector<Client> m_clients;
     size_t m_finished = 0;
     int m_ep = -1;
+    int64_t m_collectedAt = 0;  // when the current batch of socket events was collected
 };
+
+// "3,4,5" -> {3, 4, 5}; empty when unset.
+std::vector<int> envCpus(const char* name) {
+    std::vector<int> cpus;
+    const char* v = std::getenv(name);
+    for (const char* p = v; p && *p;) {
+        char* end = nullptr;
+        long n = std::strtol(p, &end, 10);
+        if (end == p) break;
+        if (n >= 0 && n < CPU_SETSIZE) cpus.push_back(int(n));
+        p = *end ? end + 1 : end;
+    }
+    return cpus;
+}
+
+void pinTo(std::thread& t, int cpu) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    pthread_setaffinity_np(t.native_handle(), sizeof set, &set);
+}
 
 void raiseFileLimit() {
     rlimit r{};
@@ -359,6 +403,9 @@ void BM_ServerUnderLoad(benchmark::State& state) {
     raiseFileLimit();
     const int clients = envNumber("DDZ_LOAD_CLIENTS", 200, 1, 5000);
     const int hands = envNumber("DDZ_LOAD_HANDS", 1, 1, 10);
+    const int threads = std::min(clients, envNumber("DDZ_LOAD_THREADS", 4, 1, 16));
+    const std::vector<int> clientCpus = envCpus("DDZ_LOAD_CLIENT_CPUS");
+    const std::vector<int> serverCpu = envCpus("DDZ_LOAD_SERVER_CPU");
     for (auto _ : state) {
         ddzserver::SteadyClock clock;
         ddzserver::ServerOptions opt;
@@ -376,20 +423,44 @@ void BM_ServerUnderLoad(benchmark::State& state) {
         std::thread serving([&] {
             while (!stop) server.step(5);
         });
-        Load load(server.port(), clients, hands);
-        load.run(120 * 1000000LL);
+        if (!serverCpu.empty()) pinTo(serving, serverCpu.front());
+        std::vector<std::unique_ptr<Load>> loads;
+        for (int i = 0; i < threads; ++i)
+            loads.push_back(std::make_unique<Load>(server.port(), clients / threads + (i < clients % threads), hands));
+        std::vector<std::thread> playing;
+        for (int i = 0; i < threads; ++i) {
+            playing.emplace_back([&, i] { loads[size_t(i)]->run(120 * 1000000LL); });
+            if (!clientCpus.empty()) pinTo(playing.back(), clientCpus[size_t(i) % clientCpus.size()]);
+        }
+        for (std::thread& t : playing) t.join();
         stop = true;
         serving.join();
-        std::vector<int64_t> w = load.waits;
+        std::vector<int64_t> w, play;
+        size_t lost = 0, unfinished = 0;
+        int64_t handsPlayed = 0;
+        for (const auto& load : loads) {
+            w.insert(w.end(), load->waits.begin(), load->waits.end());
+            play.insert(play.end(), load->playWaits.begin(), load->playWaits.end());
+            lost += load->lost();
+            unfinished += load->unfinished();
+            handsPlayed += load->handsPlayed();
+        }
         std::sort(w.begin(), w.end());
-        auto at = [&](double q) { return w.empty() ? 0.0 : double(w[std::min(w.size() - 1, size_t(q * double(w.size())))]) / 1000.0; };
+        std::sort(play.begin(), play.end());
+        auto of = [](const std::vector<int64_t>& v, double q) {
+            return v.empty() ? 0.0 : double(v[std::min(v.size() - 1, size_t(q * double(v.size())))]) / 1000.0;
+        };
+        auto at = [&](double q) { return of(w, q); };
         state.counters["clients"] = clients;
-        state.counters["lost"] = double(load.lost());
-        state.counters["unfinished"] = double(load.unfinished());
-        state.counters["hands"] = double(load.handsPlayed());
+        state.counters["threads"] = threads;
+        state.counters["lost"] = double(lost);
+        state.counters["unfinished"] = double(unfinished);
+        state.counters["hands"] = double(handsPlayed);
         state.counters["requests"] = double(w.size());
         state.counters["p50_ms"] = at(0.50);
         state.counters["p99_ms"] = at(0.99);
+        // For reading the figure above: the same without the start, where every client logs on at once.
+        state.counters["p99_play_ms"] = of(play, 0.99);
         state.counters["max_ms"] = w.empty() ? 0.0 : double(w.back()) / 1000.0;
     }
 }

@@ -25,6 +25,7 @@ namespace {
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
 constexpr size_t kTablesPerRound = 256;
+constexpr size_t kAcceptsPerRound = 256;
 
 // Compares two secrets in time that depends on their lengths only.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -302,8 +303,9 @@ void Server::flushPending() {
 }
 
 void Server::accept(int listenFd) {
-    // Until the queue is empty: a burst of clients is taken in one round.
-    for (;;) {
+    // A burst of clients is taken in a few rounds at most (the system's backlog holds the rest, and the
+    // listening socket stays readable), with the connected clients served in between.
+    for (size_t taken = 0; taken < kAcceptsPerRound; ++taken) {
         sockaddr_storage addr{};
         socklen_t len = sizeof addr;
         int fd = ::accept(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);

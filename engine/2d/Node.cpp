@@ -25,7 +25,7 @@ Node::~Node() {
     if (d) {
         d->getScheduler()->unscheduleAllForTarget(this);
         d->getActionManager()->removeAllActionsFromTarget(this);
-        d->getEventDispatcher()->removeEventListenersForTarget(this);
+        if (!m_eventListeners.empty()) d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
     for (Node* child : m_children) child->m_parent = nullptr;
     m_children.clear();
@@ -99,9 +99,14 @@ void Node::detachChild(Node* child, long index, bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
-    long index = m_children.getIndex(child);
-    if (index >= 0) detachChild(child, index, cleanup);
+    if (!child || child->m_parent != this) return;
+    // From the back: the newest go first most often, and a list emptied from its end stays linear.
+    const auto& children = m_children.data();
+    for (size_t i = children.size(); i > 0; --i)
+        if (children[i - 1] == child) {
+            detachChild(child, long(i - 1), cleanup);
+            return;
+        }
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -173,15 +178,21 @@ void Node::setOpacity(int opacity) {
     updateDisplayedOpacity(parent);
 }
 
+// The children's displayed values always follow their parent's: when a node's own does not
+// change (a new subtree added under an opaque white parent), its subtree has nothing to redo.
 void Node::updateDisplayedColor(const Color3B& p) {
-    m_displayedColor =
-        Color3B(uint8_t(m_color.r * p.r / 255), uint8_t(m_color.g * p.g / 255), uint8_t(m_color.b * p.b / 255));
+    const Color3B displayed(uint8_t(m_color.r * p.r / 255), uint8_t(m_color.g * p.g / 255),
+                            uint8_t(m_color.b * p.b / 255));
+    if (displayed == m_displayedColor) return;
+    m_displayedColor = displayed;
     Color3B down = m_cascadeColor ? m_displayedColor : Color3B::WHITE;
     for (Node* c : m_children) c->updateDisplayedColor(down);
 }
 
 void Node::updateDisplayedOpacity(uint8_t p) {
-    m_displayedOpacity = uint8_t(m_opacity * p / 255);
+    const uint8_t displayed = uint8_t(m_opacity * p / 255);
+    if (displayed == m_displayedOpacity) return;
+    m_displayedOpacity = displayed;
     uint8_t down = m_cascadeOpacity ? m_displayedOpacity : 255;
     for (Node* c : m_children) c->updateDisplayedOpacity(down);
 }
@@ -238,11 +249,14 @@ void Node::onEnter() {
     Vector<Node*> children = m_children;
     for (Node* c : children)
         if (c->m_parent == this && !c->m_running) c->onEnter();
-    resume();
+    // A node without timers keeps no scheduler state: it takes it from m_running when it schedules.
+    scheduler()->setTargetPaused(this, false);
+    actions()->resumeTarget(this);
 }
 
 void Node::onExit() {
-    pause();
+    scheduler()->setTargetPaused(this, true);
+    actions()->pauseTarget(this);
     m_running = false;
     Vector<Node*> children = m_children;
     for (Node* c : children)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 #include "base/Action.h"
 #include "base/Ref.h"
 #include "base/RefVector.h"
@@ -10,6 +11,7 @@
 
 namespace eng {
 
+class EventListener;
 class Renderer;
 class Scene;
 
@@ -233,6 +235,11 @@ protected:
     Color3B m_color, m_displayedColor;
     uint8_t m_opacity = 255, m_displayedOpacity = 255;
     bool m_cascadeColor = false, m_cascadeOpacity = false;
+
+private:
+    friend class EventDispatcher;
+    // This node's scene-graph listeners in registration order, kept by the dispatcher.
+    std::vector<EventListener*> m_eventListeners;
 };
 
 }  // namespace eng

@@ -52,8 +52,10 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node, int fixed
     listener->m_sceneGraph = node != nullptr;
     listener->m_node = node;
     listener->m_fixedPriority = node ? 0 : fixedPriority;
+    listener->m_slot = m_listeners.size();
     m_listeners.push_back(listener);
-    if (node) m_nodeListeners[node].push_back(listener);
+    ++m_live;
+    if (node) node->m_eventListeners.push_back(listener);
     return true;
 }
 
@@ -79,16 +81,16 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->m_registered = false;
-    // From the back: the listeners going away are mostly the newest (a window's buttons).
-    auto it = std::find(m_listeners.rbegin(), m_listeners.rend(), listener);
-    if (it != m_listeners.rend()) m_listeners.erase(std::next(it).base());
+    if (listener->m_slot < m_listeners.size() && m_listeners[listener->m_slot] == listener) {
+        m_listeners[listener->m_slot] = nullptr;
+        --m_live;
+        // The newest go first most often (a window's buttons): trailing holes go at once.
+        while (!m_listeners.empty() && !m_listeners.back()) m_listeners.pop_back();
+        if (m_listeners.size() - m_live > 64 && m_listeners.size() - m_live > m_live) compact();
+    }
     if (Node* node = listener->m_node) {
-        auto found = m_nodeListeners.find(node);
-        if (found != m_nodeListeners.end()) {
-            auto& list = found->second;
-            list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-            if (list.empty()) m_nodeListeners.erase(found);
-        }
+        auto& list = node->m_eventListeners;
+        list.erase(std::remove(list.begin(), list.end(), listener), list.end());
     }
     listener->m_node = nullptr;
     for (auto& entry : m_gestures) {
@@ -101,16 +103,25 @@ void EventDispatcher::unregister(EventListener* listener) {
     listener->release();
 }
 
+void EventDispatcher::compact() {
+    size_t out = 0;
+    for (EventListener* l : m_listeners) {
+        if (!l) continue;
+        l->m_slot = out;
+        m_listeners[out++] = l;
+    }
+    m_listeners.resize(out);
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (listener && listener->m_registered) unregister(listener);
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
-    auto found = m_nodeListeners.find(target);
-    if (found != m_nodeListeners.end()) {
+    if (!target->m_eventListeners.empty()) {
         // Held: a release may cascade into other removals.
-        std::vector<RefPtr<EventListener>> list(found->second.begin(), found->second.end());
+        std::vector<RefPtr<EventListener>> list(target->m_eventListeners.begin(), target->m_eventListeners.end());
         for (const auto& l : list)
             if (l->m_registered) unregister(l.get());
     }
@@ -121,7 +132,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
     std::vector<RefPtr<EventListener>> list;
     for (EventListener* l : m_listeners)
-        if (matches(l, EventListener::Type::CUSTOM, eventName)) list.emplace_back(l);
+        if (l && matches(l, EventListener::Type::CUSTOM, eventName)) list.emplace_back(l);
     for (const auto& l : list)
         if (l->m_registered) unregister(l.get());
 }
@@ -129,7 +140,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     std::vector<RefPtr<EventListener>> list;
     for (EventListener* l : m_listeners)
-        if (l->getType() == type) list.emplace_back(l);
+        if (l && l->getType() == type) list.emplace_back(l);
     for (const auto& l : list)
         if (l->m_registered) unregister(l.get());
 }
@@ -140,13 +151,12 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 std::vector<EventListener*> EventDispatcher::getListenersForTarget(Node* target) const {
-    auto found = m_nodeListeners.find(target);
-    return found == m_nodeListeners.end() ? std::vector<EventListener*>() : found->second;
+    return target ? target->m_eventListeners : std::vector<EventListener*>();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& listenerID) const {
     for (EventListener* l : m_listeners)
-        if (l->getListenerID() == listenerID) return true;
+        if (l && l->getListenerID() == listenerID) return true;
     return false;
 }
 
@@ -160,10 +170,8 @@ void EventDispatcher::collectFrontToBack(Node* node, EventListener::Type type, c
     size_t i = children.size();
     for (; i > 0 && children[i - 1]->getLocalZOrder() >= 0; --i)
         collectFrontToBack(children[i - 1], type, listenerID, touch, out);
-    auto own = m_nodeListeners.find(node);
-    if (own != m_nodeListeners.end())
-        for (EventListener* l : own->second)
-            if (matches(l, type, listenerID)) out.emplace_back(l);
+    for (EventListener* l : node->m_eventListeners)
+        if (matches(l, type, listenerID)) out.emplace_back(l);
     for (; i > 0; --i) collectFrontToBack(children[i - 1], type, listenerID, touch, out);
 }
 
@@ -172,7 +180,7 @@ EventDispatcher::Offer EventDispatcher::collect(EventListener::Type type, const 
     std::vector<EventListener*> fixed;
     bool anySceneGraph = false;
     for (EventListener* l : m_listeners) {
-        if (!matches(l, type, listenerID)) continue;
+        if (!l || !matches(l, type, listenerID)) continue;
         if (l->m_sceneGraph)
             anySceneGraph = true;
         else
@@ -182,7 +190,7 @@ EventDispatcher::Offer EventDispatcher::collect(EventListener::Type type, const 
         return a->m_fixedPriority < b->m_fixedPriority;
     });
     Offer out;
-    out.reserve(m_listeners.size());
+    out.reserve(m_live);
     size_t i = 0;
     for (; i < fixed.size() && fixed[i]->m_fixedPriority < 0; ++i) out.emplace_back(fixed[i]);
     if (anySceneGraph) {

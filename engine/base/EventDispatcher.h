@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include "base/EventKeyboard.h"
 #include "base/EventListener.h"
@@ -70,7 +69,7 @@ public:
     void injectKeyReleased(KeyCode keyCode);
 
     // Readable state.
-    size_t getListenerCount() const { return m_listeners.size(); }
+    size_t getListenerCount() const { return m_live; }
     std::vector<EventListener*> getListenersForTarget(Node* target) const;
     bool hasEventListener(const std::string& listenerID) const;
     // Touches that began, were claimed and have not ended yet.
@@ -86,6 +85,7 @@ private:
 
     bool addListener(EventListener* listener, Node* node, int fixedPriority, const char* what);
     void unregister(EventListener* listener);
+    void compact();
     Offer collect(EventListener::Type type, const std::string& listenerID, bool touch) const;
     void collectFrontToBack(Node* node, EventListener::Type type, const std::string& listenerID, bool touch,
                             Offer& out) const;
@@ -94,8 +94,10 @@ private:
     void dispatchKeyboard(EventKeyboard* event);
     void dispatchCustom(EventCustom* event);
 
-    std::vector<EventListener*> m_listeners;  // retained, registration order
-    std::unordered_map<Node*, std::vector<EventListener*>> m_nodeListeners;
+    // Retained, registration order. A removed listener leaves a hole (null) that is swept once the
+    // holes outnumber the living, so a window taking a thousand buttons with it costs linear time.
+    std::vector<EventListener*> m_listeners;
+    size_t m_live = 0;
     std::map<int, Gesture> m_gestures;
     bool m_enabled = true;
 };

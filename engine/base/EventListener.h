@@ -46,6 +46,7 @@ private:
     bool m_sceneGraph = false;
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
+    size_t m_slot = 0;  // place in the dispatcher's registration list while registered
 };
 
 }  // namespace eng

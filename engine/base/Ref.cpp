@@ -28,9 +28,11 @@ void AutoreleasePool::addObject(Ref* object) { m_objects.push_back(object); }
 void AutoreleasePool::clear() {
     if (m_clearing) return;
     m_clearing = true;
-    std::vector<Ref*> objects;
-    objects.swap(m_objects);
-    for (Ref* obj : objects) obj->release();
+    // Both lists keep their room from frame to frame: a frame that let go of a thousand rows
+    // does not grow and free a large block again in the next.
+    m_draining.swap(m_objects);
+    for (Ref* obj : m_draining) obj->release();
+    m_draining.clear();
     m_clearing = false;
 }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     std::vector<Ref*> m_objects;
+    std::vector<Ref*> m_draining;
     bool m_clearing = false;
 };
 

@@ -73,6 +73,8 @@ void Scheduler::unschedule(const std::string& key, Ref* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
+    // Every target with timers or an update has a pause entry: none, nothing to remove.
+    if (m_paused.find(target) == m_paused.end()) return;
     for (Timer* t : m_timers)
         if (t->target == target) t->removed = true;
     for (Update* u : m_updates)
@@ -105,6 +107,11 @@ bool Scheduler::isUpdateScheduled(const Ref* target) const {
 
 void Scheduler::pauseTarget(Ref* target) { m_paused[target] = true; }
 void Scheduler::resumeTarget(Ref* target) { m_paused[target] = false; }
+
+void Scheduler::setTargetPaused(const Ref* target, bool paused) {
+    auto it = m_paused.find(target);
+    if (it != m_paused.end()) it->second = paused;
+}
 
 bool Scheduler::isTargetPaused(const Ref* target) const {
     auto it = m_paused.find(target);

@@ -39,6 +39,10 @@ public:
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
+    // Pauses or resumes a target that has timers, an update or an earlier pause; any other target
+    // is left without state (a node entering or leaving the scene: it passes its own state when it
+    // schedules), so a thousand nodes coming and going cost no bookkeeping.
+    void setTargetPaused(const Ref* target, bool paused);
 
     void update(float dt);          // updates, then timers
     void updatePerFrame(float dt);  // step (5) alone

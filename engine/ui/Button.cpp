@@ -35,13 +35,11 @@ bool Button::init(const std::string& normalImage, const std::string& selectedIma
 
 std::string Button::getDescription() const { return "Button"; }
 
+// The pressed and disabled renderers are made when a picture is first given to them: most
+// buttons have none, and a list of a thousand buttons would carry two empty nodes each.
 void Button::initRenderer() {
     m_normal = Scale9Sprite::create();
-    m_pressed = Scale9Sprite::create();
-    m_disabled = Scale9Sprite::create();
     addProtectedChild(m_normal, kNormalZ);
-    addProtectedChild(m_pressed, kPressedZ);
-    addProtectedChild(m_disabled, kDisabledZ);
 }
 
 void Button::loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,
@@ -61,14 +59,14 @@ void Button::loadTextureNormal(const std::string& normal, TextureResType texType
 
 void Button::loadTexturePressed(const std::string& selected, TextureResType texType) {
     m_pressedFile = selected;
-    m_pressedLoaded = loadPicture(m_pressed, selected, texType, kPressedZ);
+    m_pressedLoaded = (m_pressed || !selected.empty()) && loadPicture(m_pressed, selected, texType, kPressedZ);
     adaptRenderers();
     updateLook();
 }
 
 void Button::loadTextureDisabled(const std::string& disabled, TextureResType texType) {
     m_disabledFile = disabled;
-    m_disabledLoaded = loadPicture(m_disabled, disabled, texType, kDisabledZ);
+    m_disabledLoaded = (m_disabled || !disabled.empty()) && loadPicture(m_disabled, disabled, texType, kDisabledZ);
     adaptRenderers();
     updateLook();
 }

@@ -72,8 +72,9 @@ void ListView::removeAllItems() {
     m_previousSelectedIndex = -1;
     Vector<Widget*> items = m_items;
     m_items.clear();
-    for (Widget* item : items)
-        if (item->getParent() == m_inner) m_inner->removeChild(item, true);
+    // From the last: each leaves the end of the container's child list.
+    for (size_t i = items.size(); i > 0; --i)
+        if (items.at(i - 1)->getParent() == m_inner) m_inner->removeChild(items.at(i - 1), true);
     refreshView();
 }
 

@@ -272,6 +272,8 @@ bool Widget::loadPicture(Scale9Sprite*& renderer, const std::string& name, Textu
         renderer->setContentSize(frame->getOriginalSize());
         return true;
     }
+    // Already empty (a button's unused pressed or disabled state): nothing to drop.
+    if (renderer && !renderer->hasPicture()) return false;
     Scale9Sprite* fresh = Scale9Sprite::create();
     if (renderer) {
         fresh->setGrey(renderer->isGrey());

@@ -178,13 +178,7 @@ TEST_F(SocialFriends, SearchByIdAddsAndRepeatsTheSearch) {
 }
 
 TEST_F(SocialFriends, AgreeOnTheThirdOfFiveThenRefuseOnTheNewThird) {
-    std::vector<Player> five;
-    for (int i = 0; i < 5; ++i) {
-        Player p = player(60 + i, 0);
-        p.msgId = 501 + i;
-        five.push_back(p);
-    }
-    deliver(Msg::FriendApplications, applications(5, five));
+    deliver(Msg::FriendApplications, applications(5, socialtest::applicants(5, 60, 501)));
     ops();
     ASSERT_EQ(rows(), 5u);
     EXPECT_NE(rowButton(0, FriendLayer::kFirstPlaceBase + 1), nullptr);
@@ -242,6 +236,13 @@ TEST_F(SocialFriends, NoApplicationsAfterTheButtonFallsBackToTheOfferedPlayers) 
     press(FriendLayer::kFirstPlaceBase + 1);
     EXPECT_EQ(ops(), (std::vector<Op>{{4, 80, 0}}));
     EXPECT_EQ(rows(), 1u) << "an offered player added leaves at once";
+}
+
+TEST_F(SocialFriends, AtTheTableTheFrameAsksForTheApplications) {
+    eng::RefPtr<FriendLayer> table(FriendLayer::createWithOpenType(200));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(ops(), (std::vector<Op>{{2, 1, 10}}));
+    EXPECT_FALSE(table->getTouchClose()) << "a tap outside does not close it";
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ inline Player player(int userId, int relationship = 1) {
     return p;
 }
 
+// `count` applicants from user `firstUser`, their applications numbered from `firstMsg`.
+inline std::vector<Player> applicants(int count, int firstUser, int firstMsg) {
+    std::vector<Player> out;
+    for (int i = 0; i < count; ++i) {
+        Player p = player(firstUser + i, 0);
+        p.msgId = firstMsg + i;
+        out.push_back(p);
+    }
+    return out;
+}
+
 // 1.1.63: kind, limit, total, count, the rows, then the office, frame/VIP and VIP-status blocks.
 inline test::PayloadWriter players(int kind, int limit, int total, const std::vector<Player>& rows) {
     test::PayloadWriter w;

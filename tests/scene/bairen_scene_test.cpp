@@ -30,6 +30,10 @@
 #include "View/Shop/QuickChargeMenu.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
+#include "ui/LoadingBar.h"
+#include "audio/SimpleAudioEngine.h"
+#include "base/UserDefault.h"
+#include "2d/Sprite.h"
 
 namespace {
 
@@ -244,6 +248,76 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     deliverRoot(0x640112, 31, 0, "ORDER-1");
     EXPECT_EQ(fakeHost().callsOf("pay").size(), 1u);
     PlantformChargeUtils::destroyInstance();
+}
+
+TEST_F(BaiRenSceneTest, TheStatusCornerRefreshesEveryTwentySeconds) {
+    EXPECT_EQ(bairen()->getBatteryBar()->getPercent(), 0) << "a host that cannot tell shows an empty bar";
+    EXPECT_EQ(bairen()->getClockLabel()->getString().size(), 5u) << "hours and minutes";
+    fakeHost().answer(host::kPlatformUtilsClass, "getBatteryPersent", "()I", host::HostValue(57));
+    stepSeconds(19.5f);
+    EXPECT_EQ(bairen()->getBatteryBar()->getPercent(), 0);
+    stepSeconds(0.6f);
+    EXPECT_EQ(bairen()->getBatteryBar()->getPercent(), 57);
+}
+
+TEST_F(BaiRenSceneTest, EnteringPlaysTheMusicOnlyWhenItIsOnAndLeavingStopsIt) {
+    writeArt("res/Audio/bairen/Music_Bg_Bairen.mp3", 1, 1);
+    eng::UserDefault::getInstance()->setBoolForKey("bg_music_key", false);
+    runScene(BaiRenBasicScene::create());
+    EXPECT_TRUE(eng::SimpleAudioEngine::getInstance()->recordsOf("playBackgroundMusic").empty());
+    eng::UserDefault::getInstance()->setBoolForKey("bg_music_key", true);
+    runScene(BaiRenBasicScene::create());
+    EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playBackgroundMusic").size(), 1u);
+    const size_t stops = eng::SimpleAudioEngine::getInstance()->recordsOf("stopBackgroundMusic").size();
+    runScene(eng::Scene::create());
+    EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("stopBackgroundMusic").size(), stops + 1);
+}
+
+TEST_F(BaiRenSceneTest, TheTableWandersThreeToFiveLightDotsEachTime) {
+    enter();
+    int dots = 0;
+    for (eng::Node* child : table()->getChildren())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+            if (sprite->getBlendFunc() == eng::BlendFunc{1, 1} && sprite->getLocalZOrder() == 0) ++dots;
+    EXPECT_GE(dots, 6) << "once by the table, once by the scene";
+    EXPECT_LE(dots, 10);
+}
+
+TEST_F(BaiRenSceneTest, EveryMessageCutAnywhereIsReadWithoutHarm) {
+    EnterState state;
+    state.seats = {{40, "p1", 2}, {41, "p2", 6}};
+    enter(state);
+    RoundResult jackpot;
+    jackpot.jackpotKind = 2;
+    jackpot.winners = {{50, "w", "10", 1}};
+    struct Case {
+        int type;
+        test::PayloadWriter payload;
+    };
+    const std::vector<Case> cases = {
+        {kEnterResult, enterReply(1, 1, state)},
+        {kSeat, seatMessage(1, 1, {42, "p3", 4})},
+        {kAreaBets, areaBets({{1, "800"}, {4, "100"}}, {{2, "800", 1}, {0, "100", 4}})},
+        {kRoundResult, roundResult(jackpot)},
+        {kBetStart, betStart()},
+        {kChatLine, chatLine(40, 2, "hi")},
+        {kBetResult, betReply(1, 11, 31, 2, "100", "ok")},
+        {kNoSeat, noSeatList(1, {{60, "a", 0}, {61, "b", 0}})},
+    };
+    for (const Case& c : cases) {
+        const test::Bytes& bytes = c.payload.bytes();
+        for (size_t cut = 0; cut < bytes.size(); cut += 2) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.type << std::dec << " cut at " << cut);
+            deliver(c.type, test::Bytes(bytes.begin(), bytes.begin() + long(cut)));
+            ASSERT_EQ(scene(), bairen());
+        }
+        // Whatever the cut messages did, the next whole one is read as ever.
+        deliver(c.type, c.payload);
+    }
+    for (eng::Node* child : std::vector<eng::Node*>(scene()->getChildren().begin(), scene()->getChildren().end()))
+        if (child != table() && child->getLocalZOrder() >= 1000) child->removeFromParent();
+    stepSeconds(20.0f);
+    ASSERT_NE(table(), nullptr);
 }
 
 }  // namespace

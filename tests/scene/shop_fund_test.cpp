@@ -1,6 +1,7 @@
 // The fund window as the player and the server see it: the rows of a tab, the tabs, buying
 // through the charge menu and the offer chooser, claiming and the award and help events.
 #include <gtest/gtest.h>
+#include "ShopLobbyFixture.h"
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -69,7 +70,7 @@ struct Info {
     std::string text;
 };
 
-class Fund : public test::GameFixture {
+class Fund : public shoptest::LobbyFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
@@ -81,15 +82,7 @@ protected:
         for (const char* f : {"fund_office_selected.png", "fund_office_unselected.png", "fund_upoffice_selected.png",
                               "fund_upoffice_unselected.png", "Common2Help.png"})
             test::addFrame(f, 200, 80);
-        lobby = LobbyScene::create();
-        ASSERT_NE(lobby, nullptr);
-        runScene(lobby);
-        step();
-    }
-    void TearDown() override {
-        runScene(eng::Scene::create());
-        step();
-        test::GameFixture::TearDown();
+        startLobby();
     }
     FundLayer* fund() { return dynamic_cast<FundLayer*>(scene()->getChildByTag(LobbyTag::Fund)); }
     std::vector<Info> infos(int code) {
@@ -119,8 +112,6 @@ protected:
             if (auto* d = dynamic_cast<CommDialog*>(n)) found = d;
         return found;
     }
-
-    LobbyScene* lobby = nullptr;
 };
 
 TEST_F(Fund, OpeningAsksForTabOneAndAReplyFillsTheTabItNames) {

@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "HostClasses.h"
+#include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "TableFlowFixture.h"
 #include "View/Lobby/LobbyScene.h"
@@ -40,13 +41,7 @@ using test::PayloadWriter;
 
 const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
 
-eng::Node* find(eng::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (eng::Node* child : root->getChildren())
-        if (eng::Node* hit = find(child, name)) return hit;
-    return nullptr;
-}
+eng::Node* find(eng::Node* root, const std::string& name) { return shoptest::findNamed(root, name); }
 
 // A charge menu reply of request kind `kind` and menu id `menuId`, one item per channel type.
 PayloadWriter chargeMenu(int kind, int menuId, const std::vector<int>& types) {
@@ -69,7 +64,7 @@ std::string pictureOf(eng::Node* node) {
     return button && button->getRendererNormal() ? button->getRendererNormal()->getPictureName() : "<none>";
 }
 
-class ShopLobby : public test::GameFixture {
+class ShopLobby : public shoptest::LobbyFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
@@ -82,15 +77,7 @@ protected:
         writeArt("res/Images/Common/otherType.png", 150, 90);
         writeArt("res/Images/Common/charge_type_google.png", 150, 90);
         eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", false);
-        lobby = LobbyScene::create();
-        ASSERT_NE(lobby, nullptr);
-        runScene(lobby);
-        step();
-    }
-    void TearDown() override {
-        runScene(eng::Scene::create());
-        step();
-        test::GameFixture::TearDown();
+        startLobby();
     }
     // The charge centre as the lobby opens it for a menu reply.
     ChargeLayer* openCentre() {
@@ -128,7 +115,6 @@ protected:
         auto* l = dynamic_cast<eng::Label*>(find(root, name));
         return l ? l->getString() : "<none>";
     }
-    LobbyScene* lobby = nullptr;
 };
 
 eng::Node* byTag(eng::Node* root, int tag) {

@@ -8,11 +8,14 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/TopBarLayer.h"
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "base/UserDefault.h"
@@ -219,3 +222,64 @@ TEST_F(FirstPurchase, ScreenshotShowsTheBannerAndTheBuyButtonOnScreenApart) {
 #endif
 
 }  // namespace
+
+// The top bar's first-purchase bag, on the welfare panel: shown by the first-purchase flag, its
+// press asks for the banner's address, whose reply opens the offer.
+class FirstPurchaseBag : public FirstPurchase {
+protected:
+    void SetUp() override {
+        // Art of real sizes before the lobby is built, so its buttons can be tapped.
+        for (const char* f : {"fuLiBtn.png", "iconListBg.png", "hall_icon_bag.png"}) test::addFrame(f, 120, 120);
+        FirstPurchase::SetUp();
+        step();
+        // The lobby's start-up requests count as answered: no waiting indicator covers the bar.
+        GlobalView::getInstance()->closeLoading();
+    }
+    TopBarLayer* bar() { return lobby->getpMainView()->getpTopBar(); }
+    eng::Node* welfare() { return bar()->getChildByTag(36); }
+};
+
+TEST_F(FirstPurchaseBag, TheWelfarePanelShowsTheBagExactlyWhileTheOfferIsOpenToThePlayer) {
+    for (int flag : {0, 1}) {
+        UserData::getInstance()->setFirstCharge(flag);
+        ASSERT_TRUE(tapOn(welfare()));
+        ZQTouchSprite* bag = bar()->getpLiBaoBtn();
+        ASSERT_NE(bag, nullptr) << flag;
+        EXPECT_EQ(bag->getTag(), 39);
+        EXPECT_EQ(bag->isVisible(), flag == 1) << flag;
+        // The flag changed meanwhile (a profile reply, a charge result): the next refresh follows it.
+        UserData::getInstance()->setFirstCharge(1 - flag);
+        bar()->updataUserInfo();
+        EXPECT_EQ(bag->isVisible(), flag == 0) << flag;
+        stepSeconds(0.4f);  // past the buttons' press interval
+        ASSERT_TRUE(tapOn(welfare()));
+        EXPECT_EQ(bar()->getpLiBaoBtn(), nullptr) << "the panel folds away with its bag";
+        stepSeconds(0.4f);
+    }
+}
+
+TEST_F(FirstPurchaseBag, TheBagsPressAsksForTheBannerAddressAndTheReplyOpensTheOffer) {
+    for (bool retina : {false, true}) {
+        UserData::getInstance()->setpIsMyGameRetina(retina);
+        UserData::getInstance()->setFirstCharge(1);
+        clearRequests();
+        ASSERT_TRUE(tapOn(welfare()));
+        stepSeconds(0.4f);  // past the buttons' press interval
+        ASSERT_TRUE(tapOn(bar()->getpLiBaoBtn()));
+        const std::vector<test::ClientFrame> sent = requestsOf(Msg::MediaUrlRequest);
+        ASSERT_EQ(sent.size(), 1u) << retina;
+        test::PayloadReader r = sent[0].reader();
+        EXPECT_EQ(r.readChar(), 1);
+        EXPECT_EQ(r.readInt(), 31);
+        EXPECT_EQ(r.readInt(), 0);
+        EXPECT_EQ(r.readChar(), retina ? 2 : 1) << "the picture size asked follows the retina flag";
+        EXPECT_EQ(bar()->getpLiBaoBtn(), nullptr) << "the press folds the panel away";
+        EXPECT_EQ(offer(), nullptr) << "nothing opens before the reply";
+
+        deliver(Msg::MediaUrl, mediaUrl("http://127.0.0.1/banner.png", 7));
+        ASSERT_NE(offer(), nullptr) << retina;
+        EXPECT_EQ(offer()->getLocalZOrder(), 200);
+        scene()->removeChildByTag(LobbyTag::FirstCharge);
+        stepSeconds(0.4f);
+    }
+}

@@ -70,13 +70,7 @@ TEST_F(SocialFriendRows, EachPageKindPutsItsButtonsOnTheRow) {
 }
 
 TEST_F(SocialFriendRows, ApplicationRowsAndTheTenthRowsTags) {
-    std::vector<Player> ten;
-    for (int i = 0; i < 10; ++i) {
-        Player p = player(60 + i, 0);
-        p.msgId = 500 + i;
-        ten.push_back(p);
-    }
-    deliver(Msg::FriendApplications, applications(10, ten));
+    deliver(Msg::FriendApplications, applications(10, applicants(10, 60, 500)));
     EXPECT_NE(row(0)->getChildByTag(10001), nullptr);
     EXPECT_NE(row(0)->getChildByTag(2001), nullptr);
     EXPECT_NE(row(9)->getChildByTag(10010), nullptr);
@@ -111,6 +105,27 @@ TEST_F(SocialFriendRows, VipOnlineAndOfflineColours) {
         const bool online = c.online == 1;
         EXPECT_EQ(test::showsText(row(0), online ? "最后登录：当前在线" : "最后登录：2026-12-01"), true);
     }
+}
+
+TEST_F(SocialFriendRows, ARowTapOpensTheProfileAndStaleIndexesDoNothing) {
+    deliver(Msg::FriendPage, players(1, 50, 2, {player(40), player(41)}));
+    eng::ui::ListView* list = window()->getpListView();
+    window()->listItemClick(list, 1);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "nothing selected";
+    list->setCurSelectedIndex(1);
+    window()->listItemClick(list, 0);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "only the end of a selection";
+    window()->listItemClick(list, 1);
+    eng::Node* profile = scene()->getChildByTag(LobbyTag::Profile);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getLocalZOrder(), 300);
+    // A row button of a row that a refill took away.
+    eng::RefPtr<eng::Node> stale(row(1)->getChildByTag(FriendLayer::kSecondPlaceBase + 2));
+    ASSERT_TRUE(stale);
+    deliver(Msg::FriendPage, players(1, 50, 1, {player(40)}));
+    clearRequests();
+    window()->onTouchSpriteBuddyGive(stale.get());
+    EXPECT_TRUE(requestsOf(Msg::FriendOperation).empty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "ui/ImageView.h"
+#include "ui/Layout.h"
 
 namespace {
 
@@ -129,6 +130,40 @@ std::string FactoryTools::getItemPicturePath(const std::string& itemId) {
 
 eng::Sprite* FactoryTools::getItemSprite(const std::string& itemId) {
     return eng::Sprite::create(getItemPicturePath(itemId));
+}
+
+eng::ui::Layout* FactoryTools::getNumLayout(long long value, float digitWidth, float height,
+                                            const std::string& prefix) {
+    eng::ui::Layout* layout = eng::ui::Layout::create();
+    if (value < 1) {
+        layout->setContentSize(DS(digitWidth, height));
+        return layout;
+    }
+    const std::string digits = std::to_string(value);
+    layout->setContentSize(DS(digitWidth * float(digits.size() + 1), height));
+    const eng::Size size = layout->getContentSize();
+    std::vector<eng::SpriteFrame*> frames;
+    for (char c : digits) {
+        const std::string name = prefix + c + ".png";
+        eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        if (!frame) {
+            eng::log("getNumLayout: no digit picture \"%s\"; %s shown as text", name.c_str(), digits.c_str());
+            eng::Label* text = eng::Label::createWithTTF(digits, kFont, D(height * 0.8f));
+            text->setName("numText");
+            text->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.5f));
+            layout->addChild(text);
+            return layout;
+        }
+        frames.push_back(frame);
+    }
+    // From the last digit to the first, each one sprite width further left.
+    for (size_t k = 1; k <= frames.size(); ++k) {
+        eng::Sprite* digit = eng::Sprite::createWithSpriteFrame(frames[frames.size() - k]);
+        const float w = digit->getContentSize().width;
+        digit->setPosition(eng::Vec2(size.width - 0.5f * w - float(k) * w, size.height * 0.5f));
+        layout->addChild(digit);
+    }
+    return layout;
 }
 
 eng::ui::ImageView* FactoryTools::getItemImageView(const std::string& itemId, int detailId) {

@@ -17,6 +17,7 @@ class Sprite;
 class TextFieldTTF;
 namespace ui {
 class ImageView;
+class Layout;
 }
 }  // namespace eng
 
@@ -52,6 +53,11 @@ public:
     // The head picture, or an empty node when the file is missing or the id is not a plain name.
     static eng::Sprite* getHeadSprite(const std::string& headId);
     static eng::ui::ImageView* getHeadImageView(const std::string& headId);
+    // A number drawn with the digit frames "<prefix><digit>.png": a layout of (digits + 1) digit
+    // widths by the height (design units), the digits right-aligned before an empty last slot.
+    // Below 1: an empty layout one digit wide. A missing digit frame: the number as a label on
+    // the same layout, with a log line.
+    static eng::ui::Layout* getNumLayout(long long value, float digitWidth, float height, const std::string& prefix);
 
     // ---- older helpers ----
     // A switch of the settings pictures (mask, on, off, thumb) with two blank labels, at the

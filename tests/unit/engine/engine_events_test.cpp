@@ -273,6 +273,31 @@ TEST_F(EventsTest, ListenerRemovedDuringDispatchIsNotCalledAgain) {
     EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
 }
 
+// Many listeners leaving at once (a list of a thousand buttons going away) and in any order keep
+// the survivors' offer order, the newcomers after them.
+TEST_F(EventsTest, ManyRemovalsInAnyOrderKeepTheSurvivorsInRegistrationOrder) {
+    std::vector<RefPtr<EventListenerTouchOneByOne>> all;
+    for (int i = 0; i < 300; ++i) all.emplace_back(fixed(1, std::to_string(i)));
+    Log expected;
+    for (int i = 0; i < 300; ++i) {
+        // Removed: the oldest hundred, then every third, then the newest fifty.
+        const bool gone = i < 100 || i % 3 == 0 || i >= 250;
+        if (!gone) expected.push_back(std::to_string(i) + ":began");
+    }
+    for (int i = 0; i < 100; ++i) dispatcher()->removeEventListener(all[size_t(i)].get());
+    for (int i = 100; i < 250; ++i)
+        if (i % 3 == 0) dispatcher()->removeEventListener(all[size_t(i)].get());
+    for (int i = 299; i >= 250; --i) dispatcher()->removeEventListener(all[size_t(i)].get());
+    fixed(1, "new");
+    expected.push_back("new:began");
+    EXPECT_EQ(dispatcher()->getListenerCount(), expected.size());
+    test::touchDown(Vec2(1, 1));
+    test::touchUp(Vec2(1, 1));
+    EXPECT_EQ(log, expected);
+    for (const auto& l : all) dispatcher()->removeEventListener(l.get());
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u) << "removing twice changes nothing";
+}
+
 TEST_F(EventsTest, ListenerAddedDuringDispatchWaitsForTheNextTouch) {
     Node* front = child(scene, 1, "front");
     Node* back = child(scene, 0, "back");

@@ -230,7 +230,8 @@ inline void SocketClient::BeginFrame(long frameEnd) {
 inline void SocketClient::EndFrame() { m_frameEnd = -1; }
 
 inline long SocketClient::readLimit() const {
-    if (m_frameEnd >= 0) return m_frameEnd;
+    // A frame never reaches past the bytes received.
+    if (m_frameEnd >= 0) return m_frameEnd < m_recvIndex ? m_frameEnd : (m_recvIndex > 0 ? m_recvIndex : 0);
     return m_recvIndex > 0 ? m_recvIndex : 0;
 }
 

@@ -303,6 +303,8 @@ void eventReliefGrant(NetRecvExecute&, const CommonEvent& e) {
     BrokeHelpLayer* layer = BrokeHelpLayer::create(e.Parameter1, e.Parameters3, e.Parameter2);
     if (!layer || !runningScene()) return;
     layer->setPosition(eng::Vec2(0, 0));
+    // One relief pop-up at a time: a later grant takes the place of one still open or held back.
+    runningScene()->removeChildByTag(LobbyTag::ReliefGrant);
     addToRunning(layer, 1100, LobbyTag::ReliefGrant);
     if (BaiRenBasicScene* bairen = runningAs<BaiRenBasicScene>()) {
         if (user()->getIsShowBrokeHelp())

@@ -22,9 +22,6 @@ void LobbyScene::parseMediaURL() {
         addToRunning(offer, 200, LobbyTag::FirstCharge);
     }
 }
-void LobbyScene::parseAcNotifyMsg() { feature("parseAcNotifyMsg"); }
-void LobbyScene::parseRightCardInfo() { feature("parseRightCardInfo"); }
-void LobbyScene::parseRightCardAward() { feature("parseRightCardAward"); }
 void LobbyScene::parseRoomListData() { RoomLobbyReaders::parseRoomListData(); }
 void LobbyScene::parseRoomPlayList() { RoomLobbyReaders::parseRoomPlayList(); }
 void LobbyScene::parseIMatchListResp() { RoomLobbyReaders::parseIMatchListResp(); }

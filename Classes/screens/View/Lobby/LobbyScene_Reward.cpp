@@ -1,11 +1,18 @@
-// The lobby's readers of the rewards: the new-items message read whole, then handled by its kind.
+// The lobby's readers of the rewards: the new-items message read whole, then handled by its kind;
+// the activity notice; the privilege cards and their reward.
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgRoutes.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -13,6 +20,9 @@
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/RewardRead.h"
 #include "View/Reward/SignInLayer.h"
+#include "View/Reward/TequanLayer.h"
+#include "View/Room/RoomUi.h"
+#include "base/Console.h"
 
 namespace {
 
@@ -88,4 +98,110 @@ void LobbyScene::parseNewMagicMsg() {
     if (!RewardRead::newItems(m)) return;
     // Kinds of the card table and others the lobby does not show are read and dropped.
     newItemKinds().tryRoute(*this, m.kind, m);
+}
+
+void LobbyScene::parseAcNotifyMsg() {
+    SocketClient& s = recvFrame();
+    MagicDataStruct notice, address;
+    notice.MagicName = RewardRead::text();
+    notice.MagicPic = RewardRead::text();
+    notice.MagicID = s.ReadInt();
+    address.MagicPic = RewardRead::text();
+    address.MagicName = RewardRead::text();
+    address.MagicDesc = RewardRead::text();
+    notice.MagicDesc = RewardRead::text();
+    if (s.IsFrameOverrun()) {
+        eng::log("LobbyScene: activity notice cut short, dropped");
+        return;
+    }
+    if (notice.MagicID == -1) {
+        // No notice: the sign-in pushed aside by a reward pop-up is asked for again.
+        if (UserData::getInstance()->getpNoSingle()) RewardRead::sendSignInInfoRequest();
+        return;
+    }
+    const std::vector<MagicDataStruct> items{notice, address};
+    if (NewMagicLayer* popup = NewMagicLayer::create(items, 105, items, 0)) {
+        popup->setPosition(eng::Vec2::ZERO);
+        addToRunning(popup, 199, LobbyTag::RewardPopup);
+    }
+}
+
+namespace {
+
+// A card record takes at least nine bytes.
+constexpr long kCardBytes = 1 + 1 + 2 + 3 * 2;
+
+// A new privilege-card window in place of the open one, which the next card list refreshes.
+void replaceCards() {
+    if (!findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return;
+    if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::PrivilegeCards);
+    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 10, 0, 0, "");
+    if (TequanLayer* cards = TequanLayer::create(0)) {
+        cards->setPosition(eng::Vec2::ZERO);
+        addToRunning(cards, 200, LobbyTag::PrivilegeCards);
+    }
+}
+
+}  // namespace
+
+void LobbyScene::parseRightCardInfo() {
+    SocketClient& s = recvFrame();
+    const int count = s.ReadChar();
+    UserData* user = UserData::getInstance();
+    user->teQuanCardVector.clear();
+    if (count > 0 && s.CheckCount(count, kCardBytes))
+        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
+            TeQuanCardData* card = eng::createAutoreleased<TeQuanCardData>();
+            card->setCardType(s.ReadChar());
+            card->setStatus(s.ReadChar());
+            card->setPrice(s.ReadShort());
+            card->setExpireTime(RewardRead::text());
+            card->setTips(RewardRead::text());
+            card->setTips2(RewardRead::text());
+            if (s.IsFrameOverrun()) break;
+            user->teQuanCardVector.pushBack(card);
+        }
+    if (TequanLayer* cards = findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return cards->reflashData();
+    if (TequanLayer* cards = TequanLayer::create(0)) {
+        placeWindow(cards, LobbyTag::PrivilegeCards, true);
+        cards->reflashData();
+    }
+}
+
+void LobbyScene::parseRightCardAward() {
+    SocketClient& s = recvFrame();
+    s.ReadChar();
+    const int kind = s.ReadChar();
+    const int currency = s.ReadChar();
+    const int amount = s.ReadInt();
+    const std::string text = RewardRead::text();
+    if (s.IsFrameOverrun()) {
+        eng::log("LobbyScene: privilege-card reward cut short, dropped");
+        return;
+    }
+    CommDialog* dialog = CommDialog::createOneBtn("确 定", nullptr, nullptr, false);
+    if (dialog && dialog->getpBg()) {
+        using namespace RoomUi;
+        eng::Sprite* bg = dialog->getpBg();
+        const eng::Size bs = bg->getContentSize();
+        const eng::Color3B yellow(255, 225, 84);
+        eng::Label* title = label(kind == 1 ? "周 卡" : kind == 2 ? "月 卡" : kind == 3 ? "永 久 卡" : "", 72,
+                                  eng::Color3B(92, 48, 0));
+        title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
+        bg->addChild(title, 1001);
+        eng::Label* message = label(text, 48, yellow);
+        message->setPosition(eng::Vec2(bs.width * 0.5f, D(522)));
+        bg->addChild(message, 1001);
+        eng::Sprite* coin = picture(currency == 1 ? "res/Images/character/item/1103.png" : "res/Images/character/item/1102.png");
+        coin->setPosition(DP(627, 357));
+        bg->addChild(coin, 1000);
+        eng::Label* sum = label(std::to_string(amount) + (currency == 1 ? "钻石" : "金币"), 48, yellow);
+        sum->setPosition(DP(625, 212));
+        bg->addChild(sum, 1001);
+    }
+    // Diamonds are 64-bit here too.
+    RewardRules::creditFamily(currency == 1 ? RewardRules::kDiamondFamily : RewardRules::kGoldFamily, amount);
+    UserData::getInstance()->setpModifyUserUi(true);
+    if (dialog) dialog->ShowFrame();
+    replaceCards();
 }

@@ -211,6 +211,10 @@ void NoticeLayer::readContent() {
     int id = 0;
     std::string content;
     if (!MailRead::readMailDetail(id, content)) return;
+    showContent(content);
+}
+
+void NoticeLayer::showContent(const std::string& content) {
     if (!m_mContentLabel || !m_contentView) return;
     const eng::Size pane = m_contentView->getContentSize();
     m_mContentLabel->setContentSize(pane);

@@ -52,6 +52,9 @@ public:
     eng::ui::Widget* createItem(int index, int selectedIndex);
     void listItemClick(eng::Ref* sender, eng::ui::ListView::EventType type);
     void changeHot();
+    // Lays the content markup out in the pane: measured once, then drawn into a box as high as
+    // its lines, so short content starts at the top and long content scrolls.
+    void showContent(const std::string& markup);
     // The stored read mark of a notice.
     static int readMark(int id);
 

@@ -50,23 +50,9 @@ void LevelUpLayer::createView(const std::string& rewards, int number) {
     title->setPosition(DP(995, 956));
     mBg->addChild(title);
 
-    eng::ui::ScrollView* view = eng::ui::ScrollView::create();
-    view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    view->setBounceEnabled(false);
-    view->setContentSize(DS(1103, 200));
-    view->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    view->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.66f));
-    mBg->addChild(view, 100);
     UserData* user = UserData::getInstance();
-    if (SuperRichText2* text = SuperRichText2::create(DS(1103, 200))) {
-        text->setIgnoreAnchorPointForPosition(false);
-        text->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        text->setPosition(view->getContentSize().width / 2, view->getContentSize().height / 2);
-        view->addChild(text);
-        text->renderHtml(fmt("level_up_content", "LevelUpLayer",
-                             UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel()))
-                             .c_str());
-    }
+    OfficeStrip::announce(mBg, fmt("level_up_content", "LevelUpLayer",
+                                   UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel())));
     m_strip = OfficeStrip::create(rewards);
     m_strip->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.47f));
     mBg->addChild(m_strip, 100);

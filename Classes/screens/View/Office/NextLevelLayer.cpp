@@ -65,22 +65,8 @@ void NextLevelLayer::createView(int costType, int cost, const std::string& rewar
     mBg->addChild(figure);
 
     UserData* user = UserData::getInstance();
-    eng::ui::ScrollView* view = eng::ui::ScrollView::create();
-    view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    view->setBounceEnabled(false);
-    view->setContentSize(DS(1103, 200));
-    view->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    view->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.66f));
-    mBg->addChild(view, 100);
-    if (SuperRichText2* text = SuperRichText2::create(DS(1103, 200))) {
-        text->setIgnoreAnchorPointForPosition(false);
-        text->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        text->setPosition(view->getContentSize().width / 2, view->getContentSize().height / 2);
-        view->addChild(text);
-        text->renderHtml(fmt("level_up_next_tip", "LevelUpLayer",
-                             OfficeRules::nextStepName(user->getLevel(), user->getOfficeLevel() == 1))
-                             .c_str());
-    }
+    OfficeStrip::announce(mBg, fmt("level_up_next_tip", "LevelUpLayer",
+                                   OfficeRules::nextStepName(user->getLevel(), user->getOfficeLevel() == 1)));
     eng::ui::ListView* strip = OfficeStrip::create(rewards);
     strip->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.47f));
     mBg->addChild(strip, 100);

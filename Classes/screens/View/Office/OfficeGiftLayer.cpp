@@ -13,7 +13,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Office/OfficePictures.h"
-#include "View/Room/RoomRead.h"
+#include "View/Office/OfficeRead.h"
 #include "View/Room/RoomUi.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Console.h"
@@ -110,33 +110,8 @@ std::string OfficeGiftLayer::priceText(int price) {
 }
 
 void OfficeGiftLayer::parseOfficeGiftListData() {
-    using RoomRead::i16;
-    using RoomRead::i8;
-    using RoomRead::str;
-    const int count = i16();
-    eng::log("parseOfficeGiftListData count----->> %d", count);
-    if (count <= 0) return;
-    // A pack is at least 7 bytes with empty texts.
-    if (!recvFrame().CheckCount(count, 7)) {
-        eng::log("OfficeGiftLayer: the gift list announces %d packs it does not carry, dropped", count);
-        return;
-    }
     std::vector<OfficePackListCell> read;
-    for (int i = 0; i < count; ++i) {
-        OfficePackListCell c;
-        c.name = str();
-        c.officeGrade = i16();
-        c.status = i8();
-        c.price = i16();
-        c.desc = str();
-        eng::log("parseOfficeGiftListData for----->> name = %s,officeGrade = %d,status = %d,price = %d,desc = %s",
-                 c.name.c_str(), c.officeGrade, c.status, c.price, c.desc.c_str());
-        read.push_back(c);
-    }
-    if (recvFrame().IsFrameOverrun()) {
-        eng::log("OfficeGiftLayer: the gift list is cut short, dropped");
-        return;
-    }
+    if (!OfficeRead::giftList(read) || read.empty()) return;
     mGiftList.clear();
     for (const OfficePackListCell& c : read)
         if (c.status != 2) mGiftList.push_back(c);

@@ -329,49 +329,16 @@ void OfficeLayer::parseOfficeListData() {
 }
 
 void OfficeLayer::parseVipDescListData() {
-    using RoomRead::i16;
-    using RoomRead::i32;
-    using RoomRead::str;
-    i16();
-    const int n = i16();
-    if (n > 0 && !recvFrame().CheckCount(n, 6)) {
-        eng::log("OfficeLayer: the VIP description announces %d entries it does not carry, dropped", n);
-        return;
-    }
-    std::vector<VipDesc> read;
-    for (int i = 0; i < n; ++i) {
-        VipDesc d;
-        d.level = i32();
-        d.text = str();
-        read.push_back(d);
-    }
-    if (RoomRead::overrun()) return;
+    std::vector<OfficeRead::VipDesc> read;
+    if (!OfficeRead::vipDesc(read)) return;
     mVipDescList = std::move(read);
     if (mVipBg) mVipBg->removeAllChildren();
     reflashVipView();
 }
 
 void OfficeLayer::parseOfficePrivilegeDesc() {
-    using RoomRead::i16;
-    using RoomRead::i8;
-    using RoomRead::str;
-    i16();
-    const int n = i16();
-    if (n > 0 && !recvFrame().CheckCount(n, 6)) {
-        eng::log("OfficeLayer: the privilege description announces %d entries it does not carry, dropped", n);
-        return;
-    }
     std::vector<TeQuanInfoListCell> read;
-    for (int i = 0; i < n; ++i) {
-        TeQuanInfoListCell c;
-        c.pageValue1 = i8();
-        c.pageText = str();
-        c.name = str();
-        c.pageValue2 = i8();
-        c.rowValue = n;
-        read.push_back(c);
-    }
-    if (RoomRead::overrun()) return;
+    if (!OfficeRead::classicPrivileges(read)) return;
     mTequanList = std::move(read);
     if (mTeQuanBg) mTeQuanBg->removeAllChildren();
     reflashTequanView();
@@ -852,11 +819,15 @@ void OfficeLayer::onExit() {
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
+void askSignInIfPending() {
+    if (!user()->getpNewFlag()) return;
+    MsgCommonRequest::sendRequestInfoSigin(
+        user()->getUserID(), 65, 1001, 0,
+        user()->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
+}
+
 void OfficeLayer::close(eng::Ref* sender) {
-    if (user()->getpNewFlag())
-        MsgCommonRequest::sendRequestInfoSigin(
-            user()->getUserID(), 65, 1001, 0,
-            user()->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
+    askSignInIfPending();
     ZQFrameBase::close(sender);
 }
 

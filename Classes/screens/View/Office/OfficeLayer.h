@@ -6,6 +6,7 @@
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/TeQuanInfoListCell.h"
 #include "Control/Net/UserResultInfoStruct.h"
+#include "View/Office/OfficeRead.h"
 
 namespace eng {
 class Scale9Sprite;
@@ -19,6 +20,8 @@ class ZQTouchSprite;
 
 // What both office windows do to open the room chooser: their own child 1001 goes first.
 void openOfficeRoomList(eng::Node* office, int playType);
+// What both office windows do when their close button closes them: a pending sign-in is asked for.
+void askSignInIfPending();
 
 // The classic office window: four tabs (salary, tasks, privileges, VIP) beside the player's head,
 // grade and VIP badge. No button opens it: the office replies open it when it is missing, and it
@@ -29,10 +32,6 @@ public:
     static constexpr int kRedDotTag = 10086;
     static constexpr int kRowTagBase = 10000;
 
-    struct VipDesc {
-        int level = 0;
-        std::string text;
-    };
 
     // A window without tasks.
     static OfficeLayer* create() { return createWithData({}); }
@@ -127,7 +126,7 @@ public:
     void openRoomListNomal(int playType) { openOfficeRoomList(this, playType); }
 
     std::vector<GameTaskListCell> mTaskList;
-    std::vector<VipDesc> mVipDescList;
+    std::vector<OfficeRead::VipDesc> mVipDescList;
     std::vector<TeQuanInfoListCell> mTequanList;
     int mLeftVipLevel = 0;
     std::string mLeftVipText;

@@ -821,10 +821,6 @@ void OfficeLayerNew::onExit() {
 }
 
 void OfficeLayerNew::close(eng::Ref* sender) {
-    if (user()->getpNewFlag()) {
-        MsgCommonRequest::sendRequestInfoSigin(
-            user()->getUserID(), 65, 1001, 0,
-            user()->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
-    }
+    askSignInIfPending();
     ZQFrameBase::close(sender);
 }

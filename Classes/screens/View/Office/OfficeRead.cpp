@@ -59,6 +59,7 @@ bool taskList(TaskListReply& r, bool stopAtNoCost) {
     if (stopAtNoCost && r.cost == -2) return whole("the office task list");
     const int n = i16();
     if (!whole("the office task list") || !countFits(n, kTaskBytes, "the office task list")) return false;
+    r.tasks.reserve(size_t(n > 0 ? n : 0));
     for (int i = 0; i < n; ++i) {
         GameTaskListCell c;
         c.code = i32();
@@ -152,6 +153,7 @@ bool privileges(PrivilegeReply& r) {
     const int n = i16();
     r.cells.clear();
     if (!whole("the office privileges") || !countFits(n, kCellBytes, "the office privileges")) return false;
+    r.cells.reserve(size_t(n > 0 ? n : 0));
     for (int i = 0; i < n; ++i) {
         TeQuanInfoListCell c;
         c.pageValue1 = value1;
@@ -167,6 +169,57 @@ bool privileges(PrivilegeReply& r) {
     }
     if (!awards(r.week, "the week rewards") || !awards(r.day, "the day rewards")) return false;
     return whole("the office privileges");
+}
+
+bool giftList(std::vector<OfficePackListCell>& packs) {
+    packs.clear();
+    const int n = i16();
+    eng::log("parseOfficeGiftListData count----->> %d", n);
+    // A pack is at least 7 bytes with empty texts.
+    if (!countFits(n, 7, "the gift list")) return false;
+    for (int i = 0; i < n; ++i) {
+        OfficePackListCell c;
+        c.name = str();
+        c.officeGrade = i16();
+        c.status = i8();
+        c.price = i16();
+        c.desc = str();
+        eng::log("parseOfficeGiftListData for----->> name = %s,officeGrade = %d,status = %d,price = %d,desc = %s",
+                 c.name.c_str(), c.officeGrade, c.status, c.price, c.desc.c_str());
+        packs.push_back(c);
+    }
+    return whole("the gift list");
+}
+
+bool vipDesc(std::vector<VipDesc>& entries) {
+    entries.clear();
+    i16();
+    const int n = i16();
+    if (!countFits(n, 6, "the VIP description")) return false;
+    for (int i = 0; i < n; ++i) {
+        VipDesc d;
+        d.level = i32();
+        d.text = str();
+        entries.push_back(d);
+    }
+    return whole("the VIP description");
+}
+
+bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries) {
+    entries.clear();
+    i16();
+    const int n = i16();
+    if (!countFits(n, 6, "the privilege description")) return false;
+    for (int i = 0; i < n; ++i) {
+        TeQuanInfoListCell c;
+        c.pageValue1 = i8();
+        c.pageText = str();
+        c.name = str();
+        c.pageValue2 = i8();
+        c.rowValue = n;
+        entries.push_back(c);
+    }
+    return whole("the privilege description");
 }
 
 bool useDone(std::string& message, int& itemId) {

@@ -3,6 +3,7 @@
 #include <vector>
 #include "Control/Data/AwardListCell.h"
 #include "Control/Data/GameTaskListCell.h"
+#include "Control/Data/OfficePackListCell.h"
 #include "Control/Data/TeQuanInfoListCell.h"
 #include "View/Reward/MagicDataStruct.h"
 
@@ -50,6 +51,20 @@ struct PrivilegeReply {
     std::vector<AwardListCell> day;
 };
 bool privileges(PrivilegeReply& reply);
+
+// Msg::OfficePacks: the gift packs in reply order; false for a cut frame (count 0 or less: an
+// empty list).
+bool giftList(std::vector<OfficePackListCell>& packs);
+
+// Msg::VipDesc: the VIP levels and their descriptions.
+struct VipDesc {
+    int level = 0;
+    std::string text;
+};
+bool vipDesc(std::vector<VipDesc>& entries);
+// Msg::OfficePrivilegeDesc, the classic window's: grade, text, description and half-grade flag
+// into pageValue1, pageText, name and pageValue2.
+bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries);
 
 // Msg::UseItemResult as the office window reads it: the message and the item.
 bool useDone(std::string& message, int& itemId);

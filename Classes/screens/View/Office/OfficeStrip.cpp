@@ -4,6 +4,7 @@
 #include "2d/Animate.h"
 #include "2d/Animation.h"
 #include "2d/Sprite.h"
+#include "BaseCore/SuperRichText2.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -12,6 +13,7 @@
 #include "base/StringUtils.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "ui/ScrollView.h"
 
 using namespace RoomUi;
 
@@ -26,6 +28,24 @@ void addGlow(eng::Node* plate, float scale) {
     for (int i = 1; i <= 10; ++i) names.push_back("liuguang_" + std::to_string(i) + ".png");
     if (eng::Animation* turn = eng::Animation::createWithSpriteFrameNames(names, 0.1f, 1))
         shine->runAction(eng::RepeatForever::create(eng::Animate::create(turn)));
+}
+
+void announce(eng::Node* background, const std::string& markup) {
+    const eng::Size bs = background->getContentSize();
+    eng::ui::ScrollView* view = eng::ui::ScrollView::create();
+    view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    view->setBounceEnabled(false);
+    view->setContentSize(DS(1103, 200));
+    view->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    view->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.66f));
+    background->addChild(view, 100);
+    if (SuperRichText2* text = SuperRichText2::create(DS(1103, 200))) {
+        text->setIgnoreAnchorPointForPosition(false);
+        text->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        text->setPosition(view->getContentSize().width / 2, view->getContentSize().height / 2);
+        view->addChild(text);
+        text->renderHtml(markup.c_str());
+    }
 }
 
 eng::ui::ListView* create(const std::string& rewards) {

@@ -16,6 +16,9 @@ constexpr int kGlowTag = 10086;
 
 // The running glow of the sheet "liuguang": ten frames at 0.1 s, centred on the plate.
 void addGlow(eng::Node* plate, float scale = 1.0f);
+// The announcement of the promotion windows: markup in a vertical scroll view of 1103 x 200 at
+// (0.5, 0.66) of the background, draw order 100.
+void announce(eng::Node* background, const std::string& markup);
 // The strip, anchored at its centre; its size follows the number of entries.
 eng::ui::ListView* create(const std::string& rewards);
 

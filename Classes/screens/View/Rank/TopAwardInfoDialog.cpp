@@ -62,7 +62,8 @@ bool TopAwardInfoDialog::init(int boardType, int number, const std::string& text
     panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     panel->setPosition(DP(627, 320));
     bg->addChild(panel);
-    eng::Label* rule = label(ruleText(boardType, number, text), 36, eng::Color3B(255, 225, 84), DS(1030, 360));
+    // Wrapped at the rule box's width and centred on its middle line, as high as its lines.
+    eng::Label* rule = label(ruleText(boardType, number, text), 36, eng::Color3B(255, 225, 84), DS(1030, 0));
     rule->setAnchorPoint(eng::Vec2(0, 0.5f));
     rule->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     rule->setVerticalAlignment(eng::TextVAlignment::CENTER);

@@ -1,12 +1,40 @@
 #pragma once
 #include <string>
-#include "2d/Node.h"
+#include "2d/LayerColor.h"
+#include "base/Ref.h"
 
-// The relief-grant pop-up (least form: keeps what it was made with).
-class BrokeHelpLayer : public eng::Node {
+namespace eng {
+class EventListenerTouchOneByOne;
+class Scale9Sprite;
+}  // namespace eng
+
+// The relief-grant pop-up over any scene: a frame with a title, a description of two numbers, the
+// granted items and an OK button; a touch that starts and ends outside the frame closes it too.
+class BrokeHelpLayer : public eng::LayerColor {
 public:
     static BrokeHelpLayer* create(int first, int second, const std::string& rewards);
-    bool init() override { return eng::Node::init(); }
+    virtual bool init(int first, int second, const std::string& rewards);
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    virtual eng::Scale9Sprite* getBg() const { return Bg; }
+    virtual eng::Scale9Sprite* getContentBg() const { return ContentBg; }
+    virtual eng::Scale9Sprite* getLayerBg() const { return LayerBg; }
+
+    void onTouchSpriteDepress(eng::Ref* sender);
+
     int first = 0, second = 0;
     std::string rewards;
+
+private:
+    void createView();
+    void setDes(int a, int b);
+    void setReward(const std::string& text);
+
+    eng::Scale9Sprite* Bg = nullptr;
+    eng::Scale9Sprite* LayerBg = nullptr;
+    eng::Scale9Sprite* ContentBg = nullptr;
+    eng::RefPtr<eng::EventListenerTouchOneByOne> m_listener;
 };

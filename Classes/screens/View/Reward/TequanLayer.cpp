@@ -1,1 +1,212 @@
 #include "View/Reward/TequanLayer.h"
+#include <cstdio>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "BaseCore/ZQToast.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Room/RoomUi.h"
+#include "View/Shop/ChargeMenuReader.h"
+#include "base/Console.h"
+#include "base/Director.h"
+#include "renderer/TextureCache.h"
+
+using namespace RoomUi;
+
+namespace {
+
+constexpr const char* kChargeSheet = "res/Images/Lobby/charge.plist";
+constexpr const char* kSheet = "res/Images/Lobby/Tequan.plist";
+
+struct CardLook {
+    const char* picture;
+    float x, buttonX;
+    const char* tip;
+    const char* more;
+    const char* button;
+};
+const CardLook kCards[3] = {
+    {"TequanWeek.png", 435, 432, "立得600钻石每日100钻石", "最多获得 1300 钻石", "7元购买"},
+    {"TequanMonth.png", 961, 963, "今天可以领取100钻石哦！", "最多获得 3900 钻石", "领 取"},
+    {"TequanEv.png", 1484, 1489, "明天过来可以领取200钻石哦！", "永久每日领取 100 钻石", "已领取"},
+};
+
+OfferChooser::Style chooserStyle() {
+    OfferChooser::Style s;
+    s.descriptionY = 0.58f;
+    s.rewards = false;
+    s.storePrice = true;
+    s.closesWait = true;
+    return s;
+}
+
+const char* chooserTitle(int kind) {
+    return kind == 6 ? "购买周卡" : kind == 7 ? "购买月卡" : kind == 8 ? "购买永久卡" : "";
+}
+
+}  // namespace
+
+TequanLayer::~TequanLayer() {
+    if (m_chooser) m_chooser->dismiss();
+}
+
+bool TequanLayer::init(int) {
+    if (!ZQFrameBase::init()) return false;
+    m_chooser = OfferChooser::create(chooserStyle());
+    createView();
+    return true;
+}
+
+void TequanLayer::createView() {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kChargeSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::Sprite* bg = getpBg();
+    if (!bg) return;
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
+    if (getpClose()) getpClose()->setPosition(DP(1815, 808));
+    eng::Sprite* plate = picture("res/Images/Common/CommonNewTitle.png");
+    plate->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(838)));
+    bg->addChild(plate, 2);
+    eng::Sprite* title = frame("TequanTitle.png");
+    title->setPosition(plate->getContentSize().width * 0.5f, plate->getContentSize().height * 0.45f);
+    plate->addChild(title, 2);
+    for (int c = 0; c < 3; ++c) {
+        const CardLook& look = kCards[c];
+        if (ZQTouchSprite* icon = ZQTouchSprite::createWithSpriteFrameName(look.picture, this,
+                                                                           zq_press_selector(TequanLayer::TouchSpriteBtnEvent))) {
+            icon->setPosition(DP(look.x, 421));
+            bg->addChild(icon, 100, 2 * c);
+            m_tip[c] = label(look.tip, 36, eng::Color3B(255, 255, 255));
+            m_tip[c]->setPosition(DP(222, 91));
+            icon->addChild(m_tip[c], 100);
+        }
+        m_btn[c] = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+                                                            zq_press_selector(TequanLayer::TouchSpriteBtnEvent));
+        if (m_btn[c]) {
+            m_btn[c]->setPosition(DP(look.buttonX, 70));
+            addChild(m_btn[c], 100, 2 * c + 1);
+            m_btnLabel[c] = label(look.button, 60, eng::Color3B(80, 17, 1));
+            putOnButton(m_btn[c], m_btnLabel[c], 100);
+        }
+        m_more[c] = label(look.more, 36, eng::Color3B(255, 255, 255));
+        m_more[c]->setPosition(DP(look.x, 90));
+        bg->addChild(m_more[c], 100);
+        m_time[c] = label("到期时间：2016年8月16日", 36, eng::Color3B(254, 225, 85));
+        m_time[c]->setPosition(DP(look.x, 44));
+        bg->addChild(m_time[c], 100);
+    }
+}
+
+void TequanLayer::reflashData() {
+    UserData* user = UserData::getInstance();
+    const eng::Vector<TeQuanCardData*>& cards = user->teQuanCardVector;
+    if (cards.size() == 3) {
+        for (int c = 0; c < 3; ++c) {
+            TeQuanCardData* card = cards.at(size_t(c));
+            if (m_tip[c]) m_tip[c]->setString(StringTool::replaceAll(card->getTips(), "\\n", "\n"));
+            if (m_more[c]) m_more[c]->setString(card->getTips2());
+            if (m_time[c]) m_time[c]->setString(card->getExpireTime());
+            m_status[c] = card->getStatus();
+            if (!m_btnLabel[c]) continue;
+            char buf[32];
+            switch (m_status[c]) {
+                case 1:
+                    if (c == 0) {
+                        m_btnLabel[c]->setString("7元购买");
+                    } else {
+                        std::snprintf(buf, sizeof buf, "%d元购买", card->getPrice());
+                        m_btnLabel[c]->setString(buf);
+                    }
+                    break;
+                case 2: m_btnLabel[c]->setString("领 取"); break;
+                case 3:
+                    m_btnLabel[c]->setString("已领取");
+                    if (m_btn[c]) m_btn[c]->setEnabled(false);
+                    break;
+                default: break;
+            }
+        }
+    }
+    bool claimable = false;
+    for (size_t i = 0; i < cards.size(); ++i) claimable = claimable || cards.at(i)->getStatus() == 2;
+    user->setIsTequan(claimable);
+    user->setpModifyUserUi(true);
+}
+
+void TequanLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    const int tag = node->getTag();
+    if (tag < 0 || tag > 5) return;
+    const int card = tag / 2;
+    switch (m_status[card]) {
+        case 1:
+            GlobalView::getInstance()->showLoading();
+            if (card == 0)
+                scheduleOnce([this](float dt) { loadPrice(dt); }, 1.0f, "tequanWeekPrice");
+            else
+                MsgChargeRequest::requestChargeCenterMenu(6 + card, 0);
+            break;
+        case 2: MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 11, card + 1, 0, ""); break;
+        case 3: ZQToast::makeText("您已领取今日奖励，请明日再来！", 4.2f); break;
+        default: break;
+    }
+}
+
+void TequanLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(6, 0); }
+
+void TequanLayer::parseChargeMenu() {
+    ChargeMenuReply reply;
+    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    m_kind = reply.kind;
+    eng::log("rulo:TequanLayer------->vipGradeInfo = %s", reply.vipGradeInfo.c_str());
+    ChargeMenus.clear();
+    ChargeFristMenus.clear();
+    for (const eng::RefPtr<QVChargeData>& item : reply.items) {
+        item->setPosition(0);
+        item->setMenuId(reply.menuId);
+        if (reply.menuId == 0 && m_kind >= 6 && m_kind <= 8)
+            ChargeFristMenus.push_back(item);
+        else
+            ChargeMenus.push_back(item);
+    }
+    if (ChargeFristMenus.size() == 1) {
+        MsgChargeRequest::requestChargeCenterMenu(m_kind, ChargeFristMenus[0]->getItemId());
+        ChargeFristMenus.clear();
+    }
+    if (!ChargeMenus.empty()) showSecondChargeMenu();
+}
+
+void TequanLayer::showSecondChargeMenu() {
+    if (!m_chooser) return;
+    if (!m_chooser->show(ChargeMenus, chooserTitle(m_kind), ChargeMenus[0]->getDescripition1()))
+        ZQToast::makeText(zqText("reconnect_tip", "NetworkTip"), 3.0f);
+}
+
+void TequanLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void TequanLayer::onExit() {
+    ZQFrameBase::onExit();
+    // The chooser goes with its window; it keeps its own hold on the record being paid.
+    if (m_chooser) m_chooser->dismiss();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kChargeSheet);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+bool TequanLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    ZQFrameBase::onTouchBegan(touch, event);
+    return true;
+}
+
+void TequanLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }

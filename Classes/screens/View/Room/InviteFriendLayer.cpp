@@ -14,6 +14,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
@@ -28,15 +29,6 @@ namespace {
 
 const char* const kSheets[] = {"res/Images/Lobby/friend.plist", "res/Images/GameScene/GameInvite.plist",
                                "res/Images/Lobby/invite.plist"};
-const eng::Color3B kBrown(120, 77, 54);
-const eng::Color3B kGrey(174, 174, 174);
-
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                            : std::string("res/Images/character/head/head_12.png");
-}
 
 // A text field of the invitation must not carry the separator.
 std::string field(const std::string& text) { return StringTool::replaceAll(text, ",", "，"); }
@@ -168,21 +160,7 @@ void InviteFriendLayer::parseFriendPage() {
     }
     int n = fits(count, 18);
     for (int i = 0; i < n && !overrun(); ++i) {
-        auto* f = new FriendData();
-        f->autorelease();
-        f->setmUserId(i32());
-        f->setmUserIconId(i32());
-        f->setmUserNickName(str());
-        f->setmGrade(i32());
-        f->setmOnline(i8());
-        f->setmDonateFlag(i8());
-        f->setmReceiveFlag(i8());
-        f->setmLastTime(str());
-        f->setmRelationship(i8());
-        f->setmInviteStatus(i8());
-        f->setmMsgId(-1);
-        f->setmStatus(-1);
-        m_mFUserList.pushBack(f);
+        m_mFUserList.pushBack(FriendRow::readPlayer(true));
     }
     for (FriendData* f : m_mFUserList) f->setmOfficeLevel(i8());
     if (overrun()) {
@@ -209,42 +187,7 @@ void InviteFriendLayer::reflashListView() {
 
 eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
     eng::ui::Layout* item = eng::ui::Layout::create();
-    item->setContentSize(DS(1601, 132));
-    item->setTouchEnabled(true);
-    eng::Scale9Sprite* bg = eng::Scale9Sprite::createWithSpriteFrameName("Common2Bg3.png");
-    if (!bg) bg = eng::Scale9Sprite::create();
-    bg->setContentSize(DS(1601, 132));
-    bg->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
-    item->addChild(bg);
-    bool online = f->getmOnline() == 1;
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())));
-    headFrame->setScale(0.6f);
-    headFrame->setPosition(DP(72, 72));
-    bg->addChild(headFrame, 0);
-    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
-        head->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        if (!online) head->setBright(false);
-        headFrame->addChild(head, 0);
-    }
-    eng::Color3B colour = online ? kBrown : kGrey;
-    for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* nick = systemLabel(f->getmUserNickName(), 36, colour);
-        nick->setDimensions(D(260), D(40));
-        nick->setAnchorPoint(eng::Vec2(0, 0.5f));
-        nick->setPosition(DP(191, 62));
-        bg->addChild(nick, 2);
-    }
-    eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);
-    grade->setAnchorPoint(eng::Vec2(0, 0.5f));
-    grade->setPosition(DP(530, 62));
-    bg->addChild(grade, 2);
-    eng::Label* last = label(
-        fmt("friend_last_logintime", "FriendLayer", online ? std::string("当前在线") : f->getmLastTime()), 36, colour);
-    last->setAnchorPoint(eng::Vec2(0, 0.5f));
-    last->setPosition(DP(672, 62));
-    last->setName("lastLogin");
-    bg->addChild(last, 2);
+    eng::Node* bg = FriendRow::buildRow(item, f, f->getmOnline() == 1 ? FriendRow::kBrown : FriendRow::kGrey);
     if (f->getmInviteStatus() == 0) {
         ZQTouchSprite* invite = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button3.png", this, zq_press_selector(InviteFriendLayer::onTouchSpriteInvite));

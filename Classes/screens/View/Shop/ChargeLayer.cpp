@@ -5,7 +5,9 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/FactoryTools.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQBTools/StringTool.h"
@@ -21,6 +23,7 @@
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "View/Reward/VipLayer.h"
+#include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -32,6 +35,7 @@ namespace {
 constexpr const char* kSection = "ChargeLayer";
 constexpr const char* kSheet = "res/Images/Lobby/charge.plist";
 constexpr const char* kVipSheet = "res/Images/Lobby/VipLayer.plist";
+constexpr const char* kDigits = "charge_num_";
 
 using chargekit::label;
 
@@ -79,7 +83,8 @@ void ChargeLayer::createView() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kVipSheet);
     eng::Sprite* bg = getpBg();
     if (!bg) return;
-    bg->setTexture("res/Images/Common/CommonNeBg.png");
+    // The centre's own picture at its own size (not the dialog picture's).
+    RoomUi::repicture(bg, "res/Images/Common/CommonNeBg.png");
     const eng::Size size = bg->getContentSize();
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1815, 808));
     const ZQPressSelector press = zq_press_selector(ChargeLayer::onTouchSpritePro);
@@ -251,32 +256,62 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
     cell->addChild(back, 1, kCellTagBase + index);
     const eng::Size b = back->getContentSize();
     const bool gold = m_CurTab == 2 || m_CurTab == 3;
-    if (eng::Label* amount = label(std::to_string(item->getCash()), 46, eng::Color4B(255, 255, 255, 255))) {
-        amount->setName("cellAmount");
-        amount->setPosition(DP(0.55f * 350, 458));
-        back->addChild(amount, 1);
-    }
+    eng::ui::Layout* amount = FactoryTools::getNumLayout(item->getCash(), 38, 51, kDigits);
+    amount->setName("cellAmount");
+    amount->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    amount->setPosition(eng::Vec2(b.width * 0.55f, D(458)));
+    back->addChild(amount, 1);
     if (item->getDonateCash() > 0) {
         if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("charge_zengsong.png")) {
+            badge->setName("cellBonusBadge");
             badge->setPosition(DP(107, 398));
             back->addChild(badge, 1);
         }
-        if (eng::Label* bonus = label(std::to_string(item->getDonateCash()), 36, eng::Color4B(255, 225, 84, 255))) {
-            bonus->setAnchorPoint(eng::Vec2(0, 0.5f));
-            bonus->setPosition(DP(142, 398));
-            back->addChild(bonus, 1);
-        }
+        eng::ui::Layout* bonus = FactoryTools::getNumLayout(item->getDonateCash(), 38, 51, kDigits);
+        bonus->setName("cellBonus");
+        bonus->setScale(0.8f);
+        bonus->setAnchorPoint(eng::Vec2(0, 0.5f));
+        bonus->setPosition(DP(142, 398));
+        back->addChild(bonus, 1);
     }
     const std::string picture = std::string(gold ? "charge_jinbi_" : "charge_zuanshi_") +
                                 std::to_string(chargerules::pictureIndex(item->getCash())) + ".png";
     if (eng::Sprite* p = eng::Sprite::createWithSpriteFrameName(picture)) {
+        p->setName("cellPicture");
         p->setPosition(eng::Vec2(D(173), b.height * 0.5f));
         back->addChild(p, 1);
     }
+    // Rewards that come with the product: one picture and count each, leftwards.
+    const std::vector<std::string>& pictures = item->getMagicPicInfos();
+    const std::vector<int>& counts = item->getMagicCounts();
+    for (size_t i = 0; i < pictures.size() && i < counts.size(); ++i) {
+        const float step = 140.f * float(i);
+        if (eng::Sprite* reward = FactoryTools::getItemSprite(pictures[i])) {
+            reward->setName("cellReward");
+            reward->setScale(0.6f);
+            reward->setPosition(DP(260 - step, 194));
+            back->addChild(reward, 2);
+        }
+        if (eng::Label* count = label("x" + std::to_string(counts[i]), 30, eng::Color4B(254, 212, 68, 255))) {
+            count->setName("cellRewardCount");
+            count->setAnchorPoint(eng::Vec2(0, 0.5f));
+            count->setPosition(DP(236 - step, 116));
+            back->addChild(count, 2);
+        }
+    }
     if (displayed) {
         if (eng::Label* former = label(chargerules::displayPriceText(*item), 50, eng::Color4B(255, 255, 255, 255))) {
+            former->setName("cellFormerPrice");
             former->setPosition(DP(170, 116));
             back->addChild(former, 1);
+            // The former price struck through: a slanted rule as wide as the price.
+            if (eng::Label* strike = label("___", 90, eng::Color4B(255, 255, 255, 255))) {
+                strike->setName("cellStrike");
+                strike->setContentSize(former->getContentSize());
+                strike->setPosition(DP(175, 153));
+                strike->setRotation(12);
+                back->addChild(strike, 2);
+            }
         }
     }
     if (m_CurTab == 3 && item->getMenuData() != "0/0") {
@@ -327,6 +362,11 @@ void ChargeLayer::reflashVipLayout() {
     const long long next = pieces.size() > 1 ? StringTool::stringToLongLong(pieces[1]) : 0;
     const std::string note = pieces.size() > 2 ? pieces[2] : "";
     const int grade = user->getVipGrade();
+    eng::Sprite* badgeBg = eng::Sprite::createWithSpriteFrameName("vip_icon_bg.png");
+    if (!badgeBg) badgeBg = eng::Sprite::create();
+    badgeBg->setName("chargeVipBadgeBg");
+    badgeBg->setPosition(DP(265, 101));
+    DescBg->addChild(badgeBg, 1000);
     if (ZQTouchSprite* vip = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button3.png", this, zq_press_selector(ChargeLayer::onTouchSpritePro))) {
         vip->setPosition(DP(1490, 95));
@@ -336,6 +376,12 @@ void ChargeLayer::reflashVipLayout() {
             l->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.55f));
             vip->addChild(l, 1);
         }
+    }
+    if (eng::Scale9Sprite* track = eng::Scale9Sprite::createWithSpriteFrame(
+            eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("vip_seek_bg.png"))) {
+        track->setContentSize(DS(724, 44));
+        track->setPosition(DP(653, 91));
+        DescBg->addChild(track, 100);
     }
     eng::ui::Slider* bar = eng::ui::Slider::create();
     bar->setName("chargeVipBar");
@@ -348,34 +394,65 @@ void ChargeLayer::reflashVipLayout() {
     DescBg->addChild(bar, 100);
     char amounts[64];
     std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= 15 ? next : current, next);
-    if (eng::Label* l = label(amounts, 30, eng::Color4B(255, 255, 255, 255))) {
+    if (eng::Label* l = eng::Label::createWithBMFont("res/Fonts/myVipNum.fnt", amounts, eng::TextHAlignment::CENTER)) {
         l->setName("chargeVipNum");
-        l->setPosition(DP(653, 91));
+        l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        l->setPosition(DP(653, user->getpIsMyGameRetina() ? 91 : 74));
         DescBg->addChild(l, 1002);
     }
-    if (eng::Label* g = label("VIP" + std::to_string(grade), 36, eng::Color4B(255, 255, 255, 255))) {
-        g->setName("chargeVipGrade");
-        g->setPosition(DP(89, 101));
-        DescBg->addChild(g, 1001);
-    }
+    // The badges of the grade reached and of the next one, each with its number.
+    vipBadge(badgeBg, grade, DP(89, 101), "chargeVipBadge");
+    if (grade + 1 <= 15) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
+    if (user->getVipStatus() == 1 && grade > 0)
+        if (eng::Sprite* ice = eng::Sprite::createWithSpriteFrameName("vip_ice.png")) {
+            ice->setName("chargeVipIce");
+            ice->setPosition(DP(497, 92));
+            DescBg->addChild(ice, 1001);
+        }
     if (SuperRichText2* line = SuperRichText2::create(DS(580, 36))) {
         line->setName("chargeVipNext");
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
-        line->setPosition(DP(453, 115));
+        // At the top grade the line stands apart, over the strip.
+        line->setPosition(grade >= 15 ? DP(1000, 737) : DP(453, 115));
         const std::string markup =
             grade >= 15 ? zqText("c_Charge_viplv15", kSection)
                         : ZQXMLManager::getInstance()->formatZQString(
-                              "c_Charge_viplv", kSection, StringTool::longLongToString(next > current ? next - current : 0),
+                              "c_Charge_viplv", kSection, FactoryTools::formatMoney(next > current ? next - current : 0),
                               grade + 1);
         line->renderHtml(markup.c_str());
         DescBg->addChild(line, 1001, 1104);
     }
     if (!note.empty()) {
         if (eng::Label* l = label(note, 32, eng::Color4B(238, 197, 72, 255))) {
+            l->setName("chargeVipNote");
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
             l->setPosition(eng::Vec2(DescBg->getContentSize().width * 0.2f, DescBg->getContentSize().height * 0.15f));
             DescBg->addChild(l, 1001);
         }
+    }
+}
+
+void ChargeLayer::vipBadge(eng::Node* parent, int grade, const eng::Vec2& at, const char* name) {
+    const std::string frame = UserData::getVipIconName(grade);
+    eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(frame);
+    if (!badge) {
+        eng::log("ChargeLayer: no VIP badge picture \"%s\"; the grade is shown as text", frame.c_str());
+        if (eng::Label* text = label("VIP" + std::to_string(grade), 36, eng::Color4B(255, 255, 255, 255))) {
+            text->setName(name);
+            text->setPosition(at);
+            parent->addChild(text, 1001);
+        }
+        return;
+    }
+    badge->setName(name);
+    badge->setPosition(at);
+    if (grade == 0) ZQShanderFactory::convSpriteGray(badge);
+    parent->addChild(badge, 1001);
+    if (eng::Label* number = label(std::to_string(grade), 36, eng::Color4B(255, 255, 255, 255))) {
+        number->setName("vipBadgeNumber");
+        const eng::Size s = badge->getContentSize();
+        number->setPosition(eng::Vec2(s.width * 0.7f, s.height * 0.25f));
+        badge->addChild(number, 1);
     }
 }
 

@@ -72,6 +72,8 @@ public:
 private:
     eng::Node* createFristItem(QVChargeData* item, int index);
     void setTabPictures(int tab);
+    // A VIP badge of the grade with its number on it (grey at grade 0); text when the picture is missing.
+    void vipBadge(eng::Node* parent, int grade, const eng::Vec2& at, const char* name);
     void closeChooser();
 
     int m_CurTab = 1;

@@ -173,16 +173,23 @@ void FundLayer::refreshTabView2() { showTab(2); }
 
 void FundLayer::parseFundListData() {
     FundListInfo reply;
-    if (!ShopRead::fundList(reply)) return;
+    if (ShopRead::fundList(reply)) onFundList(std::move(reply));
+}
+
+void FundLayer::onFundList(FundListInfo reply) {
     const int which = reply.tab == 1 ? 1 : 2;
     eng::ui::ListView* list = which == 1 ? DataListView : DataListView2;
     if (list) list->removeAllItems();
     rowsOf(which) = std::move(reply);
     showTab(which);
     const std::vector<FundInfoListCell>& rows = tab(which).rows;
-    if (list)
+    if (list) {
+        std::vector<eng::ui::Widget*> cells;
+        cells.reserve(rows.size());
         for (size_t i = 0; i < rows.size(); ++i)
-            if (eng::ui::Widget* cell = createCell(int(i))) list->pushBackCustomItem(cell);
+            if (eng::ui::Widget* cell = createCell(int(i))) cells.push_back(cell);
+        list->pushBackCustomItems(cells);
+    }
     if (which != 1) return;
     bool claimable = false;
     for (const FundInfoListCell& row : rows) claimable = claimable || row.state == 1;

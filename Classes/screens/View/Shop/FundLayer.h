@@ -55,6 +55,8 @@ public:
 
     // A fund list reply, read from the frame being dispatched.
     virtual void parseFundListData();
+    // Shows a fund list read from the server on its tab.
+    void onFundList(FundListInfo reply);
     // A charge menu the lobby hands to the window: the fund's pay channels.
     virtual void parseChargeMenu();
     void refreshTabView1();

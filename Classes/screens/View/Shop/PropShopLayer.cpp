@@ -268,8 +268,11 @@ eng::Node* PropShopLayer::createCellItem(const PropDataStruct& prop) {
     // Rows share a handful of pictures: look each one up on disk once per list.
     auto known = m_ItemPictures.find(prop.propPic);
     if (known == m_ItemPictures.end())
-        known = m_ItemPictures.emplace(prop.propPic, FactoryTools::getItemPicturePath(prop.propPic)).first;
-    if (eng::Sprite* pic = eng::Sprite::create(known->second)) {
+        known = m_ItemPictures
+                    .emplace(prop.propPic, eng::RefPtr<eng::SpriteFrame>(eng::SpriteFrame::create(
+                                               FactoryTools::getItemPicturePath(prop.propPic))))
+                    .first;
+    if (eng::Sprite* pic = eng::Sprite::createWithSpriteFrame(known->second.get())) {
         pic->setScale(prop.propPic == "1100" ? 0.82f : 0.62f);
         pic->setPosition(D(94), cs.height * 0.53f);
         cell->addChild(pic);

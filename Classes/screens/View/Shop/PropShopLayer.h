@@ -1,4 +1,5 @@
 #pragma once
+#include "2d/SpriteFrame.h"
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -94,7 +95,8 @@ private:
     bool m_AllSoldOut = true;
     int m_PropCount = 0;
     int m_CellIndex = 0;
-    std::unordered_map<std::string, std::string> m_ItemPictures;  // picture id -> path, while a list is built
+    // Picture id -> its picture, while a list is built.
+    std::unordered_map<std::string, eng::RefPtr<eng::SpriteFrame>> m_ItemPictures;
     int m_SceneIndex = 0;
     int m_OpenId = 0;
 };

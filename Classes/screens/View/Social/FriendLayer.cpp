@@ -18,6 +18,7 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
@@ -34,41 +35,14 @@ namespace {
 
 constexpr const char* kSheet = "res/Images/Lobby/friend.plist";
 constexpr const char* kFriends = "FriendLayer";
-const eng::Color3B kBrown(120, 77, 54);
+using FriendRow::kBrown;
+using FriendRow::kGrey;
 const eng::Color3B kRed(255, 0, 0);
-const eng::Color3B kGrey(174, 174, 174);
 const eng::Color3B kHeader(204, 186, 133);
 
 std::string text(const char* key) { return zqText(key, kFriends); }
 
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                            : std::string("res/Images/character/head/head_12.png");
-}
-
 void ask(int operation, int a, int b) { MsgCommonRequest::sendBuddyInfoReq(operation, a, b, 0, ""); }
-
-// A row of 1.1.63, its fixed part.
-FriendData* readPlayerRow() {
-    using namespace RoomRead;
-    auto* f = new FriendData();
-    f->autorelease();
-    f->setmUserId(i32());
-    f->setmUserIconId(i32());
-    f->setmUserNickName(str());
-    f->setmGrade(i32());
-    f->setmOnline(i8());
-    f->setmDonateFlag(i8());
-    f->setmReceiveFlag(i8());
-    f->setmLastTime(str());
-    f->setmRelationship(i8());
-    i8();
-    f->setmMsgId(-1);
-    f->setmStatus(-1);
-    return f;
-}
 
 // A row of 1.1.67, its fixed part. The reply has no VIP status: an applicant shows no VIP colour.
 FriendData* readApplicationRow() {
@@ -175,7 +149,7 @@ void FriendLayer::readPlayers() {
     if (n == 0 && m_mPageKind == kKindSearch) ZQToast::makeText(text("friend_seach_none"), 4);
     if (n > 0) {
         n = fits(n, 23);
-        for (int i = 0; i < n; ++i) m_mFUserList.pushBack(readPlayerRow());
+        for (int i = 0; i < n; ++i) m_mFUserList.pushBack(FriendRow::readPlayer(false));
         for (FriendData* f : m_mFUserList) f->setmOfficeLevel(i8());
         for (FriendData* f : m_mFUserList) {
             f->setm_IconFramePic(str());
@@ -325,14 +299,7 @@ void FriendLayer::createView(int openType) {
     m_Title_img->setPosition(DP(299, 84));
     plate->addChild(m_Title_img);
     if (!m_pListView) {
-        eng::ui::ListView* list = eng::ui::ListView::create();
-        list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-        list->setTouchEnabled(true);
-        list->setBounceEnabled(true);
-        list->setBackGroundImageScale9Enabled(true);
-        list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        list->setItemsMargin(D(9));
-        list->setContentSize(DS(1633, 615));
+        eng::ui::ListView* list = FriendRow::rowList(1633, 615, 9);
         list->setPosition(eng::Vec2(m_mBg->getContentSize().width * 0.5f, D(325)));
         list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
             listItemClick(sender, int(type));
@@ -517,45 +484,10 @@ void FriendLayer::removeNodes() {
 eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
     if (!f) return nullptr;
     eng::ui::Layout* item = eng::ui::Layout::create();
-    item->setContentSize(DS(1601, 132));
-    item->setTouchEnabled(true);
-    eng::Scale9Sprite* bg = eng::Scale9Sprite::createWithSpriteFrameName("Common2Bg3.png");
-    if (!bg) bg = eng::Scale9Sprite::create();
-    bg->setContentSize(DS(1601, 132));
-    bg->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
-    bg->setName("rowBg");
-    item->addChild(bg);
     const bool online = f->getmOnline() == 1;
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())));
-    headFrame->setScale(0.6f);
-    headFrame->setPosition(DP(72, 72));
-    bg->addChild(headFrame, 0);
-    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
-        head->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        if (!online) head->setBright(false);
-        headFrame->addChild(head, 0);
-    }
     const eng::Color3B nickColour =
         !online ? kGrey : (f->getm_Vip() > 0 && f->getm_VipStatus() == 0 ? kRed : kBrown);
-    const eng::Color3B colour = online ? kBrown : kGrey;
-    for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* nick = systemLabel(f->getmUserNickName(), 36, nickColour);
-        nick->setDimensions(D(260), D(40));
-        nick->setAnchorPoint(eng::Vec2(0, 0.5f));
-        nick->setPosition(DP(191, 62));
-        bg->addChild(nick, 2);
-    }
-    eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);
-    grade->setAnchorPoint(eng::Vec2(0, 0.5f));
-    grade->setPosition(DP(530, 62));
-    bg->addChild(grade, 2);
-    eng::Label* last = label(
-        fmt("friend_last_logintime", kFriends, online ? std::string("当前在线") : f->getmLastTime()), 36, colour);
-    last->setAnchorPoint(eng::Vec2(0, 0.5f));
-    last->setPosition(DP(672, 62));
-    last->setName("lastLogin");
-    bg->addChild(last, 2);
+    eng::Node* bg = FriendRow::buildRow(item, f, nickColour);
 
     auto button = [&](const char* frameName, int tag, float x, ZQPressSelector handler, const char* caption, int z) {
         ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(frameName, this, handler);

@@ -18,6 +18,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildLevelUpLayer.h"
 #include "View/Social/GuildMemberLayer.h"
@@ -73,13 +74,7 @@ PictureLookups& lookups() {
 std::string headPicture(int number) {
     auto it = lookups().heads.find(number);
     if (it != lookups().heads.end()) return it->second;
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    const std::string found = eng::FileUtils::getInstance()->isFileExist(path)
-                                  ? std::string(path)
-                                  : std::string("res/Images/character/head/head_12.png");
-    lookups().heads[number] = found;
-    return found;
+    return lookups().heads[number] = FriendRow::headPicture(number);
 }
 
 std::string headFramePicture(int frameId) {
@@ -341,14 +336,7 @@ eng::Label* GuildLayer::valueAfter(eng::Label* caption, int value, bool anchored
 }
 
 eng::ui::ListView* GuildLayer::makeList(float w, float h, float x, float y, int tag, bool scrollEvents) {
-    eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    list->setTouchEnabled(true);
-    list->setBounceEnabled(true);
-    list->setBackGroundImageScale9Enabled(true);
-    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(1));
-    list->setContentSize(DS(w, h));
+    eng::ui::ListView* list = FriendRow::rowList(w, h, 1);
     list->setPosition(DP(x, y));
     list->setTag(tag);
     list->addEventListener(
@@ -594,13 +582,7 @@ void GuildLayer::drawMyGuild() {
         }
         if (int(g.members.size()) < g.memberCount) list->pushBackCustomItem(loadMoreRow(390));
     }
-    eng::ui::ListView* functions = eng::ui::ListView::create();
-    functions->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    functions->setTouchEnabled(true);
-    functions->setBounceEnabled(true);
-    functions->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    functions->setItemsMargin(D(1));
-    functions->setContentSize(DS(402, 510));
+    eng::ui::ListView* functions = FriendRow::rowList(402, 510, 1);
     functions->setPosition(DP(1434, 272));
     functions->setName("functions");
     m_content->addChild(functions, 100);

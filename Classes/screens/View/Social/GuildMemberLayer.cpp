@@ -7,6 +7,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
@@ -61,11 +62,7 @@ void GuildMemberLayer::initView() {
     headFrame->setScale(0.8f);
     headFrame->setPosition(DP(271, 146));
     inner->addChild(headFrame);
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", m_member.headId);
-    const std::string head =
-        eng::FileUtils::getInstance()->isFileExist(path) ? path : "res/Images/character/head/head_12.png";
-    if (eng::ui::Button* h = eng::ui::Button::create(head)) {
+    if (eng::ui::Button* h = eng::ui::Button::create(FriendRow::headPicture(m_member.headId))) {
         h->setPosition(
             eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
         headFrame->addChild(h);

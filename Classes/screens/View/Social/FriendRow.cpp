@@ -1,0 +1,99 @@
+#include "View/Social/FriendRow.h"
+#include <cstdio>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/UserData.h"
+#include "View/Room/RoomRead.h"
+#include "View/Room/RoomUi.h"
+#include "platform/FileUtils.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/ListView.h"
+
+using namespace RoomUi;
+
+namespace FriendRow {
+
+std::string headPicture(int number) {
+    char path[96];
+    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
+    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
+                                                            : std::string("res/Images/character/head/head_12.png");
+}
+
+FriendData* readPlayer(bool keepInviteStatus) {
+    using namespace RoomRead;
+    auto* f = new FriendData();
+    f->autorelease();
+    f->setmUserId(i32());
+    f->setmUserIconId(i32());
+    f->setmUserNickName(str());
+    f->setmGrade(i32());
+    f->setmOnline(i8());
+    f->setmDonateFlag(i8());
+    f->setmReceiveFlag(i8());
+    f->setmLastTime(str());
+    f->setmRelationship(i8());
+    const int last = i8();
+    if (keepInviteStatus) f->setmInviteStatus(last);
+    f->setmMsgId(-1);
+    f->setmStatus(-1);
+    return f;
+}
+
+eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& nickColour) {
+    item->setContentSize(DS(1601, 132));
+    item->setTouchEnabled(true);
+    eng::Scale9Sprite* bg = eng::Scale9Sprite::createWithSpriteFrameName("Common2Bg3.png");
+    if (!bg) bg = eng::Scale9Sprite::create();
+    bg->setContentSize(DS(1601, 132));
+    bg->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+    bg->setName("rowBg");
+    item->addChild(bg);
+    const bool online = f->getmOnline() == 1;
+    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())));
+    headFrame->setScale(0.6f);
+    headFrame->setPosition(DP(72, 72));
+    bg->addChild(headFrame, 0);
+    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
+        head->setPosition(
+            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
+        if (!online) head->setBright(false);
+        headFrame->addChild(head, 0);
+    }
+    const eng::Color3B colour = online ? kBrown : kGrey;
+    for (int copy = 0; copy < 3; ++copy) {
+        eng::Label* nick = systemLabel(f->getmUserNickName(), 36, nickColour);
+        nick->setDimensions(D(260), D(40));
+        nick->setAnchorPoint(eng::Vec2(0, 0.5f));
+        nick->setPosition(DP(191, 62));
+        bg->addChild(nick, 2);
+    }
+    eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);
+    grade->setAnchorPoint(eng::Vec2(0, 0.5f));
+    grade->setPosition(DP(530, 62));
+    bg->addChild(grade, 2);
+    eng::Label* last = label(
+        fmt("friend_last_logintime", "FriendLayer", online ? std::string("当前在线") : f->getmLastTime()), 36, colour);
+    last->setAnchorPoint(eng::Vec2(0, 0.5f));
+    last->setPosition(DP(672, 62));
+    last->setName("lastLogin");
+    bg->addChild(last, 2);
+    return bg;
+}
+
+eng::ui::ListView* rowList(float w, float h, float margin) {
+    eng::ui::ListView* list = eng::ui::ListView::create();
+    list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    list->setTouchEnabled(true);
+    list->setBounceEnabled(true);
+    list->setBackGroundImageScale9Enabled(true);
+    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    list->setItemsMargin(D(margin));
+    list->setContentSize(DS(w, h));
+    return list;
+}
+
+}  // namespace FriendRow

@@ -1,0 +1,253 @@
+// Daily tasks, the relief grant, the privilege cards and the activity notice over the loopback
+// connection.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/BaiRenInfos.h"
+#include "Control/Data/UserData.h"
+#include "Control/Platform/PlantformChargeUtils.h"
+#include "Control/Platform/PlatformCallbacks.h"
+#include "HostClasses.h"
+#include "NativeCallbacks.h"
+#include "View/BaiRen/BaiRenAccountsLayer.h"
+#include "View/BaiRen/BaiRenBasicScene.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Reward/BrokeHelpLayer.h"
+#include "View/Reward/DailyTaskLayer.h"
+#include "View/Reward/NewMagicLayer.h"
+#include "View/Reward/TequanLayer.h"
+#include "renderer/Texture2D.h"
+#include "scene/RewardPayloads.h"
+#include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "support/Toasts.h"
+#include "ui/ListView.h"
+#include "ui/LoadingBar.h"
+
+namespace {
+
+using namespace rewardtest;
+using test::PayloadWriter;
+
+constexpr int kDailyTasks = 0x010155, kCardInfo = 0x010153, kCardAward = 0x010154, kNotice = 0x01014F,
+              kChargeMenu = 0x640115, kOrder = 0x640112;
+
+struct DailyTask {
+    int id;
+    std::string name;
+    int status, progress, target, rewards;
+};
+
+PayloadWriter dailyTasks(const std::vector<DailyTask>& tasks) {
+    PayloadWriter w;
+    w.writeShort(int16_t(tasks.size()));
+    for (const DailyTask& t : tasks) {
+        w.writeInt(t.id).writeString(t.name).writeShort(0).writeChar(int8_t(t.status)).writeInt(t.progress);
+        w.writeInt(t.target).writeShort(int16_t(t.rewards));
+        for (int k = 0; k < t.rewards; ++k) w.writeString("gold").writeInt(k + 1).writeString("1101");
+    }
+    return w;
+}
+
+PayloadWriter cards(const std::vector<int>& statuses) {
+    PayloadWriter w;
+    w.writeChar(int8_t(statuses.size()));
+    for (size_t i = 0; i < statuses.size(); ++i)
+        w.writeChar(int8_t(i + 1)).writeChar(int8_t(statuses[i])).writeShort(int16_t(30 * (i + 1)))
+            .writeString("2027").writeString("tip\\nline").writeString("more");
+    return w;
+}
+
+void chargeItem(PayloadWriter& w, int itemId, int chargeType) {
+    w.writeInt(itemId).writeString("月卡").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(chargeType));
+    w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.card").writeInt(0).writeInt(3000);
+    w.writeInt(7).writeInt(8).writeInt(600).writeInt(60).writeString("mk").writeString("d1").writeString("d2");
+    w.writeString("d3").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(0);
+}
+
+PayloadWriter chargeMenu(int menuId, int kind, const std::vector<std::pair<int, int>>& items) {
+    PayloadWriter w;
+    w.writeInt(menuId).writeChar(int8_t(kind)).writeChar(0).writeString("1,2").writeShort(int16_t(items.size()));
+    for (const auto& i : items) chargeItem(w, i.first, i.second);
+    return w;
+}
+
+class RewardsMore : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        PlatformCallbacks::registerAll();
+        UserData* user = UserData::getInstance();
+        user->setUserID(31);
+        user->setGameGold("1000");
+        user->setGameDiamond("3000000000");
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        clearRequests();
+    }
+    void TearDown() override {
+        test::GameFixture::TearDown();
+        host::NativeCallbacks::clearAll();
+        PlantformChargeUtils::destroyInstance();
+    }
+    std::vector<Info> infos() {
+        std::vector<Info> out;
+        for (const test::ClientFrame& f : requestsOf(kRequestInfo)) out.push_back(info(f));
+        return out;
+    }
+    DailyTaskLayer* openDaily() {
+        DailyTaskLayer* d = DailyTaskLayer::create();
+        d->setName("DailyTaskLayer");
+        scene()->addChild(d, 100);
+        step();
+        return d;
+    }
+    LobbyScene* lobby = nullptr;
+};
+
+TEST_F(RewardsMore, ADailyTaskClaimShowsItsAwardAndAsksAgain) {
+    UserData::getInstance()->setIsHaveDailyFinfished(true);
+    DailyTaskLayer* daily = openDaily();
+    EXPECT_EQ(infos().back(), (Info{12, 0, 0, ""}));
+    deliver(kDailyTasks, dailyTasks({{5, "打十局", 1, 10, 10, 3}, {6, "赢", 0, 1, 100, 1}, {7, "x", 2, 0, 0, 1}}));
+    ASSERT_EQ(daily->getTaskList()->getItemsCount(), 3u);
+    eng::ui::Widget* first = daily->getTaskList()->getItem(0);
+    int rewards = 0;
+    for (eng::Node* c : first->getChildren()) rewards += c->getName() == "reward";
+    EXPECT_EQ(rewards, 2) << "two rewards at most";
+    auto* bar = dynamic_cast<eng::ui::LoadingBar*>(daily->getTaskList()->getItem(1)->getChildByName("progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 15.f) << "1 of 100 shows 15";
+    EXPECT_FALSE(daily->getTaskList()->getItem(2)->getChildByName("progress")->isVisible()) << "target 0, no progress";
+    EXPECT_TRUE(UserData::getInstance()->getIsHaveDailyFinfished()) << "a task to claim keeps the dot";
+    clearRequests();
+    daily->onTouchGetAward(first->getChildByName("claim"));
+    step();
+    EXPECT_EQ(infos().back(), (Info{13, 5, 0, ""}));
+    deliver(kNewItems, newItems(1117, {{"金币", 1, 300, 10010998, "1101"}}));
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1300");
+    eng::Node* award = daily->getChildByTag(DailyTaskLayer::kAwardFrameTag);
+    ASSERT_NE(award, nullptr);
+    EXPECT_TRUE(test::showsText(award, "金币x300"));
+    EXPECT_EQ(infos().back(), (Info{12, 0, 0, ""})) << "the award asks for the list again";
+    deliver(kDailyTasks, dailyTasks({{5, "打十局", 2, 10, 10, 1}}));
+    EXPECT_FALSE(UserData::getInstance()->getIsHaveDailyFinfished()) << "nothing left to claim";
+    daily->close(nullptr);
+    step();
+    EXPECT_EQ(fakeHost().callsOf("showInterstitialAd").size(), 1u) << "an advertisement on close";
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+    } names[] = {{"123456789012", "123456789012", "123456789012"},
+                 {"1234567890123", "123456789012", "3"},
+                 {"一二三四五", "一二三四", "五"},
+                 {"ab一二三四五", "ab一二三", "四五"}};
+    for (const Case& c : names) {
+        EXPECT_EQ(DailyTaskLayer::nameLines(c.name).first, c.first) << c.name;
+        EXPECT_EQ(DailyTaskLayer::nameLines(c.name).second, c.second) << c.name;
+    }
+}
+
+TEST_F(RewardsMore, AReliefGrantWaitsForTheHundredPlayerSettlement) {
+    director()->replaceScene(BaiRenBasicScene::create());
+    step(2);
+    ASSERT_NE(dynamic_cast<BaiRenBasicScene*>(scene()), nullptr);
+    UserData::getInstance()->setIsShowBrokeHelp(false);  // a game result was read
+    BaiRenAccountsLayer* settlement = BaiRenAccountsLayer::create({}, 1, 0, false);
+    ASSERT_NE(settlement, nullptr);
+    scene()->addChild(settlement, 200);
+    settlement->showAnimation();
+    stepSeconds(3.0f);
+    deliver(kCommonEvent, commonEvent(27, 1, "1:5000:金币:1101:1", 3, 0, ""));
+    auto* relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
+    ASSERT_NE(relief, nullptr);
+    EXPECT_FALSE(relief->isVisible()) << "held back behind the settlement";
+    EXPECT_TRUE(test::showsText(relief, "5000金币"));
+    deliver(kCommonEvent, commonEvent(27, 2, "1:0:钻石:1103:1|2:1:卡:x:1", 3, 0, ""));
+    int reliefs = 0;
+    for (eng::Node* c : scene()->getChildren()) reliefs += dynamic_cast<BrokeHelpLayer*>(c) != nullptr;
+    EXPECT_EQ(reliefs, 1) << "a second grant replaces the first";
+    relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
+    EXPECT_TRUE(test::showsText(relief, "钻石")) << "count 0: the name alone";
+    settlement->onCloseBtnClick(nullptr);
+    step();
+    ASSERT_NE(scene()->getChildByTag(LobbyTag::ReliefGrant), nullptr);
+    EXPECT_TRUE(scene()->getChildByTag(LobbyTag::ReliefGrant)->isVisible()) << "shown once the settlement closes";
+}
+
+TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
+    const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
+    const char* const kPaySig = "(Ljava/lang/String;Ljava/lang/String;)V";
+    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig, host::HostValue("$4.99"));
+    fakeHost().answer(host::kGooglePlayBillingClass, "isSupported", "()Z", host::HostValue(true));
+    fakeHost().answer(host::kPayToolClass, "pay", kPaySig, host::HostValue());
+    deliver(kCardInfo, cards({2, 1, 3}));
+    auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(UserData::getInstance()->getIsTequan());
+    EXPECT_EQ(window->getButtonLabel(0)->getString(), "领 取");
+    EXPECT_EQ(window->getButtonLabel(1)->getString(), "60元购买");
+    EXPECT_FALSE(window->getActionButton(2)->isEnabled());
+    window->TouchSpriteBtnEvent(window->getActionButton(0));
+    step();
+    EXPECT_EQ(infos().back(), (Info{11, 1, 0, ""})) << "today's reward of the week card";
+
+    // The month card: its offer, then its channels, the chooser and the order.
+    clearRequests();
+    window->TouchSpriteBtnEvent(window->getActionButton(1));
+    step();
+    ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
+    deliver(kChargeMenu, chargeMenu(0, 7, {{88, 19}}));
+    ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 2u) << "the offer's channels are asked";
+    deliver(kChargeMenu, chargeMenu(88, 7, {{88, 19}, {88, 13}}));
+    ASSERT_NE(window->getChooser(), nullptr);
+    ASSERT_NE(window->getChooser()->getpChooser(), nullptr) << "the chooser is up";
+    window->getChooser()->onPaySpritePro(nullptr);
+    ASSERT_EQ(requestsOf(kOrder).size(), 1u);
+    deliverRoot(kOrder, 31, 0, "ORDER-9");
+    ASSERT_EQ(fakeHost().callsOf("pay").size(), 1u) << "the pay tool takes the order";
+    EXPECT_NE(fakeHost().callsOf("pay")[0].args[0].textValue().find("\"m_itemID\":88"), std::string::npos);
+
+    // The reward reply credits beyond 32 bits and replaces the window.
+    clearRequests();
+    PayloadWriter award;
+    award.writeChar(0).writeChar(2).writeChar(1).writeInt(100).writeString("领取成功");
+    deliver(kCardAward, award);
+    EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "3000000100");
+    EXPECT_EQ(infos().back(), (Info{10, 0, 0, ""}));
+    auto* replaced = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_NE(replaced, window);
+}
+
+TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {
+    auto notice = [](int action, const std::string& file) {
+        PayloadWriter w;
+        w.writeString("t1").writeString("t2").writeInt(action).writeString("http://127.0.0.1/p.png").writeString("t3")
+            .writeString("t4").writeString(file);
+        return w;
+    };
+    UserData::getInstance()->setpNoSingle(false);
+    deliver(kNotice, notice(-1, ""));
+    EXPECT_TRUE(infos().empty()) << "no notice and no pushed-aside sign-in";
+    UserData::getInstance()->setpNoSingle(true);
+    deliver(kNotice, notice(-1, ""));
+    ASSERT_EQ(infos().size(), 1u);
+    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, ""}));
+    deliver(kNotice, notice(7, "../x.png"));
+    auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getKind(), 105);
+    ASSERT_NE(popup->getActivityPicture(), nullptr);
+    ASSERT_NE(popup->getActivityPicture()->getTexture(), nullptr);
+    EXPECT_NE(popup->getActivityPicture()->getTexture()->getPath().find("CommonNewAcDefa"), std::string::npos)
+        << "a name with a folder step shows the default picture";
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The lobby the shop's scene tests open their windows from, and the node search they share.
+#include <gtest/gtest.h>
+#include <string>
+#include "2d/Node.h"
+#include "2d/Scene.h"
+#include "View/Lobby/LobbyScene.h"
+#include "support/GameFixture.h"
+
+namespace shoptest {
+
+// The first node of that name in the subtree (the root included), or null.
+inline eng::Node* findNamed(eng::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* hit = findNamed(child, name)) return hit;
+    return nullptr;
+}
+
+// A running lobby, built by startLobby() once the test's art is in place; left for an empty
+// scene at the end.
+class LobbyFixture : public test::GameFixture {
+protected:
+    void startLobby() {
+        lobby = LobbyScene::create();
+        ASSERT_NE(lobby, nullptr);
+        runScene(lobby);
+        step();
+    }
+    void TearDown() override {
+        runScene(eng::Scene::create());
+        step();
+        test::GameFixture::TearDown();
+    }
+
+    LobbyScene* lobby = nullptr;
+};
+
+}  // namespace shoptest

@@ -1,0 +1,239 @@
+// Screenshots of the office windows: what the eye would check on each page.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
+#include "HostClasses.h"
+#include "OfficePayloads.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Office/LevelUpLayer.h"
+#include "View/Office/LevelUpLayer2.h"
+#include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "base/UserDefault.h"
+#include "renderer/CairoRenderer.h"
+#include "support/DrawnLayout.h"
+#include "support/FrameCodec.h"
+#include "support/GameFixture.h"
+#include "ui/ListView.h"
+
+namespace {
+
+eng::Node* find(eng::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* hit = find(child, name)) return hit;
+    return nullptr;
+}
+
+class OfficeScreens : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        UserData::getInstance()->setLevel(3);
+        UserData::getInstance()->setOfficeLevel(1);
+        eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", false);
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
+        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        writeArt("res/Images/Common/office_up_level_bg.png", 1900, 1000);
+        writeArt("res/Images/Common/office_dialog_bg.png", 1750, 920);
+        writeArt("res/Images/Common/CommonNewTitle.png", 600, 160);
+        writeArt("res/Images/character/item/1101.png", 120, 120);
+        for (const char* f : {"Common2Button0.png", "Common2Button1.png", "Common2Button5.png", "office_item_btn.png"})
+            test::addFrame(f, 300, 100);
+        test::addFrame("Common2Close.png", 90, 90);
+        for (const char* f : {"office_ren_bg.png", "office_award_bg.png"}) test::addFrame(f, 600, 500);
+        test::addFrame("office_tequan_bg.png", 1700, 460);
+        test::addFrame("office_teitem_bg.png", 200, 260);
+        test::addFrame("office_item_bg.png", 420, 560);
+        test::addFrame("office_title_bg.png", 330, 60);
+        test::addFrame("office_name_bg.png", 250, 60);
+        test::addFrame("office_arrow.png", 60, 80);
+        test::addFrame("office_finish.png", 120, 60);
+        test::addFrame("level_good_bg.png", 220, 220);
+        test::addFrame("level_desc_bg.png", 220, 50);
+        test::addFrame("level_name_bg.png", 800, 130);
+        test::addFrame("level_label_bg.png", 300, 100);
+        test::addFrame("office_gift_itemBg.png", 370, 560);
+        test::addFrame("office_gift_2.png", 240, 240);
+        for (const char* f : {"office_btn_selected.png", "office_btn_unselected.png"}) test::addFrame(f, 300, 130);
+        for (const char* f : {"office_fenglu_bg.png", "office_fenglu_bg2.png"}) test::addFrame(f, 160, 160);
+        for (const char* f : {"charge_type_weixi.png", "charge_type_zhifubao.png", "charge_type_select.png"})
+            test::addFrame(f, 150, 90);
+        writeArt("res/Images/Common/charge_type_google.png", 150, 90);
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue("$4.99"));
+        runScene(LobbyScene::create());
+        step();
+    }
+    void TearDown() override {
+        runScene(eng::Scene::create());
+        step();
+        test::GameFixture::TearDown();
+    }
+    // Renders the running scene after the opening animations.
+    bool capture(eng::CairoRenderer& renderer) {
+        stepSeconds(1.0f);
+        return renderer.renderScene(1920, 1080);
+    }
+    OfficeLayerNew* openOffice() {
+        OfficeLayerNew* office = OfficeLayerNew::create(3);
+        scene()->addChild(office, 200, LobbyTag::Office);
+        officetest::Task open, done;
+        open.name = "对局十局", done.name = "充值一次", done.status = 1;
+        deliver(Msg::TaskList, officetest::taskList(1, 500, {open, done}));
+        deliver(Msg::CommonEvent, officetest::event(25, 0, "1101:2:金币:1101:1|900:1:日礼包:x:3", 0, 0, ""));
+        return office;
+    }
+};
+
+TEST_F(OfficeScreens, TheTaskPageShowsItsRowsTipsAndStripApart) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    OfficeLayerNew* office = openOffice();
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    eng::ui::ListView* tasks = office->getpRenWuListView();
+    ASSERT_EQ(tasks->getItemsCount(), 2u);
+    drawn.expectOnScreen({{tasks->getItem(0), "the open task's row"},
+                          {tasks->getItem(0)->getChildByTag(OfficeLayerNew::kRowTagBase), "its go button"},
+                          {office->getTxt_bottom_tip(), "the price tip"},
+                          {office->getTxt_upGrade_tip(), "the next step's tip"},
+                          {office->getpAwardListView()->getItem(0), "the first reward"},
+                          {office->getBtn_upGrade(), "the upgrade button"},
+                          {office->getBtn_tequan(), "the privileges button"}});
+    drawn.expectApart({{office->getTxt_upGrade_tip(), "the next step's tip"},
+                       {office->getpAwardListView()->getItem(0), "the first reward"},
+                       {office->getBtn_upGrade(), "the upgrade button"},
+                       {office->getBtn_tequan(), "the privileges button"}});
+}
+
+TEST_F(OfficeScreens, ThePrivilegesPageShowsItsCellsAndBothPanels) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    OfficeLayerNew* office = openOffice();
+    office->onTouchSpritePree(office->getBtn_tequan());
+    officetest::Privilege a, b;
+    b.rowKind = 2, b.itemId = 900, b.name = "周礼包";
+    officetest::Award item, bag;
+    bag.kind = 3, bag.itemId = 77, bag.name = "日礼包";
+    deliver(Msg::OfficePrivileges, officetest::privileges({a, b}, {item, bag}, {item}));
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    eng::Node* bg = office->getmBg();
+    eng::ui::ListView* cells = dynamic_cast<eng::ui::ListView*>(find(bg, "privileges"));
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->getItemsCount(), 2u);
+    drawn.expectOnScreen({{cells->getItem(0), "the first privilege"},
+                          {cells->getItem(1), "the week-bag privilege"},
+                          {bg->getChildByName("week"), "the week panel"},
+                          {bg->getChildByName("day"), "the day panel"},
+                          {office->getBtn_left_arrow(), "the left arrow"},
+                          {office->getBtn_right_arrow(), "the right arrow"}});
+    drawn.expectApart({{bg->getChildByName("week"), "the week panel"}, {bg->getChildByName("day"), "the day panel"}});
+}
+
+TEST_F(OfficeScreens, BothPromotionPopUpsShowTheirParts) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    eng::UserDefault::getInstance()->setBoolForKey("in_lobby_key", true);
+    deliver(Msg::CommonEvent, officetest::event(17, 4, "1101:2:金币:1101:1|900:1:日礼包:x:3", 0, 7, "2712"));
+    LevelUpLayer* first = nullptr;
+    for (eng::Node* n : scene()->getChildren())
+        if (auto* l = dynamic_cast<LevelUpLayer*>(n)) first = l;
+    ASSERT_NE(first, nullptr);
+    {
+        eng::CairoRenderer renderer;
+        ASSERT_TRUE(capture(renderer));
+        test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+        eng::Node* sure = first->getmBg()->getChildByTag(LevelUpLayer::kSureTag);
+        drawn.expectOnScreen({{first->getStrip()->getItem(0), "the first reward"},
+                              {first->getStrip()->getItem(1), "the second reward"},
+                              {sure, "the confirm button"}});
+        drawn.expectApart({{first->getStrip()->getItem(0), "the first reward"},
+                           {first->getStrip()->getItem(1), "the second reward"},
+                           {sure, "the confirm button"}});
+        first->onTouchSpritePree(sure);
+    }
+    LevelUpLayer2* second = nullptr;
+    for (eng::Node* n : scene()->getChildren())
+        if (auto* l = dynamic_cast<LevelUpLayer2*>(n)) second = l;
+    ASSERT_NE(second, nullptr);
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    drawn.expectOnScreen({{find(second, "office_name_4.png")->getParent(), "the grade's plate"},
+                          {second->getChildByTag(LevelUpLayer2::kSureTag), "the confirm button"}});
+    drawn.expectApart({{find(second, "office_name_4.png")->getParent(), "the grade's plate"},
+                       {second->getChildByTag(LevelUpLayer2::kSureTag), "the confirm button"}});
+}
+
+TEST_F(OfficeScreens, TheGiftChooserShowsItsChannelsApartFromThePayButton) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    test::PayloadWriter list;
+    list.writeShort(1).writeString("三品礼包").writeShort(3).writeChar(1).writeShort(30).writeString("desc");
+    deliver(Msg::OfficePacks, list);
+    OfficeGiftLayer* gifts = findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
+    ASSERT_NE(gifts, nullptr);
+    test::PayloadWriter menu;
+    menu.writeInt(9).writeChar(12).writeChar(0).writeString("").writeShort(2);
+    for (int type : {19, 13}) {
+        menu.writeInt(70 + type).writeString("官职礼包").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(type));
+        menu.writeChar(0).writeString("").writeString("").writeString("gp.o").writeInt(0).writeInt(3000).writeInt(0);
+        menu.writeInt(0).writeInt(3000).writeInt(30).writeString("").writeString("礼包说明").writeString("");
+        menu.writeString("").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
+        menu.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
+    }
+    deliver(Msg::ChargeMenu, menu);
+    CommDialog* chooser = gifts->getChooser()->getpChooser();
+    ASSERT_NE(chooser, nullptr);
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    eng::Node* bg = chooser->getpBg();
+    eng::Node* pay = bg->getChildByTag(10086);
+    drawn.expectOnScreen({{pay, "the pay button"},
+                          {bg->getChildByTag(100000), "the first channel"},
+                          {bg->getChildByTag(100001), "the second channel"},
+                          {find(bg, "rewards"), "the rewards"}});
+    drawn.expectApart({{pay, "the pay button"},
+                       {bg->getChildByTag(100000), "the first channel"},
+                       {bg->getChildByTag(100001), "the second channel"}});
+}
+
+TEST_F(OfficeScreens, TheClassicSalaryPageShowsBothCardsAndTheClaimButton) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    officetest::Step a, b;
+    a.grade = 3, a.half = 1, b.grade = 3, b.half = 0;
+    deliver(Msg::OfficeInfo, officetest::officeInfo({a, b}));
+    OfficeLayer* classic = findWindow<OfficeLayer>(LobbyTag::Office);
+    ASSERT_NE(classic, nullptr);
+    ASSERT_NE(classic->getmWeekBg(), nullptr);
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    drawn.expectOnScreen({{classic->getmDayBg(), "the current step's card"},
+                          {classic->getmWeekBg(), "the next step's card"},
+                          {classic->getmBtn_get(), "the claim button"},
+                          {classic->getmFengLu(), "the salary tab"},
+                          {classic->getmVip(), "the VIP tab"}});
+    drawn.expectApart({{classic->getmDayBg(), "the current step's card"},
+                       {classic->getmWeekBg(), "the next step's card"},
+                       {classic->getmFengLu(), "the salary tab"}});
+    drawn.expectApart({{classic->getmFengLu(), "the salary tab"},
+                       {classic->getmRenWu(), "the task tab"},
+                       {classic->getmTeQuan(), "the privilege tab"},
+                       {classic->getmVip(), "the VIP tab"}});
+}
+
+}  // namespace

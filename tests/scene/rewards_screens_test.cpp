@@ -1,0 +1,162 @@
+// The reward windows as the player sees them: their main elements drawn, on screen, and apart where
+// they must not cover one another.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "2d/Label.h"
+#include "2d/Sprite.h"
+#include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserData.h"
+#include "RewardPayloads.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Reward/ActivityLayer.h"
+#include "View/Reward/BackpackLayer.h"
+#include "View/Reward/NewMagicLayer.h"
+#include "View/Reward/SignInLayer.h"
+#include "View/Reward/TurnplateLayer.h"
+#include "View/Reward/VipLayer.h"
+#include "renderer/CairoRenderer.h"
+#include "support/DrawnLayout.h"
+#include "support/GameFixture.h"
+#include "ui/ListView.h"
+
+namespace {
+
+using namespace rewardtest;
+
+class RewardsScreens : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        UserData::getInstance()->setGameGold("5000");
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 820);
+        writeArt("res/Images/Common/CommonNewMagicBg.png", 1920, 627);
+        writeArt("res/Images/Common/CommonNewTitle.png", 600, 120);
+        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        writeArt("res/Images/character/item/1101.png", 150, 150);
+        const std::vector<std::pair<const char*, std::pair<float, float>>> frames = {
+            {"Common2Button0.png", {300, 100}},     {"Common2Close.png", {90, 90}},
+            {"Common2Help.png", {80, 80}},          {"NewMagicItemBg.png", {220, 225}},
+            {"NewMagicTitle.png", {700, 150}},      {"NewMagicVipIcon.png", {60, 60}},
+            {"NewMagicOfficeIcon.png", {60, 60}},   {"signinTilteBag.png", {600, 100}},
+            {"signinlayer_daybg.png", {241, 176}},  {"signinlayer_notget.png", {120, 120}},
+            {"ActivityListItemBgNormal.png", {645, 180}}, {"ActivityListItemBgSelect.png", {645, 180}},
+            {"ActivityTaskBg.png", {955, 725}},     {"ActivityTaskTitleBg.png", {900, 80}},
+            {"ActivityTaskItemBg.png", {900, 220}}, {"ActivityRoleBtn.png", {160, 60}},
+            {"backpack_itembg1.png", {240, 210}},   {"backpack_itembg2.png", {240, 210}},
+            {"turnBg.png", {900, 900}},             {"turnStart.png", {200, 300}},
+            {"turnAwardBg.png", {1000, 600}},       {"turnAwardCell.png", {940, 77}},
+            {"goldTurnUnSel.png", {250, 90}},       {"dimondTurnUnSel.png", {250, 90}},
+            {"paperTurnUnSel.png", {250, 90}},      {"vip_bottom_bg.png", {1600, 420}},
+            {"vip_pro_bg.png", {1800, 220}},        {"vip_arrow.png", {80, 120}},
+            {"vip_item_bg.png", {282, 272}},        {"vip_seek_bg.png", {700, 48}},
+        };
+        for (const auto& f : frames) test::addFrame(f.first, f.second.first, f.second.second);
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+    }
+    // Renders the running scene and checks the elements.
+    void expectDrawn(const std::vector<test::DrawnLayout::Element>& shown,
+                     const std::vector<test::DrawnLayout::Element>& apart) {
+        stepSeconds(0.5f);
+        ASSERT_TRUE(renderer.renderScene(1920, 1080));
+        test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+        drawn.expectOnScreen(shown);
+        drawn.expectApart(apart);
+    }
+    const eng::CairoRenderer& lastRender() const { return renderer; }
+    LobbyScene* lobby = nullptr;
+    eng::CairoRenderer renderer;
+};
+
+#define NEEDS_RENDERER \
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer"
+
+TEST_F(RewardsScreens, TheDailyGiftPopupShowsItsRowAndButton) {
+    NEEDS_RENDERER;
+    deliver(kNewItems, newItems(1114, {{"金币", 1, 100, 10010998, "1101"}}, {{"卡", 2, 1, 0, "1101"}}));
+    auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    ASSERT_NE(popup, nullptr);
+    eng::ui::ListView* row = popup->getListView();
+    expectDrawn({{row->getItem(0), "the first gift"}, {row->getItem(1), "the second gift"},
+                 {popup->getChildByTag(1002), "the quick-play button"}},
+                {{row->getItem(0), "the first gift"}, {row->getItem(1), "the second gift"},
+                 {popup->getChildByTag(1002), "the quick-play button"}});
+}
+
+TEST_F(RewardsScreens, TheSignInCalendarShowsItsDaysMilestonesAndButton) {
+    NEEDS_RENDERER;
+    deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {3, 7}, month(12, 3)));
+    auto* sign = dynamic_cast<SignInLayer*>(scene()->getChildByTag(LobbyTag::SignIn));
+    ASSERT_NE(sign, nullptr);
+    eng::Node* page = sign->getpListView()->getItem(0);
+    eng::Node* bg = sign->getpBg();
+    expectDrawn({{page->getChildByTag(0), "day 1"}, {page->getChildByTag(4), "day 5"},
+                 {bg->getChildByTag(SignInLayer::kMilestoneTag), "the first milestone"},
+                 {bg->getChildByTag(SignInLayer::kFuncSignTag), "the sign-in button"}},
+                {{page->getChildByTag(0), "day 1"}, {page->getChildByTag(1), "day 2"},
+                 {bg->getChildByTag(SignInLayer::kFuncSignTag), "the sign-in button"}});
+    EXPECT_TRUE(test::DrawnLayout(lastRender(), eng::Size(1920, 1080)).apart(bg->getChildByTag(SignInLayer::kMilestoneTag), page, "the milestones and the calendar"));
+}
+
+TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
+    NEEDS_RENDERER;
+    deliver(kActivityList, activityList({{11, 2, 1, 1}, {12, 1, 2, 0}}));
+    auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
+    ASSERT_NE(centre, nullptr);
+    deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 1, 0, 0, 0, 1, "", {{"金币", 1102, 5, 0, "1101"}}}}));
+    eng::Node* first = centre->getpActivityListView()->getItem(0);
+    eng::Node* task = centre->getpActivityTaskListView()->getItem(1);
+    expectDrawn({{first, "the first activity"}, {centre->getpActivityListView()->getItem(1), "the second activity"},
+                 {task, "the task row"}},
+                {{first, "the first activity"}, {centre->getpActivityListView()->getItem(1), "the second activity"},
+                 {task, "the task row"}});
+}
+
+TEST_F(RewardsScreens, TheBackpackShowsItsGridAndButton) {
+    NEEDS_RENDERER;
+    deliver(kBackpackList, backpackList({{1, 3, 1}, {2, 1, 1}, {3, 9, 1}, {4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}}));
+    auto* pack = dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack));
+    ASSERT_NE(pack, nullptr);
+    eng::Node* row = pack->getpListView()->getItem(0);
+    expectDrawn({{row->getChildByTag(0), "the first item"}, {row->getChildByTag(5), "the sixth item"},
+                 {pack->getpFuncTouchBtn(), "the function button"}},
+                {{row->getChildByTag(0), "the first item"}, {row->getChildByTag(1), "the second item"},
+                 {row->getChildByTag(5), "the sixth item"}, {pack->getpFuncTouchBtn(), "the function button"}});
+}
+
+TEST_F(RewardsScreens, TheWheelShowsItsPrizesAndWinnersApart) {
+    NEEDS_RENDERER;
+    TurnplateLayer* plate = TurnplateLayer::create(1);
+    plate->setName("turnplateLayer");
+    scene()->addChild(plate, 300, LobbyTag::PrizeWheel);
+    step();
+    deliver(kTurnContent, wheel(1, "1000", 0, 12));
+    deliver(kTurnWinners, winners(1, {3, 2, 1}));
+    eng::Node* winner = plate->getWinners()->getItem(0);
+    eng::Node* winnerText = winner->getChildren().at(1);
+    expectDrawn({{plate->getWheel(), "the wheel"}, {plate->getPointer(), "the pointer"}, {winner, "a winner"},
+                 {plate->getBalance(), "the balance"}},
+                {{plate->getWheel(), "the wheel"}, {winnerText, "a winner's line"}, {plate->getBalance(), "the balance"}});
+}
+
+TEST_F(RewardsScreens, TheVipWindowShowsItsHeaderPageAndArrows) {
+    NEEDS_RENDERER;
+    UserData::getInstance()->setVipGrade(3);
+    VipLayer* vip = VipLayer::create();
+    scene()->addChild(vip, 200, LobbyTag::Vip);
+    step();
+    deliver(kCommonEvent, commonEvent(29, 50, "3", 1000, 0, "line"));
+    deliver(kCommonEvent, commonEvent(30, 10, "1:5:金币:1101:1|2:1:卡:1101:1", 0, 0, "desc"));
+    eng::Node* header = vip->getmBg()->getChildByTag(VipLayer::kHeaderTag);
+    expectDrawn({{header, "the header"}, {vip->getBottom_bg(), "the level page"},
+                 {vip->getpAwardListView()->getItem(0), "a reward"}, {vip->getBtn_left_arrow(), "the left arrow"},
+                 {vip->getBtn_right_arrow(), "the right arrow"}},
+                {{header, "the header"}, {vip->getBottom_bg(), "the level page"},
+                 {vip->getBtn_left_arrow(), "the left arrow"}});
+}
+
+}  // namespace
