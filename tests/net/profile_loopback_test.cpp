@@ -17,6 +17,7 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Login/LoginScene.h"
+#include "View/Mail/SetLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -331,6 +332,14 @@ TEST_F(ProfileLoopback, TheAccountSwitchLogsOutAndReachesTheLoginScene) {
     step(2);
     EXPECT_TRUE(dynamic_cast<LoginScene*>(scene()));
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", -1), 0);
+}
+
+TEST_F(ProfileLoopback, TheSettingsButtonOpensTheLobbysSettings) {
+    UserInfoLayer2* w = openOwn();
+    press(w, 22);
+    bool open = false;
+    for (eng::Node* c : scene()->getChildren()) open = open || (dynamic_cast<SetLayer*>(c) && c->getLocalZOrder() == 1000);
+    EXPECT_TRUE(open);
 }
 
 TEST_F(ProfileLoopback, AGuestIsWarnedBeforeTheSwitch) {

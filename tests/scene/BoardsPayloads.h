@@ -1,12 +1,29 @@
 #pragma once
-// Server payloads the leaderboard, mail and notice tests share.
+// Server payloads and node look-ups the leaderboard, mail and notice tests share.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+#include "2d/Node.h"
 #include "support/FrameCodec.h"
 
 namespace boardstest {
+
+// The first node below root (itself included) with the name, depth first.
+inline eng::Node* findNamed(eng::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* hit = findNamed(child, name)) return hit;
+    return nullptr;
+}
+
+inline int countNamed(eng::Node* root, const std::string& name) {
+    if (!root) return 0;
+    int n = root->getName() == name ? 1 : 0;
+    for (eng::Node* child : root->getChildren()) n += countNamed(child, name);
+    return n;
+}
 
 constexpr int kTopScoreRequest = 0x030101, kTopScore = 0x030102, kTopAward = 0x030103;
 constexpr int kNoticeRequest = 0x040101, kNoticeList = 0x040102, kMailPage = 0x040103, kDetail = 0x040104;

@@ -28,14 +28,6 @@ namespace {
 
 using namespace boardstest;
 
-eng::Node* find(eng::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (eng::Node* child : root->getChildren())
-        if (eng::Node* hit = find(child, name)) return hit;
-    return nullptr;
-}
-
 // An element of a screenshot check.
 test::DrawnLayout::Element E(const eng::Node* node, const char* what) { return {node, what}; }
 
@@ -105,9 +97,9 @@ TEST_F(BoardsScreens, TheAwardDialogShowsItsRuleOverItsRows) {
     scene()->addChild(dialog, 1000);
     render();
     test::DrawnLayout d = drawn();
-    eng::Node* list = find(dialog, "awardList");
-    d.expectOnScreen({E(find(dialog, "rule"), "the rule"), E(list, "the rows"), E(dialog->getpClose(), "the close button")});
-    d.expectApart({E(find(dialog, "rule"), "the rule"), E(list, "the rows")});
+    eng::Node* list = findNamed(dialog, "awardList");
+    d.expectOnScreen({E(findNamed(dialog, "rule"), "the rule"), E(list, "the rows"), E(dialog->getpClose(), "the close button")});
+    d.expectApart({E(findNamed(dialog, "rule"), "the rule"), E(list, "the rows")});
 }
 
 TEST_F(BoardsScreens, TheMailBoxShowsItsListBesideTheDetail) {
@@ -118,12 +110,12 @@ TEST_F(BoardsScreens, TheMailBoxShowsItsListBesideTheDetail) {
     ASSERT_NE(box, nullptr);
     render();
     test::DrawnLayout d = drawn();
-    eng::Node* content = find(box, "content");
+    eng::Node* content = findNamed(box, "content");
     d.expectOnScreen({E(box->getpListView()->getItem(0), "the first mail"),
                       E(content, "the detail"),
                       E(box->getm_pRightTitle(), "the detail's title"),
                       E(box->getClaimButton(), "the claim button"),
-                      E(find(box, "attachment"), "the attachment")});
+                      E(findNamed(box, "attachment"), "the attachment")});
     d.expectApart({E(box->getpListView()->getItem(0), "the first mail"),
                    E(box->getpListView()->getItem(1), "the second mail"),
                    E(content, "the detail"),
@@ -152,7 +144,7 @@ TEST_F(BoardsScreens, SettingsAndAboutShowTheirControlsApart) {
     render();
     {
         test::DrawnLayout d = drawn();
-        eng::Node* version = find(set, "version");
+        eng::Node* version = findNamed(set, "version");
         eng::Node* panel = set->getContentPanel();
         eng::Node* questions = panel->getChildByTag(SetLayer::kQuestions);
         eng::Node* kefu = panel->getChildByTag(SetLayer::kKefu);
@@ -178,19 +170,19 @@ TEST_F(BoardsScreens, BothShareCardsShowThePlayerAndTheirContent) {
     render();
     {
         test::DrawnLayout d = drawn();
-        d.expectOnScreen({E(find(card, "infoBox"), "the player"), E(find(card, "qrCode"), "the QR code"),
-                          E(find(card, "description"), "the description")});
-        d.expectApart({E(find(card, "infoBox"), "the player"), E(find(card, "qrCode"), "the QR code")});
+        d.expectOnScreen({E(findNamed(card, "infoBox"), "the player"), E(findNamed(card, "qrCode"), "the QR code"),
+                          E(findNamed(card, "description"), "the description")});
+        d.expectApart({E(findNamed(card, "infoBox"), "the player"), E(findNamed(card, "qrCode"), "the QR code")});
     }
     card->removeFromParent();
     RankShareLayer* honour = RankShareLayer::create(0, 2, "3,30005", "获得新荣誉");
     scene()->addChild(honour, 1000);
     render();
     test::DrawnLayout d = drawn();
-    d.expectOnScreen({E(find(honour, "infoBox"), "the player"), E(find(honour, "caption"), "the caption"),
-                      E(find(honour, "qrCode"), "the QR code")});
-    d.expectApart({E(find(honour, "infoBox"), "the player"), E(find(honour, "caption"), "the caption"),
-                   E(find(honour, "qrCode"), "the QR code")});
+    d.expectOnScreen({E(findNamed(honour, "infoBox"), "the player"), E(findNamed(honour, "caption"), "the caption"),
+                      E(findNamed(honour, "qrCode"), "the QR code")});
+    d.expectApart({E(findNamed(honour, "infoBox"), "the player"), E(findNamed(honour, "caption"), "the caption"),
+                   E(findNamed(honour, "qrCode"), "the QR code")});
 }
 
 }  // namespace

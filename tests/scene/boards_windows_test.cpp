@@ -34,21 +34,6 @@ namespace {
 
 using namespace boardstest;
 
-eng::Node* findNamed(eng::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (eng::Node* child : root->getChildren())
-        if (eng::Node* hit = findNamed(child, name)) return hit;
-    return nullptr;
-}
-
-int countNamed(eng::Node* root, const std::string& name) {
-    if (!root) return 0;
-    int n = root->getName() == name ? 1 : 0;
-    for (eng::Node* child : root->getChildren()) n += countNamed(child, name);
-    return n;
-}
-
 eng::Node* tagged(int tag) {
     eng::Node* node = eng::Node::create();
     node->setTag(tag);

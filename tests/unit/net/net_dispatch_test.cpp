@@ -499,7 +499,9 @@ TEST_F(NetDispatch, ReliefGrantIsHiddenInTheHundredPlayerSceneWithoutItsFlag) {
     EXPECT_EQ(layer->getLocalZOrder(), 1100);
     UserData::getInstance()->setIsShowBrokeHelp(true);
     deliver(MsgType(0, 0, 7), event(27, 100, "", 3));
-    EXPECT_EQ(scene->updataSelfGoldCalls, 1);
+    // Both refresh the own gold: the held-back pop-up leaving for the new one, and the new one shown.
+    EXPECT_EQ(scene->updataSelfGoldCalls, 2);
+    EXPECT_TRUE(dynamic_cast<BrokeHelpLayer*>(scene->getChildByTag(10101011))->isVisible());
 }
 
 TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {

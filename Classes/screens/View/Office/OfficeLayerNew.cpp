@@ -16,6 +16,7 @@
 #include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
+#include "View/Office/OfficeStrip.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
@@ -649,12 +650,7 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
         eng::Label* l = label(caption, captionSize, eng::Color3B::WHITE);
         l->setPosition(at(plate, 0.5f, 0.12f));
         plate->addChild(l);
-        if (glow) {
-            eng::Sprite* shine = frame("liuguang_1.png");
-            shine->setScale(0.8f);
-            shine->setPosition(at(plate, 0.5f, 0.5f));
-            plate->addChild(shine, 100, kGlowTag);
-        }
+        if (glow) OfficeStrip::addGlow(plate, 0.8f);
         list->pushBackCustomItem(cell);
     }
 }

@@ -20,6 +20,7 @@
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Login/LoginScene.h"
+#include "View/Mail/SetLayer.h"
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/HonorDialog.h"
@@ -258,8 +259,13 @@ void UserInfoLayer2::onTouchSpritePree(eng::Ref* sender) {
             PlatformUtils::sendLogin();
             break;
         case 22:
-            // The settings window of the lobby is not part of this build.
-            eng::log("UserInfoLayer2: no settings window to open");
+            if (SetLayer* settings = SetLayer::create(true)) {
+                const eng::Size vs = eng::Director::getInstance()->getVisibleSize();
+                const eng::Size own = settings->getContentSize();
+                settings->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+                settings->setPosition((vs.width - own.width) / 2, (vs.height - own.height) / 2);
+                addToRunning(settings, 1000);
+            }
             break;
         default:
             break;

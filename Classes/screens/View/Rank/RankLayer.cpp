@@ -648,7 +648,11 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
     if (match) {
         cols = BoardRules::matchColumns(r.score);
     } else {
-        eng::Sprite* vip = frame(UserData::getVipIconName(r.vipGrade));
+        // A grade without a badge of its own (outside 0 to 16, or missing from the sheet) wears the first.
+        std::string badge = UserData::getVipIconName(r.vipGrade);
+        if (badge.empty() || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(badge))
+            badge = UserData::getVipIconName(0);
+        eng::Sprite* vip = frame(badge);
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
         vip->setName("vip");
