@@ -12,9 +12,9 @@
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/SignInLayer.h"
 #include "base/UserDefault.h"
+#include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
-#include "support/GameFixture.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 
@@ -25,23 +25,11 @@ using test::PayloadWriter;
 
 constexpr int kGold = 10010998, kDiamond = 10010999, kHotPoint = 0x010145;
 
-class RewardsLoopback : public test::GameFixture {
+class RewardsLoopback : public RewardsLobbyFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->setGameGold("1200");
-        user->setGameDiamond("20");
-        lobby = LobbyScene::create();
-        runScene(lobby);
-        step();
-        clearRequests();
-    }
-    std::vector<Info> infos() {
-        std::vector<Info> out;
-        for (const test::ClientFrame& f : requestsOf(kRequestInfo)) out.push_back(info(f));
-        return out;
+        enterLobby("1200", "20");
     }
     bool sent(const Info& wanted) {
         for (const Info& i : infos())
@@ -65,7 +53,6 @@ protected:
         n->setTag(tag);
         return n;
     }
-    LobbyScene* lobby = nullptr;
 };
 
 TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {

@@ -21,9 +21,9 @@
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/TequanLayer.h"
 #include "renderer/Texture2D.h"
+#include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
-#include "support/GameFixture.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
@@ -76,29 +76,17 @@ PayloadWriter chargeMenu(int menuId, int kind, const std::vector<std::pair<int, 
     return w;
 }
 
-class RewardsMore : public test::GameFixture {
+class RewardsMore : public RewardsLobbyFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
         PlatformCallbacks::registerAll();
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->setGameGold("1000");
-        user->setGameDiamond("3000000000");
-        lobby = LobbyScene::create();
-        runScene(lobby);
-        step();
-        clearRequests();
+        enterLobby("1000", "3000000000");
     }
     void TearDown() override {
         test::GameFixture::TearDown();
         host::NativeCallbacks::clearAll();
         PlantformChargeUtils::destroyInstance();
-    }
-    std::vector<Info> infos() {
-        std::vector<Info> out;
-        for (const test::ClientFrame& f : requestsOf(kRequestInfo)) out.push_back(info(f));
-        return out;
     }
     DailyTaskLayer* openDaily() {
         DailyTaskLayer* d = DailyTaskLayer::create();
@@ -107,7 +95,6 @@ protected:
         step();
         return d;
     }
-    LobbyScene* lobby = nullptr;
 };
 
 TEST_F(RewardsMore, ADailyTaskClaimShowsItsAwardAndAsksAgain) {

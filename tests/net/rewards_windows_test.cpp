@@ -14,9 +14,9 @@
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Reward/VipLayer.h"
 #include "base/UserDefault.h"
+#include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
-#include "support/GameFixture.h"
 #include "ui/ListView.h"
 #include "ui/Slider.h"
 
@@ -25,23 +25,11 @@ namespace {
 using namespace rewardtest;
 using test::PayloadWriter;
 
-class RewardsWindows : public test::GameFixture {
+class RewardsWindows : public RewardsLobbyFixture {
 protected:
     void SetUp() override {
         test::GameFixture::SetUp();
-        UserData* user = UserData::getInstance();
-        user->setUserID(31);
-        user->setGameGold("1000");
-        user->setGameDiamond("100");
-        lobby = LobbyScene::create();
-        runScene(lobby);
-        step();
-        clearRequests();
-    }
-    std::vector<Info> infos() {
-        std::vector<Info> out;
-        for (const test::ClientFrame& f : requestsOf(kRequestInfo)) out.push_back(info(f));
-        return out;
+        enterLobby("1000", "100");
     }
     template <class T>
     T* open(int tag, int z = 200) {
@@ -50,7 +38,6 @@ protected:
         step();
         return w;
     }
-    LobbyScene* lobby = nullptr;
 };
 
 TEST_F(RewardsWindows, TheVipWindowAsksForItsGradeAndPagesWithTheArrows) {

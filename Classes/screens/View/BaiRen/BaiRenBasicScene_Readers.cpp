@@ -5,7 +5,6 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/FlashMsgLayer.h"
-#include "BaseCore/GlobalView.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
@@ -361,17 +360,7 @@ void BaiRenBasicScene::parseChargeResultInfo() {
 
 void BaiRenBasicScene::parseFasterChargeMenuInfo() {
     QuickChargeReply reply;
-    m_FasterChargeMenus.clear();
-    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, false)) {
-        GlobalView::getInstance()->closeLoading();
-        return;
-    }
-    m_FasterChargeMenus = reply.items;
-    if (reply.count == 0) {
-        GlobalView::getInstance()->closeLoading();
-        return;
-    }
-    showFasterChargeMenu(reply);
+    if (QuickChargeMenu::readTableMenu(m_FasterChargeMenus, reply)) showFasterChargeMenu(reply);
 }
 
 void BaiRenBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {

@@ -219,17 +219,7 @@ void GameBasicScene::onTouchSpriteDepress(eng::Ref* sender) {
 
 void GameBasicScene::parseFasterChargeMenuInfo() {
     QuickChargeReply reply;
-    m_FasterChargeMenus.clear();
-    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, false)) {
-        GlobalView::getInstance()->closeLoading();
-        return;
-    }
-    m_FasterChargeMenus = reply.items;
-    if (reply.count == 0) {
-        GlobalView::getInstance()->closeLoading();
-        return;
-    }
-    showFasterChargeMenu(reply);
+    if (QuickChargeMenu::readTableMenu(m_FasterChargeMenus, reply)) showFasterChargeMenu(reply);
 }
 
 void GameBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {

@@ -103,14 +103,7 @@ void LobbyScene::parseChargeResultInfo() {
     user->setGameGold(r.goldTotal);
     user->setpModifyUserUi(true);
 
-    if (findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) {
-        removeWindow(LobbyTag::PrivilegeCards);
-        MsgCommonRequest::sendRequestInfo(ownUser(), 10, 0, 0, "");
-        if (TequanLayer* cards = TequanLayer::create(0)) {
-            cards->setPosition(eng::Vec2::ZERO);
-            addToRunning(cards, kWindowZOrder, LobbyTag::PrivilegeCards);
-        }
-    }
+    TequanLayer::replaceOpen();
     if (findWindow<FirstChargeLayer>(LobbyTag::FirstCharge)) {
         removeWindow(LobbyTag::FirstCharge);
         // A failed purchase keeps the offer: its flag and the top bar's button stay.

@@ -133,17 +133,6 @@ namespace {
 // A card record takes at least nine bytes.
 constexpr long kCardBytes = 1 + 1 + 2 + 3 * 2;
 
-// A new privilege-card window in place of the open one, which the next card list refreshes.
-void replaceCards() {
-    if (!findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return;
-    if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::PrivilegeCards);
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 10, 0, 0, "");
-    if (TequanLayer* cards = TequanLayer::create(0)) {
-        cards->setPosition(eng::Vec2::ZERO);
-        addToRunning(cards, 200, LobbyTag::PrivilegeCards);
-    }
-}
-
 }  // namespace
 
 void LobbyScene::parseRightCardInfo() {
@@ -205,5 +194,5 @@ void LobbyScene::parseRightCardAward() {
     RewardRules::creditFamily(currency == 1 ? RewardRules::kDiamondFamily : RewardRules::kGoldFamily, amount);
     UserData::getInstance()->setpModifyUserUi(true);
     if (dialog) dialog->ShowFrame();
-    replaceCards();
+    TequanLayer::replaceOpen();
 }

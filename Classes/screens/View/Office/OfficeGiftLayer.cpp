@@ -30,19 +30,6 @@ constexpr const char* kGiftSheet = "res/Images/Lobby/OfficeGiftLayer.plist";
 constexpr const char* kChargeSheet = "res/Images/Lobby/charge.plist";
 constexpr int kPackMenuKind = 12;
 
-OfferChooser::Style chooserStyle() {
-    OfferChooser::Style s;
-    s.descriptionSize = 36;
-    s.descriptionColour = eng::Color3B(255, 240, 0);
-    s.descriptionY = 0.68f;
-    s.rewardsY = 0.41f;
-    s.widestRewards = 916;
-    s.storePrice = true;
-    s.closesWait = true;
-    s.otherPicture = chargekit::kWeixinFrame;
-    return s;
-}
-
 eng::ui::ListView* itemStrip(size_t n) {
     eng::ui::ListView* list = eng::ui::ListView::create();
     list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
@@ -64,7 +51,7 @@ OfficeGiftLayer::~OfficeGiftLayer() {
 bool OfficeGiftLayer::init() {
     if (!ZQFrameBase::init()) return false;
     setTouchClose(false);
-    m_chooser = OfferChooser::create(chooserStyle());
+    m_chooser = OfferChooser::create(OfferChooser::giftPackStyle());
     MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 14, 0, 0, "");
     createView();
     return true;

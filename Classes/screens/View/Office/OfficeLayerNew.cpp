@@ -17,6 +17,7 @@
 #include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Office/OfficeStrip.h"
+#include "View/Reward/CardCountDialog.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
@@ -707,56 +708,14 @@ void OfficeLayerNew::createCardDialog() {
     addChild(dialog, 1000, kCountDialogTag);
     eng::Sprite* bg = dialog->getpBg();
     if (!bg) return;
-    eng::Label* title = label(taskCard.MagicName, 60, kTitle);
-    title->setPosition(at(bg, 0.5f, 0.93f));
-    bg->addChild(title);
-    eng::Sprite* pic = picture(OfficePictures::named(taskCard.MagicPic, "res/Images/character/item/%s.png", kItemFallback));
-    pic->setPosition(DP(616, 515));
-    bg->addChild(pic);
-    eng::Label* desc = label(taskCard.MagicName + "：" + taskCard.MagicDesc, 30, kCount);
-    desc->setPosition(at(bg, 0.5f, 0.59f));
-    bg->addChild(desc);
-    eng::Label* owned = label("拥有：" + std::to_string(taskCard.MagicCount), 30, kCount);
-    owned->setAnchorPoint(eng::Vec2(0, 0.5f));
-    owned->setPosition(DP(558, 379));
-    bg->addChild(owned);
-    eng::Sprite* bar = frame("backpack_content_bg2.png");
-    bar->setPosition(DP(629, 257));
-    bg->addChild(bar);
-    eng::Label* use = label("消耗", 36, kCount);
-    use->setAnchorPoint(eng::Vec2(0, 0.5f));
-    use->setPosition(DP(145, 74));
-    bar->addChild(use);
-    const std::pair<const char*, std::pair<int, float>> buttons[] = {{"backpack_btn_min.png", {6, 277}},
-                                                                     {"backpack_btn_sub.png", {8, 388}},
-                                                                     {"backpack_btn_add.png", {9, 764}},
-                                                                     {"backpack_btn_max.png", {7, 875}}};
-    for (const auto& b : buttons)
-        if (ZQTouchSprite* press =
-                button(b.first, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), b.second.first)) {
-            press->setPosition(DP(b.second.second, 74));
-            bar->addChild(press);
-        }
-    eng::Label* rest = label("张完成此任务", 36, kCount);
-    rest->setPosition(DP(1037, 74));
-    bar->addChild(rest);
-    eng::Sprite* field = frame("backpack_content_bg.png");
-    field->setPosition(DP(576, 76));
-    bar->addChild(field);
-    const eng::Size fs = field->getContentSize();
-    countEditBox = eng::ui::EditBox::create(DS(fs.width * 0.9f, fs.height), eng::Scale9Sprite::create());
+    const CardCountDialog::Card card{
+        taskCard.MagicName, taskCard.MagicDesc,
+        OfficePictures::named(taskCard.MagicPic, "res/Images/character/item/%s.png", kItemFallback), taskCard.MagicCount};
+    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {6, 8, 9, 7, 0});
     if (countEditBox) {
-        countEditBox->setAnchorPoint(eng::Vec2(0, 0.5f));
-        countEditBox->setPosition(at(field, 0.25f, 0.5f));
-        countEditBox->setFont(kFont, int(D(50)));
         countEditBox->setPlaceholderFont(kFont, int(D(50)));
-        countEditBox->setFontColor(kCount);
         countEditBox->setPlaceholderFontColor(kCount);
-        countEditBox->setMaxLength(4);
-        countEditBox->setInputMode(eng::ui::EditBox::InputMode::PHONE_NUMBER);
-        countEditBox->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);
         countEditBox->setDelegate(this);
-        field->addChild(countEditBox);
         setCount(std::min<long long>(taskCard.MagicCount, cardsNeeded));
     }
 }

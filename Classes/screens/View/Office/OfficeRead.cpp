@@ -12,16 +12,9 @@ using RoomRead::i32;
 using RoomRead::i8;
 using RoomRead::str;
 
-bool whole(const char* what) {
-    if (!recvFrame().IsFrameOverrun()) return true;
-    eng::log("OfficeRead: %s is cut short, dropped", what);
-    return false;
-}
-
+bool whole(const char* what) { return RoomRead::whole("OfficeRead", what); }
 bool countFits(int count, long minBytes, const char* what) {
-    if (count <= 0 || recvFrame().CheckCount(count, minBytes)) return true;
-    eng::log("OfficeRead: %s announces %d entries it does not carry, dropped", what, count);
-    return false;
+    return RoomRead::countFits(count, minBytes, "OfficeRead", what);
 }
 
 // A task takes 29 bytes in its head and 17 in its other passes, with an empty name.

@@ -23,6 +23,7 @@
 #include "View/GameScene/Effects/ItemActionFactory.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Office/OfficeLayerNew.h"
+#include "View/Reward/CardCountDialog.h"
 #include "View/Reward/RewardRead.h"
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Room/RoomChestLayer.h"
@@ -464,59 +465,10 @@ void BackpackLayer::createCardDialog(int needed, std::string message) {
     m_maxCount = std::min(needed, picked->MagicCount);
     eng::Sprite* bg = dialog->getpBg();
     if (!bg) return;
-    const eng::Size bs = bg->getContentSize();
-    const eng::Color3B yellow(255, 236, 73);
-    eng::Label* title = label(picked->MagicName, 60, eng::Color3B(92, 48, 0));
-    title->setPosition(0.5f * bs.width, 0.93f * bs.height);
-    bg->addChild(title);
-    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(picked->MagicPic));
-    icon->setPosition(DP(616, 515));
-    bg->addChild(icon);
-    eng::Label* desc = label(picked->MagicName + "：" + picked->MagicDesc, 30, yellow);
-    desc->setPosition(0.5f * bs.width, 0.59f * bs.height);
-    bg->addChild(desc);
-    eng::Label* owned = label("拥有：" + std::to_string(picked->MagicCount), 30, yellow);
-    owned->setAnchorPoint(eng::Vec2(0, 0.5f));
-    owned->setPosition(DP(558, 379));
-    bg->addChild(owned);
-    eng::Sprite* bar = frame("backpack_content_bg2.png");
-    bar->setPosition(DP(629, 257));
-    bg->addChild(bar);
-    eng::Label* spend = label("消耗", 36, yellow);
-    spend->setAnchorPoint(eng::Vec2(0, 0.5f));
-    spend->setPosition(DP(145, 74));
-    bar->addChild(spend);
-    const struct {
-        const char* frame;
-        float x;
-        int tag;
-    } buttons[] = {{"backpack_btn_min.png", 277, 2}, {"backpack_btn_sub.png", 388, 4},
-                   {"backpack_btn_add.png", 764, 5}, {"backpack_btn_max.png", 875, 3}};
-    for (const auto& b : buttons)
-        if (ZQTouchSprite* t = ZQTouchSprite::createWithSpriteFrameName(b.frame, this,
-                                                                        zq_press_selector(BackpackLayer::TouchSpriteBtnEvent))) {
-            t->setPosition(DP(b.x, 74));
-            bar->addChild(t, 1, b.tag);
-        }
-    eng::Label* tail = label("张完成此任务", 36, yellow);
-    tail->setPosition(DP(1037, 74));
-    bar->addChild(tail);
-    eng::Sprite* field = frame("backpack_content_bg.png");
-    field->setPosition(DP(576, 76));
-    bar->addChild(field);
-    const eng::Size fs = field->getContentSize();
-    m_countBox = eng::ui::EditBox::create(DS(0.9f * fs.width, fs.height), eng::Scale9Sprite::create());
-    if (m_countBox) {
-        m_countBox->setAnchorPoint(eng::Vec2(0, 0.5f));
-        m_countBox->setPosition(eng::Vec2(0.25f * fs.width, 0.5f * fs.height));
-        m_countBox->setFont(kFont, int(D(50)));
-        m_countBox->setFontColor(yellow);
-        m_countBox->setMaxLength(4);
-        m_countBox->setInputMode(eng::ui::EditBox::InputMode::PHONE_NUMBER);
-        m_countBox->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);
-        m_countBox->setText(std::to_string(m_maxCount));
-        field->addChild(m_countBox);
-    }
+    const CardCountDialog::Card card{picked->MagicName, picked->MagicDesc,
+                                     FactoryTools::getItemPicturePath(picked->MagicPic), picked->MagicCount};
+    m_countBox = CardCountDialog::build(bg, card, this, zq_press_selector(BackpackLayer::TouchSpriteBtnEvent), {2, 4, 5, 3, 1});
+    if (m_countBox) m_countBox->setText(std::to_string(m_maxCount));
 }
 
 void BackpackLayer::CommDialogBtn_confrim(eng::Ref*) {

@@ -4,6 +4,8 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -210,3 +212,13 @@ bool TequanLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 }
 
 void TequanLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+
+void TequanLayer::replaceOpen() {
+    if (!findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return;
+    if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::PrivilegeCards);
+    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 10, 0, 0, "");
+    if (TequanLayer* cards = TequanLayer::create(0)) {
+        cards->setPosition(eng::Vec2::ZERO);
+        addToRunning(cards, 200, LobbyTag::PrivilegeCards);
+    }
+}

@@ -18,6 +18,9 @@ public:
     static TequanLayer* create(int kind) {
         return eng::createAutoreleasedWith<TequanLayer>([kind](TequanLayer* w) { return w->init(kind); });
     }
+    // A new window in place of the open one (nothing when none is open), with the card list asked
+    // for again: its reply fills the new window.
+    static void replaceOpen();
     ~TequanLayer() override;
     bool init() override { return ZQFrameBase::init(); }
     virtual bool init(int kind);

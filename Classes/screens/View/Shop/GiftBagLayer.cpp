@@ -35,19 +35,6 @@ constexpr float kStarX = 468, kStarY = 760, kStarW = 1466, kStarH = 144;
 
 float r01() { return float(eng::Random::getInstance()->nextDouble()); }
 
-OfferChooser::Style chooserStyle() {
-    OfferChooser::Style s;
-    s.descriptionSize = 36;
-    s.descriptionColour = eng::Color3B(255, 240, 0);
-    s.descriptionY = 0.68f;
-    s.rewardsY = 0.41f;
-    s.widestRewards = 916;
-    s.storePrice = true;
-    s.closesWait = true;
-    s.otherPicture = chargekit::kWeixinFrame;
-    return s;
-}
-
 eng::Vec2 starPoint() { return DP(kStarX + kStarW * r01(), kStarY + kStarH * r01()); }
 
 // A sparkle that swells, fades and rests, for ever.
@@ -73,7 +60,7 @@ GiftPackLayer::~GiftPackLayer() {
 
 bool GiftPackLayer::init() {
     if (!ZQFrameBase::init()) return false;
-    m_chooser = OfferChooser::create(chooserStyle());
+    m_chooser = OfferChooser::create(OfferChooser::giftPackStyle());
     createView();
     return true;
 }

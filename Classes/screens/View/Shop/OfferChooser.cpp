@@ -135,3 +135,16 @@ void OfferChooser::onPaySpritePro(eng::Ref*) {
     if (m_pSelChargeData) PlantformChargeUtils::getInstance()->requestOrder(m_pSelChargeData.get());
     dismiss();
 }
+
+OfferChooser::Style OfferChooser::giftPackStyle() {
+    Style s;
+    s.descriptionSize = 36;
+    s.descriptionColour = eng::Color3B(255, 240, 0);
+    s.descriptionY = 0.68f;
+    s.rewardsY = 0.41f;
+    s.widestRewards = 916;
+    s.storePrice = true;
+    s.closesWait = true;
+    s.otherPicture = chargekit::kWeixinFrame;
+    return s;
+}

@@ -24,6 +24,9 @@ public:
         chargekit::ChannelPicture otherPicture = chargekit::kOtherTypeFile;  // a channel without its own
     };
 
+    // The look the gift-pack windows share (the office packs and the gift bag).
+    static Style giftPackStyle();
+
     static OfferChooser* create(const Style& style);
     bool init(const Style& style);
     ~OfferChooser() override;

@@ -5,8 +5,10 @@
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/Shop/ChargeChooserKit.h"
+#include "View/Shop/ChargeMenuReader.h"
 #include "base/Console.h"
 #include "ui/Layout.h"
 
@@ -100,4 +102,18 @@ void QuickChargeMenu::onPaySpritePro(eng::Ref*) {
     eng::RefPtr<QuickChargeMenu> keep(this);
     PlantformChargeUtils::getInstance()->requestOrder(m_selected.get());
     if (m_policy.closeOnPay) removeFromParentAndCleanup(true);
+}
+
+bool QuickChargeMenu::readTableMenu(ChargeItems& items, QuickChargeReply& reply) {
+    items.clear();
+    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, false)) {
+        GlobalView::getInstance()->closeLoading();
+        return false;
+    }
+    items = reply.items;
+    if (reply.count == 0) {
+        GlobalView::getInstance()->closeLoading();
+        return false;
+    }
+    return true;
 }

@@ -9,17 +9,9 @@ using RoomRead::i32;
 using RoomRead::i8;
 using RoomRead::str;
 
-bool whole(const char* what) {
-    if (!recvFrame().IsFrameOverrun()) return true;
-    eng::log("ShopRead: %s is cut short, dropped", what);
-    return false;
-}
-
-// A count that the rest of the frame can hold, each entry at least minBytes; 0 or less reads nothing.
+bool whole(const char* what) { return RoomRead::whole("ShopRead", what); }
 bool countFits(int count, long minBytes, const char* what) {
-    if (count <= 0 || recvFrame().CheckCount(count, minBytes)) return true;
-    eng::log("ShopRead: %s announces %d entries it does not carry, dropped", what, count);
-    return false;
+    return RoomRead::countFits(count, minBytes, "ShopRead", what);
 }
 
 }  // namespace
