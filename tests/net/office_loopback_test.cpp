@@ -153,6 +153,95 @@ TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInste
     EXPECT_EQ(popups, 1) << "a newer notice replaces the pop-up";
 }
 
+// Every text the node shows, its own and its descendants', in tree order.
+void textsUnder(eng::Node* node, std::vector<std::string>& out) {
+    if (auto* l = dynamic_cast<eng::Label*>(node)) out.push_back(l->getString());
+    for (eng::Node* child : node->getChildren()) textsUnder(child, out);
+}
+std::string joined(eng::Node* node) {
+    std::vector<std::string> texts;
+    textsUnder(node, texts);
+    std::string all;
+    for (const std::string& t : texts) all += t + "|";
+    return all;
+}
+
+// The player is 从七品 (level 3, lower half): the next grade is 正七品.
+TEST_F(OfficeLoopback, ANoticeBeforePromotionShowsTheOpenTasksAndPlaysWhereTheFirstTaskIs) {
+    for (const char* f : {"NewMagicBtn.png", "NewMagicItemBg.png"}) test::addFrame(f, 200, 90);
+    Task a, b, c, d;
+    a.name = "A", a.status = 1, a.zoneId = 7, b.name = "B", b.progress = 3, c.name = "C", c.progress = 5, d.name = "D";
+    officetest::Notice notice{1, 0, "1:5:金币:1101:1|8:1:日礼包:x:3", 3};
+    deliver(Msg::TaskList, officetest::taskList(2, 300, {a, b, c, d}, {}, notice));
+    auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 199);
+    const std::string shown = joined(popup->getPanel());
+    for (const char* t : {"B(3/10)|", "C(5/10)|", "|正七品|", "晋升后可获得以下奖励", "再完成", "|3|", "个任务即可晋升",
+                          "更多官职", "金币 x5", "日礼包"})
+        EXPECT_NE(shown.find(t), std::string::npos) << t << " in " << shown;
+    for (const char* t : {"A(", "D(", "钻石"}) EXPECT_EQ(shown.find(t), std::string::npos) << t;
+    EXPECT_NE(popup->getPanel()->getChildByTag(1000), nullptr) << "the office button";
+    EXPECT_NE(popup->getChildByTag(1007), nullptr) << "the play button";
+    EXPECT_EQ(popup->getChildByTag(1005), nullptr) << "no promotion yet";
+    eng::ui::ListView* rewards = popup->getListView();
+    ASSERT_EQ(rewards->getItemsCount(), 2u);
+    EXPECT_FLOAT_EQ(rewards->getContentSize().width, D(588));
+    EXPECT_FALSE(rewards->getItem(0)->isTouchEnabled()) << "an item";
+    EXPECT_TRUE(rewards->getItem(1)->isTouchEnabled()) << "a day gift bag";
+    EXPECT_EQ(rewards->getItem(1)->getTag(), 8);
+
+    clearRequests();
+    popup->onTouchSpritePree(popup->getChildByTag(1007));
+    step();
+    const std::vector<test::ClientFrame> halls = requestsOf(Msg::HallRequest);
+    ASSERT_EQ(halls.size(), 1u);
+    test::PayloadReader r = halls[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readUnsignedChar(), 2);
+    EXPECT_EQ(r.readInt(), 7) << "the first task's zone, though that task is done";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
+
+    notice.number = -1;
+    deliver(Msg::TaskList, officetest::taskList(2, 300, {}, {}, notice));
+    popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(joined(popup->getPanel()).find("完成以下任务即可晋升"), std::string::npos);
+    EXPECT_EQ(popup->getChildByTag(1007), nullptr) << "no task, no hall to play in";
+    EXPECT_NE(popup->getPanel()->getChildByTag(1000), nullptr);
+}
+
+TEST_F(OfficeLoopback, APromotableNoticeNamesTheGradeAndPriceAndAsksForThePromotion) {
+    struct Case {
+        int costType, cost;
+        const char* price;
+    } cases[] = {{1, 200, "晋升需要花费200钻石"}, {2, 300, "晋升需要花费300金币"}};
+    for (const Case& c : cases) {
+        officetest::Notice notice{1, 1, "2:1:解锁:x:2", 0};
+        deliver(Msg::TaskList, officetest::taskList(c.costType, c.cost, {Task{}}, {}, notice));
+        auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+        ASSERT_NE(popup, nullptr);
+        const std::string shown = joined(popup->getPanel());
+        for (const char* t : {"恭喜您，已满足晋升正七品的条件|", "|正七品|", c.price, "解锁"})
+            EXPECT_NE(shown.find(t), std::string::npos) << t << " in " << shown;
+        EXPECT_EQ(shown.find("task("), std::string::npos) << "no task rows";
+        EXPECT_NE(popup->getChildByTag(1005), nullptr);
+        EXPECT_EQ(popup->getChildByTag(1007), nullptr);
+        EXPECT_EQ(popup->getPanel()->getChildByTag(1000), nullptr);
+        ASSERT_EQ(popup->getListView()->getItemsCount(), 1u);
+        EXPECT_FLOAT_EQ(popup->getListView()->getContentSize().width, D(260));
+        EXPECT_FALSE(popup->getListView()->getItem(0)->isTouchEnabled()) << "an unlock entry";
+    }
+    clearRequests();
+    auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    popup->onTouchSpritePree(popup->getChildByTag(1005));
+    step();
+    EXPECT_EQ(requestsOf(Msg::LevelUp).size(), 1u);
+    EXPECT_TRUE(UserData::getInstance()->getpFristUp());
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", true));
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
+}
+
 TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePage) {
     open();
     deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}));

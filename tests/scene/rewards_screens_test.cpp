@@ -8,6 +8,8 @@
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
+#include "OfficePayloads.h"
 #include "RewardPayloads.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Reward/ActivityLayer.h"
@@ -52,6 +54,7 @@ protected:
             {"paperTurnUnSel.png", {250, 90}},      {"vip_bottom_bg.png", {1600, 420}},
             {"vip_pro_bg.png", {1800, 220}},        {"vip_arrow.png", {80, 120}},
             {"vip_item_bg.png", {282, 272}},        {"vip_seek_bg.png", {700, 48}},
+            {"NewMagicBtn.png", {260, 90}},
         };
         for (const auto& f : frames) test::addFrame(f.first, f.second.first, f.second.second);
         lobby = LobbyScene::create();
@@ -157,6 +160,37 @@ TEST_F(RewardsScreens, TheVipWindowShowsItsHeaderPageAndArrows) {
                  {vip->getBtn_right_arrow(), "the right arrow"}},
                 {{header, "the header"}, {vip->getBottom_bg(), "the level page"},
                  {vip->getBtn_left_arrow(), "the left arrow"}});
+}
+
+// The label of the panel showing this text, or null.
+eng::Node* labelShowing(eng::Node* parent, const std::string& text) {
+    for (eng::Node* child : parent->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(child))
+            if (l->getString() == text) return l;
+    return nullptr;
+}
+
+TEST_F(RewardsScreens, TheLevelUpNoticeShowsItsTasksButtonsAndRewardsApart) {
+    NEEDS_RENDERER;
+    UserData::getInstance()->setLevel(3);
+    UserData::getInstance()->setOfficeLevel(1);
+    officetest::Task a, b;
+    a.name = "打十局", a.progress = 4, b.name = "赢五局", b.progress = 1, b.zoneId = 3;
+    deliver(Msg::TaskList, officetest::taskList(2, 300, {a, b}, {}, {1, 0, "1:5:金币:1101:1|8:1:日礼包:x:3", 2}));
+    auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
+    ASSERT_NE(popup, nullptr);
+    eng::Node* panel = popup->getPanel();
+    eng::Node* row0 = labelShowing(panel, "打十局(4/10)");
+    eng::Node* row1 = labelShowing(panel, "赢五局(1/10)");
+    eng::Node* grade = labelShowing(panel, "正七品");
+    ASSERT_TRUE(row0 && row1 && grade);
+    eng::ui::ListView* list = popup->getListView();
+    const std::vector<test::DrawnLayout::Element> elements = {
+        {row0, "the first task"},          {row1, "the second task"},
+        {grade, "the next grade"},         {panel->getChildByTag(1000), "the office button"},
+        {popup->getChildByTag(1007), "the play button"}, {list->getItem(0), "the first reward"},
+        {list->getItem(1), "the second reward"}};
+    expectDrawn(elements, elements);
 }
 
 }  // namespace

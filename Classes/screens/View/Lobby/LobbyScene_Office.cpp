@@ -39,7 +39,7 @@ void LobbyScene::parseTaskListData() {
         item.MagicDesc = std::to_string(reply.noticeNumber);
         // One level-up pop-up at a time: a newer notice replaces the older pop-up.
         if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::RewardPopup);
-        if (NewMagicLayer* popup = NewMagicLayer::create({item}, 101, {}, 0)) {
+        if (NewMagicLayer* popup = NewMagicLayer::create(reply.tasks, item)) {
             popup->setPosition(eng::Vec2::ZERO);
             addToRunning(popup, 199, LobbyTag::RewardPopup);
         }

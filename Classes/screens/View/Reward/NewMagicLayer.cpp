@@ -1,4 +1,6 @@
 #include "View/Reward/NewMagicLayer.h"
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -71,12 +73,13 @@ bool isPicture(const std::vector<char>& body) {
 
 std::string newLines(std::string text) { return StringTool::replaceAll(text, "\\n", "\n"); }
 
-// One cell of a reward row: the cell background at the centre of a layout of the given size.
-eng::ui::Layout* rowCell(float w, float h, eng::Sprite*& bg) {
+// One cell of a reward row: the cell background on a layout of the given size, centred across and
+// at the given share of the height.
+eng::ui::Layout* rowCell(float w, float h, eng::Sprite*& bg, float bgY = 0.5f) {
     eng::ui::Layout* cell = eng::ui::Layout::create();
     cell->setContentSize(DS(w, h));
     bg = frame("NewMagicItemBg.png");
-    bg->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f);
+    bg->setPosition(cell->getContentSize().width * 0.5f, cell->getContentSize().height * bgY);
     cell->addChild(bg, 1);
     return cell;
 }
@@ -97,7 +100,74 @@ void addCountLabel(eng::Node* bg, const std::string& name, int count, float y, i
     bg->addChild(l, z);
 }
 
+void addGlow(eng::Sprite* bg) {
+    const eng::Size bs = bg->getContentSize();
+    eng::Sprite* glow = frame("liuguang_1.png");
+    glow->setPosition(bs.width * 0.5f, bs.height * 0.5f);
+    eng::Vector<eng::SpriteFrame*> frames;
+    for (int i = 1; i <= 10; ++i)
+        if (eng::SpriteFrame* f = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                "liuguang_" + std::to_string(i) + ".png"))
+            frames.pushBack(f);
+    if (!frames.empty())
+        glow->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.1f))));
+    bg->addChild(glow, 100, NewMagicLayer::kGlowTag);
+}
+
+// Fills a horizontal list with the entries of a reward string: an item shows its picture and
+// count, the other kinds their art and name; gift bags answer a tap with their id as the tag. The
+// list narrows to one, two or three cells and stays `widest` for more.
+void fillRewards(eng::ui::ListView* list, const std::string& rewards, float cellH, float bgY, float widest, bool glow) {
+    if (rewards.empty()) return;
+    const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
+    const size_t n = entries.size();
+    const float width = n == 1 ? 260 : n == 2 ? 588 : n == 3 ? 916 : widest;
+    list->setContentSize(DS(width, 306));
+    for (const RewardRules::RewardEntry& e : entries) {
+        eng::Sprite* bg = nullptr;
+        eng::ui::Layout* cell = rowCell(284, cellH, bg, bgY);
+        const eng::Size bs = bg->getContentSize();
+        if (glow) addGlow(bg);
+        if (e.EntryKind == RewardRules::kItem) {
+            addItemPicture(bg, e.MagicPic, 0.7f, 1);
+            addCountLabel(bg, e.MagicName, e.MagicCount, 0.16f, 1);
+        } else {
+            const char* art = e.EntryKind == RewardRules::kUnlock   ? "NewMagicJie.png"
+                              : e.EntryKind == RewardRules::kDayBag ? "NewMagicDayOff.png"
+                                                                    : "NewMagicWeekOff.png";
+            eng::Sprite* s = frame(art);
+            s->setPosition(bs.width * 0.5f, bs.height * 0.6f);
+            bg->addChild(s, 1);
+            if (e.isGiftBag()) {
+                cell->setTouchEnabled(true);
+                cell->setTag(e.MagicID);
+            }
+            eng::Label* name = label(e.MagicName, 26, kWhite);
+            name->setPosition(bs.width * 0.5f, bs.height * 0.15f);
+            bg->addChild(name, 1);
+        }
+        list->pushBackCustomItem(cell);
+    }
+    list->refreshView();
+}
+
+// The number of the progress text: the decimal integer at the start, sign included; 0 without one.
+int leadingNumber(const std::string& text) {
+    const char* p = text.c_str();
+    bool minus = false;
+    if (*p == '-' || *p == '+') minus = *p++ == '-';
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        if (v < 10000000000LL) v = v * 10 + (*p - '0');
+    if (minus) v = -v;
+    return int(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, v)));
+}
+
 }  // namespace
+
+NewMagicLayer* NewMagicLayer::create(std::vector<GameTaskListCell> tasks, MagicDataStruct item) {
+    return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) { return layer->init(tasks, item); });
+}
 
 NewMagicLayer* NewMagicLayer::create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
                                      int number) {
@@ -120,8 +190,103 @@ bool NewMagicLayer::init(std::vector<MagicDataStruct> items, int kind, std::vect
     return true;
 }
 
+bool NewMagicLayer::init(std::vector<GameTaskListCell> tasks, MagicDataStruct item) {
+    if (!ZQFrameBase::init()) return false;
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGlowSheet);
+    createView(tasks, item);
+    return true;
+}
+
 void NewMagicLayer::createView(const std::vector<MagicDataStruct>& items, int kind,
                                const std::vector<MagicDataStruct>& items2) {
+    buildFrame(kind);
+    switch (kind) {
+        case 1001: buildReceived(items, items2); break;
+        case 1114:
+        case 1115: buildDailyGifts(items, items2); break;
+        case 100: buildQuitReward(); break;
+        case 105: buildActivityNotice(items); break;
+        default: break;
+    }
+}
+
+void NewMagicLayer::createView(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item) {
+    buildFrame(101);
+    const std::string next = getNextLvName();
+    if (item.MagicCount != 0)
+        buildPromotion(item, next);
+    else
+        buildProgress(tasks, item, next);
+    eng::ui::ListView* list = addList(1203, 1);
+    const eng::Size ps = m_panel->getContentSize();
+    list->setPosition(eng::Vec2(ps.width * 0.5f, ps.height * 0.25f));
+    fillRewards(list, item.MagicName, 296, 0.63f, 1203, false);
+}
+
+void NewMagicLayer::buildPromotion(const MagicDataStruct& item, const std::string& next) {
+    const eng::Rect visible = VisibleRect::getVisibleRect();
+    const float midX = visible.size.width * 0.5f;
+    m_title->setSpriteFrame("NewMagicOffTitleTxt.png");
+    auto put = [this, midX](const std::string& text, float size, const eng::Color3B& colour, float y) {
+        eng::Label* l = label(text, size, colour);
+        l->setPosition(eng::Vec2(midX, D(y)));
+        m_panel->addChild(l, 100);
+    };
+    put(fmt("off_lv_up1", "OfficeLayer", next), 36, kWhite, 498);
+    put(fmt("off_lv_up2", "OfficeLayer", next), 48, eng::Color3B(255, 233, 133), 404);
+    char price[48];
+    std::snprintf(price, sizeof price, item.MagicID == 1 ? "%d钻石" : "%d金币", item.MagicFID);
+    put(fmt("off_lv_up3", "OfficeLayer", std::string(price)), 36, kWhite, 51);
+    addButton(1005, eng::Vec2(midX, visible.size.height * 0.12f), "sheng_game");
+}
+
+void NewMagicLayer::buildProgress(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item,
+                                  const std::string& next) {
+    const eng::Rect visible = VisibleRect::getVisibleRect();
+    const float midX = visible.size.width * 0.5f;
+    const eng::Size ps = m_panel->getContentSize();
+    const eng::Color3B gold(255, 233, 133);
+    m_title->setSpriteFrame("NewMagicShengTxt.png");
+    if (SuperRichText2* box = SuperRichText2::create(DS(1453, 100))) {
+        box->setPosition(eng::Vec2(ps.width * 0.18f, ps.height * 0.7f));
+        const int n = leadingNumber(item.MagicDesc);
+        const std::string name = RichMarkupLayer::escapeText(next);
+        const std::string markup =
+            n == -1 ? fmt("off_lv_up5", "OfficeLayer", name) : fmt("off_lv_up6", "OfficeLayer", n, name);
+        box->renderHtml(markup.c_str());
+        m_panel->addChild(box, 100);
+    }
+    eng::Label* grade = label(fmt("off_lv_up2", "OfficeLayer", next), 48, gold);
+    grade->setPosition(eng::Vec2(midX, D(339)));
+    m_panel->addChild(grade, 100);
+    eng::Label* tip = label(zqText("off_lv_up4", "OfficeLayer"), 36, kWhite);
+    tip->setPosition(eng::Vec2(midX, D(51)));
+    m_panel->addChild(tip, 100);
+    int row = 0;
+    for (const GameTaskListCell& t : tasks) {
+        if (t.status != 0) continue;
+        if (row == 2) break;
+        char counts[40];
+        std::snprintf(counts, sizeof counts, "(%d/%d)", t.progress, t.target);
+        eng::Label* l = label(t.name + counts, 36, gold);
+        l->setPosition(eng::Vec2(ps.width * 0.5f, D(459 - 50 * row)));
+        m_panel->addChild(l, 100);
+        ++row;
+    }
+    if (ZQTouchSprite* more = ZQTouchSprite::createWithSpriteFrameName("NewMagicBtn.png", this,
+                                                                       zq_press_selector(NewMagicLayer::onTouchSpritePree))) {
+        more->setPosition(DP(1375, 456));
+        m_panel->addChild(more, 100, 1000);
+        putOnButton(more, label(zqText("more_off", "ButtonTxt"), 30, eng::Color3B(80, 17, 1)), 101);
+    }
+    // Without a task there is no hall to play in.
+    if (tasks.empty()) return;
+    m_zone = tasks.front().zoneId;
+    addButton(1007, eng::Vec2(midX, visible.size.height * 0.12f), "sheng_game");
+}
+
+void NewMagicLayer::buildFrame(int kind) {
     const eng::Rect visible = VisibleRect::getVisibleRect();
     if (eng::Sprite* bg = getpBg()) {
         bg->setTexture(std::string());
@@ -160,14 +325,6 @@ void NewMagicLayer::createView(const std::vector<MagicDataStruct>& items, int ki
         right->setFlippedX(true);
         right->setPosition(DP(1465, 625));
         m_panel->addChild(right, 2);
-    }
-    switch (kind) {
-        case 1001: buildReceived(items, items2); break;
-        case 1114:
-        case 1115: buildDailyGifts(items, items2); break;
-        case 100: buildQuitReward(); break;
-        case 105: buildActivityNotice(items); break;
-        default: break;
     }
 }
 
@@ -303,45 +460,7 @@ void NewMagicLayer::buildQuitReward() {
     eng::ui::ListView* list = addList(1253, 1);
     const std::string rewards = store->getStringForKey("tuichu_jiang", "");
     if (rewards.empty()) return;
-    const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
-    const size_t n = entries.size();
-    const float width = n == 1 ? 260 : n == 2 ? 588 : n == 3 ? 916 : 1253;
-    list->setContentSize(DS(width, 306));
-    for (const RewardRules::RewardEntry& e : entries) {
-        eng::Sprite* bg = nullptr;
-        eng::ui::Layout* cell = rowCell(284, 286, bg);
-        const eng::Size bs = bg->getContentSize();
-        eng::Sprite* glow = frame("liuguang_1.png");
-        glow->setPosition(bs.width * 0.5f, bs.height * 0.5f);
-        eng::Vector<eng::SpriteFrame*> frames;
-        for (int i = 1; i <= 10; ++i)
-            if (eng::SpriteFrame* f = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(
-                    "liuguang_" + std::to_string(i) + ".png"))
-                frames.pushBack(f);
-        if (!frames.empty())
-            glow->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithSpriteFrames(frames, 0.1f))));
-        bg->addChild(glow, 100, kGlowTag);
-        if (e.EntryKind == RewardRules::kItem) {
-            addItemPicture(bg, e.MagicPic, 0.7f, 1);
-            addCountLabel(bg, e.MagicName, e.MagicCount, 0.16f, 1);
-        } else {
-            const char* art = e.EntryKind == RewardRules::kUnlock   ? "NewMagicJie.png"
-                              : e.EntryKind == RewardRules::kDayBag ? "NewMagicDayOff.png"
-                                                                    : "NewMagicWeekOff.png";
-            eng::Sprite* s = frame(art);
-            s->setPosition(bs.width * 0.5f, bs.height * 0.6f);
-            bg->addChild(s, 1);
-            if (e.isGiftBag()) {
-                cell->setTouchEnabled(true);
-                cell->setTag(e.MagicID);
-            }
-            eng::Label* name = label(e.MagicName, 26, kWhite);
-            name->setPosition(bs.width * 0.5f, bs.height * 0.15f);
-            bg->addChild(name, 1);
-        }
-        list->pushBackCustomItem(cell);
-    }
-    list->refreshView();
+    fillRewards(list, rewards, 286, 0.5f, 1253, true);
     addButton(1003, DP(687, 112), "rest");
     addButton(1004, DP(1242, 112), "go_game");
 }

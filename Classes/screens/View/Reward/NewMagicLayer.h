@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/GameTaskListCell.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "base/Ref.h"
 
@@ -17,7 +18,9 @@ class ListView;
 
 // The large reward pop-up: items just received (kind 1001, two lists side by side), daily gifts
 // with VIP and office badges (1114, 1115), the quit reward built from the stored "tuichu_*"
-// settings (100), and an activity notice picture (105). It takes its whole content at creation.
+// settings (100), an activity notice picture (105), and the office level-up notice (101) built from
+// the office task list and one record describing the next grade. It takes its whole content at
+// creation.
 class NewMagicLayer : public ZQFrameBase {
 public:
     static constexpr int kTag = 1020;
@@ -26,10 +29,15 @@ public:
 
     static NewMagicLayer* create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
                                  int number);
+    // The office level-up notice: `item` carries the next grade's reward string (MagicName), the
+    // price kind (MagicID, 1 diamonds) and amount (MagicFID), whether promotion is possible now
+    // (MagicCount) and the number of the progress text (MagicDesc).
+    static NewMagicLayer* create(std::vector<GameTaskListCell> tasks, MagicDataStruct item);
     ~NewMagicLayer() override;
 
     bool init() override { return ZQFrameBase::init(); }
     virtual bool init(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2, int number);
+    virtual bool init(std::vector<GameTaskListCell> tasks, MagicDataStruct item);
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
@@ -53,6 +61,10 @@ public:
 
 private:
     void createView(const std::vector<MagicDataStruct>& items, int kind, const std::vector<MagicDataStruct>& items2);
+    void createView(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item);
+    void buildFrame(int kind);
+    void buildPromotion(const MagicDataStruct& item, const std::string& next);
+    void buildProgress(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item, const std::string& next);
     void buildReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
     void buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2);
     void buildQuitReward();
