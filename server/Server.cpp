@@ -24,6 +24,9 @@ namespace {
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
 constexpr size_t kTablesPerRound = 256;
+// With socket threads the game runs many times a round, and a worker's answers wait for the timers'
+// work of the run: a few tables a run keep that short.
+constexpr size_t kTablesPerRun = 32;
 constexpr unsigned kMaxIoThreads = 1u << IoWorker::kWorkerBits;
 
 // Compares two secrets in time that depends on their lengths only.
@@ -271,11 +274,13 @@ void Server::step(int timeoutMs) {
         finishRound();
         dispatch(0, &own);
     } else {
-        // The workers run the game for what they read; this thread runs the timers of quiet spells.
+        // The workers run the game for what they read; this thread runs the timers of quiet spells,
+        // a millisecond apart at the most often, so that it does not crowd the workers out of the game.
         int64_t wait = std::max(0, timeoutMs);
         {
             std::lock_guard<std::mutex> lock(m_game);
-            if (!m_due.empty()) wait = std::clamp<int64_t>(m_due.front().at - m_clock.nowMs(), 1, std::max<int64_t>(1, wait));
+            if (!m_due.empty())
+                wait = std::clamp<int64_t>(m_due.front().at - m_clock.nowMs(), 1, std::max<int64_t>(1, wait));
         }
         if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         runQueued(unsigned(m_workers.size()), nullptr);
@@ -319,6 +324,8 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
             batch.clear();
             flushPending();
         }
+        // The other workers' answers go before the timers' work.
+        dispatch(self, own);
         finishRound();
         dispatch(self, own);
         m_game.unlock();
@@ -594,7 +601,8 @@ void Server::timers(int64_t now) {
     schedule();
     std::vector<Table*> due;
     // A bounded number a round, so that a crowd of tables due at once does not hold up the sockets.
-    while (!m_due.empty() && m_due.front().at <= now && due.size() < kTablesPerRound) {
+    const size_t limit = m_opt.ioThreads > 0 ? kTablesPerRun : kTablesPerRound;
+    while (!m_due.empty() && m_due.front().at <= now && due.size() < limit) {
         Due d = m_due.front();
         std::pop_heap(m_due.begin(), m_due.end(), std::greater<Due>());
         m_due.pop_back();
