@@ -25,6 +25,7 @@
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/NewMagicLayer.h"
+#include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
 #include "scene/OfficePayloads.h"
 #include "support/GameFixture.h"
@@ -348,6 +349,35 @@ TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
     EXPECT_EQ(strip->getItem(2)->getTag(), 3) << "a day bag can be asked about";
     EXPECT_NE(strip->getItem(0)->getChildren().front()->getChildByTag(OfficeLayerNew::kGlowTag), nullptr)
         << "no open task: promotion is possible and the strip glows";
+}
+
+TEST_F(OfficeLoopback, ATaskRowsChooserReplacesAnOpenOneOfTheOtherKind) {
+    for (int kind : {2, 4}) {
+        auto* list = new std::vector<GameRoom*>();
+        auto* room = new GameRoom();
+        room->setGZID(100 + kind);
+        room->setPlayType(kind);
+        list->push_back(room);
+        ZQDataManager::getInstance()->m_gameZone.setGameRooms(kind, list);
+    }
+    open();
+    Task classic, wild;
+    wild.roomKind = 4;
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {classic, wild}));
+    auto choosers = [this] {
+        std::vector<RoomListLayer*> out;
+        for (eng::Node* n : scene()->getChildren())
+            if (auto* c = dynamic_cast<RoomListLayer*>(n)) out.push_back(c);
+        return out;
+    };
+    for (int row : {0, 1, 1}) {
+        office()->itemCallBack(tagged(OfficeLayerNew::kRowTagBase + row));
+        step();
+        ASSERT_EQ(choosers().size(), 1u) << "after row " << row;
+        EXPECT_EQ(choosers()[0]->getTag(), LobbyTag::RoomList);
+        EXPECT_EQ(choosers()[0]->getpPlayerTypeID(), row == 0 ? 2 : 4);
+    }
+    EXPECT_TRUE(requestsOf(Msg::RoomListRequest).empty()) << "the rooms were stored";
 }
 
 TEST_F(OfficeLoopback, TheTopStepAsksForNoTasksAndShowsItsLabel) {
