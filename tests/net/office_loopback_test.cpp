@@ -1,6 +1,7 @@
 // The office window over the loopback connection: the task list it asks for, the privileges, the
 // cards and their uses, the reward strip and the pop-ups the replies open, as the server sees them.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -152,6 +153,19 @@ TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInste
     int popups = 0;
     for (eng::Node* n : scene()->getChildren()) popups += n->getTag() == LobbyTag::RewardPopup;
     EXPECT_EQ(popups, 1) << "a newer notice replaces the pop-up";
+}
+
+TEST_F(OfficeLoopback, ALevelUpNoticeLeavesAnUnseenRewardPopUpUnderTheSameTag) {
+    NewMagicLayer* reward = NewMagicLayer::create({}, 100, {}, 0);
+    ASSERT_NE(reward, nullptr);
+    scene()->addChild(reward, 199, LobbyTag::RewardPopup);
+    officetest::Notice notice{1, 4, "升官了", 9};
+    for (int i = 0; i < 2; ++i) deliver(Msg::TaskList, officetest::taskList(1, 700, {Task{}}, {}, notice));
+    std::vector<int> kinds;
+    for (eng::Node* n : scene()->getChildren())
+        if (n->getTag() == LobbyTag::RewardPopup) kinds.push_back(dynamic_cast<NewMagicLayer*>(n)->getKind());
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{100, 101}));
 }
 
 // Every text the node shows, its own and its descendants', in tree order.
