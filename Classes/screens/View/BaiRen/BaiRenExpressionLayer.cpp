@@ -115,7 +115,6 @@ void BaiRenExpressionLayer::buildPhrases(eng::Node* page) {
 
 void BaiRenExpressionLayer::selectTab(int tag) {
     if (tag != kExpressionTab && tag != kPhraseTab) return;
-    m_tab = tag;
     for (int i = 0; i < 2; ++i) {
         const bool shown = kExpressionTab + i == tag;
         m_pages[i]->setVisible(shown);

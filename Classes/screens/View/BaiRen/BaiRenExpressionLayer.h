@@ -36,7 +36,6 @@ public:
 
     // Shows the page of a tab (101 or 102); other tags change nothing.
     void selectTab(int tag);
-    int getCurrentTab() const { return m_tab; }
     // An expression button (its tag the expression's number, 1 to 12).
     void onExpression(eng::Ref* sender);
     // Puts the phrase into the text box.
@@ -61,7 +60,6 @@ private:
     void switchDisplayOn();
 
     std::vector<std::string> m_phrases;
-    int m_tab = kExpressionTab;
     eng::Scale9Sprite* m_panel = nullptr;
     eng::MenuItem* m_tabs[2] = {nullptr, nullptr};
     eng::Node* m_pages[2] = {nullptr, nullptr};
