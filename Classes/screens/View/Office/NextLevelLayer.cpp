@@ -116,8 +116,8 @@ eng::Rect NextLevelLayer::holeRect() const {
     // The background opens from nothing: the hole is where the button lies once it has opened,
     // whatever the opening's scale at this moment.
     const eng::Size& bs = mBg->getContentSize();
-    const eng::Vec2 bgOrigin = mBg->getPosition() - eng::Vec2(mBg->getAnchorPoint().x * bs.width,
-                                                              mBg->getAnchorPoint().y * bs.height);
+    const eng::Vec2 bgOrigin =
+        mBg->getPosition() - eng::Vec2(mBg->getAnchorPoint().x * bs.width, mBg->getAnchorPoint().y * bs.height);
     const eng::Rect box = m_upgrade->getBoundingBox();
     return eng::Rect(bgOrigin + box.origin, box.size);
 }
