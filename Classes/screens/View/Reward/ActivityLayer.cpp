@@ -1,5 +1,6 @@
 #include "View/Reward/ActivityLayer.h"
 #include <cstdio>
+#include <cstdlib>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Scene.h"
@@ -138,6 +139,9 @@ bool ActivityLayer::init() {
 void ActivityLayer::onExit() {
     ZQFrameBase::onExit();
     dropDialog();
+    // A pop-up still shown when the window goes would have no touch left to end it.
+    RewardRead::dropChild(runningScene(), kRowTipTag);
+    RewardRead::dropChild(runningScene(), kDialogTipTag);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
 }
 
@@ -509,14 +513,14 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         eng::Label* count = systemLabel("x" + std::to_string(m.MagicCount), 30, eng::Color3B(244, 238, 216));
         count->setPosition(cs.width * 0.5f, cs.height * 0.1f);
         cell->addChild(count, 1);
-        if (m.MagicPic == "1100") {
-            const int id = m.MagicID;
-            cell->addTouchEventListener([id](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-                if (type == eng::ui::Widget::TouchEventType::BEGAN) RewardRead::sendItemClick(id, "1100", false);
-            });
-        }
         rewards->pushBackCustomItem(cell);
     }
+    rewards->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        taskMagicListItemClick(sender, int(type));
+    });
+    rewards->addEventListener([this](eng::Ref* sender, eng::ui::ScrollView::EventType type) {
+        listViewScrollEvent(sender, int(type));
+    });
     if (d.TaskType[i] == 501 && !items.empty()) {
         eng::Sprite* cost = picture(FactoryTools::getItemPicturePath(items[0]->MagicPic));
         cost->setScale(0.5f);
@@ -667,8 +671,92 @@ eng::ui::ListView* ActivityLayer::dialogList(eng::Node* bg, size_t count) {
     list->setContentSize(DS(rowWidthFor(count), 306));
     list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(400)));
     list->setName("dialogItems");
+    list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        DialogListItemClick(sender, int(type));
+    });
+    list->addEventListener([this](eng::Ref* sender, eng::ui::ScrollView::EventType type) {
+        listViewDialogScrollEvent(sender, int(type));
+    });
     bg->addChild(list, 100);
     return list;
+}
+
+void ActivityLayer::showItemTip(const ActivityMagicData& m, eng::Node* cell, bool inDialog) {
+    eng::Scene* scene = runningScene();
+    if (!scene || !cell) return;
+    eng::Sprite* tip = frame("ActivityMagicInfoBg.png");
+    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(m.MagicPic));
+    icon->setPosition(inDialog ? DP(88, 115) : DP(88, 125));
+    icon->setScale(0.65f);
+    tip->addChild(icon);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%d %s", m.MagicCount, m.MagicName.c_str());
+    eng::Label* name = systemLabel(buf, 48, eng::Color3B(255, 234, 0));
+    name->setAnchorPoint(eng::Vec2(0, 0.5f));
+    name->setPosition(DP(182, 164));
+    name->setVisible(false);
+    tip->addChild(name);
+    eng::Label* desc = eng::Label::createWithSystemFont(m.MagicDesc, "", D(28), DS(270, 100));
+    if (!desc) desc = eng::Label::create();
+    desc->setAnchorPoint(eng::Vec2(0, 0.5f));
+    desc->setPosition(inDialog ? DP(156, 125) : DP(156, 115));
+    tip->addChild(desc);
+    const eng::Size cs = cell->getContentSize();
+    const float rise = inDialog ? cs.height * 1.35f : tip->getContentSize().height * 1.1f;
+    tip->setPosition(cell->convertToWorldSpace(eng::Vec2::ZERO) + eng::Vec2(cs.width * 0.5f, rise));
+    scene->addChild(tip, inDialog ? 2000 : 1000, inDialog ? kDialogTipTag : kRowTipTag);
+}
+
+void ActivityLayer::taskMagicListItemClick(eng::Ref* sender, int eventType) {
+    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+    eng::ui::Widget* cell = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
+    if (!cell) return;
+    const int tag = cell->getTag();
+    RewardRead::dropChild(runningScene(), kRowTipTag);
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START)) {
+        eng::log(eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) ? "rulo end tempTag = %d"
+                                                                                        : "rulo move tempTag = %d",
+                 tag);
+        return;
+    }
+    eng::log("rulo start tempTag = %d", tag);
+    const std::vector<std::string> at = StringTool::split(cell->getName(), ",");
+    if (at.size() != 2) return;
+    const long i = std::strtol(at[0].c_str(), nullptr, 10), j = std::strtol(at[1].c_str(), nullptr, 10);
+    if (i < 0 || size_t(i) >= curDetail->TaskMagics.size() || j < 0 || size_t(j) >= curDetail->TaskMagics[size_t(i)].size())
+        return;
+    const ActivityMagicData& m = *curDetail->TaskMagics[size_t(i)][size_t(j)];
+    // The server describes the gift bags itself.
+    if (m.MagicPic == "1100") {
+        RewardRead::sendItemClick(m.MagicID, m.MagicPic, false);
+        return;
+    }
+    showItemTip(m, cell, false);
+}
+
+void ActivityLayer::DialogListItemClick(eng::Ref* sender, int eventType) {
+    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+    eng::ui::Widget* cell = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
+    if (!cell) return;
+    const int k = cell->getTag();
+    RewardRead::dropChild(runningScene(), kDialogTipTag);
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START)) {
+        eng::log(eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) ? "rulo end tempTag = %d"
+                                                                                        : "rulo move tempTag = %d",
+                 k);
+        return;
+    }
+    eng::log("rulo start tempTag = %d", k);
+    if (k < 0 || size_t(k) >= dialogMagics.size()) return;
+    showItemTip(dialogMagics[size_t(k)], cell, true);
+}
+
+void ActivityLayer::listViewScrollEvent(eng::Ref*, int eventType) {
+    if (eventType == int(eng::ui::ScrollView::EventType::SCROLLING)) RewardRead::dropChild(runningScene(), kRowTipTag);
+}
+
+void ActivityLayer::listViewDialogScrollEvent(eng::Ref*, int eventType) {
+    if (eventType == int(eng::ui::ScrollView::EventType::SCROLLING)) RewardRead::dropChild(runningScene(), kDialogTipTag);
 }
 
 void ActivityLayer::dropDialog() {

@@ -74,6 +74,12 @@ private:
     eng::ui::Widget* createTaskItem(int index);
     eng::ui::Widget* createDialogItem(int index, bool credit);
     eng::ui::ListView* dialogList(eng::Node* bg, size_t count);
+    // Reward items show a small information pop-up on the running scene while touched.
+    void taskMagicListItemClick(eng::Ref* sender, int eventType);
+    void DialogListItemClick(eng::Ref* sender, int eventType);
+    void listViewScrollEvent(eng::Ref* sender, int eventType);
+    void listViewDialogScrollEvent(eng::Ref* sender, int eventType);
+    void showItemTip(const ActivityMagicData& m, eng::Node* cell, bool inDialog);
     void renderContent(const std::string& markup);
     void openPurchase(int task);
     void claim(int task);
