@@ -88,9 +88,11 @@ TEST_F(RewardsActivity, AClaimRunsFromTheListToItsResult) {
     window->tapTaskRow(2);
     step();
     EXPECT_TRUE(sent().empty()) << "a task not yet done claims nothing";
+    EXPECT_FALSE(consoleContains("rulo taskListItemClick end..."));
     window->tapTaskRow(1);
     step();
     ASSERT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(consoleContains("rulo taskListItemClick end...")) << "said after the claim";
     EXPECT_EQ(sent()[0].op, 2);
     EXPECT_EQ(sent()[0].activity, 11);
     EXPECT_EQ(sent()[0].task, 101);

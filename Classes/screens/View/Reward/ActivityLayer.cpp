@@ -203,6 +203,7 @@ void ActivityLayer::createView() {
     pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     pActivityTaskListView->setPosition(DP(470, 294));
     pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        if (type == eng::ui::ListView::EventType::ON_SELECTED_ITEM_START) eng::log("rulo taskListItemClick start...");
         if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
         auto* list = dynamic_cast<eng::ui::ListView*>(sender);
         if (list) tapTaskRow(int(list->getCurSelectedIndex()));
@@ -643,22 +644,33 @@ void ActivityLayer::claim(int task) {
 }
 
 void ActivityLayer::tapTaskRow(int row) {
-    eng::log("rulo taskListItemClick start...");
     if (row <= 0) return;
     pendingDiamondCost = 0;
     eng::ui::Widget* item = pActivityTaskListView->getItem(row);
     const int i = item ? item->getTag() : -1;
     if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
     const int t = curDetail->TaskType[size_t(i)], s = curDetail->TaskStatus[size_t(i)];
+    // The closing line follows every action taken, and a row of a kind not named here.
+    bool acted = true;
     if (t == 301 || t == 302) {
-        if (s == 0) MsgChargeRequest::requestChargeCenterMenu(0, 1);
-        if (s == 1) claim(i);
+        if (s == 0)
+            MsgChargeRequest::requestChargeCenterMenu(0, 1);
+        else if (s == 1)
+            claim(i);
+        else
+            acted = false;
     } else if (t == 401 || t == 402) {
-        if (s == 1) openPurchase(i);
+        if (s == 1)
+            openPurchase(i);
+        else
+            acted = false;
     } else if (t == 201 || t == 202 || t == 501 || t == 502 || t == 503) {
-        if (s == 1) claim(i);
+        if (s == 1)
+            claim(i);
+        else
+            acted = false;
     }
-    eng::log("rulo taskListItemClick end...");
+    if (acted) eng::log("rulo taskListItemClick end...");
 }
 
 eng::ui::ListView* ActivityLayer::dialogList(eng::Node* bg, size_t count) {
