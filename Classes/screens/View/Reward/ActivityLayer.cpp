@@ -719,19 +719,20 @@ void ActivityLayer::showItemTip(const ActivityMagicData& m, eng::Node* cell, boo
     scene->addChild(tip, inDialog ? 2000 : 1000, inDialog ? kDialogTipTag : kRowTipTag);
 }
 
-void ActivityLayer::taskMagicListItemClick(eng::Ref* sender, int eventType) {
+eng::ui::Widget* ActivityLayer::touchedTipCell(eng::Ref* sender, int eventType, int tipTag) {
     auto* list = dynamic_cast<eng::ui::ListView*>(sender);
     eng::ui::Widget* cell = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
+    if (!cell) return nullptr;
+    RewardRead::dropChild(runningScene(), tipTag);
+    const bool start = eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START);
+    const bool end = eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    eng::log(start ? "rulo start tempTag = %d" : end ? "rulo end tempTag = %d" : "rulo move tempTag = %d", cell->getTag());
+    return start ? cell : nullptr;
+}
+
+void ActivityLayer::taskMagicListItemClick(eng::Ref* sender, int eventType) {
+    eng::ui::Widget* cell = touchedTipCell(sender, eventType, kRowTipTag);
     if (!cell) return;
-    const int tag = cell->getTag();
-    RewardRead::dropChild(runningScene(), kRowTipTag);
-    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START)) {
-        eng::log(eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) ? "rulo end tempTag = %d"
-                                                                                        : "rulo move tempTag = %d",
-                 tag);
-        return;
-    }
-    eng::log("rulo start tempTag = %d", tag);
     const std::vector<std::string> at = StringTool::split(cell->getName(), ",");
     if (at.size() != 2) return;
     const long i = std::strtol(at[0].c_str(), nullptr, 10), j = std::strtol(at[1].c_str(), nullptr, 10);
@@ -747,18 +748,8 @@ void ActivityLayer::taskMagicListItemClick(eng::Ref* sender, int eventType) {
 }
 
 void ActivityLayer::DialogListItemClick(eng::Ref* sender, int eventType) {
-    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-    eng::ui::Widget* cell = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
-    if (!cell) return;
-    const int k = cell->getTag();
-    RewardRead::dropChild(runningScene(), kDialogTipTag);
-    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START)) {
-        eng::log(eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) ? "rulo end tempTag = %d"
-                                                                                        : "rulo move tempTag = %d",
-                 k);
-        return;
-    }
-    eng::log("rulo start tempTag = %d", k);
+    eng::ui::Widget* cell = touchedTipCell(sender, eventType, kDialogTipTag);
+    const int k = cell ? cell->getTag() : -1;
     if (k < 0 || size_t(k) >= dialogMagics.size()) return;
     showItemTip(dialogMagics[size_t(k)], cell, true);
 }

@@ -80,6 +80,8 @@ private:
     void listViewScrollEvent(eng::Ref* sender, int eventType);
     void listViewDialogScrollEvent(eng::Ref* sender, int eventType);
     void showItemTip(const ActivityMagicData& m, eng::Node* cell, bool inDialog);
+    // The touched cell of a reward list once its pop-up is gone; null unless the touch starts.
+    eng::ui::Widget* touchedTipCell(eng::Ref* sender, int eventType, int tipTag);
     void renderContent(const std::string& markup);
     void openPurchase(int task);
     void claim(int task);
