@@ -16,6 +16,7 @@
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
@@ -87,9 +88,11 @@ TEST_F(RewardsActivity, AClaimRunsFromTheListToItsResult) {
     window->tapTaskRow(2);
     step();
     EXPECT_TRUE(sent().empty()) << "a task not yet done claims nothing";
+    EXPECT_FALSE(consoleContains("rulo taskListItemClick end..."));
     window->tapTaskRow(1);
     step();
     ASSERT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(consoleContains("rulo taskListItemClick end...")) << "said after the claim";
     EXPECT_EQ(sent()[0].op, 2);
     EXPECT_EQ(sent()[0].activity, 11);
     EXPECT_EQ(sent()[0].task, 101);
@@ -194,6 +197,80 @@ TEST_F(RewardsActivity, AnEmptyListShowsItsNotice) {
     step();
     deliver(kActivityDetail, activityDetail(99, 2, {}));
     EXPECT_EQ(centre(), nullptr) << "a detail opens nothing";
+}
+
+// The reward list of a task row: the list view drawn on the row's background.
+eng::ui::ListView* rewardList(eng::Node* row) {
+    for (eng::Node* c : row->getChildren())
+        for (eng::Node* g : c->getChildren())
+            if (auto* list = dynamic_cast<eng::ui::ListView*>(g)) return list;
+    return nullptr;
+}
+
+TEST_F(RewardsActivity, ATouchedRewardShowsItsInformationUntilTheFingerLifts) {
+    test::addFrame("ActivityMagicInfoBg.png", 460, 220);
+    open({{101, 201, 0, 0, 0, 0, 1, "", {{"金币", 1102, 500, 10010998, "1102"}, {"礼包", 2001, 1, 0, "1100"}}}});
+    stepSeconds(1.0f);
+    eng::ui::ListView* rewards = rewardList(centre()->getpActivityTaskListView()->getItem(1));
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemsCount(), 2u);
+    const eng::Vec2 gold = test::worldCenter(rewards->getItem(0)), bag = test::worldCenter(rewards->getItem(1));
+    test::touchDown(gold);
+    eng::Node* tip = scene()->getChildByTag(ActivityLayer::kRowTipTag);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getLocalZOrder(), 1000);
+    EXPECT_TRUE(test::showsText(tip, "d")) << "the item's description";
+    EXPECT_FLOAT_EQ(tip->getPositionX(), gold.x) << "centred over the item";
+    EXPECT_GT(tip->getPositionY(), gold.y) << "above it";
+    test::touchUp(gold);
+    EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr) << "gone when the finger lifts";
+
+    // A gift bag is described by the server: asked for, and the pop-up shown goes.
+    clearRequests();
+    test::touchDown(gold);
+    test::touchDown(bag, 1);
+    step();
+    EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr);
+    ASSERT_EQ(requestsOf(kRequestInfo).size(), 1u);
+    EXPECT_EQ(info(requestsOf(kRequestInfo)[0]), (Info{78, 2001, 0, ""}));
+    test::touchUp(bag, 1);
+    test::touchUp(gold);
+
+    // Scrolling the row's rewards takes the pop-up away.
+    test::touchDown(gold);
+    ASSERT_NE(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr);
+    test::touchMove(gold + eng::Vec2(60, 0));
+    test::touchMove(gold + eng::Vec2(120, 0));
+    EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr);
+    test::touchUp(gold + eng::Vec2(120, 0));
+}
+
+TEST_F(RewardsActivity, EveryItemOfADialogShowsItsOwnInformation) {
+    open({{101, 201, 1}});
+    deliver(kActivityResult, activityResult(11, 101, 1, {{"金币", 1102, 500, 10010998, "1102"}, {"礼包", 2001, 1, 0, "1100"}}));
+    stepSeconds(1.0f);
+    CommDialog* dialog = centre()->getActivityDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dynamic_cast<eng::ui::ListView*>(dialog->getpBg()->getChildByName("dialogItems"));
+    ASSERT_NE(list, nullptr);
+    clearRequests();
+    for (int k = 0; k < 2; ++k) {
+        const eng::Vec2 at = test::worldCenter(list->getItem(k));
+        test::touchDown(at);
+        eng::Node* tip = scene()->getChildByTag(ActivityLayer::kDialogTipTag);
+        ASSERT_NE(tip, nullptr) << k;
+        EXPECT_EQ(tip->getLocalZOrder(), 2000);
+        EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr);
+        test::touchUp(at);
+        EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kDialogTipTag), nullptr) << k;
+    }
+    EXPECT_TRUE(requestsOf(kRequestInfo).empty()) << "the gift bag asks nothing in a dialog";
+    const eng::Vec2 first = test::worldCenter(list->getItem(0));
+    test::touchDown(first);
+    test::touchMove(first + eng::Vec2(60, 0));
+    test::touchMove(first + eng::Vec2(120, 0));
+    EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kDialogTipTag), nullptr) << "a scroll takes it away";
+    test::touchUp(first + eng::Vec2(120, 0));
 }
 
 }  // namespace

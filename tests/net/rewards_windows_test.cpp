@@ -1,12 +1,15 @@
 // The VIP window, the lottery wheel, the privilege cards and the daily tasks over the loopback
 // connection: what each asks the server and how its answers show.
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
 #include "Control/Data/RewardRules.h"
@@ -148,6 +151,64 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4200") << "the prize of gold";
     EXPECT_TRUE(w->getPointer()->isEnabled());
     EXPECT_EQ(ops().back().first, 3) << "the winners asked again";
+}
+
+TEST_F(RewardsWheel, SixLightsBlinkThroughTheSpinAndTheAwardGlowsTwice) {
+    test::addFrame("turn4.png", 60, 60);
+    char file[80];
+    for (int n = 1; n <= 23; ++n) {
+        std::snprintf(file, sizeof file, "res/Images/Animation/turnEffectf/turnEffect0%d.png", n);
+        writeArt(file, 8, 8);
+    }
+    TurnplateLayer* w = openWheel(1);
+    deliver(kTurnContent, wheel(1, "1000", 3, 12));
+    w->onBtnStart(nullptr);
+    deliver(kTurnResult, spin(1, 1, "c3", "200"));
+    std::vector<eng::RefPtr<eng::Node>> lights;
+    for (eng::Node* c : w->getWheel()->getChildren())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(c))
+            if (sprite->getPictureName() == "turn4.png") lights.emplace_back(sprite);
+    ASSERT_EQ(lights.size(), 6u);
+    const eng::Vec2 at[6] = {DP(465, 913), DP(846, 688), DP(846, 247), DP(465, 21), DP(81, 247), DP(81, 688)};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(lights[i]->getPosition(), at[i]) << i;
+    std::vector<int> hides(6, 0);
+    std::vector<bool> shown(6, true);
+    for (int frame = 0; frame < 250; ++frame) {
+        step();
+        for (size_t i = 0; i < 6; ++i) {
+            if (!lights[i]->getParent()) continue;
+            if (shown[i] && !lights[i]->isVisible()) ++hides[i];
+            shown[i] = lights[i]->isVisible();
+        }
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(hides[i], 20) << "light " << i << " blinks 20 times";
+        EXPECT_EQ(lights[i]->getParent(), nullptr) << "and is gone after the spin";
+    }
+
+    auto glows = [this] {
+        std::vector<eng::Sprite*> out;
+        if (eng::Node* dialog = scene()->getChildByName("turnAwardDia"))
+            for (eng::Node* c : dialog->getChildren())
+                if (auto* sprite = dynamic_cast<eng::Sprite*>(c))
+                    if (c->getLocalZOrder() == 1000 &&
+                        sprite->getPictureName().rfind("res/Images/Animation/turnEffectf/turnEffect0", 0) == 0)
+                        out.push_back(sprite);
+        return out;
+    };
+    for (int frame = 0; frame < 60 && !scene()->getChildByName("turnAwardDia"); ++frame) step();
+    ASSERT_NE(scene()->getChildByName("turnAwardDia"), nullptr);
+    EXPECT_EQ(glows().size(), 1u) << "the first glow with the award";
+    stepSeconds(0.15f);
+    ASSERT_EQ(glows().size(), 2u) << "and a second one 0.12 s later";
+    eng::RefPtr<eng::Sprite> first(glows()[0]);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        seen.insert(first->getPictureName());
+    }
+    EXPECT_EQ(seen.size(), 23u) << "all 23 frames";
+    EXPECT_EQ(glows().size(), 2u) << "round and round";
 }
 
 TEST_F(RewardsWheel, ResultCodesDecideCostToastAndButtons) {

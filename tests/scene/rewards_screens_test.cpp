@@ -21,6 +21,7 @@
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -117,6 +118,26 @@ TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
                  {task, "the task row"}},
                 {{first, "the first activity"}, {centre->getpActivityListView()->getItem(1), "the second activity"},
                  {task, "the task row"}});
+}
+
+TEST_F(RewardsScreens, APressedRewardShowsItsPopUpOnScreen) {
+    NEEDS_RENDERER;
+    test::addFrame("ActivityMagicInfoBg.png", 460, 220);
+    deliver(kActivityList, activityList({{11, 2, 1, 1}}));
+    auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
+    ASSERT_NE(centre, nullptr);
+    deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 0, 0, 0, 0, 1, "", {{"金币", 1102, 5, 0, "1101"}}}}));
+    stepSeconds(1.0f);
+    eng::Node* cell = nullptr;
+    for (eng::Node* c : centre->getpActivityTaskListView()->getItem(1)->getChildren())
+        for (eng::Node* g : c->getChildren())
+            if (auto* list = dynamic_cast<eng::ui::ListView*>(g)) cell = list->getItem(0);
+    ASSERT_NE(cell, nullptr);
+    test::touchDown(test::worldCenter(cell));
+    eng::Node* tip = scene()->getChildByTag(ActivityLayer::kRowTipTag);
+    ASSERT_NE(tip, nullptr);
+    expectDrawn({{tip, "the item's pop-up"}, {cell, "the item"}}, {});
+    test::touchUp(test::worldCenter(cell));
 }
 
 TEST_F(RewardsScreens, TheBackpackShowsItsGridAndButton) {

@@ -1,5 +1,6 @@
 #include "View/Reward/ActivityLayer.h"
 #include <cstdio>
+#include <cstdlib>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Scene.h"
@@ -138,6 +139,9 @@ bool ActivityLayer::init() {
 void ActivityLayer::onExit() {
     ZQFrameBase::onExit();
     dropDialog();
+    // A pop-up still shown when the window goes would have no touch left to end it.
+    RewardRead::dropChild(runningScene(), kRowTipTag);
+    RewardRead::dropChild(runningScene(), kDialogTipTag);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
 }
 
@@ -199,6 +203,7 @@ void ActivityLayer::createView() {
     pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     pActivityTaskListView->setPosition(DP(470, 294));
     pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        if (type == eng::ui::ListView::EventType::ON_SELECTED_ITEM_START) eng::log("rulo taskListItemClick start...");
         if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
         auto* list = dynamic_cast<eng::ui::ListView*>(sender);
         if (list) tapTaskRow(int(list->getCurSelectedIndex()));
@@ -509,14 +514,14 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         eng::Label* count = systemLabel("x" + std::to_string(m.MagicCount), 30, eng::Color3B(244, 238, 216));
         count->setPosition(cs.width * 0.5f, cs.height * 0.1f);
         cell->addChild(count, 1);
-        if (m.MagicPic == "1100") {
-            const int id = m.MagicID;
-            cell->addTouchEventListener([id](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-                if (type == eng::ui::Widget::TouchEventType::BEGAN) RewardRead::sendItemClick(id, "1100", false);
-            });
-        }
         rewards->pushBackCustomItem(cell);
     }
+    rewards->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        taskMagicListItemClick(sender, int(type));
+    });
+    rewards->addEventListener([this](eng::Ref* sender, eng::ui::ScrollView::EventType type) {
+        listViewScrollEvent(sender, int(type));
+    });
     if (d.TaskType[i] == 501 && !items.empty()) {
         eng::Sprite* cost = picture(FactoryTools::getItemPicturePath(items[0]->MagicPic));
         cost->setScale(0.5f);
@@ -639,22 +644,33 @@ void ActivityLayer::claim(int task) {
 }
 
 void ActivityLayer::tapTaskRow(int row) {
-    eng::log("rulo taskListItemClick start...");
     if (row <= 0) return;
     pendingDiamondCost = 0;
     eng::ui::Widget* item = pActivityTaskListView->getItem(row);
     const int i = item ? item->getTag() : -1;
     if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
     const int t = curDetail->TaskType[size_t(i)], s = curDetail->TaskStatus[size_t(i)];
+    // The closing line follows every action taken, and a row of a kind not named here.
+    bool acted = true;
     if (t == 301 || t == 302) {
-        if (s == 0) MsgChargeRequest::requestChargeCenterMenu(0, 1);
-        if (s == 1) claim(i);
+        if (s == 0)
+            MsgChargeRequest::requestChargeCenterMenu(0, 1);
+        else if (s == 1)
+            claim(i);
+        else
+            acted = false;
     } else if (t == 401 || t == 402) {
-        if (s == 1) openPurchase(i);
+        if (s == 1)
+            openPurchase(i);
+        else
+            acted = false;
     } else if (t == 201 || t == 202 || t == 501 || t == 502 || t == 503) {
-        if (s == 1) claim(i);
+        if (s == 1)
+            claim(i);
+        else
+            acted = false;
     }
-    eng::log("rulo taskListItemClick end...");
+    if (acted) eng::log("rulo taskListItemClick end...");
 }
 
 eng::ui::ListView* ActivityLayer::dialogList(eng::Node* bg, size_t count) {
@@ -667,8 +683,83 @@ eng::ui::ListView* ActivityLayer::dialogList(eng::Node* bg, size_t count) {
     list->setContentSize(DS(rowWidthFor(count), 306));
     list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(400)));
     list->setName("dialogItems");
+    list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        DialogListItemClick(sender, int(type));
+    });
+    list->addEventListener([this](eng::Ref* sender, eng::ui::ScrollView::EventType type) {
+        listViewDialogScrollEvent(sender, int(type));
+    });
     bg->addChild(list, 100);
     return list;
+}
+
+void ActivityLayer::showItemTip(const ActivityMagicData& m, eng::Node* cell, bool inDialog) {
+    eng::Scene* scene = runningScene();
+    if (!scene || !cell) return;
+    eng::Sprite* tip = frame("ActivityMagicInfoBg.png");
+    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(m.MagicPic));
+    icon->setPosition(inDialog ? DP(88, 115) : DP(88, 125));
+    icon->setScale(0.65f);
+    tip->addChild(icon);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%d %s", m.MagicCount, m.MagicName.c_str());
+    eng::Label* name = systemLabel(buf, 48, eng::Color3B(255, 234, 0));
+    name->setAnchorPoint(eng::Vec2(0, 0.5f));
+    name->setPosition(DP(182, 164));
+    name->setVisible(false);
+    tip->addChild(name);
+    eng::Label* desc = eng::Label::createWithSystemFont(m.MagicDesc, "", D(28), DS(270, 100));
+    if (!desc) desc = eng::Label::create();
+    desc->setAnchorPoint(eng::Vec2(0, 0.5f));
+    desc->setPosition(inDialog ? DP(156, 125) : DP(156, 115));
+    tip->addChild(desc);
+    const eng::Size cs = cell->getContentSize();
+    const float rise = inDialog ? cs.height * 1.35f : tip->getContentSize().height * 1.1f;
+    tip->setPosition(cell->convertToWorldSpace(eng::Vec2::ZERO) + eng::Vec2(cs.width * 0.5f, rise));
+    scene->addChild(tip, inDialog ? 2000 : 1000, inDialog ? kDialogTipTag : kRowTipTag);
+}
+
+eng::ui::Widget* ActivityLayer::touchedTipCell(eng::Ref* sender, int eventType, int tipTag) {
+    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
+    eng::ui::Widget* cell = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
+    if (!cell) return nullptr;
+    RewardRead::dropChild(runningScene(), tipTag);
+    const bool start = eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START);
+    const bool end = eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
+    eng::log(start ? "rulo start tempTag = %d" : end ? "rulo end tempTag = %d" : "rulo move tempTag = %d", cell->getTag());
+    return start ? cell : nullptr;
+}
+
+void ActivityLayer::taskMagicListItemClick(eng::Ref* sender, int eventType) {
+    eng::ui::Widget* cell = touchedTipCell(sender, eventType, kRowTipTag);
+    if (!cell) return;
+    const std::vector<std::string> at = StringTool::split(cell->getName(), ",");
+    if (at.size() != 2) return;
+    const long i = std::strtol(at[0].c_str(), nullptr, 10), j = std::strtol(at[1].c_str(), nullptr, 10);
+    if (i < 0 || size_t(i) >= curDetail->TaskMagics.size() || j < 0 || size_t(j) >= curDetail->TaskMagics[size_t(i)].size())
+        return;
+    const ActivityMagicData& m = *curDetail->TaskMagics[size_t(i)][size_t(j)];
+    // The server describes the gift bags itself.
+    if (m.MagicPic == "1100") {
+        RewardRead::sendItemClick(m.MagicID, m.MagicPic, false);
+        return;
+    }
+    showItemTip(m, cell, false);
+}
+
+void ActivityLayer::DialogListItemClick(eng::Ref* sender, int eventType) {
+    eng::ui::Widget* cell = touchedTipCell(sender, eventType, kDialogTipTag);
+    const int k = cell ? cell->getTag() : -1;
+    if (k < 0 || size_t(k) >= dialogMagics.size()) return;
+    showItemTip(dialogMagics[size_t(k)], cell, true);
+}
+
+void ActivityLayer::listViewScrollEvent(eng::Ref*, int eventType) {
+    if (eventType == int(eng::ui::ScrollView::EventType::SCROLLING)) RewardRead::dropChild(runningScene(), kRowTipTag);
+}
+
+void ActivityLayer::listViewDialogScrollEvent(eng::Ref*, int eventType) {
+    if (eventType == int(eng::ui::ScrollView::EventType::SCROLLING)) RewardRead::dropChild(runningScene(), kDialogTipTag);
 }
 
 void ActivityLayer::dropDialog() {

@@ -74,6 +74,14 @@ private:
     eng::ui::Widget* createTaskItem(int index);
     eng::ui::Widget* createDialogItem(int index, bool credit);
     eng::ui::ListView* dialogList(eng::Node* bg, size_t count);
+    // Reward items show a small information pop-up on the running scene while touched.
+    void taskMagicListItemClick(eng::Ref* sender, int eventType);
+    void DialogListItemClick(eng::Ref* sender, int eventType);
+    void listViewScrollEvent(eng::Ref* sender, int eventType);
+    void listViewDialogScrollEvent(eng::Ref* sender, int eventType);
+    void showItemTip(const ActivityMagicData& m, eng::Node* cell, bool inDialog);
+    // The touched cell of a reward list once its pop-up is gone; null unless the touch starts.
+    eng::ui::Widget* touchedTipCell(eng::Ref* sender, int eventType, int tipTag);
     void renderContent(const std::string& markup);
     void openPurchase(int task);
     void claim(int task);

@@ -4,6 +4,8 @@
 #include "2d/ActionEase.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
+#include "2d/Animate.h"
+#include "2d/Animation.h"
 #include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
@@ -54,6 +56,8 @@ constexpr long kCellBytes = 2 + 4 * 2 + 4 + 4;
 constexpr long kEntryBytes = 2 + 2;
 constexpr const char* kRefresh = "turnplateRefresh";
 constexpr const char* kSlide = "turnplateSlide";
+constexpr const char* kSecondEffect = "turnplateEffect";
+constexpr const char* kAwardDialog = "turnAwardDia";
 
 }  // namespace
 
@@ -78,6 +82,7 @@ void TurnplateLayer::onEnter() {
 void TurnplateLayer::onExit() {
     unschedule(kRefresh);
     unschedule(kSlide);
+    unschedule(kSecondEffect);
     ZQFrameBase::onExit();
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kEffectSheet);
@@ -395,10 +400,34 @@ void TurnplateLayer::showAward() {
     } else if (cell->fid == 10011502) {
         m_tickets += int(count);
     }
-    dialog->setName("turnAwardDia");
+    dialog->setName(kAwardDialog);
     dialog->ShowFrame();
+    showAwardEffect();
+    scheduleOnce([this](float dt) { showEffectDt(dt); }, 0.12f, kSecondEffect);
     setGoLdNum("");
 }
+
+void TurnplateLayer::showAwardEffect() {
+    eng::Scene* scene = runningScene();
+    eng::Node* dialog = scene ? scene->getChildByName(kAwardDialog) : nullptr;
+    if (!dialog) return;
+    eng::Sprite* glow = picture("res/Images/Animation/turnEffectf/turnEffect01.png");
+    const eng::Size ds = dialog->getContentSize();
+    glow->setPosition(ds.width * 0.5f, ds.height * 0.5f);
+    glow->setScale(1.5f);
+    eng::Animation* frames = eng::Animation::create();
+    char file[80];
+    for (int n = 1; n <= 23; ++n) {
+        // The 0 stays in front of two-digit numbers too: that is how the frames are named.
+        std::snprintf(file, sizeof file, "res/Images/Animation/turnEffectf/turnEffect0%d.png", n);
+        frames->addSpriteFrameWithFile(file);
+    }
+    frames->setDelayPerUnit(0.05f);
+    glow->runAction(eng::RepeatForever::create(eng::Animate::create(frames)));
+    dialog->addChild(glow, 1000);
+}
+
+void TurnplateLayer::showEffectDt(float) { showAwardEffect(); }
 
 eng::ui::Widget* TurnplateLayer::winnerItem(const std::string& text) {
     eng::ui::Layout* item = eng::ui::Layout::create();

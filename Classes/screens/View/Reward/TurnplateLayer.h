@@ -79,6 +79,8 @@ private:
     void setRewardCost();
     void turnEffect(const TurnPlateCell& cell);
     void showAward();
+    void showAwardEffect();
+    void showEffectDt(float dt);
     void updateListData(float dt);
     void updataOldList();
     void addWightToList(float dt);
