@@ -167,11 +167,11 @@ void IoWorker::handOver(int fd) {
 }
 
 void IoWorker::runCommands() {
-    takePosted();
+    takePosted(nullptr);
     deliver();
 }
 
-void IoWorker::takePosted() {
+void IoWorker::takePosted(std::vector<IoCommand>* own) {
     std::vector<int> adopted;
     {
         std::lock_guard<std::mutex> lock(m_postMutex);
@@ -179,6 +179,15 @@ void IoWorker::takePosted() {
         adopted.swap(m_adopted);
     }
     for (int fd : adopted) adopt(fd);
+    if (own && !own->empty()) {
+        // Both lists are in the game's order; so goes what they hold for one connection.
+        std::vector<IoCommand> mine;
+        mine.swap(*own);
+        size_t at = m_running.size();
+        for (IoCommand& c : mine) m_running.push_back(std::move(c));
+        std::inplace_merge(m_running.begin(), m_running.begin() + long(at), m_running.end(),
+                           [](const IoCommand& a, const IoCommand& b) { return a.order < b.order; });
+    }
     apply(m_running);
 }
 
@@ -187,9 +196,9 @@ void IoWorker::deliver() {
     while (!m_events.empty()) {
         m_serve(m_index, m_events, m_own);
         m_events.clear();
-        // What others posted for these connections was answered before: it goes first.
-        takePosted();
-        apply(m_own);
+        // What others posted for these connections, and what they post meanwhile, goes in the order
+        // the game made it.
+        takePosted(&m_own);
     }
     sweep();
 }

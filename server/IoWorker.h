@@ -29,6 +29,7 @@ struct IoEvent {
 
 // What the game asks of a worker for one connection: bytes to send, then perhaps its close.
 struct IoCommand {
+    uint64_t order = 0;  // the game's count of commands: a worker does its commands in this order
     uint64_t conn = 0;
     Bytes bytes;
     bool close = false;
@@ -99,7 +100,7 @@ private:
     void adopt(int fd);
     void readFrom(Conn& c);
     void deliver();
-    void takePosted();
+    void takePosted(std::vector<IoCommand>* own);
     void apply(std::vector<IoCommand>& commands);
     void flush(Conn& c);
     void send(Conn& c, Bytes& bytes);

@@ -403,6 +403,7 @@ void Server::flushPending() {
         c->queued = false;
         if (c->ioClosed || (c->pending.empty() && !c->closing)) continue;
         IoCommand cmd;
+        cmd.order = ++m_commandsMade;
         cmd.conn = c->id;
         cmd.bytes.swap(c->pending);
         cmd.close = c->closing;

@@ -217,6 +217,7 @@ private:
     std::mutex m_queuedMutex;
     std::vector<IoEvent> m_queued;  // read by workers that found the game taken
     std::vector<std::vector<IoCommand>> m_commands;  // by worker, in this round
+    uint64_t m_commandsMade = 0;
     double m_logonTokens = 0;
     int64_t m_logonTokensAt = 0;
     std::vector<std::unique_ptr<Conn>> m_conns;

@@ -550,6 +550,12 @@ TEST_F(ServerTest, ClientsSpreadOverSocketThreadsPlayAndReachEachOther) {
     for (size_t i = 0; i < clients.size(); ++i) {
         Frame end;
         EXPECT_TRUE(await(*clients[i], type(7, 1, 4), end, 5000)) << i;
+        // In the order the server numbered them, whichever thread ran the game for them.
+        const auto& frames = clients[i]->frames();
+        for (size_t k = 1; k < frames.size(); ++k) {
+            int step = uint8_t(frames[k].sequence - frames[k - 1].sequence);
+            EXPECT_TRUE(step >= 1 && step < 128) << i << ": frame " << k << " comes " << step;
+        }
     }
     // The connections are dealt out to the threads in turn: the next one is served by another.
     settle(clients[0].get());
