@@ -10,6 +10,7 @@
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Effects/ItemActionFactory.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/BackpackLayer.h"
 #include "base/UserDefault.h"
 #include "scene/RewardPayloads.h"
@@ -214,6 +215,21 @@ TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
     deliver(kUseResult, useResult(0, "done\\nwell", 10011301));
     EXPECT_EQ(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "a successful use closes it";
     EXPECT_EQ(requestsOf(0x01014C).size(), 1u) << "the office task list is asked";
+}
+
+TEST_F(RewardsBackpack, ASpentCardClosesTheOfficeCountDialogToo) {
+    deliver(kBackpackList, backpackList({{31, 3, 10011301}}));
+    ASSERT_NE(pack(), nullptr);
+    OfficeLayerNew* office = OfficeLayerNew::create(2);
+    ASSERT_NE(office, nullptr);
+    scene()->addChild(office, 200, LobbyTag::Office);
+    office->createCardDialog();
+    ASSERT_NE(office->countDialog.get(), nullptr);
+    deliver(kUseResult, useResult(1, "no", 10011301));
+    EXPECT_NE(office->countDialog.get(), nullptr) << "a refused use leaves it";
+    deliver(kUseResult, useResult(0, "done", 10011301));
+    EXPECT_EQ(office->countDialog.get(), nullptr);
+    EXPECT_EQ(office->getChildByTag(OfficeLayerNew::kCountDialogTag), nullptr) << "gone from the office window";
 }
 
 TEST_F(RewardsBackpack, TheCardDetailShowsItsRewardsAndUses) {

@@ -229,7 +229,7 @@ void BackpackLayer::reflashListView() {
         return;
     }
     if (bg) {
-        eng::Label* none = label(text("BackPackLayer_none"), 42, eng::Color3B(248, 219, 124));
+        eng::Label* none = label(text("BackpackLayer_none"), 42, eng::Color3B(248, 219, 124));
         none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.6f);
         bg->addChild(none, 1000, kNoneLabelTag);
     }
@@ -621,6 +621,13 @@ void BackpackLayer::onUseDoneRespone() {
                 bg->addChild(scroll, 100);
             }
         }
+        // The card is spent: the office window's own count dialog asks for nothing more.
+        if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office))
+            if (office->countDialog) {
+                office->countDialog->removeFromParent();
+                office->countDialog = nullptr;
+                office->countEditBox = nullptr;
+            }
         MsgCommonRequest::sendGameTaskList(0, 3);
     } else if (isCompose(fid)) {
         if (CommDialog* d = messageDialog()) {
