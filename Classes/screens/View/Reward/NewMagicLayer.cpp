@@ -368,7 +368,6 @@ void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, con
         float x = D(startX);
         for (const MagicDataStruct& m : list) {
             eng::Sprite* cell = frame("NewMagicItemBg.png");
-            cell->setAnchorPoint(eng::Vec2(0.f, 0.5f));
             cell->setPosition(eng::Vec2(x, D(210)));
             m_panel->addChild(cell, 100);
             addItemPicture(cell, m.MagicPic, 0.7f, 101);
