@@ -7,6 +7,7 @@
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/FuncFoldMenuLayer.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/NewMagicLayer.h"
@@ -116,6 +117,19 @@ TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {
     }
     step();
     EXPECT_TRUE(sent({65, 1001, 0, "FLAG"}));
+}
+
+TEST_F(RewardsLoopback, TheFoldMenuAsksTheSignInWithoutTheStoredCode) {
+    UserData::getInstance()->continuousArrVector.push_back(SignInContinuousStruct());
+    eng::UserDefault::getInstance()->setStringForKey("SignFlagCode", "FLAG");
+    test::addFrame("lb_top_menu_open.png", 120, 120);
+    test::addFrame("lb_func_menu_daily.png", 120, 120);
+    FuncFoldMenuLayer* menu = FuncFoldMenuLayer::create();
+    ASSERT_NE(menu, nullptr);
+    lobby->addChild(menu, 50);
+    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag));
+    step();
+    EXPECT_EQ(infos(), (std::vector<Info>{{65, 1001, 0, ""}}));
 }
 
 TEST_F(RewardsLoopback, AMakeUpDayIsConfirmedAtItsCostAndChargedBelowIt) {
