@@ -1,6 +1,7 @@
 // The office window over the loopback connection: the task list it asks for, the privileges, the
 // cards and their uses, the reward strip and the pop-ups the replies open, as the server sees them.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -25,6 +26,7 @@
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/NewMagicLayer.h"
+#include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
 #include "scene/OfficePayloads.h"
 #include "support/GameFixture.h"
@@ -151,6 +153,19 @@ TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInste
     int popups = 0;
     for (eng::Node* n : scene()->getChildren()) popups += n->getTag() == LobbyTag::RewardPopup;
     EXPECT_EQ(popups, 1) << "a newer notice replaces the pop-up";
+}
+
+TEST_F(OfficeLoopback, ALevelUpNoticeLeavesAnUnseenRewardPopUpUnderTheSameTag) {
+    NewMagicLayer* reward = NewMagicLayer::create({}, 100, {}, 0);
+    ASSERT_NE(reward, nullptr);
+    scene()->addChild(reward, 199, LobbyTag::RewardPopup);
+    officetest::Notice notice{1, 4, "升官了", 9};
+    for (int i = 0; i < 2; ++i) deliver(Msg::TaskList, officetest::taskList(1, 700, {Task{}}, {}, notice));
+    std::vector<int> kinds;
+    for (eng::Node* n : scene()->getChildren())
+        if (n->getTag() == LobbyTag::RewardPopup) kinds.push_back(dynamic_cast<NewMagicLayer*>(n)->getKind());
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{100, 101}));
 }
 
 // Every text the node shows, its own and its descendants', in tree order.
@@ -348,6 +363,35 @@ TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
     EXPECT_EQ(strip->getItem(2)->getTag(), 3) << "a day bag can be asked about";
     EXPECT_NE(strip->getItem(0)->getChildren().front()->getChildByTag(OfficeLayerNew::kGlowTag), nullptr)
         << "no open task: promotion is possible and the strip glows";
+}
+
+TEST_F(OfficeLoopback, ATaskRowsChooserReplacesAnOpenOneOfTheOtherKind) {
+    for (int kind : {2, 4}) {
+        auto* list = new std::vector<GameRoom*>();
+        auto* room = new GameRoom();
+        room->setGZID(100 + kind);
+        room->setPlayType(kind);
+        list->push_back(room);
+        ZQDataManager::getInstance()->m_gameZone.setGameRooms(kind, list);
+    }
+    open();
+    Task classic, wild;
+    wild.roomKind = 4;
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {classic, wild}));
+    auto choosers = [this] {
+        std::vector<RoomListLayer*> out;
+        for (eng::Node* n : scene()->getChildren())
+            if (auto* c = dynamic_cast<RoomListLayer*>(n)) out.push_back(c);
+        return out;
+    };
+    for (int row : {0, 1, 1}) {
+        office()->itemCallBack(tagged(OfficeLayerNew::kRowTagBase + row));
+        step();
+        ASSERT_EQ(choosers().size(), 1u) << "after row " << row;
+        EXPECT_EQ(choosers()[0]->getTag(), LobbyTag::RoomList);
+        EXPECT_EQ(choosers()[0]->getpPlayerTypeID(), row == 0 ? 2 : 4);
+    }
+    EXPECT_TRUE(requestsOf(Msg::RoomListRequest).empty()) << "the rooms were stored";
 }
 
 TEST_F(OfficeLoopback, TheTopStepAsksForNoTasksAndShowsItsLabel) {

@@ -5,6 +5,7 @@
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
+#include "BaseCore/GlobalView.h"
 #include "BaseCore/MaskNode.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -17,12 +18,16 @@
 #include "TableFlowFixture.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/LevelUpLayer.h"
+#include "View/Office/OfficeGiftLayer.h"
 #include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeLayerNew.h"
 #include "View/Office/LevelUpLayer2.h"
 #include "View/Office/NextLevelLayer.h"
 #include "View/Office/OfficeStrip.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "base/Director.h"
 #include "base/UserDefault.h"
+#include "renderer/TextureCache.h"
 #include "support/GameFixture.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -100,6 +105,7 @@ TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
 }
 
 TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherForm) {
+    for (const char* f : {"office_name_c3.png", "office_name_4.png"}) test::addFrame(f, 200, 60);
     ZQDataManager::getInstance()->m_curGameRoom.setGZID(4321);
     UserData::getInstance()->setLevel(2);
     defaults()->setBoolForKey("in_lobby_key", true);
@@ -136,32 +142,67 @@ TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherFo
     EXPECT_NE(findNamed(childrenOf<LevelUpLayer2>(scene())[0], "office_name_4.png"), nullptr);
 }
 
+TEST_F(OfficePopups, FramesNamedByAServerGradeFallBackWithOneLogLine) {
+    for (const char* f : {"office_name_0.png", "foffice_name_0.png", "office_gift_1.png"}) test::addFrame(f, 200, 60);
+    UserData::getInstance()->setLevel(12);
+    UserData::getInstance()->setOfficeLevel(0);
+    LevelUpLayer2* success = LevelUpLayer2::create(5);
+    EXPECT_NE(findNamed(success, "office_name_0.png"), nullptr);
+    EXPECT_EQ(logCount("no frame office_name_12.png"), 1);
+    OfficeLayerNew* office = OfficeLayerNew::create(3);
+    EXPECT_NE(findNamed(office, "foffice_name_0.png"), nullptr);
+    EXPECT_EQ(logCount("no frame foffice_name_12.png"), 1);
+    EXPECT_EQ(OfficeGiftLayer::giftFrame(5), "office_gift_1.png");
+    EXPECT_EQ(logCount("no frame office_gift_3.png"), 1);
+
+    test::addFrame("office_name_c2.png", 200, 60);
+    UserData::getInstance()->setLevel(2);
+    UserData::getInstance()->setOfficeLevel(1);
+    EXPECT_NE(findNamed(LevelUpLayer2::create(5), "office_name_c2.png"), nullptr) << "a loaded frame is used";
+    EXPECT_EQ(logCount("no frame office_name_c2.png"), 0);
+}
+
 TEST_F(OfficePopups, TheCommonersGuideLeavesOnlyTheUpgradeButtonFreeAtEveryScreenSize) {
+    test::addFrame("icon_arrow.png", 60, 60);
     for (const test::Screen& screen : test::screens()) {
         test::applyScreen(screen);
         UserData::getInstance()->setLevel(0);
         defaults()->setBoolForKey("first_guildLayer_game_key", true);
+        clearRequests();
+        // The background's art at the screen's scale.
+        eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+        writeArt("res/Images/Common/office_up_level_bg.png", int(D(1900)), int(D(1000)));
         NextLevelLayer* preview = NextLevelLayer::create(2, 500, "");
-        addToRunning(preview, 1006);
-        step();
         ASSERT_NE(preview->getGuideLayer(), nullptr) << screen.name;
+        ASSERT_FLOAT_EQ(preview->getmBg()->getContentSize().width, D(1900)) << screen.name;
         const eng::Rect hole = preview->holeRect();
+        eng::Node* arrow = preview->getGuideLayer()->getChildByName("icon_arrow.png");
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->getPosition().equals(eng::Vec2(hole.getMidX() - D(3), hole.getMaxY() + D(85))))
+            << screen.name << ": where the design screen's hole at (800, 225) puts it at (962, 420)";
+        addToRunning(preview, 1006);
+        stepSeconds(1.0f);
         ZQTouchSprite* button = preview->getUpgradeButton();
         const eng::Vec2 centre = preview->convertToNodeSpace(
             button->getParent()->convertToWorldSpace(button->getPosition()));
         EXPECT_TRUE(hole.containsPoint(centre)) << screen.name;
-        int blocking = 0;
-        for (int tag = 100; tag <= 104; ++tag) {
-            auto* mask = dynamic_cast<MaskNode*>(preview->getGuideLayer()->getChildByTag(tag));
-            ASSERT_NE(mask, nullptr);
-            blocking += mask->isTouchEnabled();
-        }
-        EXPECT_EQ(blocking, 4);
+        const eng::Rect box = arrow->getBoundingBox();
+        EXPECT_GT(box.getMidX(), hole.getMinX()) << screen.name << ": the arrow stands over the button";
+        EXPECT_LT(box.getMidX(), hole.getMaxX()) << screen.name;
+        EXPECT_GE(box.getMinY(), hole.getMaxY()) << screen.name << ": above it, not on it";
+        EXPECT_LT(box.getMinY(), hole.getMaxY() + D(150)) << screen.name << ": and close to it";
         preview->showUpGradeTip();
         EXPECT_EQ(childrenOf<MaskNode>(preview->getGuideLayer()).size(), 5u) << "a second call adds nothing";
-        preview->onTouchSpritePree(button);
+
+        // The requests sent so far have had their answers: no wait indicator covers the screen.
+        GlobalView::getInstance()->closeLoading();
+        tapOn(preview->getpClose());
+        EXPECT_EQ(childrenOf<NextLevelLayer>(scene()).size(), 1u) << screen.name << ": the close button is covered";
+        EXPECT_TRUE(requestsOf(Msg::LevelUp).empty());
+        tapOn(button);
+        EXPECT_EQ(requestsOf(Msg::LevelUp).size(), 1u) << screen.name << ": the button is free";
+        EXPECT_TRUE(childrenOf<NextLevelLayer>(scene()).empty()) << screen.name;
         EXPECT_FALSE(defaults()->getBoolForKey("first_guildLayer_game_key", true));
-        step();
     }
     NextLevelLayer* later = NextLevelLayer::create(2, 500, "");
     EXPECT_EQ(later->getGuideLayer(), nullptr) << "the guide is shown once";

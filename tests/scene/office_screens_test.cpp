@@ -9,6 +9,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/OfficeReward.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "HostClasses.h"
@@ -19,6 +20,7 @@
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
+#include "View/Office/OfficeTaskLayer.h"
 #include "base/UserDefault.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
@@ -67,6 +69,7 @@ protected:
         test::addFrame("level_label_bg.png", 300, 100);
         test::addFrame("office_gift_itemBg.png", 370, 560);
         test::addFrame("office_gift_2.png", 240, 240);
+        test::addFrame("office_name_4.png", 300, 80);
         for (const char* f : {"office_btn_selected.png", "office_btn_unselected.png"}) test::addFrame(f, 300, 130);
         for (const char* f : {"office_fenglu_bg.png", "office_fenglu_bg2.png"}) test::addFrame(f, 160, 160);
         for (const char* f : {"charge_type_weixi.png", "charge_type_zhifubao.png", "charge_type_select.png"})
@@ -234,6 +237,66 @@ TEST_F(OfficeScreens, TheClassicSalaryPageShowsBothCardsAndTheClaimButton) {
                        {classic->getmRenWu(), "the task tab"},
                        {classic->getmTeQuan(), "the privilege tab"},
                        {classic->getmVip(), "the VIP tab"}});
+}
+
+TEST_F(OfficeScreens, TheTablesTaskPanelKeepsItsListRewardsAndButtonsApart) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    eng::UserDefault::getInstance()->setBoolForKey("first_taskLayer_key", false);
+    eng::UserDefault::getInstance()->setBoolForKey("is_show_LevelUp_key", false);
+    writeArt("res/Images/Common/office_task_bg.png", 600, 400);
+    test::addFrame("task_title.png", 500, 90);
+    test::addFrame("task_maozi.png", 150, 150);
+    test::addFrame("task_level_up.png", 260, 100);
+    test::addFrame("CommonBtnGameing.png", 330, 110);
+    test::addFrame("task_cur_room.png", 400, 50);
+    test::addFrame("task_other_room.png", 400, 60);
+    test::addFrame("task_finished.png", 120, 40);
+    test::addFrame("signinlayer_daybg.png", 180, 180);
+    test::addFrame("NewMagicDayOff.png", 180, 180);
+    GameTaskListCell before, after, other;
+    before.key = after.key = "a", before.name = after.name = "对局三局", before.category = after.category = 2;
+    before.target = after.target = after.progress = 3, after.status = 1;
+    other.key = "b", other.name = "充值一次", other.category = 1, other.status = 1, other.target = other.progress = 1;
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData({before, other}, {after, other});
+    scene()->addChild(panel, 1000, 178);
+    stepSeconds(2.0f);
+    OfficeReward::getInstance()->setReward("1101:2:金币:1101:1|900:1:日礼包:x:3");
+    panel->showOffAward();
+    ASSERT_TRUE(panel->getmBtn_levelUp()->isVisible());
+    eng::ui::ListView* tasks = panel->getpListView();
+    ASSERT_EQ(tasks->getItemsCount(), 4u) << "two groups under their headers";
+    eng::ui::ListView* rewards = nullptr;
+    for (eng::Node* n : panel->getmBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::ui::ListView*>(n))
+            if (l != tasks) rewards = l;
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemsCount(), 2u);
+    eng::Node* tip = nullptr;
+    for (eng::Node* n : panel->getmBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(n))
+            if (l->isVisible() && !l->getString().empty()) tip = l;
+    ASSERT_NE(tip, nullptr);
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    drawn.expectOnScreen({{tasks->getItem(0), "the first group's header"},
+                          {tasks->getItem(1), "the task finished by the hand"},
+                          {tasks->getItem(3), "the other group's task"},
+                          {tip, "the reward tip"},
+                          {rewards->getItem(0), "the first reward"},
+                          {rewards->getItem(1), "the day bag"},
+                          {panel->getmBtn_levelUp(), "the level-up button"},
+                          {panel->getBtn_exit(), "the exit button"},
+                          {panel->getBtn_details(), "the details button"},
+                          {panel->getBtn_continue(), "the continue button"}});
+    drawn.expectApart({{panel->getmBg()->getChildByName("task_title.png"), "the title"},
+                       {tasks, "the task list"},
+                       {tip, "the reward tip"},
+                       {rewards, "the rewards"},
+                       {panel->getmBtn_levelUp(), "the level-up button"},
+                       {panel->getBtn_exit(), "the exit button"},
+                       {panel->getBtn_details(), "the details button"},
+                       {panel->getBtn_continue(), "the continue button"}});
 }
 
 }  // namespace

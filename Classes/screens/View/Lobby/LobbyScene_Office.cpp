@@ -8,6 +8,22 @@
 #include "View/Office/OfficeRead.h"
 #include "View/Reward/NewMagicLayer.h"
 
+namespace {
+
+constexpr int kLevelUpKind = 101;
+
+NewMagicLayer* levelUpPopup() {
+    eng::Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    for (eng::Node* child : scene->getChildren())
+        if (child && child->getTag() == LobbyTag::RewardPopup)
+            if (auto* popup = dynamic_cast<NewMagicLayer*>(child))
+                if (popup->getKind() == kLevelUpKind) return popup;
+    return nullptr;
+}
+
+}  // namespace
+
 void LobbyScene::parseOfficeInfo() {
     OfficeRead::OfficeInfoReply reply;
     if (!OfficeRead::officeInfo(reply)) return;
@@ -37,8 +53,9 @@ void LobbyScene::parseTaskListData() {
         item.MagicCount = reply.noticeVariant;
         item.MagicFID = reply.cost;
         item.MagicDesc = std::to_string(reply.noticeNumber);
-        // One level-up pop-up at a time: a newer notice replaces the older pop-up.
-        if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::RewardPopup);
+        // One level-up pop-up at a time: a newer notice replaces the older one; a reward pop-up of
+        // another kind under the same tag stays until the player has seen it.
+        while (NewMagicLayer* older = levelUpPopup()) older->removeFromParent();
         if (NewMagicLayer* popup = NewMagicLayer::create(reply.tasks, item)) {
             popup->setPosition(eng::Vec2::ZERO);
             addToRunning(popup, 199, LobbyTag::RewardPopup);

@@ -56,8 +56,9 @@ void LevelUpLayer2::createView(int number) {
     eng::Sprite* plate = frame("level_name_bg.png");
     plate->setPosition(DP(961, 545));
     addChild(plate);
-    const std::string gradeFrame =
-        (user->getOfficeLevel() == 0 ? "office_name_" : "office_name_c") + std::to_string(user->getLevel()) + ".png";
+    const std::string gradeFrame = OfficePictures::sheetFrame(
+        (user->getOfficeLevel() == 0 ? "office_name_" : "office_name_c") + std::to_string(user->getLevel()) + ".png",
+        "office_name_0.png");
     eng::Sprite* grade = frame(gradeFrame);
     grade->setName(gradeFrame);
     grade->setPosition(DP(404, 67));

@@ -13,6 +13,7 @@
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Platform/UmengUtils.h"
 #include "Control/ZQDataManager.h"
 #include "View/Office/OfficeStrip.h"
 #include "View/Room/RoomUi.h"
@@ -27,6 +28,8 @@ using namespace RoomUi;
 
 namespace {
 constexpr const char* kLevelUpSheet = "res/Images/Lobby/levelUp.plist";
+// The guide's arrow from the middle of the hole's top edge, in design points.
+const eng::Vec2 kArrowFromHole(-3, 85);
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 }  // namespace
 
@@ -40,6 +43,7 @@ NextLevelLayer::~NextLevelLayer() = default;
 bool NextLevelLayer::init(int costType, int cost, const std::string& rewards) {
     if (!ZQFrameBase::init()) return false;
     setTouchClose(false);
+    UmengUtils::event("lobby_set_display");
     createView(costType, cost, rewards);
     return true;
 }
@@ -107,12 +111,15 @@ void NextLevelLayer::onTouchSpritePree(eng::Ref* sender) {
 }
 
 eng::Rect NextLevelLayer::holeRect() const {
-    if (!m_upgrade || !m_upgrade->getParent()) return eng::Rect(D(800), D(225), D(330), D(110));
+    if (!m_upgrade || m_upgrade->getParent() != mBg || !mBg || mBg->getParent() != this)
+        return eng::Rect(D(800), D(225), D(330), D(110));
+    // The background opens from nothing: the hole is where the button lies once it has opened,
+    // whatever the opening's scale at this moment.
+    const eng::Size& bs = mBg->getContentSize();
+    const eng::Vec2 bgOrigin =
+        mBg->getPosition() - eng::Vec2(mBg->getAnchorPoint().x * bs.width, mBg->getAnchorPoint().y * bs.height);
     const eng::Rect box = m_upgrade->getBoundingBox();
-    const eng::Vec2 lo = convertToNodeSpace(m_upgrade->getParent()->convertToWorldSpace(box.origin));
-    const eng::Vec2 hi = convertToNodeSpace(
-        m_upgrade->getParent()->convertToWorldSpace(eng::Vec2(box.getMaxX(), box.getMaxY())));
-    return eng::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    return eng::Rect(bgOrigin + box.origin, box.size);
 }
 
 void NextLevelLayer::showUpGradeTip() {
@@ -143,7 +150,9 @@ void NextLevelLayer::showUpGradeTip() {
 
     eng::Sprite* arrow = frame("icon_arrow.png");
     arrow->setName("icon_arrow.png");
-    arrow->setPosition(hole.getMidX(), hole.getMaxY() + D(40));
+    // With the hole at (800, 225) and 330 x 110 on the design screen the arrow starts at (962, 420);
+    // it keeps that offset from the hole's top edge, so it points at the button on every screen.
+    arrow->setPosition(hole.getMidX() + D(kArrowFromHole.x), hole.getMaxY() + D(kArrowFromHole.y));
     mGuideLayer->addChild(arrow, 1);
     arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(
         {eng::MoveBy::create(1.2f, eng::Vec2(0, D(40))), eng::MoveBy::create(0.3f, eng::Vec2(0, -D(40)))})));

@@ -41,7 +41,7 @@ public:
     eng::ui::Layout* getDimLayer() const { return mDimLayer; }
     ZQTouchSprite* getUpgradeButton() const { return m_upgrade; }
     // The free rectangle of the guide, in the window's space: the upgrade button as it lies on
-    // screen, so that it stays free at every screen size.
+    // screen once the window has opened, so that it stays free at every screen size.
     eng::Rect holeRect() const;
 
 private:

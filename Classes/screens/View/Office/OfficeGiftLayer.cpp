@@ -87,7 +87,7 @@ void OfficeGiftLayer::createView() {
 std::string OfficeGiftLayer::giftFrame(int officeGrade) {
     if (officeGrade < 1 || officeGrade > 18) return "office_gift_1.png";
     const std::string name = "office_gift_" + std::to_string((officeGrade + 1) / 2) + ".png";
-    return eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) ? name : "office_gift_1.png";
+    return OfficePictures::sheetFrame(name, "office_gift_1.png");
 }
 
 std::string OfficeGiftLayer::priceText(int price) {

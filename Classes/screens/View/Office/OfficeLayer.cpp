@@ -21,6 +21,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Platform/UmengUtils.h"
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
@@ -48,6 +49,8 @@ void openOfficeRoomList(eng::Node* office, int playType) {
         return;
     }
     if (playType != 2 && playType != 4) return;
+    // One chooser at a time: a second one replaces the first, so the kind asked for last shows.
+    while (RoomListLayer* open = findWindow<RoomListLayer>(LobbyTag::RoomList)) open->removeFromParent();
     if (RoomListLayer* chooser = RoomListLayer::create(playType)) {
         chooser->setPosition(eng::Vec2::ZERO);
         addToRunning(chooser, 200, LobbyTag::RoomList);
@@ -81,7 +84,8 @@ ZQTouchSprite* press(const char* frameName, eng::Ref* target, ZQPressSelector se
 }
 
 std::string gradePicture(int grade, int half) {
-    return (half != 0 ? "office_grade_c" : "office_grade_") + std::to_string(grade) + ".png";
+    return OfficePictures::sheetFrame((half != 0 ? "office_grade_c" : "office_grade_") + std::to_string(grade) + ".png",
+                                      "office_grade_0.png");
 }
 
 std::string officeFrameFile(int grade, int half) {
@@ -138,7 +142,11 @@ OfficeLayer* OfficeLayer::createWithData(std::vector<GameTaskListCell> tasks) {
 
 OfficeLayer::~OfficeLayer() = default;
 
-bool OfficeLayer::init() { return ZQFrameBase::init(); }
+bool OfficeLayer::init() {
+    if (!ZQFrameBase::init()) return false;
+    UmengUtils::event("lobby_set_display");
+    return true;
+}
 
 void OfficeLayer::createView(std::vector<GameTaskListCell> tasks) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGlowSheet);
@@ -388,8 +396,9 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
     eng::Sprite* emblem = frame("office_grade_bg.png");
     emblem->setPosition(at(card, 0.5f, 0.83f));
     card->addChild(emblem);
-    eng::Sprite* gradePic = frame(gradePicture(step.getOfficeGrade(), step.getOfficeLevl()));
-    gradePic->setName("grade");
+    const std::string gradeFrame = gradePicture(step.getOfficeGrade(), step.getOfficeLevl());
+    eng::Sprite* gradePic = frame(gradeFrame);
+    gradePic->setName(gradeFrame);
     gradePic->setPosition(at(card, 0.5f, 0.85f));
     card->addChild(gradePic);
 

@@ -122,8 +122,10 @@ void OfficeLayerNew::createView() {
     namePlate->setPosition(DP(366, 135));
     mBg->addChild(namePlate);
     mBgNodes.push_back(namePlate);
-    eng::Sprite* gradeName =
-        frame((half == 0 ? "foffice_name_" : "foffice_name_c") + std::to_string(grade) + ".png");
+    const std::string gradeFrame = OfficePictures::sheetFrame(
+        (half == 0 ? "foffice_name_" : "foffice_name_c") + std::to_string(grade) + ".png", "foffice_name_0.png");
+    eng::Sprite* gradeName = frame(gradeFrame);
+    gradeName->setName(gradeFrame);
     gradeName->setPosition(DP(126, 28));
     namePlate->addChild(gradeName);
 
@@ -433,8 +435,9 @@ void OfficeLayerNew::reflashTequanView() {
     bg->setPosition(DP(935, 578));
     mBg->addChild(bg);
     mBgNodes.push_back(bg);
-    eng::Sprite* gradePic = frame(getOfficeName(ladderIndex));
-    gradePic->setName("grade");
+    const std::string gradeFrame = OfficePictures::sheetFrame(getOfficeName(ladderIndex), "office_tequan_0.png");
+    eng::Sprite* gradePic = frame(gradeFrame);
+    gradePic->setName(gradeFrame);
     gradePic->setPosition(DP(96, 232));
     bg->addChild(gradePic);
 

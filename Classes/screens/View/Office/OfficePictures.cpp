@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include "2d/SpriteFrameCache.h"
+#include "base/Console.h"
 #include "platform/FileUtils.h"
 
 namespace OfficePictures {
@@ -15,6 +17,12 @@ std::string named(const std::string& name, const char* pattern, const char* fall
     char path[160];
     std::snprintf(path, sizeof path, pattern, name.c_str());
     if (!hasFallback || eng::FileUtils::getInstance()->isFileExist(path)) return path;
+    return fallback;
+}
+
+std::string sheetFrame(const std::string& name, const char* fallback) {
+    if (eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return name;
+    eng::log("office: no frame %s, showing %s", name.c_str(), fallback);
     return fallback;
 }
 

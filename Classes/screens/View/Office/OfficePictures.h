@@ -2,7 +2,7 @@
 #include <string>
 
 // Pictures the office windows name by a server text: a plain name only (letters, digits, '_',
-// '-'), else the fallback; a missing file also takes the fallback.
+// '-'), else the fallback; a missing file or sheet frame also takes the fallback.
 namespace OfficePictures {
 
 // The file of the pattern ("res/Images/character/item/%s.png") with the name, or the fallback
@@ -11,6 +11,10 @@ std::string named(const std::string& name, const char* pattern, const char* fall
 inline std::string item(const std::string& name, const char* fallback) {
     return named(name, "res/Images/character/item/%s.png", fallback);
 }
+// A sheet frame named from a server number: the name when the frame is loaded, else one log line
+// and the fallback.
+std::string sheetFrame(const std::string& name, const char* fallback);
+
 // A head frame and a head by their numbers.
 std::string headFrame(int id);
 std::string head(int id);

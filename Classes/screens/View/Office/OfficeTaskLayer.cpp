@@ -40,6 +40,9 @@ const char* const kSignSheet = "res/Images/Lobby/SignInLayer.plist";
 const char* const kMagicSheet = "res/Images/Lobby/NewMagic.plist";
 const char* const kLevelUpSheet = "res/Images/Lobby/levelUp.plist";
 const eng::Color3B kText(129, 75, 51);
+// The panel's frame, and the middle of the task list in it (above the level-up button's row).
+eng::Size bgSize() { return DS(1860, 820); }
+eng::Vec2 listCentre() { return DP(930, 570); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
 void openPreview() {
@@ -93,9 +96,12 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     m_loaded = true;
     mBg = eng::Scale9Sprite::create("res/Images/Common/office_task_bg.png");
     if (!mBg) mBg = eng::Scale9Sprite::create();
+    // Wide enough for the task list and clear of the buttons along the bottom of the screen.
+    mBg->setContentSize(bgSize());
     mBg->setPosition(DP(944, 558));
     addChild(mBg, 100);
     eng::Sprite* title = frame("task_title.png");
+    title->setName("task_title.png");
     title->setPosition(DP(683, 768));
     mBg->addChild(title);
     eng::Sprite* hat = frame("task_maozi.png");
@@ -106,7 +112,7 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     pListView->setContentSize(DS(1800, 280));
     pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pListView->setPosition(eng::Vec2(mBg->getContentSize().width / 2, DP(0, 560).y));
+    pListView->setPosition(listCentre());
     mBg->addChild(pListView);
 
     mBtn_levelUp = ZQTouchSprite::createWithSpriteFrameName("task_level_up.png", this,
@@ -141,7 +147,7 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     }
     m_finished = label(zqText("office_finish_office", "OfficeLayer"), 48, kText);
     m_finished->setName("office_finish_office");
-    m_finished->setPosition(eng::Vec2(mBg->getContentSize().width / 2, DP(0, 560).y));
+    m_finished->setPosition(listCentre());
     m_finished->setVisible(false);
     mBg->addChild(m_finished);
     m_awardTip = label("", 36, kText);
@@ -150,7 +156,8 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     m_awardList = eng::ui::ListView::create();
     m_awardList->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
     m_awardList->setContentSize(DS(1000, 306));
-    m_awardList->setPosition(DP(700, 180));
+    // Under its tip, below the level-up button's row.
+    m_awardList->setPosition(DP(260, 10));
     m_awardList->addEventListener(
         [this](eng::Ref* sender, eng::ui::ListView::EventType type) { listItemClick(sender, int(type)); });
     mBg->addChild(m_awardList);
