@@ -288,6 +288,17 @@ TEST_F(RewardsWindows, ReceivedItemsStandInTwoRowsFromTheirHeadings) {
     EXPECT_EQ(cells[0]->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_FLOAT_EQ(cells[1]->getPositionX(), D(502 + 45) + w);
     EXPECT_EQ(cells[2]->getPosition(), DP(1162, 210));
+    // The salary button's label is the smaller one.
+    const std::pair<int, float> labels[] = {{1000, 46}, {1001, 60}};
+    for (const auto& [tag, size] : labels) {
+        eng::Node* button = popup->getChildByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        eng::Label* text = nullptr;
+        for (eng::Node* c : button->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(c)) text = l;
+        ASSERT_NE(text, nullptr) << tag;
+        EXPECT_FLOAT_EQ(text->getSystemFontSize(), D(size)) << tag;
+    }
 }
 
 TEST_F(RewardsWindows, TheLevelUpNamesTheNextGradeOnTheLadder) {

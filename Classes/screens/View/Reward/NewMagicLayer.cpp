@@ -378,7 +378,7 @@ void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, con
     column("NewMagicNewTitle.png", 622, 502, items);
     column("NewMagicOffTitle.png", 1303, 1162, items2);
     addButton(1000, DP(687, 112), "lingqufenglu", 46);
-    addButton(1001, DP(1242, 112), "kuaisuyouxi", 46);
+    addButton(1001, DP(1242, 112), "kuaisuyouxi");
 }
 
 void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2) {
