@@ -189,6 +189,14 @@ TEST_F(RewardsActivity, AnExchangeCodeGoesOutUnloggedWithTheFirstTask) {
     EXPECT_FALSE(consoleContains("ZQ 7781"));
 }
 
+TEST_F(RewardsActivity, TheActivityListStandsInTheLeftPanel) {
+    open({{101, 201, 1}});
+    // The panel's centre: 440 units into the body (1646 wide, centred at 850) and halfway up it.
+    const eng::Vec2 at = centre()->getpActivityListView()->getPosition();
+    EXPECT_NEAR(at.x, D(467), 0.01f);
+    EXPECT_NEAR(at.y, D(409.155f), 0.01f);
+}
+
 TEST_F(RewardsActivity, AnEmptyListShowsItsNotice) {
     deliver(kActivityList, activityList({}));
     ASSERT_NE(centre(), nullptr);

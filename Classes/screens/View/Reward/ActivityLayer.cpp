@@ -168,7 +168,9 @@ void ActivityLayer::createView() {
     pActivityListView->setItemsMargin(D(10));
     pActivityListView->setContentSize(DS(660, 720));
     pActivityListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pActivityListView->setPosition(DP(440 - 850 + 823, 410));
+    // The centre of the left panel, which stands at (440, half its height) in the body, itself
+    // centred at (850, 410) on the frame.
+    pActivityListView->setPosition(DP(850 - 1646 * 0.5f + 440, 410 - 740 * 0.5f + 731 * 0.505f));
     pActivityListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
         if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
         auto* list = dynamic_cast<eng::ui::ListView*>(sender);
