@@ -7,6 +7,8 @@
 #include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQRichText.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Effects/ItemActionFactory.h"
 #include "View/Lobby/LobbyScene.h"
@@ -92,6 +94,20 @@ TEST_F(RewardsBackpack, TheListOpensTheGridSixARow) {
     press();
     step();
     EXPECT_TRUE(requestsOf(kUseItem).empty());
+}
+
+TEST_F(RewardsBackpack, TheDescriptionAndButtonStandBelowTheFrame) {
+    deliver(kBackpackList, backpackList({{1, 1, 1}}));
+    ASSERT_NE(pack(), nullptr);
+    eng::Node* bg = pack()->getpBg();
+    const std::pair<eng::Node*, eng::Vec2> placed[] = {{pack()->getpRichText(), DP(65, -40)},
+                                                       {pack()->getpTimeLabel(), DP(65, -99)},
+                                                       {pack()->getpFuncTouchBtn(), DP(1522, -64)}};
+    for (const auto& [node, at] : placed) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getParent(), bg);
+        EXPECT_EQ(node->getPosition(), at);
+    }
 }
 
 TEST_F(RewardsBackpack, AUseKeepsTheItemSelectedAfterTheRefill) {
