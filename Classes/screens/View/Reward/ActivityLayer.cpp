@@ -172,9 +172,7 @@ void ActivityLayer::createView() {
     // centred at (850, 410) on the frame.
     pActivityListView->setPosition(DP(850 - 1646 * 0.5f + 440, 410 - 740 * 0.5f + 731 * 0.505f));
     pActivityListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
-        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-        auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-        if (list) select(int(list->getCurSelectedIndex()));
+        listItemClick(sender, int(type));
     });
     frameBg->addChild(pActivityListView, 100);
 
@@ -205,10 +203,7 @@ void ActivityLayer::createView() {
     pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     pActivityTaskListView->setPosition(DP(470, 294));
     pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
-        if (type == eng::ui::ListView::EventType::ON_SELECTED_ITEM_START) eng::log("rulo taskListItemClick start...");
-        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-        auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-        if (list) tapTaskRow(int(list->getCurSelectedIndex()));
+        taskListItemClick(sender, int(type));
     });
     panel->addChild(pActivityTaskListView, 100);
 
@@ -230,6 +225,17 @@ void ActivityLayer::createView() {
     titleLabel = label("", 36, eng::Color3B(255, 255, 255));
     titleLabel->setPosition(eng::Vec2((ts.width - ruleWidth) * 0.5f, 0.5f * ts.height));
     titleBar->addChild(titleLabel, 3);
+}
+
+void ActivityLayer::listItemClick(eng::Ref* sender, int eventType) {
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    if (auto* list = dynamic_cast<eng::ui::ListView*>(sender)) select(int(list->getCurSelectedIndex()));
+}
+
+void ActivityLayer::taskListItemClick(eng::Ref* sender, int eventType) {
+    if (eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START)) eng::log("rulo taskListItemClick start...");
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    if (auto* list = dynamic_cast<eng::ui::ListView*>(sender)) tapTaskRow(int(list->getCurSelectedIndex()));
 }
 
 void ActivityLayer::parseActivityList() {

@@ -64,6 +64,9 @@ public:
 
 private:
     void createView();
+    // The selection listeners of the activity list and of the task list.
+    void listItemClick(eng::Ref* sender, int eventType);
+    void taskListItemClick(eng::Ref* sender, int eventType);
     void reflashListView(int selected);
     eng::ui::Widget* createItem(int index, int selected);
     void showPage();
