@@ -217,8 +217,13 @@ eng::ui::ListView* rewardList(eng::Node* row) {
     return nullptr;
 }
 
-// The row's background, where its name, cost and rewards stand.
-eng::Node* rowBg(eng::Node* row) { return row->getChildren().empty() ? nullptr : row->getChildren().front(); }
+// The cost holder of a task row: the one nine-slice on the row's background.
+eng::Scale9Sprite* costHolder(eng::Node* row) {
+    for (eng::Node* c : row->getChildren())
+        for (eng::Node* g : c->getChildren())
+            if (auto* holder = dynamic_cast<eng::Scale9Sprite*>(g)) return holder;
+    return nullptr;
+}
 
 TEST_F(RewardsActivity, AnExchangeTaskShowsItsCostApartFromItsRewards) {
     const std::vector<Item> three = {{"券", 3001, 5, 0, "3001"}, {"金币", 1102, 500, 0, "1102"}, {"卡", 7, 1, 0, "7"}};
@@ -227,14 +232,14 @@ TEST_F(RewardsActivity, AnExchangeTaskShowsItsCostApartFromItsRewards) {
 
     eng::Node* exchange = tasks->getItem(1);
     EXPECT_TRUE(test::showsText(exchange, "task101 (1/3次)"));
-    auto* holder = dynamic_cast<eng::Scale9Sprite*>(rowBg(exchange)->getChildByName("cost"));
+    eng::Scale9Sprite* holder = costHolder(exchange);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->getContentSize(), DS(126, 126));
     EXPECT_EQ(holder->getPosition(), DP(92, 90));
     EXPECT_TRUE(test::showsText(holder, "2/5")) << "what the player has of the cost";
     eng::Node* costIcon = nullptr;
     for (eng::Node* c : holder->getChildren())
-        if (dynamic_cast<eng::Sprite*>(c) && !dynamic_cast<eng::Label*>(c)) costIcon = c;
+        if (dynamic_cast<eng::Sprite*>(c)) costIcon = c;
     ASSERT_NE(costIcon, nullptr);
     EXPECT_FLOAT_EQ(costIcon->getScale(), 0.5f);
     EXPECT_EQ(costIcon->getPosition(), eng::Vec2(holder->getContentSize().width * 0.5f, holder->getContentSize().height * 0.65f));
@@ -248,7 +253,7 @@ TEST_F(RewardsActivity, AnExchangeTaskShowsItsCostApartFromItsRewards) {
 
     eng::Node* plain = tasks->getItem(2);
     EXPECT_TRUE(test::showsText(plain, "task102 (2/5)"));
-    EXPECT_EQ(rowBg(plain)->getChildByName("cost"), nullptr);
+    EXPECT_EQ(costHolder(plain), nullptr);
     ASSERT_NE(rewardList(plain), nullptr);
     EXPECT_EQ(rewardList(plain)->getContentSize(), DS(550, 160));
     EXPECT_EQ(rewardList(plain)->getPosition(), DP(295, 90));

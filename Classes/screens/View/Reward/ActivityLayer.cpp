@@ -533,7 +533,6 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         eng::Scale9Sprite* holder = eng::Scale9Sprite::create();
         holder->setContentSize(DS(126, 126));
         holder->setPosition(DP(92, 90));
-        holder->setName("cost");
         bg->addChild(holder, 1);
         const eng::Size hs = holder->getContentSize();
         eng::Sprite* cost = picture(FactoryTools::getItemPicturePath(items[0]->MagicPic));
