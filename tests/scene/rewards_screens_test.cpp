@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -118,6 +119,29 @@ TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
                  {task, "the task row"}},
                 {{first, "the first activity"}, {centre->getpActivityListView()->getItem(1), "the second activity"},
                  {task, "the task row"}});
+}
+
+TEST_F(RewardsScreens, AnExchangeRowShowsItsCostBesideItsRewards) {
+    NEEDS_RENDERER;
+    test::addFrame("ActivityTaskExchangDeng.png", 60, 60);
+    deliver(kActivityList, activityList({{11, 5, 1, 1}}));
+    auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
+    ASSERT_NE(centre, nullptr);
+    deliver(kActivityDetail, activityDetail(11, 5, {{101, 501, 1, 5, 5, 0, 3, "", {{"券", 3001, 5, 0, "1101"}, {"金币", 1102, 500, 0, "1101"}}}}));
+    eng::Node* row = centre->getpActivityTaskListView()->getItem(1);
+    ASSERT_NE(row, nullptr);
+    eng::Node* holder = nullptr;
+    eng::ui::ListView* rewards = nullptr;
+    for (eng::Node* c : row->getChildren())
+        for (eng::Node* g : c->getChildren()) {
+            if (dynamic_cast<eng::Scale9Sprite*>(g)) holder = g;
+            if (auto* list = dynamic_cast<eng::ui::ListView*>(g)) rewards = list;
+        }
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemsCount(), 1u);
+    expectDrawn({{holder, "the cost"}, {rewards->getItem(0), "the reward"}},
+                {{holder, "the cost"}, {rewards->getItem(0), "the reward"}});
 }
 
 TEST_F(RewardsScreens, APressedRewardShowsItsPopUpOnScreen) {
