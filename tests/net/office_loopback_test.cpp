@@ -666,4 +666,29 @@ TEST_F(ClassicOffice, TheTaskPageAtTheTableHasNoUpgradeAndNoGoButtons) {
     EXPECT_FALSE(window->getmRightBg()->getChildByTag(OfficeLayer::kUpgradeTag)->isVisible());
 }
 
+TEST_F(ClassicOffice, TaskRowsShowAGoButtonWhenOpenTheStampWhenFinishedAndNeitherOtherwise) {
+    GameTaskListCell open, done, other;
+    done.status = 1, other.status = 2;
+    OfficeLayer* window = OfficeLayer::createWithData({open, done, other});
+    scene()->addChild(window, 200, LobbyTag::Office);
+    window->onTouchSpritePree(window->getmRenWu());
+    ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 3u);
+    const struct {
+        bool go, stamp;
+        eng::Color4B name;
+    } rows[] = {{true, false, eng::Color4B(120, 77, 54, 255)},
+                {false, true, eng::Color4B(184, 103, 77, 255)},
+                {false, false, eng::Color4B(184, 103, 77, 255)}};
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* row = window->getpRenWuListView()->getItem(i);
+        EXPECT_EQ(row->getChildByTag(OfficeLayer::kRowTagBase + i) != nullptr, rows[i].go) << "row " << i;
+        EXPECT_EQ(row->getChildByName("office_finish.png") != nullptr, rows[i].stamp) << "row " << i;
+        eng::Label* name = nullptr;
+        for (eng::Node* n : row->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(n)) name = l;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getTextColor(), rows[i].name) << "row " << i;
+    }
+}
+
 }  // namespace

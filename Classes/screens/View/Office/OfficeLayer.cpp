@@ -632,22 +632,23 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setContentSize(DS(1000, 72));
     row->setTouchEnabled(true);
+    const bool open = t.status == 0;
     eng::Label* name = label(t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")", 42,
-                             eng::Color3B(184, 103, 77));
+                             open ? eng::Color3B(120, 77, 54) : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
-    name->setPosition(at(row, 0.0f, 0.5f));
-    row->addChild(name);
-    if (t.status != 0) {
+    name->setPosition(at(row, 0.01f, 0.5f));
+    row->addChild(name, 3);
+    if (open && mUpgradeCount != -2) {
+        if (ZQTouchSprite* go = press("office_item_btn.png", this, zq_press_selector(OfficeLayer::itemCallBack))) {
+            go->setPosition(at(row, 0.92f, 0.5f));
+            row->addChild(go, 3, kRowTagBase + mRowIndex);
+            putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 36, eng::Color3B(88, 17, 32)));
+        }
+    } else if (t.status == 1) {
         eng::Sprite* done = frame("office_finish.png");
         done->setName("office_finish.png");
-        done->setPosition(at(row, 0.9f, 0.5f));
-        row->addChild(done);
-    } else if (mUpgradeCount != -2) {
-        if (ZQTouchSprite* go = press("office_item_btn.png", this, zq_press_selector(OfficeLayer::itemCallBack))) {
-            go->setPosition(at(row, 0.9f, 0.5f));
-            row->addChild(go, 1, kRowTagBase + mRowIndex);
-            putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 30, eng::Color3B(88, 17, 32)));
-        }
+        done->setPosition(at(row, 0.92f, 0.5f));
+        row->addChild(done, 3);
     }
     ++mRowIndex;
     return row;
