@@ -444,7 +444,8 @@ test::PayloadWriter packMenu(int kind, const std::vector<int>& channels) {
     int id = 70;
     for (int type : channels) {
         w.writeInt(id++).writeString("官职礼包").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(type));
-        w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.office").writeInt(0).writeInt(3000);
+        w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.office." + std::to_string(id - 1));
+        w.writeInt(0).writeInt(3000);
         w.writeInt(7).writeInt(8).writeInt(3000).writeInt(60).writeString("mk").writeString("desc").writeString("d2");
         w.writeString("d3").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
         w.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
@@ -528,6 +529,32 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     deliverRoot(Msg::ChargeOrder, 31, 0, "ORDER-9");
     ASSERT_EQ(fakeHost().callsOf("pay").size(), 1u);
     EXPECT_EQ(fakeHost().callsOf("pay")[0].args[1].textValue(), "ORDER-9");
+}
+
+TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrElseThePriceInYuan) {
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          [](const host::HostArgs& args) {
+                              const std::string product = args.at(0).textValue();
+                              if (product == "gp.office.70") return host::HostValue("$4.99");
+                              if (product == "gp.office.71") return host::HostValue("$9.99");
+                              return host::HostValue("");
+                          });
+    deliver(Msg::OfficePacks, packList({{1, 30}}));
+    ASSERT_NE(gifts(), nullptr);
+    deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
+    OfferChooser* chooser = gifts()->getChooser();
+    ASSERT_NE(chooser->getpChooser(), nullptr);
+    eng::Node* bg = chooser->getpChooser()->getpBg();
+    auto payText = [bg]() {
+        eng::Node* pay = bg->getChildByTag(10086);
+        auto* l = pay ? dynamic_cast<eng::Label*>(pay->getChildByName("payPrice")) : nullptr;
+        return l ? l->getString() : std::string("(no label)");
+    };
+    EXPECT_EQ(payText(), "$4.99");
+    for (const auto& c : std::vector<std::pair<int, std::string>>{{1, "$9.99"}, {2, "￥30.00"}, {0, "$4.99"}}) {
+        chooser->typeCallBack(bg->getChildByTag(100000 + c.first));
+        EXPECT_EQ(payText(), c.second) << "channel " << c.first;
+    }
 }
 
 TEST_F(OfficeGiftLoopback, PicturesAskForTheMenuOrTheContents) {

@@ -128,7 +128,14 @@ void OfferChooser::typeCallBack(eng::Ref* sender) {
     if (n < 0 || !dialog) return;
     chargekit::markChannel(dialog->getpBg(), ChargeMenus.size(), n);
     m_pSelChargeData = ChargeMenus[size_t(n)];
-    chargekit::relabelPay(dialog->getpBg(), *m_pSelChargeData);
+    // A chooser priced by the store keeps that source for the chosen channel while the store knows it.
+    const std::string store = m_style.storePrice
+                                  ? PlantformChargeUtils::getInstance()->getPriceInfo(m_pSelChargeData->getMenuData())
+                                  : std::string();
+    if (!store.empty())
+        chargekit::setPayLabel(dialog->getpBg()->getChildByTag(chargekit::kPayButtonTag), store, 56);
+    else
+        chargekit::relabelPay(dialog->getpBg(), *m_pSelChargeData);
 }
 
 void OfferChooser::onPaySpritePro(eng::Ref*) {
