@@ -8,6 +8,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
@@ -32,6 +33,7 @@
 #include "support/GameFixture.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -655,6 +657,14 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     EXPECT_EQ(classic()->mLeftVipLevel, 1);
     EXPECT_TRUE(classic()->getmVipBg()->isVisible());
     EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
+    SuperRichText* text = nullptr;
+    for (eng::Node* card : classic()->getmVipBg()->getChildren())
+        for (eng::Node* n : card->getChildren())
+            if (auto* v = dynamic_cast<eng::ui::ScrollView*>(n))
+                for (eng::Node* c : v->getInnerContainer()->getChildren())
+                    if (auto* r = dynamic_cast<SuperRichText*>(c)) text = r;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getContentSize(), DS(366, 310)) << "a short text is laid out over the card's whole scroll area";
 
     clearRequests();
     classic()->onTouchSpritePree(classic()->getmRenWu());

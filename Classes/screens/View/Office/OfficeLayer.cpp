@@ -106,9 +106,10 @@ void glow(eng::Node* box) {
         shine->runAction(eng::RepeatForever::create(eng::Animate::create(turn)));
 }
 
-// Rich text in a vertical scroll area, grown to the text's height.
+// Rich text in a vertical scroll area, grown to the text's height; renderAtArea lays the first rendering
+// out at the area's size (and grows from it) rather than at the text's own.
 void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, const eng::Size& text,
-              const eng::Vec2& offset, const std::string& markup) {
+              const eng::Vec2& offset, const std::string& markup, bool renderAtArea = false) {
     eng::ui::ScrollView* view = eng::ui::ScrollView::create();
     view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     view->setBounceEnabled(true);
@@ -123,8 +124,10 @@ void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, 
     rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     rich->setPosition(offset);
     view->addChild(rich);
+    const eng::Size first = renderAtArea ? area : text;
+    if (renderAtArea) rich->setContentSize(area);
     rich->renderHtml(markup.c_str());
-    const eng::Size grown(text.width, std::max(text.height, rich->GetMaxHeight()));
+    const eng::Size grown(first.width, std::max(first.height, rich->GetMaxHeight()));
     rich->setContentSize(grown);
     view->setInnerContainerSize(grown);
     rich->renderHtml(markup.c_str());
@@ -749,7 +752,7 @@ void OfficeLayer::vipCard(eng::Node* card, int level, const std::string& text) {
     eng::Sprite* t = frame("office_tequan_txt.png");
     t->setPosition(at(card, 0.5f, 0.7f));
     card->addChild(t);
-    richArea(card, at(card, 0.5f, 0.36f), DS(366, 310), DS(355, 300), eng::Vec2(8, 0), text);
+    richArea(card, at(card, 0.5f, 0.36f), DS(366, 310), DS(355, 300), eng::Vec2(8, 0), text, true);
 }
 
 void OfficeLayer::reflashVipView() {
