@@ -257,6 +257,17 @@ TEST_F(OfficeLoopback, APromotableNoticeNamesTheGradeAndPriceAndAsksForThePromot
     EXPECT_TRUE(UserData::getInstance()->getpFristUp());
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", true));
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
+
+    // Once promoted in this run, task lists only replace the kept one; a notice still opens the pop-up.
+    OfficeLayerNew* window = open();
+    for (int i = 0; i < 2; ++i) {
+        deliver(Msg::TaskList, officetest::taskList(2, 400, {Task{}, Task{}}));
+        EXPECT_EQ(lobby->getOfficeTaskList().size(), 2u);
+        EXPECT_TRUE(window->taskList.empty()) << "the open window is not fed";
+        EXPECT_TRUE(UserData::getInstance()->getpFristUp()) << "never cleared";
+    }
+    deliver(Msg::TaskList, officetest::taskList(2, 400, {Task{}}, {}, officetest::Notice{1, 1, "2:1:解锁:x:2", 0}));
+    EXPECT_NE(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
 }
 
 TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePage) {
@@ -636,6 +647,16 @@ TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {
     ZQDataManager::getInstance()->getOfficeListData().clear();
     classic()->reflashFengLuView();
     EXPECT_EQ(classic()->getmDayBg(), nullptr);
+}
+
+TEST_F(ClassicOffice, ANegativeCountOpensTheEmptySalaryPageWithoutReadingTheReplyTwice) {
+    test::PayloadWriter statusesOnly;
+    statusesOnly.writeShort(-1).writeChar(1).writeChar(0);
+    deliver(Msg::OfficeInfo, statusesOnly);
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_TRUE(classic()->getmFengLuBg()->isVisible()) << "the salary page is drawn";
+    EXPECT_EQ(classic()->getmDayBg(), nullptr) << "with no step to show";
+    EXPECT_EQ(logCount("cut short"), 0);
 }
 
 TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {

@@ -329,8 +329,9 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
 // ---- readers
 
 void OfficeLayer::parseOfficeListData() {
-    // A list the lobby has filled from this reply is not read again.
-    if (ZQDataManager::getInstance()->getOfficeListData().empty()) {
+    // A list the lobby has filled from this reply, or a reply the lobby has read to its end (a
+    // negative count fills nothing), is not read again.
+    if (ZQDataManager::getInstance()->getOfficeListData().empty() && recvFrame().RemainingInFrame() > 0) {
         OfficeRead::OfficeInfoReply reply;
         if (!OfficeRead::officeInfo(reply)) return;
         if (reply.count == 0) return;
