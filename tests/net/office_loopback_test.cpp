@@ -17,7 +17,9 @@
 #include "Control/Net/MsgTypes.h"
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/ZQDataManager.h"
+#include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "HostClasses.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "Control/Platform/PlatformCallbacks.h"
@@ -314,6 +316,7 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
 
     deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1|900:1:bag:x:3", 1, 0, "花费100#直升一级"));
     ASSERT_NE(office()->cardDetailDialog, nullptr);
+    EXPECT_NE(office()->cardDetailDialog->getpBg()->getChildByTag(11), nullptr) << "the use button";
     office()->onTouchSpritePree(tagged(11));
     const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
     ASSERT_EQ(uses.size(), 1u);
@@ -327,6 +330,25 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     office()->removeFromParent();
     step();
     for (eng::Node* n : scene()->getChildren()) EXPECT_EQ(dynamic_cast<CommDialog*>(n), nullptr);
+}
+
+TEST_F(OfficeLoopback, ACardDetailWithNoCardChosenHereOffersNoUse) {
+    open();
+    eng::UserDefault::getInstance()->setBoolForKey("in_office_key", false);
+    deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1", 1, 0, "花费100#直升一级"));
+    ASSERT_NE(office()->cardDetailDialog, nullptr);
+    EXPECT_EQ(office()->cardDetailDialog->getpBg()->getChildByTag(11), nullptr) << "no use button";
+    EXPECT_TRUE(requestsOf(Msg::UseItem).empty());
+}
+
+TEST_F(OfficeLoopback, TheCardCountShowsOnlyWhileCardsAreLeft) {
+    open();
+    Card up{10011304, 55, 2, "1101", "升级卡", "d"};
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}, {up}));
+    ASSERT_TRUE(office()->getRedNode()->isVisible());
+    up.count = 0;
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}, {up}));
+    EXPECT_FALSE(office()->getRedNode()->isVisible()) << "the used-up count is hidden";
 }
 
 TEST_F(OfficeLoopback, TheCountStepperKeepsWithinTheCardsAndTheConfirmSendsTheCountAsTyped) {
@@ -657,6 +679,24 @@ TEST_F(ClassicOffice, ANegativeCountOpensTheEmptySalaryPageWithoutReadingTheRepl
     EXPECT_TRUE(classic()->getmFengLuBg()->isVisible()) << "the salary page is drawn";
     EXPECT_EQ(classic()->getmDayBg(), nullptr) << "with no step to show";
     EXPECT_EQ(logCount("cut short"), 0);
+}
+
+TEST_F(ClassicOffice, TheOfficeButtonOpensTheNewWindowAndOnlyAPushOpensTheClassicOne) {
+    lobby->getpMainView()->getpBottomBar()->onTouchSpriteDepress(tagged(15));
+    step();
+    auto classics = [this]() {
+        int n = 0;
+        for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<OfficeLayer*>(c) != nullptr;
+        return n;
+    };
+    ASSERT_NE(office(), nullptr) << "the lobby's office button";
+    EXPECT_EQ(classics(), 0);
+    test::PayloadWriter vip;
+    vip.writeShort(0).writeShort(1).writeInt(1).writeString("v1");
+    deliver(Msg::VipDesc, vip);
+    EXPECT_EQ(classics(), 1) << "a pushed VIP description";
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_EQ(classic()->mLeftVipLevel, 1);
 }
 
 TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
