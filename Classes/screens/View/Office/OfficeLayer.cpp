@@ -412,9 +412,9 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
         l->setPosition(DP(t.first, 408));
         card->addChild(l);
     }
-    const std::vector<std::string> day = StringTool::split(step.getDayMagic(), "|");
+    const std::vector<std::string> day = StringTool::splitByArr(step.getDayMagic(), "|");
     for (size_t i = 0; i < day.size(); ++i) {
-        const std::vector<std::string> f = StringTool::split(day[i], ":");
+        const std::vector<std::string> f = StringTool::splitByArr(day[i], ":");
         if (f.size() < 4) break;
         eng::Label* count = label("x" + f[1], 30, kReward);
         count->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -431,9 +431,9 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
         }
         card->addChild(pic);
     }
-    const std::vector<std::string> week = StringTool::split(step.getWeekMagic(), "|");
+    const std::vector<std::string> week = StringTool::splitByArr(step.getWeekMagic(), "|");
     for (size_t i = 0; i < week.size(); ++i) {
-        const std::vector<std::string> f = StringTool::split(week[i], ":");
+        const std::vector<std::string> f = StringTool::splitByArr(week[i], ":");
         if (f.size() < 4) break;
         eng::Label* count = label("x" + f[1], 30, kReward);
         count->setAnchorPoint(eng::Vec2(0, 0.5f));

@@ -209,7 +209,6 @@ bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries) {
         c.pageText = str();
         c.name = str();
         c.pageValue2 = i8();
-        c.rowValue = n;
         entries.push_back(c);
     }
     return whole("the privilege description");
