@@ -547,9 +547,13 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     test::PayloadReader r = requestsOf(Msg::ChargeMenuRequest)[0].reader();
     r.readInt();
     EXPECT_EQ(r.readInt(), 12) << "the pack menu kind";
+    EXPECT_EQ(logCount("curPopFame is Null"), 1) << "the list made the window";
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
     ASSERT_NE(gifts()->getChooser()->getpChooser(), nullptr);
     EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
+    EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----ChargeType = "), 2) << "each record is logged";
+    EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----MagicID = 1101"), 2);
+    EXPECT_EQ(logCount("priceInfo---------->>$4.99"), 1);
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
     int choosers = 0;
     for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;

@@ -48,6 +48,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
     std::string price;
     if (m_style.storePrice) {
         price = PlantformChargeUtils::getInstance()->getPriceInfo(first->getMenuData());
+        eng::log("priceInfo---------->>%s", price.c_str());
         if (m_style.closesWait) GlobalView::getInstance()->closeLoading();
         if (price.empty()) {
             ZQToast::makeText(zqText("reconnect_tip", "NetworkTip"), 3);
