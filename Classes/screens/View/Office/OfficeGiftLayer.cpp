@@ -259,7 +259,8 @@ void OfficeGiftLayer::showDetailDailog(std::vector<MagicDataStruct> items) {
 }
 
 void OfficeGiftLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

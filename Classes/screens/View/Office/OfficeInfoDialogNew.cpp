@@ -81,7 +81,8 @@ bool OfficeInfoDialogNew::init() {
 }
 
 void OfficeInfoDialogNew::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

@@ -756,7 +756,8 @@ void OfficeLayerNew::onUseDoneRespone() {
 // ---- entering and leaving
 
 void OfficeLayerNew::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     if (defaults()->getBoolForKey("first_officeLayer_key", true)) {
         defaults()->setBoolForKey("first_officeLayer_key", false);
