@@ -341,7 +341,7 @@ void OfficeLayer::parseOfficeListData() {
 }
 
 void OfficeLayer::parseVipDescListData() {
-    std::vector<OfficeRead::VipDesc> read;
+    std::vector<OfficeRead::VipInfoListCell> read;
     if (!OfficeRead::vipDesc(read)) return;
     mVipDescList = std::move(read);
     if (mVipBg) mVipBg->removeAllChildren();
@@ -767,11 +767,11 @@ void OfficeLayer::reflashVipView() {
     if (n == 0) return;
     if (n <= 2) {
         mLeftVipLevel = mVipDescList[0].level;
-        mLeftVipText = mVipDescList[0].text;
+        mLeftVipText = mVipDescList[0].desc;
     }
     if (n == 2) {
         mRightVipLevel = mVipDescList[1].level;
-        mRightVipText = mVipDescList[1].text;
+        mRightVipText = mVipDescList[1].desc;
     }
     eng::Scale9Sprite* left = nine("office_item_bg.png");
     left->setPosition(at(mVipBg, 0.28f, 0.5f));
