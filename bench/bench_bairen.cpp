@@ -2,7 +2,10 @@
 // - one frame with 4,000 chips in flight (8 slots of 500, each chip on its own path). Target: under 1 ms.
 // - a worst-case payout: 8 slots of 500 chips, the losing half flown to the banker (directChilpsTo)
 //   and the rest swept (ifWrongFlyChips). Target: under 1 ms; no chip is looked up by tag.
-// - a copy of a full slot (addChips(-1) on 500 chips: 500 laid, the 500 oldest dropped), for reference.
+// - a copy of a full slot (addChips(-1) on 500 chips: 500 laid, the 500 oldest dropped). Target: well
+//   under 1 ms; the dropped chips leave their holder in one pass, none is searched for.
+// - the frame in which the swept 4,000 chips all arrive and go, for reference: they leave their holder
+//   in one pass; what remains is the chips' own destruction.
 #include <benchmark/benchmark.h>
 #include "2d/Scene.h"
 #include "2d/SpriteBatchNode.h"
@@ -84,3 +87,23 @@ static void BM_CopyOfAFullSlot(benchmark::State& state) {
     onFullTables(state, [](BaiRenChips* chips) { chips->addChips(-1, kFrom, kTo, 70, 3, 0); });
 }
 BENCHMARK(BM_CopyOfAFullSlot)->Unit(benchmark::kMicrosecond);
+
+static void BM_FrameWhereTheSweptChipsArriveAndGo(benchmark::State& state) {
+    BaiRenChips* chips = tableOfChips(nullptr);
+    if (!chips) {
+        state.SkipWithError("no chip layer");
+        return;
+    }
+    eng::Director* d = eng::Director::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillAndLand(chips);
+        chips->ifWrongFlyChips(kFrom, kTo, 4);
+        state.ResumeTiming();
+        // Every flight (a wait below 0.5 s, then 0.5 s in the air) ends in this one step.
+        d->step(1.01f);
+    }
+    if (chips->getHolder()->getChildrenCount() != 0u) state.SkipWithError("chips left over");
+    eng::Director::destroyInstance();
+}
+BENCHMARK(BM_FrameWhereTheSweptChipsArriveAndGo)->Unit(benchmark::kMicrosecond);

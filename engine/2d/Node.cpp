@@ -1,4 +1,5 @@
 #include "2d/Node.h"
+#include <algorithm>
 #include <cmath>
 #include "2d/Scene.h"
 #include "base/ActionManager.h"
@@ -100,13 +101,35 @@ void Node::detachChild(Node* child, long index, bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->m_parent != this) return;
-    // From the back: the newest go first most often, and a list emptied from its end stays linear.
+    // The list is in draw order, (z, arrival) ascending, so the child is found by halving.
     const auto& children = m_children.data();
+    const auto before = [](const Node* a, const Node* b) {
+        return a->m_localZOrder != b->m_localZOrder ? a->m_localZOrder < b->m_localZOrder
+                                                    : a->m_orderOfArrival < b->m_orderOfArrival;
+    };
+    const auto at = std::lower_bound(children.begin(), children.end(), child, before);
+    if (at != children.end() && *at == child) {
+        detachChild(child, long(at - children.begin()), cleanup);
+        return;
+    }
     for (size_t i = children.size(); i > 0; --i)
         if (children[i - 1] == child) {
             detachChild(child, long(i - 1), cleanup);
             return;
         }
+}
+
+void Node::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    Vector<Node*> leaving;
+    for (Node* child : children)
+        if (child && child->m_parent == this) leaving.pushBack(child);
+    for (Node* child : leaving) {
+        if (child->m_parent != this) continue;  // gone meanwhile, through an exit step
+        if (child->m_running) child->onExit();
+        if (cleanup) child->cleanup();
+        child->m_parent = nullptr;
+    }
+    m_children.eraseIf([this](Node* c) { return c->m_parent != this; });
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {

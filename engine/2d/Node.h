@@ -53,6 +53,9 @@ public:
     void removeFromParent() { removeFromParentAndCleanup(true); }
     virtual void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
+    // Removes many children at once, in one pass over the child list; nodes that are not children
+    // of this node are skipped. A node whose removeChild keeps lists of its own overrides it.
+    virtual void removeChildren(const std::vector<Node*>& children, bool cleanup = true);
     virtual void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeChildByName(const std::string& name, bool cleanup = true);
     virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }

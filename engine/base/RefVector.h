@@ -55,6 +55,21 @@ public:
         m_data.erase(m_data.begin() + index);
         e->release();
     }
+    // Drops every element the predicate holds for, in one pass; the others keep their order.
+    template <class Pred>
+    size_t eraseIf(Pred pred) {
+        std::vector<T> gone;
+        auto out = m_data.begin();
+        for (auto it = m_data.begin(); it != m_data.end(); ++it) {
+            if (pred(*it))
+                gone.push_back(*it);
+            else
+                *out++ = *it;
+        }
+        m_data.erase(out, m_data.end());
+        for (T e : gone) e->release();
+        return gone.size();
+    }
     void popBack() {
         if (!m_data.empty()) erase(m_data.size() - 1);
     }

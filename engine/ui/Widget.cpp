@@ -362,6 +362,11 @@ void Widget::removeChild(Node* child, bool cleanup) {
         Node::removeChild(child, cleanup);
 }
 
+void Widget::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    // One by one, so that the protected list and the overrides see each removal.
+    for (Node* child : children) removeChild(child, cleanup);
+}
+
 void Widget::reorderChild(Node* child, int localZOrder) {
     if (!child || protectedIndex(child) < 0) {
         Node::reorderChild(child, localZOrder);

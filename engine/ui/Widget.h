@@ -126,6 +126,7 @@ public:
 
     // A protected child removed through removeChild (removeFromParent) leaves the protected list.
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeChildren(const std::vector<Node*>& children, bool cleanup = true) override;
     void reorderChild(Node* child, int localZOrder) override;
 
     // Draws protected and ordinary children interleaved by z (protected first at equal z).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteBatchNode.h"
 #include "BaiRenFixture.h"
@@ -25,9 +26,12 @@
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenTimeer.h"
 #include "View/BaiRen/DNCardSprite.h"
+#include "View/BaiRen/DNPokerObject.h"
+#include "View/BaiRen/DNPokerUtil.h"
 #include "View/BaiRen/LRTuoyuanBy.h"
 #include "View/BaiRen/PokerHands.h"
 #include "audio/SimpleAudioEngine.h"
+#include "base/Touch.h"
 
 namespace {
 
@@ -46,6 +50,17 @@ protected:
             if (r.file == file) ++n;
         return n;
     }
+    DNCardSprite* newCard(int byte, const eng::Vec2& at) {
+        writeArt("res/Images/WanRenScene/poker_positive_bg.png", 140, 190);
+        writeArt("res/Images/WanRenScene/poker_opposite_bg.png", 140, 190);
+        DNCardSprite* card = DNCardSprite::create(DNPokerObject::create(byte), kCardSize13);
+        if (!card) return nullptr;
+        card->setPosition(at);
+        card->startTurnCard(0);
+        scene()->addChild(card);
+        return card;
+    }
+    static eng::Color3B faceColour(DNCardSprite* card) { return card->getChildByTag(DNCardSprite::kFaceTag)->getColor(); }
     static eng::RefPtr<BaiRenInfos> player(int id, const std::string& name, const std::string& income) {
         BaiRenInfos* r = BaiRenInfos::create();
         r->setUserId(id);
@@ -332,6 +347,192 @@ TEST_F(BaiRenParts, TheBankerListMarksTheBankerInRed) {
     EXPECT_EQ(rows[0]->getBankerMark(), nullptr) << "a row given another player loses the mark";
     tapAt(eng::Vec2(5, 5));
     EXPECT_NE(list->getParent(), nullptr) << "it takes every touch and closes on none";
+}
+
+TEST_F(BaiRenParts, ACardChangesItsSelectionStateOnlyFromTheAllowedOnes) {
+    const dn_card_state N = kCardNormal, R = kCardRaised, F = kCardFixed, S = kCardSelecting;
+    struct Case {
+        std::vector<dn_card_state> requests;
+        bool cancel;
+        dn_card_state state;
+        bool raised, grey;
+        const char* what;
+    } cases[] = {
+        {{R}, false, R, true, false, "raised"},
+        {{R, R}, false, R, true, false, "raised once only"},
+        {{N}, false, N, false, false, "a normal card goes no lower"},
+        {{R, N}, false, N, false, false, "down again"},
+        {{F, R}, false, F, false, false, "a fixed card stays"},
+        {{R, F, N}, false, F, true, false, "fixed where it was raised"},
+        {{S}, false, S, false, true, "being selected greys the face"},
+        {{R, S, N}, false, N, false, false, "selected while raised, then normal: down, white"},
+        {{S, R}, false, R, true, false, "selected, then raised"},
+        {{R, S, R}, false, R, true, false, "a raised card selected and raised rises once"},
+        {{R, S}, true, R, true, false, "cancelling brings back the raised state"},
+        {{S, S}, true, N, false, false, "a second selecting remembers normal"},
+        {{F, S}, true, F, false, false, "cancelling brings back the fixed state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DNCardSprite* card = newCard(5, eng::Vec2(0, 0));
+        ASSERT_NE(card, nullptr);
+        for (dn_card_state r : c.requests) {
+            card->setCardState(r);
+            stepSeconds(0.05f);
+        }
+        if (c.cancel) card->cancelSelecting();
+        EXPECT_EQ(card->getCardState(), c.state);
+        EXPECT_FLOAT_EQ(card->getPositionY(), c.raised ? D(20) : 0.f);
+        EXPECT_EQ(faceColour(card), c.grey ? eng::Color3B::GRAY : eng::Color3B::WHITE);
+        card->removeFromParent();
+    }
+}
+
+TEST_F(BaiRenParts, ACardIsHitOnItsFaceUnlessFixedAndRedrawsAtAnotherSize) {
+    DNCardSprite* card = newCard(27, eng::Vec2(300, 200));
+    ASSERT_NE(card, nullptr);
+    const eng::Size size = card->getCardSize();
+    eng::Touch on(0, card->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
+    eng::Touch off(1, card->convertToWorldSpace(eng::Vec2(size.width * 1.5f, size.height / 2)));
+    EXPECT_TRUE(card->isContainsTouch(&on, nullptr));
+    EXPECT_FALSE(card->isContainsTouch(&off, nullptr));
+    card->setCardState(kCardFixed);
+    EXPECT_FALSE(card->isContainsTouch(&on, nullptr)) << "a fixed card is never hit";
+    card->setCardSize(kCardSize12);
+    EXPECT_FLOAT_EQ(card->getCardSize().width, size.width / 0.6f * 0.5f);
+    EXPECT_EQ(card->getContentSize(), card->getCardSize());
+    eng::Node* face = card->getChildByTag(DNCardSprite::kFaceTag);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->isVisible()) << "a card face up stays face up";
+    EXPECT_EQ(card->getChildrenCount(), 2u) << "the old pictures are gone";
+    for (int tag : {DNCardSprite::kRankTag, DNCardSprite::kRankTurnedTag, DNCardSprite::kSuitTag})
+        EXPECT_NE(face->getChildByTag(tag), nullptr) << tag;
+}
+
+TEST_F(BaiRenParts, AHandLaidFromCardsDrawsItsThreeApartAndThenShowsItsBadge) {
+    writeArt("res/Images/WanRenScene/poker_positive_bg.png", 140, 190);
+    writeArt("res/Images/WanRenScene/poker_opposite_bg.png", 140, 190);
+    const unsigned char bytes[] = {1, 14, 27, 40, 12};
+    const eng::Vector<DNPokerObject*> cards = DNPokerUtil::getSeverData(bytes, 5);
+    ASSERT_EQ(cards.size(), 5u);
+    EXPECT_EQ(DNPokerUtil::getPokersFromArr(cards), std::vector<unsigned char>(bytes, bytes + 5));
+    EXPECT_EQ(cards.at(4)->getPokerBullValue(), 10) << "the queen counts 10";
+    const eng::Vector<DNPokerObject*> copy = DNPokerUtil::copyWithPokerArr(cards);
+    EXPECT_NE(copy.at(0), cards.at(0));
+    EXPECT_EQ(DNPokerUtil::getPokersFromArr(copy), DNPokerUtil::getPokersFromArr(cards));
+
+    const unsigned char two[] = {2, 3};
+    const float spacing[] = {0, 1};
+    PokerHands* hand = PokerHands::create(two, 2, 0, kCardSize13, spacing, false);
+    ASSERT_NE(hand, nullptr);
+    scene()->addChild(hand);
+    hand->showPokers(cards, eng::Vec2(100, 50), kCardSize13, 0.5f, 7);
+    EXPECT_EQ(hand->getPosition(), eng::Vec2(100, 50));
+    ASSERT_EQ(hand->getPokerHands().size(), 5u);
+    EXPECT_EQ(hand->getChildrenCount(), 5u) << "the old cards are gone";
+    const float w = hand->getPokerHands()[0]->getCardSize().width;
+    for (size_t i = 0; i < 5; ++i) {
+        DNCardSprite* card = hand->getPokerHands()[i];
+        EXPECT_EQ(card->getPoker()->getPokerValue(), bytes[i]);
+        EXPECT_TRUE(card->getChildByTag(DNCardSprite::kFaceTag)->isVisible()) << i;
+    }
+    EXPECT_EQ(hand->getBullIconer(), nullptr);
+    stepSeconds(0.35f);
+    EXPECT_EQ(hand->getPokerHands()[2]->getPositionX(), float(int(1.0f * w)));
+    EXPECT_EQ(hand->getPokerHands()[3]->getPositionX(), float(int(1.5f * w)) + w / 2) << "the rest moves apart";
+    ASSERT_NE(hand->getBullIconer(), nullptr);
+    EXPECT_EQ(hand->getBullIconer()->getType(), 7);
+
+    DNCardSprite* extra = DNCardSprite::create(DNPokerObject::create(52), kCardSize13);
+    hand->putLastPoker(extra);
+    ASSERT_EQ(hand->getPokerHands().size(), 6u);
+    EXPECT_EQ(hand->getPokerHands().back(), extra);
+    EXPECT_EQ(extra->getParent(), hand);
+}
+
+TEST_F(BaiRenParts, TheChargeLightGrowsAndFadesThenStartsAgainAtOnce) {
+    writeArt("res/Images/WanRenScene/game_btn_charge_neiguang.png", 200, 120);
+    enter();
+    const eng::Vector<eng::Node*> before = table()->getChildren();
+    table()->addChargeGuangxiao();
+    eng::Sprite* light = nullptr;
+    for (eng::Node* child : table()->getChildren())
+        if (!before.contains(child)) light = dynamic_cast<eng::Sprite*>(child);
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getPosition(), eng::Vec2(155, 50));
+    EXPECT_EQ(light->getScale(), 0.f);
+    EXPECT_EQ(light->getBlendFunc(), (eng::BlendFunc{1, 1})) << "additive";
+    stepSeconds(0.75f);
+    EXPECT_NEAR(light->getScale(), 0.75f, 0.05f);
+    EXPECT_NEAR(light->getOpacity(), 128, 10);
+    stepSeconds(0.8f);
+    EXPECT_LT(light->getScale(), 0.15f) << "a new pulse starts from nothing";
+    EXPECT_GT(light->getOpacity(), 235);
+    stepSeconds(1.5f);
+    EXPECT_LT(light->getScale(), 0.15f) << "and again, for ever";
+}
+
+TEST_F(BaiRenParts, TheBankersBarHangsFromTheTopWithItsPartsInPlace) {
+    writeArt("res/Images/character/head/2719.png", 130, 130);
+    writeArt("res/Images/character/head/head_16.png", 110, 110);
+    writeArt("res/Images/WanRenScene/clip_icon.png", 40, 40);
+    writeArt("res/Images/WanRenScene/btn_bg_yellow.png", 200, 80);
+    writeArt("res/Images/WanRenScene/game_top_poker_bg_for_bairen.png", 60, 60);
+    writeArt("res/Images/WanRenScene/game_icon_zhuang.png", 40, 40);
+    BaiRenInfos* system = BaiRenInfos::create();
+    system->setUserId(0);
+    BaiRenBanker* banker = BaiRenBanker::create(system);
+    ASSERT_NE(banker, nullptr);
+    scene()->addChild(banker);
+    eng::Label* name = banker->getLabelName();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "系统庄家");
+    auto* bar = dynamic_cast<eng::Sprite*>(name->getParent());
+    ASSERT_NE(bar, nullptr);
+    const float visibleHeight = VisibleRect::getVisibleRect().size.height;
+    const eng::Size b = bar->getContentSize();
+    EXPECT_EQ(bar->getAnchorPoint(), eng::Vec2(0.5f, 1));
+    EXPECT_EQ(bar->getPosition(), eng::Vec2(0, visibleHeight / 2));
+    const eng::Vec2 barOrigin(-b.width / 2, visibleHeight / 2 - b.height);
+
+    ASSERT_NE(banker->getHeadIcon(), nullptr);
+    eng::Node* frame = banker->getHeadIcon()->getParent();
+    const eng::Size f = frame->getContentSize();
+    EXPECT_EQ(frame->getParent(), bar);
+    EXPECT_EQ(frame->getPosition(), DP(75, 73));
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.9f);
+    EXPECT_FLOAT_EQ(banker->getHeadIcon()->getScale(), 0.85f);
+    EXPECT_EQ(banker->getHeadIcon()->getPosition(), eng::Vec2(0.5f * f.width, 0.57f * f.height));
+    EXPECT_EQ(banker->getUserIconPosition(), barOrigin + DP(75, 73));
+
+    EXPECT_EQ(name->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_FLOAT_EQ(name->getPositionX(), D(75) + 0.45f * f.width) << "from the frame's right edge";
+    EXPECT_FLOAT_EQ(name->getPositionY(), D(98));
+
+    eng::Scale9Sprite* goldRow = nullptr;
+    eng::Scale9Sprite* cardsBox = nullptr;
+    for (eng::Node* child : bar->getChildren())
+        if (auto* box = dynamic_cast<eng::Scale9Sprite*>(child)) (child->getAnchorPoint().x == 0 ? goldRow : cardsBox) = box;
+    ASSERT_NE(goldRow, nullptr);
+    EXPECT_EQ(goldRow->getContentSize(), DS(190, 40));
+    EXPECT_EQ(goldRow->getPosition(), eng::Vec2(D(75) + 0.4f * f.width, D(40)));
+    EXPECT_TRUE(test::showsText(goldRow, "888888"));
+    float icon = 0;
+    for (eng::Node* child : goldRow->getChildren())
+        if (dynamic_cast<eng::Sprite*>(child)) icon = child->getContentSize().width * child->getScaleX();
+    EXPECT_GT(icon, 0.f);
+    EXPECT_EQ(banker->getClipPosition(), barOrigin + goldRow->getPosition() + eng::Vec2(icon / 2, 0))
+        << "chips leave from the gold icon's centre";
+
+    ASSERT_NE(cardsBox, nullptr);
+    EXPECT_EQ(cardsBox->getContentSize(), DS(210, 96));
+    EXPECT_EQ(cardsBox->getPosition(), eng::Vec2(b.width / 2 + D(60), D(73)));
+    EXPECT_EQ(banker->getPokerPoint(), barOrigin + cardsBox->getPosition());
+
+    eng::Node* button = bar->getChildByTag(BaiRenBanker::kButtonTag);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getPosition(),
+              eng::Vec2(b.width - 0.65f * button->getContentSize().width, 0.55f * b.height));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "View/BaiRen/BaiRenOther.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenTimeer.h"
+#include "2d/Label.h"
 #include "View/BaiRen/NoSeatUserLayer.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
@@ -66,6 +67,7 @@ TEST_F(BaiRenScreens, TheTableMidBettingShowsItsPlayersAndChipsApart) {
     EXPECT_GT(table()->getChipser()->getHolder()->getChildrenCount(), 30u);
     EXPECT_TRUE(drawn.onScreen(table()->getChipser(), "the chips"));
     EXPECT_TRUE(drawn.onScreen(table()->getTimer(), "the timer"));
+    EXPECT_TRUE(drawn.onScreen(table()->getBanker()->getLabelName()->getParent(), "the banker's bar"));
 }
 
 TEST_F(BaiRenScreens, AWonSettlementShowsItsAmountAndRankedCardsApart) {

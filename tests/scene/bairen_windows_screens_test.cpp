@@ -3,8 +3,11 @@
 #include "2d/Sprite.h"
 #include "BaseCore/WindowLookup.h"
 #include "Control/Data/BaiRenInfos.h"
+#include "Control/Data/UserData.h"
+#include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
 #include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/BaiRen/NoSeatUserLayer.h"
+#include "platform/FileUtils.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -12,6 +15,15 @@ namespace {
 eng::Node* onRunning(eng::Node* node, int z) {
     addToRunning(node, z);
     return node;
+}
+
+// The jackpot's pictures at the size of the screen's art, in the folder searched first.
+void writeJackpotArt() {
+    const float k = UserData::getInstance()->getpIsMyGameRetina() ? 1.f : 0.5f;
+    const std::string root = eng::FileUtils::getInstance()->getSearchPaths().front();
+    test::writePng(root + "res/Images/WanRenScene/dialog_jiangchi_tip.png", int(1400 * k), int(800 * k));
+    test::writePng(root + "res/Images/WanRenScene/clip_icon.png", int(40 * k), int(40 * k));
+    test::writePng(root + "res/Images/WanRenScene/game_nums_yellow_for_bairen.png", int(1722 * k), int(160 * k));
 }
 
 const bool kBaiRenRows = [] {
@@ -25,6 +37,19 @@ const bool kBaiRenRows = [] {
                            },
                            [](eng::Node* n) -> eng::Node* { return dynamic_cast<NoSeatUserLayer*>(n)->getpBg(); }, true,
                            true});
+    test::addScreenWindow({"jackpot information",
+                           [] {
+                               writeJackpotArt();
+                               _openAwardConfig config;
+                               config.text = "1:5;";
+                               config.c3 = 1250;
+                               BaiRenInfos* winner = BaiRenInfos::create();
+                               winner->setUserName("lucky");
+                               winner->setInCome("1500000");
+                               eng::Node* tip = BaiRenAwardPoolTipLayer::create(config, winner);
+                               return tip ? onRunning(tip, 1000) : nullptr;
+                           },
+                           [](eng::Node* n) -> eng::Node* { return n->getChildren().at(0); }, true, false});
     return true;
 }();
 

@@ -6,6 +6,7 @@
 #include <vector>
 #include "BaseCore/ZQBTools/GlobalTool.h"
 #include "Control/Data/BaiRenRules.h"
+#include "View/BaiRen/DNPokerUtil.h"
 
 namespace {
 
@@ -111,10 +112,11 @@ TEST(BaiRenRules, CardBytesAndReplaceAll) {
     const int bytes[] = {1, 13, 14, 26, 27, 39, 40, 52};
     const int ranks[] = {1, 13, 1, 13, 1, 13, 1, 13}, suits[] = {4, 4, 3, 3, 2, 2, 1, 1};
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(bairen::cardRank(bytes[i]), ranks[i]) << bytes[i];
-        EXPECT_EQ(bairen::cardSuit(bytes[i]), suits[i]) << bytes[i];
+        EXPECT_EQ(DNPokerUtil::getPokerNum((unsigned char)bytes[i]), ranks[i]) << bytes[i];
+        EXPECT_EQ(DNPokerUtil::getPokerColor((unsigned char)bytes[i]), suits[i]) << bytes[i];
     }
-    EXPECT_EQ(bairen::cardSuit(53), 5);
+    EXPECT_EQ(DNPokerUtil::getPokerColor(53), 5);
+    EXPECT_EQ(DNPokerUtil::getPokerNum(54), 2);
     EXPECT_FALSE(bairen::isCardByte(0));
     EXPECT_FALSE(bairen::isCardByte(55));
     std::string commas = "a,b,c", twice = "xx", same = "abc";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <thread>
+#include <vector>
+#include "2d/ActionInterval.h"
 #include "base/Scheduler.h"
 #include "base/Console.h"
 #include "support/EngineFixture.h"
@@ -153,6 +156,38 @@ TEST_F(CoreTest, ChildrenKeptInDrawOrderAndLookupsTakeFirstMatch) {
     EXPECT_EQ(p->getChildByName("x"), d);
     p->removeChildByTag(7);
     EXPECT_EQ(p->getChildByTag(7), c);
+}
+
+TEST_F(CoreTest, ChildrenLeaveOneByOneOrManyAtOnceAndTheRestKeepsDrawOrder) {
+    Scene* scene = runScene();
+    Node* p = Node::create();
+    scene->addChild(p);
+    std::vector<Node*> kids;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        p->addChild(n, i % 3 - 1, i);
+        kids.push_back(n);
+    }
+    kids[4]->setLocalZOrder(-1);
+    step();
+    std::vector<Node*> order(p->getChildren().begin(), p->getChildren().end());
+    const auto drop = [&](Node* n) { order.erase(std::find(order.begin(), order.end(), n)); };
+    for (int i : {0, 4, 17, 39}) {
+        p->removeChild(kids[size_t(i)]);
+        drop(kids[size_t(i)]);
+    }
+    EXPECT_EQ(std::vector<Node*>(p->getChildren().begin(), p->getChildren().end()), order);
+
+    RefPtr<Node> moving(kids[5]);
+    moving->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    Node* stranger = Node::create();
+    p->removeChildren({kids[5], kids[22], kids[5], stranger, kids[38]});
+    for (int i : {5, 22, 38}) drop(kids[size_t(i)]);
+    EXPECT_EQ(std::vector<Node*>(p->getChildren().begin(), p->getChildren().end()), order);
+    EXPECT_EQ(moving->getParent(), nullptr);
+    EXPECT_FALSE(moving->isRunning());
+    EXPECT_EQ(moving->getNumberOfRunningActions(), 0u) << "clean-up stops the actions";
+    EXPECT_EQ(moving->getReferenceCount(), 1u) << "the list let it go";
 }
 
 TEST_F(CoreTest, TransformsTakeAnchorScaleRotationAndAncestors) {

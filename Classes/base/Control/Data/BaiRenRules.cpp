@@ -92,13 +92,6 @@ std::vector<std::string> settlementGlyphs(long long amount) {
 
 bool isCardByte(int byte) { return byte >= 1 && byte <= 54; }
 
-int cardRank(int byte) { return (byte - 1) % 13 + 1; }
-
-int cardSuit(int byte) {
-    const int group = (byte - 1) / 13;
-    return group <= 3 ? 4 - group : group + 1;
-}
-
 std::string& replaceAll(std::string& text, const std::string& pattern, const std::string& replacement) {
     if (pattern.empty()) return text;
     for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size()))

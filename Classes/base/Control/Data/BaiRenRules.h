@@ -41,11 +41,8 @@ std::string atlasDigits(const std::string& text);
 // The settlement's amount as the glyph strings of its labels: "=1", then "23;" for 1.23万.
 std::vector<std::string> settlementGlyphs(long long amount);
 
-// A card byte of the mode, 1 to 54: rank 1 (ace) to 13 and suit 4, 3, 2, 1 for the four groups of
-// thirteen (5 for the two extra bytes). Any other byte is no card.
+// A card byte of the mode, 1 to 54; any other byte is no card.
 bool isCardByte(int byte);
-int cardRank(int byte);
-int cardSuit(int byte);
 
 // Replaces every occurrence of `pattern` in `text`, never searching the inserted text again; an
 // empty pattern changes nothing.

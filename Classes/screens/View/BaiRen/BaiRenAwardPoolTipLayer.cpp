@@ -8,6 +8,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenRules.h"
 #include "View/BaiRen/BaiRenKit.h"
+#include "base/Console.h"
 
 namespace {
 std::string pic(const char* name) { return std::string("res/Images/WanRenScene/") + name; }
@@ -23,25 +24,35 @@ std::string BaiRenAwardPoolTipLayer::getBaifenbi(int value) { return bairen::get
 bool BaiRenAwardPoolTipLayer::init(const _openAwardConfig& config, BaiRenInfos* winner) {
     if (!eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 160))) return false;
     eng::Sprite* bg = eng::Sprite::create(pic("dialog_jiangchi_tip.png"));
+    if (!bg) {
+        eng::log("BaiRenAwardPoolTipLayer: no dialog picture; the jackpot information shows nothing");
+        return false;
+    }
     bg->setPosition(VisibleRect::center());
     const eng::Size b = bg->getContentSize();
-    ZQMenuItemNode* close = ZQMenuItemNode::create(pic("Common2Close.png"), [this](eng::Ref* s) { onCloseBtnClick(s); });
-    close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    close->setScale(0.85f);
-    close->setPosition(DP(1405, 703));
-    eng::Menu* menu = eng::Menu::create(close);
-    menu->setPosition(eng::Vec2::ZERO);
-    bg->addChild(menu, 5);
-    eng::Sprite* coin = eng::Sprite::create(pic("clip_icon.png"));
-    eng::Label* digits = eng::Label::createWithCharMap(pic("game_nums_yellow_for_bairen.png"), float(int(D(123))),
-                                                       float(int(D(160))), '0');
-    digits->setString(config.text);
-    digits->setAnchorPoint(eng::Vec2(0, 0.5f));
-    digits->setScale(0.6f);
-    digits->setPosition(eng::Vec2(coin->getContentSize().width + 10, coin->getContentSize().height / 2));
-    coin->addChild(digits);
-    coin->setPosition(eng::Vec2(b.width / 2 - digits->getContentSize().width * 0.6f / 2, D(503)));
-    bg->addChild(coin, 1);
+    if (ZQMenuItemNode* close =
+            ZQMenuItemNode::create(pic("Common2Close.png"), [this](eng::Ref* s) { onCloseBtnClick(s); })) {
+        close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        close->setScale(0.85f);
+        close->setPosition(DP(1405, 703));
+        eng::Menu* menu = eng::Menu::create(close);
+        menu->setPosition(eng::Vec2::ZERO);
+        bg->addChild(menu, 5);
+    }
+    if (eng::Sprite* coin = eng::Sprite::create(pic("clip_icon.png"))) {
+        float digitsWidth = 0;
+        if (eng::Label* digits = eng::Label::createWithCharMap(pic("game_nums_yellow_for_bairen.png"), float(int(D(123))),
+                                                               float(int(D(160))), '0')) {
+            digits->setString(config.text);
+            digits->setAnchorPoint(eng::Vec2(0, 0.5f));
+            digits->setScale(0.6f);
+            digits->setPosition(eng::Vec2(coin->getContentSize().width + 10, coin->getContentSize().height / 2));
+            coin->addChild(digits);
+            digitsWidth = digits->getContentSize().width * 0.6f;
+        }
+        coin->setPosition(eng::Vec2(b.width / 2 - digitsWidth / 2, D(503)));
+        bg->addChild(coin, 1);
+    }
     char rule[160];
     std::snprintf(rule, sizeof rule, "开奖牌型：三公      开奖比例：%s", getBaifenbi(config.c3).c_str());
     eng::Label* ruleLine = eng::Label::createWithTTF(rule, kFont, D(55));

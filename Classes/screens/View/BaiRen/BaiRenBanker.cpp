@@ -13,6 +13,7 @@
 #include "View/BaiRen/BaiRenGameManager.h"
 #include "View/BaiRen/BaiRenKit.h"
 #include "View/BaiRen/DNPerSonInfoLayer.h"
+#include "base/Console.h"
 
 namespace {
 constexpr const char* kDir = "res/Images/WanRenScene/";
@@ -24,7 +25,7 @@ BaiRenBanker* BaiRenBanker::create(BaiRenInfos* record) { return eng::createAuto
 bool BaiRenBanker::init(BaiRenInfos* record) {
     if (!record) return false;
     if (!m_built) {
-        build();
+        build(record);
         m_built = true;
     }
     m_record = record;
@@ -32,58 +33,86 @@ bool BaiRenBanker::init(BaiRenInfos* record) {
     if (m_name) m_name->setString(system ? bairenkit::kSystemBankerName : record->getUserName());
     if (m_gold) m_gold->setString("888888");
     updateClips(system ? "888888" : record->getUserClip());
+    if (m_bar)
+        if (auto* button = dynamic_cast<ZQTouchSprite*>(m_bar->getChildByTag(kButtonTag))) {
+            button->setTag(kButtonTag);
+            if (auto* text = dynamic_cast<eng::Sprite*>(button->getChildByTag(kButtonTag)))
+                text->setTexture(pic("game_text_woyaoshangzhuang.png"));
+        }
     return true;
 }
 
-void BaiRenBanker::build() {
+void BaiRenBanker::addHeadIcon(BaiRenInfos* record) {
+    if (!m_bar || m_frame) return;
+    m_frame = bairenkit::headInFrame("res/Images/character/head/2719.png", bairenkit::headPicture(16), 0.85f, 0.57f);
+    if (!m_frame) return;
+    m_frame->setScale(0.9f);
+    m_frame->setPosition(DP(75, 73));
+    m_bar->addChild(m_frame, 1);
+    const eng::Size f = m_frame->getContentSize();
+    m_head = dynamic_cast<eng::Sprite*>(m_frame->getChildByTag(1));
+    if (m_head) {
+        eng::MenuItem* touch = eng::MenuItem::create([this](eng::Ref* s) { showAUserInfos(s); });
+        touch->setContentSize(m_head->getContentSize());
+        touch->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        touch->setPosition(m_head->getPosition());
+        touch->setTag(record ? record->getUserId() : 0);
+        eng::Menu* menu = eng::Menu::create(touch);
+        menu->setPosition(eng::Vec2::ZERO);
+        m_frame->addChild(menu, 3);
+    }
+    if (eng::Sprite* mark = eng::Sprite::create(pic("game_icon_zhuang.png"))) {
+        mark->setScale(0.8f);
+        mark->setAnchorPoint(eng::Vec2(1, 1));
+        mark->setPosition(eng::Vec2(mark->getContentSize().width / 2, f.height));
+        m_frame->addChild(mark, 2);
+    }
+}
+
+void BaiRenBanker::removeSelf(eng::Node* node) {
+    if (node) node->removeFromParent();
+}
+
+void BaiRenBanker::build(BaiRenInfos* record) {
     m_bar = eng::Sprite::create(pic("game_top_bg_for_bairen.png"));
+    if (!m_bar) {
+        eng::log("BaiRenBanker: no bar picture; the banker shows no bar");
+        return;
+    }
     m_bar->setAnchorPoint(eng::Vec2(0.5f, 1));
     m_bar->setPosition(eng::Vec2(0, VisibleRect::getVisibleRect().size.height / 2));
     addChild(m_bar, 1);
     const eng::Size bar = m_bar->getContentSize();
+    // The bar's children stand in bar coordinates; the chips and cards go by banker coordinates.
     const eng::Vec2 barOrigin = m_bar->getPosition() - eng::Vec2(bar.width / 2, bar.height);
-    eng::Sprite* frame = bairenkit::headInFrame("res/Images/character/head/2719.png", bairenkit::headPicture(16), 0.85f, 0.57f);
-    if (frame) {
-        frame->setScale(0.9f);
-        frame->setPosition(DP(75, 73));
-        m_bar->addChild(frame, 1);
-        if (eng::Sprite* mark = eng::Sprite::create(pic("game_icon_zhuang.png"))) {
-            mark->setScale(0.8f);
-            mark->setAnchorPoint(eng::Vec2(1, 1));
-            mark->setPosition(eng::Vec2(mark->getContentSize().width / 2, frame->getContentSize().height));
-            frame->addChild(mark, 2);
-        }
-        if (eng::Node* head = frame->getChildByTag(1)) {
-            eng::MenuItem* touch = eng::MenuItem::create([this](eng::Ref* s) { showAUserInfos(s); });
-            touch->setContentSize(head->getContentSize());
-            touch->setPosition(head->getPosition());
-            eng::Menu* menu = eng::Menu::create(touch);
-            menu->setPosition(eng::Vec2::ZERO);
-            frame->addChild(menu, 3);
-        }
-        m_iconPosition = barOrigin + frame->getPosition();
-    }
-    const float frameRight = frame ? frame->getPositionX() + frame->getContentSize().width * 0.45f : D(150);
+    addHeadIcon(record);
+    const eng::Vec2 frameAt = m_frame ? m_frame->getPosition() : DP(75, 73);
+    const float frameWidth = m_frame ? m_frame->getContentSize().width : 0;
+    m_iconPosition = barOrigin + frameAt;
     m_name = eng::Label::createWithTTF("", kFont, D(30), eng::Size(D(30) * 6, 0));
     m_name->setAnchorPoint(eng::Vec2(0, 0.5f));
-    m_name->setPosition(eng::Vec2(frameRight, D(98)));
+    m_name->setPosition(eng::Vec2(frameAt.x + frameWidth * 0.9f / 2, D(98)));
     m_bar->addChild(m_name, 1);
-    eng::Node* goldRow = eng::Node::create();
-    goldRow->setContentSize(DS(190, 40));
+    eng::Scale9Sprite* goldRow = eng::Scale9Sprite::create();
+    goldRow->setPreferredSize(DS(190, 40));
     goldRow->setAnchorPoint(eng::Vec2(0, 0.5f));
-    goldRow->setPosition(eng::Vec2((frame ? frame->getPositionX() : 0) + 0.4f * (frame ? frame->getContentSize().width : 0), D(40)));
+    goldRow->setPosition(eng::Vec2(frameAt.x + 0.4f * frameWidth, D(40)));
     m_bar->addChild(goldRow, 1);
-    eng::Sprite* icon = eng::Sprite::create(pic("clip_icon.png"));
-    icon->setScale(0.8f);
-    icon->setAnchorPoint(eng::Vec2(0, 0.5f));
-    icon->setPosition(eng::Vec2(0, D(20)));
-    goldRow->addChild(icon, 1);
+    const float rowMid = goldRow->getContentSize().height / 2;
+    float iconWidth = 0;
+    if (eng::Sprite* icon = eng::Sprite::create(pic("clip_icon.png"))) {
+        icon->setScale(0.8f);
+        icon->setAnchorPoint(eng::Vec2(0, 0.5f));
+        icon->setPosition(eng::Vec2(0, rowMid));
+        goldRow->addChild(icon, 1);
+        iconWidth = icon->getContentSize().width * 0.8f;
+    }
     m_gold = eng::Label::createWithTTF("888888", kFont, D(32));
     m_gold->setTextColor(eng::Color4B(255, 249, 84, 255));
     m_gold->setAnchorPoint(eng::Vec2(0, 0.5f));
-    m_gold->setPosition(eng::Vec2(icon->getContentSize().width * 0.8f, D(20)));
+    m_gold->setPosition(eng::Vec2(iconWidth, rowMid));
     goldRow->addChild(m_gold, 1);
-    m_clipPosition = barOrigin + goldRow->getPosition() + eng::Vec2(icon->getContentSize().width * 0.4f, 0);
+    m_clipPosition = barOrigin + goldRow->getPosition() + eng::Vec2(iconWidth / 2, 0);
     eng::Scale9Sprite* cards = eng::Scale9Sprite::create(pic("game_top_poker_bg_for_bairen.png"));
     if (cards) {
         cards->setCapInsets(eng::Rect(10, 10, 4, 5));
@@ -94,11 +123,11 @@ void BaiRenBanker::build() {
     }
     if (ZQTouchSprite* button = ZQTouchSprite::createWithFile(pic("btn_bg_yellow.png"), this,
                                                               zq_press_selector(BaiRenBanker::upDownBanker))) {
-        button->setTag(1);
+        button->setTag(kButtonTag);
         button->setPosition(eng::Vec2(bar.width - 0.65f * button->getContentSize().width, 0.55f * bar.height));
         if (eng::Sprite* text = eng::Sprite::create(pic("game_text_woyaoshangzhuang.png"))) {
             text->setPosition(eng::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
-            button->addChild(text, 1);
+            button->addChild(text, 1, kButtonTag);
         }
         m_bar->addChild(button, 2);
     }

@@ -13,6 +13,7 @@ class Sprite;
 // button, and the banker's hand.
 class BaiRenBanker : public BaiRenBasePokers {
 public:
+    enum { kButtonTag = 1 };
     static BaiRenBanker* create(BaiRenInfos* record);
     bool init(BaiRenInfos* record);
 
@@ -20,19 +21,29 @@ public:
     void updateClips(const std::string& gold);
     void upDownBanker(eng::Ref* sender);
     void showAUserInfos(eng::Ref* sender);
+    // The head frame with the head picture inside it, touchable.
+    void addHeadIcon(BaiRenInfos* record);
+    void removeSelf(eng::Node* node);
+    void selfDownBank() {}
 
-    BaiRenInfos* getUserInfos() const { return m_record.get(); }
-    eng::Vec2 getClipPosition() const { return m_clipPosition; }
-    void setClipPosition(const eng::Vec2& p) { m_clipPosition = p; }
-    eng::Vec2 getUserIconPosition() const { return m_iconPosition; }
-    eng::Label* getLabelName() const { return m_name; }
+    virtual BaiRenInfos* getUserInfos() const { return m_record.get(); }
+    virtual eng::Vec2 getClipPosition() const { return m_clipPosition; }
+    virtual void setClipPosition(const eng::Vec2& p) { m_clipPosition = p; }
+    virtual eng::Vec2 getUserIconPosition() const { return m_iconPosition; }
+    virtual void setUserIconPosition(const eng::Vec2& p) { m_iconPosition = p; }
+    virtual eng::Sprite* getHeadIcon() const { return m_head; }
+    virtual void setHeadIcon(eng::Sprite* head) { m_head = head; }
+    virtual eng::Label* getLabelName() const { return m_name; }
+    virtual void setLabelName(eng::Label* name) { m_name = name; }
 
 private:
-    void build();
+    void build(BaiRenInfos* record);
 
     eng::RefPtr<BaiRenInfos> m_record;
     bool m_built = false;
     eng::Sprite* m_bar = nullptr;
+    eng::Sprite* m_frame = nullptr;
+    eng::Sprite* m_head = nullptr;
     eng::Label* m_name = nullptr;
     eng::Label* m_gold = nullptr;
     eng::Vec2 m_clipPosition;

@@ -120,6 +120,24 @@ void BaiRenCardsLayer::affterSuiJiXX(eng::Node* dot) {
                                          eng::CallFuncN::create(this, &BaiRenCardsLayer::affterSuiJiXX)));
 }
 
+void BaiRenCardsLayer::addChargeGuangxiao() {
+    eng::Sprite* light = eng::Sprite::create("res/Images/WanRenScene/game_btn_charge_neiguang.png");
+    if (!light) return;
+    light->setPosition(eng::Vec2(155, 50));
+    light->setScale(0);
+    light->setBlendFunc(eng::BlendFunc{1, 1});
+    addChild(light);
+    light->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::Spawn::create(eng::ScaleTo::create(1.5f, 1.5f), eng::FadeTo::create(1.5f, 0)), eng::CallFunc::create([light] {
+            light->setScale(0);
+            light->setOpacity(255);
+        }))));
+}
+
+void BaiRenCardsLayer::_menuClick(eng::Ref*) {
+    eng::log("BaiRenCardsLayer: game state %d", BaiRenGameManager::getInstance()->getGameStata());
+}
+
 void BaiRenCardsLayer::later(float seconds, const std::function<void()>& step) {
     eng::Action* action = runAction(eng::Sequence::create(eng::DelayTime::create(seconds), eng::CallFunc::create(step)));
     if (action) action->setTag(kRoundStepTag);

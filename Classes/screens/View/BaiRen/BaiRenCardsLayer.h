@@ -62,6 +62,10 @@ public:
     // ---- the wandering light dots
     void addSuiJiXX();
     void affterSuiJiXX(eng::Node* dot);
+    // The charge button's inner light, pulsing for ever.
+    void addChargeGuangxiao();
+    void showTaskRedPoint() {}
+    void _menuClick(eng::Ref* sender);
 
     std::vector<BaiRenOther*> getOtherPlayers() const { return m_others; }
     BaiRenBanker* getBanker() const { return m_banker; }

@@ -6,6 +6,8 @@
 #include "2d/ActionInterval.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteBatchNode.h"
+#include "2d/SpriteFrame.h"
+#include "renderer/Texture2D.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenRules.h"
 #include "View/BaiRen/BaiRenKit.h"
@@ -41,6 +43,10 @@ bool BaiRenChips::init() {
     m_holder = eng::SpriteBatchNode::create(kChipPicture, 29);
     if (!m_holder) return false;
     addChild(m_holder);
+    if (eng::Texture2D* texture = m_holder->getTexture()) {
+        m_chipFrame = eng::SpriteFrame::createWithTexture(texture, eng::Rect(eng::Vec2::ZERO, texture->getContentSize()));
+        if (m_chipFrame) m_chipFrame->setName(texture->getPath());
+    }
     resetSlots();
     return true;
 }
@@ -85,12 +91,15 @@ void BaiRenChips::update(float dt) {
                                                  bezier(f.from.y, f.control1.y, f.control2.y, f.to.y, t)));
         if (t >= 1.f) arrived.push_back(f.chip);
     }
+    // Chips that go on arrival leave their holder together: one pass, however many arrive.
+    std::vector<eng::Node*> gone;
     for (eng::Sprite* chip : arrived) {
         const Flight f = m_flights[placeOf(chip) - 1];
         land(chip);
         if (f.soundIn) playeSound(chip);
-        if (f.removeIn) affterAction(chip);
+        if (f.removeIn) gone.push_back(chip);
     }
+    if (!gone.empty()) m_holder->removeChildren(gone);
 }
 
 void BaiRenChips::resetSlots() {
@@ -104,7 +113,8 @@ void BaiRenChips::resetSlots() {
 int BaiRenChips::chipsIn(int slot) const { return validSlot(slot) ? m_end[slot] - m_begin[slot] : 0; }
 
 eng::Sprite* BaiRenChips::newChip(const eng::Vec2& at) {
-    eng::Sprite* chip = eng::Sprite::createWithTexture(m_holder->getTexture());
+    eng::Sprite* chip = m_chipFrame ? eng::Sprite::createWithSpriteFrame(m_chipFrame.get())
+                                    : eng::Sprite::createWithTexture(m_holder->getTexture());
     if (!chip) return nullptr;
     chip->setPosition(at);
     m_holder->addChild(chip, m_order++);
@@ -134,16 +144,18 @@ void BaiRenChips::addChips(long long amount, const eng::Vec2& from, const eng::V
         if (i == 0) bairenkit::playGameSound(kChipSound);
         fly(chip, from, target, D(100), i == 0 ? 0.f : bairenkit::rnd() * 0.5f / n * i, i == 0, false);
     }
-    // A slot keeps its newest chips only.
+    // A slot keeps its newest chips only; the oldest leave together.
+    std::vector<eng::Node*> dropped;
     while (chipsIn(slot) > bairen::kSlotCap) {
         ++m_begin[slot];
         eng::Sprite* oldest = m_slots[slot].front();
         m_slots[slot].pop_front();
         if (oldest) {
             land(oldest);
-            oldest->removeFromParentAndCleanup(true);
+            dropped.push_back(oldest);
         }
     }
+    if (!dropped.empty()) m_holder->removeChildren(dropped);
 }
 
 void BaiRenChips::flyChips(long long amount, const eng::Vec2& from, const eng::Vec2& to) {

@@ -2,10 +2,12 @@
 #include <deque>
 #include <vector>
 #include "2d/Node.h"
+#include "base/Ref.h"
 
 namespace eng {
 class Sprite;
 class SpriteBatchNode;
+class SpriteFrame;
 }  // namespace eng
 
 // The chip layer of the hundred-player table: every chip of a round flies and lies here. The chips
@@ -62,6 +64,8 @@ private:
     void resetSlots();
 
     eng::SpriteBatchNode* m_holder = nullptr;
+    // The one picture every chip shows, shared rather than made again for each chip.
+    eng::RefPtr<eng::SpriteFrame> m_chipFrame;
     std::vector<int> m_begin, m_end;
     // The slots' chips by tag order; a chip flown away leaves null in its place, so a slot's size
     // stays its end tag minus its begin tag.

@@ -5,6 +5,8 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "base/Console.h"
+#include "base/Touch.h"
 #include "View/BaiRen/DNPokerObject.h"
 
 namespace {
@@ -18,15 +20,21 @@ float scaleOf(int size) {
 }
 }  // namespace
 
-DNCardSprite* DNCardSprite::create(DNPokerObject* card, int size) {
+DNCardSprite* DNCardSprite::create(DNPokerObject* card, dn_card_size size) {
     return eng::createAutoreleased<DNCardSprite>(card, size);
 }
 
-bool DNCardSprite::init(DNPokerObject* card, int size) {
+bool DNCardSprite::init(DNPokerObject* card, dn_card_size size) {
     if (!card) return false;
     m_poker = card;
+    m_sizeCode = size;
     setCascadeOpacityEnabled(true);
     eng::Node::setAnchorPoint(eng::Vec2::ZERO);
+    return buildPictures();
+}
+
+bool DNCardSprite::buildPictures() {
+    DNPokerObject* card = m_poker.get();
     eng::Sprite* back = eng::Sprite::create("res/Images/WanRenScene/poker_opposite_bg.png");
     eng::Sprite* face = eng::Sprite::create("res/Images/WanRenScene/poker_positive_bg.png");
     if (!back || !face) return false;
@@ -60,7 +68,7 @@ bool DNCardSprite::init(DNPokerObject* card, int size) {
         mark->setPosition(eng::Vec2(f.width / 2, f.height / 2));
         face->addChild(mark, 1, kSuitTag);
     }
-    const float s = scaleOf(size);
+    const float s = scaleOf(m_sizeCode);
     face->setScale(s);
     back->setScale(s);
     m_cardSize = eng::Size(f.width * s, f.height * s);
@@ -68,6 +76,62 @@ bool DNCardSprite::init(DNPokerObject* card, int size) {
     face->setPosition(eng::Vec2(m_cardSize.width / 2, m_cardSize.height / 2));
     back->setPosition(eng::Vec2(m_cardSize.width / 2, m_cardSize.height / 2));
     return true;
+}
+
+void DNCardSprite::setCardSize(dn_card_size size) {
+    m_sizeCode = size;
+    removeAllChildren();
+    if (!buildPictures()) return;
+    if (getAnchorPoint() != eng::Vec2::ZERO) setAnchorPoint(getAnchorPoint());
+    if (m_up) startTurnCard(0);
+    if (m_state == kCardSelecting) tint(eng::Color3B::GRAY);
+}
+
+bool DNCardSprite::isContainsTouch(eng::Touch* touch, eng::Event*) const {
+    const eng::Node* face = getChildByTag(kFaceTag);
+    if (!touch || !face || m_state == kCardFixed) return false;
+    return face->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()));
+}
+
+void DNCardSprite::raise(bool up) { runAction(eng::MoveBy::create(0.02f, eng::Vec2(0, up ? D(20) : -D(20)))); }
+
+void DNCardSprite::tint(const eng::Color3B& colour) {
+    if (eng::Node* face = getChildByTag(kFaceTag)) {
+        face->setCascadeColorEnabled(true);
+        face->setColor(colour);
+    }
+}
+
+void DNCardSprite::setCardState(dn_card_state request) {
+    // Where the card stands now: a selecting card stands where its remembered state put it.
+    const bool raised = m_state == kCardRaised || (m_state == kCardSelecting && m_lastState == kCardRaised);
+    switch (request) {
+        case kCardNormal:
+        case kCardRaised:
+            if (m_state != kCardSelecting && m_state != (request == kCardNormal ? kCardRaised : kCardNormal)) return;
+            if (m_state == kCardSelecting) tint(eng::Color3B::WHITE);
+            if (raised != (request == kCardRaised)) raise(request == kCardRaised);
+            m_state = request;
+            break;
+        case kCardFixed:
+            if (m_state != kCardNormal && m_state != kCardRaised) return;
+            m_state = kCardFixed;
+            break;
+        case kCardSelecting:
+            m_lastState = m_state == kCardSelecting ? kCardNormal : m_state;
+            m_state = kCardSelecting;
+            tint(eng::Color3B::GRAY);
+            break;
+        default:
+            eng::log("DNCardSprite: no card state %d", int(request));
+            break;
+    }
+}
+
+void DNCardSprite::cancelSelecting() {
+    if (m_state != kCardSelecting) return;
+    m_state = m_lastState;
+    tint(eng::Color3B::WHITE);
 }
 
 void DNCardSprite::setAnchorPoint(const eng::Vec2& p) {

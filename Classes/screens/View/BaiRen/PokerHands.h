@@ -1,9 +1,10 @@
 #pragma once
 #include <vector>
 #include "2d/Node.h"
+#include "View/BaiRen/DNCardSprite.h"
 
-class DNCardSprite;
 class BullIconer;
+class DNPokerObject;
 
 // The cards of one hundred-player hand, left to right, with its type, score and multiple; turned
 // over once, then its badge shows.
@@ -11,11 +12,18 @@ class PokerHands : public eng::Node {
 public:
     // At most six cards (the spacing holds six steps); none for a count of 0 or less.
     static constexpr int kMaxCards = 6;
-    static PokerHands* create(const unsigned char* bytes, int count, unsigned short type, int size,
+    static PokerHands* create(const unsigned char* bytes, int count, unsigned short type, dn_card_size size,
                               const float* spacing, bool turned);
-    bool init(const unsigned char* bytes, int count, unsigned short type, int size, const float* spacing, bool turned);
+    bool init(const unsigned char* bytes, int count, unsigned short type, dn_card_size size, const float* spacing,
+              bool turned);
 
     void showPokers();
+    // Lays the hand again face up at `at` from `cards`, `spacing` card widths apart, as a hand of
+    // `type`: its first three cards draw apart from the rest, then the badge shows.
+    void showPokers(const eng::Vector<DNPokerObject*>& cards, const eng::Vec2& at, dn_card_size size, float spacing,
+                    int type);
+    // Appends a card to the hand (a card of no parent becomes the hand's child).
+    void putLastPoker(DNCardSprite* card);
     eng::Rect getCardRect() const;
 
     const std::vector<DNCardSprite*>& getPokerHands() const { return m_cards; }
@@ -29,7 +37,8 @@ public:
     BullIconer* getBullIconer() const { return m_badge; }
 
 private:
-    void showBadge();
+    DNCardSprite* addCard(DNPokerObject* card, dn_card_size size, int index, float spc, bool turned);
+    void showBadge(const eng::Rect& cards);
 
     std::vector<DNCardSprite*> m_cards;  // children of the hand
     int m_type = 0;
