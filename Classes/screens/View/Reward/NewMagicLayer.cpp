@@ -419,11 +419,7 @@ void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const st
     addButton(1002, eng::Vec2(visible.size.width * 0.5f, visible.size.height * 0.12f), "sheng_game");
 }
 
-std::string NewMagicLayer::nextLadderName(const std::string& name) {
-    for (int step = 0; step + 1 < OfficeLadder::kSteps; ++step)
-        if (OfficeLadder::stepName(step) == name) return OfficeLadder::stepName(step + 1);
-    return std::string();
-}
+std::string NewMagicLayer::nextLadderName(const std::string& name) { return OfficeLadder::nextName(name); }
 
 std::string NewMagicLayer::getNextLvName() {
     UserData* user = UserData::getInstance();
