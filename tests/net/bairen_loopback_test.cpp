@@ -358,18 +358,30 @@ TEST_F(BaiRenLoopback, CardBytesOutsideTheDeckAreSkippedAndAShortRoundStillSettl
 }
 
 TEST_F(BaiRenLoopback, TheRoundAsksForAShareByItselfOnce) {
-    enter();
-    deliver(kBetStart, betStart());
-    RoundResult r;
-    r.share = 1;
-    deliver(kRoundResult, roundResult(r));
-    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 1);
-    stepSeconds(11.6f);
-    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 0) << "the flag is spent";
-    stepSeconds(0.2f);
-    int cards = 0;
-    for (eng::Node* child : scene()->getChildren()) cards += dynamic_cast<ShareLayer*>(child) != nullptr;
-    EXPECT_EQ(cards, 1);
+    // A round whose jackpot stayed shut still carries the winners' head frames before the share byte.
+    struct Case {
+        size_t winners;
+        int share;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 1}, Case{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.winners << " winners, share " << c.share);
+        if (!table()) enter();
+        deliver(kBetStart, betStart());
+        RoundResult r;
+        r.share = c.share;
+        r.winners.assign(c.winners, {50, "w", "300", 1});
+        deliver(kRoundResult, roundResult(r));
+        EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), c.share);
+        stepSeconds(11.6f);
+        EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 0) << "the flag is spent";
+        stepSeconds(0.2f);
+        std::vector<eng::Node*> cards;
+        for (eng::Node* child : scene()->getChildren())
+            if (dynamic_cast<ShareLayer*>(child)) cards.push_back(child);
+        EXPECT_EQ(cards.size(), size_t(c.share));
+        for (eng::Node* card : cards) card->removeFromParent();
+        stepSeconds(8.0f);
+    }
 }
 
 }  // namespace
