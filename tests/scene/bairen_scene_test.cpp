@@ -11,6 +11,7 @@
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
+#include "Control/Data/FlashMsg.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "HostClasses.h"
 #include "ShopPayloads.h"
@@ -43,6 +44,47 @@ class BaiRenSceneTest : public BaiRenScene {};
 
 TEST_F(BaiRenSceneTest, ItsRoutingTableNamesNoTypeTwice) {
     EXPECT_EQ(BaiRenBasicScene::msgRoutes().duplicateKey(), -1);
+}
+
+TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
+    enter();
+    deliver(kSeat, seatMessage(1, 1, {31, "me", 3}));
+    ASSERT_NE(table()->getUserSite(31), nullptr);
+    deliver(kSeat, seatMessage(8, 1, {31, "me", 5}));
+    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
+    EXPECT_EQ(table()->getOtherPlayers()[4]->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
+    const std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, "大人，您已下注，无法换座，只有在未下注时才能换座！");
+    EXPECT_NEAR(toasts[0].seconds, 4.0f, 0.1f);
+}
+
+TEST_F(BaiRenSceneTest, MatchNoticesAndBroadcastsArriveWithOrWithoutATable) {
+    for (const bool withTable : {false, true}) {
+        SCOPED_TRACE(withTable ? "with a table" : "before the table");
+        if (withTable) enter();
+        UserData::getInstance()->setFlashMsgList({});
+        clearConsole();
+        test::PayloadWriter notice;
+        notice.writeChar(1).writeInt(2).writeString("cup").writeInt(3).writeString("the match begins").writeInt(4);
+        deliver(0x060235, notice);
+        test::PayloadWriter list;
+        list.writeInt(30).writeShort(2);
+        list.writeInt(7).writeChar(1).writeString("first").writeChar(0).writeString("1");
+        list.writeInt(8).writeChar(2).writeString("second").writeChar(1).writeString("2,3");
+        deliver(0x010209, list);
+        const std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
+        ASSERT_EQ(queue.size(), 2u) << "every screen's broadcast is queued";
+        EXPECT_EQ(queue[1]->getContent(), "second");
+        for (const char* line : {"delay = 30, count = 2", "msgId = 8", "type = 2", "content = second", "language = 1",
+                                 "showPos = 2,3"})
+            EXPECT_EQ(logCount(line), 1) << line;
+        EXPECT_EQ(logCount("held back"), 0);
+        const std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].text, "the match begins");
+        EXPECT_NEAR(toasts[0].seconds, 5.0f, 0.1f);
+    }
 }
 
 TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
