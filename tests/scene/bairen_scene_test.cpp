@@ -213,6 +213,7 @@ TEST_F(BaiRenSceneTest, TheJackpotShowsItsRatioAndLastWinner) {
     EXPECT_TRUE(test::showsText(tip, "开奖牌型：三公      开奖比例：12.5%"));
     EXPECT_TRUE(test::showsText(tip, "lucky"));
     EXPECT_TRUE(test::showsText(tip, "x150万"));
+    EXPECT_TRUE(test::showsText(tip, "123456789")) << "the pool of the enter state stands beside the coin";
 }
 
 TEST_F(BaiRenSceneTest, TheResultsHistoryMarksEachAreaAndAnyTapClosesIt) {
