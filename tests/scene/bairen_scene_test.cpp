@@ -63,7 +63,7 @@ TEST_F(BaiRenSceneTest, MatchNoticesAndBroadcastsArriveWithOrWithoutATable) {
     for (const bool withTable : {false, true}) {
         SCOPED_TRACE(withTable ? "with a table" : "before the table");
         if (withTable) enter();
-        UserData::getInstance()->setFlashMsgList({});
+        const size_t before = UserData::getInstance()->getFlashMsgList().size();
         clearConsole();
         test::PayloadWriter notice;
         notice.writeChar(1).writeInt(2).writeString("cup").writeInt(3).writeString("the match begins").writeInt(4);
@@ -74,7 +74,7 @@ TEST_F(BaiRenSceneTest, MatchNoticesAndBroadcastsArriveWithOrWithoutATable) {
         list.writeInt(8).writeChar(2).writeString("second").writeChar(1).writeString("2,3");
         deliver(0x010209, list);
         const std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
-        ASSERT_EQ(queue.size(), 2u) << "every screen's broadcast is queued";
+        ASSERT_EQ(queue.size(), before + 2) << "every screen's broadcast is queued";
         EXPECT_EQ(queue[1]->getContent(), "second");
         for (const char* line : {"delay = 30, count = 2", "msgId = 8", "type = 2", "content = second", "language = 1",
                                  "showPos = 2,3"})
