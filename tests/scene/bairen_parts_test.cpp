@@ -296,6 +296,17 @@ TEST_F(BaiRenParts, TheSettlementShowsItsRowsAndPassesTouchesUntilRevealed) {
     EXPECT_EQ(container->getContentSize().width, DS(2 * 233 + 30, 0).width) << "the width counts the shown";
     EXPECT_EQ(container->getChildren().at(1)->getPosition(), DP(-100 + 2 * 263, 0)) << "the later card keeps its slot";
     ASSERT_NE(rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), nullptr);
+    for (eng::Node* card : {container->getChildren().at(0), rows->getChildByTag(BaiRenAccountsLayer::kLoserTag)}) {
+        int heads = 0;
+        for (eng::Node* frame : card->getChildren())
+            if (eng::Node* head = frame->getChildByTag(1)) {
+                ++heads;
+                ASSERT_GT(frame->getContentSize().width, 0.f);
+                EXPECT_FLOAT_EQ(head->getPositionX(), 0.44f * frame->getContentSize().width) << "the head sits left of centre";
+                EXPECT_FLOAT_EQ(head->getPositionY(), 0.48f * frame->getContentSize().height);
+            }
+        EXPECT_EQ(heads, 1);
+    }
     EXPECT_EQ(list[5]->getUserName(), "系统庄家") << "user id 0 is the system banker";
     EXPECT_EQ(list[5]->getmIconPic(), "2719");
 
