@@ -238,6 +238,19 @@ TEST_F(BaiRenSceneTest, TheResultsHistoryMarksEachAreaAndAnyTapClosesIt) {
     EXPECT_EQ(onScene<BaiRenWinLine>(), nullptr);
 }
 
+TEST_F(BaiRenSceneTest, TheResultsHistoryKeepsTheRoundsItsPanelShowsAndSaysWhatItDropped) {
+    enter();
+    test::PayloadWriter trend;
+    trend.writeChar(0).writeInt(0).writeShort(70);
+    for (int i = 0; i < 70; ++i) trend.writeChar(1).writeChar(2).writeChar(1).writeChar(2);
+    clearConsole();
+    deliver(kTrend, trend);
+    BaiRenWinLine* history = onScene<BaiRenWinLine>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->getWinLines().size(), 64u);
+    EXPECT_EQ(logCount("6 rounds past the 64 the panel shows are dropped"), 1);
+}
+
 TEST_F(BaiRenSceneTest, HelpOpensTheHundredPlayerRules) {
     bairen()->onHelpPro(nullptr);
     DNGameRuleDialog* rules = onScene<DNGameRuleDialog>();
