@@ -59,6 +59,18 @@ TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
     EXPECT_NEAR(toasts[0].seconds, 4.0f, 0.1f);
 }
 
+TEST_F(BaiRenSceneTest, APlayerWhoSitsDownLeavesTheUnseatedPlayersSlot) {
+    EnterState state;
+    state.seats = {{40, "p1", 0}};
+    enter(state);
+    BaiRenOther* unseated = table()->getOtherPlayers().back();
+    ASSERT_EQ(unseated->getUserInfos()->getUserId(), 40);
+    deliver(kSeat, seatMessage(1, 1, {40, "p1", 2}));
+    EXPECT_EQ(table()->getOtherPlayers()[1]->getUserInfos()->getUserId(), 40);
+    EXPECT_EQ(unseated->getUserInfos()->getUserId(), 0);
+    EXPECT_EQ(unseated->getUserInfos()->getSeat(), 0);
+}
+
 TEST_F(BaiRenSceneTest, MatchNoticesAndBroadcastsArriveWithOrWithoutATable) {
     for (const bool withTable : {false, true}) {
         SCOPED_TRACE(withTable ? "with a table" : "before the table");

@@ -165,7 +165,7 @@ void BaiRenCardsLayer::seatDownUp(int, BaiRenInfos* record) {
     eng::RefPtr<BaiRenInfos> keep(record);
     for (BaiRenOther* chair : m_others) {
         BaiRenInfos* shown = chair->getUserInfos();
-        if (shown && shown->getUserId() == record->getUserId() && shown->getSeat() > 0)
+        if (shown && shown->getUserId() == record->getUserId())
             chair->initwithBaiRenInfos(emptySeat(shown->getSeat()));
     }
     for (BaiRenOther* chair : m_others) {
