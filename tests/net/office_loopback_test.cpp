@@ -8,6 +8,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
@@ -16,7 +17,9 @@
 #include "Control/Net/MsgTypes.h"
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/ZQDataManager.h"
+#include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "HostClasses.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "Control/Platform/PlatformCallbacks.h"
@@ -32,6 +35,7 @@
 #include "support/GameFixture.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -255,6 +259,17 @@ TEST_F(OfficeLoopback, APromotableNoticeNamesTheGradeAndPriceAndAsksForThePromot
     EXPECT_TRUE(UserData::getInstance()->getpFristUp());
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", true));
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
+
+    // Once promoted in this run, task lists only replace the kept one; a notice still opens the pop-up.
+    OfficeLayerNew* window = open();
+    for (int i = 0; i < 2; ++i) {
+        deliver(Msg::TaskList, officetest::taskList(2, 400, {Task{}, Task{}}));
+        EXPECT_EQ(lobby->getOfficeTaskList().size(), 2u);
+        EXPECT_TRUE(window->taskList.empty()) << "the open window is not fed";
+        EXPECT_TRUE(UserData::getInstance()->getpFristUp()) << "never cleared";
+    }
+    deliver(Msg::TaskList, officetest::taskList(2, 400, {Task{}}, {}, officetest::Notice{1, 1, "2:1:解锁:x:2", 0}));
+    EXPECT_NE(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
 }
 
 TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePage) {
@@ -301,6 +316,7 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
 
     deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1|900:1:bag:x:3", 1, 0, "花费100#直升一级"));
     ASSERT_NE(office()->cardDetailDialog, nullptr);
+    EXPECT_NE(office()->cardDetailDialog->getpBg()->getChildByTag(11), nullptr) << "the use button";
     office()->onTouchSpritePree(tagged(11));
     const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
     ASSERT_EQ(uses.size(), 1u);
@@ -314,6 +330,25 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     office()->removeFromParent();
     step();
     for (eng::Node* n : scene()->getChildren()) EXPECT_EQ(dynamic_cast<CommDialog*>(n), nullptr);
+}
+
+TEST_F(OfficeLoopback, ACardDetailWithNoCardChosenHereOffersNoUse) {
+    open();
+    eng::UserDefault::getInstance()->setBoolForKey("in_office_key", false);
+    deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1", 1, 0, "花费100#直升一级"));
+    ASSERT_NE(office()->cardDetailDialog, nullptr);
+    EXPECT_EQ(office()->cardDetailDialog->getpBg()->getChildByTag(11), nullptr) << "no use button";
+    EXPECT_TRUE(requestsOf(Msg::UseItem).empty());
+}
+
+TEST_F(OfficeLoopback, TheCardCountShowsOnlyWhileCardsAreLeft) {
+    open();
+    Card up{10011304, 55, 2, "1101", "升级卡", "d"};
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}, {up}));
+    ASSERT_TRUE(office()->getRedNode()->isVisible());
+    up.count = 0;
+    deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}, {up}));
+    EXPECT_FALSE(office()->getRedNode()->isVisible()) << "the used-up count is hidden";
 }
 
 TEST_F(OfficeLoopback, TheCountStepperKeepsWithinTheCardsAndTheConfirmSendsTheCountAsTyped) {
@@ -444,7 +479,8 @@ test::PayloadWriter packMenu(int kind, const std::vector<int>& channels) {
     int id = 70;
     for (int type : channels) {
         w.writeInt(id++).writeString("官职礼包").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(type));
-        w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.office").writeInt(0).writeInt(3000);
+        w.writeChar(0).writeString("to").writeString("cmd").writeString("gp.office." + std::to_string(id - 1));
+        w.writeInt(0).writeInt(3000);
         w.writeInt(7).writeInt(8).writeInt(3000).writeInt(60).writeString("mk").writeString("desc").writeString("d2");
         w.writeString("d3").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
         w.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
@@ -511,9 +547,13 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     test::PayloadReader r = requestsOf(Msg::ChargeMenuRequest)[0].reader();
     r.readInt();
     EXPECT_EQ(r.readInt(), 12) << "the pack menu kind";
+    EXPECT_EQ(logCount("curPopFame is Null"), 1) << "the list made the window";
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
     ASSERT_NE(gifts()->getChooser()->getpChooser(), nullptr);
     EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
+    EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----ChargeType = "), 2) << "each record is logged";
+    EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----MagicID = 1101"), 2);
+    EXPECT_EQ(logCount("priceInfo---------->>$4.99"), 1);
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
     int choosers = 0;
     for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;
@@ -528,6 +568,32 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     deliverRoot(Msg::ChargeOrder, 31, 0, "ORDER-9");
     ASSERT_EQ(fakeHost().callsOf("pay").size(), 1u);
     EXPECT_EQ(fakeHost().callsOf("pay")[0].args[1].textValue(), "ORDER-9");
+}
+
+TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrElseThePriceInYuan) {
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          [](const host::HostArgs& args) {
+                              const std::string product = args.at(0).textValue();
+                              if (product == "gp.office.70") return host::HostValue("$4.99");
+                              if (product == "gp.office.71") return host::HostValue("$9.99");
+                              return host::HostValue("");
+                          });
+    deliver(Msg::OfficePacks, packList({{1, 30}}));
+    ASSERT_NE(gifts(), nullptr);
+    deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
+    OfferChooser* chooser = gifts()->getChooser();
+    ASSERT_NE(chooser->getpChooser(), nullptr);
+    eng::Node* bg = chooser->getpChooser()->getpBg();
+    auto payText = [bg]() {
+        eng::Node* pay = bg->getChildByTag(10086);
+        auto* l = pay ? dynamic_cast<eng::Label*>(pay->getChildByName("payPrice")) : nullptr;
+        return l ? l->getString() : std::string("(no label)");
+    };
+    EXPECT_EQ(payText(), "$4.99");
+    for (const auto& c : std::vector<std::pair<int, std::string>>{{1, "$9.99"}, {2, "￥30.00"}, {0, "$4.99"}}) {
+        chooser->typeCallBack(bg->getChildByTag(100000 + c.first));
+        EXPECT_EQ(payText(), c.second) << "channel " << c.first;
+    }
 }
 
 TEST_F(OfficeGiftLoopback, PicturesAskForTheMenuOrTheContents) {
@@ -609,6 +675,34 @@ TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {
     EXPECT_EQ(classic()->getmDayBg(), nullptr);
 }
 
+TEST_F(ClassicOffice, ANegativeCountOpensTheEmptySalaryPageWithoutReadingTheReplyTwice) {
+    test::PayloadWriter statusesOnly;
+    statusesOnly.writeShort(-1).writeChar(1).writeChar(0);
+    deliver(Msg::OfficeInfo, statusesOnly);
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_TRUE(classic()->getmFengLuBg()->isVisible()) << "the salary page is drawn";
+    EXPECT_EQ(classic()->getmDayBg(), nullptr) << "with no step to show";
+    EXPECT_EQ(logCount("cut short"), 0);
+}
+
+TEST_F(ClassicOffice, TheOfficeButtonOpensTheNewWindowAndOnlyAPushOpensTheClassicOne) {
+    lobby->getpMainView()->getpBottomBar()->onTouchSpriteDepress(tagged(15));
+    step();
+    auto classics = [this]() {
+        int n = 0;
+        for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<OfficeLayer*>(c) != nullptr;
+        return n;
+    };
+    ASSERT_NE(office(), nullptr) << "the lobby's office button";
+    EXPECT_EQ(classics(), 0);
+    test::PayloadWriter vip;
+    vip.writeShort(0).writeShort(1).writeInt(1).writeString("v1");
+    deliver(Msg::VipDesc, vip);
+    EXPECT_EQ(classics(), 1) << "a pushed VIP description";
+    ASSERT_NE(classic(), nullptr);
+    EXPECT_EQ(classic()->mLeftVipLevel, 1);
+}
+
 TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
     ASSERT_NE(classic(), nullptr);
@@ -628,6 +722,14 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     EXPECT_EQ(classic()->mLeftVipLevel, 1);
     EXPECT_TRUE(classic()->getmVipBg()->isVisible());
     EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
+    SuperRichText* text = nullptr;
+    for (eng::Node* card : classic()->getmVipBg()->getChildren())
+        for (eng::Node* n : card->getChildren())
+            if (auto* v = dynamic_cast<eng::ui::ScrollView*>(n))
+                for (eng::Node* c : v->getInnerContainer()->getChildren())
+                    if (auto* r = dynamic_cast<SuperRichText*>(c)) text = r;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getContentSize(), DS(366, 310)) << "a short text is laid out over the card's whole scroll area";
 
     clearRequests();
     classic()->onTouchSpritePree(classic()->getmRenWu());
@@ -664,6 +766,31 @@ TEST_F(ClassicOffice, TheTaskPageAtTheTableHasNoUpgradeAndNoGoButtons) {
     ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 2u);
     EXPECT_EQ(window->getpRenWuListView()->getItem(0)->getChildByTag(OfficeLayer::kRowTagBase), nullptr);
     EXPECT_FALSE(window->getmRightBg()->getChildByTag(OfficeLayer::kUpgradeTag)->isVisible());
+}
+
+TEST_F(ClassicOffice, TaskRowsShowAGoButtonWhenOpenTheStampWhenFinishedAndNeitherOtherwise) {
+    GameTaskListCell open, done, other;
+    done.status = 1, other.status = 2;
+    OfficeLayer* window = OfficeLayer::createWithData({open, done, other});
+    scene()->addChild(window, 200, LobbyTag::Office);
+    window->onTouchSpritePree(window->getmRenWu());
+    ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 3u);
+    const struct {
+        bool go, stamp;
+        eng::Color4B name;
+    } rows[] = {{true, false, eng::Color4B(120, 77, 54, 255)},
+                {false, true, eng::Color4B(184, 103, 77, 255)},
+                {false, false, eng::Color4B(184, 103, 77, 255)}};
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* row = window->getpRenWuListView()->getItem(i);
+        EXPECT_EQ(row->getChildByTag(OfficeLayer::kRowTagBase + i) != nullptr, rows[i].go) << "row " << i;
+        EXPECT_EQ(row->getChildByName("office_finish.png") != nullptr, rows[i].stamp) << "row " << i;
+        eng::Label* name = nullptr;
+        for (eng::Node* n : row->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(n)) name = l;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getTextColor(), rows[i].name) << "row " << i;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/MaskNode.h"
 #include "BaseCore/WindowLookup.h"
@@ -102,6 +103,29 @@ TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
     EXPECT_FALSE(strip->getItem(0)->isTouchEnabled());
     EXPECT_TRUE(strip->getItem(1)->isTouchEnabled());
     EXPECT_EQ(strip->getItem(1)->getTag(), 2001);
+}
+
+TEST_F(OfficePopups, ARewardPictureIsTakenOnlyByAPlainNameOfAnExistingFile) {
+    writeArt("res/Images/character/item/1101.png", 120, 120);
+    writeArt("res/Images/character/item/1102.png", 120, 120);
+    const std::string dir = "res/Images/character/item/";
+    const std::pair<const char*, std::string> cases[] = {
+        {"1102", dir + "1102.png"},      {"../item/1102", dir + "1101.png"}, {"%s%s%n", dir + "1101.png"},
+        {"1102.png", dir + "1101.png"}, {"9999", dir + "1101.png"},        {"", dir + "1101.png"}};
+    for (const auto& c : cases) {
+        eng::ui::ListView* strip = OfficeStrip::create(std::string("1:5:gold:") + c.first + ":1");
+        ASSERT_EQ(strip->getItemsCount(), 1u) << c.first;
+        std::string shown;
+        std::vector<eng::Node*> open{strip->getItem(0)};
+        while (!open.empty()) {
+            eng::Node* n = open.back();
+            open.pop_back();
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(n))
+                if (sprite->getPictureName().rfind(dir, 0) == 0) shown = sprite->getPictureName();
+            for (eng::Node* child : n->getChildren()) open.push_back(child);
+        }
+        EXPECT_EQ(shown, c.second) << c.first;
+    }
 }
 
 TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherForm) {
@@ -223,6 +247,24 @@ protected:
         return t;
     }
 };
+
+TEST_F(OfficeTaskPanel, LeavingUnloadsTheSheetsThePanelLoaded) {
+    defaults()->setBoolForKey("first_taskLayer_key", false);
+    const std::pair<const char*, const char*> sheets[] = {
+        {"res/Images/GameScene/taskLayer.plist", "probe_task.png"},
+        {"res/Images/Animation/liuguang.plist", "probe_glow.png"},
+        {"res/Images/Lobby/levelUp.plist", "probe_level.png"},
+        {"res/Images/Lobby/SignInLayer.plist", "probe_sign.png"},
+        {"res/Images/Lobby/NewMagic.plist", "probe_magic.png"}};
+    for (const auto& s : sheets) test::writeSheet(resRoot() + s.first, {s.second});
+    enterTable();
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData({task("a", 0, 2)}, {task("a", 0, 2)});
+    scene()->addChild(panel, 1000, 178);
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    for (const auto& s : sheets) EXPECT_NE(frames->getSpriteFrameByName(s.second), nullptr) << s.first;
+    panel->removeFromParent();
+    for (const auto& s : sheets) EXPECT_EQ(frames->getSpriteFrameByName(s.second), nullptr) << s.first;
+}
 
 TEST_F(OfficeTaskPanel, TasksFinishedByTheHandAreCelebratedBeforeTheButtons) {
     enterTable();

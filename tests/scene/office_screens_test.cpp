@@ -6,6 +6,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/PlayerObj.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -18,6 +19,7 @@
 #include "View/Office/LevelUpLayer.h"
 #include "View/Office/LevelUpLayer2.h"
 #include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Office/OfficeTaskLayer.h"
@@ -297,6 +299,36 @@ TEST_F(OfficeScreens, TheTablesTaskPanelKeepsItsListRewardsAndButtonsApart) {
                        {panel->getBtn_exit(), "the exit button"},
                        {panel->getBtn_details(), "the details button"},
                        {panel->getBtn_continue(), "the continue button"}});
+}
+
+TEST_F(OfficeScreens, TheIntroductionShowsItsBoardUncoveredAndTheGuidePlaysItsIdleMovement) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    writeArt("res/Images/Common/CommonNewMagicBg.png", 1700, 760);
+    writeArt("res/Images/character/item/1103.png", 120, 120);
+    writeArt("res/Images/character/item/1102.png", 120, 120);
+    test::addFrame("NewMagicTitle.png", 700, 120);
+    test::addFrame("NewMagicZhiyinTxt.png", 300, 60);
+    test::addFrame("NewMagicItemBg.png", 200, 240);
+    for (const char* f : {"NewMagicJie.png", "icon_rose.png", "icon_laba.png"}) test::addFrame(f, 100, 100);
+    OfficeInfoDialogNew* intro = OfficeInfoDialogNew::create();
+    ASSERT_NE(intro, nullptr);
+    scene()->addChild(intro, 1000);
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(capture(renderer));
+    test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
+    EXPECT_EQ(drawn.boxOf(intro->getpBg()).size.width, 0) << "the frame's dialog picture lies over the board";
+    eng::Node* board = intro->getChildByName("board");
+    ASSERT_NE(board, nullptr);
+    std::vector<test::DrawnLayout::Element> parts{{board, "the board"}};
+    for (eng::Node* n : board->getChildren())
+        parts.push_back({n, dynamic_cast<eng::Label*>(n) ? "a guidance line" : "the title or a feature box"});
+    EXPECT_EQ(parts.size(), 9u) << "the board, its title, five boxes and two lines";
+    drawn.expectOnScreen(parts);
+    PlayerObj* guide = nullptr;
+    for (eng::Node* n : intro->getChildren())
+        if (auto* p = dynamic_cast<PlayerObj*>(n)) guide = p;
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getAnimation()->getCurrentMovementID(), "puting_01");
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ TEST_F(OfficeRulesTest, EveryStepHasItsIndexPictureAndNextName) {
             << step;
         EXPECT_EQ(OfficeRules::isTopStep(grade, half), step == 18) << step;
     }
+    for (int step = 0; step < OfficeLadder::kSteps; ++step)
+        EXPECT_EQ(OfficeLadder::nextName(names[step]), step + 1 < OfficeLadder::kSteps ? names[step + 1] : "") << step;
+    EXPECT_EQ(OfficeLadder::nextName("宰相"), "") << "off the ladder";
     EXPECT_EQ(OfficeRules::ladderIndex(0, 1), 1) << "the commoner shares the first step's index";
     EXPECT_EQ(OfficeRules::ladderIndex(0, 0), 0);
     EXPECT_EQ(OfficeRules::ladderIndex(10, 0), -1);

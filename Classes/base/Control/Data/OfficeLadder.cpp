@@ -32,4 +32,10 @@ std::string stepName(int step) {
     return gradeName(gradeOfStep(step), halfOfStep(step));
 }
 
+std::string nextName(const std::string& name) {
+    for (int step = 0; step + 1 < kSteps; ++step)
+        if (stepName(step) == name) return stepName(step + 1);
+    return "";
+}
+
 }  // namespace OfficeLadder

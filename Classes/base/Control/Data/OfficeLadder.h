@@ -22,5 +22,7 @@ std::string gradeName(int grade, int flag);
 std::string rankName(int grade);
 // The name of a step: the commoner "平民" for step 0, empty outside the ladder.
 std::string stepName(int step);
+// The name of the step after the named one; empty after the top step or for a name off the ladder.
+std::string nextName(const std::string& name);
 
 }  // namespace OfficeLadder

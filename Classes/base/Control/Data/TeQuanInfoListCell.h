@@ -2,8 +2,8 @@
 #include <string>
 
 // One privilege of a ladder step. The current window's reply fills all nine fields; the classic
-// window's reply fills `pageValue1` (the step's grade), `pageValue2` (its half-grade flag), `name`
-// (the privilege text) and `rowValue` (the reply's count) and leaves the rest at their defaults.
+// window's reply fills `pageValue1` (the step's grade), `pageText`, `name` (the privilege text) and
+// `pageValue2` (its half-grade flag) and leaves the rest at their defaults.
 struct TeQuanInfoListCell {
     int pageValue1 = 0;
     std::string pageText;

@@ -245,6 +245,7 @@ void LobbyScene::parseFundInfo() {
 void LobbyScene::parseOfficePackList() {
     OfficeGiftLayer* gifts = findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
     if (!gifts) {
+        eng::log("----------------->> curPopFame is Null");
         gifts = OfficeGiftLayer::create();
         if (!gifts) return;
         placeWindow(gifts, LobbyTag::OfficeGiftPacks, false);

@@ -79,7 +79,8 @@ void LevelUpLayer::onTouchSpritePree(eng::Ref* sender) {
 }
 
 void LevelUpLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

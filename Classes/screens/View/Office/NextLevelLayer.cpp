@@ -202,7 +202,8 @@ eng::ui::Layout* NextLevelLayer::setGril(const eng::Vec2& figure, const eng::Vec
 }
 
 void NextLevelLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

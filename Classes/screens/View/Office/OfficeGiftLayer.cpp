@@ -1,4 +1,5 @@
 #include "View/Office/OfficeGiftLayer.h"
+#include <algorithm>
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -169,6 +170,32 @@ void OfficeGiftLayer::itemCallBack(eng::Ref* sender) {
     MsgChargeRequest::requestFasterChargeMenu(kPackMenuKind, 0, 0, mGiftList[size_t(index)].officeGrade, 0);
 }
 
+namespace {
+
+void logRecord(QVChargeData& c) {
+    eng::log("OfficeGiftLayer::parseChargeMenuInfo-----menuIDs = %d,Name = %s,icon = %s, Hot = %d, CashType = %d",
+             c.getItemId(), c.getName().c_str(), c.getIcon().c_str(), c.getHot(), c.getCashType());
+    eng::log("OfficeGiftLayer::parseChargeMenuInfo-----ChargeType = %d, ToUser = %d, SendTo = %s, Common = %s, "
+             "MenuData = %s,DisplayMoney = %d, Money = %d, SP = %d, SPServiceID = %d, Cash = %d, DonateCash = %d",
+             c.getChargeType(), c.getToUser(), c.getSendTo().c_str(), c.getCommand().c_str(), c.getMenuData().c_str(),
+             c.getDisplayMoney(), c.getMoney(), c.getSP(), c.getSPServiceId(), c.getCash(), c.getDonateCash());
+    eng::log("OfficeGiftLayer::parseChargeMenuInfo-----MenuKey = %s, Description1 = %s, Description2 = %s, "
+             "Description3 = %s, Confirm = %d, SmsType = %d, SmsOrder = %s, MenuType = %d, TMagicID = %d,MCount = %d",
+             c.getMenuKey().c_str(), c.getDescripition1().c_str(), c.getDescripition2().c_str(),
+             c.getDescripition3().c_str(), c.getConfirm(), c.getSmsType(), c.getSmsOrder().c_str(), c.getMenuType(),
+             c.getTMagicId(), c.getMagicNum());
+    const size_t n = std::min({c.getMagicIds().size(), c.getMagicNames().size(), c.getMagicCounts().size(),
+                               c.getMagicFIDs().size(), c.getMagicPicInfos().size()});
+    for (size_t i = 0; i < n; ++i)
+        eng::log("OfficeGiftLayer::parseChargeMenuInfo-----MagicID = %d, MagicName = %s, MagicCount = %d, "
+                 "MagicFID = %d,MagicPic=%s",
+                 c.getMagicIds()[i], c.getMagicNames()[i].c_str(), c.getMagicCounts()[i], c.getMagicFIDs()[i],
+                 c.getMagicPicInfos()[i].c_str());
+    eng::log("------------------------------------------------");
+}
+
+}  // namespace
+
 void OfficeGiftLayer::parseChargeMenu() {
     ChargeMenuReply reply;
     if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
@@ -177,6 +204,7 @@ void OfficeGiftLayer::parseChargeMenu() {
     mReqType = reply.kind;
     ChargeMenus.clear();
     ChargeFristMenus.clear();
+    for (const eng::RefPtr<QVChargeData>& item : reply.items) logRecord(*item);
     if (reply.kind != kPackMenuKind) return;
     for (const eng::RefPtr<QVChargeData>& item : reply.items) {
         item->setPosition(0);
@@ -231,7 +259,8 @@ void OfficeGiftLayer::showDetailDailog(std::vector<MagicDataStruct> items) {
 }
 
 void OfficeGiftLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

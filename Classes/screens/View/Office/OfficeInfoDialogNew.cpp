@@ -15,7 +15,11 @@ bool OfficeInfoDialogNew::init() {
     setTouchClose(false);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    if (eng::Sprite* bg = getpBg()) bg->setContentSize(DS(1920, 627));
+    // The frame's dialog picture would lie over the board: the background keeps only its size.
+    if (eng::Sprite* bg = getpBg()) {
+        bg->setTexture("");
+        bg->setContentSize(DS(1920, 627));
+    }
     if (ZQTouchSprite* own = getpClose()) {
         own->setPosition(DP(1773, 622));
         own->setVisible(false);
@@ -39,7 +43,7 @@ bool OfficeInfoDialogNew::init() {
         guide->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         guide->setPosition(DP(185, 338));
         addChild(guide, 1000);
-        guide->play(PlayerObj::kIdle, true, -1, -1);
+        guide->play("puting_01", true, -1, -1);
     }
     struct Box {
         const char* icon;
@@ -77,7 +81,8 @@ bool OfficeInfoDialogNew::init() {
 }
 
 void OfficeInfoDialogNew::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

@@ -106,9 +106,10 @@ void glow(eng::Node* box) {
         shine->runAction(eng::RepeatForever::create(eng::Animate::create(turn)));
 }
 
-// Rich text in a vertical scroll area, grown to the text's height.
+// Rich text in a vertical scroll area, grown to the text's height; renderAtArea lays the first rendering
+// out at the area's size (and grows from it) rather than at the text's own.
 void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, const eng::Size& text,
-              const eng::Vec2& offset, const std::string& markup) {
+              const eng::Vec2& offset, const std::string& markup, bool renderAtArea = false) {
     eng::ui::ScrollView* view = eng::ui::ScrollView::create();
     view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     view->setBounceEnabled(true);
@@ -123,8 +124,10 @@ void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, 
     rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     rich->setPosition(offset);
     view->addChild(rich);
+    const eng::Size first = renderAtArea ? area : text;
+    if (renderAtArea) rich->setContentSize(area);
     rich->renderHtml(markup.c_str());
-    const eng::Size grown(text.width, std::max(text.height, rich->GetMaxHeight()));
+    const eng::Size grown(first.width, std::max(first.height, rich->GetMaxHeight()));
     rich->setContentSize(grown);
     view->setInnerContainerSize(grown);
     rich->renderHtml(markup.c_str());
@@ -326,8 +329,9 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
 // ---- readers
 
 void OfficeLayer::parseOfficeListData() {
-    // A list the lobby has filled from this reply is not read again.
-    if (ZQDataManager::getInstance()->getOfficeListData().empty()) {
+    // A list the lobby has filled from this reply, or a reply the lobby has read to its end (a
+    // negative count fills nothing), is not read again.
+    if (ZQDataManager::getInstance()->getOfficeListData().empty() && recvFrame().RemainingInFrame() > 0) {
         OfficeRead::OfficeInfoReply reply;
         if (!OfficeRead::officeInfo(reply)) return;
         if (reply.count == 0) return;
@@ -337,7 +341,7 @@ void OfficeLayer::parseOfficeListData() {
 }
 
 void OfficeLayer::parseVipDescListData() {
-    std::vector<OfficeRead::VipDesc> read;
+    std::vector<OfficeRead::VipInfoListCell> read;
     if (!OfficeRead::vipDesc(read)) return;
     mVipDescList = std::move(read);
     if (mVipBg) mVipBg->removeAllChildren();
@@ -408,9 +412,9 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
         l->setPosition(DP(t.first, 408));
         card->addChild(l);
     }
-    const std::vector<std::string> day = StringTool::split(step.getDayMagic(), "|");
+    const std::vector<std::string> day = StringTool::splitByArr(step.getDayMagic(), "|");
     for (size_t i = 0; i < day.size(); ++i) {
-        const std::vector<std::string> f = StringTool::split(day[i], ":");
+        const std::vector<std::string> f = StringTool::splitByArr(day[i], ":");
         if (f.size() < 4) break;
         eng::Label* count = label("x" + f[1], 30, kReward);
         count->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -427,9 +431,9 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
         }
         card->addChild(pic);
     }
-    const std::vector<std::string> week = StringTool::split(step.getWeekMagic(), "|");
+    const std::vector<std::string> week = StringTool::splitByArr(step.getWeekMagic(), "|");
     for (size_t i = 0; i < week.size(); ++i) {
-        const std::vector<std::string> f = StringTool::split(week[i], ":");
+        const std::vector<std::string> f = StringTool::splitByArr(week[i], ":");
         if (f.size() < 4) break;
         eng::Label* count = label("x" + f[1], 30, kReward);
         count->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -632,22 +636,23 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setContentSize(DS(1000, 72));
     row->setTouchEnabled(true);
+    const bool open = t.status == 0;
     eng::Label* name = label(t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")", 42,
-                             eng::Color3B(184, 103, 77));
+                             open ? eng::Color3B(120, 77, 54) : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
-    name->setPosition(at(row, 0.0f, 0.5f));
-    row->addChild(name);
-    if (t.status != 0) {
+    name->setPosition(at(row, 0.01f, 0.5f));
+    row->addChild(name, 3);
+    if (open && mUpgradeCount != -2) {
+        if (ZQTouchSprite* go = press("office_item_btn.png", this, zq_press_selector(OfficeLayer::itemCallBack))) {
+            go->setPosition(at(row, 0.92f, 0.5f));
+            row->addChild(go, 3, kRowTagBase + mRowIndex);
+            putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 36, eng::Color3B(88, 17, 32)));
+        }
+    } else if (t.status == 1) {
         eng::Sprite* done = frame("office_finish.png");
         done->setName("office_finish.png");
-        done->setPosition(at(row, 0.9f, 0.5f));
-        row->addChild(done);
-    } else if (mUpgradeCount != -2) {
-        if (ZQTouchSprite* go = press("office_item_btn.png", this, zq_press_selector(OfficeLayer::itemCallBack))) {
-            go->setPosition(at(row, 0.9f, 0.5f));
-            row->addChild(go, 1, kRowTagBase + mRowIndex);
-            putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 30, eng::Color3B(88, 17, 32)));
-        }
+        done->setPosition(at(row, 0.92f, 0.5f));
+        row->addChild(done, 3);
     }
     ++mRowIndex;
     return row;
@@ -748,7 +753,7 @@ void OfficeLayer::vipCard(eng::Node* card, int level, const std::string& text) {
     eng::Sprite* t = frame("office_tequan_txt.png");
     t->setPosition(at(card, 0.5f, 0.7f));
     card->addChild(t);
-    richArea(card, at(card, 0.5f, 0.36f), DS(366, 310), DS(355, 300), eng::Vec2(8, 0), text);
+    richArea(card, at(card, 0.5f, 0.36f), DS(366, 310), DS(355, 300), eng::Vec2(8, 0), text, true);
 }
 
 void OfficeLayer::reflashVipView() {
@@ -762,11 +767,11 @@ void OfficeLayer::reflashVipView() {
     if (n == 0) return;
     if (n <= 2) {
         mLeftVipLevel = mVipDescList[0].level;
-        mLeftVipText = mVipDescList[0].text;
+        mLeftVipText = mVipDescList[0].desc;
     }
     if (n == 2) {
         mRightVipLevel = mVipDescList[1].level;
-        mRightVipText = mVipDescList[1].text;
+        mRightVipText = mVipDescList[1].desc;
     }
     eng::Scale9Sprite* left = nine("office_item_bg.png");
     left->setPosition(at(mVipBg, 0.28f, 0.5f));

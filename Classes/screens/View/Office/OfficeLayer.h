@@ -126,7 +126,7 @@ public:
     void openRoomListNomal(int playType) { openOfficeRoomList(this, playType); }
 
     std::vector<GameTaskListCell> mTaskList;
-    std::vector<OfficeRead::VipDesc> mVipDescList;
+    std::vector<OfficeRead::VipInfoListCell> mVipDescList;
     std::vector<TeQuanInfoListCell> mTequanList;
     int mLeftVipLevel = 0;
     std::string mLeftVipText;

@@ -671,8 +671,9 @@ void OfficeLayerNew::showCardDetailView(std::string rewards, std::string texts) 
         std::vector<std::string> parts = StringTool::split(texts, "#");
         const std::string cost = parts.size() >= 2 ? parts[0] : "";
         const std::string tipText = parts.size() >= 2 ? parts[1] : "";
-        eng::Label* tip = label(tipText, 36, kGold);
-        tip->setMaxLineWidth(bg->getContentSize().width * 0.88f);
+        const eng::Size bs = bg->getContentSize();
+        eng::Label* tip = label(tipText, 36, kGold, eng::Size(bs.width * 0.88f, bs.height));
+        tip->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
         tip->setPosition(at(bg, 0.5f, 0.73f));
         bg->addChild(tip);
         eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(588, 187), 36);
@@ -755,7 +756,8 @@ void OfficeLayerNew::onUseDoneRespone() {
 // ---- entering and leaving
 
 void OfficeLayerNew::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     if (defaults()->getBoolForKey("first_officeLayer_key", true)) {
         defaults()->setBoolForKey("first_officeLayer_key", false);

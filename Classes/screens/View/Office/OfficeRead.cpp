@@ -184,15 +184,15 @@ bool giftList(std::vector<OfficePackListCell>& packs) {
     return whole("the gift list");
 }
 
-bool vipDesc(std::vector<VipDesc>& entries) {
+bool vipDesc(std::vector<VipInfoListCell>& entries) {
     entries.clear();
     i16();
     const int n = i16();
     if (!countFits(n, 6, "the VIP description")) return false;
     for (int i = 0; i < n; ++i) {
-        VipDesc d;
+        VipInfoListCell d;
         d.level = i32();
-        d.text = str();
+        d.desc = str();
         entries.push_back(d);
     }
     return whole("the VIP description");
@@ -209,7 +209,6 @@ bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries) {
         c.pageText = str();
         c.name = str();
         c.pageValue2 = i8();
-        c.rowValue = n;
         entries.push_back(c);
     }
     return whole("the privilege description");

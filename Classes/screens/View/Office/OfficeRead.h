@@ -57,11 +57,11 @@ bool privileges(PrivilegeReply& reply);
 bool giftList(std::vector<OfficePackListCell>& packs);
 
 // Msg::VipDesc: the VIP levels and their descriptions.
-struct VipDesc {
+struct VipInfoListCell {
     int level = 0;
-    std::string text;
+    std::string desc;
 };
-bool vipDesc(std::vector<VipDesc>& entries);
+bool vipDesc(std::vector<VipInfoListCell>& entries);
 // Msg::OfficePrivilegeDesc, the classic window's: grade, text, description and half-grade flag
 // into pageValue1, pageText, name and pageValue2.
 bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries);

@@ -327,14 +327,8 @@ void OfficeTaskLayer::showOffAward() {
 }
 
 std::string OfficeTaskLayer::getNextLvName() {
-    static const char* const kLadder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
-                                          "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",
-                                          "正三品", "从二品", "正二品", "从一品", "正一品"};
     UserData* user = UserData::getInstance();
-    const std::string now = UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel());
-    for (int i = 0; i + 1 < OfficeLadder::kSteps; ++i)
-        if (now == kLadder[i]) return kLadder[i + 1];
-    return "";
+    return OfficeLadder::nextName(UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel()));
 }
 
 void OfficeTaskLayer::onTouchSpritePree(eng::Ref* sender) {

@@ -48,6 +48,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
     std::string price;
     if (m_style.storePrice) {
         price = PlantformChargeUtils::getInstance()->getPriceInfo(first->getMenuData());
+        eng::log("priceInfo---------->>%s", price.c_str());
         if (m_style.closesWait) GlobalView::getInstance()->closeLoading();
         if (price.empty()) {
             ZQToast::makeText(zqText("reconnect_tip", "NetworkTip"), 3);
@@ -128,7 +129,14 @@ void OfferChooser::typeCallBack(eng::Ref* sender) {
     if (n < 0 || !dialog) return;
     chargekit::markChannel(dialog->getpBg(), ChargeMenus.size(), n);
     m_pSelChargeData = ChargeMenus[size_t(n)];
-    chargekit::relabelPay(dialog->getpBg(), *m_pSelChargeData);
+    // A chooser priced by the store keeps that source for the chosen channel while the store knows it.
+    const std::string store = m_style.storePrice
+                                  ? PlantformChargeUtils::getInstance()->getPriceInfo(m_pSelChargeData->getMenuData())
+                                  : std::string();
+    if (!store.empty())
+        chargekit::setPayLabel(dialog->getpBg()->getChildByTag(chargekit::kPayButtonTag), store, 56);
+    else
+        chargekit::relabelPay(dialog->getpBg(), *m_pSelChargeData);
 }
 
 void OfferChooser::onPaySpritePro(eng::Ref*) {
