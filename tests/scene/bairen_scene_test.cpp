@@ -40,7 +40,16 @@ namespace {
 
 using namespace bairentest;
 
-class BaiRenSceneTest : public BaiRenScene {};
+class BaiRenSceneTest : public BaiRenScene {
+protected:
+    // Exactly one toast shows, with this text, for this long.
+    void expectOneToast(const std::string& text, float seconds) {
+        const std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].text, text);
+        EXPECT_NEAR(toasts[0].seconds, seconds, 0.1f);
+    }
+};
 
 TEST_F(BaiRenSceneTest, ItsRoutingTableNamesNoTypeTwice) {
     EXPECT_EQ(BaiRenBasicScene::msgRoutes().duplicateKey(), -1);
@@ -53,10 +62,7 @@ TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
     deliver(kSeat, seatMessage(8, 1, {31, "me", 5}));
     EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
     EXPECT_EQ(table()->getOtherPlayers()[4]->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
-    const std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].text, "大人，您已下注，无法换座，只有在未下注时才能换座！");
-    EXPECT_NEAR(toasts[0].seconds, 4.0f, 0.1f);
+    expectOneToast("大人，您已下注，无法换座，只有在未下注时才能换座！", 4.0f);
 }
 
 TEST_F(BaiRenSceneTest, APlayerWhoSitsDownLeavesTheUnseatedPlayersSlot) {
@@ -87,15 +93,12 @@ TEST_F(BaiRenSceneTest, MatchNoticesAndBroadcastsArriveWithOrWithoutATable) {
         deliver(0x010209, list);
         const std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
         ASSERT_EQ(queue.size(), before + 2) << "every screen's broadcast is queued";
-        EXPECT_EQ(queue[1]->getContent(), "second");
+        EXPECT_EQ(queue.back()->getContent(), "second");
         for (const char* line : {"delay = 30, count = 2", "msgId = 8", "type = 2", "content = second", "language = 1",
                                  "showPos = 2,3"})
             EXPECT_EQ(logCount(line), 1) << line;
         EXPECT_EQ(logCount("held back"), 0);
-        const std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
-        ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].text, "the match begins");
-        EXPECT_NEAR(toasts[0].seconds, 5.0f, 0.1f);
+        expectOneToast("the match begins", 5.0f);
     }
 }
 
