@@ -295,6 +295,31 @@ TEST_F(BaiRenLoopback, ResultTenInsideTheSceneLeavesTheBackButtonWorking) {
     EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
 }
 
+TEST_F(BaiRenLoopback, ARefusedEnterInsideTheSceneGoesBackToTheLobbyWithItsReason) {
+    const std::pair<int, const char*> cases[] = {{9, "进入万人场失败 金币不足。"}, {11, "您上局尚未结束，请稍后再进。"}};
+    for (const auto& [result, text] : cases) {
+        SCOPED_TRACE(result);
+        enter();
+        deliver(kEnterResult, enterReply(result, 1));
+        step();
+        const LoadingScene* loading = dynamic_cast<LoadingScene*>(scene());
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->getKind(), 3);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("wanren_err", ""), text);
+        for (int i = 0; i < 600 && !dynamic_cast<LobbyScene*>(scene()); ++i) step();
+        ASSERT_NE(dynamic_cast<LobbyScene*>(scene()), nullptr);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("wanren_err", "x"), "") << "the reason is told once";
+        bool told = false;
+        for (const test::ToastSeen& toast : test::watchToasts([this] { step(); }))
+            if (toast.text == text) {
+                told = true;
+                EXPECT_NEAR(toast.seconds, 5.0f, 0.1f);
+            }
+        EXPECT_TRUE(told);
+        clearRequests();
+    }
+}
+
 TEST_F(BaiRenLoopback, TheLobbyTellsWhyAnEntryWasRefused) {
     const std::pair<int, const char*> cases[] = {{9, "大人，您金币不足，请充值后再进！"},
                                                  {11, "大人，当前房间已达人数上限，请稍后再进！"},
@@ -358,18 +383,30 @@ TEST_F(BaiRenLoopback, CardBytesOutsideTheDeckAreSkippedAndAShortRoundStillSettl
 }
 
 TEST_F(BaiRenLoopback, TheRoundAsksForAShareByItselfOnce) {
-    enter();
-    deliver(kBetStart, betStart());
-    RoundResult r;
-    r.share = 1;
-    deliver(kRoundResult, roundResult(r));
-    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 1);
-    stepSeconds(11.6f);
-    EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 0) << "the flag is spent";
-    stepSeconds(0.2f);
-    int cards = 0;
-    for (eng::Node* child : scene()->getChildren()) cards += dynamic_cast<ShareLayer*>(child) != nullptr;
-    EXPECT_EQ(cards, 1);
+    // A round whose jackpot stayed shut still carries the winners' head frames before the share byte.
+    struct Case {
+        size_t winners;
+        int share;
+    };
+    for (const Case c : {Case{0, 1}, Case{2, 1}, Case{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.winners << " winners, share " << c.share);
+        if (!table()) enter();
+        deliver(kBetStart, betStart());
+        RoundResult r;
+        r.share = c.share;
+        r.winners.assign(c.winners, {50, "w", "300", 1});
+        deliver(kRoundResult, roundResult(r));
+        EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), c.share);
+        stepSeconds(11.6f);
+        EXPECT_EQ(UserData::getInstance()->getBaiRenShare(), 0) << "the flag is spent";
+        stepSeconds(0.2f);
+        std::vector<eng::Node*> cards;
+        for (eng::Node* child : scene()->getChildren())
+            if (dynamic_cast<ShareLayer*>(child)) cards.push_back(child);
+        EXPECT_EQ(cards.size(), size_t(c.share));
+        for (eng::Node* card : cards) card->removeFromParent();
+        stepSeconds(8.0f);
+    }
 }
 
 }  // namespace

@@ -150,8 +150,7 @@ inline test::PayloadWriter roundResult(const RoundResult& r) {
     w.writeChar(0).writeChar(0).writeShort(0).writeChar(0).writeString("").writeShort(0);
     for (size_t i = 0; i < r.players.size(); ++i) w.writeString("0").writeShort(0);
     w.writeString("").writeShort(0);
-    if (r.jackpotKind == 2)
-        for (size_t i = 0; i < r.winners.size(); ++i) w.writeString("0").writeShort(0);
+    for (size_t i = 0; i < r.winners.size(); ++i) w.writeString("0").writeShort(0);
     w.writeChar(int8_t(r.share));
     return w;
 }

@@ -1,6 +1,7 @@
 // The hundred-player table's parts on their own: the chip layer, the timer, the own bar, the
 // chairs, the hands, the jackpot node, the settlement and the mode's state.
 #include <gtest/gtest.h>
+#include "renderer/Texture2D.h"
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -200,11 +201,25 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     area->runDistributeCardAction(eng::Vec2(0, 0), 3);
     stepSeconds(0.65f);
     EXPECT_EQ(hand->getBullIconer(), nullptr);
+    // The landed cards' faces, in the table's coordinates, are centred on the area's card point.
+    eng::Rect drawn;
+    for (DNCardSprite* card : hand->getPokerHands()) {
+        eng::Rect face = card->getChildByTag(DNCardSprite::kFaceTag)->getBoundingBox();
+        face.origin += card->getPosition() + hand->getPosition();
+        drawn = drawn.size.width == 0 ? face : drawn.unionWithRect(face);
+    }
+    EXPECT_NEAR(drawn.getMidX(), area->getPokerPoint().x, 1.0f);
+    EXPECT_NEAR(drawn.getMidY(), area->getPokerPoint().y, 0.01f);
+    const eng::Rect rect = hand->getCardRect();
+    EXPECT_NEAR(rect.origin.x, drawn.getMinX(), 0.01f);
+    EXPECT_NEAR(rect.origin.y, drawn.getMaxY(), 0.01f);
     stepSeconds(2.0f);  // area 1 turns 2.0 s after its last card, its badge 0.8 s later
     EXPECT_EQ(hand->getBullIconer(), nullptr);
     stepSeconds(0.9f);
     ASSERT_NE(hand->getBullIconer(), nullptr);
     EXPECT_EQ(hand->getBullIconer()->getType(), 8);
+    EXPECT_NEAR(hand->getBullIconer()->getPositionX(), drawn.getMidX(), 0.01f) << "the badge stands below the cards";
+    EXPECT_NEAR(hand->getBullIconer()->getPositionY(), drawn.getMinY(), 0.01f);
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(area, "未下注"));
 }
@@ -281,6 +296,17 @@ TEST_F(BaiRenParts, TheSettlementShowsItsRowsAndPassesTouchesUntilRevealed) {
     EXPECT_EQ(container->getContentSize().width, DS(2 * 233 + 30, 0).width) << "the width counts the shown";
     EXPECT_EQ(container->getChildren().at(1)->getPosition(), DP(-100 + 2 * 263, 0)) << "the later card keeps its slot";
     ASSERT_NE(rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), nullptr);
+    for (eng::Node* card : {container->getChildren().at(0), rows->getChildByTag(BaiRenAccountsLayer::kLoserTag)}) {
+        int heads = 0;
+        for (eng::Node* frame : card->getChildren())
+            if (eng::Node* head = frame->getChildByTag(1)) {
+                ++heads;
+                ASSERT_GT(frame->getContentSize().width, 0.f);
+                EXPECT_FLOAT_EQ(head->getPositionX(), 0.44f * frame->getContentSize().width) << "the head sits left of centre";
+                EXPECT_FLOAT_EQ(head->getPositionY(), 0.48f * frame->getContentSize().height);
+            }
+        EXPECT_EQ(heads, 1);
+    }
     EXPECT_EQ(list[5]->getUserName(), "系统庄家") << "user id 0 is the system banker";
     EXPECT_EQ(list[5]->getmIconPic(), "2719");
 
@@ -392,8 +418,9 @@ TEST_F(BaiRenParts, ACardIsHitOnItsFaceUnlessFixedAndRedrawsAtAnotherSize) {
     DNCardSprite* card = newCard(27, eng::Vec2(300, 200));
     ASSERT_NE(card, nullptr);
     const eng::Size size = card->getCardSize();
-    eng::Touch on(0, card->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2)));
-    eng::Touch off(1, card->convertToWorldSpace(eng::Vec2(size.width * 1.5f, size.height / 2)));
+    // The face is centred on the card's position.
+    eng::Touch on(0, card->convertToWorldSpace(eng::Vec2(-size.width * 0.4f, -size.height * 0.4f)));
+    eng::Touch off(1, card->convertToWorldSpace(eng::Vec2(size.width * 0.75f, size.height * 0.75f)));
     EXPECT_TRUE(card->isContainsTouch(&on, nullptr));
     EXPECT_FALSE(card->isContainsTouch(&off, nullptr));
     card->setCardState(kCardFixed);
@@ -404,6 +431,8 @@ TEST_F(BaiRenParts, ACardIsHitOnItsFaceUnlessFixedAndRedrawsAtAnotherSize) {
     eng::Node* face = card->getChildByTag(DNCardSprite::kFaceTag);
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->isVisible()) << "a card face up stays face up";
+    for (int tag : {DNCardSprite::kFaceTag, DNCardSprite::kBackTag})
+        EXPECT_TRUE(static_cast<eng::Sprite*>(card->getChildByTag(tag))->getTexture()->isAntiAlias()) << "smooth " << tag;
     EXPECT_EQ(card->getChildrenCount(), 2u) << "the old pictures are gone";
     for (int tag : {DNCardSprite::kRankTag, DNCardSprite::kRankTurnedTag, DNCardSprite::kSuitTag})
         EXPECT_NE(face->getChildByTag(tag), nullptr) << tag;

@@ -11,6 +11,7 @@
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
+#include "Control/Data/FlashMsg.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "HostClasses.h"
 #include "ShopPayloads.h"
@@ -39,10 +40,66 @@ namespace {
 
 using namespace bairentest;
 
-class BaiRenSceneTest : public BaiRenScene {};
+class BaiRenSceneTest : public BaiRenScene {
+protected:
+    // Exactly one toast shows, with this text, for this long.
+    void expectOneToast(const std::string& text, float seconds) {
+        const std::vector<test::ToastSeen> toasts = test::watchToasts([this] { step(); });
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].text, text);
+        EXPECT_NEAR(toasts[0].seconds, seconds, 0.1f);
+    }
+};
 
 TEST_F(BaiRenSceneTest, ItsRoutingTableNamesNoTypeTwice) {
     EXPECT_EQ(BaiRenBasicScene::msgRoutes().duplicateKey(), -1);
+}
+
+TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
+    enter();
+    deliver(kSeat, seatMessage(1, 1, {31, "me", 3}));
+    ASSERT_NE(table()->getUserSite(31), nullptr);
+    deliver(kSeat, seatMessage(8, 1, {31, "me", 5}));
+    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
+    EXPECT_EQ(table()->getOtherPlayers()[4]->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
+    expectOneToast("大人，您已下注，无法换座，只有在未下注时才能换座！", 4.0f);
+}
+
+TEST_F(BaiRenSceneTest, APlayerWhoSitsDownLeavesTheUnseatedPlayersSlot) {
+    EnterState state;
+    state.seats = {{40, "p1", 0}};
+    enter(state);
+    BaiRenOther* unseated = table()->getOtherPlayers().back();
+    ASSERT_EQ(unseated->getUserInfos()->getUserId(), 40);
+    deliver(kSeat, seatMessage(1, 1, {40, "p1", 2}));
+    EXPECT_EQ(table()->getOtherPlayers()[1]->getUserInfos()->getUserId(), 40);
+    EXPECT_EQ(unseated->getUserInfos()->getUserId(), 0);
+    EXPECT_EQ(unseated->getUserInfos()->getSeat(), 0);
+}
+
+TEST_F(BaiRenSceneTest, MatchNoticesAndBroadcastsArriveWithOrWithoutATable) {
+    for (const bool withTable : {false, true}) {
+        SCOPED_TRACE(withTable ? "with a table" : "before the table");
+        if (withTable) enter();
+        const size_t before = UserData::getInstance()->getFlashMsgList().size();
+        clearConsole();
+        test::PayloadWriter notice;
+        notice.writeChar(1).writeInt(2).writeString("cup").writeInt(3).writeString("the match begins").writeInt(4);
+        deliver(0x060235, notice);
+        test::PayloadWriter list;
+        list.writeInt(30).writeShort(2);
+        list.writeInt(7).writeChar(1).writeString("first").writeChar(0).writeString("1");
+        list.writeInt(8).writeChar(2).writeString("second").writeChar(1).writeString("2,3");
+        deliver(0x010209, list);
+        const std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
+        ASSERT_EQ(queue.size(), before + 2) << "every screen's broadcast is queued";
+        EXPECT_EQ(queue.back()->getContent(), "second");
+        for (const char* line : {"delay = 30, count = 2", "msgId = 8", "type = 2", "content = second", "language = 1",
+                                 "showPos = 2,3"})
+            EXPECT_EQ(logCount(line), 1) << line;
+        EXPECT_EQ(logCount("held back"), 0);
+        expectOneToast("the match begins", 5.0f);
+    }
 }
 
 TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
@@ -171,6 +228,7 @@ TEST_F(BaiRenSceneTest, TheJackpotShowsItsRatioAndLastWinner) {
     EXPECT_TRUE(test::showsText(tip, "开奖牌型：三公      开奖比例：12.5%"));
     EXPECT_TRUE(test::showsText(tip, "lucky"));
     EXPECT_TRUE(test::showsText(tip, "x150万"));
+    EXPECT_TRUE(test::showsText(tip, "123456789")) << "the pool of the enter state stands beside the coin";
 }
 
 TEST_F(BaiRenSceneTest, TheResultsHistoryMarksEachAreaAndAnyTapClosesIt) {
@@ -193,6 +251,19 @@ TEST_F(BaiRenSceneTest, TheResultsHistoryMarksEachAreaAndAnyTapClosesIt) {
     EXPECT_EQ(marks, (std::vector<std::string>{"lose", "win", "win", "lose"}));
     tapAt(eng::Vec2(10, 10));
     EXPECT_EQ(onScene<BaiRenWinLine>(), nullptr);
+}
+
+TEST_F(BaiRenSceneTest, TheResultsHistoryKeepsTheRoundsItsPanelShowsAndSaysWhatItDropped) {
+    enter();
+    test::PayloadWriter trend;
+    trend.writeChar(0).writeInt(0).writeShort(70);
+    for (int i = 0; i < 70; ++i) trend.writeChar(1).writeChar(2).writeChar(1).writeChar(2);
+    clearConsole();
+    deliver(kTrend, trend);
+    BaiRenWinLine* history = onScene<BaiRenWinLine>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->getWinLines().size(), 64u);
+    EXPECT_EQ(logCount("6 rounds past the 64 the panel shows are dropped"), 1);
 }
 
 TEST_F(BaiRenSceneTest, HelpOpensTheHundredPlayerRules) {

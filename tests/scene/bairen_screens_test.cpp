@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 #include "2d/SpriteBatchNode.h"
+#include "renderer/Texture2D.h"
+#include "2d/Sprite.h"
 #include "BaiRenFixture.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
@@ -68,6 +70,39 @@ TEST_F(BaiRenScreens, TheTableMidBettingShowsItsPlayersAndChipsApart) {
     EXPECT_TRUE(drawn.onScreen(table()->getChipser(), "the chips"));
     EXPECT_TRUE(drawn.onScreen(table()->getTimer(), "the timer"));
     EXPECT_TRUE(drawn.onScreen(table()->getBanker()->getLabelName()->getParent(), "the banker's bar"));
+}
+
+TEST_F(BaiRenScreens, TheLightAndItsDotsDrawOverTheJackpotAndTheAreas) {
+    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
+    writeArt("res/Images/WanRenScene/bg_bairen_guang.png", 1200, 500);
+    writeArt("res/Images/WanRenScene/bg_suiji_guangdian.png", 60, 60);
+    enter();
+    eng::CairoRenderer renderer;
+    ASSERT_TRUE(renderer.renderScene(1920, 1080));
+    const auto under = [](const eng::Node* node, const eng::Node* holder) {
+        for (; node; node = node->getParent())
+            if (node == holder) return true;
+        return false;
+    };
+    const auto pictureOf = [](const eng::Node* node) {
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
+    };
+    std::vector<const eng::Node*> below{table()->getAwardPool()};
+    for (BaiRenDirection* area : table()->getDirections()) below.push_back(area);
+    size_t lastBelow = 0, firstLight = 0, lights = 0;
+    const std::vector<eng::CairoRenderer::Drawn>& drawn = renderer.getDrawn();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (const eng::Node* holder : below)
+            if (under(drawn[i].node, holder)) lastBelow = i;
+        const std::string picture = pictureOf(drawn[i].node);
+        if (drawn[i].node->getParent() == table() &&
+            (picture.find("bg_bairen_guang") != std::string::npos || picture.find("bg_suiji_guangdian") != std::string::npos)) {
+            if (lights++ == 0) firstLight = i;
+        }
+    }
+    EXPECT_GE(lights, 4u) << "the light and at least three dots drew";
+    EXPECT_GT(firstLight, lastBelow);
 }
 
 TEST_F(BaiRenScreens, AWonSettlementShowsItsAmountAndRankedCardsApart) {

@@ -40,6 +40,20 @@ void FlashMsgLayer::readFlashMsgListLogged(const char* place) {
     const int delay = s.ReadInt();
     const int count = s.ReadShort();
     if (!s.IsFrameOverrun()) eng::log("delay = %d, count = %d", delay, count);
+    const int logged = count > 0 && s.CheckCount(count, kMinRecordBytes) ? count : 0;
+    for (int i = 0; i < logged; ++i) {
+        const int msgId = s.ReadInt();
+        const int type = s.ReadChar();
+        const std::string content = s.ReadString();
+        const int language = s.ReadChar();
+        const std::string showPos = s.ReadString();
+        if (s.IsFrameOverrun()) break;
+        eng::log("msgId = %d", msgId);
+        eng::log("type = %d", type);
+        eng::log("content = %s", content.c_str());
+        eng::log("language = %d", language);
+        eng::log("showPos = %s", showPos.c_str());
+    }
     s.SetReadIndex(start);
     readFlashMsgList(place);
     if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");

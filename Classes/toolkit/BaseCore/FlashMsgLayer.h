@@ -21,7 +21,8 @@ public:
     // order after those already queued, each record whose show positions hold the item `place`
     // ("1" the lobby, "2" the card table); a null place queues every record.
     static void readFlashMsgList(const char* place);
-    // The same for a scene's own reader: the delay and count, and an empty queue, to the debug log.
+    // The same for a scene's own reader: the delay and count, each record's fields, and an empty queue,
+    // to the debug log.
     static void readFlashMsgListLogged(const char* place);
     // True when an item of the comma-separated list is exactly `place`.
     static bool isShownAt(const std::string& showPos, const char* place);

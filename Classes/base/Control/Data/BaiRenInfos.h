@@ -51,3 +51,9 @@ struct NoSeatUser {
     std::string headFrame;
     int vipStatus = 0;
 };
+
+// One past round of the results history: per area in the table's order, 2 the area lost, any other
+// value it won.
+struct WinLine {
+    int areas[4] = {0, 0, 0, 0};
+};

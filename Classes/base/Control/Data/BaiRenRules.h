@@ -8,6 +8,10 @@ namespace bairen {
 
 constexpr int kChipSlots = 8;
 constexpr int kSlotCap = 500;
+// Below this much gold a touch on an area asks for the quick-charge menu instead of betting.
+constexpr long long kLeastGoldToBet = 700;
+// The results history keeps the newest rounds its panel can show; the server sends far fewer.
+constexpr int kMaxTrendRows = 64;
 
 // The chips a new pile of `amount` lays into `slot` (0 to 3 the areas, 4 to 7 the own bets), with
 // `inSlot` chips already there: for an amount above 0 three times the whole cube root (slots 0 to 3)

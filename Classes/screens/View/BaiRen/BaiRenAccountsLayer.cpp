@@ -190,7 +190,7 @@ eng::Node* BaiRenAccountsLayer::creatAUser(BaiRenInfos* info, int rank) {
     eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(info->getmIconPic()),
                                                 system ? bairenkit::headPicture(16)
                                                        : bairenkit::headPicture(bairenkit::headNumber(info->getUserIcon())),
-                                                0.95f, 0.48f);
+                                                0.95f, 0.48f, 0.44f);
     if (frame) {
         frame->setScale(0.8f);
         frame->setPosition(eng::Vec2(0.55f * c.width, c.height - 0.42f * frame->getContentSize().height));

@@ -59,6 +59,7 @@ bool BaiRenAwardPool::init() {
 
 void BaiRenAwardPool::setAwardPoolClip(const std::string& amount) {
     if (!m_amount) return;
+    // The pop-up shows the pool beside its coin, so the shown amount goes into the opening configuration.
     m_config.text = amount;
     m_amount->setString(bairen::atlasDigits(GlobalTool::formatGoldNum(bairen::toAmount(amount))));
 }

@@ -43,7 +43,7 @@ bool BaiRenCardsLayer::init() {
     m_pool = BaiRenAwardPool::create();
     m_pool->setPosition(DP(0, 287));
     m_pool->setAwardPoolClip("0");
-    addChild(m_pool, 1);
+    addChild(m_pool);
     BaiRenInfos* own = BaiRenInfos::create();
     own->setUserName(user->getNickname());
     own->setUserId(user->getUserID());
@@ -64,7 +64,7 @@ bool BaiRenCardsLayer::init() {
         if (BaiRenDirection* direction = BaiRenDirection::create(type, m_selfer)) {
             direction->setCliper(m_chips);
             m_directions.push_back(direction);
-            addChild(direction, 1);
+            addChild(direction);
         }
     }
     if (eng::Sprite* light = eng::Sprite::create("res/Images/WanRenScene/bg_bairen_guang.png")) {
@@ -76,13 +76,14 @@ bool BaiRenCardsLayer::init() {
         addChild(light, 0);
     }
     addSuiJiXX();
-    for (BaiRenOther* chair : m_others) addChild(chair, 1);
-    if (m_selfer) addChild(m_selfer, 1);
-    if (m_banker) addChild(m_banker, 1);
+    // The light and its dots lie over the jackpot and the areas, under the players.
+    for (BaiRenOther* chair : m_others) addChild(chair);
+    if (m_selfer) addChild(m_selfer);
+    if (m_banker) addChild(m_banker);
     if (m_chips) addChild(m_chips, 2);
     if (m_timer) {
         m_timer->setPosition(eng::Vec2(D(306), D(-260)));
-        addChild(m_timer, 1);
+        addChild(m_timer);
     }
     m_chat = ChatAMessageList::create();
     m_chat->setPosition(DP(-960, -500));
@@ -164,7 +165,7 @@ void BaiRenCardsLayer::seatDownUp(int, BaiRenInfos* record) {
     eng::RefPtr<BaiRenInfos> keep(record);
     for (BaiRenOther* chair : m_others) {
         BaiRenInfos* shown = chair->getUserInfos();
-        if (shown && shown->getUserId() == record->getUserId() && shown->getSeat() > 0)
+        if (shown && shown->getUserId() == record->getUserId())
             chair->initwithBaiRenInfos(emptySeat(shown->getSeat()));
     }
     for (BaiRenOther* chair : m_others) {

@@ -266,7 +266,8 @@ void BaiRenCardsLayer::initGameOverData() {
         readText(s);
         s.ReadShort();
     }
-    for (int i = 0; i < (jackpotKind == 2 ? w : 0); ++i) {
+    // The winners' pairs come whatever the kind; only an opened jackpot has records to take them.
+    for (int i = 0; i < w; ++i) {
         const std::string frame = readText(s);
         const int vip = s.ReadShort();
         if (size_t(i + 1) < jackpot.size()) {

@@ -22,7 +22,6 @@ namespace {
 const float kFactor[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
 const eng::Color4B kYellow(255, 249, 84, 255);
 // Below this gold a touch asks for the quick-charge menu instead of betting.
-constexpr long long kLeastGoldToBet = 700;
 }  // namespace
 
 BaiRenDirection* BaiRenDirection::create(int type, BaiRenSelfer* selfer) {
@@ -81,7 +80,7 @@ void BaiRenDirection::onBets(eng::Ref* sender, int amount) {
     if (mode->getGameStata() <= 0) return;
     const int chip = m_selfer->getCurDownClip();
     if (!(amount > 0 && amount < chip)) amount = chip;
-    if (bairen::toAmount(UserData::getInstance()->getGameGold()) < kLeastGoldToBet) {
+    if (bairen::toAmount(UserData::getInstance()->getGameGold()) < bairen::kLeastGoldToBet) {
         MsgChargeRequest::requestFasterChargeMenu(2, 2, 8, 2, 2);
         return;
     }

@@ -34,12 +34,13 @@ std::string headFramePicture(const std::string& frameId) {
     return eng::FileUtils::getInstance()->isFileExist(file) ? file : "res/Images/character/head/2710.png";
 }
 
-eng::Sprite* headInFrame(const std::string& framePicture, const std::string& headPic, float headScale, float ratioY) {
+eng::Sprite* headInFrame(const std::string& framePicture, const std::string& headPic, float headScale, float ratioY,
+                         float ratioX) {
     eng::Sprite* frame = eng::Sprite::create(framePicture);
     if (!frame) return nullptr;
     if (eng::Sprite* head = eng::Sprite::create(headPic)) {
         head->setScale(headScale);
-        head->setPosition(eng::Vec2(frame->getContentSize().width * 0.5f, frame->getContentSize().height * ratioY));
+        head->setPosition(eng::Vec2(frame->getContentSize().width * ratioX, frame->getContentSize().height * ratioY));
         frame->addChild(head, 1, 1);
     }
     return frame;

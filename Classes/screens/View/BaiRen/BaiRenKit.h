@@ -23,9 +23,9 @@ std::string headPicture(int number);
 // The head frame of a frame id text, or "res/Images/character/head/2710.png" when its file does
 // not exist.
 std::string headFramePicture(const std::string& frameId);
-// A head frame with the head picture inside it at (0.5, ratioY) of the frame, scaled.
+// A head frame with the head picture inside it at (ratioX, ratioY) of the frame, scaled.
 eng::Sprite* headInFrame(const std::string& framePicture, const std::string& headPicture, float headScale,
-                         float ratioY);
+                         float ratioY, float ratioX = 0.5f);
 // A label's colour: red for a VIP whose status is not 1, else the given colour.
 eng::Color4B vipNameColour(int vipLv, int vipStatus, const eng::Color4B& normal);
 // The system banker's nickname.

@@ -2,14 +2,11 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/BaiRenRules.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "base/Console.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
-
-namespace {
-// Rows beyond what a panel can hold are not drawn.
-constexpr int kMaxRows = 64;
-}
 
 BaiRenWinLine* BaiRenWinLine::create() { return eng::createAutoreleased<BaiRenWinLine>(); }
 
@@ -48,11 +45,16 @@ void BaiRenWinLine::parsePokerTrendRes() {
     s.ReadChar();
     s.ReadInt();
     const int count = s.ReadShort();
+    int dropped = 0;
     for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
         WinLine line;
         for (int& area : line.areas) area = s.ReadChar();
-        if (!s.IsFrameOverrun() && int(m_lines.size()) < kMaxRows) m_lines.push_back(line);
+        if (s.IsFrameOverrun()) break;
+        if (int(m_lines.size()) < bairen::kMaxTrendRows) m_lines.push_back(line);
+        else ++dropped;
     }
+    if (dropped > 0)
+        eng::log("BaiRenWinLine: %d rounds past the %d the panel shows are dropped", dropped, bairen::kMaxTrendRows);
     flashPokerTrend();
 }
 

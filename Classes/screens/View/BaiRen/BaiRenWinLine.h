@@ -1,16 +1,12 @@
 #pragma once
 #include <vector>
 #include "2d/Layer.h"
+#include "Control/Data/BaiRenInfos.h"
 
 namespace eng::ui {
 class ListView;
 class Layout;
 }  // namespace eng::ui
-
-// One past round: per area in the table's order, 2 the area lost, any other value it won.
-struct WinLine {
-    int areas[4] = {0, 0, 0, 0};
-};
 
 // The results of the last rounds, at the right edge of the screen; any touch closes it.
 class BaiRenWinLine : public eng::Layer {

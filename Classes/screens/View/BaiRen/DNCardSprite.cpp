@@ -7,6 +7,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "base/Console.h"
 #include "base/Touch.h"
+#include "renderer/Texture2D.h"
 #include "View/BaiRen/DNPokerObject.h"
 
 namespace {
@@ -73,8 +74,11 @@ bool DNCardSprite::buildPictures() {
     back->setScale(s);
     m_cardSize = eng::Size(f.width * s, f.height * s);
     setContentSize(m_cardSize);
-    face->setPosition(eng::Vec2(m_cardSize.width / 2, m_cardSize.height / 2));
-    back->setPosition(eng::Vec2(m_cardSize.width / 2, m_cardSize.height / 2));
+    // Both pictures stand centred on the origin, so a card's position is its centre.
+    face->setPosition(eng::Vec2::ZERO);
+    back->setPosition(eng::Vec2::ZERO);
+    for (eng::Sprite* picture : {face, back})
+        if (eng::Texture2D* texture = picture->getTexture()) texture->setAntiAliasTexParameters();
     return true;
 }
 

@@ -50,9 +50,11 @@ eng::Rect PokerHands::getCardRect() const {
     if (m_cards.empty()) return eng::Rect();
     const DNCardSprite* first = m_cards.front();
     const DNCardSprite* last = m_cards.back();
+    // A card's position is its centre.
     const eng::Size c = first->getCardSize();
-    return eng::Rect(first->getPositionX(), first->getPositionY() + c.height,
-                     last->getPositionX() + last->getCardSize().width - first->getPositionX(), c.height);
+    const float left = first->getPositionX() - c.width / 2;
+    return eng::Rect(left, first->getPositionY() + c.height / 2,
+                     last->getPositionX() + last->getCardSize().width / 2 - left, c.height);
 }
 
 void PokerHands::showPokers() {
