@@ -306,7 +306,28 @@ TEST_F(OfficeTaskPanel, ANewTaskListRefreshesTheOpenPanel) {
     officetest::Task t, u;
     t.name = "x", u.name = "y";
     deliver(Msg::TaskList, officetest::taskList(1, 100, {t, u}));
-    EXPECT_EQ(panel->getRows().size(), 3u);
+    EXPECT_EQ(panel->getRows().size(), 4u) << "both headers, the first over no task";
+}
+
+TEST_F(OfficeTaskPanel, AnUnlockRewardIsShownButCannotBeChosen) {
+    enterTable();
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData({task("a", 0, 2)}, {task("a", 0, 2)});
+    scene()->addChild(panel, 1000, 178);
+    OfficeReward::getInstance()->setReward("1:1:a:1101:1|2:1:unlock:x:2|900:1:day:x:3");
+    panel->showOffAward();
+    eng::ui::ListView* rewards = nullptr;
+    for (eng::ui::ListView* l : childrenOf<eng::ui::ListView>(panel->getmBg()))
+        if (l != panel->getpListView()) rewards = l;
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemsCount(), 3u);
+    const struct {
+        bool chosen;
+        int tag;
+    } cells[] = {{false, -1}, {false, -1}, {true, 900}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rewards->getItem(i)->isTouchEnabled(), cells[i].chosen) << i;
+        if (cells[i].chosen) EXPECT_EQ(rewards->getItem(i)->getTag(), cells[i].tag) << i;
+    }
 }
 
 TEST_F(OfficeTaskPanel, TheNextStepNameFollowsTheLadder) {
