@@ -20,6 +20,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/LevelUpLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Office/LevelUpLayer2.h"
@@ -27,6 +28,7 @@
 #include "View/Office/OfficeStrip.h"
 #include "View/Office/OfficeTaskLayer.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
 #include "support/GameFixture.h"
@@ -230,6 +232,22 @@ TEST_F(OfficePopups, TheCommonersGuideLeavesOnlyTheUpgradeButtonFreeAtEveryScree
     }
     NextLevelLayer* later = NextLevelLayer::create(2, 500, "");
     EXPECT_EQ(later->getGuideLayer(), nullptr) << "the guide is shown once";
+}
+
+TEST_F(OfficePopups, OpeningAnOfficeWindowLeavesTheSwitchedOffDispatcherOff) {
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    const std::vector<std::pair<const char*, eng::Node*>> windows = {
+        {"office", OfficeLayerNew::create(3)},        {"introduction", OfficeInfoDialogNew::create()},
+        {"gift packs", OfficeGiftLayer::create()},    {"preview", NextLevelLayer::create(2, 500, "")},
+        {"level-up", LevelUpLayer::create("", 0)}};
+    for (const auto& w : windows) {
+        ASSERT_NE(w.second, nullptr) << w.first;
+        dispatcher->setEnabled(false);
+        scene()->addChild(w.second, 500);
+        EXPECT_FALSE(dispatcher->isEnabled()) << w.first;
+        dispatcher->setEnabled(true);
+        w.second->removeFromParent();
+    }
 }
 
 // ---- the table's panel
