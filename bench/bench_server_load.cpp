@@ -8,8 +8,11 @@
 // sockets, as many separate players would be: one thread playing for all would keep answers waiting
 // in its sockets while it writes for the others, and count that as the server's time. An answer's time
 // is when its socket's readiness was collected, not when the thread got round to it in that batch.
-// DDZ_LOAD_SERVER_CPU and DDZ_LOAD_CLIENT_CPUS ("3,4,5") pin the server's thread and the clients'
-// threads, so that on a shared machine they do not compete with each other for one core.
+// The server reads and writes its sockets on DDZ_LOAD_IO_THREADS threads (4; 0 for none, the game's
+// thread doing it all). DDZ_LOAD_SERVER_CPU ("2" or "2,3,4,5") pins the server's game thread to the
+// first CPU and its socket threads to the others (to all of them when there is one), and
+// DDZ_LOAD_CLIENT_CPUS ("6,7,8,9") the clients' threads, so that on a shared machine the two sides do
+// not compete with each other for the same cores.
 //
 // Brief by default (200 clients, one hand each); DDZ_LOAD_CLIENTS (at most 5000) and DDZ_LOAD_HANDS
 // (at most 10) make it larger: bench/server_load.sh runs 3,000 clients. A run stops after 120 s.
@@ -384,11 +387,11 @@ std::vector<int> envCpus(const char* name) {
     return cpus;
 }
 
-void pinTo(std::thread& t, int cpu) {
+void pinTo(pthread_t t, const std::vector<int>& cpus) {
     cpu_set_t set;
     CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    pthread_setaffinity_np(t.native_handle(), sizeof set, &set);
+    for (int cpu : cpus) CPU_SET(cpu, &set);
+    pthread_setaffinity_np(t, sizeof set, &set);
 }
 
 void raiseFileLimit() {
@@ -406,6 +409,7 @@ void BM_ServerUnderLoad(benchmark::State& state) {
     const int threads = std::min(clients, envNumber("DDZ_LOAD_THREADS", 4, 1, 16));
     const std::vector<int> clientCpus = envCpus("DDZ_LOAD_CLIENT_CPUS");
     const std::vector<int> serverCpu = envCpus("DDZ_LOAD_SERVER_CPU");
+    const int ioThreads = envNumber("DDZ_LOAD_IO_THREADS", 4, 0, 64);
     for (auto _ : state) {
         ddzserver::SteadyClock clock;
         ddzserver::ServerOptions opt;
@@ -413,9 +417,18 @@ void BM_ServerUnderLoad(benchmark::State& state) {
         opt.seed = 1;
         opt.timing.botDelayMs = 0;
         opt.log = [](const std::string&) {};
+        opt.ioThreads = unsigned(ioThreads);
         ddzserver::Server server(clock, opt);
         std::string error;
-        if (!server.listen(&error)) {
+        // The socket threads start in `listen` and keep the CPUs of the thread that starts them.
+        cpu_set_t before;
+        pthread_getaffinity_np(pthread_self(), sizeof before, &before);
+        if (!serverCpu.empty())
+            pinTo(pthread_self(), serverCpu.size() > 1 ? std::vector<int>(serverCpu.begin() + 1, serverCpu.end())
+                                                       : serverCpu);
+        bool listening = server.listen(&error);
+        pthread_setaffinity_np(pthread_self(), sizeof before, &before);
+        if (!listening) {
             state.SkipWithError(("the server does not listen: " + error).c_str());
             return;
         }
@@ -423,14 +436,15 @@ void BM_ServerUnderLoad(benchmark::State& state) {
         std::thread serving([&] {
             while (!stop) server.step(5);
         });
-        if (!serverCpu.empty()) pinTo(serving, serverCpu.front());
+        pthread_setname_np(serving.native_handle(), "ddz_game");
+        if (!serverCpu.empty()) pinTo(serving.native_handle(), {serverCpu.front()});
         std::vector<std::unique_ptr<Load>> loads;
         for (int i = 0; i < threads; ++i)
             loads.push_back(std::make_unique<Load>(server.port(), clients / threads + (i < clients % threads), hands));
         std::vector<std::thread> playing;
         for (int i = 0; i < threads; ++i) {
             playing.emplace_back([&, i] { loads[size_t(i)]->run(120 * 1000000LL); });
-            if (!clientCpus.empty()) pinTo(playing.back(), clientCpus[size_t(i) % clientCpus.size()]);
+            if (!clientCpus.empty()) pinTo(playing.back().native_handle(), {clientCpus[size_t(i) % clientCpus.size()]});
         }
         for (std::thread& t : playing) t.join();
         stop = true;
@@ -453,6 +467,7 @@ void BM_ServerUnderLoad(benchmark::State& state) {
         auto at = [&](double q) { return of(w, q); };
         state.counters["clients"] = clients;
         state.counters["threads"] = threads;
+        state.counters["io_threads"] = ioThreads;
         state.counters["lost"] = double(lost);
         state.counters["unfinished"] = double(unfinished);
         state.counters["hands"] = double(handsPlayed);

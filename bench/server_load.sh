@@ -3,8 +3,10 @@
 # seats without delay), each playing two hands: p50/p99/max request-to-answer times, connections lost
 # and clients unfinished. Bounded: at most 5,000 clients, a run stops after 120 s.
 #   bash bench/server_load.sh [CLIENTS] [HANDS]      (defaults 3000 and 2; needs build/release)
-# The clients play from DDZ_LOAD_THREADS threads (4); on a shared machine pin the server's thread and
-# the clients' apart, e.g. DDZ_LOAD_SERVER_CPU=14 DDZ_LOAD_CLIENT_CPUS=10,11,12,13.
+# The clients play from DDZ_LOAD_THREADS threads (4), the server's sockets are served by
+# DDZ_LOAD_IO_THREADS threads (4; 0: its game thread does it all); on a shared machine pin the
+# server's threads and the clients' apart, e.g. DDZ_LOAD_SERVER_CPU=6,7,8,9,10 (the game thread on the
+# first) DDZ_LOAD_CLIENT_CPUS=11,12,13,14.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/release/bench_server_load

@@ -3,8 +3,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/epoll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <thread>
 
 namespace ddzserver {
 
@@ -25,7 +24,10 @@ namespace {
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
 constexpr size_t kTablesPerRound = 256;
-constexpr size_t kAcceptsPerRound = 256;
+// With socket threads the game runs many times a round, and a worker's answers wait for the timers'
+// work of the run: a few tables a run keep that short.
+constexpr size_t kTablesPerRun = 32;
+constexpr unsigned kMaxIoThreads = 1u << IoWorker::kWorkerBits;
 
 // Compares two secrets in time that depends on their lengths only.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -201,72 +203,139 @@ bool Server::listen(std::string* error) {
         if (error) *error = "no port free on both 127.0.0.1 and [::1]";
         return false;
     }
-    m_epoll = epoll_create1(EPOLL_CLOEXEC);
-    if (m_epoll < 0) {
-        if (error) *error = std::strerror(errno);
+    if (!startWorkers(error)) {
         close();
         return false;
     }
-    watch(m_listenFd, &m_listenFd, EPOLLIN, true);
-    if (m_listen6Fd >= 0) watch(m_listen6Fd, &m_listen6Fd, EPOLLIN, true);
     m_lastBroadcast = m_clock.nowMs();
     m_logonTokensAt = m_clock.nowMs();
     return true;
 }
 
-void Server::close() {
-    for (auto& c : m_conns) {
-        if (c->fd >= 0) ::close(c->fd);
+bool Server::startWorkers(std::string* error) {
+    m_io.listenFds.clear();
+    for (int fd : {m_listenFd, m_listen6Fd}) {
+        if (fd >= 0) m_io.listenFds.push_back(fd);
     }
+    IoLimits limits;
+    limits.maxFrame = m_opt.maxFrame;
+    limits.maxQueued = m_opt.maxQueued;
+    limits.maxConnections = m_opt.maxConnections;
+    limits.acceptPauseMs = m_opt.acceptPauseMs;
+    const unsigned threads = std::min(m_opt.ioThreads, kMaxIoThreads);
+    auto serve = [this](unsigned worker, std::vector<IoEvent>& events, std::vector<IoCommand>& own) {
+        this->serve(worker, events, own);
+    };
+    for (unsigned i = 0; i < std::max(1u, threads); ++i) {
+        m_workers.push_back(std::make_unique<IoWorker>(
+            i, limits, m_io, serve, threads > 0 ? static_cast<Clock&>(m_ioClock) : m_clock));
+        m_io.workers.push_back(m_workers.back().get());
+    }
+    m_commands.resize(m_workers.size());
+    // Every worker is ready before any of them runs, as they hand connections to each other.
+    for (auto& w : m_workers) {
+        if (!w->open(error)) return false;
+    }
+    if (threads > 0) {
+        for (auto& w : m_workers) w->start();
+    }
+    return true;
+}
+
+void Server::close() {
+    // The workers stop before any goes, as one may still hand a connection to another.
+    for (auto& w : m_workers) w->stop();
+    m_workers.clear();
+    m_io.workers.clear();
+    m_commands.clear();
     m_conns.clear();
+    m_connById.clear();
     m_connOfUser.clear();
     m_pendingOut.clear();
-    for (int* fd : {&m_listenFd, &m_listen6Fd, &m_epoll}) {
+    for (int* fd : {&m_listenFd, &m_listen6Fd}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }
 }
 
-void Server::watch(int fd, void* tag, uint32_t events, bool add) {
-    epoll_event ev{};
-    ev.events = events;
-    ev.data.ptr = tag;
-    epoll_ctl(m_epoll, add ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, fd, &ev);
+size_t Server::clientCount() {
+    std::lock_guard<std::mutex> lock(m_game);
+    return m_conns.size();
 }
 
 void Server::step(int timeoutMs) {
-    const int64_t start = m_clock.nowMs();
-    // While `accept` cannot get the means for a connection, the waiting ones stay queued.
-    if (m_acceptPaused && start >= m_acceptPausedUntil) {
-        m_acceptPaused = false;
-        for (int fd : {m_listenFd, m_listen6Fd}) {
-            if (fd >= 0) watch(fd, fd == m_listenFd ? &m_listenFd : &m_listen6Fd, EPOLLIN, false);
+    std::vector<IoCommand> own;
+    if (m_opt.ioThreads == 0) {
+        // The worker's round is part of this one: it reads, and the game answers, on this thread.
+        int64_t now = m_clock.nowMs();
+        bool busy = !m_due.empty() && m_due.front().at <= now;
+        if (!m_workers.empty()) m_workers.front()->round(busy ? 0 : std::max(0, timeoutMs));
+        std::lock_guard<std::mutex> lock(m_game);
+        finishRound();
+        dispatch(0, &own);
+    } else {
+        // The workers run the game for what they read; this thread runs the timers of quiet spells,
+        // a millisecond apart at the most often, so that it does not crowd the workers out of the game.
+        int64_t wait = std::max(0, timeoutMs);
+        {
+            std::lock_guard<std::mutex> lock(m_game);
+            if (!m_due.empty())
+                wait = std::clamp<int64_t>(m_due.front().at - m_clock.nowMs(), 1, std::max<int64_t>(1, wait));
         }
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        runQueued(unsigned(m_workers.size()), nullptr);
     }
-    // Only the sockets with something to do come back: a round costs what happens, not who is connected.
-    epoll_event events[256];
-    bool busy = !m_due.empty() && m_due.front().at <= start;
-    int n = m_epoll >= 0 ? epoll_wait(m_epoll, events, 256, busy ? 0 : std::max(0, timeoutMs)) : 0;
-    for (int i = 0; i < n; ++i) {
-        void* tag = events[i].data.ptr;
-        if (tag == &m_listenFd || tag == &m_listen6Fd) {
-            accept(*static_cast<int*>(tag));
-            continue;
-        }
-        Conn& c = *static_cast<Conn*>(tag);
-        uint32_t re = events[i].events;
-        if (c.closing) continue;
-        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c);
-        if (!c.closing && (re & EPOLLOUT)) {
-            flush(c);
-            if (!c.closing && c.out.empty() && c.watchingOut) {
-                c.watchingOut = false;
-                watch(c.fd, &c, EPOLLIN, false);
+    if (!own.empty()) {
+        m_workers.front()->post(own);
+        m_workers.front()->runCommands();
+    }
+}
+
+void Server::serve(unsigned worker, std::vector<IoEvent>& events, std::vector<IoCommand>& own) {
+    if (m_opt.ioThreads == 0) {
+        std::lock_guard<std::mutex> lock(m_game);
+        for (IoEvent& e : events) onEvent(e);
+        // Answers to what was read go out before the timers' work, which may be long after a quiet spell.
+        flushPending();
+        dispatch(worker, &own);
+        return;
+    }
+    // No worker waits for the game: what it read is queued, and whoever runs the game takes it, so
+    // a worker whose events another ran gets its answers through its queue.
+    {
+        std::lock_guard<std::mutex> lock(m_queuedMutex);
+        for (IoEvent& e : events) m_queued.push_back(std::move(e));
+    }
+    events.clear();
+    runQueued(worker, &own);
+}
+
+void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
+    std::vector<IoEvent> batch;
+    for (;;) {
+        if (!m_game.try_lock()) return;  // its holder looks at the queue before it lets go
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(m_queuedMutex);
+                batch.swap(m_queued);
             }
+            if (batch.empty()) break;
+            for (IoEvent& e : batch) onEvent(e);
+            batch.clear();
+            flushPending();
         }
+        // The other workers' answers go before the timers' work.
+        dispatch(self, own);
+        finishRound();
+        dispatch(self, own);
+        m_game.unlock();
+        // Events queued by a worker that found the game taken just before it was let go.
+        std::lock_guard<std::mutex> lock(m_queuedMutex);
+        if (m_queued.empty()) return;
     }
-    // Answers to what was read go out before the timers' work, which may be long after a quiet spell.
-    flushPending();
+}
+
+void Server::finishRound() {
     timers(m_clock.nowMs());
     if (m_anyClosing || !m_pendingLeave.empty()) settle();
     schedule();
@@ -275,78 +344,73 @@ void Server::step(int timeoutMs) {
     if (m_anyClosing) {
         m_anyClosing = false;
         m_conns.erase(std::remove_if(m_conns.begin(), m_conns.end(),
-                                     [](const std::unique_ptr<Conn>& c) {
-                                         if (c->closing && c->fd >= 0) ::close(c->fd);
+                                     [this](const std::unique_ptr<Conn>& c) {
+                                         if (c->closing) m_connById.erase(c->id);
                                          return c->closing;
                                      }),
                       m_conns.end());
     }
-    if (m_atCap && m_conns.size() < m_opt.maxConnections) {
-        m_atCap = false;
+    if (m_io.atCap.load() && m_io.open.load() < m_opt.maxConnections && m_io.atCap.exchange(false))
         log("below the cap of " + std::to_string(m_opt.maxConnections) + " connections again");
+}
+
+void Server::dispatch(unsigned self, std::vector<IoCommand>* own) {
+    for (size_t i = 0; i < m_commands.size(); ++i) {
+        std::vector<IoCommand>& cmds = m_commands[i];
+        if (cmds.empty()) continue;
+        if (i == self && own) {
+            for (IoCommand& c : cmds) own->push_back(std::move(c));
+            cmds.clear();
+        } else {
+            m_workers[i]->post(cmds);
+        }
     }
+}
+
+void Server::onEvent(IoEvent& e) {
+    if (e.kind == IoEvent::Kind::Log) {
+        log(e.text);
+        return;
+    }
+    const int64_t now = m_clock.nowMs();
+    if (e.kind == IoEvent::Kind::Opened) {
+        auto c = std::make_unique<Conn>();
+        c->id = e.conn;
+        c->worker = IoWorker::workerOf(e.conn);
+        c->openedAt = c->lastRecv = c->lastSend = now;
+        c->channel = m_nextChannel++;
+        log("client " + std::to_string(c->channel) + " connected");
+        m_connById[c->id] = c.get();
+        m_conns.push_back(std::move(c));
+        return;
+    }
+    auto it = m_connById.find(e.conn);
+    if (it == m_connById.end() || it->second->closing) return;
+    Conn& c = *it->second;
+    if (e.kind == IoEvent::Kind::Closed) {
+        c.ioClosed = true;
+        drop(c, e.text);
+        return;
+    }
+    // Only whole frames count as signs of life: a byte now and then keeps nobody connected.
+    c.lastRecv = now;
+    if (e.frame.handshake) c.handshaken = true;
+    handleFrame(c, e.frame);
 }
 
 void Server::flushPending() {
-    std::vector<Conn*> pending;
-    pending.swap(m_pendingOut);
-    for (Conn* c : pending) {
+    for (Conn* c : m_pendingOut) {
         c->queued = false;
-        if (!c->closing && !c->out.empty()) flush(*c);
-        // What the socket did not take goes when it can take more.
-        bool wantOut = !c->closing && !c->out.empty();
-        if (wantOut != c->watchingOut && !c->closing) {
-            c->watchingOut = wantOut;
-            watch(c->fd, c, EPOLLIN | (wantOut ? EPOLLOUT : 0u), false);
-        }
+        if (c->ioClosed || (c->pending.empty() && !c->closing)) continue;
+        IoCommand cmd;
+        cmd.order = ++m_commandsMade;
+        cmd.conn = c->id;
+        cmd.bytes.swap(c->pending);
+        cmd.close = c->closing;
+        if (c->closing) c->ioClosed = true;
+        m_commands[c->worker].push_back(std::move(cmd));
     }
-}
-
-void Server::accept(int listenFd) {
-    // A burst of clients is taken in a few rounds at most (the system's backlog holds the rest, and the
-    // listening socket stays readable), with the connected clients served in between.
-    for (size_t taken = 0; taken < kAcceptsPerRound; ++taken) {
-        sockaddr_storage addr{};
-        socklen_t len = sizeof addr;
-        int fd = ::accept(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
-            // Out of descriptors or memory: the listening socket stays readable, so wait a little
-            // instead of trying again at once, and say so once.
-            if (!m_acceptFailing)
-                log(std::string("accept failed: ") + std::strerror(errno) + "; new connections wait");
-            m_acceptFailing = true;
-            m_acceptPaused = true;
-            m_acceptPausedUntil = m_clock.nowMs() + m_opt.acceptPauseMs;
-            for (int l : {m_listenFd, m_listen6Fd}) {
-                if (l >= 0) watch(l, l == m_listenFd ? &m_listenFd : &m_listen6Fd, 0, false);
-            }
-            return;
-        }
-        if (m_acceptFailing) {
-            m_acceptFailing = false;
-            log("accepting connections again");
-        }
-        if (m_conns.size() >= m_opt.maxConnections) {
-            if (!m_atCap)
-                log("connection cap of " + std::to_string(m_opt.maxConnections) +
-                    " reached: new connections are closed");
-            m_atCap = true;
-            ::close(fd);
-            continue;
-        }
-        setNonBlocking(fd);
-        int one = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        auto c = std::make_unique<Conn>(m_opt.maxFrame);
-        c->fd = fd;
-        c->openedAt = c->lastRecv = c->lastSend = m_clock.nowMs();
-        c->channel = m_nextChannel++;
-        log("client " + std::to_string(c->channel) + " connected");
-        watch(fd, c.get(), EPOLLIN, true);
-        m_conns.push_back(std::move(c));
-    }
+    m_pendingOut.clear();
 }
 
 void Server::drop(Conn& c, const std::string& why) {
@@ -355,6 +419,11 @@ void Server::drop(Conn& c, const std::string& why) {
     log("client " + std::to_string(c.channel) + " closed: " + why);
     c.closing = true;
     m_anyClosing = true;
+    // Its worker is told at the end of the round, after what was answered before.
+    if (!c.queued && !c.ioClosed) {
+        c.queued = true;
+        m_pendingOut.push_back(&c);
+    }
     auto it = m_connOfUser.find(c.userId);
     if (it != m_connOfUser.end() && it->second == &c) m_connOfUser.erase(it);
 }
@@ -384,61 +453,16 @@ void Server::settle() {
     for (int32_t uid : leave) leaveTable(uid);
 }
 
-void Server::readFrom(Conn& c) {
-    // At most a few reads per round, so that one busy client cannot hold up the others.
-    for (int round = 0; round < 4 && !c.closing; ++round) {
-        uint8_t buf[4096];
-        ssize_t got = ::recv(c.fd, buf, sizeof buf, 0);
-        if (got == 0) {
-            drop(c, "connection ended by the client");
-            return;
-        }
-        if (got < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) break;
-            drop(c, std::string("receive failed: ") + std::strerror(errno));
-            return;
-        }
-        c.decoder.feed(buf, size_t(got));
-        ClientFrame f;
-        for (;;) {
-            auto r = c.decoder.next(f);
-            if (r == FrameDecoder::Result::NeedMore) break;
-            if (r == FrameDecoder::Result::Error) {
-                drop(c, "unparsable frame: " + c.decoder.error());
-                return;
-            }
-            // Only whole frames count as signs of life: a byte now and then keeps nobody connected.
-            c.lastRecv = m_clock.nowMs();
-            handleFrame(c, f);
-            if (c.closing) return;
-        }
-        if (size_t(got) < sizeof buf) break;
-    }
-}
-
-void Server::flush(Conn& c) {
-    while (!c.out.empty()) {
-        ssize_t put = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
-        if (put < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
-            drop(c, std::string("send failed: ") + std::strerror(errno));
-            return;
-        }
-        c.out.consume(size_t(put));
-    }
-}
-
 void Server::send(Conn& c, int type, const Bytes& payload) {
     if (c.closing) return;
     Bytes frame = encodeServerFrame(type, payload, c.sequence);
     c.sequence = int8_t(uint8_t(uint8_t(c.sequence) + 1));
-    c.out.append(frame);
+    c.pending.insert(c.pending.end(), frame.begin(), frame.end());
     if (!c.queued) {
         c.queued = true;
         m_pendingOut.push_back(&c);
     }
     c.lastSend = m_clock.nowMs();
-    if (c.out.size() > m_opt.maxQueued) drop(c, "reads too slowly (" + std::to_string(c.out.size()) + " bytes unsent)");
 }
 
 Server::Conn* Server::connOf(int32_t userId) {
@@ -556,7 +580,7 @@ void Server::timers(int64_t now) {
     for (auto& c : m_conns) {
         if (!checkConns) break;
         if (c->closing) continue;
-        if (!c->decoder.handshakeSeen() && now - c->openedAt > m_opt.handshakeLimitMs) {
+        if (!c->handshaken && now - c->openedAt > m_opt.handshakeLimitMs) {
             drop(*c, "no handshake within " + std::to_string(m_opt.handshakeLimitMs / 1000) + " s");
             continue;
         }
@@ -565,7 +589,7 @@ void Server::timers(int64_t now) {
             continue;
         }
         if (!c->repeats.empty() && now - c->repeatsSince >= m_opt.logSummaryMs) summarize(*c);
-        if (c->decoder.handshakeSeen() && now - c->lastSend >= m_opt.keepAliveMs)
+        if (c->handshaken && now - c->lastSend >= m_opt.keepAliveMs)
             send(*c, msgType(127, 127, 127), Bytes());
     }
     if (now - m_lastBroadcast >= m_opt.broadcastMs) {
@@ -578,7 +602,8 @@ void Server::timers(int64_t now) {
     schedule();
     std::vector<Table*> due;
     // A bounded number a round, so that a crowd of tables due at once does not hold up the sockets.
-    while (!m_due.empty() && m_due.front().at <= now && due.size() < kTablesPerRound) {
+    const size_t limit = m_opt.ioThreads > 0 ? kTablesPerRun : kTablesPerRound;
+    while (!m_due.empty() && m_due.front().at <= now && due.size() < limit) {
         Due d = m_due.front();
         std::pop_heap(m_due.begin(), m_due.end(), std::greater<Due>());
         m_due.pop_back();
@@ -718,7 +743,6 @@ void Server::onLogon(Conn& c, Reader& r) {
     if (Conn* old = connOf(a->userId)) {
         if (old != &c) {
             root(*old, 0, 1, "您的账号已在别处登录", 0);
-            flush(*old);
             drop(*old, "signed in elsewhere");
         }
     }

@@ -3,12 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Clock.h"
-#include "SendQueue.h"
+#include "IoWorker.h"
 #include "Table.h"
 #include "Wire.h"
 
@@ -35,6 +36,10 @@ struct ServerOptions {
     int joinGuessesBeforeDrop = 10;    // and before the connection is closed
     int64_t logSummaryMs = 10000;      // a client's repeated log lines are counted and summed up this often
     int64_t startGold = 20000;
+    // Threads for the sockets, each accepting, reading and writing for its share of the connections
+    // and running the game for what it read, one thread at a time. 0: the thread that calls `step`
+    // does all of it in its rounds, so that a test drives everything by hand.
+    unsigned ioThreads = 0;
     bool adStatus = false;                        // asks new clients to offer the rewarded video
     std::function<void(const std::string&)> log;  // one line, no newline; stderr when unset
 };
@@ -64,7 +69,7 @@ public:
     // One round: waits at most `timeoutMs` for the sockets, handles what arrived, then runs the timers.
     void step(int timeoutMs);
     void close();
-    size_t clientCount() const { return m_conns.size(); }
+    size_t clientCount();
 
 private:
     struct Account {
@@ -76,9 +81,11 @@ private:
         bool fresh = true;
     };
     struct Conn {
-        int fd = -1;
-        FrameDecoder decoder;
-        SendQueue out;
+        uint64_t id = 0;  // the worker's name for it
+        unsigned worker = 0;
+        Bytes pending;  // frames of this round, handed to the worker at its end
+        bool handshaken = false;
+        bool ioClosed = false;  // the worker has closed it, or been told to
         int8_t sequence = 0;
         int64_t openedAt = 0;
         int64_t lastRecv = 0;  // the last whole frame
@@ -91,9 +98,7 @@ private:
         int64_t joinPausedUntil = 0;
         std::map<std::string, int> repeats;  // log lines of a kind since the last summary
         int64_t repeatsSince = 0;
-        bool queued = false;       // listed to be flushed at the end of the round
-        bool watchingOut = false;  // waits for the socket to take more
-        explicit Conn(size_t maxFrame) : decoder(maxFrame) {}
+        bool queued = false;  // listed to be handed to its worker at the end of the round
     };
     struct TableSlot {
         std::unique_ptr<Table> table;
@@ -125,16 +130,20 @@ private:
     void quietLog(Conn& c, const std::string& kind, const std::string& line);
     void summarize(Conn& c);
     bool listenOn(int family, uint16_t port, int& fd, std::string* error);
-    void accept(int listenFd);
-    void watch(int fd, void* tag, uint32_t events, bool add);
+    bool startWorkers(std::string* error);
+    void serve(unsigned worker, std::vector<IoEvent>& events, std::vector<IoCommand>& own);
+    void onEvent(IoEvent& e);
+    void finishRound();
+    // Runs the game for the queued events and the timers, unless another thread is running it.
+    void runQueued(unsigned self, std::vector<IoCommand>* own);
+    // Hands the round's commands to the other workers, and those of worker `self` to `own`.
+    void dispatch(unsigned self, std::vector<IoCommand>* own);
     bool logonAllowed(Conn& c, const std::string& accountText, const std::string& password);
     void bindUser(Conn& c, int32_t userId);
     void leaveAsOnRequest(int32_t userId);
     Table* addTable(std::unique_ptr<Table> table);
     void touch(Table* t);
     void schedule();
-    void readFrom(Conn& c);
-    void flush(Conn& c);
     void flushPending();
     void drop(Conn& c, const std::string& why);
     void settle();
@@ -196,18 +205,23 @@ private:
     ServerOptions m_opt;
     int m_listenFd = -1;
     int m_listen6Fd = -1;
-    int m_epoll = -1;
-    bool m_acceptPaused = false;
     bool m_anyClosing = false;
     int64_t m_nextConnCheck = 0;
     std::vector<Conn*> m_pendingOut;  // connections with something queued in this round
     uint16_t m_port = 0;
-    int64_t m_acceptPausedUntil = 0;
-    bool m_acceptFailing = false;
-    bool m_atCap = false;
+    IoShared m_io;
+    SteadyClock m_ioClock;  // for the workers' own timing, on their threads
+    std::vector<std::unique_ptr<IoWorker>> m_workers;
+    // The game's state below is used by one thread at a time: the worker that serves, or `step`.
+    std::mutex m_game;
+    std::mutex m_queuedMutex;
+    std::vector<IoEvent> m_queued;  // read by workers that found the game taken
+    std::vector<std::vector<IoCommand>> m_commands;  // by worker, in this round
+    uint64_t m_commandsMade = 0;
     double m_logonTokens = 0;
     int64_t m_logonTokensAt = 0;
     std::vector<std::unique_ptr<Conn>> m_conns;
+    std::unordered_map<uint64_t, Conn*> m_connById;
     std::unordered_map<int32_t, Conn*> m_connOfUser;
     std::map<int, Handler> m_handlers;
     std::map<int32_t, Account> m_accounts;

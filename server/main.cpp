@@ -21,10 +21,11 @@ void onSignal(int) { g_stop = 1; }
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--quiet] [--version]\n"
+                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--io-threads N] [--quiet] [--version]\n"
                  "  --port N       port on 127.0.0.1 and [::1] (default 27001; 0 takes a free port)\n"
                  "  --seed N       seed of the deals (default 1)\n"
                  "  --bot-delay MS time the server's seats take for a move (default 800)\n"
+                 "  --io-threads N threads for the sockets (default 4; 0: the game's thread does it all)\n"
                  "  --quiet        no log lines on standard error\n"
                  "  --version      the program's version\n"
                  "The port is printed on standard output as \"listening on 127.0.0.1:PORT\".\n");
@@ -44,6 +45,7 @@ bool number(const char* text, long long lo, long long hi, long long& out) {
 
 int main(int argc, char** argv) {
     ddzserver::ServerOptions opt;
+    opt.ioThreads = 4;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
         } else if (a == "--bot-delay") {
             if (!take(0, 60000, "milliseconds from 0 to 60000")) return 2;
             opt.timing.botDelayMs = v;
+        } else if (a == "--io-threads") {
+            if (!take(0, 64, "a number from 0 to 64")) return 2;
+            opt.ioThreads = unsigned(v);
         } else if (a == "--quiet") {
             quiet = true;
         } else {

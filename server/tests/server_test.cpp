@@ -527,3 +527,50 @@ TEST_F(ServerTest, ManyClientsAreServedAtOnceEachWithItsOwnAccountAndSequence) {
     EXPECT_EQ(ids.size(), clients.size());
     EXPECT_EQ(server->clientCount(), clients.size());
 }
+
+// With threads of their own for the sockets, clients spread over them are served as on one: each
+// plays a hand to its end, and what one client's request sends to another's connection, on another
+// thread, reaches it.
+TEST_F(ServerTest, ClientsSpreadOverSocketThreadsPlayAndReachEachOther) {
+    auto opt = defaults();
+    opt.ioThreads = 3;
+    opt.timing.botDelayMs = opt.timing.firstBidDelayMs = opt.timing.redealDelayMs = 0;
+    restart(opt);
+    std::vector<std::unique_ptr<TestClient>> clients;
+    std::vector<Account> accounts;
+    for (int i = 0; i < 6; ++i) {
+        clients.push_back(connect());
+        accounts.push_back(logOnGuest(*clients.back()));
+    }
+    for (size_t i = 0; i < clients.size(); ++i) {
+        Frame deal;
+        ASSERT_TRUE(sitDown(*clients[i], 2001, deal)) << i;
+        clients[i]->request(type(6, 1, 15), trustee(readDeal(deal).playId, accounts[i].userId, 0));
+    }
+    for (size_t i = 0; i < clients.size(); ++i) {
+        Frame end;
+        EXPECT_TRUE(await(*clients[i], type(7, 1, 4), end, 5000)) << i;
+        // In the order the server numbered them, whichever thread ran the game for them.
+        const auto& frames = clients[i]->frames();
+        for (size_t k = 1; k < frames.size(); ++k) {
+            int step = uint8_t(frames[k].sequence - frames[k - 1].sequence);
+            EXPECT_TRUE(step >= 1 && step < 128) << i << ": frame " << k << " comes " << step;
+        }
+    }
+    // The connections are dealt out to the threads in turn: the next one is served by another.
+    settle(clients[0].get());
+    clients[0]->frames().clear();
+    auto elsewhere = connect();
+    elsewhere->handshake();
+    elsewhere->request(type(2, 1, 1), logonPayload(std::to_string(accounts[0].userId), accounts[0].password, 2));
+    Frame f;
+    ASSERT_TRUE(await(*elsewhere, type(2, 1, 2), f));
+    ASSERT_TRUE(await(*clients[0], 0, f));
+    EXPECT_EQ(readRoot(f).reason, "您的账号已在别处登录");
+    for (int i = 0; i < 500 && clients[0]->readAvailable(); ++i) settle(nullptr, 1);
+    EXPECT_TRUE(clients[0]->closedByServer());
+    EXPECT_EQ(server->clientCount(), clients.size());
+    // The log is read once the threads are gone.
+    server.reset();
+    EXPECT_TRUE(logged("signed in elsewhere"));
+}

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetLog.h"
 #include "View/Lobby/LobbyScene.h"
@@ -187,6 +189,14 @@ TEST_F(RewardsActivity, AnExchangeCodeGoesOutUnloggedWithTheFirstTask) {
     EXPECT_FALSE(consoleContains("ZQ 7781"));
 }
 
+TEST_F(RewardsActivity, TheActivityListStandsInTheLeftPanel) {
+    open({{101, 201, 1}});
+    // The panel's centre: 440 units into the body (1646 wide, centred at 850) and halfway up it.
+    const eng::Vec2 at = centre()->getpActivityListView()->getPosition();
+    EXPECT_NEAR(at.x, D(467), 0.01f);
+    EXPECT_NEAR(at.y, D(409.155f), 0.01f);
+}
+
 TEST_F(RewardsActivity, AnEmptyListShowsItsNotice) {
     deliver(kActivityList, activityList({}));
     ASSERT_NE(centre(), nullptr);
@@ -205,6 +215,49 @@ eng::ui::ListView* rewardList(eng::Node* row) {
         for (eng::Node* g : c->getChildren())
             if (auto* list = dynamic_cast<eng::ui::ListView*>(g)) return list;
     return nullptr;
+}
+
+// The cost holder of a task row: the one nine-slice on the row's background.
+eng::Scale9Sprite* costHolder(eng::Node* row) {
+    for (eng::Node* c : row->getChildren())
+        for (eng::Node* g : c->getChildren())
+            if (auto* holder = dynamic_cast<eng::Scale9Sprite*>(g)) return holder;
+    return nullptr;
+}
+
+TEST_F(RewardsActivity, AnExchangeTaskShowsItsCostApartFromItsRewards) {
+    const std::vector<Item> three = {{"券", 3001, 5, 0, "3001"}, {"金币", 1102, 500, 0, "1102"}, {"卡", 7, 1, 0, "7"}};
+    open({{101, 501, 0, 2, 5, 1, 3, "", three}, {102, 502, 0, 2, 5, 0, 1, "", three}}, 5);
+    eng::ui::ListView* tasks = centre()->getpActivityTaskListView();
+
+    eng::Node* exchange = tasks->getItem(1);
+    EXPECT_TRUE(test::showsText(exchange, "task101 (1/3次)"));
+    eng::Scale9Sprite* holder = costHolder(exchange);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getContentSize(), DS(126, 126));
+    EXPECT_EQ(holder->getPosition(), DP(92, 90));
+    EXPECT_TRUE(test::showsText(holder, "2/5")) << "what the player has of the cost";
+    eng::Node* costIcon = nullptr;
+    for (eng::Node* c : holder->getChildren())
+        if (dynamic_cast<eng::Sprite*>(c)) costIcon = c;
+    ASSERT_NE(costIcon, nullptr);
+    EXPECT_FLOAT_EQ(costIcon->getScale(), 0.5f);
+    EXPECT_EQ(costIcon->getPosition(), eng::Vec2(holder->getContentSize().width * 0.5f, holder->getContentSize().height * 0.65f));
+    eng::ui::ListView* rewards = rewardList(exchange);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getContentSize(), DS(326, 135));
+    EXPECT_EQ(rewards->getPosition(), DP(409, 90));
+    ASSERT_EQ(rewards->getItemsCount(), 2u) << "the cost is not a reward";
+    EXPECT_EQ(rewards->getItem(0)->getName(), "0,1");
+    EXPECT_EQ(rewards->getItem(1)->getName(), "0,2");
+
+    eng::Node* plain = tasks->getItem(2);
+    EXPECT_TRUE(test::showsText(plain, "task102 (2/5)"));
+    EXPECT_EQ(costHolder(plain), nullptr);
+    ASSERT_NE(rewardList(plain), nullptr);
+    EXPECT_EQ(rewardList(plain)->getContentSize(), DS(550, 160));
+    EXPECT_EQ(rewardList(plain)->getPosition(), DP(295, 90));
+    EXPECT_EQ(rewardList(plain)->getItemsCount(), 3u);
 }
 
 TEST_F(RewardsActivity, ATouchedRewardShowsItsInformationUntilTheFingerLifts) {

@@ -7,9 +7,12 @@
 #include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQRichText.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Effects/ItemActionFactory.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/BackpackLayer.h"
 #include "base/UserDefault.h"
 #include "scene/RewardPayloads.h"
@@ -91,6 +94,20 @@ TEST_F(RewardsBackpack, TheListOpensTheGridSixARow) {
     press();
     step();
     EXPECT_TRUE(requestsOf(kUseItem).empty());
+}
+
+TEST_F(RewardsBackpack, TheDescriptionAndButtonStandBelowTheFrame) {
+    deliver(kBackpackList, backpackList({{1, 1, 1}}));
+    ASSERT_NE(pack(), nullptr);
+    eng::Node* bg = pack()->getpBg();
+    const std::pair<eng::Node*, eng::Vec2> placed[] = {{pack()->getpRichText(), DP(65, -40)},
+                                                       {pack()->getpTimeLabel(), DP(65, -99)},
+                                                       {pack()->getpFuncTouchBtn(), DP(1522, -64)}};
+    for (const auto& [node, at] : placed) {
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getParent(), bg);
+        EXPECT_EQ(node->getPosition(), at);
+    }
 }
 
 TEST_F(RewardsBackpack, AUseKeepsTheItemSelectedAfterTheRefill) {
@@ -214,6 +231,21 @@ TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
     deliver(kUseResult, useResult(0, "done\\nwell", 10011301));
     EXPECT_EQ(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "a successful use closes it";
     EXPECT_EQ(requestsOf(0x01014C).size(), 1u) << "the office task list is asked";
+}
+
+TEST_F(RewardsBackpack, ASpentCardClosesTheOfficeCountDialogToo) {
+    deliver(kBackpackList, backpackList({{31, 3, 10011301}}));
+    ASSERT_NE(pack(), nullptr);
+    OfficeLayerNew* office = OfficeLayerNew::create(2);
+    ASSERT_NE(office, nullptr);
+    scene()->addChild(office, 200, LobbyTag::Office);
+    office->createCardDialog();
+    ASSERT_NE(office->countDialog.get(), nullptr);
+    deliver(kUseResult, useResult(1, "no", 10011301));
+    EXPECT_NE(office->countDialog.get(), nullptr) << "a refused use leaves it";
+    deliver(kUseResult, useResult(0, "done", 10011301));
+    EXPECT_EQ(office->countDialog.get(), nullptr);
+    EXPECT_EQ(office->getChildByTag(OfficeLayerNew::kCountDialogTag), nullptr) << "gone from the office window";
 }
 
 TEST_F(RewardsBackpack, TheCardDetailShowsItsRewardsAndUses) {

@@ -7,6 +7,7 @@
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/FuncFoldMenuLayer.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/NewMagicLayer.h"
@@ -16,6 +17,8 @@
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/Toasts.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -116,6 +119,49 @@ TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {
     }
     step();
     EXPECT_TRUE(sent({65, 1001, 0, "FLAG"}));
+}
+
+TEST_F(RewardsLoopback, FiveMilestonesShowWhatTheContinuousDaysReached) {
+    deliver(kSignInInfo, signInInfo(2, 3, 0, 0, 1, {1, 3, 5, 7, 9, 11, 13}, month(5, 1), "FLAG", {0, 3, 3, 0, 0, 0, 0}));
+    SignInLayer* sign = signIn();
+    ASSERT_NE(sign, nullptr);
+    eng::Node* bg = sign->getpBg();
+    EXPECT_EQ(bg->getChildByTag(SignInLayer::kMilestoneTag + 5), nullptr) << "five at most";
+    struct Look {
+        bool reached, current;
+    } looks[] = {{true, false}, {true, false}, {false, true}, {false, false}, {false, false}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto* node = dynamic_cast<eng::ui::ImageView*>(bg->getChildByTag(SignInLayer::kMilestoneTag + i));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getImageFile(), looks[i].reached ? "signinlayer_getit.png" : "signinlayer_notget.png");
+        eng::ui::Button* bag = nullptr;
+        bool claimedMark = false, currentMark = false;
+        const eng::Vec2 middle(node->getContentSize().width * 0.5f, node->getContentSize().height * 0.5f);
+        for (eng::Node* c : node->getChildren()) {
+            if (auto* b = dynamic_cast<eng::ui::Button*>(c)) bag = b;
+            if (c->getLocalZOrder() != 2 || !c->isVisible()) continue;
+            claimedMark = claimedMark || c->getPosition() == middle;
+            currentMark = currentMark || c->getPosition() != middle;
+        }
+        ASSERT_NE(bag, nullptr);
+        EXPECT_EQ(bag->isBright(), !looks[i].reached) << "a reached bag is dimmed";
+        EXPECT_EQ(claimedMark, looks[i].reached);
+        EXPECT_EQ(currentMark, looks[i].current) << "the current mark only where not yet reached";
+    }
+}
+
+TEST_F(RewardsLoopback, TheFoldMenuAsksTheSignInWithoutTheStoredCode) {
+    UserData::getInstance()->continuousArrVector.push_back(SignInContinuousStruct());
+    eng::UserDefault::getInstance()->setStringForKey("SignFlagCode", "FLAG");
+    test::addFrame("lb_top_menu_open.png", 120, 120);
+    test::addFrame("lb_func_menu_daily.png", 120, 120);
+    FuncFoldMenuLayer* menu = FuncFoldMenuLayer::create();
+    ASSERT_NE(menu, nullptr);
+    lobby->addChild(menu, 50);
+    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag));
+    step();
+    EXPECT_EQ(infos(), (std::vector<Info>{{65, 1001, 0, ""}}));
 }
 
 TEST_F(RewardsLoopback, AMakeUpDayIsConfirmedAtItsCostAndChargedBelowIt) {

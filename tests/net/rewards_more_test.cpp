@@ -1,12 +1,14 @@
 // Daily tasks, the relief grant, the privilege cards and the activity notice over the loopback
 // connection.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/UserData.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -211,6 +213,19 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     auto* replaced = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
     ASSERT_NE(replaced, nullptr);
     EXPECT_NE(replaced, window);
+}
+
+TEST_F(RewardsMore, ACardWithoutAStorePriceIsToldOnce) {
+    deliver(kCardInfo, cards({1, 1, 1}));
+    auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
+    ASSERT_NE(window, nullptr);
+    window->TouchSpriteBtnEvent(window->getActionButton(1));
+    step();
+    deliver(kChargeMenu, chargeMenu(0, 7, {{88, 19}}));
+    deliver(kChargeMenu, chargeMenu(88, 7, {{88, 19}}));
+    EXPECT_EQ(window->getChooser()->getpChooser(), nullptr) << "no price, no chooser";
+    const std::vector<std::string> toasts = test::toastTexts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), zqText("reconnect_tip", "NetworkTip")), 1);
 }
 
 TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {

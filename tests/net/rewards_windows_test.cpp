@@ -274,6 +274,33 @@ TEST_F(RewardsWheel, WinnersFillThenSlideInAndAnotherKindsListIsLeftUnread) {
 
 namespace {
 
+TEST_F(RewardsWindows, ReceivedItemsStandInTwoRowsFromTheirHeadings) {
+    test::addFrame("NewMagicItemBg.png", 220, 225);
+    NewMagicLayer* popup = NewMagicLayer::create({{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}, {"卡", 0, 2, 1, 0, "1101", ""}}, 1001,
+                                                 {{"钻石", 0, 3, 5, RewardRules::kDiamondFamily, "1101", ""}}, 0);
+    ASSERT_NE(popup, nullptr);
+    std::vector<eng::Node*> cells;
+    for (eng::Node* c : popup->getPanel()->getChildren())
+        if (test::showsText(c, "金币 x100") || test::showsText(c, "卡 x1") || test::showsText(c, "钻石 x5")) cells.push_back(c);
+    ASSERT_EQ(cells.size(), 3u);
+    const float w = cells[0]->getContentSize().width;
+    EXPECT_EQ(cells[0]->getPosition(), DP(502, 210)) << "centred where the row starts";
+    EXPECT_EQ(cells[0]->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(cells[1]->getPositionX(), D(502 + 45) + w);
+    EXPECT_EQ(cells[2]->getPosition(), DP(1162, 210));
+    // The salary button's label is the smaller one.
+    const std::pair<int, float> labels[] = {{1000, 46}, {1001, 60}};
+    for (const auto& [tag, size] : labels) {
+        eng::Node* button = popup->getChildByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        eng::Label* text = nullptr;
+        for (eng::Node* c : button->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(c)) text = l;
+        ASSERT_NE(text, nullptr) << tag;
+        EXPECT_FLOAT_EQ(text->getSystemFontSize(), D(size)) << tag;
+    }
+}
+
 TEST_F(RewardsWindows, TheLevelUpNamesTheNextGradeOnTheLadder) {
     const char* ladder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
                             "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",

@@ -46,12 +46,15 @@ struct Day {
 // A sign-in information reply 1.1.68.
 inline test::PayloadWriter signInInfo(int signState, int continuous, int makeUpDays, int cost, int kind,
                                       const std::vector<int>& milestoneDays, const std::vector<Day>& days,
-                                      const std::string& flagCode = "FLAG") {
+                                      const std::string& flagCode = "FLAG", const std::vector<int>& milestoneStates = {}) {
     test::PayloadWriter w;
     w.writeChar(int8_t(signState)).writeChar(12).writeChar(int8_t(continuous)).writeChar(int8_t(makeUpDays));
     w.writeShort(int16_t(cost)).writeChar(int8_t(kind)).writeString(flagCode);
     w.writeShort(int16_t(milestoneDays.size()));
-    for (int d : milestoneDays) w.writeChar(int8_t(d)).writeInt(0).writeString("m" + std::to_string(d)).writeInt(0).writeChar(0).writeString("");
+    for (size_t i = 0; i < milestoneDays.size(); ++i) {
+        const int d = milestoneDays[i], state = i < milestoneStates.size() ? milestoneStates[i] : 0;
+        w.writeChar(int8_t(d)).writeInt(0).writeString("m" + std::to_string(d)).writeInt(0).writeChar(int8_t(state)).writeString("");
+    }
     w.writeShort(int16_t(days.size()));
     for (const Day& d : days) {
         w.writeChar(0).writeChar(int8_t(d.state)).writeInt(d.count).writeString("gold").writeInt(d.itemId);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -72,12 +73,28 @@ protected:
         drawn.expectApart(apart);
     }
     const eng::CairoRenderer& lastRender() const { return renderer; }
+    // The activity centre opened on one activity of the type with its one task.
+    ActivityLayer* openCentre(int type, const Task& task) {
+        deliver(kActivityList, activityList({{11, type, 1, 1}}));
+        auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
+        if (centre) deliver(kActivityDetail, activityDetail(11, type, {task}));
+        return centre;
+    }
     LobbyScene* lobby = nullptr;
     eng::CairoRenderer renderer;
 };
 
 #define NEEDS_RENDERER \
     if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer"
+
+// The first node of the kind that a task row draws on its background.
+template <class T>
+T* onRowBackground(eng::Node* row) {
+    for (eng::Node* c : row->getChildren())
+        for (eng::Node* g : c->getChildren())
+            if (auto* found = dynamic_cast<T*>(g)) return found;
+    return nullptr;
+}
 
 TEST_F(RewardsScreens, TheDailyGiftPopupShowsItsRowAndButton) {
     NEEDS_RENDERER;
@@ -120,18 +137,30 @@ TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
                  {task, "the task row"}});
 }
 
+TEST_F(RewardsScreens, AnExchangeRowShowsItsCostBesideItsRewards) {
+    NEEDS_RENDERER;
+    test::addFrame("ActivityTaskExchangDeng.png", 60, 60);
+    ActivityLayer* centre = openCentre(5, {101, 501, 1, 5, 5, 0, 3, "", {{"券", 3001, 5, 0, "1101"}, {"金币", 1102, 500, 0, "1101"}}});
+    ASSERT_NE(centre, nullptr);
+    eng::Node* row = centre->getpActivityTaskListView()->getItem(1);
+    ASSERT_NE(row, nullptr);
+    auto* holder = onRowBackground<eng::Scale9Sprite>(row);
+    auto* rewards = onRowBackground<eng::ui::ListView>(row);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemsCount(), 1u);
+    expectDrawn({{holder, "the cost"}, {rewards->getItem(0), "the reward"}},
+                {{holder, "the cost"}, {rewards->getItem(0), "the reward"}});
+}
+
 TEST_F(RewardsScreens, APressedRewardShowsItsPopUpOnScreen) {
     NEEDS_RENDERER;
     test::addFrame("ActivityMagicInfoBg.png", 460, 220);
-    deliver(kActivityList, activityList({{11, 2, 1, 1}}));
-    auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
+    ActivityLayer* centre = openCentre(2, {101, 201, 0, 0, 0, 0, 1, "", {{"金币", 1102, 5, 0, "1101"}}});
     ASSERT_NE(centre, nullptr);
-    deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 0, 0, 0, 0, 1, "", {{"金币", 1102, 5, 0, "1101"}}}}));
     stepSeconds(1.0f);
-    eng::Node* cell = nullptr;
-    for (eng::Node* c : centre->getpActivityTaskListView()->getItem(1)->getChildren())
-        for (eng::Node* g : c->getChildren())
-            if (auto* list = dynamic_cast<eng::ui::ListView*>(g)) cell = list->getItem(0);
+    auto* rewards = onRowBackground<eng::ui::ListView>(centre->getpActivityTaskListView()->getItem(1));
+    eng::Node* cell = rewards ? rewards->getItem(0) : nullptr;
     ASSERT_NE(cell, nullptr);
     test::touchDown(test::worldCenter(cell));
     eng::Node* tip = scene()->getChildByTag(ActivityLayer::kRowTipTag);

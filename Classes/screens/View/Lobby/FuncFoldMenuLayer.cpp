@@ -9,7 +9,6 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/GameScene/Flow/TableViews.h"
 #include "base/Director.h"
-#include "base/UserDefault.h"
 
 namespace {
 
@@ -98,15 +97,10 @@ void FuncFoldMenuLayer::onTouchSpriteDepress(eng::Ref* sender) {
         case kBackpackTag:
             MsgCommonRequest::sendBackpackList(1006, "");
             break;
-        case kDailyTag: {
-            UserData* user = UserData::getInstance();
-            MsgCommonRequest::sendRequestInfoSigin(
-                user->getUserID(), 65, 1001, 0,
-                user->continuousArrVector.empty()
-                    ? ""
-                    : eng::UserDefault::getInstance()->getStringForKey("SignFlagCode", ""));
+        case kDailyTag:
+            // This entry asks without the stored flag code.
+            MsgCommonRequest::sendRequestInfoSigin(UserData::getInstance()->getUserID(), 65, 1001, 0, "");
             break;
-        }
         case kSettingsTag:
             if (eng::Node* settings = TableViews::createSetLayer(true)) {
                 settings->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

@@ -20,6 +20,7 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Mail/MailRead.h"
 #include "View/Rank/RankLayer.h"
+#include "View/Reward/AwardGlow.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -423,21 +424,7 @@ void MailLayer::showAwardFrame(UserResultInfoStruct& info) {
 }
 
 void MailLayer::showAwardEffect() {
-    eng::Node* dialog = getChildByName(kAwardDialog);
-    if (!dialog) return;
-    eng::Sprite* light = picture("res/Images/Animation/turnEffectf/turnEffect01.png");
-    light->setPosition(dialog->getContentSize().width / 2, dialog->getContentSize().height / 2);
-    light->setScale(1.5f);
-    light->setName("turnLight");
-    eng::Animation* anim = eng::Animation::create();
-    for (int i = 1; i <= 23; ++i) {
-        char name[96];
-        snprintf(name, sizeof name, "res/Images/Animation/turnEffectf/turnEffect0%d.png", i);
-        anim->addSpriteFrameWithFile(name);
-    }
-    anim->setDelayPerUnit(0.05f);
-    light->runAction(eng::RepeatForever::create(eng::Animate::create(anim)));
-    dialog->addChild(light, 1000);
+    if (eng::Sprite* light = AwardGlow::addTo(getChildByName(kAwardDialog))) light->setName("turnLight");
 }
 
 void MailLayer::showEffectDt(float) { showAwardEffect(); }

@@ -168,11 +168,11 @@ void ActivityLayer::createView() {
     pActivityListView->setItemsMargin(D(10));
     pActivityListView->setContentSize(DS(660, 720));
     pActivityListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pActivityListView->setPosition(DP(440 - 850 + 823, 410));
+    // The centre of the left panel, which stands at (440, half its height) in the body, itself
+    // centred at (850, 410) on the frame.
+    pActivityListView->setPosition(DP(850 - 1646 * 0.5f + 440, 410 - 740 * 0.5f + 731 * 0.505f));
     pActivityListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
-        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-        auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-        if (list) select(int(list->getCurSelectedIndex()));
+        listItemClick(sender, int(type));
     });
     frameBg->addChild(pActivityListView, 100);
 
@@ -203,10 +203,7 @@ void ActivityLayer::createView() {
     pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     pActivityTaskListView->setPosition(DP(470, 294));
     pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
-        if (type == eng::ui::ListView::EventType::ON_SELECTED_ITEM_START) eng::log("rulo taskListItemClick start...");
-        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-        auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-        if (list) tapTaskRow(int(list->getCurSelectedIndex()));
+        taskListItemClick(sender, int(type));
     });
     panel->addChild(pActivityTaskListView, 100);
 
@@ -228,6 +225,17 @@ void ActivityLayer::createView() {
     titleLabel = label("", 36, eng::Color3B(255, 255, 255));
     titleLabel->setPosition(eng::Vec2((ts.width - ruleWidth) * 0.5f, 0.5f * ts.height));
     titleBar->addChild(titleLabel, 3);
+}
+
+void ActivityLayer::listItemClick(eng::Ref* sender, int eventType) {
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    if (auto* list = dynamic_cast<eng::ui::ListView*>(sender)) select(int(list->getCurSelectedIndex()));
+}
+
+void ActivityLayer::taskListItemClick(eng::Ref* sender, int eventType) {
+    if (eventType == int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_START)) eng::log("rulo taskListItemClick start...");
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    if (auto* list = dynamic_cast<eng::ui::ListView*>(sender)) tapTaskRow(int(list->getCurSelectedIndex()));
 }
 
 void ActivityLayer::parseActivityList() {
@@ -380,7 +388,7 @@ void ActivityLayer::showPage() {
     if (type == 1) {
         createTextTaskContent();
     } else if (type >= 2 && type <= 5) {
-        createTaskListContent(true);
+        buildTaskPage(true);
         pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);
     } else if (type == 6) {
@@ -416,12 +424,25 @@ void ActivityLayer::createTextTaskContent() {
     titleLabel->setPositionX(titleLabel->getParent()->getContentSize().width * 0.5f);
 }
 
-void ActivityLayer::createTaskListContent(bool jumpToClaimable) {
+void ActivityLayer::createSignTaskContent(bool jumpToClaimable) { createTaskListContent(jumpToClaimable, true); }
+void ActivityLayer::createBuyTaskContent(bool jumpToClaimable) { createTaskListContent(jumpToClaimable, true); }
+void ActivityLayer::createWinTaskContent(bool jumpToClaimable) { createTaskListContent(jumpToClaimable, false); }
+
+void ActivityLayer::buildTaskPage(bool jumpToClaimable) {
+    if (curDetail->Type == 2)
+        createSignTaskContent(jumpToClaimable);
+    else if (curDetail->Type == 5)
+        createWinTaskContent(jumpToClaimable);
+    else
+        createBuyTaskContent(jumpToClaimable);
+}
+
+void ActivityLayer::createTaskListContent(bool jumpToClaimable, bool titleBesideRule) {
     contentView->setVisible(false);
     const bool rules = !curDetail->Rule.empty();
     if (ruleButton) ruleButton->setVisible(rules);
     const float parentWidth = titleLabel->getParent()->getContentSize().width;
-    const float ruleWidth = ruleButton && rules && curDetail->Type != 5 ? ruleButton->getContentSize().width : 0;
+    const float ruleWidth = ruleButton && rules && titleBesideRule ? ruleButton->getContentSize().width : 0;
     titleLabel->setPositionX((parentWidth - ruleWidth) * 0.5f);
     renderContent(curDetail->Rule);
     titleLabel->setString(curDetail->Title);
@@ -499,41 +520,34 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     rewards->setPosition(DP(295, 90));
     bg->addChild(rewards, 100);
     const std::vector<ActivityMagicData*>& items = d.TaskMagics[i];
-    for (size_t j = d.TaskType[i] == 501 ? 1 : 0; j < items.size(); ++j) {
-        const ActivityMagicData& m = *items[j];
-        eng::ui::Layout* cell = eng::ui::Layout::create();
-        cell->setTouchEnabled(true);
-        cell->setContentSize(DS(126, 126));
-        cell->setTag(m.MagicID);
-        cell->setName(std::to_string(index) + "," + std::to_string(j));
-        const eng::Size cs = cell->getContentSize();
-        eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(m.MagicPic));
-        icon->setScale(m.MagicPic == "1100" ? 0.85f : 0.5f);
-        icon->setPosition(cs.width * 0.5f, cs.height * 0.66f);
-        cell->addChild(icon, 1);
-        eng::Label* count = systemLabel("x" + std::to_string(m.MagicCount), 30, eng::Color3B(244, 238, 216));
-        count->setPosition(cs.width * 0.5f, cs.height * 0.1f);
-        cell->addChild(count, 1);
-        rewards->pushBackCustomItem(cell);
-    }
+    const bool exchange = d.TaskType[i] == 501;
+    for (size_t j = exchange ? 1 : 0; j < items.size(); ++j) rewards->pushBackCustomItem(createTaskMagicItem(index, int(j)));
     rewards->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
         taskMagicListItemClick(sender, int(type));
     });
     rewards->addEventListener([this](eng::Ref* sender, eng::ui::ScrollView::EventType type) {
         listViewScrollEvent(sender, int(type));
     });
-    if (d.TaskType[i] == 501 && !items.empty()) {
+    // An exchange task: its first item is what it costs, the rest what it gives.
+    if (exchange && !items.empty()) {
+        eng::Scale9Sprite* holder = eng::Scale9Sprite::create();
+        holder->setContentSize(DS(126, 126));
+        holder->setPosition(DP(92, 90));
+        bg->addChild(holder, 1);
+        const eng::Size hs = holder->getContentSize();
         eng::Sprite* cost = picture(FactoryTools::getItemPicturePath(items[0]->MagicPic));
         cost->setScale(0.5f);
-        cost->setPosition(DP(92, 100));
-        bg->addChild(cost, 1);
+        cost->setPosition(hs.width * 0.5f, hs.height * 0.65f);
+        holder->addChild(cost, 1);
         std::snprintf(buf, sizeof buf, "%d/%d", d.Progress[i], d.TaskValue[i]);
         eng::Label* have = label(buf, 30, eng::Color3B(244, 238, 216));
-        have->setPosition(DP(92, 40));
-        bg->addChild(have, 1);
+        have->setPosition(hs.width * 0.52f, have->getContentSize().height * 0.1f);
+        holder->addChild(have, 1);
         eng::Sprite* arrow = frame("ActivityTaskExchangDeng.png");
         arrow->setPosition(DP(200, 90));
         bg->addChild(arrow, 1);
+        rewards->setContentSize(DS(326, 135));
+        rewards->setPosition(DP(409, 90));
     }
     const int s = d.TaskStatus[i];
     const std::string status = statusPicture(d.Type, d.TaskType[i], s);
@@ -569,6 +583,24 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         priced("activity_task_new_price", price[0], 66, eng::Color3B(65, 28, 12));
     }
     return row;
+}
+
+eng::ui::Widget* ActivityLayer::createTaskMagicItem(int task, int item) {
+    const ActivityMagicData& m = *curDetail->TaskMagics[size_t(task)][size_t(item)];
+    eng::ui::Layout* cell = eng::ui::Layout::create();
+    cell->setTouchEnabled(true);
+    cell->setContentSize(DS(126, 126));
+    cell->setTag(m.MagicID);
+    cell->setName(std::to_string(task) + "," + std::to_string(item));
+    const eng::Size cs = cell->getContentSize();
+    eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(m.MagicPic));
+    icon->setScale(m.MagicPic == "1100" ? 0.85f : 0.5f);
+    icon->setPosition(cs.width * 0.5f, cs.height * 0.66f);
+    cell->addChild(icon, 1);
+    eng::Label* count = systemLabel("x" + std::to_string(m.MagicCount), 30, eng::Color3B(244, 238, 216));
+    count->setPosition(cs.width * 0.5f, cs.height * 0.1f);
+    cell->addChild(count, 1);
+    return cell;
 }
 
 void ActivityLayer::createDuiTaskContent() {
@@ -896,7 +928,7 @@ void ActivityLayer::parseActivityResult() {
     }
     const bool otherClaimable = RewardRules::applyClaim(*curDetail, taskId);
     if (!curDetail->TaskID.empty() && curDetail->Type >= 2 && curDetail->Type <= 5) {
-        createTaskListContent(false);
+        buildTaskPage(false);
         pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);
     }

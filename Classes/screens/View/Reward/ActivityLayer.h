@@ -64,14 +64,23 @@ public:
 
 private:
     void createView();
+    // The selection listeners of the activity list and of the task list.
+    void listItemClick(eng::Ref* sender, int eventType);
+    void taskListItemClick(eng::Ref* sender, int eventType);
     void reflashListView(int selected);
     eng::ui::Widget* createItem(int index, int selected);
     void showPage();
     void refreshNoticeMarks();
     void createTextTaskContent();
-    void createTaskListContent(bool jumpToClaimable);
+    // The task-list pages differ only in where the title stands beside the rule button.
+    void createSignTaskContent(bool jumpToClaimable);
+    void createBuyTaskContent(bool jumpToClaimable);
+    void createWinTaskContent(bool jumpToClaimable);
+    void buildTaskPage(bool jumpToClaimable);
+    void createTaskListContent(bool jumpToClaimable, bool titleBesideRule);
     void createDuiTaskContent();
     eng::ui::Widget* createTaskItem(int index);
+    eng::ui::Widget* createTaskMagicItem(int task, int item);
     eng::ui::Widget* createDialogItem(int index, bool credit);
     eng::ui::ListView* dialogList(eng::Node* bg, size_t count);
     // Reward items show a small information pop-up on the running scene while touched.

@@ -129,23 +129,23 @@ void BackpackLayer::createView() {
     if (pRichText) {
         pRichText->setAnchorPoint(eng::Vec2(0, 0.5f));
         pRichText->setPosition(DP(65, -40));
-        strip->addChild(pRichText);
+        bg->addChild(pRichText, 2);
     }
     pCangetLabel = eng::Label::createWithSystemFont("", "", D(36));
     pCangetLabel->setTextColor(eng::Color4B(237, 200, 65, 255));
     pCangetLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
     pCangetLabel->setPosition(DP(465, -48));
-    strip->addChild(pCangetLabel, 1);
+    bg->addChild(pCangetLabel, 1);
     pTimeLabel = eng::Label::createWithSystemFont("", "", D(30));
     pTimeLabel->setTextColor(eng::Color4B(156, 143, 107, 255));
     pTimeLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
     pTimeLabel->setPosition(DP(65, -99));
-    strip->addChild(pTimeLabel, 1);
+    bg->addChild(pTimeLabel, 1);
     pFuncTouchBtn = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                              zq_press_selector(BackpackLayer::TouchSpriteBtnEvent));
     if (pFuncTouchBtn) {
         pFuncTouchBtn->setPosition(DP(1522, -64));
-        strip->addChild(pFuncTouchBtn, 1, 0);
+        bg->addChild(pFuncTouchBtn, 1, 0);
         pButtonLabel = label("", 46, eng::Color3B(80, 17, 1));
         putOnButton(pFuncTouchBtn, pButtonLabel);
         pFuncTouchBtn->setEnabled(false);
@@ -229,7 +229,7 @@ void BackpackLayer::reflashListView() {
         return;
     }
     if (bg) {
-        eng::Label* none = label(text("BackPackLayer_none"), 42, eng::Color3B(248, 219, 124));
+        eng::Label* none = label(text("BackpackLayer_none"), 42, eng::Color3B(248, 219, 124));
         none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.6f);
         bg->addChild(none, 1000, kNoneLabelTag);
     }
@@ -621,6 +621,13 @@ void BackpackLayer::onUseDoneRespone() {
                 bg->addChild(scroll, 100);
             }
         }
+        // The card is spent: the office window's own count dialog asks for nothing more.
+        if (OfficeLayerNew* office = findWindow<OfficeLayerNew>(LobbyTag::Office))
+            if (office->countDialog) {
+                office->countDialog->removeFromParent();
+                office->countDialog = nullptr;
+                office->countEditBox = nullptr;
+            }
         MsgCommonRequest::sendGameTaskList(0, 3);
     } else if (isCompose(fid)) {
         if (CommDialog* d = messageDialog()) {

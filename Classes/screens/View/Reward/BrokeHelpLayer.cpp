@@ -35,7 +35,6 @@ bool BrokeHelpLayer::init(int a, int b, const std::string& text) {
 }
 
 void BrokeHelpLayer::createView() {
-    const eng::Size ws = getContentSize();
     Bg = eng::Scale9Sprite::create("res/Images/Common/CommonDialogBg.png");
     if (!Bg) Bg = eng::Scale9Sprite::create();
     Bg->setContentSize(DS(1256, 710));
@@ -62,7 +61,6 @@ void BrokeHelpLayer::createView() {
         LayerBg->addChild(ok, 1);
         putOnButton(ok, label("确定", 60, eng::Color3B(88, 17, 1)));
     }
-    (void)ws;
 }
 
 void BrokeHelpLayer::setDes(int a, int b) {

@@ -368,7 +368,6 @@ void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, con
         float x = D(startX);
         for (const MagicDataStruct& m : list) {
             eng::Sprite* cell = frame("NewMagicItemBg.png");
-            cell->setAnchorPoint(eng::Vec2(0.f, 0.5f));
             cell->setPosition(eng::Vec2(x, D(210)));
             m_panel->addChild(cell, 100);
             addItemPicture(cell, m.MagicPic, 0.7f, 101);
@@ -379,7 +378,7 @@ void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, con
     column("NewMagicNewTitle.png", 622, 502, items);
     column("NewMagicOffTitle.png", 1303, 1162, items2);
     addButton(1000, DP(687, 112), "lingqufenglu", 46);
-    addButton(1001, DP(1242, 112), "kuaisuyouxi", 46);
+    addButton(1001, DP(1242, 112), "kuaisuyouxi");
 }
 
 void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2) {

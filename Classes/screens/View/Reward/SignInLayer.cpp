@@ -25,6 +25,7 @@
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -373,8 +374,9 @@ void SignInLayer::reflashSeriesSignItemView() {
         link->setPosition(-0.48f * link->getContentSize().width, ns.height * 0.5f);
         link->setVisible(i != 0);
         node->addChild(link, 1);
-        eng::Sprite* bag = frame("signinlayer_bag" + std::to_string(i + 1) + ".png");
-        bag->setPosition(ns.width * 0.5f, ns.height * 0.5f);
+        eng::ui::Button* bag =
+            eng::ui::Button::create("signinlayer_bag" + std::to_string(i + 1) + ".png", "", "", eng::ui::Widget::TextureResType::PLIST);
+        bag->setPosition(eng::Vec2(ns.width * 0.5f, ns.height * 0.5f));
         node->addChild(bag, 1);
         eng::Sprite* claimed = frame("signinlayer_getted.png");
         claimed->setPosition(ns.width * 0.5f, ns.height * 0.5f);
@@ -389,10 +391,9 @@ void SignInLayer::reflashSeriesSignItemView() {
         node->addChild(caption);
         if (c.state == 1 || continuousDays >= c.requiredDays) {
             node->loadTexture("signinlayer_getit.png", eng::ui::Widget::TextureResType::PLIST);
-            bag->setOpacity(128);
+            bag->setBright(false);
             claimed->setVisible(true);
             link->setSpriteFrame("signinlayer_line1.png");
-            node->setName("reached");
         } else if (c.state == 3) {
             current->setVisible(true);
         }

@@ -187,9 +187,8 @@ void TequanLayer::parseChargeMenu() {
 }
 
 void TequanLayer::showSecondChargeMenu() {
-    if (!m_chooser) return;
-    if (!m_chooser->show(ChargeMenus, chooserTitle(m_kind), ChargeMenus[0]->getDescripition1()))
-        ZQToast::makeText(zqText("reconnect_tip", "NetworkTip"), 3.0f);
+    // Without a store price the chooser tells the player itself and stays closed.
+    if (m_chooser) m_chooser->show(ChargeMenus, chooserTitle(m_kind), ChargeMenus[0]->getDescripition1());
 }
 
 void TequanLayer::onEnter() {

@@ -21,6 +21,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "View/Reward/AwardGlow.h"
 #include "View/Reward/RewardRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
@@ -409,22 +410,7 @@ void TurnplateLayer::showAward() {
 
 void TurnplateLayer::showAwardEffect() {
     eng::Scene* scene = runningScene();
-    eng::Node* dialog = scene ? scene->getChildByName(kAwardDialog) : nullptr;
-    if (!dialog) return;
-    eng::Sprite* glow = picture("res/Images/Animation/turnEffectf/turnEffect01.png");
-    const eng::Size ds = dialog->getContentSize();
-    glow->setPosition(ds.width * 0.5f, ds.height * 0.5f);
-    glow->setScale(1.5f);
-    eng::Animation* frames = eng::Animation::create();
-    char file[80];
-    for (int n = 1; n <= 23; ++n) {
-        // The 0 stays in front of two-digit numbers too: that is how the frames are named.
-        std::snprintf(file, sizeof file, "res/Images/Animation/turnEffectf/turnEffect0%d.png", n);
-        frames->addSpriteFrameWithFile(file);
-    }
-    frames->setDelayPerUnit(0.05f);
-    glow->runAction(eng::RepeatForever::create(eng::Animate::create(frames)));
-    dialog->addChild(glow, 1000);
+    AwardGlow::addTo(scene ? scene->getChildByName(kAwardDialog) : nullptr);
 }
 
 void TurnplateLayer::showEffectDt(float) { showAwardEffect(); }
