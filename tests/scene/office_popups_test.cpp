@@ -20,6 +20,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/LevelUpLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Office/LevelUpLayer2.h"
@@ -27,6 +28,7 @@
 #include "View/Office/OfficeStrip.h"
 #include "View/Office/OfficeTaskLayer.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
 #include "support/GameFixture.h"
@@ -232,6 +234,22 @@ TEST_F(OfficePopups, TheCommonersGuideLeavesOnlyTheUpgradeButtonFreeAtEveryScree
     EXPECT_EQ(later->getGuideLayer(), nullptr) << "the guide is shown once";
 }
 
+TEST_F(OfficePopups, OpeningAnOfficeWindowLeavesTheSwitchedOffDispatcherOff) {
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    const std::vector<std::pair<const char*, eng::Node*>> windows = {
+        {"office", OfficeLayerNew::create(3)},        {"introduction", OfficeInfoDialogNew::create()},
+        {"gift packs", OfficeGiftLayer::create()},    {"preview", NextLevelLayer::create(2, 500, "")},
+        {"level-up", LevelUpLayer::create("", 0)}};
+    for (const auto& w : windows) {
+        ASSERT_NE(w.second, nullptr) << w.first;
+        dispatcher->setEnabled(false);
+        scene()->addChild(w.second, 500);
+        EXPECT_FALSE(dispatcher->isEnabled()) << w.first;
+        dispatcher->setEnabled(true);
+        w.second->removeFromParent();
+    }
+}
+
 // ---- the table's panel
 
 class OfficeTaskPanel : public tabletest::TableFlow {
@@ -306,7 +324,28 @@ TEST_F(OfficeTaskPanel, ANewTaskListRefreshesTheOpenPanel) {
     officetest::Task t, u;
     t.name = "x", u.name = "y";
     deliver(Msg::TaskList, officetest::taskList(1, 100, {t, u}));
-    EXPECT_EQ(panel->getRows().size(), 3u);
+    EXPECT_EQ(panel->getRows().size(), 4u) << "both headers, the first over no task";
+}
+
+TEST_F(OfficeTaskPanel, AnUnlockRewardIsShownButCannotBeChosen) {
+    enterTable();
+    OfficeTaskLayer* panel = OfficeTaskLayer::createWithData({task("a", 0, 2)}, {task("a", 0, 2)});
+    scene()->addChild(panel, 1000, 178);
+    OfficeReward::getInstance()->setReward("1:1:a:1101:1|2:1:unlock:x:2|900:1:day:x:3");
+    panel->showOffAward();
+    eng::ui::ListView* rewards = nullptr;
+    for (eng::ui::ListView* l : childrenOf<eng::ui::ListView>(panel->getmBg()))
+        if (l != panel->getpListView()) rewards = l;
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->getItemsCount(), 3u);
+    const struct {
+        bool chosen;
+        int tag;
+    } cells[] = {{false, -1}, {false, -1}, {true, 900}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rewards->getItem(i)->isTouchEnabled(), cells[i].chosen) << i;
+        if (cells[i].chosen) EXPECT_EQ(rewards->getItem(i)->getTag(), cells[i].tag) << i;
+    }
 }
 
 TEST_F(OfficeTaskPanel, TheNextStepNameFollowsTheLadder) {

@@ -168,18 +168,14 @@ void OfficeTaskLayer::parseTaskListData() {
     rows.clear();
     std::vector<GameTaskListCell> here, others;
     for (const GameTaskListCell& t : OfficeRules::openFirst(currentTasks)) (t.category == 2 ? here : others).push_back(t);
-    if (!here.empty()) {
-        GameTaskListCell header;
-        header.roomMark = 2;
-        rows.push_back(header);
-        rows.insert(rows.end(), here.begin(), here.end());
-    }
-    if (!others.empty()) {
-        GameTaskListCell header;
-        header.roomMark = 1;
-        rows.push_back(header);
-        rows.insert(rows.end(), others.begin(), others.end());
-    }
+    // Each group stands under its header, also when it holds no task.
+    GameTaskListCell header;
+    header.roomMark = 2;
+    rows.push_back(header);
+    rows.insert(rows.end(), here.begin(), here.end());
+    header.roomMark = 1;
+    rows.push_back(header);
+    rows.insert(rows.end(), others.begin(), others.end());
 }
 
 void OfficeTaskLayer::showTaskList() {
@@ -313,6 +309,14 @@ void OfficeTaskLayer::showOffAward() {
             pic->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addChild(pic);
             eng::Label* l = label(e.name + " x" + std::to_string(e.count), 30, kText);
+            l->setPosition(cs.width / 2, cs.height * 0.1f);
+            cell->addChild(l);
+        } else if (e.kind == 2) {
+            // An unlock mark: shown, not chosen.
+            eng::Sprite* mark = frame("level_unlock.png");
+            mark->setPosition(cs.width / 2, cs.height * 0.6f);
+            cell->addChild(mark);
+            eng::Label* l = label(e.name, 30, kText);
             l->setPosition(cs.width / 2, cs.height * 0.1f);
             cell->addChild(l);
         } else {
