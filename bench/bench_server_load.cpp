@@ -44,6 +44,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+constexpr size_t kOpenedPerTurn = 64;  // sockets a client thread opens between looking at its others
 constexpr int type(int a, int b, int c) { return a * 65536 + b * 256 + c; }
 
 int64_t nowUs() {
@@ -129,11 +130,14 @@ public:
 
     void run(int64_t limitUs) {
         m_ep = epoll_create1(0);
-        for (size_t i = 0; i < m_clients.size(); ++i) open(i);
         int64_t end = nowUs() + limitUs;
         std::vector<epoll_event> events(1024);
+        size_t opened = 0;
         while (m_finished < m_clients.size() && nowUs() < end) {
-            int n = epoll_wait(m_ep, events.data(), int(events.size()), 5);
+            // Every client connects at once, as fast as the thread can open their sockets; each one
+            // that is connected sends its log-on at once, as a phone would, not once all are open.
+            for (size_t k = 0; k < kOpenedPerTurn && opened < m_clients.size(); ++k) open(opened++);
+            int n = epoll_wait(m_ep, events.data(), int(events.size()), opened < m_clients.size() ? 0 : 5);
             m_collectedAt = nowUs();
             for (int i = 0; i < n; ++i) service(events[i].data.u32, events[i].events);
             int64_t now = nowUs();
@@ -237,9 +241,13 @@ private:
             mod.events = EPOLLIN;
             mod.data.u32 = i;
             epoll_ctl(m_ep, EPOLL_CTL_MOD, c.fd, &mod);
-            write(c, {0x08, 0x00, 0x12, 0, 0, 0, 0, 0, 0x03, 0x00});
+            // The handshake and the log-on in one write: a thread sending for hundreds of clients
+            // would otherwise spend twice the system calls of the phones it stands for.
+            Bytes hello{0x08, 0x00, 0x12, 0, 0, 0, 0, 0, 0x03, 0x00};
+            const Bytes logon = logonRequest();
+            hello.insert(hello.end(), logon.begin(), logon.end());
             c.askedAt = nowUs();
-            write(c, logonRequest());
+            write(c, hello);
             return;
         }
         if (!(ev & (EPOLLIN | EPOLLERR | EPOLLHUP))) return;

@@ -27,6 +27,9 @@ constexpr size_t kTablesPerRound = 256;
 // With socket threads the game runs many times a round, and a worker's answers wait for the timers'
 // work of the run: a few tables a run keep that short.
 constexpr size_t kTablesPerRun = 32;
+// A worker's turn at the game, and how many events go between handing out answers.
+constexpr size_t kEventsPerHold = 256;
+constexpr size_t kEventsPerAnswer = 32;
 constexpr unsigned kMaxIoThreads = 1u << IoWorker::kWorkerBits;
 
 // Compares two secrets in time that depends on their lengths only.
@@ -64,17 +67,26 @@ void systemRandom(uint8_t* out, size_t n) {
     }
 }
 
+// A byte of the system's random source, each used once; they are drawn a block at a time, so that a
+// burst of log-ons does not make a system call each.
+uint8_t systemRandomByte() {
+    thread_local uint8_t pool[256];
+    thread_local size_t left = 0;
+    if (left == 0) {
+        systemRandom(pool, sizeof pool);
+        left = sizeof pool;
+    }
+    return pool[--left];
+}
+
 // `n` characters of `alphabet`, each equally likely.
 std::string randomText(size_t n, const std::string& alphabet) {
     std::string out;
     const unsigned size = unsigned(alphabet.size());
     const unsigned fair = 256 - 256 % size;  // bytes at or past this would favour the first characters
     while (out.size() < n) {
-        uint8_t buf[32];
-        systemRandom(buf, sizeof buf);
-        for (uint8_t b : buf) {
-            if (b < fair && out.size() < n) out.push_back(alphabet[b % size]);
-        }
+        uint8_t b = systemRandomByte();
+        if (b < fair) out.push_back(alphabet[b % size]);
     }
     return out;
 }
@@ -276,13 +288,18 @@ void Server::step(int timeoutMs) {
     } else {
         // The workers run the game for what they read; this thread runs the timers of quiet spells,
         // a millisecond apart at the most often, so that it does not crowd the workers out of the game.
+        // It also takes over the queue from a worker that has held the game for long enough.
         int64_t wait = std::max(0, timeoutMs);
         {
             std::lock_guard<std::mutex> lock(m_game);
             if (!m_due.empty())
                 wait = std::clamp<int64_t>(m_due.front().at - m_clock.nowMs(), 1, std::max<int64_t>(1, wait));
         }
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        {
+            std::unique_lock<std::mutex> lock(m_queuedMutex);
+            m_gameWake.wait_for(lock, std::chrono::milliseconds(wait), [this] { return m_gameCalled; });
+            m_gameCalled = false;
+        }
         runQueued(unsigned(m_workers.size()), nullptr);
     }
     if (!own.empty()) {
@@ -311,27 +328,55 @@ void Server::serve(unsigned worker, std::vector<IoEvent>& events, std::vector<Io
 }
 
 void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
+    // A worker holds the game for a bounded share of the queue, so that its own connections get their
+    // answers soon; what is left goes to the game's thread. Answers go out after every few events,
+    // not once the queue is empty, which in a burst of log-ons could be many milliseconds later.
+    const bool worker = own != nullptr;
     std::vector<IoEvent> batch;
     for (;;) {
         if (!m_game.try_lock()) return;  // its holder looks at the queue before it lets go
+        size_t taken = 0;
+        bool left = false;
         for (;;) {
             {
                 std::lock_guard<std::mutex> lock(m_queuedMutex);
+                if (worker && taken >= kEventsPerHold) {
+                    left = !m_queued.empty();
+                    break;
+                }
+                if (m_queued.empty()) break;
                 batch.swap(m_queued);
             }
-            if (batch.empty()) break;
-            for (IoEvent& e : batch) onEvent(e);
+            size_t at = 0;
+            while (at < batch.size() && !(worker && taken >= kEventsPerHold)) {
+                size_t end = std::min(batch.size(), at + kEventsPerAnswer);
+                taken += end - at;
+                for (; at < end; ++at) onEvent(batch[at]);
+                flushPending();
+                dispatch(self, own);
+            }
+            if (at < batch.size()) {
+                // Not run by this worker: back at the head of the queue, before what came meanwhile.
+                std::lock_guard<std::mutex> lock(m_queuedMutex);
+                m_queued.insert(m_queued.begin(), std::make_move_iterator(batch.begin() + long(at)),
+                                std::make_move_iterator(batch.end()));
+                left = true;
+                batch.clear();
+                break;
+            }
             batch.clear();
-            flushPending();
         }
-        // The other workers' answers go before the timers' work.
-        dispatch(self, own);
         finishRound();
         dispatch(self, own);
         m_game.unlock();
-        // Events queued by a worker that found the game taken just before it was let go.
         std::lock_guard<std::mutex> lock(m_queuedMutex);
         if (m_queued.empty()) return;
+        if (worker && left) {
+            m_gameCalled = true;
+            m_gameWake.notify_one();
+            return;
+        }
+        // Otherwise: events queued by a worker that found the game taken just before it was let go.
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -216,6 +217,8 @@ private:
     std::mutex m_game;
     std::mutex m_queuedMutex;
     std::vector<IoEvent> m_queued;  // read by workers that found the game taken
+    std::condition_variable m_gameWake;  // the game's thread is asked to take over the queue
+    bool m_gameCalled = false;
     std::vector<std::vector<IoCommand>> m_commands;  // by worker, in this round
     uint64_t m_commandsMade = 0;
     double m_logonTokens = 0;

@@ -75,7 +75,10 @@ void Table::startHand(int64_t now) {
     m_playsMade = {};
     m_result = Result();
     m_redealAt = 0;
-    for (int s = 0; s < 3; ++s) sendTo(s, msgType(7, 1, 1), startPayload(s));
+    // Each seat sees its own cards, so the deal is written per seat: only for the seats people hold.
+    for (int s = 0; s < 3; ++s) {
+        if (!m_seats[s].bot) sendTo(s, msgType(7, 1, 1), startPayload(s));
+    }
     // The client shows the bidding 2 s after the deal; nothing of the bidding comes before that.
     m_actor = m_first;
     m_bidOpenAt = now + m_timing.firstBidDelayMs;

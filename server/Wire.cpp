@@ -11,7 +11,9 @@ std::string typeName(int type) {
 }
 
 Writer& Writer::put(uint64_t v, int width) {
-    for (int i = 0; i < width; ++i) m_bytes.push_back(uint8_t(v >> (8 * i)));
+    uint8_t le[8];
+    for (int i = 0; i < width; ++i) le[i] = uint8_t(v >> (8 * i));
+    m_bytes.insert(m_bytes.end(), le, le + width);
     return *this;
 }
 

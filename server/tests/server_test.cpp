@@ -531,6 +531,38 @@ TEST_F(ServerTest, ManyClientsAreServedAtOnceEachWithItsOwnAccountAndSequence) {
 // With threads of their own for the sockets, clients spread over them are served as on one: each
 // plays a hand to its end, and what one client's request sends to another's connection, on another
 // thread, reaches it.
+TEST_F(ServerTest, ABurstOfClientsOnTwoThreadsGetsEveryAnswerInOrder) {
+    // Each client sends its handshake, log-on and sit-down at once: a thread reads far more frames in
+    // a round than it runs the game for in one go, and leaves the rest to the game's thread.
+    auto opt = defaults();
+    opt.ioThreads = 2;
+    restart(opt);
+    constexpr int kClients = 240;
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.push_back(std::make_unique<TestClient>(server->port()));
+        ASSERT_TRUE(clients.back()->connected()) << i;
+    }
+    for (auto& c : clients) {
+        c->handshake();
+        c->request(type(2, 1, 1), logonPayload("", "", 1));
+        c->request(type(6, 1, 4), Pack().s32(1001).s32(0).s32(2001).b(0).text("no").bytes);
+    }
+    for (int i = 0; i < kClients; ++i) {
+        Frame deal;
+        ASSERT_TRUE(await(*clients[size_t(i)], type(7, 1, 1), deal, 5000)) << i;
+        // The handshake's answer and the profile came first, and nothing went missing in between.
+        const auto& frames = clients[size_t(i)]->frames();
+        ASSERT_GE(frames.size(), 2u) << i;
+        EXPECT_EQ(frames[0].type, type(18, 0, 0)) << i;
+        EXPECT_EQ(frames[1].type, type(2, 1, 2)) << i;
+        EXPECT_EQ(uint8_t(deal.sequence - frames.back().sequence), 1) << i;
+        for (size_t k = 1; k < frames.size(); ++k)
+            EXPECT_EQ(uint8_t(frames[k].sequence - frames[k - 1].sequence), 1) << i << ": frame " << k;
+    }
+    EXPECT_EQ(server->clientCount(), size_t(kClients));
+}
+
 TEST_F(ServerTest, ClientsSpreadOverSocketThreadsPlayAndReachEachOther) {
     auto opt = defaults();
     opt.ioThreads = 3;
