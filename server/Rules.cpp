@@ -76,16 +76,16 @@ Bytes fullDeck() {
 }
 
 void sortCards(Bytes& cards) {
-    // By rank, then the higher suit first: one key per card, worked out once and carried with it.
+    // By rank, then the higher suit first: one key per card, worked out once and carried with it
+    // (a deck is 54 cards; anything longer is sorted in place).
+    auto key = [](uint8_t c) { return uint16_t((cardRank(c) * 16 + (15 - cardSuit(c))) << 8 | c); };
     uint16_t keyed[64];
     if (cards.size() > std::size(keyed)) {
-        auto key = [](uint8_t c) { return cardRank(c) * 16 + (15 - cardSuit(c)); };
         std::sort(cards.begin(), cards.end(), [&](uint8_t a, uint8_t b) { return key(a) < key(b); });
         return;
     }
     const size_t n = cards.size();
-    for (size_t i = 0; i < n; ++i)
-        keyed[i] = uint16_t((cardRank(cards[i]) * 16 + (15 - cardSuit(cards[i]))) << 8 | cards[i]);
+    for (size_t i = 0; i < n; ++i) keyed[i] = key(cards[i]);
     std::sort(keyed, keyed + n);
     for (size_t i = 0; i < n; ++i) cards[i] = uint8_t(keyed[i]);
 }
