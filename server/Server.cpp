@@ -336,15 +336,10 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
     for (;;) {
         if (!m_game.try_lock()) return;  // its holder looks at the queue before it lets go
         size_t taken = 0;
-        bool left = false;
         for (;;) {
             {
                 std::lock_guard<std::mutex> lock(m_queuedMutex);
-                if (worker && taken >= kEventsPerHold) {
-                    left = !m_queued.empty();
-                    break;
-                }
-                if (m_queued.empty()) break;
+                if ((worker && taken >= kEventsPerHold) || m_queued.empty()) break;
                 batch.swap(m_queued);
             }
             size_t at = 0;
@@ -360,7 +355,6 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
                 std::lock_guard<std::mutex> lock(m_queuedMutex);
                 m_queued.insert(m_queued.begin(), std::make_move_iterator(batch.begin() + long(at)),
                                 std::make_move_iterator(batch.end()));
-                left = true;
                 batch.clear();
                 break;
             }
@@ -371,7 +365,7 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
         m_game.unlock();
         std::lock_guard<std::mutex> lock(m_queuedMutex);
         if (m_queued.empty()) return;
-        if (worker && left) {
+        if (worker && taken >= kEventsPerHold) {
             m_gameCalled = true;
             m_gameWake.notify_one();
             return;
