@@ -282,10 +282,10 @@ void GameFixture::deliver(int type, const Bytes& payload) {
     if (!dynamic_cast<NetRecvExecute*>(scene())) {
         GlobalReceiver receiver;
         while (!read() && receiver.dispatchBufferedFrame() == NetRecvExecute::FrameResult::Dispatched) {}
-        step();
+        step(1, m_deliverStep);
     } else {
         // One frame per step: frames that were waiting before it go first.
-        for (int i = 0; i < 16 && !read(); ++i) step();
+        for (int i = 0; i < 16 && !read(); ++i) step(1, m_deliverStep);
     }
     if (!read())
         ADD_FAILURE() << "deliver: frame 0x" << std::hex << type

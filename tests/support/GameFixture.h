@@ -15,6 +15,8 @@ class ZQNetWorkManager;
 
 namespace test {
 
+struct RouteSample;
+
 // ---- hex -------------------------------------------------------------------------------------
 
 // Bytes as upper-case hex pairs between separators: "07 01 03 55" (the log's dumps use "::").
@@ -182,6 +184,16 @@ protected:
     std::vector<int> requestTypes();
     void clearRequests();
 
+    // ---- the walk over the routing rows (support/RouteWalk.h)
+    // What the player sees (the running scene's tree: classes, tags, names, visibility, places,
+    // texts), what the client holds (the player's record, the stored settings), what it has sent
+    // (the requests), played (sounds) and asked of the host, as one text: equal texts, equal states.
+    std::string stateDigest();
+    // Walks one row in the state the test has brought about: the sample cut at every length and
+    // each over-counted variant must change nothing and log one drop line; the whole sample must
+    // change something. Time stands still during the walk.
+    void walkRoute(const RouteSample& sample);
+
     // ---- the log
     // How many console lines contain the text.
     int logCount(const std::string& text) const;
@@ -218,6 +230,7 @@ private:
     void takeArrived();
 
     Options m_options;
+    float m_deliverStep = kStep;
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<host::FakeHost> m_host;
     std::vector<ClientFrame> m_requests;

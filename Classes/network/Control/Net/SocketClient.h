@@ -73,6 +73,13 @@ public:
     bool CheckCount(long long count, long minBytes);
     // Unread bytes of the frame being dispatched (or of the buffer outside a dispatch).
     long RemainingInFrame() const;
+    // The type of the frame being dispatched (set by the dispatcher once its header is read).
+    void SetFrameType(int type) { m_frameType = type; }
+    int GetFrameType() const { return m_frameType; }
+    // Whether a reader has already logged that it dropped the frame being dispatched, so that the
+    // dispatcher adds no second line.
+    void NoteFrameDropped() { m_frameDropNoted = true; }
+    bool IsFrameDropNoted() const { return m_frameDropNoted; }
     void SetReadIndex(long index) { m_readIndex = index; }
     const unsigned char* GetRecvBuffer() const { return m_recvBuffer; }
 
@@ -164,6 +171,8 @@ private:
     long m_lastReceived = 0;
     long m_frameEnd = -1;
     bool m_frameOverrun = false;
+    int m_frameType = 0;
+    bool m_frameDropNoted = false;
 
     // A frame cut off by ClearRecvBuffer: its remaining bytes are dropped as they arrive.
     unsigned char m_skipHeader[8];
@@ -225,6 +234,8 @@ inline int SocketClient::PeekFrame(long* frameSize, long* headerSize) const {
 inline void SocketClient::BeginFrame(long frameEnd) {
     m_frameEnd = frameEnd;
     m_frameOverrun = false;
+    m_frameType = 0;
+    m_frameDropNoted = false;
 }
 
 inline void SocketClient::EndFrame() { m_frameEnd = -1; }

@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
@@ -254,6 +255,7 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     manager->setRecvMsgId(serverSeq);
     int secondSeq = s->ReadChar();
     int type = s->Read3CharToInt();
+    s->SetFrameType(type);
 
     bool dispatched = false;
     if (type != Msg::KeepAlive) {
@@ -276,7 +278,8 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
         }
     }
     const bool overrun = s->IsFrameOverrun();
-    if (overrun) NetLog::plain("recv: message %x is shorter than its fields, rest dropped", type);
+    // A reader that dropped the frame has said so; one that only read past the end has not.
+    if (overrun && !s->IsFrameDropNoted()) FrameRead::drop("the dispatch", "it is shorter than its fields");
 
     // A handler may have started a new connection, which empties the buffer.
     if (s->GetAllReadLength() >= end) {

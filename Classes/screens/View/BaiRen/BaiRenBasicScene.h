@@ -71,6 +71,7 @@ public:
     void onMsgRecv(int type) override;
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
     static const MsgRoutes<BaiRenBasicScene>& msgRoutes();
+    static const MsgRoutes<BaiRenBasicScene, const RootResult&>& rootRoutes();
     // Whether the table may act on its messages now.
     bool tableReady() const;
 

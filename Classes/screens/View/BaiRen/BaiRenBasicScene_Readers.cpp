@@ -58,12 +58,13 @@ void rootChargeOrder(BaiRenBasicScene&, const RootResult& r) {
     PlantformChargeUtils::getInstance()->afterOrder(r.reason);
 }
 
-const MsgRoutes<BaiRenBasicScene, const RootResult&>& sceneRootRoutes() {
+}  // namespace
+
+const MsgRoutes<BaiRenBasicScene, const RootResult&>& BaiRenBasicScene::rootRoutes() {
     static const MsgRoutes<BaiRenBasicScene, const RootResult&> routes("the hundred-player scene's root results",
                                                                        {{Msg::ChargeOrder, rootChargeOrder}});
     return routes;
 }
-}  // namespace
 
 const MsgRoutes<BaiRenBasicScene>& BaiRenBasicScene::msgRoutes() {
     using S = BaiRenBasicScene;
@@ -93,7 +94,7 @@ void BaiRenBasicScene::onMsgRecv(int type) { msgRoutes().route(*this, type); }
 
 void BaiRenBasicScene::onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) {
     // The global root results are handled before; the scene acts on the charge order only.
-    sceneRootRoutes().tryRoute(*this, type, RootResult{type, userId, result, std::move(reason), reasonType});
+    rootRoutes().tryRoute(*this, type, RootResult{type, userId, result, std::move(reason), reasonType});
 }
 
 // ---- the entry
