@@ -217,7 +217,7 @@ TEST_F(ProfileReply, AProfileCutShortIsIgnored) {
     deliver(w);
     EXPECT_EQ(director()->getNextScene(), nullptr);
     EXPECT_EQ(UserData::getInstance()->getUserID(), 1);
-    EXPECT_TRUE(consoleContains("profile reply is shorter"));
+    EXPECT_TRUE(consoleContains("LogonProfile dropped by LoginScene::parseProfile"));
 }
 
 }  // namespace

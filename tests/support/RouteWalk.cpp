@@ -6,7 +6,16 @@
 #include <typeinfo>
 #include "2d/Label.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/OfficeReward.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
+#include "Control/GameMatchDataManager.h"
+#include "Control/ZQDataManager.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Lobby/TopBarLayer.h"
 #include "Control/Net/MsgTypes.h"
 #include "FakeHost.h"
 #include "audio/SimpleAudioEngine.h"
@@ -89,6 +98,36 @@ std::string GameFixture::stateDigest() {
     for (const ClientFrame& f : requests()) out << hexBody(f) << "\n";
     out << "== sounds\n" << eng::SimpleAudioEngine::getInstance()->getRecords().size() << "\n";
     out << "== host calls\n" << fakeHost().calls().size() << "\n";
+    // What the global readers keep beyond the player's record: the hand, match and room in play.
+    GameStartData& hand = ZQDataManager::getInstance()->m_startData;
+    GameRoom& room = ZQDataManager::getInstance()->m_curGameRoom;
+    GameLogicManager* logic = GameLogicManager::getInstance();
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    OfficeReward* offer = OfficeReward::getInstance();
+    out << "== in play\nstart " << g->getStartGameType() << " game " << g->getCurGameId() << " play "
+        << g->getCurPlayId() << " room " << g->getPlayRoomId() << "\nhand " << hand.getGameType() << " "
+        << hand.getGameId() << " " << hand.getGamePlayId() << " players " << hand.getPlayerCount() << " resume "
+        << hand.getResume() << "\ntable " << logic->getCurRoomType() << " base " << logic->getCurRoomBase()
+        << " progress " << logic->getCurJinDu() << " props time " << logic->getnSevenDayRPTime() << "\nmatch "
+        << match->getStatus() << " " << match->getMatchId() << " " << match->getInstId() << "\ninvite "
+        << invite->getRoomId() << " buddies " << invite->getBuddyIdCount() << " multiple " << invite->getBaseMultiple()
+        << " invited " << invite->getInvitedPlayCount() << " resume " << invite->getIsResume() << "\nroom "
+        << room.getGameId() << " " << room.getGZID() << " " << room.getName() << "\nitems " << u->magicVector.size()
+        << " used " << u->magicUseVector.size() << " pack " << u->backpackVector.size() << " privilege "
+        << u->getIsTequan() << " fund " << u->getIsFund() << " price " << u->getMoneyNum() << " daily "
+        << u->getIsHaveDailyFinfished() << " ad " << u->getAdStatus() << "\noffer " << offer->getNumber() << " "
+        << offer->getReward() << "\nlocked:";
+    for (int playType : {2, 4})
+        if (std::vector<GameRoom*>* rooms = ZQDataManager::getInstance()->m_gameZone.getGameRooms(playType))
+            for (const GameRoom* r : *rooms) out << " " << r->getGZID() << "=" << r->getLockFlag();
+    out << "\n";
+    for (NpcPlayer* seat : {logic->leftSeat(), logic->rightSeat()})
+        if (seat) out << "seat " << seat->getUserid() << " invited out " << seat->getIsInviteOut() << "\n";
+    if (LobbyScene* lobby = dynamic_cast<LobbyScene*>(scene()))
+        if (MainViewLayer* view = lobby->getpMainView())
+            if (TopBarLayer* bar = view->getpTopBar())
+                out << "ad tips " << bar->adNotReadyTip << "|" << bar->adSpareTip << "|" << bar->adVideoParam << "\n";
     return out.str();
 }
 

@@ -306,13 +306,12 @@ void NetRecvExecute::onSocketConnectEnd(bool connected) {
 // Dispatch
 
 void NetRecvExecute::executeRootMsg() {
-    SocketClient& s = recvFrame();
-    int type = s.Read3CharToInt();
-    int userId = s.ReadInt();
-    int result = s.ReadChar();
-    std::string reason = s.ReadString();
-    int reasonType = s.ReadShort();
-    if (s.IsFrameOverrun()) return;
+    int type = FrameRead::i24();
+    int userId = FrameRead::i32();
+    int result = FrameRead::i8();
+    std::string reason = FrameRead::text();
+    int reasonType = FrameRead::i16();
+    if (!FrameRead::whole("NetRecvExecute::executeRootMsg", "the root result")) return;
     NetLog::plain("root msg recv::onRootMessageReceived:msgType= %x,userId=%d,result=%d,reason=%s,reasonType=%d", type,
                   userId, result, NetLog::isSecretRootType(type) ? "<masked>" : reason.c_str(), reasonType);
     if (!executeGlobleRootMsg(type, userId, result, reason, reasonType))

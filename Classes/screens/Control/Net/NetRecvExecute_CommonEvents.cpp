@@ -12,6 +12,7 @@
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/OfficeReward.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgInviteGameRequest.h"
 #include "Control/Net/NetLog.h"
@@ -484,16 +485,15 @@ const NetRecvExecute::EventRoutes& NetRecvExecute::eventRoutes() {
 }
 
 void NetRecvExecute::parseCommonEvent() {
-    SocketClient& s = recvFrame();
     CommonEvent e;
-    e.userID = s.ReadInt();
-    e.EventType = s.ReadShort();
-    e.Parameter1 = s.ReadInt();
-    e.Parameter2 = s.ReadString();
-    e.Parameters3 = s.ReadInt();
-    e.Parameters4 = s.ReadInt();
-    e.Parameter5 = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    e.userID = FrameRead::i32();
+    e.EventType = FrameRead::i16();
+    e.Parameter1 = FrameRead::i32();
+    e.Parameter2 = FrameRead::text();
+    e.Parameters3 = FrameRead::i32();
+    e.Parameters4 = FrameRead::i32();
+    e.Parameter5 = FrameRead::text();
+    if (!FrameRead::whole("NetRecvExecute::parseCommonEvent", "the event")) return;
     eng::log(
         "NetRecvExecute::parseCommonEvent---userID=%d,EventType=%d,Parameter1=%d,Parameter2=%s,"
         "Parameters3 = %d,Parameters4 = %d",

@@ -9,6 +9,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgGameCommonRequest.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -29,37 +30,35 @@ void resizeList(L& list, int count) {
     list.resize(size_t(count));
 }
 
-bool checkPlayerCount(int count) {
-    SocketClient& s = recvFrame();
+// Every player brings at least a user id, a nickname and a few numbers; a negative number of players
+// cannot size the lists and drops the frame like one that announces more than it carries.
+constexpr long kPlayerMinBytes = 16;
+bool playerCountFits(int count, const char* reader) {
     if (count < 0) {
-        eng::log("NetRecvExecute: player count %d is not possible, message dropped", count);
-        s.MarkFrameOverrun();
+        FrameRead::drop(reader, "its player count is negative");
         return false;
     }
-    // Every player brings at least a user id, a nickname and a few numbers.
-    return s.CheckCount(count, 16);
+    return FrameRead::countFits(count, kPlayerMinBytes, reader, "the player list");
 }
 
-void readOfficeAndStats(int count, const char* logFormat) {
-    SocketClient& s = recvFrame();
-    GameStartData& rec = ZQDataManager::getInstance()->m_startData;
+void readOfficeAndStats(GameStartData& rec, int count, const char* logFormat) {
     for (int j = 0; j < count; ++j) {
-        int level = s.ReadChar();
+        int level = FrameRead::i8();
         rec.getOfficeLevel()[size_t(j)] = level;
         eng::log(logFormat, level);
     }
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
-        rec.getMostKeepWin()[i] = s.ReadShort();
-        rec.getMaxFan()[i] = s.ReadInt();
-        rec.getDailyWinTop()[i] = s.ReadInt();
-        rec.getQuarterWinTop()[i] = s.ReadInt();
-        rec.getOfficeGradeTop()[i] = s.ReadInt();
-        rec.getWealthTop()[i] = s.ReadInt();
-        rec.getVIPTop()[i] = s.ReadInt();
-        rec.getCharmTop()[i] = s.ReadInt();
-        rec.getBackGround()[i] = s.ReadString();
-        rec.getIconShowPic()[i] = s.ReadString();
+        rec.getMostKeepWin()[i] = FrameRead::i16();
+        rec.getMaxFan()[i] = FrameRead::i32();
+        rec.getDailyWinTop()[i] = FrameRead::i32();
+        rec.getQuarterWinTop()[i] = FrameRead::i32();
+        rec.getOfficeGradeTop()[i] = FrameRead::i32();
+        rec.getWealthTop()[i] = FrameRead::i32();
+        rec.getVIPTop()[i] = FrameRead::i32();
+        rec.getCharmTop()[i] = FrameRead::i32();
+        rec.getBackGround()[i] = FrameRead::text();
+        rec.getIconShowPic()[i] = FrameRead::text();
     }
 }
 
@@ -99,86 +98,84 @@ void resizeSharedLists(GameStartData& r, int n) {
 }
 
 // The resume header shared by Msg::ResumeGame and Msg::MatchResume up to the open hand.
-void readResumeHeader(GameStartData& r, bool touchResumeFlag) {
-    SocketClient& s = recvFrame();
-    r.setGamePlayId(s.ReadInt());
-    r.setPlayTimeOut(s.ReadShort());
-    r.setNextPlayUserID(s.ReadInt());
-    r.setLordId(s.ReadInt());
-    r.setBasePokers(s.ReadString());
-    r.setBankScore(s.ReadChar());
-    r.setGameStatus(s.ReadChar());
-    r.setLastPlayerID(s.ReadInt());
-    r.setSoureLastCards(s.ReadString());
-    r.setLastPokers(s.ReadString());
-    r.setBoomCount(s.ReadChar());
-    r.setLaizi(s.ReadChar());
-    r.setTaskNum4Award(s.ReadShort());
-    r.setPlayedNum4Award(s.ReadShort());
-    r.setMingPai(s.ReadChar() == 1);
-    r.setRecordCardFlag(s.ReadChar());
-    if (touchResumeFlag && r.getRecordCardFlag() == 1 && !s.IsFrameOverrun())
-        GameLogicManager::getInstance()->setpIsThisRoundResume(true);
+void readResumeHeader(GameStartData& r) {
+    r.setGamePlayId(FrameRead::i32());
+    r.setPlayTimeOut(FrameRead::i16());
+    r.setNextPlayUserID(FrameRead::i32());
+    r.setLordId(FrameRead::i32());
+    r.setBasePokers(FrameRead::text());
+    r.setBankScore(FrameRead::i8());
+    r.setGameStatus(FrameRead::i8());
+    r.setLastPlayerID(FrameRead::i32());
+    r.setSoureLastCards(FrameRead::text());
+    r.setLastPokers(FrameRead::text());
+    r.setBoomCount(FrameRead::i8());
+    r.setLaizi(FrameRead::i8());
+    r.setTaskNum4Award(FrameRead::i16());
+    r.setPlayedNum4Award(FrameRead::i16());
+    r.setMingPai(FrameRead::i8() == 1);
+    r.setRecordCardFlag(FrameRead::i8());
 }
 
 // The card-counter entries, the doubling time-out and the two card strings after them.
-bool readResumeCards(GameStartData& r) {
-    SocketClient& s = recvFrame();
-    int n = s.ReadShort();
-    if (!s.CheckCount(n, 1)) return false;
+bool readResumeCards(GameStartData& r, const char* reader) {
+    int n = FrameRead::i16();
+    if (!FrameRead::countFits(n, 1, reader, "the card counter")) return false;
     std::vector<int> entries;
-    for (int i = 0; i < n; ++i) entries.push_back(s.ReadChar());
+    for (int i = 0; i < n; ++i) entries.push_back(FrameRead::i8());
     r.setRecordCardData(entries);
-    r.setDoubleTime(s.ReadShort());
-    r.setPlayerPoker(s.ReadString());
-    r.setDiscoverCard(s.ReadString());
-    return !s.IsFrameOverrun();
+    r.setDoubleTime(FrameRead::i16());
+    r.setPlayerPoker(FrameRead::text());
+    r.setDiscoverCard(FrameRead::text());
+    return !FrameRead::overrun();
 }
 
 // Identity rows 1 to 11 of every reader.
 void readIdentityHead(GameStartData& r, size_t i) {
-    SocketClient& s = recvFrame();
-    r.getPlayerIds()[i] = s.ReadInt();
-    r.getPlayerNickNames()[i] = s.ReadString();
-    r.getPlayerIcons()[i] = s.ReadInt();
-    r.getpPlayerIconFrames()[i] = s.ReadInt();
-    r.getPlayerVips()[i] = s.ReadChar();
-    r.getPlayerCashs()[i] = s.ReadString();
-    r.getEnterCashs()[i] = s.ReadString();
-    r.getWinPercent()[i] = s.ReadString();
-    r.getTotalPlay()[i] = s.ReadInt();
-    r.getTitle()[i] = s.ReadString();
-    r.getRegion()[i] = s.ReadString();
+    r.getPlayerIds()[i] = FrameRead::i32();
+    r.getPlayerNickNames()[i] = FrameRead::text();
+    r.getPlayerIcons()[i] = FrameRead::i32();
+    r.getpPlayerIconFrames()[i] = FrameRead::i32();
+    r.getPlayerVips()[i] = FrameRead::i8();
+    r.getPlayerCashs()[i] = FrameRead::text();
+    r.getEnterCashs()[i] = FrameRead::text();
+    r.getWinPercent()[i] = FrameRead::text();
+    r.getTotalPlay()[i] = FrameRead::i32();
+    r.getTitle()[i] = FrameRead::text();
+    r.getRegion()[i] = FrameRead::text();
 }
 
 // Identity rows 12 to 16 of the two resume readers.
 void readIdentityResume(GameStartData& r, size_t i) {
-    SocketClient& s = recvFrame();
-    r.getQiangDizhus()[i] = s.ReadChar() == 1;
-    r.getDoubleScoreFlag()[i] = s.ReadChar();
-    r.getForbidTalk()[i] = s.ReadChar() == 1;
-    r.getKeepWin()[i] = s.ReadShort();
-    r.getCardNum()[i] = s.ReadShort();
+    r.getQiangDizhus()[i] = FrameRead::i8() == 1;
+    r.getDoubleScoreFlag()[i] = FrameRead::i8();
+    r.getForbidTalk()[i] = FrameRead::i8() == 1;
+    r.getKeepWin()[i] = FrameRead::i16();
+    r.getCardNum()[i] = FrameRead::i16();
 }
+
+// A hand's record is read into a copy of the stored one (what the wire does not carry stays) and
+// stored only when the frame was whole.
+GameStartData& storedHand() { return ZQDataManager::getInstance()->m_startData; }
 }  // namespace
 
 void NetRecvExecute::parseResumeGame() {
-    SocketClient& s = recvFrame();
+    static const char* const kReader = "NetRecvExecute::parseResumeGame";
     ZQDataManager* data = ZQDataManager::getInstance();
-    GameStartData& rec = data->m_startData;
     GameRoom& room = data->m_curGameRoom;
     GameLogicManager* logic = GameLogicManager::getInstance();
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
 
+    GameStartData rec = storedHand();
     rec.setResume(true);
     rec.setGameId(room.getGameId());
     rec.setFortuneBase(room.getFortuneBase());
 
-    readResumeHeader(rec, true);
-    if (!readResumeCards(rec)) return;
-    int count = s.ReadChar();
-    if (s.IsFrameOverrun() || !checkPlayerCount(count)) return;
+    readResumeHeader(rec);
+    if (!readResumeCards(rec, kReader)) return;
+    int count = FrameRead::i8();
+    if (!FrameRead::whole(kReader, "the resume head") || !playerCountFits(count, kReader)) return;
     rec.setPlayerCount(count);
     resizeSharedLists(rec, count);
     resizeList(rec.getZoneKeepWin(), count);
@@ -187,13 +184,37 @@ void NetRecvExecute::parseResumeGame() {
         size_t i = size_t(j);
         readIdentityHead(rec, i);
         readIdentityResume(rec, i);
-        rec.getFan()[i] = s.ReadInt();
-        rec.getOfficeGrade()[i] = s.ReadInt();
+        rec.getFan()[i] = FrameRead::i32();
+        rec.getOfficeGrade()[i] = FrameRead::i32();
     }
 
-    int privateFlag = s.ReadChar();
-    std::string desc = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    int privateFlag = FrameRead::i8();
+    std::string desc = FrameRead::text();
+    readOfficeAndStats(rec, count, "MsgGlobalFilter::parseResumeGame------officeLevel = %d");
+
+    UserData* user = UserData::getInstance();
+    std::vector<MagicUseInfo> used;
+    int own = user->getUserID();
+    for (int j = 0; j < count; ++j) {
+        int k = FrameRead::i8();
+        if (!FrameRead::countFits(k, 10, kReader, "a player's props in use")) return;
+        for (int q = 0; q < k; ++q) {
+            MagicUseInfo info;
+            info.FID = FrameRead::i32();
+            info.value1 = FrameRead::i32();
+            info.value2 = FrameRead::i8();
+            info.useCount = FrameRead::i8();
+            if (rec.getPlayerIds()[size_t(j)] == own) used.push_back(info);
+        }
+    }
+    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = FrameRead::i8();
+    for (int j = 0; j < count; ++j) rec.getZoneKeepWin()[size_t(j)] = FrameRead::i16();
+    if (!FrameRead::whole(kReader, "the resumed hand")) return;
+
+    GameStartData& stored = storedHand();
+    stored = rec;
+    user->magicUseVector = used;
+    if (stored.getRecordCardFlag() == 1) logic->setpIsThisRoundResume(true);
     if (privateFlag != 0) {
         logic->setCurRoomType(3);
         logic->setCurRoomBase(room.getFortuneBase());
@@ -210,40 +231,18 @@ void NetRecvExecute::parseResumeGame() {
         logic->setCurRoomBase(room.getFortuneBase());
     }
 
-    readOfficeAndStats(count, "MsgGlobalFilter::parseResumeGame------officeLevel = %d");
-
-    UserData* user = UserData::getInstance();
-    user->magicUseVector.clear();
-    int own = user->getUserID();
-    for (int j = 0; j < count; ++j) {
-        int k = s.ReadChar();
-        if (!s.CheckCount(k, 10)) return;
-        for (int q = 0; q < k; ++q) {
-            MagicUseInfo info;
-            info.FID = s.ReadInt();
-            info.value1 = s.ReadInt();
-            info.value2 = s.ReadChar();
-            info.useCount = s.ReadChar();
-            if (s.IsFrameOverrun()) return;
-            if (rec.getPlayerIds()[size_t(j)] == own) user->magicUseVector.push_back(info);
-        }
-    }
-    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s.ReadChar();
-    for (int j = 0; j < count; ++j) rec.getZoneKeepWin()[size_t(j)] = s.ReadShort();
-    if (s.IsFrameOverrun()) return;
-
-    global->setCurGameId(rec.getGameId());
-    global->setCurPlayId(rec.getGamePlayId());
+    global->setCurGameId(stored.getGameId());
+    global->setCurPlayId(stored.getGamePlayId());
     if (logic->getCurRoomType() == 3) {
         global->setPlayRoomId(invite->getRoomId());
-        rec.setGameType(3);
+        stored.setGameType(3);
     } else {
         global->setPlayRoomId(room.getGZID());
-        rec.setGameType(1);
+        stored.setGameType(1);
     }
 
     if (sceneType() == 3) {
-        logic->ProcessResumeGame(&rec);
+        logic->ProcessResumeGame(&stored);
     } else {
         global->setStartGameType(3);
         switchToTable();
@@ -251,53 +250,55 @@ void NetRecvExecute::parseResumeGame() {
 }
 
 void NetRecvExecute::parseIMatchAntilordStart() {
-    SocketClient& s = recvFrame();
-    GameStartData& rec = ZQDataManager::getInstance()->m_startData;
+    static const char* const kReader = "NetRecvExecute::parseIMatchAntilordStart";
     GameLogicManager* logic = GameLogicManager::getInstance();
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
 
+    GameStartData rec = storedHand();
     rec.setGameType(2);
     // A match start opens a new hand: what only a resume carries must not survive from an earlier
     // resume (the table restores doubling badges and grabs from these).
     rec.setResume(false);
 
-    rec.setGameId(s.ReadInt());
-    rec.setGamePlayId(s.ReadInt());
-    if (!s.IsFrameOverrun()) global->setCurPlayId(rec.getGamePlayId());
-    rec.setPlayTimeOut(s.ReadShort());
-    rec.setDoubleTime(s.ReadShort());
-    rec.setFirstPlayer(s.ReadInt());
-    rec.setData(s.ReadString());
-    rec.setTaskNum4Award(s.ReadShort());
-    rec.setPlayedNum4Award(s.ReadShort());
-    rec.setFortuneBase(s.ReadInt());
-    rec.setLaizi(s.ReadChar());
+    rec.setGameId(FrameRead::i32());
+    rec.setGamePlayId(FrameRead::i32());
+    rec.setPlayTimeOut(FrameRead::i16());
+    rec.setDoubleTime(FrameRead::i16());
+    rec.setFirstPlayer(FrameRead::i32());
+    rec.setData(FrameRead::text());
+    rec.setTaskNum4Award(FrameRead::i16());
+    rec.setPlayedNum4Award(FrameRead::i16());
+    rec.setFortuneBase(FrameRead::i32());
+    rec.setLaizi(FrameRead::i8());
+    rec.setPlayerPoker(FrameRead::text());
+    rec.setMatchScoreBase(FrameRead::i32());
+    int count = FrameRead::i8();
+    if (!FrameRead::whole(kReader, "the match hand's head") || !playerCountFits(count, kReader)) return;
     eng::log("NetRecvExecute::parseIMatchAntilordStart---------Laizi=%d", rec.getLaizi());
-    rec.setPlayerPoker(s.ReadString());
-    rec.setMatchScoreBase(s.ReadInt());
-    int count = s.ReadChar();
-    if (s.IsFrameOverrun() || !checkPlayerCount(count)) return;
     rec.setPlayerCount(count);
-    global->setCurPlayId(rec.getGamePlayId());
-    global->setCurGameId(rec.getGameId());
     resizeSharedLists(rec, count);
 
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
         readIdentityHead(rec, i);
-        rec.getFan()[i] = s.ReadShort();
-        rec.getMatchScore()[i] = s.ReadInt();
-        rec.getOfficeGrade()[i] = s.ReadInt();
+        rec.getFan()[i] = FrameRead::i16();
+        rec.getMatchScore()[i] = FrameRead::i32();
+        rec.getOfficeGrade()[i] = FrameRead::i32();
         rec.getQiangDizhus()[i] = false;
         rec.getDoubleScoreFlag()[i] = 0;
         rec.getForbidTalk()[i] = false;
         rec.getKeepWin()[i] = 0;
         rec.getCardNum()[i] = 0;
     }
-    readOfficeAndStats(count, "NetRecvExecute::parseIMatchAntilordStart------officeLevel = %d");
-    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s.ReadChar();
-    std::string progress = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    readOfficeAndStats(rec, count, "NetRecvExecute::parseIMatchAntilordStart------officeLevel = %d");
+    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = FrameRead::i8();
+    std::string progress = FrameRead::text();
+    if (!FrameRead::whole(kReader, "the match hand")) return;
+
+    GameStartData& stored = storedHand();
+    stored = rec;
+    global->setCurPlayId(stored.getGamePlayId());
+    global->setCurGameId(stored.getGameId());
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseIMatchAntilordStart------str_jinDu = %s", progress.c_str());
 
@@ -305,50 +306,58 @@ void NetRecvExecute::parseIMatchAntilordStart() {
         global->setStartGameType(5);
         logic->setCurRoomType(1);
         logic->setBaseMultiple(1);
-        logic->ProcessMatchStart(&rec);
+        logic->ProcessMatchStart(&stored);
     } else {
         global->setStartGameType(4);
         logic->setCurRoomType(1);
-        logic->setCurRoomBase(rec.getMatchScoreBase());
+        logic->setCurRoomBase(stored.getMatchScoreBase());
         if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->scheduleOnce(&LobbyScene::enterMatch, 2.0f);
     }
 }
 
 void NetRecvExecute::parseImatchAntilordResume() {
-    SocketClient& s = recvFrame();
-    GameStartData& rec = ZQDataManager::getInstance()->m_startData;
+    static const char* const kReader = "NetRecvExecute::parseImatchAntilordResume";
     GameLogicManager* logic = GameLogicManager::getInstance();
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
 
+    GameStartData rec = storedHand();
     rec.setGameType(2);
     rec.setGameId(1001);
     rec.setResume(true);
 
-    readResumeHeader(rec, false);
-    if (s.IsFrameOverrun()) return;
-    global->setCurGameId(1001);
-    global->setCurPlayId(rec.getGamePlayId());
-    if (!readResumeCards(rec)) return;
-    rec.setMatchScoreBase(s.ReadInt());
-    int count = s.ReadChar();
-    if (s.IsFrameOverrun() || !checkPlayerCount(count)) return;
+    readResumeHeader(rec);
+    if (!readResumeCards(rec, kReader)) return;
+    rec.setMatchScoreBase(FrameRead::i32());
+    int count = FrameRead::i8();
+    if (!FrameRead::whole(kReader, "the match resume head") || !playerCountFits(count, kReader)) return;
     rec.setPlayerCount(count);
     resizeSharedLists(rec, count);
 
     int own = ownUserId();
+    int ownFan = 0;
+    bool ownSeen = false;
     for (int j = 0; j < count; ++j) {
         size_t i = size_t(j);
         readIdentityHead(rec, i);
         readIdentityResume(rec, i);
-        rec.getFan()[i] = s.ReadShort();
-        rec.getMatchScore()[i] = s.ReadInt();
-        rec.getOfficeGrade()[i] = s.ReadInt();
-        if (!s.IsFrameOverrun() && rec.getPlayerIds()[i] == own) logic->setMultiple(rec.getFan()[i]);
+        rec.getFan()[i] = FrameRead::i16();
+        rec.getMatchScore()[i] = FrameRead::i32();
+        rec.getOfficeGrade()[i] = FrameRead::i32();
+        if (rec.getPlayerIds()[i] == own) {
+            ownFan = rec.getFan()[i];
+            ownSeen = true;
+        }
     }
-    readOfficeAndStats(count, "NetRecvExecute::parseImatchAntilordResume------officeLevel = %d");
-    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = s.ReadChar();
-    std::string progress = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    readOfficeAndStats(rec, count, "NetRecvExecute::parseImatchAntilordResume------officeLevel = %d");
+    for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = FrameRead::i8();
+    std::string progress = FrameRead::text();
+    if (!FrameRead::whole(kReader, "the resumed match hand")) return;
+
+    GameStartData& stored = storedHand();
+    stored = rec;
+    global->setCurGameId(1001);
+    global->setCurPlayId(stored.getGamePlayId());
+    if (ownSeen) logic->setMultiple(ownFan);
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseImatchAntilordResume------str_jinDu = %s", progress.c_str());
 
@@ -356,11 +365,11 @@ void NetRecvExecute::parseImatchAntilordResume() {
         global->setStartGameType(5);
         logic->setCurRoomType(1);
         logic->setBaseMultiple(1);
-        logic->ProcessMatchResume(&rec);
+        logic->ProcessMatchResume(&stored);
     } else {
         global->setStartGameType(6);
         logic->setCurRoomType(1);
-        logic->setCurRoomBase(rec.getMatchScoreBase());
+        logic->setCurRoomBase(stored.getMatchScoreBase());
         switchToTable();
     }
 }
@@ -376,15 +385,15 @@ static_assert(kGameOverEntryMinBytes == 32, "one game-over entry is at least 32 
 }  // namespace
 
 void NetRecvExecute::parseCommonGameOver() {
-    SocketClient& s = recvFrame();
+    static const char* const kReader = "NetRecvExecute::parseCommonGameOver";
     GameOverCommonData* over = eng::createAutoreleased<GameOverCommonData>();
     if (!over) return;
-    over->setGameId(s.ReadInt());
-    over->setGamePlayId(s.ReadInt());
-    over->setBeanTax(s.ReadInt());
-    int count = s.ReadUnsignedShort();
-    if (s.IsFrameOverrun()) return;
-    if (!s.CheckCount(count, kGameOverEntryMinBytes)) return;
+    over->setGameId(FrameRead::i32());
+    over->setGamePlayId(FrameRead::i32());
+    over->setBeanTax(FrameRead::i32());
+    int count = FrameRead::u16();
+    if (!FrameRead::whole(kReader, "the result's head")) return;
+    if (!FrameRead::countFits(count, kGameOverEntryMinBytes, kReader, "the players' results")) return;
     over->setPlayerCount(count);
     size_t n = size_t(count);
     over->getUserIds().resize(n);
@@ -400,30 +409,32 @@ void NetRecvExecute::parseCommonGameOver() {
     over->getCurrExp().resize(n);
     over->getAddExp().resize(n);
     over->getLevelExp().resize(n);
-    if (count == 0) return;
+
+    for (size_t j = 0; j < n; ++j) {
+        over->getUserIds()[j] = FrameRead::i32();
+        over->getFortunes()[j] = FrameRead::text();
+        over->getTFortunes()[j] = FrameRead::text();
+        over->getChips()[j] = FrameRead::i32();
+        over->getTChips()[j] = FrameRead::i32();
+        over->getGamePoints()[j] = FrameRead::i32();
+        over->getTGamePoints()[j] = FrameRead::i32();
+        over->getGamePointLevels()[j] = FrameRead::u16();
+        over->getPlayResults()[j] = FrameRead::u16();
+        over->getCurrLevel()[j] = FrameRead::i32();
+    }
+    if (!FrameRead::whole(kReader, "the players' results")) return;
+    if (sceneType() != 2) return;
 
     int own = ownUserId();
     for (size_t j = 0; j < n; ++j) {
-        over->getUserIds()[j] = s.ReadInt();
-        over->getFortunes()[j] = s.ReadString();
-        over->getTFortunes()[j] = s.ReadString();
-        over->getChips()[j] = s.ReadInt();
-        over->getTChips()[j] = s.ReadInt();
-        over->getGamePoints()[j] = s.ReadInt();
-        over->getTGamePoints()[j] = s.ReadInt();
-        over->getGamePointLevels()[j] = s.ReadUnsignedShort();
-        over->getPlayResults()[j] = s.ReadUnsignedShort();
-        over->getCurrLevel()[j] = s.ReadInt();
-        if (s.IsFrameOverrun()) return;
-        if (over->getUserIds()[j] == own && sceneType() == 2) {
-            UserData* user = UserData::getInstance();
-            user->setGameGold(over->getTFortunes()[j]);
-            user->setpModifyUserUi(true);
-            std::string button = zqText("sure", "ButtonTxt");
-            std::string message = ZQXMLManager::getInstance()->formatZQString(
-                "game_result_tip", "Other", over->getFortunes()[j], over->getTFortunes()[j]);
-            addToRunning(CommDialog::creatOneBtnOneMessage(button, message), 1000);
-            MsgGameCommonRequest::sendLeaveGame();
-        }
+        if (over->getUserIds()[j] != own) continue;
+        UserData* user = UserData::getInstance();
+        user->setGameGold(over->getTFortunes()[j]);
+        user->setpModifyUserUi(true);
+        std::string button = zqText("sure", "ButtonTxt");
+        std::string message = ZQXMLManager::getInstance()->formatZQString(
+            "game_result_tip", "Other", over->getFortunes()[j], over->getTFortunes()[j]);
+        addToRunning(CommDialog::creatOneBtnOneMessage(button, message), 1000);
+        MsgGameCommonRequest::sendLeaveGame();
     }
 }

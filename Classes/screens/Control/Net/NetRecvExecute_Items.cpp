@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Data/PropDataStruct.h"
 #include "Control/Net/UserResultInfoStruct.h"
@@ -40,16 +41,15 @@ using namespace netrecv;
 
 void NetRecvExecute::parseUserResultInfoLigic(int type) {
     (void)type;
-    SocketClient& s = recvFrame();
     UserResultInfoStruct record;
-    record.UserID = s.ReadInt();
-    record.Type = s.ReadChar();
-    record.Result = s.ReadChar();
-    record.Desc = s.ReadString();
-    record.Param = s.ReadInt();
-    record.ParamText2 = s.ReadString();
-    record.ParamText3 = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    record.UserID = FrameRead::i32();
+    record.Type = FrameRead::i8();
+    record.Result = FrameRead::i8();
+    record.Desc = FrameRead::text();
+    record.Param = FrameRead::i32();
+    record.ParamText2 = FrameRead::text();
+    record.ParamText3 = FrameRead::text();
+    if (!FrameRead::whole("NetRecvExecute::parseUserResultInfoLigic", "the user result")) return;
 
     if (record.Result == 0) {
         ZQToast::makeText(record.Desc, 0.8f);
@@ -185,17 +185,16 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
 // Backpack and table props
 
 netrecv::StoreHead netrecv::readStoreHead() {
-    SocketClient& s = recvFrame();
     StoreHead head;
-    head.userId = s.ReadInt();
-    head.gameId = s.ReadInt();
-    head.storeId = s.ReadInt();
+    head.userId = FrameRead::i32();
+    head.gameId = FrameRead::i32();
+    head.storeId = FrameRead::i32();
     return head;
 }
 
 void netrecv::readTablePropInformation(NetRecvExecute& receiver, int) {
     StoreHead head = readStoreHead();
-    if (recvFrame().IsFrameOverrun()) return;
+    if (!FrameRead::whole("NetRecvExecute::readTablePropInformation", "the store head")) return;
     eng::log("rulo-----> userid = %d, gameid = %d, storeid = %d", head.userId, head.gameId, head.storeId);
     if (runningAs<GameBasicScene>() && head.storeId == kTablePropStore) receiver.parsePlayerMagicInfo();
 }
@@ -203,7 +202,7 @@ void netrecv::readTablePropInformation(NetRecvExecute& receiver, int) {
 void NetRecvExecute::parseBackpackReq(int type) {
     (void)type;
     StoreHead head = readStoreHead();
-    if (recvFrame().IsFrameOverrun()) return;
+    if (!FrameRead::whole("NetRecvExecute::parseBackpackReq", "the store head")) return;
     if (head.storeId == kTablePropStore) {
         parsePlayerMagicInfo();
         return;
@@ -226,56 +225,58 @@ void NetRecvExecute::parseBackpackReq(int type) {
 }
 
 void NetRecvExecute::parsePlayerMagicInfo() {
-    SocketClient& s = recvFrame();
+    static const char* const kReader = "NetRecvExecute::parsePlayerMagicInfo";
     GameLogicManager* logic = GameLogicManager::getInstance();
     UserData* user = UserData::getInstance();
 
-    int seconds = s.ReadInt();
-    s.ReadString();
-    int k = s.ReadShort();
-    if (s.IsFrameOverrun()) return;
-    logic->setnSevenDayRPTime(seconds);
+    int seconds = FrameRead::i32();
+    FrameRead::text();
+    int k = FrameRead::i16();
+    if (!FrameRead::whole(kReader, "the props' head")) return;
     // A record holds at least its numbers and five empty texts.
-    if (!s.CheckCount(k, 33)) return;
-    user->magicVector.clear();
-    std::map<int, BackpackDataStruct>& items = logic->getBackPackInfoMap();
+    if (!FrameRead::countFits(k, 33, kReader, "the props")) return;
+    std::vector<BackpackDataStruct> props;
     for (int i = 0; i < k; ++i) {
         BackpackDataStruct r;
         r.ListIndex = i;
-        r.MagicID = s.ReadInt();
-        r.MagicCount = s.ReadInt();
-        r.MagicName = s.ReadString();
-        r.TimeOut = s.ReadString();
+        r.MagicID = FrameRead::i32();
+        r.MagicCount = FrameRead::i32();
+        r.MagicName = FrameRead::text();
+        r.TimeOut = FrameRead::text();
         eng::log("%s", r.TimeOut.c_str());
-        r.FID = s.ReadInt();
-        r.ComposeCount = s.ReadInt();
-        r.MagicParam = s.ReadInt();
-        r.MagicDesc = s.ReadString();
-        r.SaleFlag = s.ReadChar();
-        r.SalePrice = s.ReadInt();
-        r.MagicPic = s.ReadString();
-        if (s.IsFrameOverrun()) return;
-        items[r.FID] = r;
-        user->magicVector.push_back(r);
+        r.FID = FrameRead::i32();
+        r.ComposeCount = FrameRead::i32();
+        r.MagicParam = FrameRead::i32();
+        r.MagicDesc = FrameRead::text();
+        r.SaleFlag = FrameRead::i8();
+        r.SalePrice = FrameRead::i32();
+        r.MagicPic = FrameRead::text();
+        props.push_back(r);
     }
-    int m = s.ReadShort();
-    if (m > 0) {
-        if (!s.CheckCount(m, 5)) return;
-        bool apply = user->magicVector.size() == size_t(m);
-        for (int q = 0; q < m; ++q) {
-            int a = s.ReadShort();
-            int b = s.ReadShort();
-            if (apply && !s.IsFrameOverrun()) {
-                user->magicVector[size_t(q)].NeedOfficeGrade = a;
-                user->magicVector[size_t(q)].NeedOfficeLevel = b;
-            }
-        }
-        for (int q = 0; q < m; ++q) {
-            int c = s.ReadChar();
-            if (apply && !s.IsFrameOverrun()) user->magicVector[size_t(q)].CashFlag = c;
+    // The item map keeps the props as listed; the grades below go to the own list only.
+    const std::vector<BackpackDataStruct> listed = props;
+    int m = FrameRead::i16();
+    if (!FrameRead::countFits(m, 5, kReader, "the props' grades")) return;
+    // The grades and cash flags belong to the props only when there is one of each per prop.
+    bool apply = m > 0 && props.size() == size_t(m);
+    for (int q = 0; q < m; ++q) {
+        int a = FrameRead::i16();
+        int b = FrameRead::i16();
+        if (apply) {
+            props[size_t(q)].NeedOfficeGrade = a;
+            props[size_t(q)].NeedOfficeLevel = b;
         }
     }
-    if (s.IsFrameOverrun()) return;
+    for (int q = 0; q < m; ++q) {
+        int c = FrameRead::i8();
+        if (apply) props[size_t(q)].CashFlag = c;
+    }
+    if (!FrameRead::whole(kReader, "the props")) return;
+
+    logic->setnSevenDayRPTime(seconds);
+    std::map<int, BackpackDataStruct>& items = logic->getBackPackInfoMap();
+    for (const BackpackDataStruct& r : listed) items[r.FID] = r;
+    user->magicVector = props;
     if (runningAs<GameBasicScene>() && logic->getCurRoomType() != 1) {
         if (GameBasicScene* table = logic->getpUIgameScene())
             if (PockerRecordLayer* counter = table->getpPockerRecordLayer()) counter->addTimeDickByRec();

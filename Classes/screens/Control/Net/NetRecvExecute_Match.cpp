@@ -6,6 +6,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -19,34 +20,34 @@
 using namespace netrecv;
 
 void NetRecvExecute::parseImatchPlayerStatus() {
-    SocketClient& s = recvFrame();
-    int matchId = s.ReadInt();
-    int instId = s.ReadInt();
-    int status = s.ReadChar();
-    int point = s.ReadInt();
-    int ranking = s.ReadInt();
-    std::string desc = s.ReadString();
+    static const char* const kReader = "NetRecvExecute::parseImatchPlayerStatus";
+    int matchId = FrameRead::i32();
+    int instId = FrameRead::i32();
+    int status = FrameRead::i8();
+    int point = FrameRead::i32();
+    int ranking = FrameRead::i32();
+    std::string desc = FrameRead::text();
     eng::log(
         "NetRecvExecute::parseImatchPlayerStatus-----MatchID = %d, InstID=%d, status=%d, Point=%d,Ranking=%d,"
         "Desc=%s",
         matchId, instId, status, point, ranking, desc.c_str());
-    int curPart = s.ReadChar();
-    int curSet = s.ReadChar();
-    int curPlay = s.ReadShort();
-    std::string partName = s.ReadString();
-    int playerCount = s.ReadInt();
-    int matchType = s.ReadChar();
-    int partCount = s.ReadChar();
-    int remainTable = s.ReadShort();
-    int selCount = s.ReadShort();
-    int allSelCount = s.ReadShort();
-    int outType = s.ReadChar();
-    int stopCount = s.ReadInt();
-    int promotionCount = s.ReadInt();
-    std::string promotions = s.ReadString();
-    int entryFortune = s.ReadInt();
-    int baseFan = s.ReadInt();
-    int winType = s.ReadChar();
+    int curPart = FrameRead::i8();
+    int curSet = FrameRead::i8();
+    int curPlay = FrameRead::i16();
+    std::string partName = FrameRead::text();
+    int playerCount = FrameRead::i32();
+    int matchType = FrameRead::i8();
+    int partCount = FrameRead::i8();
+    int remainTable = FrameRead::i16();
+    int selCount = FrameRead::i16();
+    int allSelCount = FrameRead::i16();
+    int outType = FrameRead::i8();
+    int stopCount = FrameRead::i32();
+    int promotionCount = FrameRead::i32();
+    std::string promotions = FrameRead::text();
+    int entryFortune = FrameRead::i32();
+    int baseFan = FrameRead::i32();
+    int winType = FrameRead::i8();
     eng::log("winType--------->>%d", winType);
     eng::log(
         "NetRecvExecute::parseImatchPlayerStatus-----curPart=%d,curSet=%d,curPlay=%d, curPartName = %s, "
@@ -55,7 +56,7 @@ void NetRecvExecute::parseImatchPlayerStatus() {
         curPart, curSet, curPlay, partName.c_str(), playerCount, matchType, partCount, remainTable, selCount,
         allSelCount, outType, stopCount, promotionCount, promotions.c_str());
     eng::log("NetRecvExecute::parseImatchPlayerStatus--->>%d", status);
-    if (s.IsFrameOverrun()) return;
+    if (!FrameRead::whole(kReader, "the match status")) return;
 
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     GameLogicManager* logic = GameLogicManager::getInstance();
@@ -135,16 +136,16 @@ void NetRecvExecute::parseImatchPlayerStatus() {
 
 void NetRecvExecute::parseIMatchPlayerList() {
     eng::log("---------------->>enter parseIMatchPlayerList()");
-    SocketClient& s = recvFrame();
-    int count = s.ReadShort();
-    int userID = s.ReadInt();
-    int ranking = s.ReadInt();
-    std::string nick = s.ReadString();
-    int score = s.ReadInt();
-    std::string region = s.ReadString();
-    std::string iconID = s.ReadString();
-    std::string iconFrame = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    static const char* const kReader = "NetRecvExecute::parseIMatchPlayerList";
+    int count = FrameRead::i16();
+    int userID = FrameRead::i32();
+    int ranking = FrameRead::i32();
+    std::string nick = FrameRead::text();
+    int score = FrameRead::i32();
+    std::string region = FrameRead::text();
+    std::string iconID = FrameRead::text();
+    std::string iconFrame = FrameRead::text();
+    if (!FrameRead::whole(kReader, "the champion")) return;
     FriendData* row = eng::createAutoreleased<FriendData>();
     if (!row) return;
     row->setmUserId(userID);
@@ -164,16 +165,16 @@ void netrecv::readMatchBye(NetRecvExecute& receiver, int) {
 }
 
 void NetRecvExecute::parseIMatchBye() {
-    SocketClient& s = recvFrame();
-    int userId = s.ReadInt();
-    int matchId = s.ReadInt();
-    int instId = s.ReadInt();
-    int bye = s.ReadChar();
-    int part = s.ReadChar();
-    int set = s.ReadChar();
-    int play = s.ReadShort();
-    int points = s.ReadInt();
-    if (s.IsFrameOverrun()) return;
+    static const char* const kReader = "NetRecvExecute::parseIMatchBye";
+    int userId = FrameRead::i32();
+    int matchId = FrameRead::i32();
+    int instId = FrameRead::i32();
+    int bye = FrameRead::i8();
+    int part = FrameRead::i8();
+    int set = FrameRead::i8();
+    int play = FrameRead::i16();
+    int points = FrameRead::i32();
+    if (!FrameRead::whole(kReader, "the bye")) return;
     if (sceneType() != 3 || userId != ownUserId() || bye != 1) return;
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     match->setMatchId(matchId);
@@ -186,18 +187,18 @@ void NetRecvExecute::parseIMatchBye() {
 }
 
 void NetRecvExecute::parseRecoveryGameNofity() {
-    SocketClient& s = recvFrame();
-    int gameId = s.ReadInt();
-    int gzid = s.ReadInt();
-    s.ReadInt();
-    int playType = s.ReadShort();
-    s.ReadChar();
-    int fortuneBase = s.ReadInt();
-    int privateBase = s.ReadInt();
-    int multiple = s.ReadShort();
-    std::string name = s.ReadString();
-    int entryFortune = s.ReadInt();
-    if (s.IsFrameOverrun()) return;
+    static const char* const kReader = "NetRecvExecute::parseRecoveryGameNofity";
+    int gameId = FrameRead::i32();
+    int gzid = FrameRead::i32();
+    FrameRead::i32();
+    int playType = FrameRead::i16();
+    FrameRead::i8();
+    int fortuneBase = FrameRead::i32();
+    int privateBase = FrameRead::i32();
+    int multiple = FrameRead::i16();
+    std::string name = FrameRead::text();
+    int entryFortune = FrameRead::i32();
+    if (!FrameRead::whole(kReader, "the room to come back to")) return;
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setBaseMultiple(multiple);
     invite->setBaseFortone(privateBase);
@@ -212,9 +213,9 @@ void NetRecvExecute::parseRecoveryGameNofity() {
 }
 
 void NetRecvExecute::parseWeiHu() {
-    SocketClient& s = recvFrame();
-    std::string reason = s.ReadString();
-    if (s.IsFrameOverrun()) return;
+    static const char* const kReader = "NetRecvExecute::parseWeiHu";
+    std::string reason = FrameRead::text();
+    if (!FrameRead::whole(kReader, "the maintenance notice")) return;
     eng::log("parseWeiHu------------->>%s", reason.c_str());
     if (reason == "1102" || reason == "1103") {
         eng::log("parseWeiHu reason-------->>%s", reason.c_str());
@@ -224,12 +225,12 @@ void NetRecvExecute::parseWeiHu() {
 }
 
 void NetRecvExecute::parseInviteBuddyIdList() {
-    SocketClient& s = recvFrame();
-    int n = s.ReadShort();
-    if (!s.CheckCount(n, 4)) return;
+    static const char* const kReader = "NetRecvExecute::parseInviteBuddyIdList";
+    int n = FrameRead::i16();
+    if (!FrameRead::countFits(n, 4, kReader, "the friend ids")) return;
     std::vector<int> ids;
-    for (int i = 0; i < n; ++i) ids.push_back(s.ReadInt());
-    if (s.IsFrameOverrun()) return;
+    for (int i = 0; i < n; ++i) ids.push_back(FrameRead::i32());
+    if (!FrameRead::whole(kReader, "the friend ids")) return;
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     invite->setBuddyIdCount(n > 0 ? n : 0);
     invite->setBuddyIdList(ids);

@@ -4,6 +4,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/AccountUtils.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/UmengUtils.h"
@@ -73,45 +74,41 @@ void storeServerSettings(const std::string& list, bool numbers) {
 }  // namespace
 
 void LoginScene::parseProfile() {
-    SocketClient* s = &recvFrame();
     UserData* user = UserData::getInstance();
     eng::UserDefault* defaults = eng::UserDefault::getInstance();
 
-    int userId = s->ReadInt();
-    int newRegister = s->ReadChar();
-    std::string password = s->ReadString();
-    std::string nickname = s->ReadString();
-    int iconId = s->ReadInt();
-    int iconFrameId = s->ReadInt();
-    int gender = s->ReadChar();
-    int vipGrade = s->ReadChar();
-    int level = s->ReadShort();
-    std::string gold = s->ReadString();
-    std::string diamonds = s->ReadString();
-    std::string registerTime = s->ReadString();
-    std::string lastTime = s->ReadString();
-    std::string levelPercent = s->ReadString();
-    std::string region = s->ReadString();
-    int bindTelephone = s->ReadChar();
-    std::string playLimit = s->ReadString();
-    std::string textSettings = s->ReadString();
-    int officeLevel = s->ReadChar();
-    int millionLord = s->ReadChar();
-    std::string bindHint = s->ReadString();
-    std::string officeNick = s->ReadString();
-    std::string backGroundPic = s->ReadString();
-    std::string iconShowPic = s->ReadString();
-    std::string numberSettings = s->ReadString();
-    int vipStatus = s->ReadChar();
-    int firstCharge = s->ReadChar();
-    s->ReadLongLong();
-    int adStatus = s->ReadChar();
-    int bindFacebook = s->ReadChar();
-    if (s->IsFrameOverrun()) {
-        // A profile cut short is no log-on: nothing of it is taken.
-        eng::log("LoginScene: the profile reply is shorter than its fields, ignored");
-        return;
-    }
+    int userId = FrameRead::i32();
+    int newRegister = FrameRead::i8();
+    std::string password = FrameRead::text();
+    std::string nickname = FrameRead::text();
+    int iconId = FrameRead::i32();
+    int iconFrameId = FrameRead::i32();
+    int gender = FrameRead::i8();
+    int vipGrade = FrameRead::i8();
+    int level = FrameRead::i16();
+    std::string gold = FrameRead::text();
+    std::string diamonds = FrameRead::text();
+    std::string registerTime = FrameRead::text();
+    std::string lastTime = FrameRead::text();
+    std::string levelPercent = FrameRead::text();
+    std::string region = FrameRead::text();
+    int bindTelephone = FrameRead::i8();
+    std::string playLimit = FrameRead::text();
+    std::string textSettings = FrameRead::text();
+    int officeLevel = FrameRead::i8();
+    int millionLord = FrameRead::i8();
+    std::string bindHint = FrameRead::text();
+    std::string officeNick = FrameRead::text();
+    std::string backGroundPic = FrameRead::text();
+    std::string iconShowPic = FrameRead::text();
+    std::string numberSettings = FrameRead::text();
+    int vipStatus = FrameRead::i8();
+    int firstCharge = FrameRead::i8();
+    FrameRead::i64();
+    int adStatus = FrameRead::i8();
+    int bindFacebook = FrameRead::i8();
+    // A profile cut short is no log-on: nothing of it is taken.
+    if (!FrameRead::whole("LoginScene::parseProfile", "the profile")) return;
 
     user->setUserID(userId);
     user->setUserPwd(password);

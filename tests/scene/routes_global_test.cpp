@@ -1,0 +1,262 @@
+// The walk over the rows read whatever scene runs: the global dispatch, its root results, the
+// common events and the user results, and the login scene's rows. Each row's sample, cut anywhere
+// or over-counted, changes nothing and leaves one drop line; whole, it acts.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "BaseCore/GlobalView.h"
+#include "BaseCore/WindowTags.h"
+#include "Control/Data/UserData.h"
+#include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgTypes.h"
+#include "Control/ZQDataManager.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/Login/LoginScene.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Mail/MailLayer.h"
+#include "View/Office/OfficeLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Reward/BackpackLayer.h"
+#include "View/Reward/SignInLayer.h"
+#include "View/Reward/VipLayer.h"
+#include "View/Shop/FundLayer.h"
+#include "support/RouteWalk.h"
+#include "GlobalPayloads.h"
+#include "TableFlowFixture.h"
+
+namespace {
+
+using namespace globaltest;
+using test::RouteSample;
+using tabletest::kOwn;
+
+const char* const kGlobal = "the global dispatch";
+const char* const kRoot = "the global root results";
+const char* const kEvents = "the common events";
+const char* const kResults = "the user results";
+const char* const kLogin = "the login scene";
+const char* const kLoginRoot = "the login scene's root results";
+
+// The states the rows act in.
+const char* const kInLobby = "lobby";
+const char* const kLockedRoom = "lobby with a locked room";
+const char* const kMidHand = "mid-hand";
+const char* const kPrivateHand = "mid-hand at a private table, the left player invited out";
+const char* const kMatchHand = "mid-hand in a match";
+const char* const kVipOpen = "VIP window open";
+const char* const kFundOpen = "fund window open";
+const char* const kBackpackOpen = "backpack open";
+const char* const kProfileOpen = "profile open";
+const char* const kSignInOpen = "sign-in open";
+const char* const kMailOpen = "mail box open";
+const char* const kOfficeOpen = "office open";
+const char* const kLogonPending = "login, a log-on sent";
+
+constexpr int kLockedZone = 3301;
+
+Bytes b(const PayloadWriter& w) { return w.bytes(); }
+
+RouteSample event(int kind, const PayloadWriter& payload, const char* state = kInLobby) {
+    return {kEvents, kind, Msg::CommonEvent, b(payload), {}, state};
+}
+RouteSample event(int kind, int p1, const std::string& p2, int p3 = 0, int p4 = 0, const std::string& p5 = "",
+                  const char* state = kInLobby) {
+    return event(kind, commonEvent(kOwn, kind, p1, p2, p3, p4, p5), state);
+}
+RouteSample result(int kind, const char* state, const std::string& t2 = "", const std::string& t3 = "") {
+    return {kResults, kind, Msg::UserResult, b(userResult(kOwn, kind, 1, "the award", 7, t2, t3)), {}, state};
+}
+RouteSample rootRow(const char* table, int answered, int result, const std::string& reason, int reasonType,
+                    const char* state) {
+    return {table, answered, Msg::RootResult, b(rootResult(answered, kOwn, result, reason, reasonType)), {}, state};
+}
+
+const std::vector<RouteSample>& globalSamples() {
+    const std::vector<int> players{kOwn, 7, 8};
+    static const std::vector<RouteSample> kSamples = {
+        // The global dispatch.
+        {kGlobal, Msg::CommonEvent, Msg::CommonEvent, b(commonEvent(kOwn, 2, 0, "777")), {}, kInLobby},
+        {kGlobal, Msg::UserResult, Msg::UserResult, b(userResult(kOwn, 16, 1, "a sword", 7, "pic", "Sword")), {},
+         kInLobby},
+        {kGlobal, Msg::InvitableFriends, Msg::InvitableFriends, b(invitableFriends({11, 12})),
+         {b(invitableFriends({11, 12}, 9))}, kInLobby},
+        {kGlobal, Msg::GuildInfo, Msg::GuildInfo, b(guildInfo(0, 1, "the guild refused")), {}, kInLobby},
+        {kGlobal, Msg::Maintenance, Msg::Maintenance, b(maintenance("server down at 3")), {}, kInLobby},
+        {kGlobal, Msg::CommonGameOver, Msg::CommonGameOver, b(commonGameOver({kOwn, 7})),
+         {b(commonGameOver({kOwn, 7}, 9))}, kInLobby},
+        {kGlobal, Msg::RecoveryGameNotify, Msg::RecoveryGameNotify, b(recoveryNotify(1001, 55, "the hall")), {},
+         kInLobby},
+        {kGlobal, Msg::MatchPlayerStatus, Msg::MatchPlayerStatus, b(matchStatus(7)), {}, kInLobby},
+        {kGlobal, Msg::MatchChampions, Msg::MatchChampions, b(matchChampion(7, "champ")), {}, kInLobby},
+        {kGlobal, Msg::MatchBye, Msg::MatchBye, b(matchBye(kOwn)), {}, kMatchHand},
+        {kGlobal, Msg::MatchStart, Msg::MatchStart, b(matchStart(players)), {b(matchStart(players, 100))}, kInLobby},
+        {kGlobal, Msg::MatchResume, Msg::MatchResume, b(matchResume(players)),
+         {b(matchResume(players, 100)), b(matchResume(players, -1, 30000))}, kInLobby},
+        {kGlobal, Msg::ResumeGame, Msg::ResumeGame, b(resumeGame(players)),
+         {b(resumeGame(players, 100)), b(resumeGame(players, -1, 30000)), b(resumeGame(players, -1, 2, 9))},
+         kInLobby},
+        {kGlobal, Msg::TablePropInfo, Msg::TablePropInfo, b(tableProps(kOwn, 2)),
+         {b(tableProps(kOwn, 2, 9)), b(tableProps(kOwn, 2, -1, 9))}, kMidHand},
+
+        // The global root results.
+        rootRow(kRoot, Msg::RootResult, 1, "logged in elsewhere", 0, kInLobby),
+        rootRow(kRoot, Msg::EnterGame, 1, "the room is full", 0, kInLobby),
+        rootRow(kRoot, Msg::ContinueGame, 1, "not enough gold", 0, kInLobby),
+        rootRow(kRoot, Msg::JoinInviteRoom, 1, "no such room", 0, kInLobby),
+
+        // The common events.
+        event(1, kLockedZone, "", 0, 0, "", kLockedRoom),
+        event(2, 0, "777"),
+        event(3, 0, "55"),
+        event(4, 0, "a notice"),
+        event(5, 0, "friend added"),
+        event(6, 0, "asked"),
+        event(7, 0, "an application"),
+        event(8, 0, "the list changed"),
+        event(9, 0, "123456"),
+        event(10, 0, "1,2,3,pw,happy,Ann"),
+        event(11, 0, "not sent"),
+        event(12, 0, "a notice"),
+        event(13, commonEvent(tabletest::kLeft, 13, tabletest::kPlay, ""), kPrivateHand),
+        event(14, 0, "5,1201,9,pw,1,2,4,6,100,8,2,happy,60,30"),
+        event(15, 0, "the final starts", 0, 0, "", kMatchHand),
+        event(16, 1, "a notice"),
+        event(17, 12, "promoted", 3, 2, "4"),
+        event(19, 1, "a|b|c|d|e", 2),
+        event(20, 0, ""),
+        event(21, 0, ""),
+        event(22, 0, ""),
+        event(23, 300, "rename", 0, 1),
+        event(24, 0, "a paid notice"),
+        event(25, 4, "an office card", 1, 0, "details"),
+        event(26, 1001, "1:2:gold:pic:1", 0, 0, "come back"),
+        event(27, 1, "relief", 2000),
+        event(28, 1, "", 0x31, 0, "", kMidHand),
+        event(29, 1, "3", 2, 3, "top", kVipOpen),
+        event(30, 1, "bottom", 0, 0, "five", kVipOpen),
+        event(31, 0, "help", 0, 0, "more help", kVipOpen),
+        event(32, 1, "tip", 0, 0, "five"),
+        event(33, 0, ""),
+        event(34, 0, "rate us"),
+        event(35, 0, "1:2:gold:pic:1", 0, 0, "your award"),
+        event(37, 1, "", 4),
+        event(38, 0, "the fund notice"),
+        event(39, 0, "1:2:gold:pic:1", 0, 3, "", kFundOpen),
+        event(40, 0, "help", 0, 0, "more help", kFundOpen),
+        event(41, 0, ""),
+        event(42, 2, "1:2:gold:pic:0:0", 0, 0, "", kMidHand),
+        event(43, 0, ""),
+        event(45, 0, ""),
+        event(46, 2, "a card", 0, 0, "", kBackpackOpen),
+        event(47, 0, "a notice"),
+        event(52, 0, "a:not ready|b:spare|c:video"),
+        event(53, 0, "a notice", 0, 0),
+        event(54, 0, "log on again", 0, 0, "", kProfileOpen),
+
+        // The user results.
+        result(14, kSignInOpen),
+        result(15, kSignInOpen),
+        result(16, kInLobby, "pic", "Sword"),
+        result(17, kMailOpen, "1:2:gold:pic:1"),
+        result(18, kOfficeOpen, "1:2:gold:pic:1"),
+
+        // The login scene.
+        {kLogin, Msg::LogonProfile, Msg::LogonProfile, b(logonProfile(kOwn, "me again")), {}, kLogonPending},
+        rootRow(kLoginRoot, Msg::RequestInfo, 0, "code sent", -1, kLogonPending),
+        rootRow(kLoginRoot, Msg::Logon, 1, "wrong password", 0, kLogonPending),
+    };
+    return kSamples;
+}
+const bool kGlobalRows = test::addRouteSamples(globalSamples());
+
+class GlobalRouteWalk : public tabletest::TableFlow, public ::testing::WithParamInterface<RouteSample> {
+protected:
+    void TearDown() override {
+        runScene(eng::Scene::create());
+        step();
+        tabletest::TableFlow::TearDown();
+    }
+
+    void startLobby() {
+        LobbyScene* lobby = LobbyScene::create();
+        ASSERT_NE(lobby, nullptr);
+        runScene(lobby);
+        step();
+    }
+    void open(eng::Node* window, int tag) {
+        ASSERT_NE(window, nullptr);
+        scene()->addChild(window, 200, tag);
+        step();
+    }
+    void startLogin() {
+        GameGlobalDataManager::getInstance()->setLoginFromType(1);
+        LoginScene* login = new LoginScene();
+        ASSERT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+        step();
+        // The screen polls the connection only once a log-on is sent.
+        login->sendLogonByAcount("1001", "pw");
+        step();
+        settle();
+    }
+
+    void enterState(const std::string& state) {
+        if (state == kLogonPending) return startLogin();
+        if (state == kMidHand || state == kPrivateHand || state == kMatchHand) {
+            enterTable(state == kPrivateHand ? 3 : 2);
+            dealt();
+            if (state == kMatchHand) logic()->setCurRoomType(1);
+            if (state == kPrivateHand) {
+                GameGlobalDataManager::getInstance()->setCurPlayId(tabletest::kPlay);
+                ASSERT_NE(logic()->leftSeat(), nullptr);
+                logic()->leftSeat()->setIsInviteOut(true);
+            }
+            return settle();
+        }
+        if (state == kLockedRoom) {
+            auto* rooms = new std::vector<GameRoom*>();
+            GameRoom* room = new GameRoom();
+            room->setGZID(kLockedZone);
+            room->setLockFlag(1);
+            rooms->push_back(room);
+            ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, rooms);
+        }
+        startLobby();
+        if (state == kVipOpen) open(VipLayer::create(), LobbyTag::Vip);
+        if (state == kFundOpen) open(FundLayer::create(), LobbyTag::Fund);
+        if (state == kBackpackOpen) {
+            // One item, selected as the list shows it: the card dialog is about it.
+            BackpackDataStruct item;
+            item.MagicID = 100;
+            item.MagicCount = 3;
+            item.MagicName = "a card";
+            UserData::getInstance()->backpackVector = {item};
+            BackpackLayer* pack = BackpackLayer::create();
+            open(pack, LobbyTag::Backpack);
+            pack->reflashListView();
+        }
+        if (state == kProfileOpen) open(UserInfoLayer2::createWithUserid(std::to_string(kOwn), 1), LobbyTag::Profile);
+        if (state == kSignInOpen) open(SignInLayer::create(), LobbyTag::SignIn);
+        if (state == kMailOpen) open(MailLayer::create(), LobbyTag::Mail);
+        if (state == kOfficeOpen) open(OfficeLayer::create(), LobbyTag::Office);
+        // What the lobby's entry asked and showed is not the row's doing.
+        stepSeconds(1);
+        settle();
+    }
+    // The loading indicator that the first frame received takes away is not the row's doing either.
+    void settle() {
+        GlobalView::getInstance()->closeLoading();
+        step();
+    }
+};
+
+TEST_P(GlobalRouteWalk, ACutOrOverCountedFrameChangesNothing) {
+    enterState(GetParam().state);
+    if (HasFatalFailure()) return;
+    walkRoute(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GlobalRouteWalk, ::testing::ValuesIn(globalSamples()), test::routeSampleName);
+
+}  // namespace
