@@ -38,6 +38,8 @@ struct EnterState {
     int config[4] = {1, 2, 1250, 4};
     std::string ownBets[4] = {"", "", "", ""};
     std::string ownGold = "5000";
+    // The seat count written, when not the seats' (an over-counted state).
+    int seatCount = -1;
 };
 
 inline test::PayloadWriter enterReply(int result, int kind, const EnterState& e = EnterState()) {
@@ -47,7 +49,7 @@ inline test::PayloadWriter enterReply(int result, int kind, const EnterState& e 
     w.writeInt(e.room).writeInt(e.own).writeString(e.pool).writeShort(int16_t(e.seconds)).writeChar(int8_t(e.phase));
     w.writeInt(e.banker);
     for (const std::string& t : e.totals) w.writeString(t);
-    w.writeChar(int8_t(e.seats.size()));
+    w.writeChar(int8_t(e.seatCount >= 0 ? e.seatCount : int(e.seats.size())));
     for (const Seated& s : e.seats)
         w.writeInt(s.userId).writeString(s.name).writeShort(3).writeString(s.icon).writeString(s.gold)
             .writeChar(int8_t(s.seat)).writeChar(0);
@@ -74,11 +76,11 @@ struct Flight {
     int area;  // 1 to 4
 };
 inline test::PayloadWriter areaBets(const std::vector<std::pair<int, std::string>>& totals,
-                                    const std::vector<Flight>& flights) {
+                                    const std::vector<Flight>& flights, int extraTotals = 0, int extraFlights = 0) {
     test::PayloadWriter w;
-    w.writeInt(0).writeChar(int8_t(totals.size()));
+    w.writeInt(0).writeChar(int8_t(int(totals.size()) + extraTotals));
     for (const auto& [area, total] : totals) w.writeChar(int8_t(area)).writeString(total);
-    w.writeChar(int8_t(flights.size()));
+    w.writeChar(int8_t(int(flights.size()) + extraFlights));
     for (const Flight& f : flights) w.writeChar(int8_t(f.seat)).writeString(f.amount).writeChar(int8_t(f.area));
     return w;
 }
@@ -126,24 +128,26 @@ struct RoundResult {
     std::string ownJackpot = "0";
     std::vector<Player> winners;
     int share = 0;
+    // Counts written past the lists' own (over-counted results).
+    int extraPlayers = 0, extraHands = 0, extraWinners = 0;
 };
 
 inline test::PayloadWriter roundResult(const RoundResult& r) {
     test::PayloadWriter w;
     w.writeInt(0).writeChar(0).writeString(r.pool).writeInt(r.own).writeString(r.ownIncome);
     w.writeChar(int8_t(r.ownResult)).writeInt(0).writeString(r.ownGold).writeString("").writeString("");
-    w.writeChar(int8_t(r.players.size()));
+    w.writeChar(int8_t(int(r.players.size()) + r.extraPlayers));
     for (const Player& p : r.players)
         w.writeInt(p.userId).writeString(p.name).writeString("2:1").writeString(p.income).writeChar(int8_t(p.result))
             .writeString("9000").writeShort(2).writeChar(0);
-    w.writeChar(int8_t(r.hands.size()));
+    w.writeChar(int8_t(int(r.hands.size()) + r.extraHands));
     for (const Hand& h : r.hands)
         w.writeChar(int8_t(h.index)).writeString(h.cards).writeShort(int16_t(h.type)).writeInt(h.score)
             .writeChar(int8_t(h.multiple));
     w.writeChar(0);  // payouts by area
     w.writeChar(1).writeInt(0).writeString("8000000").writeShort(0).writeChar(0);  // the banker's gold
     w.writeChar(int8_t(r.jackpotKind)).writeString(r.jackpotDigits).writeString(r.ownJackpot);
-    w.writeChar(int8_t(r.winners.size()));
+    w.writeChar(int8_t(int(r.winners.size()) + r.extraWinners));
     if (r.jackpotKind == 2)
         for (const Player& p : r.winners)
             w.writeInt(p.userId).writeString(p.name).writeString("1:1").writeString(p.income).writeShort(1).writeChar(0);
@@ -155,9 +159,9 @@ inline test::PayloadWriter roundResult(const RoundResult& r) {
     return w;
 }
 
-inline test::PayloadWriter noSeatList(int result, const std::vector<Seated>& players) {
+inline test::PayloadWriter noSeatList(int result, const std::vector<Seated>& players, int extra = 0) {
     test::PayloadWriter w;
-    w.writeChar(int8_t(result)).writeInt(0).writeShort(int16_t(players.size()));
+    w.writeChar(int8_t(result)).writeInt(0).writeShort(int16_t(int(players.size()) + extra));
     for (const Seated& p : players)
         w.writeInt(p.userId).writeString(p.name).writeString(p.icon).writeString(p.gold).writeChar(int8_t(p.vip))
             .writeString(p.frame);
@@ -169,6 +173,54 @@ inline test::PayloadWriter chatLine(int userId, int site, const std::string& tex
     test::PayloadWriter w;
     w.writeInt(userId).writeString("p").writeString("1:1").writeChar(int8_t(site)).writeChar(1).writeString(text);
     w.writeChar(0);
+    return w;
+}
+
+// A player's card 46.1.21.
+inline test::PayloadWriter userInfo(int userId, const std::string& name, const std::string& gold) {
+    test::PayloadWriter w;
+    w.writeInt(userId).writeString(name).writeString("3:1").writeChar(1).writeString(gold).writeString("");
+    w.writeShort(2).writeChar(0).writeString("0").writeShort(1).writeChar(0);
+    return w;
+}
+
+// The jackpot's last winner 46.1.24.
+inline test::PayloadWriter jackpotInfo(int userId, const std::string& name, const std::string& won) {
+    test::PayloadWriter w;
+    w.writeInt(0).writeInt(userId).writeString(name).writeString("2:0").writeString(won).writeShort(1);
+    w.writeChar(0).writeString("0").writeShort(0);
+    return w;
+}
+
+// The results history 46.1.17: per round the four areas' marks (2 lost).
+inline test::PayloadWriter trend(const std::vector<std::vector<int>>& rounds, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeChar(0).writeInt(0).writeShort(int16_t(int(rounds.size()) + extra));
+    for (const auto& round : rounds)
+        for (int mark : round) w.writeChar(int8_t(mark));
+    return w;
+}
+
+// The settlement notice 46.1.4.
+inline test::PayloadWriter settle() {
+    test::PayloadWriter w;
+    w.writeInt(77).writeChar(1).writeInt(2).writeInt(3).writeChar(4).writeString("a").writeString("b");
+    return w;
+}
+
+// A match start notice 6.2.53 with its message.
+inline test::PayloadWriter matchBegin(const std::string& message) {
+    test::PayloadWriter w;
+    w.writeChar(1).writeInt(2).writeString("cup").writeInt(3).writeString(message).writeInt(4);
+    return w;
+}
+
+// A broadcast list 1.2.9 of texts shown everywhere.
+inline test::PayloadWriter broadcasts(const std::vector<std::string>& texts, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeInt(30).writeShort(int16_t(int(texts.size()) + extra));
+    for (size_t i = 0; i < texts.size(); ++i)
+        w.writeInt(7 + int(i)).writeChar(1).writeString(texts[i]).writeChar(0).writeString("1");
     return w;
 }
 

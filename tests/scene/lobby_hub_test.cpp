@@ -18,7 +18,6 @@
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Room/InviteFightLayer.h"
-#include "View/Shop/GameFastChargeLayer.h"
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "support/FrameCodec.h"
@@ -80,7 +79,6 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
         return [make, tag, z](LobbyHub&, LobbyScene* s) { s->addChild(make(), z, tag); };
     };
     const std::vector<OpenCase> cases = {
-        {0x110B02, shop, {"PropShopLayer::onDataReceiver"}},
         {0x110B07, shop, {"PropShopLayer::onCanSaleListReceiver"}},
         {0x110B06,
          [](LobbyHub&, LobbyScene* s) {
@@ -104,7 +102,6 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
         {0x040104, on(ProbeNotices::create, LobbyTag::Notices), {"NoticeLayer::onDataReceiver"}},
         {0x030102, on(ProbeRanks::create, LobbyTag::Leaderboards), {"RankLayer::parseRankListData"}},
         {0x030103, on(ProbeRanks::create, LobbyTag::Leaderboards), {"RankLayer::parseTopAwardInfo"}},
-        {0x010152, on(ProbeFund::create, LobbyTag::Fund), {"FundLayer::parseFundListData"}},
         {0x010156,
          on(ProbeOfficeGifts::create, LobbyTag::OfficeGiftPacks),
          {"OfficeGiftLayer::parseOfficeGiftListData"}},
@@ -117,8 +114,6 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
         {0x110A02, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplateResult"}},
         {0x110A03, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplate"}},
         {0x110A04, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplateOldList"}},
-        {0x640115, on(ProbeCharge::create, LobbyTag::ChargeCentre), {"ChargeLayer::parseChargeMenuInfo"}},
-        {0x640115, on(ProbeFund::create, LobbyTag::Fund), {"FundLayer::parseChargeMenu"}},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "type 0x" << c.type << " " << c.calls.front());
@@ -145,18 +140,15 @@ bool is(eng::Node* n) {
 
 TEST_F(LobbyHub, AListReplyWithNoWindowOpenCreatesItCentredAtTheWindowOrder) {
     const std::vector<CreateCase> cases = {
-        {0x110B02, LobbyTag::PropShop, is<PropShopLayer>},
         {0x01013F, LobbyTag::Friends, is<FriendLayer>},
         {0x010143, LobbyTag::Friends, is<FriendLayer>},
         {0x010144, LobbyTag::SignIn, is<SignInLayer>},
         {0x040102, LobbyTag::Notices, is<NoticeLayer>},
         {0x040103, LobbyTag::Mail, is<MailLayer>},
         {0x030102, LobbyTag::Leaderboards, is<RankLayer>},
-        {0x010152, LobbyTag::Fund, is<FundLayer>},
         {0x010156, LobbyTag::OfficeGiftPacks, is<OfficeGiftLayer>},
         {0x080102, LobbyTag::Activities, is<ActivityLayer>},
         {0x01014D, LobbyTag::Office, is<OfficeLayer>},
-        {0x640115, LobbyTag::ChargeCentre, is<ChargeLayer>},
     };
     for (const CreateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "type 0x" << c.type);
@@ -205,25 +197,6 @@ TEST_F(LobbyHub, OnePayloadHasOneReader) {
     add(ProbeMail::create(), LobbyTag::Mail);
     deliver(0x040104);
     EXPECT_EQ(windowCalls(), std::vector<std::string>{"NoticeLayer::onDataReceiver"});
-}
-
-TEST_F(LobbyHub, TheChargeMenuGoesToThePurchaseWindowsByPriorityOrOpensTheQuickGiftOnce) {
-    using namespace test;
-    add(ProbeActivities::create(), LobbyTag::Activities);
-    add(ProbeGiftBag::create(), LobbyTag::GiftPacks);
-    add(ProbeFirstCharge::create(), LobbyTag::FirstCharge);
-    deliver(0x640115);
-    EXPECT_EQ(windowCalls(), std::vector<std::string>{"FirstChargeLayer::parseChargeMenu"});
-    EXPECT_EQ(lobby->getChildByTag(LobbyTag::Activities), nullptr) << "the activity window is closed first";
-    freshLobby();
-    eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
-    deliver(0x640115);
-    EXPECT_NE(dynamic_cast<GameFastChargeLayer*>(lobby->getChildByTag(LobbyTag::FastCharge)), nullptr);
-    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("diamond_null_key", true));
-    lobby->removeChildByTag(LobbyTag::FastCharge);
-    deliver(0x640115);
-    EXPECT_EQ(lobby->getChildByTag(LobbyTag::FastCharge), nullptr);
-    EXPECT_NE(lobby->getChildByTag(LobbyTag::ChargeCentre), nullptr);
 }
 
 TEST_F(LobbyHub, ASignInReplyIsDroppedUnderTheRewardPopupAndNeverStacked) {

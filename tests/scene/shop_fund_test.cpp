@@ -17,6 +17,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/FundLayer.h"
+#include "ShopPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
@@ -28,22 +29,8 @@ using test::PayloadWriter;
 
 constexpr const char* kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
 
-struct Row {
-    int state, amount, bonus, rowId;
-    std::string title = "第一天";
-    int vipGrade = 3;
-};
-
-PayloadWriter fundList(int tab, int buyState, const std::vector<Row>& rows, const std::string& header = "基金",
-                       int count = -1000) {
-    PayloadWriter w;
-    w.writeChar(int8_t(tab)).writeString(header).writeChar(int8_t(buyState));
-    w.writeChar(int8_t(count == -1000 ? int(rows.size()) : count));
-    for (const Row& r : rows)
-        w.writeChar(0).writeChar(int8_t(r.state)).writeInt(r.amount).writeInt(r.bonus).writeString(r.title)
-            .writeShort(int16_t(r.vipGrade)).writeShort(int16_t(r.rowId));
-    return w;
-}
+using shoptest::fundList;
+using Row = shoptest::FundRow;
 
 PayloadWriter chargeMenu(int menuId, const std::vector<int>& itemIds) {
     PayloadWriter w;

@@ -22,6 +22,7 @@
 #include "base/UserDefault.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "ShopPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -32,31 +33,9 @@ namespace {
 
 using test::PayloadWriter;
 
-struct Prop {
-    int id, price, moneyType, onSale;
-    std::string pic = "2001";
-    int owned = 0, unlockStep = 0, inUse = 0;
-};
-
-// A store list: the records, then their tails in a second pass.
-PayloadWriter storeList(int store, const std::vector<Prop>& props, int count = -1000) {
-    PayloadWriter w;
-    w.writeInt(0).writeInt(store).writeString("12:00").writeShort(int16_t(count == -1000 ? int(props.size()) : count));
-    for (const Prop& p : props) {
-        w.writeInt(7).writeInt(p.id).writeInt(p.price).writeChar(int8_t(p.moneyType)).writeChar(int8_t(p.onSale));
-        w.writeString("prop" + std::to_string(p.id)).writeString("about " + std::to_string(p.id)).writeString("");
-        w.writeInt(3).writeInt(0).writeString("").writeChar(int8_t(p.owned)).writeString(p.pic);
-    }
-    for (const Prop& p : props) w.writeShort(int16_t(p.unlockStep)).writeChar(int8_t(p.inUse));
-    return w;
-}
-
-PayloadWriter buyResult(int result, const std::string& balance, const std::string& message, int cash) {
-    PayloadWriter w;
-    w.writeInt(0).writeInt(0).writeInt(0).writeInt(0).writeChar(int8_t(result)).writeInt(0);
-    w.writeString(balance).writeString(message).writeChar(int8_t(cash)).writeShort(0);
-    return w;
-}
+using shoptest::Prop;
+using shoptest::buyResult;
+using shoptest::storeList;
 
 PayloadWriter saleList(int titleAmount, int saleGold, int items) {
     PayloadWriter w;

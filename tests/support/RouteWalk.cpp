@@ -155,6 +155,15 @@ void GameFixture::walkRoute(const RouteSample& sample) {
             break;
     for (size_t i = 0; i < sample.overCounted.size(); ++i)
         refused(sample.overCounted[i], "over-counted variant " + std::to_string(i));
+    if (!sample.acts) {
+        const int drops = logCount(" dropped by ");
+        deliver(sample.type, sample.payload);
+        EXPECT_EQ(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type) << ": keeps nothing";
+        EXPECT_EQ(logCount(" dropped by "), drops) << sample.table << " / " << Msg::name(sample.type)
+                                                   << ": the whole sample is read";
+        m_deliverStep = kept;
+        return;
+    }
     deliver(sample.type, sample.payload);
     EXPECT_NE(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type)
                                      << ": the whole sample changes nothing, so its cuts prove nothing";

@@ -7,6 +7,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "support/FrameCodec.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -66,18 +67,14 @@ PayloadWriter result(int entries, int realEntries) {
 
 class ChargeReaders : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ZQNetWorkManager::destroyInstance();
-        s = SocketClient::create();
-    }
+    void SetUp() override { s = test::openUnconnectedCapture(); }
     void TearDown() override { ZQNetWorkManager::destroyInstance(); }
     // The payload as the frame being dispatched (cut to `length` bytes when given).
-    SocketClient& frame(const Bytes& payload, long length = -1) {
+    void frame(const Bytes& payload, long length = -1) {
         s->ClearRecvBuffer();
         const long n = length < 0 ? long(payload.size()) : length;
         s->InjectRecvBytes(payload.data(), n);
         s->BeginFrame(n);
-        return *s;
     }
     SocketClient* s = nullptr;
 };
@@ -90,7 +87,8 @@ TEST_F(ChargeReaders, AChargeMenuReadsItsRewardsInterleavedAndCarriesTheMenuIdNo
                            },
                            2);
     ChargeMenuReply reply;
-    ASSERT_TRUE(ChargeMenuReader::readChargeMenu(frame(w.bytes()), reply));
+    frame(w.bytes());
+    ASSERT_TRUE(ChargeMenuReader::readChargeMenu(reply));
     EXPECT_EQ(reply.vipGradeInfo, "300,1000,note");
     ASSERT_EQ(reply.items.size(), 2u);
     QVChargeData& first = *reply.items[0];
@@ -120,7 +118,8 @@ TEST_F(ChargeReaders, ANegativeRewardCountCountsAsNone) {
                            },
                            2);
     ChargeMenuReply reply;
-    ASSERT_TRUE(ChargeMenuReader::readChargeMenu(frame(w.bytes()), reply));
+    frame(w.bytes());
+    ASSERT_TRUE(ChargeMenuReader::readChargeMenu(reply));
     ASSERT_EQ(reply.items.size(), 2u);
     EXPECT_EQ(reply.items[0]->getMagicNum(), 0);
     EXPECT_EQ(reply.items[1]->getItemId(), 12);
@@ -133,7 +132,8 @@ TEST_F(ChargeReaders, AQuickChargeMenuDropsTheMagicIdAndCopiesItsHeaderIn) {
     });
     for (bool copyPosition : {true, false}) {
         QuickChargeReply reply;
-        ASSERT_TRUE(ChargeMenuReader::readQuickChargeMenu(frame(w.bytes()), reply, copyPosition));
+        frame(w.bytes());
+        ASSERT_TRUE(ChargeMenuReader::readQuickChargeMenu(reply, copyPosition));
         EXPECT_EQ(reply.title, "title");
         ASSERT_EQ(reply.items.size(), 2u);
         EXPECT_EQ(reply.items[0]->getMagicNames(), (std::vector<std::string>{"a"}));
@@ -156,7 +156,8 @@ TEST_F(ChargeReaders, AChargeResultReadsItsEntriesOfSixteenBytesAndItsTotals) {
         SCOPED_TRACE(c.entries);
         PayloadWriter w = result(c.entries, c.real);
         ChargeResultData r;
-        ASSERT_TRUE(ChargeMenuReader::readChargeResult(frame(w.bytes()), r));
+        frame(w.bytes());
+        ASSERT_TRUE(ChargeMenuReader::readChargeResult(r));
         EXPECT_EQ(r.result, 1);
         EXPECT_EQ(r.notice, "notice");
         EXPECT_EQ(r.purchaseKind, 1);
@@ -175,14 +176,16 @@ TEST_F(ChargeReaders, TheListsAndTheLogReadTheirRows) {
     PayloadWriter history;
     history.writeInt(0).writeShort(2).writeInt(650).writeString("A").writeString("B").writeInt(99).writeString("C").writeString("D");
     std::vector<chargeListDataNew> rows;
-    ASSERT_TRUE(ChargeMenuReader::readChargeAddListNew(frame(history.bytes()), rows));
+    frame(history.bytes());
+    ASSERT_TRUE(ChargeMenuReader::readChargeAddListNew(rows));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].amount, 650);
     EXPECT_EQ(rows[1].after, "D");
     PayloadWriter log;
     log.writeInt(0).writeChar(1).writeUnsignedShort(2).writeString("x").writeString("y");
     BankBeanLog lines;
-    ASSERT_TRUE(ChargeMenuReader::readBankBeanList(frame(log.bytes()), lines));
+    frame(log.bytes());
+    ASSERT_TRUE(ChargeMenuReader::readBankBeanList(lines));
     EXPECT_EQ(lines.type, 1);
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"x", "y"}));
 }
@@ -199,24 +202,27 @@ TEST_F(ChargeReaders, EveryReaderRefusesAPayloadCutAnywhere) {
     struct Case {
         const char* name;
         const PayloadWriter* payload;
-        std::function<bool(SocketClient&)> read;
+        std::function<bool()> read;
     };
     const std::vector<Case> cases = {
-        {"100.1.21", &chargeMenu, [](SocketClient& c) { ChargeMenuReply r; return ChargeMenuReader::readChargeMenu(c, r); }},
+        {"100.1.21", &chargeMenu, [] { ChargeMenuReply r; return ChargeMenuReader::readChargeMenu(r); }},
         {"100.1.16", &quickMenu,
-         [](SocketClient& c) { QuickChargeReply r; return ChargeMenuReader::readQuickChargeMenu(c, r, true); }},
+         [] { QuickChargeReply r; return ChargeMenuReader::readQuickChargeMenu(r, true); }},
         {"100.1.3", &chargeResult,
-         [](SocketClient& c) { ChargeResultData r; return ChargeMenuReader::readChargeResult(c, r); }},
+         [] { ChargeResultData r; return ChargeMenuReader::readChargeResult(r); }},
         {"100.1.5", &history,
-         [](SocketClient& c) { std::vector<chargeListDataNew> r; return ChargeMenuReader::readChargeAddListNew(c, r); }},
+         [] { std::vector<chargeListDataNew> r; return ChargeMenuReader::readChargeAddListNew(r); }},
         {"100.1.4", &older,
-         [](SocketClient& c) { std::vector<chargeListData> r; return ChargeMenuReader::readChargeAddList(c, r); }},
+         [] { std::vector<chargeListData> r; return ChargeMenuReader::readChargeAddList(r); }},
     };
     for (const Case& c : cases) {
         const Bytes& bytes = c.payload->bytes();
-        EXPECT_TRUE(c.read(frame(bytes))) << c.name;
-        for (long cut = 0; cut < long(bytes.size()); ++cut)
-            EXPECT_FALSE(c.read(frame(bytes, cut))) << c.name << " cut at " << cut;
+        frame(bytes);
+        EXPECT_TRUE(c.read()) << c.name;
+        for (long cut = 0; cut < long(bytes.size()); ++cut) {
+            frame(bytes, cut);
+            EXPECT_FALSE(c.read()) << c.name << " cut at " << cut;
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "ui/Widget.h"
 
 class BaiRenCardsLayer;
+namespace bairenread {
+struct EnterState;
+}
 class BaiRenChatLayer;
 class BaiRenWinLine;
 class CommDialog;
@@ -46,7 +49,10 @@ public:
 
     // ---- the table and the entry
     void createView();
+    // The entry result of `mode` and its enter state: read from the frame being dispatched, or
+    // given as the lobby read it before leaving.
     void parseEnterInMsg(int mode, int result);
+    void parseEnterInMsg(int mode, int result, const bairenread::EnterState& state);
     BaiRenCardsLayer* getCardsLayer() const { return m_table; }
 
     // ---- buttons, keys and the status corner

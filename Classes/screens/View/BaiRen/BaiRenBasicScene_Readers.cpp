@@ -28,14 +28,12 @@
 #include "View/BaiRen/ChatAMessageList.h"
 #include "View/BaiRen/DNPerSonInfoLayer.h"
 #include "View/BaiRen/NoSeatUserLayer.h"
-#include "View/GameScene/TableFrame.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "View/Shop/QuickChargeMenu.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
 
 namespace {
-using tableframe::readText;
 
 BaiRenGameManager* mode() { return BaiRenGameManager::getInstance(); }
 
@@ -100,9 +98,8 @@ void BaiRenBasicScene::onRootMsgRecv(int type, int userId, int result, std::stri
 // ---- the entry
 
 void BaiRenBasicScene::parseEnterInMsg() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    const int kind = s.ReadChar();
+    int result = 0, kind = 0;
+    if (!bairenread::enterHead(result, kind)) return;
     if (kind != 1) return;
     // A refused entry inside the table changes nothing when the last round still runs.
     if (result == 10) return;
@@ -110,13 +107,19 @@ void BaiRenBasicScene::parseEnterInMsg() {
 }
 
 void BaiRenBasicScene::parseEnterInMsg(int kind, int result) {
+    bairenread::EnterState state;
+    if (kind == 1 && result == 1 && !bairenread::enterState(state)) return;
+    parseEnterInMsg(kind, result, state);
+}
+
+void BaiRenBasicScene::parseEnterInMsg(int kind, int result, const bairenread::EnterState& state) {
     if (kind != 1) return;
     switch (result) {
         case 1:
             mode()->setPlayType(11);
             createView();
             mode()->setIsWaitLastGame(0);
-            if (m_table) m_table->initStartGameData();
+            if (m_table) m_table->showStartGameData(state);
             break;
         case 9: leaveForLobby("进入万人场失败 金币不足。"); break;
         case 10: mode()->setIsWaitLastGame(2); break;
@@ -126,39 +129,21 @@ void BaiRenBasicScene::parseEnterInMsg(int kind, int result) {
 
 // ---- the table's messages
 
-void BaiRenBasicScene::parseCommSettleRes() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    s.ReadChar();
-    s.ReadInt();
-    s.ReadInt();
-    s.ReadChar();
-    readText(s);
-    readText(s);
-}
+void BaiRenBasicScene::parseCommSettleRes() { bairenread::settle(); }
 
 void BaiRenBasicScene::parseDownUpRes() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    s.ReadInt();
-    const int action = s.ReadChar();
-    BaiRenInfos* record = bairenread::readSeated(s);
-    record->setmIconPic(readText(s));
-    record->setVipLv(s.ReadShort());
-    record->setVipStatus(s.ReadChar());
-    if (s.IsFrameOverrun()) {
-        eng::log("BaiRenBasicScene: a seat message shorter than its fields, dropped");
-        return;
-    }
-    if (action == 1) {
-        if (result == 1) m_table->seatDownUp(1, record);
-        else if (result == 8) ZQToast::makeText("大人，您已下注，无法换座，只有在未下注时才能换座！", 4);
+    bairenread::SeatChange change;
+    if (!bairenread::seatChange(change)) return;
+    BaiRenInfos* record = change.player.get();
+    if (change.action == 1) {
+        if (change.result == 1) m_table->seatDownUp(1, record);
+        else if (change.result == 8) ZQToast::makeText("大人，您已下注，无法换座，只有在未下注时才能换座！", 4);
         return;
     }
     const int userId = record->getUserId();
     record->setUserId(0);
-    m_table->seatDownUp(action, record);
-    if (result == 9 && userId == mode()->getMyUserId()) {
+    m_table->seatDownUp(change.action, record);
+    if (change.result == 9 && userId == mode()->getMyUserId()) {
         char text[200];
         std::snprintf(text, sizeof text, "大人，您的金币不足%s，已被系统下座！", BaiRenOther::sitNeedMoneyStr.c_str());
         ZQToast::makeText(text, 4);
@@ -166,112 +151,55 @@ void BaiRenBasicScene::parseDownUpRes() {
 }
 
 void BaiRenBasicScene::parseFresBetChipRes() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const int n = s.ReadChar();
-    for (int i = 0; i < n && !s.IsFrameOverrun(); ++i) {
-        const int area = s.ReadChar();
-        const std::string total = readText(s);
-        if (!s.IsFrameOverrun()) m_table->updtateDirection(area - 1, total);
-    }
-    const int m = s.ReadChar();
-    for (int i = 0; i < m && !s.IsFrameOverrun(); ++i) {
-        const int seat = s.ReadChar();
-        const std::string amount = readText(s);
-        const int area = s.ReadChar();
-        if (!s.IsFrameOverrun()) m_table->startDistributeClips(seat, amount, area - 1);
-    }
+    bairenread::AreaBets bets;
+    if (!bairenread::areaBets(bets)) return;
+    for (const auto& [area, total] : bets.totals) m_table->updtateDirection(area - 1, total);
+    for (const bairenread::Flight& f : bets.flights) m_table->startDistributeClips(f.seat, f.amount, f.area - 1);
 }
 
 void BaiRenBasicScene::parseGameOver() { m_table->initGameOverData(); }
 
 void BaiRenBasicScene::parseStartBetShowRes() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    s.ReadChar();
-    s.ReadChar();
-    s.ReadInt();
-    s.ReadChar();
-    readText(s);
-    const int n = s.ReadChar();
-    for (int i = 0; i < n && !s.IsFrameOverrun(); ++i) {
-        s.ReadInt();
-        s.ReadShort();
-    }
-    s.ReadChar();
+    if (!bairenread::betStart()) return;
     m_table->reStartGame();
     betAnimation();
 }
 
 void BaiRenBasicScene::patseChatRes() {
-    SocketClient& s = recvFrame();
-    ChatAMessageData* line = ChatAMessageData::create();
-    line->setUserId(s.ReadInt());
-    line->setUserName(readText(s));
-    line->setUserIcon(readText(s));
-    const int site = s.ReadChar();
-    line->setMessageType(s.ReadChar());
-    line->setStrMessage(readText(s));
-    s.ReadChar();
-    if (ChatAMessageList* ticker = m_table->getChatAMessageList()) ticker->addOneMessage(line);
-    showChatContent(site, line->getStrMessage(), line->getUserId());
+    bairenread::ChatLine chat;
+    if (!bairenread::chatLine(chat)) return;
+    if (ChatAMessageList* ticker = m_table->getChatAMessageList()) ticker->addOneMessage(chat.line.get());
+    showChatContent(chat.site, chat.line->getStrMessage(), chat.line->getUserId());
 }
 
 void BaiRenBasicScene::parseBetRes() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    s.ReadInt();
-    const int playType = s.ReadChar();
-    const int userId = s.ReadInt();
-    const int area = s.ReadChar();
-    const std::string amount = readText(s);
-    const std::string message = readText(s);
-    if (!message.empty()) ZQToast::makeText(message, 4);
-    if (playType != 11) return;
+    bairenread::BetReply bet;
+    if (!bairenread::betReply(bet)) return;
+    if (!bet.message.empty()) ZQToast::makeText(bet.message, 4);
+    if (bet.playType != 11) return;
     // Only the reply to the own bet moves the own gold and bets.
-    if (userId != mode()->getMyUserId()) {
-        eng::log("BaiRenBasicScene: a bet reply for user %d, not the own, changes nothing", userId);
+    if (bet.userId != mode()->getMyUserId()) {
+        eng::log("BaiRenBasicScene: a bet reply for user %d, not the own, changes nothing", bet.userId);
         return;
     }
-    m_table->onSelfBets(result, area - 1, amount);
+    m_table->onSelfBets(bet.result, bet.area - 1, bet.amount);
 }
 
 void BaiRenBasicScene::parsePokerTrendRes() {
+    std::vector<WinLine> lines;
+    if (!bairenread::trend(lines)) return;
     BaiRenWinLine* panel = BaiRenWinLine::create();
     if (!panel) return;
     m_winLine = panel;
     panel->setPosition(eng::Vec2::ZERO);
     addToRunning(panel, 1000);
-    panel->parsePokerTrendRes();
+    panel->showPokerTrend(lines);
 }
 
 void BaiRenBasicScene::parseNoSeatUserRes() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    s.ReadInt();
-    const int n = s.ReadShort();
+    int result = 0;
     std::vector<NoSeatUser> users;
-    // Each record takes at least its id, four empty texts and its level byte.
-    if (n > 0 && s.CheckCount(n, 4 + 2 * 3 + 1 + 2 + 1)) {
-        for (int i = 0; i < n; ++i) {
-            NoSeatUser user;
-            user.userId = s.ReadInt();
-            user.userName = readText(s);
-            user.userIcon = readText(s);
-            user.gold = readText(s);
-            user.vipLv = s.ReadChar();
-            user.headFrame = readText(s);
-            users.push_back(user);
-        }
-        for (NoSeatUser& user : users) user.vipStatus = s.ReadChar();
-    } else if (n > 0) {
-        eng::log("BaiRenBasicScene: the no-seat list announces %d players, more than its frame holds", n);
-        return;
-    }
-    if (s.IsFrameOverrun()) {
-        eng::log("BaiRenBasicScene: the no-seat list is shorter than its fields, dropped");
-        return;
-    }
+    if (!bairenread::noSeatList(result, users)) return;
     if (result != 1) return;
     if (NoSeatUserLayer* list = NoSeatUserLayer::create(users)) {
         list->setPosition(eng::Vec2::ZERO);
@@ -280,19 +208,9 @@ void BaiRenBasicScene::parseNoSeatUserRes() {
 }
 
 void BaiRenBasicScene::parseMainUserInfoRes() {
-    SocketClient& s = recvFrame();
-    DNPerSonInfos* info = DNPerSonInfos::create();
-    info->setUserId(s.ReadInt());
-    info->setUserName(readText(s));
-    info->setUserIcon(readText(s));
-    info->setGender(s.ReadChar());
-    info->setUserClip(readText(s));
-    info->setRegionStr(readText(s));
-    info->setLevel(s.ReadShort());
-    info->setOfficeLv(s.ReadChar());
-    info->setmIconPic(readText(s));
-    info->setVipLv(s.ReadShort());
-    info->setVipStutas(s.ReadChar());
+    eng::RefPtr<DNPerSonInfos> read;
+    if (!bairenread::userInfo(read)) return;
+    DNPerSonInfos* info = read.get();
     BaiRenBanker* banker = m_table->getBanker();
     if (banker && banker->getUserInfos() && banker->getUserInfos()->getUserId() == info->getUserId())
         info->setSeat(0);
@@ -305,14 +223,11 @@ void BaiRenBasicScene::parseMainUserInfoRes() {
 }
 
 void BaiRenBasicScene::parseFirPrizeRes() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    BaiRenInfos* winner = bairenread::readWinner(s);
-    winner->setmIconPic(readText(s));
-    winner->setVipLv(s.ReadShort());
+    eng::RefPtr<BaiRenInfos> winner;
+    if (!bairenread::jackpotWinner(winner)) return;
     BaiRenAwardPool* pool = m_table->getAwardPool();
     if (!pool) return;
-    if (BaiRenAwardPoolTipLayer* tip = BaiRenAwardPoolTipLayer::create(pool->getOpenAwardConfig(), winner)) {
+    if (BaiRenAwardPoolTipLayer* tip = BaiRenAwardPoolTipLayer::create(pool->getOpenAwardConfig(), winner.get())) {
         tip->setPosition(eng::Vec2::ZERO);
         addToRunning(tip, 1000);
     }
@@ -326,19 +241,13 @@ void BaiRenBasicScene::parseFlashMsg() {
 }
 
 void BaiRenBasicScene::parseIMatchBeginNotify() {
-    SocketClient& s = recvFrame();
-    s.ReadChar();
-    s.ReadInt();
-    readText(s);
-    s.ReadInt();
-    const std::string message = readText(s);
-    s.ReadInt();
-    ZQToast::makeText(message, 5);
+    std::string message;
+    if (bairenread::matchBegin(message)) ZQToast::makeText(message, 5);
 }
 
 void BaiRenBasicScene::parseChargeResultInfo() {
     ChargeResultData r;
-    if (!ChargeMenuReader::readChargeResult(recvFrame(), r, false)) return;
+    if (!ChargeMenuReader::readChargeResult(r, false)) return;
     UserData* user = UserData::getInstance();
     if (CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this, nullptr, false)) {
         m_chargeDialog = dialog;

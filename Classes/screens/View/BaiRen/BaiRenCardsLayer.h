@@ -16,6 +16,10 @@ class ChatAMessageList;
 namespace eng {
 class SpriteBatchNode;
 }
+namespace bairenread {
+struct EnterState;
+struct RoundResult;
+}
 
 // The table of the hundred-player scene: the jackpot, the own bar, the banker, six chairs and the
 // place of the unseated players, the four areas, the chip layer, the timer and the chat ticker.
@@ -47,9 +51,12 @@ public:
     void clear(eng::Node* node);
     void clearFlyClips(eng::Node* node);
 
-    // ---- the enter state and the round result, read from the frame being dispatched
+    // ---- the enter state and the round result, read from the frame being dispatched (a frame
+    // cut short is dropped and changes nothing), or shown from a record read before
     bool initStartGameData();
     void initGameOverData();
+    void showStartGameData(const bairenread::EnterState& state);
+    void showGameOverData(const bairenread::RoundResult& round);
 
     // ---- dealing and payout
     void initBackCards(int count);

@@ -10,7 +10,6 @@
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/BaiRenRules.h"
 #include "Control/Data/UserData.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQConstants.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
@@ -25,18 +24,15 @@
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenTimeer.h"
 #include "View/BaiRen/PokerHands.h"
-#include "View/GameScene/TableFrame.h"
 #include "base/Console.h"
 
 namespace {
-using tableframe::readBytes;
-using tableframe::readText;
 
 constexpr float kPayoutWait = 8.0f, kPayoutWaitWithJackpot = 14.0f, kJackpotAt = 7.0f;
 const float kBankerSpacing[PokerHands::kMaxCards] = {0, 1, 1, 1, 1, 1};
 const float kAreaSpacing[PokerHands::kMaxCards] = {0, 0.53f, 0.53f, 0.53f, 0.53f, 0.53f};
 
-using Records = std::vector<eng::RefPtr<BaiRenInfos>>;
+using bairenread::Records;
 
 // The card bytes of a hand that are cards, at most six.
 std::vector<unsigned char> cardsOf(const std::string& bytes) {
@@ -53,51 +49,28 @@ std::vector<unsigned char> cardsOf(const std::string& bytes) {
 }  // namespace
 
 bool BaiRenCardsLayer::initStartGameData() {
-    SocketClient& s = recvFrame();
+    bairenread::EnterState state;
+    if (!bairenread::enterState(state)) return false;
+    showStartGameData(state);
+    return true;
+}
+
+void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     UserData* user = UserData::getInstance();
     mode->setBaiRenIsAccount(false);
     mode->setGameStata(1);
     mode->setMyMoney(bairen::toAmount(user->getGameGold()), false);
-
-    mode->setRoomId(s.ReadInt());
-    mode->setMyUserId(s.ReadInt());
-    const std::string pool = readText(s);
-    if (m_pool) m_pool->setAwardPoolClip(pool);
-    const int seconds = s.ReadShort();
-    const int phase = s.ReadChar();
-    const int bankerId = s.ReadInt();
-    std::string totals[4];
-    for (std::string& total : totals) total = readText(s);
-    const int n = s.ReadChar();
-    Records seated;
-    for (int i = 0; i < n; ++i) seated.emplace_back(bairenread::readSeated(s));
-    s.ReadChar();
-    s.ReadChar();
-    s.ReadInt();
-    BaiRenOther::sitNeedMoney = s.ReadInt();
+    mode->setRoomId(state.roomId);
+    mode->setMyUserId(state.ownId);
+    BaiRenOther::sitNeedMoney = state.sitNeedMoney;
     BaiRenOther::sitNeedMoneyStr = GlobalTool::formatGoldNum(BaiRenOther::sitNeedMoney);
-    _openAwardConfig config;
-    config.c1 = s.ReadInt();
-    config.c2 = s.ReadInt();
-    config.c3 = s.ReadInt();
-    config.c4 = s.ReadInt();
-    s.ReadInt();
-    std::string ownBets[4];
-    for (std::string& bet : ownBets) bet = readText(s);
-    const std::string ownGold = readText(s);
-    for (auto& record : seated) {
-        record->setmIconPic(readText(s));
-        record->setVipLv(s.ReadShort());
-    }
-    for (auto& record : seated) record->setVipStatus(s.ReadChar());
-    if (s.IsFrameOverrun()) eng::log("BaiRenCardsLayer: the enter state is shorter than its fields");
 
-    for (auto& record : seated) {
+    for (const auto& record : state.seated) {
         if (m_selfer && record->getUserId() == mode->getMyUserId() && !m_selfer->getIsInit()) {
             m_selfer->init(record.get());
             m_selfer->setIsInit(true);
-        } else if (m_banker && record->getUserId() == bankerId) {
+        } else if (m_banker && record->getUserId() == state.bankerId) {
             m_banker->init(record.get());
         } else {
             for (BaiRenOther* chair : m_others)
@@ -107,7 +80,8 @@ bool BaiRenCardsLayer::initStartGameData() {
                 }
         }
     }
-    if (m_timer) m_timer->setTimerStata(phase, seconds);
+    const int phase = state.phase;
+    if (m_timer) m_timer->setTimerStata(phase, state.seconds);
     if (phase == kTimerRest) {
         if (m_selfer) {
             m_selfer->clear(bankerIsOwn());
@@ -119,87 +93,65 @@ bool BaiRenCardsLayer::initStartGameData() {
             for (BaiRenDirection* direction : m_directions) direction->clear();
             m_chips->clear();
             for (int i = 0; i < 4; ++i)
-                m_chips->addChips(bairen::toAmount(totals[i]), m_directions[size_t(i)]->getClipsPosition(),
+                m_chips->addChips(bairen::toAmount(state.totals[i]), m_directions[size_t(i)]->getClipsPosition(),
                                   m_directions[size_t(i)]->getClipsPosition(), D(70), i, 0);
         }
         if (m_selfer) m_selfer->clear(bankerIsOwn());
     }
     if (m_selfer) m_selfer->setBaiRenTimeer(m_timer);
     if (m_pool) {
+        _openAwardConfig config = state.config;
         config.text.clear();
         m_pool->setOpenAwardConfig(config);
-        m_pool->setAwardPoolClip(pool);
+        m_pool->setAwardPoolClip(state.pool);
     }
     if (m_directions.size() == 4)
         for (int i = 0; i < 4; ++i)
-            if (!ownBets[i].empty()) setOwnBets(i, bairen::toAmount(ownBets[i]));
-    user->setGameGold(ownGold);
-    return true;
+            if (!state.ownBets[i].empty()) setOwnBets(i, bairen::toAmount(state.ownBets[i]));
+    user->setGameGold(state.ownGold);
 }
 
 void BaiRenCardsLayer::initGameOverData() {
-    SocketClient& s = recvFrame();
+    bairenread::RoundResult round;
+    if (bairenread::roundResult(round)) showGameOverData(round);
+}
+
+void BaiRenCardsLayer::showGameOverData(const bairenread::RoundResult& round) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     UserData* user = UserData::getInstance();
     user->setIsShowBrokeHelp(false);
     if (m_selfer) m_selfer->onCloseBets();
     mode->setBaiRenIsAccount(true);
 
-    // Part A: the own result.
-    s.ReadInt();
-    const int bankerMark = s.ReadChar();
-    const std::string pool = readText(s);
-    if (m_pool) m_pool->setCurAwardPoolClip(pool);
+    // The own result.
+    if (m_pool) m_pool->setCurAwardPoolClip(round.pool);
     BaiRenInfos* own = BaiRenInfos::create();
-    own->setUserId(s.ReadInt());
-    own->setInCome(readText(s));
-    const int ownResult = s.ReadChar();
+    own->setUserId(round.ownId);
+    own->setInCome(round.ownIncome);
+    const int ownResult = round.ownResult;
     own->setWinLoseFlag((signed char)ownResult);
-    s.ReadInt();
-    const std::string ownGold = readText(s);
-    readText(s);
-    readText(s);
     if (m_selfer && m_selfer->getUserInfos()) {
         if (ownResult >= 0) {
-            mode->setMyMoney(bairen::toAmount(ownGold), false);
-            m_selfer->getUserInfos()->setUserClip(ownGold);
-            user->setGameGold(ownGold);
+            mode->setMyMoney(bairen::toAmount(round.ownGold), false);
+            m_selfer->getUserInfos()->setUserClip(round.ownGold);
+            user->setGameGold(round.ownGold);
         }
         own->setUserName(m_selfer->getUserInfos()->getUserName());
         own->setUserIcon(m_selfer->getUserInfos()->getUserIcon());
     }
+    // The players of the round, the banker first.
     Records results{eng::RefPtr<BaiRenInfos>(own)};
+    results.insert(results.end(), round.players.begin(), round.players.end());
 
-    // Part B: the players of the round, the banker first.
-    const int m = s.ReadChar();
-    for (int i = 0; i < m; ++i) {
-        BaiRenInfos* record = BaiRenInfos::create();
-        record->setUserId(s.ReadInt());
-        record->setUserName(readText(s));
-        record->setUserIcon(readText(s));
-        record->setInCome(readText(s));
-        record->setWinLoseFlag(s.ReadChar());
-        record->setUserClip(readText(s));
-        record->setGrade(s.ReadShort());
-        record->setOfficeLv(s.ReadChar());
-        record->setIsBank(i == 0);
-        results.emplace_back(record);
-    }
-
-    // Part C: the hands.
-    const int h = s.ReadChar();
-    for (int i = 0; i < h; ++i) {
-        const int index = s.ReadChar();
-        const std::vector<unsigned char> cards = cardsOf(readBytes(s));
-        const int type = s.ReadShort();
-        const int score = s.ReadInt();
-        const int multiple = s.ReadChar();
+    // The hands.
+    for (const bairenread::Hand& hand : round.hands) {
+        const std::vector<unsigned char> cards = cardsOf(hand.cards);
         BaiRenBasePokers* place = nullptr;
-        if (index == 0) place = m_banker;
-        else if (index >= 1 && index <= int(m_directions.size())) place = m_directions[size_t(index - 1)];
+        if (hand.index == 0) place = m_banker;
+        else if (hand.index >= 1 && hand.index <= int(m_directions.size())) place = m_directions[size_t(hand.index - 1)];
         if (!place || cards.empty()) continue;
-        place->initPokerHands(cards.data(), int(cards.size()), (unsigned short)type, score, multiple,
-                              index == 0 ? kBankerSpacing : kAreaSpacing);
+        place->initPokerHands(cards.data(), int(cards.size()), (unsigned short)hand.type, hand.score, hand.multiple,
+                              hand.index == 0 ? kBankerSpacing : kAreaSpacing);
     }
     // The banker wins ties; an area that loses pays the banker's multiple.
     if (PokerHands* bankerHand = m_banker ? m_banker->getPokerHands() : nullptr)
@@ -209,82 +161,37 @@ void BaiRenCardsLayer::initGameOverData() {
                                                           hand->getScore(), hand->getPokerDouble()));
     initBackCards(15);
 
-    // Part D is not used; part E: gold after the round, the banker's first.
-    const int p = s.ReadChar();
-    for (int i = 0; i < p; ++i) {
-        s.ReadChar();
-        readText(s);
-        s.ReadChar();
-    }
-    const int g = s.ReadChar();
-    std::vector<int> goldIds;
-    for (int i = 0; i < g; ++i) {
-        const int userId = s.ReadInt();
-        const std::string gold = readText(s);
-        s.ReadShort();
-        s.ReadChar();
-        goldIds.push_back(userId);
+    // The gold after the round, the banker's first.
+    for (size_t i = 0; i < round.golds.size(); ++i) {
+        const bairenread::GoldAfter& gold = round.golds[i];
         if (i == 0) {
-            if (m_banker && m_banker->getUserInfos()) m_banker->getUserInfos()->setUserClip(gold);
-        } else if (BaiRenOther* chair = getUserSite(userId)) {
-            chair->getUserInfos()->setUserClip(gold);
+            if (m_banker && m_banker->getUserInfos()) m_banker->getUserInfos()->setUserClip(gold.gold);
+        } else if (BaiRenOther* chair = getUserSite(gold.userId)) {
+            chair->getUserInfos()->setUserClip(gold.gold);
         }
     }
 
-    // Part F: the jackpot.
-    const int jackpotKind = s.ReadChar();
-    const std::string jackpotDigits = readText(s);
-    const std::string ownJackpot = readText(s);
-    const int w = s.ReadChar();
+    // The jackpot: the own winnings first, then the winners.
     Records jackpot;
-    if (jackpotKind == 2) {
+    if (round.jackpotKind == 2) {
         BaiRenInfos* mine = BaiRenInfos::create();
         mine->setUserId(own->getUserId());
-        mine->setInCome(ownJackpot);
+        mine->setInCome(round.ownJackpot);
         mine->setUserName(own->getUserName());
         mine->setUserIcon(own->getUserIcon());
         jackpot.emplace_back(mine);
-        for (int i = 0; i < w; ++i) jackpot.emplace_back(bairenread::readWinner(s));
+        jackpot.insert(jackpot.end(), round.winners.begin(), round.winners.end());
     }
-
-    // Part G: the trailer with the head frames.
-    s.ReadChar();
-    s.ReadChar();
-    s.ReadShort();
-    s.ReadChar();
-    readText(s);
-    s.ReadShort();
-    for (int i = 0; i < m; ++i) {
-        const std::string frame = readText(s);
-        const int vip = s.ReadShort();
-        if (size_t(i + 1) < results.size()) {
-            results[size_t(i + 1)]->setmIconPic(frame);
-            results[size_t(i + 1)]->setVipLv(vip);
-        }
-    }
-    for (int i = 0; i < g; ++i) {
-        readText(s);
-        s.ReadShort();
-    }
-    // The winners' pairs come whatever the kind; only an opened jackpot has records to take them.
-    for (int i = 0; i < w; ++i) {
-        const std::string frame = readText(s);
-        const int vip = s.ReadShort();
-        if (size_t(i + 1) < jackpot.size()) {
-            jackpot[size_t(i + 1)]->setmIconPic(frame);
-            jackpot[size_t(i + 1)]->setVipLv(vip);
-        }
-    }
-    user->setBaiRenShare(s.ReadChar());
-    if (s.IsFrameOverrun()) eng::log("BaiRenCardsLayer: the round result is shorter than its fields");
+    user->setBaiRenShare(round.share);
 
     float wait = kPayoutWait;
-    if (jackpotKind == 2) {
-        const int jackpotMode = bairen::toAmount(ownJackpot) > 0 ? 2 : 1;
+    if (round.jackpotKind == 2) {
+        const int jackpotMode = bairen::toAmount(round.ownJackpot) > 0 ? 2 : 1;
         if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(jackpot, 1, jackpotMode, false)) {
             popup->setPosition(DP(-980, -540));
             addChild(popup, 200, kJackpotAccountsTag);
         }
+        const std::string jackpotDigits = round.jackpotDigits;
         later(kJackpotAt, [this, jackpotDigits] { showJiangChi(kJackpotAccountsTag, jackpotDigits); });
         wait = kPayoutWaitWithJackpot;
     }
@@ -292,7 +199,7 @@ void BaiRenCardsLayer::initGameOverData() {
         later(wait, [this] { showGameOver(0, 0); });
         return;
     }
-    const bool ownBank = bankerMark == 1 && m_banker && m_banker->getUserInfos() &&
+    const bool ownBank = round.bankerMark == 1 && m_banker && m_banker->getUserInfos() &&
                          m_banker->getUserInfos()->getUserId() == mode->getMyUserId();
     if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(results, (signed char)ownResult, 0, ownBank)) {
         popup->setPosition(DP(-980, -540));

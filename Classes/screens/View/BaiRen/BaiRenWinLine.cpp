@@ -3,7 +3,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenRules.h"
-#include "Control/Net/ZQNetWorkManager.h"
+#include "View/BaiRen/BaiRenRead.h"
 #include "base/Console.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -41,15 +41,13 @@ bool BaiRenWinLine::onTouchBegan(eng::Touch*, eng::Event*) {
 }
 
 void BaiRenWinLine::parsePokerTrendRes() {
-    SocketClient& s = recvFrame();
-    s.ReadChar();
-    s.ReadInt();
-    const int count = s.ReadShort();
+    std::vector<WinLine> lines;
+    if (bairenread::trend(lines)) showPokerTrend(lines);
+}
+
+void BaiRenWinLine::showPokerTrend(const std::vector<WinLine>& lines) {
     int dropped = 0;
-    for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-        WinLine line;
-        for (int& area : line.areas) area = s.ReadChar();
-        if (s.IsFrameOverrun()) break;
+    for (const WinLine& line : lines) {
         if (int(m_lines.size()) < bairen::kMaxTrendRows) m_lines.push_back(line);
         else ++dropped;
     }

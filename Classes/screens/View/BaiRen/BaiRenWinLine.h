@@ -18,6 +18,7 @@ public:
 
     // Reads the trend reply from the frame being dispatched and draws its rows.
     void parsePokerTrendRes();
+    void showPokerTrend(const std::vector<WinLine>& lines);
     void flashPokerTrend();
     eng::ui::Layout* createItem(const WinLine& line, bool newest);
 

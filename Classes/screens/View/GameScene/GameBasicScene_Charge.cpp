@@ -48,7 +48,7 @@ float rewardListWidth(int rewards) {
 
 void GameBasicScene::parseChargeMenu() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    if (!ChargeMenuReader::readChargeMenu(reply)) return;
     eng::log("GameBasicScene: charge menu vip info %s", reply.vipGradeInfo.c_str());
     m_ChargeMenus.clear();
     m_ChargeFristMenus.clear();
@@ -162,7 +162,7 @@ void GameBasicScene::closeSecondChargeMenu(eng::Ref*) {
 
 void GameBasicScene::parseChargeResultInfo() {
     ChargeResultData r;
-    if (!ChargeMenuReader::readChargeResult(recvFrame(), r)) return;
+    if (!ChargeMenuReader::readChargeResult(r)) return;
     const std::string& message = r.notice;
     if (CommDialog* dialog =
             CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"), this,

@@ -1,20 +1,21 @@
-// The lobby's reader of the hundred-player entry reply: the table is built from the rest of the
-// same reply before the lobby goes.
+// The lobby's reader of the hundred-player entry reply: the whole reply, enter state included, is
+// read before the lobby goes, so that a reply cut short leaves the player in the lobby.
 #include "BaseCore/ZQToast.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
+#include "View/BaiRen/BaiRenRead.h"
 #include "View/Lobby/LobbyScene.h"
 #include "base/Director.h"
 
 void LobbyScene::parseEnterInMsg() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    const int kind = s.ReadChar();
+    int result = 0, kind = 0;
+    if (!bairenread::enterHead(result, kind)) return;
     if (kind == 2) return;
     if (result == 1) {
+        bairenread::EnterState state;
+        if (kind == 1 && !bairenread::enterState(state)) return;
         BaiRenBasicScene* scene = BaiRenBasicScene::create();
         if (!scene) return;
-        scene->parseEnterInMsg(kind, 1);
+        scene->parseEnterInMsg(kind, 1, state);
         eng::Director::getInstance()->replaceScene(scene);
         return;
     }

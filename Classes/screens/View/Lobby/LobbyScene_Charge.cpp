@@ -40,7 +40,7 @@ void removeWindow(int tag) {
 
 void LobbyScene::parseChargeResultInfo() {
     ChargeResultData r;
-    if (!ChargeMenuReader::readChargeResult(recvFrame(), r)) return;
+    if (!ChargeMenuReader::readChargeResult(r)) return;
     UserData* user = UserData::getInstance();
     if (CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), this, nullptr, false)) {
         setMDialog(dialog);
@@ -122,11 +122,8 @@ void LobbyScene::parseChargeResultInfo() {
 
 void LobbyScene::parseFasterChargeMenuInfo() {
     QuickChargeReply reply;
-    m_FasterChargeMenus.clear();
-    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, true)) {
-        GlobalView::getInstance()->closeLoading();
-        return;
-    }
+    // A menu cut short is dropped: the items and the wait stay as they were.
+    if (!ChargeMenuReader::readQuickChargeMenu(reply, true)) return;
     m_FasterChargeMenus = reply.items;
     if (reply.count == 0) {
         // Nothing quick to offer: the charge centre's diamonds instead.
@@ -145,11 +142,11 @@ void LobbyScene::showFasterChargeMenu(const QuickChargeReply& reply) {
 
 void LobbyScene::parseChargeAddListNew() {
     std::vector<chargeListDataNew> rows;
-    if (!ChargeMenuReader::readChargeAddListNew(recvFrame(), rows)) return;
+    if (!ChargeMenuReader::readChargeAddListNew(rows)) return;
     if (ChargeListLayer* history = ChargeListLayer::create(rows)) addToRunning(history, kInnerDialogZOrder);
 }
 
 void LobbyScene::parseChargeAddList() {
     std::vector<chargeListData> rows;
-    ChargeMenuReader::readChargeAddList(recvFrame(), rows);
+    ChargeMenuReader::readChargeAddList(rows);
 }

@@ -9,6 +9,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -22,6 +23,7 @@
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Room/RoomChestLayer.h"
 #include "View/Shop/ChargeLayer.h"
+#include "View/Shop/ChargeMenuReader.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "View/Shop/FundLayer.h"
 #include "View/Shop/GameFastChargeLayer.h"
@@ -297,26 +299,42 @@ void LobbyScene::onRootMsgRecv(int type, int userId, int result, std::string rea
 }
 
 void LobbyScene::parseChargeMenuInfo() {
-    if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::Activities);
-    if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
-        centre->parseChargeMenuInfo();
+    auto closeActivities = [] {
+        if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::Activities);
+    };
+    // The privilege cards and the office packs read the menu themselves; the activity list goes
+    // only for a menu they did not drop.
+    TequanLayer* cards = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)
+                             ? nullptr
+                             : findWindow<TequanLayer>(LobbyTag::PrivilegeCards);
+    OfficeGiftLayer* officePacks = findWindow<ChargeLayer>(LobbyTag::ChargeCentre) || cards ||
+                                           findWindow<FirstChargeLayer>(LobbyTag::FirstCharge) ||
+                                           findWindow<FundLayer>(LobbyTag::Fund)
+                                       ? nullptr
+                                       : findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
+    if (cards || officePacks) {
+        if (cards) cards->parseChargeMenu();
+        else officePacks->parseChargeMenu();
+        if (!FrameRead::overrun()) closeActivities();
         return;
     }
-    if (TequanLayer* w = findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return w->parseChargeMenu();
-    if (FirstChargeLayer* w = findWindow<FirstChargeLayer>(LobbyTag::FirstCharge)) return w->parseChargeMenu();
-    if (FundLayer* w = findWindow<FundLayer>(LobbyTag::Fund)) return w->parseChargeMenu();
-    if (OfficeGiftLayer* w = findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks)) return w->parseChargeMenu();
-    if (GiftBagLayer* w = findWindow<GiftBagLayer>(LobbyTag::GiftPacks)) return w->parseChargeMenu();
+    ChargeMenuReply reply;
+    if (!ChargeMenuReader::readChargeMenu(reply)) return;
+    closeActivities();
+    if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) return centre->onChargeMenu(reply);
+    if (FirstChargeLayer* w = findWindow<FirstChargeLayer>(LobbyTag::FirstCharge)) return w->onChargeMenu(reply);
+    if (FundLayer* w = findWindow<FundLayer>(LobbyTag::Fund)) return w->onChargeMenu(reply);
+    if (GiftBagLayer* w = findWindow<GiftBagLayer>(LobbyTag::GiftPacks)) return w->onChargeMenu(reply);
     if (defaults()->getBoolForKey("diamond_null_key", false)) {
         if (GameFastChargeLayer* quick = GameFastChargeLayer::create()) {
             placeWindow(quick, LobbyTag::FastCharge, true);
-            quick->parseChargeMenu();
+            quick->onChargeMenu(reply);
         }
         defaults()->setBoolForKey("diamond_null_key", false);
         return;
     }
     if (ChargeLayer* centre = ChargeLayer::create()) {
         placeWindow(centre, LobbyTag::ChargeCentre, true);
-        centre->parseChargeMenuInfo();
+        centre->onChargeMenu(reply);
     }
 }

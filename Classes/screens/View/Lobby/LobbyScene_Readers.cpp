@@ -74,9 +74,6 @@ void askGuildMembers() {
     MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, key1);
 }
 
-// The smallest gift-pack entry: four 32-bit numbers, three empty texts and two 16-bit numbers.
-constexpr long kPackEntryBytes = 4 * 4 + 3 * 2 + 2 * 2;
-
 }  // namespace
 
 void LobbyScene::parseStoreMagicList(int type) { msgRoutes().route(*this, type); }
@@ -84,16 +81,18 @@ void LobbyScene::parseStoreMagicList(int type) { msgRoutes().route(*this, type);
 void LobbyScene::readStoreList() {
     eng::Scene* scene = runningScene();
     if (!scene) return;
+    StoreMagicList list;
+    if (!ShopRead::storeList(list)) return;
     if (eng::Node* child = scene->getChildByTag(LobbyTag::PropShop)) {
         if (PropShopLayer* shop = dynamic_cast<PropShopLayer*>(child))
-            shop->onDataReceiver();
+            shop->onStoreList(list);
         else
             eng::log("LobbyScene: window %d is not the prop shop, store list dropped", LobbyTag::PropShop);
         return;
     }
     if (PropShopLayer* shop = PropShopLayer::create(1006)) {
         placeWindow(shop, LobbyTag::PropShop, true);
-        shop->onDataReceiver();
+        shop->onStoreList(list);
     }
 }
 
@@ -233,13 +232,15 @@ void LobbyScene::parseTopForRoom() {
 }
 
 void LobbyScene::parseFundInfo() {
+    FundListInfo reply;
+    if (!ShopRead::fundList(reply)) return;
     FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund);
     if (!fund) {
         fund = FundLayer::create();
         if (!fund) return;
         placeWindow(fund, LobbyTag::Fund, false);
     }
-    fund->parseFundListData();
+    fund->onFundList(std::move(reply));
 }
 
 void LobbyScene::parseOfficePackList() {
@@ -309,7 +310,8 @@ void LobbyScene::parseHeadSaveReq(int, int, int result, std::string reason, int)
 }
 
 void LobbyScene::parsePackInfoMsg() {
-    SocketClient* s = &recvFrame();
+    ShopRead::GiftPack pack;
+    if (!ShopRead::giftPack(pack)) return;
     CommDialog* dialog = CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"),
                                                   nullptr, nullptr, false);
     if (!dialog) return;
@@ -333,28 +335,16 @@ void LobbyScene::parsePackInfoMsg() {
     list->setPosition(eng::Vec2(bs.width * 0.5f, VisibleRect::getSinglePointByDesign(400)));
     if (bg) bg->addChild(list, 100);
 
-    int n = s->ReadShort();
+    const int n = pack.announced;
     if (n == 1)
         list->setContentSize(VisibleRect::getSizeByDesign(260, 306));
     else if (n == 2 || n < 1)
         list->setContentSize(VisibleRect::getSizeByDesign(588, 306));
     else if (n == 3)
         list->setContentSize(VisibleRect::getSizeByDesign(832, 306));
-    if (n > 0 && !s->CheckCount(n, kPackEntryBytes)) {
-        eng::log("LobbyScene: %d gift-pack items do not fit the message, none shown", n);
-        n = 0;
-    }
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    for (int i = 0; i < n; ++i) {
-        s->ReadInt();
-        int count = s->ReadInt();
-        std::string name = s->ReadString();
-        s->ReadInt();
-        s->ReadString();
-        std::string picture = s->ReadString();
-        s->ReadShort();
-        s->ReadShort();
-        if (s->IsFrameOverrun()) break;
+    for (const ShopRead::PackItem& item : pack.items) {
+        const std::string& picture = item.picture;
         eng::ui::Layout* cell = eng::ui::Layout::create();
         cell->setTouchEnabled(true);
         cell->setContentSize(VisibleRect::getSizeByDesign(284, 296));
@@ -367,7 +357,7 @@ void LobbyScene::parsePackInfoMsg() {
             icon->setPosition(eng::Vec2(cs.width * 0.5f, cs.height * 0.55f));
             cell->addChild(icon, 1);
         }
-        if (eng::Label* l = eng::Label::createWithSystemFont(name + " x" + std::to_string(count), "",
+        if (eng::Label* l = eng::Label::createWithSystemFont(item.name + " x" + std::to_string(item.count), "",
                                                              VisibleRect::getSinglePointByDesign(46))) {
             l->setTextColor(eng::Color4B(255, 225, 84, 255));
             l->setPosition(VisibleRect::getVec2ByDesign(133, 24));

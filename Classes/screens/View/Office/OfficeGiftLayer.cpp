@@ -198,7 +198,7 @@ void logRecord(QVChargeData& c) {
 
 void OfficeGiftLayer::parseChargeMenu() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    if (!ChargeMenuReader::readChargeMenu(reply)) return;
     eng::log("OfficeGiftLayer::parseChargeMenuInfo-----MenuID=%d,ReqType=%d,position=%d,count=%d", reply.menuId,
              reply.kind, reply.position, reply.count);
     mReqType = reply.kind;

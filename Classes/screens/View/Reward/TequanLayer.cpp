@@ -166,7 +166,7 @@ void TequanLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(6
 
 void TequanLayer::parseChargeMenu() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    if (!ChargeMenuReader::readChargeMenu(reply)) return;
     m_kind = reply.kind;
     eng::log("rulo:TequanLayer------->vipGradeInfo = %s", reply.vipGradeInfo.c_str());
     ChargeMenus.clear();

@@ -201,7 +201,10 @@ void ChargeLayer::onTouchSpritePro(eng::Ref* sender) {
 
 void ChargeLayer::parseChargeMenuInfo() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    if (ChargeMenuReader::readChargeMenu(reply)) onChargeMenu(reply);
+}
+
+void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
     vipGradeInfo = reply.vipGradeInfo;
     UserData* user = UserData::getInstance();
     const int tab = chargerules::centreTabFor(reply.kind, reply.menuId);
@@ -477,7 +480,7 @@ void ChargeLayer::sendChargeMsg(eng::Ref*) {
 
 void ChargeLayer::parseBankBeanList() {
     BankBeanLog log;
-    if (!ChargeMenuReader::readBankBeanList(recvFrame(), log)) return;
+    if (!ChargeMenuReader::readBankBeanList(log)) return;
     m_LogLines = log.lines;
     if (BankBeanLogDialog* dialog = BankBeanLogDialog::create(log.type, m_LogLines)) {
         dialog->setPosition(eng::Vec2::ZERO);

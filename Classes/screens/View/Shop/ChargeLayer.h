@@ -48,6 +48,8 @@ public:
 
     // Readers of the replies the lobby hands on.
     virtual void parseChargeMenuInfo();
+    // A charge menu read before.
+    void onChargeMenu(const ChargeMenuReply& reply);
     virtual void parseBankBeanList();
 
     void createView();

@@ -1,6 +1,6 @@
 #include "View/Shop/ChargeMenuReader.h"
 #include <string>
-#include "Control/Net/SocketClient.h"
+#include "Control/Net/FrameRead.h"
 #include "base/Console.h"
 
 namespace {
@@ -14,27 +14,33 @@ constexpr long kAddListNewBytes = 8;
 constexpr long kAddListBytes = 11;
 constexpr long kLogLineBytes = 2;
 
-std::string text(SocketClient& s) {
-    const char* t = s.ReadString();
-    return t ? std::string(t) : std::string();
-}
+using FrameRead::i16;
+using FrameRead::i32;
+using FrameRead::i8;
+using FrameRead::text;
+using FrameRead::u16;
+
+constexpr const char* kReader = "ChargeMenuReader";
+
+bool whole(const char* what) { return FrameRead::whole(kReader, what); }
+bool fits(int count, long minBytes, const char* what) { return FrameRead::countFits(count, minBytes, kReader, what); }
 
 // The rewards of an item: MagicNum entries of id, name, count, fid, picture, one after another.
-bool readRewards(SocketClient& s, QVChargeData& c) {
-    const int n = s.ReadChar();
+bool readRewards(QVChargeData& c, const char* what) {
+    const int n = i8();
     c.setMagicNum(n);
     if (n < 0) {
         eng::log("ChargeMenuReader: item %d with %d rewards, counted as none", c.getItemId(), n);
         c.setMagicNum(0);
         return true;
     }
-    if (!s.CheckCount(n, kRewardBytes)) return false;
+    if (!fits(n, kRewardBytes, what)) return false;
     for (int i = 0; i < n; ++i) {
-        c.getMagicIds().push_back(s.ReadInt());
-        c.getMagicNames().push_back(text(s));
-        c.getMagicCounts().push_back(s.ReadInt());
-        c.getMagicFIDs().push_back(s.ReadInt());
-        c.getMagicPicInfos().push_back(text(s));
+        c.getMagicIds().push_back(i32());
+        c.getMagicNames().push_back(text());
+        c.getMagicCounts().push_back(i32());
+        c.getMagicFIDs().push_back(i32());
+        c.getMagicPicInfos().push_back(text());
     }
     return true;
 }
@@ -47,167 +53,161 @@ eng::RefPtr<QVChargeData> newItem() {
     return held;
 }
 
-bool whole(SocketClient& s, const char* what) {
-    if (!s.IsFrameOverrun()) return true;
-    eng::log("ChargeMenuReader: %s cut short, dropped", what);
-    return false;
-}
-
 }  // namespace
 
 namespace ChargeMenuReader {
 
-bool readChargeMenu(SocketClient& s, ChargeMenuReply& out) {
+bool readChargeMenu(ChargeMenuReply& out) {
     out = ChargeMenuReply();
-    out.menuId = s.ReadInt();
-    out.kind = s.ReadChar();
-    out.position = s.ReadChar();
-    out.vipGradeInfo = text(s);
-    out.count = s.ReadShort();
-    if (!s.CheckCount(out.count, kMenuItemBytes)) return whole(s, "charge menu");
+    out.menuId = i32();
+    out.kind = i8();
+    out.position = i8();
+    out.vipGradeInfo = text();
+    out.count = i16();
+    if (!fits(out.count, kMenuItemBytes, "the charge menu")) return false;
     for (int i = 0; i < out.count; ++i) {
         eng::RefPtr<QVChargeData> c = newItem();
         // The header's position is not the items': an order carries 0.
         c->setPosition(0);
         c->setMenuId(out.menuId);
-        c->setItemId(s.ReadInt());
-        c->setName(text(s));
-        c->setIcon(text(s));
-        c->setHot(s.ReadChar());
-        c->setCashType(s.ReadChar());
-        c->setChargeType(s.ReadChar());
-        c->setToUser(s.ReadChar());
-        c->setSendTo(text(s));
-        c->setCommand(text(s));
-        c->setMenuData(text(s));
-        c->setDisplayMoney(s.ReadInt());
-        c->setMoney(s.ReadInt());
-        c->setSP(s.ReadInt());
-        c->setSPServiceId(s.ReadInt());
-        c->setCash(s.ReadInt());
-        c->setDonateCash(s.ReadInt());
-        c->setMenuKey(text(s));
-        c->setDescripition1(text(s));
-        c->setDescripition2(text(s));
-        c->setDescripition3(text(s));
-        c->setConfirm(s.ReadChar());
-        c->setSmsType(s.ReadShort());
-        c->setSmsOrder(text(s));
-        c->setMenuType(s.ReadChar());
-        c->setTMagicId(s.ReadInt());
-        if (!readRewards(s, *c) || s.IsFrameOverrun()) return whole(s, "charge menu");
+        c->setItemId(i32());
+        c->setName(text());
+        c->setIcon(text());
+        c->setHot(i8());
+        c->setCashType(i8());
+        c->setChargeType(i8());
+        c->setToUser(i8());
+        c->setSendTo(text());
+        c->setCommand(text());
+        c->setMenuData(text());
+        c->setDisplayMoney(i32());
+        c->setMoney(i32());
+        c->setSP(i32());
+        c->setSPServiceId(i32());
+        c->setCash(i32());
+        c->setDonateCash(i32());
+        c->setMenuKey(text());
+        c->setDescripition1(text());
+        c->setDescripition2(text());
+        c->setDescripition3(text());
+        c->setConfirm(i8());
+        c->setSmsType(i16());
+        c->setSmsOrder(text());
+        c->setMenuType(i8());
+        c->setTMagicId(i32());
+        if (!readRewards(*c, "the charge menu's rewards") || !whole("the charge menu")) return false;
         out.items.push_back(c);
     }
-    return whole(s, "charge menu");
+    return whole("the charge menu");
 }
 
-bool readQuickChargeMenu(SocketClient& s, QuickChargeReply& out, bool copyPosition) {
+bool readQuickChargeMenu(QuickChargeReply& out, bool copyPosition) {
     out = QuickChargeReply();
-    out.reqType = s.ReadChar();
-    out.position = s.ReadChar();
-    out.title = text(s);
-    out.cashType = s.ReadChar();
-    out.displayMoney = s.ReadInt();
-    out.money = s.ReadInt();
-    out.count = s.ReadShort();
-    if (!s.CheckCount(out.count, kQuickItemBytes)) return whole(s, "quick-charge menu");
+    out.reqType = i8();
+    out.position = i8();
+    out.title = text();
+    out.cashType = i8();
+    out.displayMoney = i32();
+    out.money = i32();
+    out.count = i16();
+    if (!fits(out.count, kQuickItemBytes, "the quick-charge menu")) return false;
     for (int i = 0; i < out.count; ++i) {
         eng::RefPtr<QVChargeData> c = newItem();
         c->setPosition(copyPosition ? out.position : 0);
         c->setCashType(out.cashType);
         c->setDisplayMoney(out.displayMoney);
         c->setMoney(out.money);
-        c->setItemId(s.ReadInt());
-        c->setName(text(s));
-        c->setIcon(text(s));
-        c->setChargeType(s.ReadChar());
-        c->setCommand(text(s));
-        c->setMenuData(text(s));
-        c->setSP(s.ReadInt());
-        c->setSPServiceId(s.ReadInt());
-        c->setCash(s.ReadInt());
-        c->setDonateCash(s.ReadInt());
-        c->setDescripition1(text(s));
-        c->setDescripition2(text(s));
-        s.ReadInt();  // the item's magic id: this menu does not pass it on
-        if (!readRewards(s, *c) || s.IsFrameOverrun()) return whole(s, "quick-charge menu");
+        c->setItemId(i32());
+        c->setName(text());
+        c->setIcon(text());
+        c->setChargeType(i8());
+        c->setCommand(text());
+        c->setMenuData(text());
+        c->setSP(i32());
+        c->setSPServiceId(i32());
+        c->setCash(i32());
+        c->setDonateCash(i32());
+        c->setDescripition1(text());
+        c->setDescripition2(text());
+        i32();  // the item's magic id: this menu does not pass it on
+        if (!readRewards(*c, "the quick-charge menu's rewards") || !whole("the quick-charge menu")) return false;
         out.items.push_back(c);
     }
-    return whole(s, "quick-charge menu");
+    return whole("the quick-charge menu");
 }
 
-bool readChargeResult(SocketClient& s, ChargeResultData& out, bool withTotals) {
+bool readChargeResult(ChargeResultData& out, bool withTotals) {
     out = ChargeResultData();
-    s.ReadInt();
-    out.result = s.ReadChar();
-    out.notice = text(s);
-    out.purchaseKind = s.ReadChar();
-    out.menuKind = s.ReadChar();
-    text(s);
-    text(s);
-    out.newBalance = text(s);
-    out.newMenuData = text(s);
-    s.ReadInt();
-    text(s);
-    out.diamondsSpent = s.ReadInt();
-    out.itemId = text(s);
-    out.vipInfo = text(s);
-    s.ReadInt();
-    out.count = s.ReadChar();
-    if (!s.CheckCount(out.count, kResultEntryBytes)) return whole(s, "charge result");
+    i32();
+    out.result = i8();
+    out.notice = text();
+    out.purchaseKind = i8();
+    out.menuKind = i8();
+    text();
+    text();
+    out.newBalance = text();
+    out.newMenuData = text();
+    i32();
+    text();
+    out.diamondsSpent = i32();
+    out.itemId = text();
+    out.vipInfo = text();
+    i32();
+    out.count = i8();
+    if (!fits(out.count, kResultEntryBytes, "the charge result")) return false;
     for (int i = 0; i < out.count; ++i) {
-        s.ReadInt();
-        text(s);
-        s.ReadInt();
-        s.ReadInt();
-        text(s);
+        i32();
+        text();
+        i32();
+        i32();
+        text();
     }
     if (withTotals) {
-        out.diamondTotal = text(s);
-        out.goldTotal = text(s);
+        out.diamondTotal = text();
+        out.goldTotal = text();
     }
-    return whole(s, "charge result");
+    return whole("the charge result");
 }
 
-bool readChargeAddListNew(SocketClient& s, std::vector<chargeListDataNew>& out) {
+bool readChargeAddListNew(std::vector<chargeListDataNew>& out) {
     out.clear();
-    s.ReadInt();
-    const int count = s.ReadShort();
-    if (!s.CheckCount(count, kAddListNewBytes)) return whole(s, "purchase history");
+    i32();
+    const int count = i16();
+    if (!fits(count, kAddListNewBytes, "the purchase history")) return false;
     for (int i = 0; i < count; ++i) {
         chargeListDataNew row;
-        row.amount = s.ReadInt();
-        row.before = text(s);
-        row.after = text(s);
+        row.amount = i32();
+        row.before = text();
+        row.after = text();
         out.push_back(row);
     }
-    return whole(s, "purchase history");
+    return whole("the purchase history");
 }
 
-bool readChargeAddList(SocketClient& s, std::vector<chargeListData>& out) {
+bool readChargeAddList(std::vector<chargeListData>& out) {
     out.clear();
-    s.ReadInt();
-    const int count = s.ReadShort();
-    if (!s.CheckCount(count, kAddListBytes)) return whole(s, "charge add list");
+    i32();
+    const int count = i16();
+    if (!fits(count, kAddListBytes, "the charge add list")) return false;
     for (int i = 0; i < count; ++i) {
         chargeListData row;
-        row.first = s.ReadInt();
-        row.text = text(s);
-        row.flag = s.ReadChar();
-        row.last = s.ReadInt();
+        row.first = i32();
+        row.text = text();
+        row.flag = i8();
+        row.last = i32();
         out.push_back(row);
     }
-    return whole(s, "charge add list");
+    return whole("the charge add list");
 }
 
-bool readBankBeanList(SocketClient& s, BankBeanLog& out) {
+bool readBankBeanList(BankBeanLog& out) {
     out = BankBeanLog();
-    s.ReadInt();
-    out.type = s.ReadChar();
-    const int count = s.ReadUnsignedShort();
-    if (!s.CheckCount(count, kLogLineBytes)) return whole(s, "currency log");
-    for (int i = 0; i < count; ++i) out.lines.push_back(text(s));
-    return whole(s, "currency log");
+    i32();
+    out.type = i8();
+    const int count = u16();
+    if (!fits(count, kLogLineBytes, "the currency log")) return false;
+    for (int i = 0; i < count; ++i) out.lines.push_back(text());
+    return whole("the currency log");
 }
 
 }  // namespace ChargeMenuReader

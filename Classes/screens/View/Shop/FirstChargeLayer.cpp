@@ -148,7 +148,10 @@ void FirstChargeLayer::onTouchSpritePree(eng::Ref* sender) {
 
 void FirstChargeLayer::parseChargeMenu() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    if (ChargeMenuReader::readChargeMenu(reply)) onChargeMenu(reply);
+}
+
+void FirstChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
     m_menuKind = reply.kind;
     ChargeFristMenus.clear();
     ChargeMenus.clear();

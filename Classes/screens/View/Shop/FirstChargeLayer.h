@@ -34,6 +34,8 @@ public:
 
     // A charge menu the lobby hands to the window.
     virtual void parseChargeMenu();
+    // A charge menu read before.
+    void onChargeMenu(const ChargeMenuReply& reply);
     void HttpRequestComplete(eng::HttpClient* client, eng::HttpResponse* response);
     void onTouchSpritePree(eng::Ref* sender);
     void onEnter() override;

@@ -291,10 +291,10 @@ void FundLayer::itemCallBack(eng::Ref* sender) {
 
 void FundLayer::parseChargeMenu() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) {
-        GlobalView::getInstance()->closeLoading();
-        return;
-    }
+    if (ChargeMenuReader::readChargeMenu(reply)) onChargeMenu(reply);
+}
+
+void FundLayer::onChargeMenu(const ChargeMenuReply& reply) {
     m_menuKind = reply.kind;
     ChargeFristMenus.clear();
     ChargeMenus.clear();

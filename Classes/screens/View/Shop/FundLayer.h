@@ -59,6 +59,8 @@ public:
     void onFundList(FundListInfo reply);
     // A charge menu the lobby hands to the window: the fund's pay channels.
     virtual void parseChargeMenu();
+    // A charge menu read before.
+    void onChargeMenu(const ChargeMenuReply& reply);
     void refreshTabView1();
     void refreshTabView2();
     eng::ui::Widget* createCell(int index);

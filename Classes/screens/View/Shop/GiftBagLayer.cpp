@@ -185,7 +185,10 @@ eng::ui::Widget* GiftPackLayer::createCell(int index) {
 
 void GiftPackLayer::parseChargeMenu() {
     ChargeMenuReply reply;
-    if (!ChargeMenuReader::readChargeMenu(recvFrame(), reply)) return;
+    if (ChargeMenuReader::readChargeMenu(reply)) onChargeMenu(reply);
+}
+
+void GiftPackLayer::onChargeMenu(const ChargeMenuReply& reply) {
     m_requestKind = reply.kind;
     // Another window's pack: taken and dropped.
     if (reply.kind != m_policy.kind) return;

@@ -57,6 +57,8 @@ public:
 
     // A charge menu the lobby hands to the window, read from the frame being dispatched.
     virtual void parseChargeMenu();
+    // A charge menu read before.
+    void onChargeMenu(const ChargeMenuReply& reply);
     eng::ui::Widget* createCell(int index);
     void onTouchSpritePree(eng::Ref* sender);
     void addSuijiGuang();

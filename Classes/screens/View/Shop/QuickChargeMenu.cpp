@@ -5,7 +5,6 @@
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/ChargeMenuReader.h"
@@ -105,11 +104,8 @@ void QuickChargeMenu::onPaySpritePro(eng::Ref*) {
 }
 
 bool QuickChargeMenu::readTableMenu(ChargeItems& items, QuickChargeReply& reply) {
-    items.clear();
-    if (!ChargeMenuReader::readQuickChargeMenu(recvFrame(), reply, false)) {
-        GlobalView::getInstance()->closeLoading();
-        return false;
-    }
+    // A menu cut short is dropped: the items and the wait stay as they were.
+    if (!ChargeMenuReader::readQuickChargeMenu(reply, false)) return false;
     items = reply.items;
     if (reply.count == 0) {
         GlobalView::getInstance()->closeLoading();

@@ -1,18 +1,17 @@
 #include "View/Shop/ShopRead.h"
-#include "View/Room/RoomRead.h"
-#include "base/Console.h"
+#include "Control/Net/FrameRead.h"
 
 namespace {
 
-using RoomRead::i16;
-using RoomRead::i32;
-using RoomRead::i8;
-using RoomRead::str;
+using FrameRead::i16;
+using FrameRead::i32;
+using FrameRead::i64;
+using FrameRead::i8;
+using FrameRead::text;
+constexpr const char* kReader = "ShopRead";
 
-bool whole(const char* what) { return RoomRead::whole("ShopRead", what); }
-bool countFits(int count, long minBytes, const char* what) {
-    return RoomRead::countFits(count, minBytes, "ShopRead", what);
-}
+bool whole(const char* what) { return FrameRead::whole(kReader, what); }
+bool countFits(int count, long minBytes, const char* what) { return FrameRead::countFits(count, minBytes, kReader, what); }
 
 }  // namespace
 
@@ -21,7 +20,7 @@ namespace ShopRead {
 bool storeList(StoreMagicList& list) {
     i32();
     list.storeId = i32();
-    list.refreshTime = str();
+    list.refreshTime = text();
     int n = i16();
     list.items.clear();
     // A record is at least 33 bytes with empty texts, its tail 3 more.
@@ -34,14 +33,14 @@ bool storeList(StoreMagicList& list) {
         p.price = i32();
         p.moneyType = i8();
         p.onSale = i8();
-        p.propName = str();
-        p.description = str();
-        p.extraText1 = str();
+        p.propName = text();
+        p.description = text();
+        p.extraText1 = text();
         p.propCount = i32();
         p.extraNumber2 = i32();
-        p.extraText2 = str();
+        p.extraText2 = text();
         p.owned = i8();
-        p.propPic = str();
+        p.propPic = text();
         list.items.push_back(p);
     }
     for (int i = 0; i < n; ++i) {
@@ -55,8 +54,8 @@ bool buyResult(BuyMagicResp& resp) {
     for (int i = 0; i < 4; ++i) i32();
     resp.result = i8();
     i32();
-    resp.balance = str();
-    resp.message = str();
+    resp.balance = text();
+    resp.message = text();
     resp.cashType = i8();
     i16();
     return whole("the buy result");
@@ -74,14 +73,14 @@ bool saleList(RespMagicInfo& list) {
         PropCanSaleListStruct s;
         s.itemId = i32();
         s.itemCount = i32();
-        s.extraText1 = str();
-        s.extraText2 = str();
+        s.extraText1 = text();
+        s.extraText2 = text();
         s.extraNumber1 = i32();
-        s.extraText3 = str();
+        s.extraText3 = text();
         s.extraFlag1 = i8();
         s.extraNumber2 = i32();
         s.extraFlag2 = i8();
-        s.itemPic = str();
+        s.itemPic = text();
         list.items.push_back(s);
     }
     return whole("the sale list");
@@ -94,7 +93,7 @@ int saleResult() {
 
 bool fundList(FundListInfo& list) {
     list.tab = i8();
-    list.header = str();
+    list.header = text();
     list.buyState = i8();
     int n = i8();
     list.rows.clear();
@@ -105,7 +104,7 @@ bool fundList(FundListInfo& list) {
         row.state = i8();
         row.amount = i32();
         row.vipBonus = i32();
-        row.title = str();
+        row.title = text();
         row.vipGrade = i16();
         row.rowId = i16();
         list.rows.push_back(row);
@@ -117,9 +116,29 @@ bool mediaUrl(std::string& url, long long& stamp) {
     i8();
     i32();
     i32();
-    url = str();
-    stamp = recvFrame().ReadLongLong();
+    url = text();
+    stamp = i64();
     return whole("the media address");
+}
+
+bool giftPack(GiftPack& pack) {
+    pack = GiftPack();
+    pack.announced = i16();
+    // The smallest entry: four 32-bit numbers, three empty texts and two 16-bit numbers.
+    if (!countFits(pack.announced, 4 * 4 + 3 * 2 + 2 * 2, "the gift pack")) return false;
+    for (int i = 0; i < pack.announced; ++i) {
+        PackItem item;
+        i32();
+        item.count = i32();
+        item.name = text();
+        i32();
+        text();
+        item.picture = text();
+        i16();
+        i16();
+        pack.items.push_back(item);
+    }
+    return whole("the gift pack");
 }
 
 }  // namespace ShopRead
