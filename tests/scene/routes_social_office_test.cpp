@@ -55,7 +55,9 @@ const char* const kLobbyRoots = "the lobby's root results";
 
 test::RouteSample honours() {
     PayloadWriter w = profiletest::honors(700, {{1, 1, 0, 0, 5, 1}});
-    return {kLobby, Msg::UserHonors, Msg::UserHonors, w.bytes(), {raised(w, 8, 1, 9)}, "profile open"};
+    // The honour's rewards counted at 44, after its texts "名", "说明" and "30002".
+    return {kLobby, Msg::UserHonors, Msg::UserHonors, w.bytes(), {raised(w, 8, 1, 9), raised(w, 44, 1, 9)},
+            "profile open"};
 }
 
 test::RouteSample headShop() {
@@ -295,6 +297,43 @@ TEST_F(OlderGameRecordWalk, IsReadWholeOrDroppedAndOnlyLogged) {
     EXPECT_EQ(logCount("LobbyScene::parseGameUserGameInfo---------UserID=31, GameID=1, PlayType=2, Point=40, "
                        "Title=title, WinPercent=50%, TotalWin=3, TotalPlay=6, ThreePoint=7, ThreePoint=three"),
               1);
+}
+
+}  // namespace
+
+namespace {
+
+class LobbyOpensWindows : public SocialOfficeRouteWalk {};
+
+TEST_F(LobbyOpensWindows, AWholeReplyWithNoWindowOpenOpensItOnceAtTheWindowOrder) {
+    struct Case {
+        test::RouteSample sample;
+        int tag;
+        bool (*isWindow)(eng::Node*);
+    };
+    const std::vector<Case> cases = {
+        {friendPageIn("lobby"), LobbyTag::Friends, [](eng::Node* n) { return !!dynamic_cast<FriendLayer*>(n); }},
+        {applicationsIn("lobby"), LobbyTag::Friends, [](eng::Node* n) { return !!dynamic_cast<FriendLayer*>(n); }},
+        {topScoreIn("lobby"), LobbyTag::Leaderboards, [](eng::Node* n) { return !!dynamic_cast<RankLayer*>(n); }},
+        {officePacksIn("lobby"), LobbyTag::OfficeGiftPacks,
+         [](eng::Node* n) { return !!dynamic_cast<OfficeGiftLayer*>(n); }},
+        {vipDescIn("lobby"), LobbyTag::Office, [](eng::Node* n) { return !!dynamic_cast<OfficeLayer*>(n); }},
+        {officeInfoIn("lobby"), LobbyTag::Office, [](eng::Node* n) { return !!dynamic_cast<OfficeLayer*>(n); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Msg::name(c.sample.type));
+        deliver(c.sample.type, c.sample.payload);
+        eng::Node* window = scene()->getChildByTag(c.tag);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(c.isWindow(window));
+        EXPECT_EQ(window->getLocalZOrder(), 200);
+        deliver(c.sample.type, c.sample.payload);
+        int underTag = 0;
+        for (eng::Node* child : scene()->getChildren()) underTag += child->getTag() == c.tag;
+        EXPECT_EQ(underTag, 1) << "a second reply finds the window open";
+        scene()->removeChildByTag(c.tag);
+        step();
+    }
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Room/RoomListLayer.h"
-#include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
