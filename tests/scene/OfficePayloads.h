@@ -102,4 +102,30 @@ inline test::PayloadWriter useDone(const std::string& message, int itemId) {
     return w;
 }
 
+// The VIP descriptions: an unkept number, the count, then level and text.
+struct VipLevel {
+    int level = 1;
+    std::string desc = "vip";
+};
+inline test::PayloadWriter vipDesc(const std::vector<VipLevel>& levels) {
+    test::PayloadWriter w;
+    w.writeShort(0).writeShort(int16_t(levels.size()));
+    for (const VipLevel& v : levels) w.writeInt(v.level).writeString(v.desc);
+    return w;
+}
+
+// The office gift packs: name, grade, status, price and description each.
+struct Pack {
+    std::string name = "pack";
+    int grade = 1, status = 0, price = 10;
+    std::string desc = "desc";
+};
+inline test::PayloadWriter giftList(const std::vector<Pack>& packs) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(packs.size()));
+    for (const Pack& p : packs)
+        w.writeString(p.name).writeShort(int16_t(p.grade)).writeChar(int8_t(p.status)).writeShort(int16_t(p.price)).writeString(p.desc);
+    return w;
+}
+
 }  // namespace officetest

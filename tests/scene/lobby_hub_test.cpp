@@ -88,8 +88,6 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
              s->addChild(p, 200, LobbyTag::PropShop);
          },
          {"SaleDialog::onBatchSaleReq"}},
-        {0x01013F, on(ProbeFriends::create, LobbyTag::Friends), {"FriendLayer::onDataReceiver"}},
-        {0x010143, on(ProbeFriends::create, LobbyTag::Friends), {"FriendLayer::onDataReceiver"}},
         {0x010151, on(ProbeOfficeNew::create, LobbyTag::Office), {"OfficeLayerNew::parseOfficePrivilegeDesc"}},
         {0x110309, on(ProbeBackpack::create, LobbyTag::Backpack), {"BackpackLayer::onDoneResponce"}},
         {0x11030B, on(ProbeBackpack::create, LobbyTag::Backpack), {"BackpackLayer::onUseDoneRespone"}},
@@ -103,13 +101,9 @@ TEST_F(LobbyHub, EachRoutedReplyReachesTheReaderOfItsOpenWindow) {
         {0x040104, on(ProbeNotices::create, LobbyTag::Notices), {"NoticeLayer::onDataReceiver"}},
         {0x030102, on(ProbeRanks::create, LobbyTag::Leaderboards), {"RankLayer::parseRankListData"}},
         {0x030103, on(ProbeRanks::create, LobbyTag::Leaderboards), {"RankLayer::parseTopAwardInfo"}},
-        {0x010156,
-         on(ProbeOfficeGifts::create, LobbyTag::OfficeGiftPacks),
-         {"OfficeGiftLayer::parseOfficeGiftListData"}},
         {0x080102, on(ProbeActivities::create, LobbyTag::Activities), {"ActivityLayer::parseActivityList"}},
         {0x080103, on(ProbeActivities::create, LobbyTag::Activities), {"ActivityLayer::parseActivityDetail"}},
         {0x080104, on(ProbeActivities::create, LobbyTag::Activities), {"ActivityLayer::parseActivityResult"}},
-        {0x01014D, on(ProbeOffice::create, LobbyTag::Office), {"OfficeLayer::parseVipDescListData"}},
         {0x010155, on(ProbeDailyTask::create, -1, 100), {"DailyTaskLayer::parseDailyTaskList"}},
         {0x010158, on(ProbeCharge::create, LobbyTag::ChargeCentre), {"ChargeLayer::parseBankBeanList"}},
         {0x110A02, on(ProbeTurnplate::create, LobbyTag::PrizeWheel, 300), {"TurnplateLayer::parseTurnplateResult"}},
@@ -141,11 +135,6 @@ bool is(eng::Node* n) {
 
 TEST_F(LobbyHub, AListReplyWithNoWindowOpenCreatesItCentredAtTheWindowOrder) {
     const std::vector<CreateCase> cases = {
-        {0x01013F, LobbyTag::Friends, is<FriendLayer>},
-        {0x010143, LobbyTag::Friends, is<FriendLayer>},
-        {0x030102, LobbyTag::Leaderboards, is<RankLayer>},
-        {0x010156, LobbyTag::OfficeGiftPacks, is<OfficeGiftLayer>},
-        {0x01014D, LobbyTag::Office, is<OfficeLayer>},
     };
     for (const CreateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "type 0x" << c.type);

@@ -5,56 +5,28 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/NetRecvExecute.h"
-#include "View/Room/RoomRead.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildLayer.h"
+#include "View/Social/SocialRead.h"
 #include "base/Console.h"
 
 void NetRecvExecute::parseGuildInfo() {
-    using namespace RoomRead;
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-    const int result = i8();
-    const int kind = i8();
-    const std::string text = str();
-    if (overrun()) {
-        eng::log("NetRecvExecute::parseGuildInfo: cut short, dropped");
-        return;
-    }
     MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
-    if (result != 1) {
-        if (kind == 3) {
-            if (result == 2) g.guildCommandText = text;
+    SocialRead::GuildInfoReply reply;
+    if (!SocialRead::guildInfo(reply, g)) return;
+    if (reply.result != 1) {
+        if (reply.kind == 3) {
+            if (reply.result == 2) g.guildCommandText = reply.text;
             g.guildId = -1;
         } else {
-            ZQToast::makeText(text, 6);
+            ZQToast::makeText(reply.text, 6);
         }
         return;
     }
-    MyGuildInfoStruct got = g;
-    got.myRank = i8();
-    got.benefitCount = i32();
-    got.bonusCount = i32();
-    got.infoValue4 = i32();
-    got.guildName = str();
-    got.guildIcon = i32();
-    got.guildId = i32();
-    got.guildPoints = i32();
-    got.guildCash = i32();
-    got.fame = i32();
-    got.fameNeeded = i32();
-    got.guildLevel = i16();
-    got.guildNotice = str();
-    got.myContribution = i32();
-    got.memberCount = i16();
-    got.maxMembers = i16();
-    got.myCanTalk = i8() == 1;
-    got.redDotMarks = str();
-    if (overrun()) {
-        eng::log("NetRecvExecute::parseGuildInfo: the guild is cut short, dropped");
-        return;
-    }
-    if (kind == 3) got.guildCommandText = text;
-    g = got;
+    const int kind = reply.kind;
+    if (kind == 3) reply.guild.guildCommandText = reply.text;
+    g = reply.guild;
     GuildLayer* open = findWindow<GuildLayer>(LobbyTag::Guild);
     if (kind == 3) {
         if (!open) return;

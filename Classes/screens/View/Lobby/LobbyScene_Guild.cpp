@@ -8,7 +8,6 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Lobby/LobbyScene.h"
-#include "View/Room/RoomRead.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildContribListLayer.h"
 #include "View/Social/GuildDailyRecordLayer.h"
@@ -18,9 +17,8 @@
 #include "View/Social/GuildMemberLayer.h"
 #include "View/Social/GuildNameEditLayer.h"
 #include "View/Social/GuildNoticeEditLayer.h"
+#include "View/Social/SocialRead.h"
 #include "base/Console.h"
-
-using namespace RoomRead;
 
 namespace {
 
@@ -85,27 +83,10 @@ void LobbyScene::parseGuildInfoList() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
     if (u->guildCommandCode != 1 && u->guildCommandCode != 3) return;
-    const int total = i16();
-    str();
-    int count = i16();
-    std::vector<GuildInfoStruct> list;
-    for (int i = 0, n = fits(count, 17); i < n; ++i) {
-        GuildInfoStruct g;
-        g.guildIcon = i32();
-        g.guildId = i32();
-        g.guildName = str();
-        g.guildLevel = i16();
-        g.memberCount = i16();
-        g.maxMembers = i16();
-        g.isApplied = i8() == 1;
-        list.push_back(g);
-    }
-    if (overrun()) {
-        eng::log("LobbyScene::parseGuildInfoList: the list is cut short, dropped");
-        return;
-    }
-    u->guildListCount = total;
-    u->guildInfoVector = list;
+    SocialRead::GuildList reply;
+    if (!SocialRead::guildList(reply)) return;
+    u->guildListCount = reply.total;
+    u->guildInfoVector = reply.guilds;
     if (GuildLayer* w = openGuild()) {
         w->setCurPage(u->guildCommandCode == 3 ? 2 : 0);
         w->UpdateView();
@@ -116,38 +97,15 @@ void LobbyScene::parseGuildMemberListInfo() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
     if (u->guildCommandCode != 7) return;
-    const int memberCount = i16();
-    const std::string stamp = str();
+    SocialRead::GuildMemberPage page;
+    if (!SocialRead::guildMembers(page)) return;
     const int order = u->guildCommandValue, key = u->guildCommandArg1;
-    std::vector<MyGuildMemberInfoStruct> got;
-    int count = i16();
-    for (int i = 0, n = fits(count, 26); i < n; ++i) {
-        MyGuildMemberInfoStruct m;
-        m.nickName = str();
-        m.userId = i32();
-        m.memberText = str();
-        m.memberValue1 = i8();
-        m.memberRank = i8();
-        m.contribution = i32();
-        m.headId = i32();
-        m.memberValue2 = i8();
-        m.canTalk = i8() != 2;
-        m.weekContribution = i32();
-        m.lastLoginTime = str();
-        got.push_back(m);
-    }
-    for (size_t i = 0; i < got.size(); ++i) i8();
-    for (MyGuildMemberInfoStruct& m : got) m.headFrameId = str();
-    if (overrun()) {
-        eng::log("LobbyScene::parseGuildMemberListInfo: the list is cut short, dropped");
-        return;
-    }
-    guild().memberCount = memberCount;
+    guild().memberCount = page.memberCount;
     if (order != 1 && order != 2 && key == 1) GuildCommands::infoAfterFirstPage();
     std::map<int, std::string>* stamps = nullptr;
     std::vector<MyGuildMemberInfoStruct>* list = listOfOrder(order, &stamps);
-    SocialRules::applyStamp(*stamps, *list, key, stamp);
-    SocialRules::mergeMembers(*list, got);
+    SocialRules::applyStamp(*stamps, *list, key, page.stamp);
+    SocialRules::mergeMembers(*list, page.members);
     if (GuildLayer* open = findWindow<GuildLayer>(LobbyTag::Guild)) {
         if (order == 1 || order == 2) {
             open->setCurPage(order == 1 ? 102 : 103);
@@ -164,41 +122,14 @@ void LobbyScene::parseGuildJoinListRsp() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
     if (u->guildCommandCode != 10) return;
+    SocialRead::GuildJoinPage page;
+    if (!SocialRead::guildJoinList(page)) return;
     MyGuildInfoStruct& g = guild();
-    const int total = i16();
-    const std::string stamp = str();
-    std::vector<GuildJoinStruct> got;
-    for (int i = 0, n = fits(i16(), 12); i < n; ++i) {
-        GuildJoinStruct j;
-        j.headId = i32();
-        j.nickName = str();
-        j.lastLoginTime = str();
-        j.applyId = i32();
-        got.push_back(j);
-    }
-    std::vector<int> ids;
-    for (int i = 0, n = fits(i16(), 4); i < n; ++i) ids.push_back(i32());
-    struct Extra {
-        int value3;
-        std::string text1;
-        int value4 = 0;
-        std::string frame;
-    };
-    std::vector<Extra> extras;
-    for (int i = 0, n = fits(i16(), 3); i < n; ++i) {
-        Extra e;
-        e.value3 = i8();
-        e.text1 = str();
-        extras.push_back(e);
-    }
-    for (Extra& e : extras) e.value4 = i8();
-    for (Extra& e : extras) e.frame = str();
-    if (overrun()) {
-        eng::log("LobbyScene::parseGuildJoinListRsp: the list is cut short, dropped");
-        return;
-    }
-    g.joinTotal = total;
-    SocialRules::applyStamp(g.joinStamps, g.joinList, u->guildCommandArg1, stamp);
+    const std::vector<GuildJoinStruct>& got = page.applications;
+    const std::vector<int>& ids = page.userIds;
+    const std::vector<SocialRead::GuildJoinExtra>& extras = page.extras;
+    g.joinTotal = page.total;
+    SocialRules::applyStamp(g.joinStamps, g.joinList, u->guildCommandArg1, page.stamp);
     for (const GuildJoinStruct& j : got) {
         if (GuildJoinStruct* old = SocialRules::joinOf(g.joinList, j.applyId)) {
             old->headId = j.headId;
@@ -228,18 +159,12 @@ void LobbyScene::parseGuildJoinListRsp() {
 
 void LobbyScene::parseGuildDailyRecordRsp() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
+    SocialRead::GuildDailyPage page;
+    if (!SocialRead::guildDaily(page)) return;
     MyGuildInfoStruct& g = guild();
-    const int total = i16();
-    const std::string stamp = str();
-    std::vector<std::string> lines;
-    for (int i = 0, n = fits(i16(), 2); i < n; ++i) lines.push_back(str());
-    if (overrun()) {
-        eng::log("LobbyScene::parseGuildDailyRecordRsp: the list is cut short, dropped");
-        return;
-    }
-    g.recordTotal = total;
-    SocialRules::applyStamp(g.recordStamps, g.dailyRecords, user()->guildCommandArg1, stamp);
-    g.dailyRecords.insert(g.dailyRecords.end(), lines.begin(), lines.end());
+    g.recordTotal = page.total;
+    SocialRules::applyStamp(g.recordStamps, g.dailyRecords, user()->guildCommandArg1, page.stamp);
+    g.dailyRecords.insert(g.dailyRecords.end(), page.lines.begin(), page.lines.end());
     removeWindow<GuildDailyRecordLayer>(LobbyTag::GuildDailyRecord);
     if (GuildDailyRecordLayer* d = GuildDailyRecordLayer::create()) {
         GuildLayer::centre(d);
@@ -249,23 +174,12 @@ void LobbyScene::parseGuildDailyRecordRsp() {
 
 void LobbyScene::parseGuildContribListRsp() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
+    SocialRead::GuildContribPage page;
+    if (!SocialRead::guildContribList(page)) return;
     MyGuildInfoStruct& g = guild();
-    const std::string stamp = str();
-    std::vector<GuildContribEntry> rows;
-    const int count = i16();
-    for (int i = 0, n = fits(count, 8); i < n; ++i) {
-        GuildContribEntry e;
-        e.contribValue1 = i32();
-        e.contribValue2 = i32();
-        rows.push_back(e);
-    }
-    if (overrun()) {
-        eng::log("LobbyScene::parseGuildContribListRsp: the list is cut short, dropped");
-        return;
-    }
-    if (stamp != g.contribStamp) g.contribList.clear();
-    g.contribStamp = stamp;
-    if (count > 0) g.contribList = rows;
+    if (page.stamp != g.contribStamp) g.contribList.clear();
+    g.contribStamp = page.stamp;
+    if (page.count > 0) g.contribList = page.rows;
     removeWindow<GuildContribListLayer>(LobbyTag::GuildContrib);
     if (!findWindow<GuildLayer>(LobbyTag::Guild)) return;
     if (GuildContribListLayer* d = GuildContribListLayer::create()) {
@@ -276,17 +190,10 @@ void LobbyScene::parseGuildContribListRsp() {
 
 void LobbyScene::parseGuildManageRsp() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-    const int target = i32();
-    const int kind = i8();
-    const int ok = i8();
-    const std::string message = str();
-    const int value = i32();
-    i32();
-    i32();
-    if (overrun()) {
-        eng::log("LobbyScene::parseGuildManageRsp: the result is cut short, dropped");
-        return;
-    }
+    SocialRead::GuildManageResult result;
+    if (!SocialRead::guildManage(result)) return;
+    const int target = result.target, kind = result.kind, ok = result.ok, value = result.value;
+    const std::string& message = result.message;
     UserData* u = user();
     MyGuildInfoStruct& g = guild();
     GuildMemberLayer* card = findWindow<GuildMemberLayer>(LobbyTag::GuildMember);

@@ -31,13 +31,13 @@ void LobbyScene::parseOfficeInfo() {
     OfficeRead::storeOfficeInfo(reply);
     // The window is handed the list the lobby has stored; it does not read the frame again.
     if (OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office)) {
-        office->parseOfficeListData();
+        office->showOfficeList();
         return;
     }
     OfficeLayer* office = OfficeLayer::createWithData(m_officeTaskList);
     if (!office) return;
     placeWindow(office, LobbyTag::Office, true);
-    office->parseOfficeListData();
+    office->showOfficeList();
 }
 
 void LobbyScene::parseTaskListData() {

@@ -26,8 +26,10 @@
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
+#include "View/Office/OfficeRead.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/RankLayer.h"
+#include "View/Rank/RankRead.h"
 #include "View/Reward/ActivityLayer.h"
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/DailyTaskLayer.h"
@@ -46,6 +48,7 @@
 #include "View/Shop/ShopRead.h"
 #include "View/Social/FriendLayer.h"
 #include "View/Social/GuildLayer.h"
+#include "View/Social/SocialRead.h"
 #include "base/Console.h"
 #include "platform/FileUtils.h"
 #include "ui/Layout.h"
@@ -127,13 +130,22 @@ void LobbyScene::parseBatchSaleRep() {
 }
 
 void LobbyScene::parseBuddyList(int type) {
+    // Read before the window opens, so that a dropped reply opens nothing.
+    SocialRead::FriendPage page;
+    SocialRead::FriendApplications applications;
+    if (type == Msg::FriendApplications ? !SocialRead::friendApplications(applications)
+                                        : !SocialRead::friendPage(page))
+        return;
     FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends);
     if (!friends) {
         friends = FriendLayer::createWithOpenType(202);
         if (!friends) return;
         placeWindow(friends, LobbyTag::Friends, false);
     }
-    friends->onDataReceiver(type);
+    if (type == Msg::FriendApplications)
+        friends->showApplications(applications);
+    else
+        friends->showPlayers(page);
 }
 
 void LobbyScene::parseOfficePrivilegeDesc() {
@@ -225,9 +237,12 @@ void LobbyScene::parseTopScore() {
     if (RankLayer* ranks = findWindow<RankLayer>(LobbyTag::Leaderboards)) return ranks->parseRankListData();
     if (RoomListLayer* chooser = findWindow<RoomListLayer>(LobbyTag::RoomList)) return chooser->parseRankListData();
     if (RoomListLayer* chooser = mainViewChooser(this)) return chooser->parseRankListData();
+    // Read before the window opens, so that a dropped page opens nothing.
+    BoardPage page;
+    if (!RankRead::readBoardPage(page)) return;
     if (RankLayer* ranks = RankLayer::create()) {
         placeWindow(ranks, LobbyTag::Leaderboards, false);
-        ranks->parseRankListData();
+        ranks->showRankList(page);
     }
 }
 
@@ -253,6 +268,8 @@ void LobbyScene::parseFundInfo() {
 }
 
 void LobbyScene::parseOfficePackList() {
+    std::vector<OfficePackListCell> packs;
+    if (!OfficeRead::giftList(packs)) return;
     OfficeGiftLayer* gifts = findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
     if (!gifts) {
         eng::log("----------------->> curPopFame is Null");
@@ -260,7 +277,7 @@ void LobbyScene::parseOfficePackList() {
         if (!gifts) return;
         placeWindow(gifts, LobbyTag::OfficeGiftPacks, false);
     }
-    gifts->parseOfficeGiftListData();
+    gifts->showGiftList(packs);
 }
 
 void LobbyScene::parseRoomListChest(int type) { msgRoutes().route(*this, type); }
@@ -292,13 +309,15 @@ void LobbyScene::parseActivityResult() {
 void LobbyScene::parseActivityUpdate() {}
 
 void LobbyScene::parseVIPPrivilegeDesc() {
+    std::vector<OfficeRead::VipInfoListCell> entries;
+    if (!OfficeRead::vipDesc(entries)) return;
     OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office);
     if (!office) {
         office = OfficeLayer::createWithData(m_officeTaskList);
         if (!office) return;
         placeWindow(office, LobbyTag::Office, true);
     }
-    office->parseVipDescListData();
+    office->showVipDesc(std::move(entries));
 }
 
 void LobbyScene::parseDailyTaskList() {

@@ -99,7 +99,11 @@ std::string OfficeGiftLayer::priceText(int price) {
 
 void OfficeGiftLayer::parseOfficeGiftListData() {
     std::vector<OfficePackListCell> read;
-    if (!OfficeRead::giftList(read) || read.empty()) return;
+    if (OfficeRead::giftList(read)) showGiftList(read);
+}
+
+void OfficeGiftLayer::showGiftList(const std::vector<OfficePackListCell>& read) {
+    if (read.empty()) return;
     mGiftList.clear();
     for (const OfficePackListCell& c : read)
         if (c.status != 2) mGiftList.push_back(c);

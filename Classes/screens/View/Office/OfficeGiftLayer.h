@@ -41,6 +41,8 @@ public:
 
     // The gift list, read from the frame being dispatched.
     virtual void parseOfficeGiftListData();
+    // Packs already read, the bought ones last; an empty list leaves the window as it was.
+    void showGiftList(const std::vector<OfficePackListCell>& packs);
     // A charge menu the lobby hands to the window: the channels of a pack (kind 12).
     virtual void parseChargeMenu();
     void showSecondChargeMenu();

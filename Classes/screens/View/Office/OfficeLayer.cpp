@@ -29,7 +29,6 @@
 #include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Room/RoomListLayer.h"
-#include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -331,18 +330,17 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
 void OfficeLayer::parseOfficeListData() {
     // A list the lobby has filled from this reply, or a reply the lobby has read to its end (a
     // negative count fills nothing), is not read again.
-    if (ZQDataManager::getInstance()->getOfficeListData().empty() && recvFrame().RemainingInFrame() > 0) {
-        OfficeRead::OfficeInfoReply reply;
-        if (!OfficeRead::officeInfo(reply)) return;
-        if (reply.count == 0) return;
-        OfficeRead::storeOfficeInfo(reply);
-    }
-    reflashFengLuView();
+    if (OfficeRead::officeInfoIntoEmptyList()) showOfficeList();
 }
+
+void OfficeLayer::showOfficeList() { reflashFengLuView(); }
 
 void OfficeLayer::parseVipDescListData() {
     std::vector<OfficeRead::VipInfoListCell> read;
-    if (!OfficeRead::vipDesc(read)) return;
+    if (OfficeRead::vipDesc(read)) showVipDesc(std::move(read));
+}
+
+void OfficeLayer::showVipDesc(std::vector<OfficeRead::VipInfoListCell> read) {
     mVipDescList = std::move(read);
     if (mVipBg) mVipBg->removeAllChildren();
     reflashVipView();

@@ -108,6 +108,10 @@ public:
     // Readers of the office information, the VIP description and the privilege description.
     virtual void parseOfficeListData();
     virtual void parseVipDescListData();
+    // The salary page redrawn from the office list already stored.
+    void showOfficeList();
+    // VIP descriptions already read: the VIP page redrawn with them.
+    void showVipDesc(std::vector<OfficeRead::VipInfoListCell> entries);
     virtual void parseOfficePrivilegeDesc();
     void reflashFengLuView();
     void reflashRenwuView();

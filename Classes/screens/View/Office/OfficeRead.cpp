@@ -2,19 +2,19 @@
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
-#include "View/Room/RoomRead.h"
+#include "Control/Net/FrameRead.h"
 #include "base/Console.h"
 
 namespace {
 
-using RoomRead::i16;
-using RoomRead::i32;
-using RoomRead::i8;
-using RoomRead::str;
+using FrameRead::i16;
+using FrameRead::i32;
+using FrameRead::i8;
+using FrameRead::text;
 
-bool whole(const char* what) { return RoomRead::whole("OfficeRead", what); }
+bool whole(const char* what) { return FrameRead::whole("OfficeRead", what); }
 bool countFits(int count, long minBytes, const char* what) {
-    return RoomRead::countFits(count, minBytes, "OfficeRead", what);
+    return FrameRead::countFits(count, minBytes, "OfficeRead", what);
 }
 
 // A task takes 29 bytes in its head and 17 in its other passes, with an empty name.
@@ -31,9 +31,9 @@ bool awards(std::vector<AwardListCell>& list, const char* what) {
     for (int i = 0; i < n; ++i) {
         AwardListCell a;
         a.kind = i8();
-        a.picture = str();
+        a.picture = text();
         a.count = i32();
-        a.name = str();
+        a.name = text();
         a.itemId = i32();
         list.push_back(a);
     }
@@ -64,14 +64,14 @@ bool taskList(TaskListReply& r, bool stopAtNoCost) {
         c.target = i32();
         c.progress = i32();
         c.category = i8();
-        c.name = str();
+        c.name = text();
         r.tasks.push_back(c);
     }
     for (GameTaskListCell& c : r.tasks) c.flagB = i8();
     for (GameTaskListCell& c : r.tasks) c.zoneId = i32();
     r.notice = i8();
     r.noticeVariant = i8();
-    r.noticeText = str();
+    r.noticeText = text();
     r.noticeNumber = i32();
     const int m = i16();
     if (!whole("the office task list") || !countFits(m, kItemBytes, "the office cards")) return false;
@@ -80,9 +80,9 @@ bool taskList(TaskListReply& r, bool stopAtNoCost) {
         item.MagicFID = i32();
         item.MagicID = i32();
         item.MagicCount = i32();
-        item.MagicPic = str();
-        item.MagicName = str();
-        item.MagicDesc = str();
+        item.MagicPic = text();
+        item.MagicName = text();
+        item.MagicDesc = text();
         r.items.push_back(item);
     }
     for (GameTaskListCell& c : r.tasks) {
@@ -102,16 +102,16 @@ bool officeInfo(OfficeInfoReply& r) {
         OfficeStep s;
         s.grade = i8();
         s.cost = i32();
-        s.name = str();
-        s.dayBag = str();
-        s.weekBag = str();
-        s.desc = str();
+        s.name = text();
+        s.dayBag = text();
+        s.weekBag = text();
+        s.desc = text();
         r.steps.push_back(s);
     }
     r.dayStatus = i8();
     r.weekStatus = i8();
     for (OfficeStep& s : r.steps) {
-        s.title = str();
+        s.title = text();
         s.half = i8();
     }
     return whole("the office information");
@@ -138,10 +138,18 @@ void storeOfficeInfo(const OfficeInfoReply& r) {
     }
 }
 
+bool officeInfoIntoEmptyList() {
+    if (!ZQDataManager::getInstance()->getOfficeListData().empty() || FrameRead::left() <= 0) return true;
+    OfficeInfoReply reply;
+    if (!officeInfo(reply) || reply.count == 0) return false;
+    storeOfficeInfo(reply);
+    return true;
+}
+
 bool privileges(PrivilegeReply& r) {
     i16();
     const int value1 = i8();
-    const std::string text = str();
+    const std::string pageText = text();
     const int value2 = i8();
     const int n = i16();
     r.cells.clear();
@@ -150,13 +158,13 @@ bool privileges(PrivilegeReply& r) {
     for (int i = 0; i < n; ++i) {
         TeQuanInfoListCell c;
         c.pageValue1 = value1;
-        c.pageText = text;
+        c.pageText = pageText;
         c.pageValue2 = value2;
         c.rowKind = i8();
         c.pictureKind = i8();
-        c.picture = str();
+        c.picture = text();
         c.rowValue = i32();
-        c.name = str();
+        c.name = text();
         c.itemId = i32();
         r.cells.push_back(c);
     }
@@ -172,11 +180,11 @@ bool giftList(std::vector<OfficePackListCell>& packs) {
     if (!countFits(n, 7, "the gift list")) return false;
     for (int i = 0; i < n; ++i) {
         OfficePackListCell c;
-        c.name = str();
+        c.name = text();
         c.officeGrade = i16();
         c.status = i8();
         c.price = i16();
-        c.desc = str();
+        c.desc = text();
         eng::log("parseOfficeGiftListData for----->> name = %s,officeGrade = %d,status = %d,price = %d,desc = %s",
                  c.name.c_str(), c.officeGrade, c.status, c.price, c.desc.c_str());
         packs.push_back(c);
@@ -192,7 +200,7 @@ bool vipDesc(std::vector<VipInfoListCell>& entries) {
     for (int i = 0; i < n; ++i) {
         VipInfoListCell d;
         d.level = i32();
-        d.desc = str();
+        d.desc = text();
         entries.push_back(d);
     }
     return whole("the VIP description");
@@ -206,8 +214,8 @@ bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries) {
     for (int i = 0; i < n; ++i) {
         TeQuanInfoListCell c;
         c.pageValue1 = i8();
-        c.pageText = str();
-        c.name = str();
+        c.pageText = text();
+        c.name = text();
         c.pageValue2 = i8();
         entries.push_back(c);
     }
@@ -216,7 +224,7 @@ bool classicPrivileges(std::vector<TeQuanInfoListCell>& entries) {
 
 bool useDone(std::string& message, int& itemId) {
     i8();
-    message = str();
+    message = text();
     i32();
     itemId = i32();
     return whole("the item-use result");

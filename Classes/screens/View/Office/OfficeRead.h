@@ -43,6 +43,9 @@ bool officeInfo(OfficeInfoReply& reply);
 // Writes a reply with steps into the data manager's office list (released and refilled); a
 // reply without steps leaves the list as it was.
 void storeOfficeInfo(const OfficeInfoReply& reply);
+// The classic window's reading: with the office list empty, reads the reply being dispatched (if
+// not read yet) and stores its steps; false for a dropped frame or a reply without steps.
+bool officeInfoIntoEmptyList();
 
 // Msg::OfficePrivileges: the privilege cells and the week and day rewards of one step.
 struct PrivilegeReply {

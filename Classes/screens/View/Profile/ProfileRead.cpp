@@ -1,19 +1,19 @@
 #include "View/Profile/ProfileRead.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserBasicInfoData.h"
-#include "View/Room/RoomRead.h"
+#include "Control/Net/FrameRead.h"
 #include "base/Console.h"
 
 namespace {
 
-using RoomRead::i16;
-using RoomRead::i32;
-using RoomRead::i8;
-using RoomRead::str;
+using FrameRead::i16;
+using FrameRead::i32;
+using FrameRead::i8;
+using FrameRead::text;
 
-bool whole(const char* what) { return RoomRead::whole("ProfileRead", what); }
+bool whole(const char* what) { return FrameRead::whole("ProfileRead", what); }
 bool countFits(int count, long minBytes, const char* what) {
-    return RoomRead::countFits(count, minBytes, "ProfileRead", what);
+    return FrameRead::countFits(count, minBytes, "ProfileRead", what);
 }
 
 }  // namespace
@@ -23,35 +23,35 @@ namespace ProfileRead {
 bool basicInfo(UserBasicInfoData& info) {
     info.setUserId(i32());
     i32();
-    info.setNickName(str());
+    info.setNickName(text());
     info.setGender(i8());
     info.setVipGrade(i8());
     info.setLevel(i16());
-    info.setGameCash(str());
-    info.setGameCash2(str());
-    info.setRegisterTime(str());
-    info.setLastTime(str());
-    info.setLevelPercent(str());
+    info.setGameCash(text());
+    info.setGameCash2(text());
+    info.setRegisterTime(text());
+    info.setLastTime(text());
+    info.setLevelPercent(text());
     info.setIconID(i32());
-    info.setRegion(str());
+    info.setRegion(text());
     info.setIconFrameID(i32());
     info.setOfficeLevel(i8());
-    info.setOfficeNick(str());
-    info.setIconShow(str());
+    info.setOfficeNick(text());
+    info.setIconShow(text());
     info.setVipStatus(i8());
-    info.setBindPhone(str());
+    info.setBindPhone(text());
     return whole("the basic information");
 }
 
 bool gameInfoNew(GameInfoData& info) {
     info.setUserID(i32());
     info.setGameID(i32());
-    info.setWinPercent(str());
+    info.setWinPercent(text());
     info.setTotalWin(i32());
     info.setTotalPlay(i32());
     info.setKeepWin(i16());
     info.setMaxFan(i32());
-    info.setMaxWinCash(str());
+    info.setMaxWinCash(text());
     info.setCharm(i32());
     info.setDailyWinTop(i32());
     info.setQuarterWinTop(i32());
@@ -67,12 +67,12 @@ bool gameInfo(GameInfoData& info) {
     info.setGameID(i32());
     info.setPlayType(i16());
     info.setPoint(i32());
-    info.setTitle(str());
-    info.setWinPercent(str());
+    info.setTitle(text());
+    info.setWinPercent(text());
     info.setTotalWin(i32());
     info.setTotalPlay(i32());
-    info.setThreePoint(str());
-    info.setThreeTitle(str());
+    info.setThreePoint(text());
+    info.setThreeTitle(text());
     return whole("the game record of a play type");
 }
 
@@ -88,9 +88,9 @@ bool honorList(std::vector<HonorInfoListCell>& list) {
         h.ownerId = owner;
         h.honorId = i32();
         h.level = i8();
-        h.name = str();
-        h.desc = str();
-        h.icon = str();
+        h.name = text();
+        h.desc = text();
+        h.icon = text();
         h.status = i8();
         h.progress = i32();
         h.target = i32();
@@ -98,9 +98,9 @@ bool honorList(std::vector<HonorInfoListCell>& list) {
         if (!whole("the honour list") || !countFits(h.awardNum, 8, "an honour's rewards")) return false;
         for (int r = 0; r < h.awardNum; ++r) {
             AwardListCell a;
-            a.text = str();
+            a.text = text();
             a.count = i32();
-            a.picture = str();
+            a.picture = text();
             h.awardList.push_back(a);
         }
         if (h.awardNum < 0) h.awardNum = 0;
@@ -123,16 +123,16 @@ bool iconList(IconList& list) {
         e.ItemID = i32();
         e.Price = i32();
         e.PriceType = i8();
-        e.ItemName = str();
-        e.ItemDesc = str();
-        e.Extra = str();
+        e.ItemName = text();
+        e.ItemDesc = text();
+        e.Extra = text();
         e.ExtraNum = i32();
         e.Owned = i8();
         e.ListKind = i8();
-        e.PicID = str();
+        e.PicID = text();
         list.entries.push_back(std::move(e));
     }
-    list.figure = str();
+    list.figure = text();
     for (HeadShopStruct& e : list.entries) {
         e.UnlockOfficeLevel = i8();
         e.UnlockLevel = i16();

@@ -301,7 +301,10 @@ void RankLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
 void RankLayer::parseRankListData() {
     BoardPage page;
-    if (!RankRead::readBoardPage(page)) return;
+    if (RankRead::readBoardPage(page)) showRankList(page);
+}
+
+void RankLayer::showRankList(const BoardPage& page) {
     const int slot = BoardRules::slotOf(page.topType);
     std::string placeAward[4];
     for (const RankInfoListCell& a : page.awards)

@@ -4,6 +4,7 @@
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/BoardPage.h"
 #include "Control/Data/BoardRules.h"
 #include "Control/Data/RankInfoListCell.h"
 #include "ui/ListView.h"
@@ -103,6 +104,8 @@ public:
 
     // Reads one board page from the frame being dispatched.
     virtual void parseRankListData();
+    // A board page already read: its rows added to its board, the board redrawn.
+    void showRankList(const BoardPage& page);
     // Reads one award table and opens its dialog.
     virtual void parseTopAwardInfo();
 

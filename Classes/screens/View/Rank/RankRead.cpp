@@ -1,55 +1,62 @@
 #include "View/Rank/RankRead.h"
-#include "View/Room/RoomRead.h"
+#include "Control/Net/FrameRead.h"
 #include "base/Console.h"
 
 namespace RankRead {
 
-using namespace RoomRead;
+using namespace FrameRead;
 
-static RankInfoListCell readRow() {
+namespace {
+
+constexpr const char* kReader = "RankRead";
+
+RankInfoListCell readRow() {
     RankInfoListCell r;
     r.place = i32();
     r.userId = i32();
-    r.nickname = str();
-    r.headShow = str();
+    r.nickname = text();
+    r.headShow = text();
     r.headId = i32();
     r.vipGrade = i8();
-    r.officeName = str();
-    r.score = str();
-    r.headFrameId = str();
+    r.officeName = text();
+    r.score = text();
+    r.headFrameId = text();
     return r;
 }
+
+}  // namespace
 
 bool readBoardPage(BoardPage& out) {
     out = BoardPage();
     out.topType = i32();
     out.totalTopCount = i32();
-    out.timeStr = str();
+    out.timeStr = text();
     out.myNo = i32();
-    out.myScore = str();
-    int awardCount = fits(i16(), 14);
+    out.myScore = text();
+    const int awardCount = i16();
+    if (!countFits(awardCount, 14, kReader, "the board's award holders")) return false;
     eng::log(
         "parseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore = %s,awardCount = "
         "%d",
         out.topType, out.totalTopCount, out.timeStr.c_str(), out.myNo, out.myScore.c_str(), awardCount);
-    for (int i = 0; i < awardCount && !overrun(); ++i) {
+    for (int i = 0; i < awardCount; ++i) {
         RankInfoListCell a;
         a.place = i32();
         a.userId = i32();
-        a.nickname = str();
-        a.headShow = str();
-        a.awardText = str();
+        a.nickname = text();
+        a.headShow = text();
+        a.awardText = text();
         out.awards.push_back(a);
     }
-    int rowCount = fits(i16(), 24);
-    for (int i = 0; i < rowCount && !overrun(); ++i) out.rows.push_back(readRow());
-    for (size_t i = 0; i < out.rows.size() && !overrun(); ++i) out.flags.push_back(i8());
-    if (out.topType == 7) out.closing = str();
-    if (overrun()) {
-        eng::log("parseRankListData: the page of board %d is cut short, dropped", out.topType);
-        return false;
-    }
-    return true;
+    const int rowCount = i16();
+    // A row is at least 23 bytes with empty texts, and its flag byte comes later.
+    if (!countFits(rowCount, 24, kReader, "the board page")) return false;
+    for (int i = 0; i < rowCount; ++i) out.rows.push_back(readRow());
+    for (size_t i = 0; i < out.rows.size(); ++i) out.flags.push_back(i8());
+    if (out.topType == 7) out.closing = text();
+    if (whole(kReader, "the board page")) return true;
+    out = BoardPage();
+    return false;
 }
 
 bool readAwardTable(AwardTable& out) {
@@ -57,20 +64,19 @@ bool readAwardTable(AwardTable& out) {
     out.boardType = i32();
     out.ruleNumber = i16();
     i16();
-    out.ruleText = str();
-    int count = fits(i16(), 6);
-    for (int i = 0; i < count && !overrun(); ++i) {
+    out.ruleText = text();
+    const int count = i16();
+    if (!countFits(count, 6, kReader, "the award table")) return false;
+    for (int i = 0; i < count; ++i) {
         AwardInfoListCell a;
         a.firstPlace = i16();
         a.lastPlace = i16();
-        a.awardText = str();
+        a.awardText = text();
         out.rows.push_back(a);
     }
-    if (overrun()) {
-        eng::log("parseTopAwardInfo: the award table is cut short, dropped");
-        return false;
-    }
-    return true;
+    if (whole(kReader, "the award table")) return true;
+    out = AwardTable();
+    return false;
 }
 
 }  // namespace RankRead

@@ -16,7 +16,7 @@
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "View/Room/RoomRead.h"
+#include "View/Social/SocialRead.h"
 #include "View/Room/RoomUi.h"
 #include "View/Social/FriendRow.h"
 #include "base/Console.h"
@@ -43,26 +43,6 @@ const eng::Color3B kHeader(204, 186, 133);
 std::string text(const char* key) { return zqText(key, kFriends); }
 
 void ask(int operation, int a, int b) { MsgCommonRequest::sendBuddyInfoReq(operation, a, b, 0, ""); }
-
-// A row of 1.1.67, its fixed part. The reply has no VIP status: an applicant shows no VIP colour.
-FriendData* readApplicationRow() {
-    using namespace RoomRead;
-    auto* f = new FriendData();
-    f->autorelease();
-    f->setmMsgId(i32());
-    f->setmStatus(i8());
-    f->setmUserId(i32());
-    f->setmUserIconId(i32());
-    f->setmUserNickName(str());
-    f->setmGrade(i32());
-    f->setmOnline(i8());
-    f->setmLastTime(str());
-    f->setmDonateFlag(-1);
-    f->setmReceiveFlag(-1);
-    f->setmRelationship(0);
-    f->setm_VipStatus(1);
-    return f;
-}
 
 }  // namespace
 
@@ -99,23 +79,25 @@ bool FriendLayer::init(int openType) {
 // ---- replies
 
 void FriendLayer::onDataReceiver(int messageType) {
-    m_mFUserList.clear();
-    if (messageType == Msg::FriendApplications)
-        readApplications();
-    else if (messageType == Msg::FriendPage)
-        readPlayers();
-    else
+    if (messageType == Msg::FriendApplications) {
+        SocialRead::FriendApplications list;
+        if (SocialRead::friendApplications(list)) showApplications(list);
+    } else if (messageType == Msg::FriendPage) {
+        SocialRead::FriendPage page;
+        if (SocialRead::friendPage(page)) showPlayers(page);
+    } else {
+        m_mFUserList.clear();
         reflashListView();
+    }
 }
 
-void FriendLayer::readApplications() {
-    using namespace RoomRead;
+void FriendLayer::showApplications(const SocialRead::FriendApplications& list) {
+    m_mFUserList.clear();
     m_mPageKind = kKindApplications;
-    m_mTotal = i16();
-    int n = i16();
-    if (n <= 0 || overrun()) {
+    m_mTotal = list.total;
+    if (list.count <= 0) {
         reflashFriendApply();
-        if (n == 0 && m_mIsShowNone) {
+        if (list.count == 0 && m_mIsShowNone) {
             ZQToast::makeText(text("friend_now_apply_none"), 4);
             m_NoShengQing = true;
             ask(0, 1, 10);
@@ -124,43 +106,17 @@ void FriendLayer::readApplications() {
     }
     m_NoShengQing = false;
     changeHot();
-    // An application row is at least 19 bytes; a count the frame cannot hold is cut to what it holds.
-    n = fits(n, 19);
-    for (int i = 0; i < n; ++i) m_mFUserList.pushBack(readApplicationRow());
-    for (FriendData* f : m_mFUserList) f->setmOfficeLevel(i8());
-    for (FriendData* f : m_mFUserList) {
-        f->setm_IconFramePic(str());
-        f->setm_Vip(i16());
-    }
-    if (overrun()) {
-        eng::log("FriendLayer onDataReceiver: the application list is cut short, dropped");
-        m_mFUserList.clear();
-    }
+    for (FriendData* f : list.rows) m_mFUserList.pushBack(f);
     reflashFriendApply();
 }
 
-void FriendLayer::readPlayers() {
-    using namespace RoomRead;
-    m_mPageKind = i8();
-    m_mLimit = i16();
-    m_mTotal = i16();
-    int n = i16();
-    if (overrun()) n = 0;
-    if (n == 0 && m_mPageKind == kKindSearch) ZQToast::makeText(text("friend_seach_none"), 4);
-    if (n > 0) {
-        n = fits(n, 23);
-        for (int i = 0; i < n; ++i) m_mFUserList.pushBack(FriendRow::readPlayer(false));
-        for (FriendData* f : m_mFUserList) f->setmOfficeLevel(i8());
-        for (FriendData* f : m_mFUserList) {
-            f->setm_IconFramePic(str());
-            f->setm_Vip(i16());
-        }
-        for (FriendData* f : m_mFUserList) f->setm_VipStatus(i8());
-        if (overrun()) {
-            eng::log("FriendLayer onDataReceiver: the player list is cut short, dropped");
-            m_mFUserList.clear();
-        }
-    }
+void FriendLayer::showPlayers(const SocialRead::FriendPage& page) {
+    m_mFUserList.clear();
+    m_mPageKind = page.kind;
+    m_mLimit = page.limit;
+    m_mTotal = page.total;
+    if (page.count == 0 && m_mPageKind == kKindSearch) ZQToast::makeText(text("friend_seach_none"), 4);
+    for (FriendData* f : page.rows) m_mFUserList.pushBack(f);
     const int rows = int(m_mFUserList.size());
     if (m_mPageKind == kKindSearch || m_mPageKind == kKindOffered) {
         m_mGiveIndex = 0;

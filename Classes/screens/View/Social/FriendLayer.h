@@ -5,6 +5,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/FriendData.h"
 #include "base/RefVector.h"
+#include "View/Social/SocialRead.h"
 #include "ui/EditBoxDelegate.h"
 
 namespace eng {
@@ -45,8 +46,11 @@ public:
 
     using ZQFrameBase::init;
     virtual bool init(int openType);
-    // Reads the list reply being dispatched and shows its page.
+    // Reads a friend list or application reply and shows it; a dropped frame changes nothing.
     virtual void onDataReceiver(int messageType);
+    // A read reply shown: the rows taken into the list, the page redrawn.
+    void showPlayers(const SocialRead::FriendPage& page);
+    void showApplications(const SocialRead::FriendApplications& list);
     void editBoxEditingDidBegin(eng::ui::EditBox*) override {}
     void editBoxEditingDidEnd(eng::ui::EditBox* box) override;
     void editBoxTextChanged(eng::ui::EditBox*, const std::string&) override {}
@@ -108,8 +112,6 @@ public:
     eng::ui::EditBox* getmEditBox() const { return m_mEditBox; }
 
 private:
-    void readPlayers();
-    void readApplications();
     // Asks for a page of the friends (operation 1) or applications (operation 2).
     void requestPage(int operation, int page);
     void search(bool toastWhenEmpty);

@@ -5,7 +5,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomRead.h"
+#include "Control/Net/FrameRead.h"
 #include "View/Room/RoomUi.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
@@ -24,17 +24,17 @@ std::string headPicture(int number) {
 }
 
 FriendData* readPlayer(bool keepInviteStatus) {
-    using namespace RoomRead;
+    using namespace FrameRead;
     auto* f = new FriendData();
     f->autorelease();
     f->setmUserId(i32());
     f->setmUserIconId(i32());
-    f->setmUserNickName(str());
+    f->setmUserNickName(text());
     f->setmGrade(i32());
     f->setmOnline(i8());
     f->setmDonateFlag(i8());
     f->setmReceiveFlag(i8());
-    f->setmLastTime(str());
+    f->setmLastTime(text());
     f->setmRelationship(i8());
     const int last = i8();
     if (keepInviteStatus) f->setmInviteStatus(last);
