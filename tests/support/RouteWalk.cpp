@@ -7,6 +7,7 @@
 #include "2d/Label.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/ZQDataManager.h"
 #include "Control/Net/MsgTypes.h"
 #include "FakeHost.h"
 #include "audio/SimpleAudioEngine.h"
@@ -84,6 +85,22 @@ std::string GameFixture::stateDigest() {
         << u->getFirstCharge() << " vip status " << u->getVipStatus() << "\n";
     GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
     out << "== global\nscene type " << g->getCurSceneType() << "\n";
+    out << "== rooms\n";
+    GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
+    for (int key = 0; key < 10; ++key)
+        if (std::vector<GameRoom*>* rooms = zone.getGameRooms(key)) {
+            out << "play type " << key << ":";
+            for (const GameRoom* r : *rooms) out << " " << r->getGZID() << "/" << r->getEnterFortune();
+            out << "\n";
+        }
+    for (int kind = 1; kind <= 2; ++kind)
+        if (std::vector<MatchRoom*>* matches = zone.getMatchRooms(kind)) {
+            out << "match kind " << kind << ":";
+            for (const MatchRoom* m : *matches)
+                out << " " << m->getMatchID() << " signed " << m->getSignupPlayer() << "/" << m->getSignupFlag()
+                    << " wait " << m->getWaitTime();
+            out << "\n";
+        }
     out << "== settings\n" << fileText(eng::UserDefault::getXMLFilePath()) << "\n";
     out << "== sent\n";
     for (const ClientFrame& f : requests()) out << hexBody(f) << "\n";
@@ -116,9 +133,19 @@ void GameFixture::walkRoute(const RouteSample& sample) {
             break;
     for (size_t i = 0; i < sample.overCounted.size(); ++i)
         refused(sample.overCounted[i], "over-counted variant " + std::to_string(i));
-    deliver(sample.type, sample.payload);
-    EXPECT_NE(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type)
-                                     << ": the whole sample changes nothing, so its cuts prove nothing";
+    if (sample.readAndDropped) {
+        const size_t lines = consoleLines().size();
+        deliver(sample.type, sample.payload);
+        EXPECT_EQ(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type)
+                                         << ": a message read and let go changed something";
+        for (size_t i = lines; i < consoleLines().size(); ++i)
+            EXPECT_EQ(consoleLines()[i].find(" dropped by "), std::string::npos)
+                << sample.table << " / " << Msg::name(sample.type) << ": the whole sample was dropped";
+    } else {
+        deliver(sample.type, sample.payload);
+        EXPECT_NE(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type)
+                                         << ": the whole sample changes nothing, so its cuts prove nothing";
+    }
     m_deliverStep = kept;
 }
 

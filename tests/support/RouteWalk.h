@@ -41,6 +41,9 @@ struct RouteSample {
     // Where the row's message keeps a short tail as absent fields: cuts at this length or more are
     // read as sound frames and not walked (0: every cut is a drop).
     size_t keptFrom = 0;
+    // The row's message is read and let go wherever it arrives (its reader keeps nothing of it): the
+    // whole sample then must change nothing either, and be read without a drop line.
+    bool readAndDropped = false;
 };
 
 // Adds samples to the registry that the walk's coverage test reads; returns true so that it can
