@@ -21,6 +21,7 @@
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
+#include "base/UserDefault.h"
 #include "support/GameFixture.h"
 #include "support/RouteWalk.h"
 #include "RoomsPayloads.h"
@@ -215,5 +216,36 @@ TEST_P(RoomRouteWalk, ACutFrameChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RoomRouteWalk, ::testing::ValuesIn(roomSamples()), test::routeSampleName);
+
+// A reply whose first block holds one room (which starts the game in it) and whose second block
+// is cut: the game is not started from a frame that is dropped.
+PayloadWriter oneRoomThenTwo(bool cutSecond) {
+    PayloadWriter w;
+    w.writeUnsignedShort(2).writeInt(1001).writeInt(0).writeUnsignedShort(1);
+    room(w, 11, "quick", 2, 100);
+    w.writeChar(0);
+    w.writeInt(1001).writeInt(0).writeUnsignedShort(2);
+    room(w, 20, "room 0", 4);
+    if (!cutSecond) {
+        room(w, 21, "room 1", 4);
+        w.writeChar(0).writeChar(0);
+    }
+    return w;
+}
+
+class RoomListStart : public RoomRouteFixture {};
+
+TEST_F(RoomListStart, AOneRoomBlockBeforeACutBlockStartsNothing) {
+    enterState(kInLobby);
+    eng::UserDefault* defaults = eng::UserDefault::getInstance();
+    deliver(Msg::RoomList, oneRoomThenTwo(true));
+    step(2);
+    EXPECT_TRUE(dynamic_cast<LobbyScene*>(scene())) << "still in the lobby";
+    EXPECT_EQ(defaults->getIntegerForKey("maxA", 7), 7) << "no game was started";
+    EXPECT_EQ(logCount("RoomList dropped by LobbyScene::parseRoomListData"), 1);
+
+    deliver(Msg::RoomList, oneRoomThenTwo(false));
+    EXPECT_EQ(defaults->getIntegerForKey("maxA", 7), -1) << "the one room's game is started";
+}
 
 }  // namespace
