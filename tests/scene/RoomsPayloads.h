@@ -1,7 +1,8 @@
 #pragma once
 // Payloads of the room, match, chest and private-room replies, as the server writes them. Each
-// writer of a list takes the count to announce (-1: the number of entries written), so that a
-// test can raise it past the entries.
+// writer of a list takes the count to announce (kEntries: the number of entries written), so that
+// a test can raise it past the entries or make it negative.
+#include <climits>
 #include <string>
 #include <vector>
 #include "Control/Net/MsgTypes.h"
@@ -11,7 +12,8 @@ namespace roomstest {
 
 using test::PayloadWriter;
 
-inline int16_t announced(int count, size_t written) { return int16_t(count < 0 ? int(written) : count); }
+constexpr int kEntries = INT32_MIN;
+inline int16_t announced(int count, size_t written) { return int16_t(count == kEntries ? int(written) : count); }
 
 // One room of a room-list block, in wire order.
 inline PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, int playType, int enter = 1000) {
@@ -24,7 +26,7 @@ inline PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, 
 }
 
 // Msg::RoomList: one block of `rooms` rooms of the play type, then their half-grade bytes.
-inline PayloadWriter roomList(int playType, int rooms, int announcedRooms = -1, int blocks = 1) {
+inline PayloadWriter roomList(int playType, int rooms, int announcedRooms = kEntries, int blocks = 1) {
     PayloadWriter w;
     w.writeUnsignedShort(uint16_t(blocks)).writeInt(1001).writeInt(0);
     w.writeUnsignedShort(uint16_t(announced(announcedRooms, size_t(rooms))));
@@ -42,7 +44,7 @@ struct Match {
 };
 
 // Msg::MatchList: the entries, then one win-type byte per kept entry.
-inline PayloadWriter matchList(const std::vector<Match>& matches, int count = -1) {
+inline PayloadWriter matchList(const std::vector<Match>& matches, int count = kEntries) {
     PayloadWriter w;
     w.writeInt(1001).writeString("2026-12-27 18:00").writeShort(announced(count, matches.size()));
     for (const Match& m : matches) {
@@ -56,7 +58,7 @@ inline PayloadWriter matchList(const std::vector<Match>& matches, int count = -1
 }
 
 // Msg::MatchDetail: the match's detail with `awards` award lines.
-inline PayloadWriter matchDetail(int matchId, int awards, int count = -1) {
+inline PayloadWriter matchDetail(int matchId, int awards, int count = kEntries) {
     PayloadWriter w;
     w.writeInt(matchId).writeString("Cup").writeString("20:00").writeString("2|ticket");
     w.writeInt(30).writeInt(12).writeChar(1).writeChar(1).writeChar(1).writeChar(0).writeString("1200");
@@ -67,7 +69,7 @@ inline PayloadWriter matchDetail(int matchId, int awards, int count = -1) {
 }
 
 // Msg::PageText: a page of the kind (2 the rules, any other the awards) in `entries` parts.
-inline PayloadWriter pageText(int kind, int entries, int count = -1) {
+inline PayloadWriter pageText(int kind, int entries, int count = kEntries) {
     PayloadWriter w;
     w.writeChar(int8_t(kind)).writeString("page").writeShort(announced(count, size_t(entries)));
     for (int i = 0; i < entries; ++i) w.writeString("part").writeString("line " + std::to_string(i));
@@ -96,7 +98,7 @@ inline PayloadWriter signupCount(int matchId, int signedUp) {
 }
 
 // Msg::MatchLastWinners.
-inline PayloadWriter lastWinners(const std::vector<std::string>& names, int count = -1) {
+inline PayloadWriter lastWinners(const std::vector<std::string>& names, int count = kEntries) {
     PayloadWriter w;
     w.writeShort(announced(count, names.size()));
     for (const std::string& n : names) w.writeString(n);
@@ -104,7 +106,7 @@ inline PayloadWriter lastWinners(const std::vector<std::string>& names, int coun
 }
 
 // Msg::ChestList: the chests the player holds, gold, silver, copper.
-inline PayloadWriter chestList(const std::vector<int>& counts, int count = -1) {
+inline PayloadWriter chestList(const std::vector<int>& counts, int count = kEntries) {
     PayloadWriter w;
     w.writeInt(0).writeInt(1).writeShort(announced(count, counts.size()));
     for (size_t i = 0; i < counts.size(); ++i)
@@ -113,7 +115,7 @@ inline PayloadWriter chestList(const std::vector<int>& counts, int count = -1) {
 }
 
 // Msg::ChestOpened: what the opened chest gave, and how many of its kind are left.
-inline PayloadWriter chestOpened(int remaining, int items, int count = -1) {
+inline PayloadWriter chestOpened(int remaining, int items, int count = kEntries) {
     PayloadWriter w;
     w.writeInt(1).writeShort(0).writeString("").writeShort(int16_t(remaining));
     w.writeShort(announced(count, size_t(items)));
@@ -123,8 +125,8 @@ inline PayloadWriter chestOpened(int remaining, int items, int count = -1) {
 }
 
 // Msg::RoomPlayList: a private room's score record of `players` players and `hands` hands.
-inline PayloadWriter roomPlayList(const std::vector<int>& players, int hands, int playerCount = -1,
-                                  int handCount = -1, int entryCount = -1) {
+inline PayloadWriter roomPlayList(const std::vector<int>& players, int hands, int playerCount = kEntries,
+                                  int handCount = kEntries, int entryCount = kEntries) {
     PayloadWriter w;
     w.writeInt(7002).writeInt(7358).writeString("12-27 20:00").writeString("8 hands");
     w.writeShort(announced(playerCount, players.size()));
@@ -132,7 +134,7 @@ inline PayloadWriter roomPlayList(const std::vector<int>& players, int hands, in
     w.writeShort(announced(handCount, size_t(hands)));
     for (int h = 0; h < hands; ++h) {
         w.writeInt(h + 1).writeInt(players.empty() ? 0 : players[0]);
-        w.writeShort(announced(h == 0 ? entryCount : -1, players.size()));
+        w.writeShort(announced(h == 0 ? entryCount : kEntries, players.size()));
         for (int id : players) w.writeInt(id).writeInt(h + 1);
     }
     return w;
@@ -148,7 +150,7 @@ struct RoomLevel {
 
 // Msg::InviteRoomInfo: the private-room types and levels on offer.
 inline PayloadWriter inviteRoomInfo(const std::vector<RoomType>& types, const std::vector<RoomLevel>& levels,
-                                    int typeCount = -1, int levelCount = -1) {
+                                    int typeCount = kEntries, int levelCount = kEntries) {
     PayloadWriter w;
     w.writeShort(announced(typeCount, types.size()));
     for (const RoomType& t : types) w.writeInt(t.zone).writeChar(int8_t(t.playType)).writeString(t.name);
@@ -168,7 +170,7 @@ inline PayloadWriter enterRoomNotify(int userId) {
 }
 
 // Msg::FriendPage: a page of friends of the list kind (9: those who can be invited into the room).
-inline PayloadWriter friendPage(int kind, const std::vector<int>& ids, int total, int count = -1) {
+inline PayloadWriter friendPage(int kind, const std::vector<int>& ids, int total, int count = kEntries) {
     PayloadWriter w;
     w.writeChar(int8_t(kind)).writeShort(int16_t(total)).writeShort(0).writeShort(announced(count, ids.size()));
     for (int id : ids) {

@@ -7,11 +7,13 @@
 #include <vector>
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "Control/ZQDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Lobby/LobbyScene.h"
@@ -24,6 +26,7 @@
 #include "base/UserDefault.h"
 #include "support/GameFixture.h"
 #include "support/RouteWalk.h"
+#include "support/Toasts.h"
 #include "RoomsPayloads.h"
 
 namespace {
@@ -58,7 +61,7 @@ Bytes b(const PayloadWriter& w) { return w.bytes(); }
 Bytes inviteOffer() { return b(inviteRoomInfo({{7002, 2, "欢乐"}, {7003, 4, "癞子"}}, {{1, 100, 1, 8}})); }
 std::vector<Bytes> inviteOfferOverCounted() {
     return {b(inviteRoomInfo({{7002, 2, "欢乐"}, {7003, 4, "癞子"}}, {{1, 100, 1, 8}}, 9)),
-            b(inviteRoomInfo({{7002, 2, "欢乐"}, {7003, 4, "癞子"}}, {{1, 100, 1, 8}}, -1, 4))};
+            b(inviteRoomInfo({{7002, 2, "欢乐"}, {7003, 4, "癞子"}}, {{1, 100, 1, 8}}, kEntries, 4))};
 }
 Bytes detail() { return b(matchDetail(kMatch, 2)); }
 std::vector<Bytes> detailOverCounted() { return {b(matchDetail(kMatch, 2, 9))}; }
@@ -66,8 +69,8 @@ Bytes rulesPage() { return b(pageText(2, 2)); }
 std::vector<Bytes> rulesPageOverCounted() { return {b(pageText(2, 2, 9))}; }
 Bytes record() { return b(roomPlayList({kOwn, 901, 902}, 2)); }
 std::vector<Bytes> recordOverCounted() {
-    return {b(roomPlayList({kOwn, 901, 902}, 2, 9)), b(roomPlayList({kOwn, 901, 902}, 2, -1, 9)),
-            b(roomPlayList({kOwn, 901, 902}, 2, -1, -1, 9))};
+    return {b(roomPlayList({kOwn, 901, 902}, 2, 9)), b(roomPlayList({kOwn, 901, 902}, 2, kEntries, 9)),
+            b(roomPlayList({kOwn, 901, 902}, 2, kEntries, kEntries, 9))};
 }
 
 Bytes rootOf(int type, int result, const std::string& reason, int reasonType = 0) {
@@ -79,7 +82,7 @@ const std::vector<RouteSample>& roomSamples() {
         // The lobby's own rows.
         {kLobby, Msg::ChestOpened, Msg::ChestOpened, b(chestOpened(2, 2)), {b(chestOpened(2, 2, 9))}, kChestOpen},
         {kLobby, Msg::ChestList, Msg::ChestList, b(chestList({3, 0, 1})), {b(chestList({3, 0, 1}, 9))}, kChestOpen},
-        {kLobby, Msg::RoomList, Msg::RoomList, b(roomList(2, 2)), {b(roomList(2, 2, 5)), b(roomList(2, 2, -1, 2))},
+        {kLobby, Msg::RoomList, Msg::RoomList, b(roomList(2, 2)), {b(roomList(2, 2, 5)), b(roomList(2, 2, kEntries, 2))},
          kInLobby},
         {kLobby, Msg::InviteRoomInfo, Msg::InviteRoomInfo, inviteOffer(), inviteOfferOverCounted(), kWindowOpen},
         {kLobby, Msg::RoomPlayList, Msg::RoomPlayList, record(), recordOverCounted(), kInLobby},
@@ -102,6 +105,7 @@ const std::vector<RouteSample>& roomSamples() {
          kDialogOpen},
         // The main view.
         {kView, Msg::InviteRoomInfo, Msg::InviteRoomInfo, inviteOffer(), inviteOfferOverCounted(), kWindowOpen},
+        // The lobby reads the score record itself, so this row's frame meets the lobby's reader.
         {kView, Msg::RoomPlayList, Msg::RoomPlayList, record(), recordOverCounted(), kWindowOpen},
         {kView, Msg::MatchDetail, Msg::MatchDetail, detail(), detailOverCounted(), kDialogOpen},
         {kView, Msg::PageText, Msg::PageText, rulesPage(), rulesPageOverCounted(), kDialogOpen},
@@ -246,6 +250,34 @@ TEST_F(RoomListStart, AOneRoomBlockBeforeACutBlockStartsNothing) {
 
     deliver(Msg::RoomList, oneRoomThenTwo(false));
     EXPECT_EQ(defaults->getIntegerForKey("maxA", 7), -1) << "the one room's game is started";
+}
+
+}  // namespace
+
+namespace {
+
+// A negative count announces no entries: the reply is sound and reads as an empty list.
+TEST_F(RoomListStart, ANegativeMatchCountIsAnEmptyList) {
+    enterState(kInLobby);
+    deliver(Msg::MatchList, matchList({}, -3));
+    GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
+    ASSERT_TRUE(zone.getMatchRooms(1));
+    EXPECT_TRUE(zone.getMatchRooms(1)->empty());
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), ZQXMLManager::getInstance()->getZQStringFromXML("room_nomatch", "RoomListLayer"));
+    EXPECT_EQ(logCount(" dropped by "), 0);
+}
+
+TEST_F(RoomListStart, ANegativeFriendCountEmptiesTheListAndKeepsTheWindow) {
+    enterState(kInviting);
+    eng::Node* popups = dynamic_cast<GameBasicScene*>(scene())->getGlobalUINode();
+    auto* window = dynamic_cast<InviteFriendLayer*>(popups->getChildByTag(kPopupInviteFriends));
+    deliver(Msg::FriendPage, friendPage(9, {501, 502}, 2));
+    ASSERT_EQ(window->getmFUserList().size(), 2u);
+    deliver(Msg::FriendPage, friendPage(9, {}, 0, -2));
+    EXPECT_EQ(popups->getChildByTag(kPopupInviteFriends), window) << "the window stays";
+    EXPECT_TRUE(window->getmFUserList().empty());
+    EXPECT_EQ(logCount(" dropped by "), 0);
 }
 
 }  // namespace

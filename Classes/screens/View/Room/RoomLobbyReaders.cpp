@@ -450,7 +450,7 @@ bool RoomLobbyReaders::invitableFriends(FriendPageReply& r) {
     if (r.kind != 9) return true;
     const int count = i16();
     if (!countFits(count, kFriendBytes, kReader, "the friend page")) return false;
-    r.count = count > 0 ? count : 0;
+    r.count = count;
     for (int i = 0; i < count; ++i) r.friends.pushBack(FriendRow::readPlayer(true));
     for (FriendData* f : r.friends) f->setmOfficeLevel(i8());
     return whole(kReader, "the friend page");

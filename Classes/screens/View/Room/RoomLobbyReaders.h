@@ -126,7 +126,8 @@ public:
     static bool enterRoomNotice();
 
     // Msg::FriendPage of the friends who can be invited into the room (list kind 9); a page of
-    // another kind is read no further than its kind.
+    // another kind is read no further than its kind. The count as announced: 0 says there is
+    // nobody to invite, a negative one reads as no entries.
     struct FriendPageReply {
         int kind = 0, total = 0, count = 0;
         eng::Vector<FriendData*> friends;
