@@ -756,7 +756,7 @@ TEST_F(RoomsLoopback, RoomsWithEmptyTextsAreReadWhole) {
     EXPECT_EQ((*rooms)[3]->getOfficeLevl(), 1);
 }
 
-TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {
+TEST_F(RoomsLoopback, OversizedCountsFromTheServerDropTheFrame) {
     enterLobby();
     PayloadWriter rooms;
     rooms.writeUnsignedShort(1).writeInt(1001).writeInt(0).writeUnsignedShort(60000);
@@ -770,8 +770,10 @@ TEST_F(RoomsLoopback, OversizedCountsFromTheServerReadNothingPastTheFrame) {
     push(MsgType(6, 1, 56), record);
     EXPECT_TRUE(dynamic_cast<LobbyScene*>(running())) << "nothing started, nothing crashed";
     EXPECT_FALSE(ZQDataManager::getInstance()->m_gameZone.getGameRooms(2));
-    ASSERT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1));
-    EXPECT_TRUE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1)->empty());
+    EXPECT_FALSE(ZQDataManager::getInstance()->m_gameZone.getMatchRooms(1)) << "a count is never cut to what fits";
+    EXPECT_EQ(logCount("RoomList dropped by LobbyScene::parseRoomListData"), 1);
+    EXPECT_EQ(logCount("MatchList dropped by LobbyScene::parseIMatchListResp"), 1);
+    EXPECT_EQ(logCount("RoomPlayList dropped by LobbyScene::parseRoomPlayList"), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,6 +94,22 @@ std::string GameFixture::stateDigest() {
     out << "== broadcasts queued\n" << u->getFlashMsgList().size() << "\n";
     GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
     out << "== global\nscene type " << g->getCurSceneType() << "\n";
+    out << "== rooms\n";
+    GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
+    for (int key = 0; key < 10; ++key)
+        if (std::vector<GameRoom*>* rooms = zone.getGameRooms(key)) {
+            out << "play type " << key << ":";
+            for (const GameRoom* r : *rooms) out << " " << r->getGZID() << "/" << r->getEnterFortune();
+            out << "\n";
+        }
+    for (int kind = 1; kind <= 2; ++kind)
+        if (std::vector<MatchRoom*>* matches = zone.getMatchRooms(kind)) {
+            out << "match kind " << kind << ":";
+            for (const MatchRoom* m : *matches)
+                out << " " << m->getMatchID() << " signed " << m->getSignupPlayer() << "/" << m->getSignupFlag()
+                    << " wait " << m->getWaitTime();
+            out << "\n";
+        }
     out << "== settings\n" << fileText(eng::UserDefault::getXMLFilePath()) << "\n";
     out << "== sent\n";
     for (const ClientFrame& f : requests()) out << hexBody(f) << "\n";

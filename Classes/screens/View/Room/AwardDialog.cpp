@@ -13,7 +13,6 @@
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "View/Room/AwardDialog.h"
 #include "View/Room/ChestDetailLayer.h"
-#include "View/Room/RoomRead.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"

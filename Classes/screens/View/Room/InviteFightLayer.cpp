@@ -19,7 +19,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Login/LoadingScene.h"
-#include "View/Room/RoomRead.h"
+#include "View/Room/RoomLobbyReaders.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -284,33 +284,9 @@ const MsgRoutes<InviteFightLayer>& InviteFightLayer::dataRoutes() {
 void InviteFightLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
 
 void InviteFightLayer::parseInviteRoomInfo() {
-    using namespace RoomRead;
-    std::vector<InviteRoomTypeStruct> types;
-    std::vector<InviteRoomLevelStruct> levels;
-    int typeCount = fits(i16(), 7);
-    for (int i = 0; i < typeCount && !overrun(); ++i) {
-        InviteRoomTypeStruct t;
-        t.index = i;
-        t.zoneId = i32();
-        t.playType = i8();
-        t.playTypeName = str();
-        types.push_back(t);
-    }
-    int levelCount = fits(i16(), 8);
-    for (int i = 0; i < levelCount && !overrun(); ++i) {
-        InviteRoomLevelStruct l;
-        l.index = i;
-        l.cashType = i8();
-        l.cashAmount = i32();
-        l.levelCode = i8();
-        l.handCount = i16();
-        levels.push_back(l);
-    }
-    if (overrun()) {
-        eng::log("InviteFightLayer parseInviteRoomInfo: the offer is cut short, dropped");
-        return;
-    }
-    for (const InviteRoomTypeStruct& t : types) {
+    RoomLobbyReaders::InviteRoomOffer offer;
+    if (!RoomLobbyReaders::inviteRoomInfo(offer)) return;
+    for (const InviteRoomTypeStruct& t : offer.types) {
         if (t.playType == 2)
             m_typeList.insert(m_typeList.begin(), t);
         else if (t.playType == 4)
@@ -318,31 +294,16 @@ void InviteFightLayer::parseInviteRoomInfo() {
         else
             m_typeList.push_back(t);
     }
-    m_levelList.insert(m_levelList.end(), levels.begin(), levels.end());
-    if (typeCount >= 1 && levelCount >= 1)
+    m_levelList.insert(m_levelList.end(), offer.levels.begin(), offer.levels.end());
+    if (!offer.types.empty() && !offer.levels.empty())
         showCreateInviteRoom();
     else
         ZQToast::makeText(zqText("request_return_bad_msg", "NetworkTip"), 3);
 }
 
 void InviteFightLayer::parseEnterRoomNotify() {
-    using namespace RoomRead;
-    i32();
-    i32();
-    i8();
-    i32();
-    i8();
-    str();
-    i8();
-    i32();
-    i32();
-    str();
-    str();
-    i32();
-    str();
-    str();
-    i8();
-    i32();
+    // Outside the table the notice is read and let go.
+    RoomLobbyReaders::enterRoomNotice();
 }
 
 const MsgRoutes<InviteFightLayer, const RootResult&>& InviteFightLayer::rootRoutes() {

@@ -12,7 +12,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/GameScene/GameBasicScene.h"
-#include "View/Room/RoomRead.h"
+#include "View/Room/RoomLobbyReaders.h"
 #include "View/Room/RoomUi.h"
 #include "View/Social/FriendRow.h"
 #include "base/Console.h"
@@ -144,29 +144,18 @@ const MsgRoutes<InviteFriendLayer>& InviteFriendLayer::dataRoutes() {
 void InviteFriendLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
 
 void InviteFriendLayer::parseFriendPage() {
-    using namespace RoomRead;
-    int kind = i8();
-    int total = i16();
-    i16();
-    if (overrun() || kind != 9) return;
-    int count = i16();
-    m_mFUserList.clear();
-    if (count == 0) {
+    RoomLobbyReaders::FriendPageReply page;
+    if (!RoomLobbyReaders::invitableFriends(page) || page.kind != 9) return;
+    if (page.count == 0) {
         // No friend to invite: the table says so, and the window goes.
+        m_mFUserList.clear();
         if (GameGlobalDataManager::getInstance()->getCurSceneType() == 3)
             if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onInviteFightNoFriend();
         removeFromParent();
         return;
     }
-    int n = fits(count, 18);
-    for (int i = 0; i < n && !overrun(); ++i) {
-        m_mFUserList.pushBack(FriendRow::readPlayer(true));
-    }
-    for (FriendData* f : m_mFUserList) f->setmOfficeLevel(i8());
-    if (overrun()) {
-        eng::log("InviteFriendLayer onDataReceiver: the list is cut short, dropped");
-        m_mFUserList.clear();
-    }
+    const int total = page.total;
+    m_mFUserList = page.friends;
     m_friendCount = int(m_mFUserList.size());
     // The reply's first number is the whole list's length: it gives the pages.
     int all = std::max(total, m_friendCount);

@@ -16,7 +16,7 @@
 #include "Control/Net/MsgMatchRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/ZQDataManager.h"
-#include "View/Room/RoomRead.h"
+#include "View/Room/RoomLobbyReaders.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -314,56 +314,29 @@ const MsgRoutes<MatchInfoDialog>& MatchInfoDialog::dataRoutes() {
 void MatchInfoDialog::onDataReceiver(int type) { dataRoutes().route(*this, type); }
 
 void MatchInfoDialog::parseIMatchInfoResp() {
-    using namespace RoomRead;
-    int matchId = i32();
-    std::string name = str();
-    std::string matchTime = str();
-    std::string signupTerm = str();
-    int beginPlayer = i32();
-    int signupPlayer = i32();
-    int matchtype = i8();
-    int beginType = i8();
-    int partCount = i8();
-    int signupFlag = i8();
-    long long waitTime = StringTool::stringToLongLong(str());
-    int gradeLimit = i32();
-    int awardCount = fits(i16(), 6);
-    std::vector<int> from, to;
-    std::vector<std::string> texts;
-    for (int i = 0; i < awardCount && !overrun(); ++i) {
-        from.push_back(i16());
-        to.push_back(i16());
-        texts.push_back(str());
-    }
-    i32();
-    str();
-    str();
-    int half = i8();
-    if (overrun()) {
-        eng::log("MatchInfoDialog parseIMatchInfoResp: the reply is shorter than its fields, dropped");
-        return;
-    }
+    RoomLobbyReaders::MatchDetailReply r;
+    if (!RoomLobbyReaders::matchDetail(r)) return;
     eng::log(
         "MatchInfoDialog parseIMatchInfoResp----->> MatchID = %d,BeginPlayer = %d,SignupPlayer = %d,AwardCount = %d",
-        matchId, beginPlayer, signupPlayer, awardCount);
-    m_Name = name;
-    m_MatchTime = matchTime;
-    m_SignupTerm = signupTerm;
-    m_BeginPlayer = beginPlayer;
-    m_SignupPlayer = signupPlayer;
-    m_Matchtype = matchtype;
-    m_BeginType = beginType;
-    m_MatchPartCount = partCount;
-    m_SignupFlag = signupFlag;
-    m_WaitTime = waitTime;
-    m_GradeLimit = gradeLimit;
-    m_GradeHalf = half;
-    if (MatchRoom* m = entry()) m->setWaitTime(waitTime);
+        r.matchId, r.beginPlayer, r.signupPlayer, int(r.awardText.size()));
+    m_Name = r.name;
+    m_MatchTime = r.matchTime;
+    m_SignupTerm = r.signupTerm;
+    m_BeginPlayer = r.beginPlayer;
+    m_SignupPlayer = r.signupPlayer;
+    m_Matchtype = r.matchtype;
+    m_BeginType = r.beginType;
+    m_MatchPartCount = r.partCount;
+    m_SignupFlag = r.signupFlag;
+    m_WaitTime = r.waitTime;
+    m_GradeLimit = r.gradeLimit;
+    m_GradeHalf = r.gradeHalf;
+    if (MatchRoom* m = entry()) m->setWaitTime(r.waitTime);
     // A later reply stands for the whole award list.
-    m_awardFrom = from;
-    m_awardTo = to;
-    m_awardText = texts;
-    m_AwardCount = awardCount;
+    m_awardFrom = r.awardFrom;
+    m_awardTo = r.awardTo;
+    m_awardText = r.awardText;
+    m_AwardCount = int(r.awardText.size());
 
     std::vector<std::string> term = StringTool::split(m_SignupTerm, "|");
     if (!term.empty() && m_feeLabel) {
@@ -393,20 +366,10 @@ void MatchInfoDialog::renderPage(SuperRichText2* page, eng::ui::ScrollView* scro
 }
 
 void MatchInfoDialog::parseExchangeTextInfo() {
-    using namespace RoomRead;
-    int type = i8();
-    str();
-    int count = fits(i16(), 4);
-    std::vector<std::string> contents;
-    for (int i = 0; i < count && !overrun(); ++i) {
-        str();
-        contents.push_back(str());
-    }
-    if (overrun()) {
-        eng::log("MatchInfoDialog parseExchangeTextInfo: the reply is shorter than its fields, dropped");
-        return;
-    }
-    for (const std::string& c : contents) {
+    RoomLobbyReaders::PageTextReply r;
+    if (!RoomLobbyReaders::pageText(r)) return;
+    const int type = r.type;
+    for (const std::string& c : r.contents) {
         std::string markup = checkedMarkup(c);
         if (type == 2)
             renderPage(mContentLabel, m_rulesScroll, markup);

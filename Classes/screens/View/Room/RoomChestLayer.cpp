@@ -13,7 +13,7 @@
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "View/Room/AwardDialog.h"
 #include "View/Room/ChestDetailLayer.h"
-#include "View/Room/RoomRead.h"
+#include "View/Room/RoomLobbyReaders.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -172,23 +172,8 @@ void RoomChestLayer::reflashListView() {
 }
 
 void RoomChestLayer::onDataReciver() {
-    using namespace RoomRead;
-    i32();
-    i32();
-    int n = fits(i16(), 11);
     std::vector<PlayBoxStruct> read;
-    for (int i = 0; i < n && !overrun(); ++i) {
-        PlayBoxStruct c;
-        c.kind = i32();
-        c.flag = i8();
-        c.text = str();
-        c.count = i32();
-        read.push_back(c);
-    }
-    if (overrun()) {
-        eng::log("RoomChestLayer onDataReciver: the list is cut short, dropped");
-        return;
-    }
+    if (!RoomLobbyReaders::chestList(read)) return;
     // A later list stands for the whole list.
     m_chests = read;
     reflashListView();
@@ -211,27 +196,10 @@ void RoomChestLayer::isItemClick(eng::Ref* button) {
 }
 
 void RoomChestLayer::onOpenChestReciver() {
-    using namespace RoomRead;
-    i32();
-    i16();
-    str();
-    int remaining = i16();
-    int n = fits(i16(), 17);
-    std::vector<PropCanSaleListStruct> items;
-    for (int i = 0; i < n && !overrun(); ++i) {
-        PropCanSaleListStruct item;
-        item.extraText1 = str();
-        item.itemId = i32();
-        item.itemCount = i32();
-        item.extraNumber1 = i32();
-        i8();
-        item.itemPic = str();
-        items.push_back(item);
-    }
-    if (overrun()) {
-        eng::log("RoomChestLayer onOpenChestReciver: the reply is cut short, dropped");
-        return;
-    }
+    RoomLobbyReaders::ChestOpenedReply reply;
+    if (!RoomLobbyReaders::chestOpened(reply)) return;
+    const int remaining = reply.remaining;
+    const std::vector<PropCanSaleListStruct>& items = reply.items;
     if (m_currentChest >= 1 && size_t(m_currentChest) <= m_chests.size())
         m_chests[size_t(m_currentChest - 1)].count = remaining;
     if (eng::FileUtils::getInstance()->isFileExist(kOpenSound) &&

@@ -24,7 +24,7 @@
 #include "View/Rank/RankRead.h"
 #include "View/Rank/TopAwardInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
-#include "View/Room/RoomRead.h"
+#include "View/Room/RoomLobbyReaders.h"
 #include "View/Room/RoomUi.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -66,43 +66,10 @@ bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag 
 // Leader heads
 
 void RoomListLayer::parseTopForRoom() {
-    using namespace RoomRead;
-    i32();
-    int rooms = fits(i16(), 8);
-    std::map<int, std::vector<RankInfoListCell>> read;
-    std::vector<int> ids;
-    for (int i = 0; i < rooms && !overrun(); ++i) {
-        int gzid = i32();
-        str();
-        int leaders = fits(i16(), 20);
-        std::vector<RankInfoListCell> rows;
-        for (int k = 0; k < leaders && !overrun(); ++k) {
-            RankInfoListCell r;
-            r.place = i32();
-            r.userId = i32();
-            r.nickname = str();
-            r.headShow = str();
-            r.headId = i32();
-            r.vipGrade = i8();
-            r.flag = i8();
-            r.headFrameId = str();
-            rows.push_back(r);
-        }
-        ids.push_back(gzid);
-        if (!read.count(gzid)) read[gzid] = rows;
-    }
-    int flagged = -1;
-    for (size_t i = 0; i < ids.size() && !overrun(); ++i) {
-        int gzid = i32();
-        int mark = i32();
-        if (mark > 0) flagged = gzid;
-    }
-    if (overrun()) {
-        eng::log("RoomListLayer parseTopForRoom: the reply is cut short, dropped");
-        return;
-    }
-    m_roomLeaders = read;
-    m_flaggedRoom = flagged;
+    RoomLobbyReaders::RoomLeadersReply reply;
+    if (!RoomLobbyReaders::topForRoom(reply)) return;
+    m_roomLeaders = reply.leaders;
+    m_flaggedRoom = reply.flaggedRoom;
     refreshRankList();
 }
 
