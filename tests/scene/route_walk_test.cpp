@@ -64,8 +64,7 @@ const std::set<std::string> kNotYetWalked = {
     "the global dispatch", "the global root results", "the common events", "the user results", "the login scene",
     "the login scene's root results", "the lobby", "the lobby's root results", "LobbyScene", "the lobby's main view",
     "the lobby's main view root results", "the room chooser", "the match dialog", "the private-room window",
-    "the private-room window's root results", "the friend invitation", "the table", "the table's root results",
-    "the game-flow controller", "the hundred-player scene", "the hundred-player scene's root results",
+    "the private-room window's root results", "the friend invitation", "the table", "the hundred-player scene", "the hundred-player scene's root results",
 };
 
 }  // namespace

@@ -81,7 +81,8 @@ std::string GameFixture::stateDigest() {
         << u->getGameDiamond() << " level " << u->getLevel() << " vip " << u->getVipGrade() << " icon "
         << u->getIconID() << "/" << u->getIconFrameID() << " gender " << u->getGender() << " office "
         << u->getOfficeLevel() << " " << u->getOfficeNick() << " region " << u->getRegion() << " first charge "
-        << u->getFirstCharge() << " vip status " << u->getVipStatus() << "\n";
+        << u->getFirstCharge() << " vip status " << u->getVipStatus() << " broadcasts " << u->getFlashMsgList().size()
+        << "\n";
     GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
     out << "== global\nscene type " << g->getCurSceneType() << "\n";
     out << "== settings\n" << fileText(eng::UserDefault::getXMLFilePath()) << "\n";
