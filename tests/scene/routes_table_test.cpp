@@ -123,8 +123,8 @@ const std::vector<RouteSample>& tableSamples() {
          {b(startPayload(withExtraRules())), b(startPayload(withExtraRewards()))}, "playing"},
         {kController, Msg::PlayCards, Msg::PlayCards, b(playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11}))), {},
          "playing"},
-        {kController, Msg::GameOver, Msg::GameOver, b(gameOverPayload(threeRows())),
-         {b(gameOverPayload(threeRows(), 0, kPlay, 100)), b(gameOverPayload(threeRows(), 0, kPlay, 0, 100))},
+        {kController, Msg::GameOver, Msg::GameOver, b(gameOverPayload(threeRows(), 0, kPlay, 0, 0, 20)),
+         {b(gameOverPayload(threeRows(), 0, kPlay, 100, 0, 20)), b(gameOverPayload(threeRows(), 0, kPlay, 0, 100, 20))},
          "playing"},
         {kController, Msg::CallLord, Msg::CallLord, b(callPayload(kOwn, 1, kRight, 2)), {}, "dealt"},
         {kController, Msg::GrabLord, Msg::GrabLord, b(grabPayload(kRight, 1, 2, kLeft)), {}, "called"},
@@ -327,5 +327,30 @@ TEST_P(TableRouteWalk, ACutOrOverCountedFrameChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TableRouteWalk, ::testing::ValuesIn(tableSamples()), test::routeSampleName);
+
+}  // namespace
+
+namespace {
+
+class TableWindowReplies : public TableFlow {};
+
+TEST_F(TableWindowReplies, AReplyCutShortOpensNoWindowForItAndAWholeOneDoes) {
+    struct Case {
+        int type;
+        Bytes payload;
+        int tag;
+    } cases[] = {
+        {Msg::FriendApplications, b(socialtest::applications(2, socialtest::applicants(2, 4001, 1))), kTableFriends},
+        {Msg::OfficePrivilegeDesc, classicPrivileges(), kTableOffice},
+        {Msg::OfficeInfo, b(officetest::officeInfo({officetest::Step()})), kTableOffice},
+    };
+    for (const Case& c : cases) {
+        enterTable();
+        deliver(c.type, Bytes(c.payload.begin(), c.payload.begin() + 1));
+        EXPECT_EQ(scene()->getChildByTag(c.tag), nullptr) << Msg::name(c.type);
+        deliver(c.type, c.payload);
+        EXPECT_NE(scene()->getChildByTag(c.tag), nullptr) << Msg::name(c.type);
+    }
+}
 
 }  // namespace
