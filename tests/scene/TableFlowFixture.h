@@ -61,6 +61,11 @@ struct StartMsg {
     std::vector<int> ids{kOwn, kRight, kLeft};
     std::vector<int> fans{1, 1, 1};
     int keepWins = 0;
+    // Keep-win rewards carried, and counts raised past what is carried (the first player's item
+    // rules, the rewards).
+    int rewards = 0;
+    int extraRules = 0;
+    int extraRewards = 0;
 };
 
 inline PayloadWriter startPayload(const StartMsg& m) {
@@ -79,10 +84,11 @@ inline PayloadWriter startPayload(const StartMsg& m) {
         for (int k = 0; k < 7; ++k) w.writeInt(0);
         w.writeString("").writeString("");
     }
-    for (size_t i = 0; i < m.ids.size(); ++i) w.writeChar(0);
+    for (size_t i = 0; i < m.ids.size(); ++i) w.writeChar(int8_t(i == 0 ? m.extraRules : 0));
     for (size_t i = 0; i < m.ids.size(); ++i) w.writeChar(0);
     for (size_t i = 0; i < m.ids.size(); ++i) w.writeShort(0);
-    w.writeChar(int8_t(m.keepWins)).writeChar(0);
+    w.writeChar(int8_t(m.keepWins)).writeChar(int8_t(m.rewards + m.extraRewards));
+    for (int r = 0; r < m.rewards; ++r) w.writeInt(r).writeString("gold").writeInt(100);
     return w;
 }
 
@@ -117,11 +123,16 @@ struct OverRow {
     int keepWinCount = 0;
     int keepWins = 3;
 };
-inline PayloadWriter gameOverPayload(const std::vector<OverRow>& rows, int spring = 0, int playId = kPlay) {
+// `diamondsWon` adds the won diamonds as an item; `extraRows` and `extraMagics` raise the counts of
+// the players and of the items won past what is carried.
+inline PayloadWriter gameOverPayload(const std::vector<OverRow>& rows, int spring = 0, int playId = kPlay,
+                                     int extraRows = 0, int extraMagics = 0, int diamondsWon = 0) {
     PayloadWriter w;
     w.writeInt(playId).writeInt(kOwn).writeString("").writeString("").writeChar(0).writeUnsignedShort(2);
     w.writeString("").writeInt(kOwn).writeChar(0).writeChar(0).writeInt(2).writeInt(100).writeChar(0);
-    w.writeChar(int8_t(spring)).writeInt(5).writeChar(0).writeChar(int8_t(rows.size()));
+    w.writeChar(int8_t(spring)).writeInt(5).writeChar(int8_t((diamondsWon > 0 ? 1 : 0) + extraMagics));
+    if (diamondsWon > 0) w.writeString("diamond").writeInt(1).writeInt(diamondsWon).writeInt(10010999).writeString("1099");
+    w.writeChar(int8_t(int(rows.size()) + extraRows));
     for (const OverRow& r : rows) {
         w.writeInt(r.uid).writeInt(r.score).writeInt(r.zone).writeInt(0).writeShort(1).writeString(r.cards);
         w.writeChar(0).writeInt(4).writeInt(0).writeInt(0).writeString("").writeUnsignedShort(0);

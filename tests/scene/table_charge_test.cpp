@@ -7,7 +7,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "Control/Data/UserData.h"
 #include "HostClasses.h"
-#include "TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "View/Office/OfficeTaskLayer.h"
 #include "ui/ListView.h"
 
@@ -16,20 +16,6 @@ namespace {
 using namespace tabletest;
 
 constexpr int kChargeMenu = 0x640115, kChargeResult = 0x640103;
-
-PayloadWriter chargeMenu(int menuId, const std::vector<int>& types, int rewards) {
-    PayloadWriter w;
-    w.writeInt(menuId).writeChar(0).writeChar(0).writeString("vip").writeShort(int16_t(types.size()));
-    for (int type : types) {
-        w.writeInt(1).writeString("offer").writeString("").writeChar(0).writeChar(0).writeChar(int8_t(type));
-        w.writeChar(0).writeString("").writeString("").writeString("gp.gold");
-        for (int k = 0; k < 6; ++k) w.writeInt(0);
-        w.writeString("").writeString("desc").writeString("").writeString("").writeChar(0).writeShort(0);
-        w.writeString("").writeChar(0).writeInt(0).writeChar(int8_t(rewards));
-        for (int r = 0; r < rewards; ++r) w.writeInt(r).writeString("g").writeInt(5).writeInt(0).writeString("1101");
-    }
-    return w;
-}
 
 class TableCharge : public TableFlow {
 protected:
@@ -82,16 +68,6 @@ TEST_F(TableCharge, AMenuOfIdZeroOrWithoutAPriceShowsNoChooser) {
     deliver(kChargeMenu, chargeMenu(14, {19}, 0));
     EXPECT_EQ(chooser(), nullptr);
     EXPECT_TRUE(table->getChargeFristMenus().empty());
-}
-
-PayloadWriter chargeResult(int result, int kind) {
-    PayloadWriter w;
-    w.writeInt(0).writeChar(int8_t(result)).writeString("thanks").writeChar(0).writeChar(int8_t(kind));
-    for (int i = 0; i < 4; ++i) w.writeString("");
-    w.writeInt(0).writeString("").writeInt(0).writeString("").writeString("").writeInt(0).writeChar(1);
-    w.writeInt(0).writeString("").writeInt(0).writeInt(0).writeString("");
-    w.writeString("88").writeString("9000");
-    return w;
 }
 
 TEST_F(TableCharge, AFirstPurchaseResultSetsTheBalancesAndClosesTheChooser) {

@@ -8,7 +8,7 @@
 #include "Control/Data/FlashMsg.h"
 #include "Control/GameInviteDataManager.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
-#include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "support/Recorders.h"
 #include "ui/ListView.h"
 
@@ -29,28 +29,6 @@ protected:
         invite->setPlayCount(8);
     }
 };
-
-struct Entrant {
-    int seat;
-    int uid;
-    const char* name;
-    int status;
-    int points;
-};
-
-// All 28 fields; `cut` leaves the last ones off.
-PayloadWriter enterRoomPayload(const Entrant& e, bool cut = false) {
-    PayloadWriter w;
-    w.writeInt(9).writeInt(88).writeChar(int8_t(e.seat)).writeInt(e.uid).writeChar(0).writeString(e.name);
-    w.writeChar(3).writeInt(12).writeInt(4).writeString("5000").writeString("60%").writeInt(42);
-    w.writeString("title").writeString("region").writeChar(int8_t(e.status)).writeInt(e.points);
-    w.writeShort(2).writeChar(1);
-    if (cut) return w;
-    w.writeShort(0);
-    for (int i = 0; i < 7; ++i) w.writeInt(i);
-    w.writeString("bg").writeString("7");
-    return w;
-}
 
 TEST_F(TableInfo, EnteringPlayersAreSeatedByTheirSeatNumber) {
     enterTable(3, 9);
@@ -80,20 +58,11 @@ TEST_F(TableInfo, AShortOrUnknownEnterNoticeSeatsNobody) {
     enterTable(3, 9);
     deliver(kEnterRoom, enterRoomPayload({2, kOwn, "me", 1, 30}));
     deliver(kEnterRoom, enterRoomPayload({3, kRight, "righty", 1, 5}, true));
-    EXPECT_TRUE(consoleContains("enter-room notice shorter than its fields"));
+    EXPECT_TRUE(consoleContains("EnterRoomNotify dropped by GameBasicScene::parseEnterRoomNotify: enter-room notice is cut short"));
     EXPECT_NE(seats()->getnpcRight()->getUserid(), kRight);
     deliver(kEnterRoom, enterRoomPayload({0, 0, "nobody", 1, 5}));
     EXPECT_NE(seats()->getnpcRight()->getNickName(), "nobody");
     EXPECT_NE(seats()->getnpcLeft()->getNickName(), "nobody");
-}
-
-PayloadWriter gameInfoNewPayload(bool cut = false) {
-    PayloadWriter w;
-    w.writeInt(kRight).writeInt(kGameId).writeString("55%").writeInt(30).writeInt(60).writeShort(4).writeInt(16);
-    w.writeString("9000");
-    if (cut) return w;
-    for (int i = 1; i <= 7; ++i) w.writeInt(i * 10);
-    return w;
 }
 
 TEST_F(TableInfo, TheNewerGameRecordGoesToTheOpenProfileOnly) {
@@ -135,17 +104,6 @@ TEST_F(TableInfo, BroadcastsForTheTableAreQueued) {
     // The queue holds its messages; the banner lets go of them as it shows them.
     for (FlashMsg* m : queue) m->release();
     UserData::getInstance()->setFlashMsgList({});
-}
-
-// Players (id, total) in wire order and one hand's entries (id, score) in wire order.
-PayloadWriter playListPayload(const std::vector<std::pair<int, int>>& players,
-                              const std::vector<std::pair<int, int>>& hand) {
-    PayloadWriter w;
-    w.writeInt(9).writeInt(88).writeString("12:00").writeString("room,100,8").writeShort(int16_t(players.size()));
-    for (const auto& p : players) w.writeInt(p.first).writeString("p" + std::to_string(p.first)).writeInt(p.second);
-    w.writeShort(1).writeInt(kPlay).writeInt(kOwn).writeShort(int16_t(hand.size()));
-    for (const auto& e : hand) w.writeInt(e.first).writeInt(e.second);
-    return w;
 }
 
 std::string labelText(eng::Node* parent, const std::string& name) {
@@ -194,7 +152,7 @@ TEST_F(TableInfo, AHandHistoryAnnouncingMoreThanItHoldsOpensNothing) {
     w.writeInt(9).writeInt(88).writeString("t").writeString("r").writeShort(30000);
     deliver(kPlayList, w);
     EXPECT_EQ(table->getGlobalUINode()->getChildByTag(kPopupInviteRecord), nullptr);
-    EXPECT_TRUE(consoleContains("more than its frame holds"));
+    EXPECT_TRUE(consoleContains("RoomPlayList dropped by GameBasicScene::parseRoomPlayList: the player list announces 30000 entries"));
 }
 
 TEST_F(TableInfo, PrivateRoomRepliesGoToTheOpenRoomWindows) {

@@ -5,7 +5,7 @@
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/VisibleRect.h"
 #include "Control/Data/UserData.h"
-#include "TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "View/GameScene/Effects/EffectCommLayer.h"
 #include "extension/ArmatureAnimation.h"
 #include "ui/ListView.h"
@@ -19,10 +19,7 @@ constexpr int kMagicUse = 0x11030B, kPack = 0x110310, kNewItems = 0x010137;
 class TableItems : public TableFlow {
 protected:
     PayloadWriter use(int result, int item, int from, int to, const std::string& extra = "") {
-        PayloadWriter w;
-        w.writeChar(int8_t(result)).writeString("msg").writeInt(0).writeInt(item).writeInt(from).writeInt(to);
-        if (item == 10011110) w.writeString(extra);
-        return w;
+        return itemUsePayload(result, item, from, to, extra);
     }
     std::string movementOf(int seat) {
         Player* p = seat == 0   ? static_cast<Player*>(seats())
@@ -129,6 +126,11 @@ TEST_F(TableItems, PackDetailsNarrowTheListAndRefuseImpossibleCounts) {
         deliver(kPack, w);
         eng::ui::ListView* list =
             dynamic_cast<eng::ui::ListView*>(find(eng::Director::getInstance()->getRunningScene(), "packList"));
+        if (c.declared > c.given) {
+            EXPECT_EQ(list, nullptr) << "a count beyond the frame opens nothing";
+            EXPECT_TRUE(consoleContains("GiftPackInfo dropped by GameBasicScene::parsePackInfoMsg"));
+            continue;
+        }
         ASSERT_NE(list, nullptr) << c.declared;
         EXPECT_EQ(list->getContentSize().width, VisibleRect::getSizeByDesign(c.width, 306).width) << c.declared;
         ASSERT_EQ(list->getItemsCount(), c.cells) << c.declared;
@@ -137,14 +139,6 @@ TEST_F(TableItems, PackDetailsNarrowTheListAndRefuseImpossibleCounts) {
             EXPECT_EQ(dynamic_cast<eng::Label*>(find(list->getItem(0), "caption"))->getString(), "gift x7");
         }
     }
-}
-
-PayloadWriter newItems(int kind, int items) {
-    PayloadWriter w;
-    w.writeInt(0).writeInt(kind).writeString("streak!").writeShort(int16_t(items));
-    for (int i = 0; i < items; ++i) w.writeString("n").writeInt(0).writeInt(0).writeInt(3).writeString("1201");
-    w.writeInt(0).writeString("").writeShort(0).writeString("2,55");
-    return w;
 }
 
 TEST_F(TableItems, AStreakNoticeOpensTheBoxOnlyBetweenHands) {

@@ -12,7 +12,7 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/Room/InviteFightLayer.h"
 #include "base/EventKeyboard.h"
-#include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 
 namespace {
 
@@ -69,26 +69,6 @@ PayloadWriter matchStartPayload() {
     }
     for (int j = 0; j < 3; ++j) w.writeChar(0);
     w.writeString("round 1");
-    return w;
-}
-
-PayloadWriter matchOverPayload(int ownOut) {
-    PayloadWriter w;
-    w.writeInt(kPlay).writeInt(9).writeInt(kGameId).writeChar(0).writeChar(0).writeChar(0).writeChar(0);
-    w.writeShort(2).writeInt(0).writeChar(3);
-    for (int id : {kOwn, kRight, kLeft}) {
-        w.writeInt(id).writeChar(0).writeString(id == kLeft ? bytes({0x19}) : "").writeInt(id == kOwn ? 2 : 5);
-        w.writeInt(0).writeInt(id == kOwn ? 320 : 90).writeString("").writeString("1200").writeString("");
-        w.writeInt(0).writeChar(int8_t(id == kOwn ? ownOut : 0)).writeChar(0).writeShort(id == kOwn ? 6 : 2);
-    }
-    for (int j = 0; j < 3; ++j) w.writeString("n");
-    return w;
-}
-
-PayloadWriter roomAction(int uid, int act, int reason = 0) {
-    PayloadWriter w;
-    w.writeInt(5).writeInt(77).writeInt(uid).writeUnsignedChar(uint8_t(act)).writeUnsignedChar(0);
-    w.writeUnsignedChar(uint8_t(reason));
     return w;
 }
 

@@ -19,7 +19,6 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/GameScene/GameBasicScene.h"
-#include "View/GameScene/TableFrame.h"
 #include "View/GameScene/TableWindowParts.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Office/OfficeTaskLayer.h"
@@ -33,7 +32,6 @@
 
 namespace {
 using namespace tablewindow;
-using tableframe::readText;
 }  // namespace
 
 namespace {

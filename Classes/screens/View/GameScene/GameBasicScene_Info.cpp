@@ -8,9 +8,9 @@
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Net/FrameRead.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
-#include "View/GameScene/TableFrame.h"
 #include "View/Profile/ProfileRead.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
@@ -18,40 +18,36 @@
 
 namespace {
 
-using tableframe::readText;
+const char* const kPlayListReader = "GameBasicScene::parseRoomPlayList";
 
 }  // namespace
 
 void GameBasicScene::parseEnterRoomNotify() {
-    SocketClient& s = recvFrame();
     EnterRoomNotifyStruct r;
-    r.GamezoneID = s.ReadInt();
-    r.RoomID = s.ReadInt();
-    r.SeatID = s.ReadChar();
-    r.UserID = s.ReadInt();
-    r.UserType = s.ReadChar();
-    r.UserName = readText(s);
-    r.Vip = s.ReadChar();
-    r.IconID = s.ReadInt();
-    r.IconFrameID = s.ReadInt();
-    r.gamecash = readText(s);
-    r.winPercent = readText(s);
-    r.totalPlay = s.ReadInt();
-    r.title = readText(s);
-    r.region = readText(s);
-    r.status = s.ReadChar();
-    r.invitePoints = s.ReadInt();
-    r.officeGrade = s.ReadShort();
-    r.officeLevel = s.ReadChar();
+    r.GamezoneID = FrameRead::i32();
+    r.RoomID = FrameRead::i32();
+    r.SeatID = FrameRead::i8();
+    r.UserID = FrameRead::i32();
+    r.UserType = FrameRead::i8();
+    r.UserName = FrameRead::text();
+    r.Vip = FrameRead::i8();
+    r.IconID = FrameRead::i32();
+    r.IconFrameID = FrameRead::i32();
+    r.gamecash = FrameRead::text();
+    r.winPercent = FrameRead::text();
+    r.totalPlay = FrameRead::i32();
+    r.title = FrameRead::text();
+    r.region = FrameRead::text();
+    r.status = FrameRead::i8();
+    r.invitePoints = FrameRead::i32();
+    r.officeGrade = FrameRead::i16();
+    r.officeLevel = FrameRead::i8();
     // Eight further numbers and a further text the table carries but does not use.
-    s.ReadShort();
-    for (int i = 0; i < 7; ++i) s.ReadInt();
-    r.backGround = readText(s);
-    r.iconShowPic = readText(s);
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: enter-room notice shorter than its fields, dropped");
-        return;
-    }
+    FrameRead::i16();
+    for (int i = 0; i < 7; ++i) FrameRead::i32();
+    r.backGround = FrameRead::text();
+    r.iconShowPic = FrameRead::text();
+    if (!FrameRead::whole("GameBasicScene::parseEnterRoomNotify", "enter-room notice")) return;
     eng::log(
         "parseEnterRoomNotify zone %d room %d seat %d user %d type %d name %s vip %d icon %d frame %d cash %s "
         "win %s played %d title %s region %s status %d",
@@ -89,27 +85,23 @@ void GameBasicScene::parseFlashMsg() {
 // right, left). While the series runs it opens at once; after its end it waits for the result's
 // hand-history button.
 void GameBasicScene::parseRoomPlayList() {
-    SocketClient& s = recvFrame();
     GameLogicManager* lm = GameLogicManager::getInstance();
     const int own = UserData::getInstance()->getUserID();
     const int right = lm->getRightUserId();
     const int left = lm->getLeftUserId();
     RoomPlayListStruct r;
-    r.GamezoneID = s.ReadInt();
-    r.RoomID = s.ReadInt();
-    r.TimeStr = readText(s);
-    r.RoomInfoStr = readText(s);
-    const int users = s.ReadShort();
+    r.GamezoneID = FrameRead::i32();
+    r.RoomID = FrameRead::i32();
+    r.TimeStr = FrameRead::text();
+    r.RoomInfoStr = FrameRead::text();
+    const int users = FrameRead::i16();
     eng::log("parseRoomPlayList zone %d room %d time %s users %d", r.GamezoneID, r.RoomID, r.TimeStr.c_str(), users);
     // An entry of a player is at least an id, an empty name and a total; of a hand two ids and a count.
-    if (users > 0 && !s.CheckCount(users, 10)) {
-        eng::log("GameBasicScene: hand history announces %d players, more than its frame holds", users);
-        return;
-    }
+    if (!FrameRead::countFits(users, 10, kPlayListReader, "the player list")) return;
     for (int i = 0; i < users; ++i) {
-        const int id = s.ReadInt();
-        const std::string nick = readText(s);
-        const int total = s.ReadInt();
+        const int id = FrameRead::i32();
+        const std::string nick = FrameRead::text();
+        const int total = FrameRead::i32();
         eng::log("parseRoomPlayList user %d total %d", id, total);
         const long at = long(RoomPlayListStruct::seatPosition(r.UserID, id, own, right, left));
         r.UserID.insert(r.UserID.begin() + at, id);
@@ -117,27 +109,21 @@ void GameBasicScene::parseRoomPlayList() {
         r.TScore.insert(r.TScore.begin() + at, total);
     }
     r.UserCount = int(r.UserID.size());
-    const int hands = s.ReadShort();
+    const int hands = FrameRead::i16();
     eng::log("parseRoomPlayList hands %d", hands);
-    if (hands > 0 && !s.CheckCount(hands, 10)) {
-        eng::log("GameBasicScene: hand history announces %d hands, more than its frame holds", hands);
-        return;
-    }
-    for (int h = 0; h < hands && !s.IsFrameOverrun(); ++h) {
-        r.PlayId.push_back(s.ReadInt());
-        r.FirstPlayerID.push_back(s.ReadInt());
-        const int entries = s.ReadShort();
+    if (!FrameRead::countFits(hands, 10, kPlayListReader, "the hand list")) return;
+    for (int h = 0; h < hands; ++h) {
+        r.PlayId.push_back(FrameRead::i32());
+        r.FirstPlayerID.push_back(FrameRead::i32());
+        const int entries = FrameRead::i16();
         eng::log("parseRoomPlayList hand %d first %d entries %d", r.PlayId.back(), r.FirstPlayerID.back(), entries);
-        if (entries > 0 && !s.CheckCount(entries, 8)) {
-            eng::log("GameBasicScene: hand history announces %d entries of a hand, more than its frame holds", entries);
-            return;
-        }
+        if (!FrameRead::countFits(entries, 8, kPlayListReader, "a hand's entry list")) return;
         const int n = entries > 0 ? entries : 0;
         r.count.push_back(n);
         std::vector<int> ids, scores;
         for (int k = 0; k < n; ++k) {
-            const int id = s.ReadInt();
-            const int score = s.ReadInt();
+            const int id = FrameRead::i32();
+            const int score = FrameRead::i32();
             eng::log("parseRoomPlayList entry %d score %d", id, score);
             const long at = long(RoomPlayListStruct::seatPosition(ids, id, own, right, left));
             ids.insert(ids.begin() + at, id);
@@ -147,10 +133,7 @@ void GameBasicScene::parseRoomPlayList() {
         r.Score.push_back(scores);
     }
     r.PlayCount = int(r.PlayId.size());
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: hand history shorter than its fields, dropped");
-        return;
-    }
+    if (!FrameRead::whole(kPlayListReader, "hand history")) return;
     m_roomPlayList = r;
     if (!lm->getIsInviteFightOver()) showInviteRecordView();
 }

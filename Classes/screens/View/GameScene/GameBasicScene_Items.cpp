@@ -7,18 +7,14 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Effects/EffectCommLayer.h"
+#include "Control/Net/FrameRead.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
-#include "View/GameScene/TableFrame.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
 #include "ui/Widget.h"
-
-namespace {
-using tableframe::readText;
-}  // namespace
 
 namespace {
 
@@ -35,18 +31,14 @@ Player* seatAt(int seat) {
 }  // namespace
 
 void GameBasicScene::parsePlayerMagicUseSuccess() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    const std::string message = readText(s);
-    s.ReadInt();
-    const int item = s.ReadInt();
-    const int from = s.ReadInt();
-    const int to = s.ReadInt();
-    const std::string popularity = item == kRose ? readText(s) : std::string();
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: short item-use result ignored");
-        return;
-    }
+    const int result = FrameRead::i8();
+    const std::string message = FrameRead::text();
+    FrameRead::i32();
+    const int item = FrameRead::i32();
+    const int from = FrameRead::i32();
+    const int to = FrameRead::i32();
+    const std::string popularity = item == kRose ? FrameRead::text() : std::string();
+    if (!FrameRead::whole("GameBasicScene::parsePlayerMagicUseSuccess", "item-use result")) return;
 
     GameLogicManager* lm = GameLogicManager::getInstance();
     const int own = UserData::getInstance()->getUserID();

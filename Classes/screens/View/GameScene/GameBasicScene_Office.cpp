@@ -2,8 +2,11 @@
 #include <string>
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
+#include "Control/Net/FrameRead.h"
+#include "Control/ZQDataManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Office/OfficeLayer.h"
+#include "View/Office/OfficeRead.h"
 #include "base/Director.h"
 
 namespace {
@@ -26,9 +29,20 @@ OfficeLayer* officeWindow(const std::vector<GameTaskListCell>& tasks) {
 }  // namespace
 
 void GameBasicScene::parseOfficeInfo() {
+    // Read before any window opens for it; the window then finds the ladder stored and the frame
+    // read, and only redraws.
+    OfficeRead::OfficeInfoReply reply;
+    if (!OfficeRead::officeInfo(reply)) return;
+    if (reply.count != 0 && ZQDataManager::getInstance()->getOfficeListData().empty())
+        OfficeRead::storeOfficeInfo(reply);
     if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficeListData();
 }
 
 void GameBasicScene::parseOfficePrivilegeDesc() {
-    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficePrivilegeDesc();
+    const bool wasOpen = findWindow<OfficeLayer>(kTableOffice) != nullptr;
+    OfficeLayer* office = officeWindow(m_curTaskList);
+    if (!office) return;
+    office->parseOfficePrivilegeDesc();
+    // The window reads the reply itself: a reply it dropped leaves no window opened for it.
+    if (!wasOpen && FrameRead::overrun()) office->removeFromParentAndCleanup(true);
 }

@@ -1,5 +1,6 @@
 // The gift-pack details window of the table.
 #include <string>
+#include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
@@ -7,8 +8,8 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Net/FrameRead.h"
 #include "View/GameScene/GameBasicScene.h"
-#include "View/GameScene/TableFrame.h"
 #include "View/GameScene/TableWindowParts.h"
 #include "base/Console.h"
 #include "ui/Layout.h"
@@ -16,7 +17,6 @@
 
 namespace {
 using namespace tablewindow;
-using tableframe::readText;
 }  // namespace
 
 namespace {
@@ -30,7 +30,29 @@ float packListWidth(int entries) {
 }  // namespace
 
 void GameBasicScene::parsePackInfoMsg() {
-    SocketClient& s = recvFrame();
+    struct Entry {
+        int count;
+        std::string name, picture;
+    };
+    const char* const reader = "GameBasicScene::parsePackInfoMsg";
+    // Each entry takes at least 22 bytes (four ints, two shorts, three empty texts).
+    const int n = FrameRead::i16();
+    if (!FrameRead::countFits(n, 22, reader, "the pack list")) return;
+    std::vector<Entry> entries;
+    for (int i = 0; i < n; ++i) {
+        FrameRead::i32();
+        Entry e;
+        e.count = FrameRead::i32();
+        e.name = FrameRead::text();
+        FrameRead::i32();
+        FrameRead::text();
+        e.picture = FrameRead::text();
+        FrameRead::i16();
+        FrameRead::i16();
+        entries.push_back(std::move(e));
+    }
+    if (!FrameRead::whole(reader, "pack details")) return;
+
     CommDialog* dialog = CommDialog::createOneBtn(ZQXMLManager::getInstance()->getZQStringFromXML("sure", "ButtonTxt"),
                                                   nullptr, nullptr, false);
     if (!dialog) return;
@@ -46,44 +68,24 @@ void GameBasicScene::parsePackInfoMsg() {
     list->setName("packList");
     list->setPosition(eng::Vec2(size.width * 0.5f, D(400)));
     bg->addChild(list, 100);
-
-    const int n = s.ReadShort();
-    // Each entry takes at least 22 bytes (four ints, two shorts, three empty texts); a count
-    // beyond the frame is refused.
-    if (n > 0 && s.CheckCount(n, 22)) {
-        list->setContentSize(VisibleRect::getSizeByDesign(packListWidth(n), 306));
-        for (int i = 0; i < n; ++i) {
-            s.ReadInt();
-            const int count = s.ReadInt();
-            const std::string name = readText(s);
-            s.ReadInt();
-            readText(s);
-            const std::string picture = readText(s);
-            s.ReadShort();
-            s.ReadShort();
-            if (s.IsFrameOverrun()) {
-                eng::log("GameBasicScene: pack details end early at entry %d", i);
-                break;
-            }
-            eng::ui::Layout* cell = eng::ui::Layout::create();
-            const eng::Size cellSize = VisibleRect::getSizeByDesign(284, 296);
-            cell->setContentSize(cellSize);
-            const std::string path = FactoryTools::getItemPicturePath(picture);
-            if (eng::Sprite* icon = eng::Sprite::create(path)) {
-                icon->setName(path);
-                icon->setScale(0.82f);
-                icon->setPosition(eng::Vec2(cellSize.width * 0.5f, cellSize.height * 0.55f));
-                cell->addChild(icon);
-            }
-            if (eng::Label* l = boxLabel(name + " x" + std::to_string(count), 46, eng::Color4B(255, 225, 84, 255))) {
-                l->setName("caption");
-                l->setPosition(DP(133, 24));
-                cell->addChild(l);
-            }
-            list->pushBackCustomItem(cell);
+    if (!entries.empty()) list->setContentSize(VisibleRect::getSizeByDesign(packListWidth(int(entries.size())), 306));
+    for (const Entry& e : entries) {
+        eng::ui::Layout* cell = eng::ui::Layout::create();
+        const eng::Size cellSize = VisibleRect::getSizeByDesign(284, 296);
+        cell->setContentSize(cellSize);
+        const std::string path = FactoryTools::getItemPicturePath(e.picture);
+        if (eng::Sprite* icon = eng::Sprite::create(path)) {
+            icon->setName(path);
+            icon->setScale(0.82f);
+            icon->setPosition(eng::Vec2(cellSize.width * 0.5f, cellSize.height * 0.55f));
+            cell->addChild(icon);
         }
-    } else if (n > 0) {
-        eng::log("GameBasicScene: pack details count %d beyond the frame", n);
+        if (eng::Label* l = boxLabel(e.name + " x" + std::to_string(e.count), 46, eng::Color4B(255, 225, 84, 255))) {
+            l->setName("caption");
+            l->setPosition(DP(133, 24));
+            cell->addChild(l);
+        }
+        list->pushBackCustomItem(cell);
     }
     dialog->ShowFrame();
 }

@@ -28,23 +28,24 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Cards/PokerUtil.h"
+#include "Control/Net/FrameRead.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/RoomInfo.h"
-#include "View/GameScene/TableFrame.h"
 #include "base/Console.h"
 
 namespace {
 
-using tableframe::readBytes;
-using tableframe::readText;
 
 constexpr int kTablePlayers = 3;
+const char* const kStartReader = "GameBasicScene::parseStartGame";
+const char* const kOverReader = "GameBasicScene::parseGameOver";
+const char* const kMatchOverReader = "GameBasicScene::parseIMatchGameOver";
 
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 
 // A card string of the message as a new card list (the list belongs to the message).
-std::vector<PokerObject*>* readCards(SocketClient& s) {
-    std::string bytes = readBytes(s);
+std::vector<PokerObject*>* readCards() {
+    std::string bytes = FrameRead::bytes();
     return PokerUtil::getSeverData(bytes.empty() ? nullptr : &bytes[0], int(bytes.size()));
 }
 
@@ -101,8 +102,7 @@ bool GameBasicScene::fromTable(int userId, const char* what) const {
 
 template <class T>
 T* GameBasicScene::dropStale(T* record, int playId, const char* what) {
-    if (recvFrame().IsFrameOverrun()) {
-        eng::log("GameBasicScene: %s shorter than its fields, dropped", what);
+    if (!FrameRead::whole("GameBasicScene", what)) {
         delete record;
         return nullptr;
     }
@@ -114,14 +114,13 @@ T* GameBasicScene::dropStale(T* record, int playId, const char* what) {
 }
 
 CallLordData* GameBasicScene::parseCallLord() {
-    SocketClient& s = recvFrame();
     auto* d = new CallLordData();
-    d->setGamePlayId(s.ReadInt());
-    d->setUserIdJiaoFen(s.ReadInt());
-    d->setJiaoFlag(s.ReadChar());
-    d->setNextPlayer(s.ReadInt());
-    d->basePokers = readCards(s);
-    d->setNextAction(s.ReadChar());
+    d->setGamePlayId(FrameRead::i32());
+    d->setUserIdJiaoFen(FrameRead::i32());
+    d->setJiaoFlag(FrameRead::i8());
+    d->setNextPlayer(FrameRead::i32());
+    d->basePokers = readCards();
+    d->setNextAction(FrameRead::i8());
     d = dropStale(d, d->getGamePlayId(), "call");
     if (d && !fromTable(d->getUserIdJiaoFen(), "call")) {
         delete d;
@@ -131,14 +130,13 @@ CallLordData* GameBasicScene::parseCallLord() {
 }
 
 GrabLordData* GameBasicScene::parseGrabLord() {
-    SocketClient& s = recvFrame();
     auto* d = new GrabLordData();
-    d->setGamePlayId(s.ReadInt());
-    d->setUserIdQiangDiZhu(s.ReadInt());
-    d->setIsGrab(s.ReadChar());
-    d->setIsQiangDiZhuOver(s.ReadChar());
-    d->setNextPlayer(s.ReadInt());
-    d->basePokers = readCards(s);
+    d->setGamePlayId(FrameRead::i32());
+    d->setUserIdQiangDiZhu(FrameRead::i32());
+    d->setIsGrab(FrameRead::i8());
+    d->setIsQiangDiZhuOver(FrameRead::i8());
+    d->setNextPlayer(FrameRead::i32());
+    d->basePokers = readCards();
     d = dropStale(d, d->getGamePlayId(), "grab");
     if (d && !fromTable(d->getUserIdQiangDiZhu(), "grab")) {
         delete d;
@@ -148,11 +146,10 @@ GrabLordData* GameBasicScene::parseGrabLord() {
 }
 
 MingPaiData* GameBasicScene::parseMingPai() {
-    SocketClient& s = recvFrame();
     auto* d = new MingPaiData();
-    d->setGamePlayId(s.ReadInt());
-    d->setUserID(s.ReadInt());
-    d->mingPokers = readCards(s);
+    d->setGamePlayId(FrameRead::i32());
+    d->setUserID(FrameRead::i32());
+    d->mingPokers = readCards();
     d = dropStale(d, d->getGamePlayId(), "open hand");
     if (d && !fromTable(d->getUserID(), "open hand")) {
         delete d;
@@ -162,13 +159,12 @@ MingPaiData* GameBasicScene::parseMingPai() {
 }
 
 JiaBeiData* GameBasicScene::parseJiaBei() {
-    SocketClient& s = recvFrame();
     auto* d = new JiaBeiData();
-    d->setGamePlayId(s.ReadInt());
-    d->setUserID(s.ReadInt());
-    d->setFlag(s.ReadChar());
-    d->setNextAction(s.ReadChar());
-    d->setNextPlay(s.ReadInt());
+    d->setGamePlayId(FrameRead::i32());
+    d->setUserID(FrameRead::i32());
+    d->setFlag(FrameRead::i8());
+    d->setNextAction(FrameRead::i8());
+    d->setNextPlay(FrameRead::i32());
     d = dropStale(d, d->getGamePlayId(), "double");
     // The phase-over notice (flag 3) names no player of its own.
     if (d && d->getFlag() != 3 && !fromTable(d->getUserID(), "double")) {
@@ -179,15 +175,14 @@ JiaBeiData* GameBasicScene::parseJiaBei() {
 }
 
 PlayCardData* GameBasicScene::parsePlayCard() {
-    SocketClient& s = recvFrame();
     auto* d = new PlayCardData();
-    d->setGamePlayId(s.ReadInt());
-    d->setUserID(s.ReadInt());
-    d->outPokers = readCards(s);
-    d->setNextPlayer(s.ReadInt());
-    d->realPokers = readCards(s);
-    d->setType(s.ReadChar());
-    d->setValue(s.ReadChar());
+    d->setGamePlayId(FrameRead::i32());
+    d->setUserID(FrameRead::i32());
+    d->outPokers = readCards();
+    d->setNextPlayer(FrameRead::i32());
+    d->realPokers = readCards();
+    d->setType(FrameRead::i8());
+    d->setValue(FrameRead::i8());
     d = dropStale(d, d->getGamePlayId(), "play");
     if (d && !fromTable(d->getUserID(), "play")) {
         delete d;
@@ -197,26 +192,24 @@ PlayCardData* GameBasicScene::parsePlayCard() {
 }
 
 GameSubstituteData* GameBasicScene::parseGameSubstitute() {
-    SocketClient& s = recvFrame();
     auto* d = new GameSubstituteData();
-    d->setGameId(s.ReadInt());
-    d->setGameZoneID(s.ReadInt());
-    d->setGameplayID(s.ReadInt());
-    d->setUserID(s.ReadInt());
-    d->setType(s.ReadChar());
+    d->setGameId(FrameRead::i32());
+    d->setGameZoneID(FrameRead::i32());
+    d->setGameplayID(FrameRead::i32());
+    d->setUserID(FrameRead::i32());
+    d->setType(FrameRead::i8());
     return dropStale(d, d->getGameplayID(), "trustee");
 }
 
 GameChatData* GameBasicScene::parseGameChat() {
-    SocketClient& s = recvFrame();
     auto* d = new GameChatData();
-    d->setGamePlayID(s.ReadInt());
-    d->setFromUserID(s.ReadInt());
-    d->setType(s.ReadChar());
-    d->setChatContent(readText(s));
-    d->setUserNick(readText(s));
-    d->setToUserID(s.ReadInt());
-    if (s.IsFrameOverrun()) {
+    d->setGamePlayID(FrameRead::i32());
+    d->setFromUserID(FrameRead::i32());
+    d->setType(FrameRead::i8());
+    d->setChatContent(FrameRead::text());
+    d->setUserNick(FrameRead::text());
+    d->setToUserID(FrameRead::i32());
+    if (!FrameRead::whole("GameBasicScene::parseGameChat", "chat")) {
         delete d;
         return nullptr;
     }
@@ -226,36 +219,35 @@ GameChatData* GameBasicScene::parseGameChat() {
 }
 
 PropUseInfoData* GameBasicScene::parsePropUseToInfo() {
-    SocketClient& s = recvFrame();
     auto* d = new PropUseInfoData();
-    d->setGamePlayID(s.ReadInt());
-    d->setPropId(s.ReadInt());
-    d->setFromUserID(s.ReadInt());
-    d->setUseToUserID(s.ReadInt());
+    d->setGamePlayID(FrameRead::i32());
+    d->setPropId(FrameRead::i32());
+    d->setFromUserID(FrameRead::i32());
+    d->setUseToUserID(FrameRead::i32());
     return dropStale(d, d->getGamePlayID(), "prop");
 }
 
 GameStartData* GameBasicScene::parseStartGame() {
-    SocketClient& s = recvFrame();
     auto* d = new GameStartData();
     d->setGameType(1);
     d->setResume(false);
-    // Ends the server's play for the player before anything of the new hand is read.
-    MsgGameCommonRequest::sendSubstituteRequest(1, 0);
-
-    d->setGameId(s.ReadInt());
-    d->setGamePlayId(s.ReadInt());
-    d->setPlayTimeOut(s.ReadUnsignedShort());
-    d->setDoubleTime(s.ReadShort());
-    d->setFirstPlayer(s.ReadInt());
-    d->setData(readText(s));
-    d->setTaskNum4Award(s.ReadUnsignedShort());
-    d->setPlayedNum4Award(s.ReadUnsignedShort());
-    d->setFortuneBase(s.ReadInt());
-    d->setLaizi(s.ReadChar());
-    d->setPlayerPoker(readBytes(s));
-    const int n = s.ReadChar();
-    if (s.IsFrameOverrun() || n != kTablePlayers) {
+    d->setGameId(FrameRead::i32());
+    d->setGamePlayId(FrameRead::i32());
+    d->setPlayTimeOut(FrameRead::u16());
+    d->setDoubleTime(FrameRead::i16());
+    d->setFirstPlayer(FrameRead::i32());
+    d->setData(FrameRead::text());
+    d->setTaskNum4Award(FrameRead::u16());
+    d->setPlayedNum4Award(FrameRead::u16());
+    d->setFortuneBase(FrameRead::i32());
+    d->setLaizi(FrameRead::i8());
+    d->setPlayerPoker(FrameRead::bytes());
+    const int n = FrameRead::i8();
+    if (!FrameRead::whole(kStartReader, "start of a hand")) {
+        delete d;
+        return nullptr;
+    }
+    if (n != kTablePlayers) {
         eng::log("GameBasicScene: start of a hand with %d players refused", n);
         delete d;
         return nullptr;
@@ -295,62 +287,68 @@ GameStartData* GameBasicScene::parseStartGame() {
     sizeList(d->getMatchScore(), n);
 
     for (size_t i = 0; i < size_t(n); ++i) {
-        d->getPlayerIds()[i] = s.ReadInt();
-        d->getPlayerNickNames()[i] = readText(s);
-        d->getPlayerIcons()[i] = s.ReadInt();
-        d->getpPlayerIconFrames()[i] = s.ReadInt();
-        d->getPlayerVips()[i] = s.ReadChar();
-        d->getPlayerCashs()[i] = readText(s);
-        d->getEnterCashs()[i] = readText(s);
-        d->getWinPercent()[i] = readText(s);
-        d->getTotalPlay()[i] = s.ReadInt();
-        d->getTitle()[i] = readText(s);
-        d->getRegion()[i] = readText(s);
-        d->getFan()[i] = s.ReadShort();
-        d->getOfficeGrade()[i] = s.ReadInt();
+        d->getPlayerIds()[i] = FrameRead::i32();
+        d->getPlayerNickNames()[i] = FrameRead::text();
+        d->getPlayerIcons()[i] = FrameRead::i32();
+        d->getpPlayerIconFrames()[i] = FrameRead::i32();
+        d->getPlayerVips()[i] = FrameRead::i8();
+        d->getPlayerCashs()[i] = FrameRead::text();
+        d->getEnterCashs()[i] = FrameRead::text();
+        d->getWinPercent()[i] = FrameRead::text();
+        d->getTotalPlay()[i] = FrameRead::i32();
+        d->getTitle()[i] = FrameRead::text();
+        d->getRegion()[i] = FrameRead::text();
+        d->getFan()[i] = FrameRead::i16();
+        d->getOfficeGrade()[i] = FrameRead::i32();
     }
-    for (size_t i = 0; i < size_t(n); ++i) d->getOfficeLevel()[i] = s.ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) d->getOfficeLevel()[i] = FrameRead::i8();
     for (size_t i = 0; i < size_t(n); ++i) {
-        d->getMostKeepWin()[i] = s.ReadShort();
-        d->getMaxFan()[i] = s.ReadInt();
-        d->getDailyWinTop()[i] = s.ReadInt();
-        d->getQuarterWinTop()[i] = s.ReadInt();
-        d->getOfficeGradeTop()[i] = s.ReadInt();
-        d->getWealthTop()[i] = s.ReadInt();
-        d->getVIPTop()[i] = s.ReadInt();
-        d->getCharmTop()[i] = s.ReadInt();
-        d->getBackGround()[i] = readText(s);
-        d->getIconShowPic()[i] = readText(s);
+        d->getMostKeepWin()[i] = FrameRead::i16();
+        d->getMaxFan()[i] = FrameRead::i32();
+        d->getDailyWinTop()[i] = FrameRead::i32();
+        d->getQuarterWinTop()[i] = FrameRead::i32();
+        d->getOfficeGradeTop()[i] = FrameRead::i32();
+        d->getWealthTop()[i] = FrameRead::i32();
+        d->getVIPTop()[i] = FrameRead::i32();
+        d->getCharmTop()[i] = FrameRead::i32();
+        d->getBackGround()[i] = FrameRead::text();
+        d->getIconShowPic()[i] = FrameRead::text();
     }
     const int own = UserData::getInstance()->getUserID();
     std::vector<MagicUseInfo> ownRules;
     for (size_t i = 0; i < size_t(n); ++i) {
-        const int k = s.ReadChar();
-        if (!s.CheckCount(k, 10)) break;
+        const int k = FrameRead::i8();
+        if (!FrameRead::countFits(k, 10, kStartReader, "a player's item-rule list")) {
+            delete d;
+            return nullptr;
+        }
         for (int q = 0; q < k; ++q) {
             MagicUseInfo rule;
-            rule.FID = s.ReadInt();
-            rule.value1 = s.ReadInt();
-            rule.value2 = s.ReadChar();
-            rule.useCount = s.ReadChar();
+            rule.FID = FrameRead::i32();
+            rule.value1 = FrameRead::i32();
+            rule.value2 = FrameRead::i8();
+            rule.useCount = FrameRead::i8();
             if (d->getPlayerIds()[i] == own) ownRules.push_back(rule);
         }
     }
-    for (size_t i = 0; i < size_t(n); ++i) d->getVipStatus()[i] = s.ReadChar();
-    for (size_t i = 0; i < size_t(n); ++i) d->getZoneKeepWin()[i] = s.ReadShort();
-    const int keepWins = s.ReadChar();
-    const int rewards = s.ReadChar();
+    for (size_t i = 0; i < size_t(n); ++i) d->getVipStatus()[i] = FrameRead::i8();
+    for (size_t i = 0; i < size_t(n); ++i) d->getZoneKeepWin()[i] = FrameRead::i16();
+    const int keepWins = FrameRead::i8();
+    const int rewards = FrameRead::i8();
     std::string rewardText;
-    if (keepWins > 0 && rewards > 0 && s.CheckCount(rewards, 10)) {
+    if (keepWins > 0 && !FrameRead::countFits(rewards, 10, kStartReader, "the keep-win reward list")) {
+        delete d;
+        return nullptr;
+    }
+    if (keepWins > 0 && rewards > 0) {
         for (int q = 0; q < rewards; ++q) {
-            s.ReadInt();
-            std::string name = readText(s);
-            int amount = s.ReadInt();
+            FrameRead::i32();
+            std::string name = FrameRead::text();
+            int amount = FrameRead::i32();
             rewardText += std::to_string(amount) + name;
         }
     }
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: start of a hand shorter than its fields, refused");
+    if (!FrameRead::whole(kStartReader, "start of a hand")) {
         delete d;
         return nullptr;
     }
@@ -362,6 +360,8 @@ GameStartData* GameBasicScene::parseStartGame() {
         return nullptr;
     }
 
+    // Ends the server's play for the player before anything of the new hand is applied.
+    MsgGameCommonRequest::sendSubstituteRequest(1, 0);
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     global->setCurGameId(d->getGameId());
     if (logic()->getCurRoomType() == 3)
@@ -378,67 +378,64 @@ GameStartData* GameBasicScene::parseStartGame() {
 }
 
 LordGameOverData* GameBasicScene::parseGameOver() {
-    SocketClient& s = recvFrame();
-    if (m_isBoomMusic) {
-        stopBoomMusic(0);
-    }
-    hideLowCardsWarnings();
     auto* d = new LordGameOverData();
-    d->setGamePlayId(s.ReadInt());
-    d->setWinnerUserID(s.ReadInt());
-    d->setUnit(readText(s));
+    d->setGamePlayId(FrameRead::i32());
+    d->setWinnerUserID(FrameRead::i32());
+    d->setUnit(FrameRead::text());
     eng::log("parseGameOver:Unit=%s", d->getUnit().c_str());
-    d->setData(readText(s));
+    d->setData(FrameRead::text());
     eng::log("parseGameOver:Data=%s", d->getData().c_str());
-    d->setZoneWin(s.ReadChar());
+    d->setZoneWin(FrameRead::i8());
     eng::log("parseGameOver:ZoneWin=%d", d->getZoneWin());
-    d->setMultiple(s.ReadUnsignedShort());
+    d->setMultiple(FrameRead::u16());
     eng::log("parseGameOver:Multiple=%d", d->getMultiple());
-    d->setTime(readText(s));
+    d->setTime(FrameRead::text());
     eng::log("parseGameOver:Time=%s", d->getTime().c_str());
-    d->setBankUserID(s.ReadInt());
+    d->setBankUserID(FrameRead::i32());
     eng::log("parseGameOver:BankUserID=%d", d->getBankUserID());
-    d->setBankScore(s.ReadChar());
+    d->setBankScore(FrameRead::i8());
     eng::log("parseGameOver:BankScore=%d", d->getBankScore());
-    d->setBoomCount(s.ReadChar());
+    d->setBoomCount(FrameRead::i8());
     eng::log("parseGameOver:BoomCount=%d", d->getBoomCount());
-    d->setFan(s.ReadInt());
+    d->setFan(FrameRead::i32());
     eng::log("parseGameOver:Fan=%d", d->getFan());
-    d->setFortuneBase(s.ReadInt());
+    d->setFortuneBase(FrameRead::i32());
     eng::log("parseGameOver:FortuneBase=%d", d->getFortuneBase());
-    d->setBigBoomCount(s.ReadChar());
+    d->setBigBoomCount(FrameRead::i8());
     eng::log("parseGameOver:BigBoomCount=%d", d->getBigBoomCount());
-    d->setIsChunTian(s.ReadChar());
-    d->setBeanTax(s.ReadInt());
+    d->setIsChunTian(FrameRead::i8());
+    d->setBeanTax(FrameRead::i32());
     eng::log("parseGameOver:TableFee=%d", d->getBeanTax());
-    const int magics = s.ReadChar();
+    const int magics = FrameRead::i8();
     d->setMagicCount(magics);
-    if (magics > 0 && s.CheckCount(magics, 14)) {
+    if (!FrameRead::countFits(magics, 14, kOverReader, "the list of items won")) {
+        delete d;
+        return nullptr;
+    }
+    if (magics > 0) {
         sizeList(d->getMagicNames(), magics);
         sizeList(d->getMagicIDs(), magics);
         sizeList(d->getMagicNums(), magics);
         sizeList(d->getMagicFID(), magics);
         sizeList(d->getMagicPic(), magics);
         for (size_t i = 0; i < size_t(magics); ++i) {
-            d->getMagicNames()[i] = readText(s);
-            d->getMagicIDs()[i] = s.ReadInt();
-            d->getMagicNums()[i] = s.ReadInt();
-            d->getMagicFID()[i] = s.ReadInt();
-            d->getMagicPic()[i] = readText(s);
-            if (s.IsFrameOverrun()) break;
+            d->getMagicNames()[i] = FrameRead::text();
+            d->getMagicIDs()[i] = FrameRead::i32();
+            d->getMagicNums()[i] = FrameRead::i32();
+            d->getMagicFID()[i] = FrameRead::i32();
+            d->getMagicPic()[i] = FrameRead::text();
             eng::log("parseGameOver:----MagicID=%d, MagicNum = %d, magicFid = %d,magicPic = %s,", d->getMagicIDs()[i],
                      d->getMagicNums()[i], d->getMagicFID()[i], d->getMagicPic()[i].c_str());
-            if (d->getMagicFID()[i] == 10010999) {
-                UserData* user = UserData::getInstance();
-                long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
-                user->setGameDiamond(std::to_string(diamonds));
-            }
         }
     }
-    const int count = s.ReadChar();
+    const int count = FrameRead::i8();
     d->setCount(count);
     eng::log("parseGameOver:playerCount=%d", count);
-    if (count > 0 && s.CheckCount(count, 40)) {
+    if (!FrameRead::countFits(count, 40, kOverReader, "the result list")) {
+        delete d;
+        return nullptr;
+    }
+    if (count > 0) {
         sizeList(d->getUserIDs(), count);
         sizeList(d->getScores(), count);
         sizeList(d->getZoneScore(), count);
@@ -461,113 +458,135 @@ LordGameOverData* GameBasicScene::parseGameOver() {
         for (size_t i = 0; i < size_t(count); ++i) {
             eng::log("parseGameOver:goverCurUserID=%d", own);
             eng::log("parseGameOver:pos=%d", int(i));
-            d->getUserIDs()[i] = s.ReadInt();
+            d->getUserIDs()[i] = FrameRead::i32();
             eng::log("parseGameOver:UserID=%d", d->getUserIDs()[i]);
-            d->getScores()[i] = s.ReadInt();
+            d->getScores()[i] = FrameRead::i32();
             eng::log("parseGameOver:Score=%d", d->getScores()[i]);
-            d->getZoneScore()[i] = s.ReadInt();
+            d->getZoneScore()[i] = FrameRead::i32();
             eng::log("parseGameOver:ZoneScore=%d", d->getZoneScore()[i]);
-            d->getTScores()[i] = s.ReadInt();
+            d->getTScores()[i] = FrameRead::i32();
             eng::log("parseGameOver:TScore=%d", d->getTScores()[i]);
-            d->getLevels()[i] = s.ReadShort();
+            d->getLevels()[i] = FrameRead::i16();
             eng::log("parseGameOver:Level=%d", d->getLevels()[i]);
-            d->getCard()[i] = readBytes(s);
+            d->getCard()[i] = FrameRead::bytes();
             // The cards are wire bytes: logged in hex, so that no byte of them lands raw in the log.
             eng::log("parseGameOver:remainPokerStr=%s", NetLog::hex(reinterpret_cast<const unsigned char*>(d->getCard()[i].data()),
                                  long(d->getCard()[i].size()))
                          .c_str());
-            d->getDLWLs()[i] = s.ReadChar();
+            d->getDLWLs()[i] = FrameRead::i8();
             eng::log("parseGameOver:DLWL=%d", d->getDLWLs()[i]);
-            d->getFans()[i] = s.ReadInt();
+            d->getFans()[i] = FrameRead::i32();
             eng::log("parseGameOver:Fan=%d", d->getFans()[i]);
-            d->getGamePoints()[i] = s.ReadInt();
+            d->getGamePoints()[i] = FrameRead::i32();
             eng::log("parseGameOver:GamePoint=%d", d->getGamePoints()[i]);
-            d->getTGamePoints()[i] = s.ReadInt();
+            d->getTGamePoints()[i] = FrameRead::i32();
             eng::log("parseGameOver:TGamePoint=%d", d->getTGamePoints()[i]);
-            d->getGameLevelNames()[i] = readText(s);
+            d->getGameLevelNames()[i] = FrameRead::text();
             eng::log("parseGameOver:GameLevelName=%s", d->getGameLevelNames()[i].c_str());
-            d->getAllPlayCounts()[i] = s.ReadUnsignedShort();
+            d->getAllPlayCounts()[i] = FrameRead::u16();
             eng::log("parseGameOver:AllPlayCounts=%d", d->getAllPlayCounts()[i]);
-            d->getKeepWins()[i] = s.ReadUnsignedShort();
+            d->getKeepWins()[i] = FrameRead::u16();
             eng::log("parseGameOver:KeepWins=%d", d->getKeepWins()[i]);
-            d->getNextKeepWins()[i] = s.ReadUnsignedShort();
+            d->getNextKeepWins()[i] = FrameRead::u16();
             eng::log("parseGameOver:NextKeepWins=%d", d->getNextKeepWins()[i]);
-            d->getPlayResults()[i] = s.ReadChar();
-            d->getCurrLevel()[i] = s.ReadInt();
+            d->getPlayResults()[i] = FrameRead::i8();
+            d->getCurrLevel()[i] = FrameRead::i32();
             eng::log("parseGameOver::parseCommonGameOver----CurrLevel=%d", d->getCurrLevel()[i]);
         }
         for (size_t i = 0; i < size_t(count); ++i) {
-            d->getOfficeLevel()[i] = s.ReadChar();
+            d->getOfficeLevel()[i] = FrameRead::i8();
             eng::log("parseGameOver::parseCommonGameOver----OfficeLevel=%d", d->getOfficeLevel()[i]);
         }
-        for (size_t i = 0; i < size_t(count); ++i) d->getKeepWinCount()[i] = s.ReadChar();
+        for (size_t i = 0; i < size_t(count); ++i) d->getKeepWinCount()[i] = FrameRead::i8();
     }
-    d->setISShare(s.ReadChar());
+    d->setISShare(FrameRead::i8());
+    if (!FrameRead::whole(kOverReader, "hand result")) {
+        delete d;
+        return nullptr;
+    }
+    if (m_isBoomMusic) stopBoomMusic(0);
+    hideLowCardsWarnings();
+    // Diamonds won come with the result, stale or not.
+    for (size_t i = 0; i < d->getMagicFID().size(); ++i) {
+        if (d->getMagicFID()[i] != 10010999) continue;
+        UserData* user = UserData::getInstance();
+        long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
+        user->setGameDiamond(std::to_string(diamonds));
+    }
     return dropStale(d, d->getGamePlayId(), "hand result");
 }
 
 MatchGameOver* GameBasicScene::parseIMatchGameOver() {
-    SocketClient& s = recvFrame();
-    if (m_isBoomMusic) stopBoomMusic(0);
-    hideLowCardsWarnings();
     auto* d = new MatchGameOver();
-    d->setGamePlayId(s.ReadInt());
-    d->setMatchID(s.ReadInt());
-    d->setGameID(s.ReadInt());
-    d->setCuntian(s.ReadChar());
-    d->setBoomCount(s.ReadChar());
-    d->setSnatchLord(s.ReadChar());
-    d->setDiscoverCards(s.ReadChar());
-    d->setMultiple(s.ReadShort());
-    d->setTableFee(s.ReadInt());
-    const int count = s.ReadChar();
+    d->setGamePlayId(FrameRead::i32());
+    d->setMatchID(FrameRead::i32());
+    d->setGameID(FrameRead::i32());
+    d->setCuntian(FrameRead::i8());
+    d->setBoomCount(FrameRead::i8());
+    d->setSnatchLord(FrameRead::i8());
+    d->setDiscoverCards(FrameRead::i8());
+    d->setMultiple(FrameRead::i16());
+    d->setTableFee(FrameRead::i32());
+    const int count = FrameRead::i8();
     d->setCount(count);
     eng::log("GameBasicScene::parseIMatchGameOver----GamePlayID=%d,MatchID=%d,GameID=%d,Count=%d", d->getGamePlayId(),
              d->getMatchID(), d->getGameID(), count);
-    if (count > 0 && s.CheckCount(count, 30)) {
-        for (int i = 0; i < count; ++i) {
-            d->getUserID().push_back(s.ReadInt());
-            d->getUserType().push_back(s.ReadChar());
-            d->getCard().push_back(readBytes(s));
-            d->getRanking().push_back(s.ReadInt());
-            d->getScore().push_back(s.ReadInt());
-            d->getTScore().push_back(s.ReadInt());
-            d->getFortuneChange().push_back(readText(s));
-            d->getEnterFortune().push_back(readText(s));
-            d->getFortune().push_back(readText(s));
-            d->getRankingDif().push_back(s.ReadInt());
-            d->getOutFlag().push_back(s.ReadChar());
-            d->getResult().push_back(s.ReadChar());
-            d->getFan().push_back(s.ReadShort());
-        }
-        for (int i = 0; i < count; ++i) d->getNickName().push_back(readText(s));
+    if (!FrameRead::countFits(count, 30, kMatchOverReader, "the result list")) {
+        delete d;
+        return nullptr;
     }
+    if (count > 0) {
+        for (int i = 0; i < count; ++i) {
+            d->getUserID().push_back(FrameRead::i32());
+            d->getUserType().push_back(FrameRead::i8());
+            d->getCard().push_back(FrameRead::bytes());
+            d->getRanking().push_back(FrameRead::i32());
+            d->getScore().push_back(FrameRead::i32());
+            d->getTScore().push_back(FrameRead::i32());
+            d->getFortuneChange().push_back(FrameRead::text());
+            d->getEnterFortune().push_back(FrameRead::text());
+            d->getFortune().push_back(FrameRead::text());
+            d->getRankingDif().push_back(FrameRead::i32());
+            d->getOutFlag().push_back(FrameRead::i8());
+            d->getResult().push_back(FrameRead::i8());
+            d->getFan().push_back(FrameRead::i16());
+        }
+        for (int i = 0; i < count; ++i) d->getNickName().push_back(FrameRead::text());
+    }
+    if (!FrameRead::whole(kMatchOverReader, "match hand result")) {
+        delete d;
+        return nullptr;
+    }
+    if (m_isBoomMusic) stopBoomMusic(0);
+    hideLowCardsWarnings();
     return dropStale(d, d->getGamePlayId(), "match hand result");
 }
 
 MatchPerformance* GameBasicScene::parseMatchPerformance() {
-    SocketClient& s = recvFrame();
     auto* d = new MatchPerformance();
-    d->setInstID(s.ReadInt());
-    d->setMatchID(s.ReadInt());
-    d->setRanking(s.ReadInt());
-    d->setDesc(readText(s));
-    d->setBestBanking(s.ReadInt());
-    const int rewards = s.ReadShort();
+    d->setInstID(FrameRead::i32());
+    d->setMatchID(FrameRead::i32());
+    d->setRanking(FrameRead::i32());
+    d->setDesc(FrameRead::text());
+    d->setBestBanking(FrameRead::i32());
+    const int rewards = FrameRead::i16();
     d->setRewardCount(rewards);
-    if (rewards > 0 && s.CheckCount(rewards, 12)) {
+    if (!FrameRead::countFits(rewards, 12, "GameBasicScene::parseMatchPerformance", "the reward list")) {
+        delete d;
+        return nullptr;
+    }
+    if (rewards > 0) {
         for (int i = 0; i < rewards; ++i) {
-            d->getRewardType().push_back(s.ReadShort());
-            d->getRewardData().push_back(s.ReadInt());
-            d->getUserExchID().push_back(s.ReadInt());
-            d->getRewardStr().push_back(readText(s));
+            d->getRewardType().push_back(FrameRead::i16());
+            d->getRewardData().push_back(FrameRead::i32());
+            d->getUserExchID().push_back(FrameRead::i32());
+            d->getRewardStr().push_back(FrameRead::text());
         }
     }
-    d->setMatchName(readText(s));
-    d->setMatchAwardDesc(readText(s));
-    d->setMatchAwardDate(readText(s));
-    if (s.IsFrameOverrun()) {
-        eng::log("GameBasicScene: match result shorter than its fields, dropped");
+    d->setMatchName(FrameRead::text());
+    d->setMatchAwardDesc(FrameRead::text());
+    d->setMatchAwardDate(FrameRead::text());
+    if (!FrameRead::whole("GameBasicScene::parseMatchPerformance", "match result")) {
         delete d;
         return nullptr;
     }
@@ -575,15 +594,14 @@ MatchPerformance* GameBasicScene::parseMatchPerformance() {
 }
 
 void GameBasicScene::parseRoomUserAction() {
-    SocketClient& s = recvFrame();
     RoomUserActionStruct a;
-    a.GamezoneID = s.ReadInt();
-    a.RoomID = s.ReadInt();
-    a.UserID = s.ReadInt();
-    a.Act = s.ReadUnsignedChar();
-    a.ToSeat = s.ReadUnsignedChar();
-    a.reasonType = s.ReadUnsignedChar();
-    if (s.IsFrameOverrun()) return;
+    a.GamezoneID = FrameRead::i32();
+    a.RoomID = FrameRead::i32();
+    a.UserID = FrameRead::i32();
+    a.Act = FrameRead::u8();
+    a.ToSeat = FrameRead::u8();
+    a.reasonType = FrameRead::u8();
+    if (!FrameRead::whole("GameBasicScene::parseRoomUserAction", "room action")) return;
     // Seat-bound actions about somebody who is not at the table must not land on the own seat.
     const bool seatBound = a.Act == 1 || a.Act == 3 || a.Act == 4 || a.Act == 10;
     if (seatBound && a.UserID > 0 && !fromTable(a.UserID, "room action")) return;
@@ -592,13 +610,12 @@ void GameBasicScene::parseRoomUserAction() {
 }
 
 void GameBasicScene::parseIMatchBeginNotify() {
-    SocketClient& s = recvFrame();
-    s.ReadChar();
-    s.ReadInt();
-    readText(s);
-    s.ReadInt();
-    std::string notice = readText(s);
-    s.ReadInt();
-    if (s.IsFrameOverrun()) return;
+    FrameRead::i8();
+    FrameRead::i32();
+    FrameRead::text();
+    FrameRead::i32();
+    std::string notice = FrameRead::text();
+    FrameRead::i32();
+    if (!FrameRead::whole("GameBasicScene::parseIMatchBeginNotify", "match notice")) return;
     ZQToast::makeText(notice, 5.0f);
 }

@@ -22,6 +22,7 @@
 #include "Control/Platform/YunvaUtils.h"
 #include "View/GameScene/Effects/EffectCommLayer.h"
 #include "View/GameScene/Flow/TableViews.h"
+#include "Control/Net/FrameRead.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
@@ -30,7 +31,6 @@
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
-#include "View/GameScene/TableFrame.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Office/OfficeTaskLayer.h"
@@ -45,8 +45,6 @@
 #include "base/UserDefault.h"
 
 namespace {
-
-using tableframe::readText;
 
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
@@ -410,6 +408,8 @@ void GameBasicScene::parseBuddyList(int type) {
     friends->setPosition(visible().width / 2 - s.width / 2, visible().height / 2 - s.height / 2);
     addChild(friends, 200, kTableFriends);
     friends->onDataReceiver(type);
+    // The window reads the reply itself: a reply it dropped leaves no window opened for it.
+    if (FrameRead::overrun()) removeChild(friends, true);
 }
 
 void GameBasicScene::handleFriendPage(int type) {

@@ -16,7 +16,6 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/GameBasicScene.h"
-#include "View/GameScene/TableFrame.h"
 #include "View/GameScene/TableWindowParts.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "View/Reward/RewardRead.h"
