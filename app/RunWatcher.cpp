@@ -69,8 +69,8 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
 
 void RunWatcher::frameDone(float dt) {
     m_idle += dt;
-    watchConnection();
     watchRun();
+    watchConnection();
     watchLogOn();
     watchLobby(dt);
     watchHand(dt);
@@ -84,16 +84,18 @@ void RunWatcher::watchConnection() {
         state = 1;
     else if (socket && socket->IsConnect())
         state = net->isHandshakeAnswered() ? 3 : 2;
-    // A name that does not resolve fails before any attempt is pending.
-    const bool failedAtOnce = state == 0 && m_connection == 0 && socket && !m_failureShown &&
-                              !socket->GetLastError().empty();
+    // A name that does not resolve fails before any attempt is pending (an error that stays from a
+    // connection already told of is no new failure).
+    const std::string why = socket ? socket->GetLastError() : std::string();
+    const bool failedAtOnce =
+        state == 0 && m_connection == 0 && socket && !m_failureShown && !why.empty() && why != m_toldError;
+    m_toldError = why;
     if (state == m_connection && !failedAtOnce) return;
     eng::Configuration* config = eng::Configuration::getInstance();
     m_address = config->getString("vexel.tavin.socketip", "") + ":" +
                 std::to_string(config->getInt("vexel.tavin.socketport", 0));
     int was = m_connection;
     m_connection = state;
-    const std::string why = socket ? socket->GetLastError() : std::string();
     // A connection can come up and be closed between two frames: its error tells it did connect.
     const bool closedAfterConnecting = was >= 2 || (was == 1 && why.rfind("closed by the server", 0) == 0);
     // While connections keep being closed, their attempts are counted with the closes.
@@ -105,9 +107,12 @@ void RunWatcher::watchConnection() {
         if (!quiet) line("handshake answered by %s", m_address.c_str());
         m_failureShown = false;
     } else if (state == 0 && closedAfterConnecting) {
+        // The give-up closes the connection itself, and its line says so.
+        if (net->isGivenUp()) return;
+        if (m_closes == 0) m_closeWhy.clear();
         if (m_closes++ == 0)
             line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
-        m_closeWhy = why;
+        if (!why.empty()) m_closeWhy = why;
     } else if (state == 0 && (was == 1 || (was == 0 && socket && !why.empty()))) {
         // One line for the first failure; the client keeps trying at its own pace.
         if (!m_failureShown) {

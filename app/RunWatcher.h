@@ -67,6 +67,7 @@ private:
     // told, the rest counted.
     int m_closes = 0;
     std::string m_closeWhy;
+    std::string m_toldError;
     bool m_givenUpShown = false;
     int m_userId = 0;
     const void* m_refusal = nullptr;

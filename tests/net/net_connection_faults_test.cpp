@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "Control/AccountUtils.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "RunWatcher.h"
 #include "View/Login/LoginScene.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
@@ -25,6 +29,11 @@ constexpr const char* kPassword = "pw-secret-77";
 class ConnectionFaults : public test::GameFixture {
 protected:
     ConnectionFaults() { options().connect = false; }
+    ~ConnectionFaults() override {
+        m_watcher.reset();
+        if (m_out) fclose(m_out);
+        free(m_text);
+    }
 
     LoginScene* openLogin(bool autoLogin) {
         AccountUtils::getInstance()->init();
@@ -50,6 +59,7 @@ protected:
         for (float t = 0; t < seconds; t += kStep) {
             step();
             m_clock += kStep;
+            if (m_watcher) m_watcher->frameDone(kStep);
             while (int(m_connectedAt.size()) < server().connectionCount()) m_connectedAt.push_back(m_clock);
             m_mostDialogs = std::max(m_mostDialogs, dialogsOn(scene()).size());
             if (m_gaveUpAt < 0 && !giveUpLine().empty()) m_gaveUpAt = m_clock;
@@ -73,6 +83,26 @@ protected:
         return std::string();
     }
 
+    // The desktop program's watcher of the run, its lines kept.
+    void watch() {
+        m_out = open_memstream(&m_text, &m_textSize);
+        m_watcher.reset(new RunWatcher(m_out, RunWatcher::Options()));
+    }
+    std::string said() {
+        fflush(m_out);
+        return std::string(m_text, m_textSize);
+    }
+    int saidCount(const std::string& text) {
+        const std::string all = said();
+        int n = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+        return n;
+    }
+
+    std::unique_ptr<RunWatcher> m_watcher;
+    FILE* m_out = nullptr;
+    char* m_text = nullptr;
+    size_t m_textSize = 0;
     float m_clock = 0;
     float m_gaveUpAt = -1;
     bool m_indicatorOverNotice = false;
@@ -178,6 +208,57 @@ TEST_F(ConnectionFaults, TheMaintenanceNoticeStaysTheOneDialogAndNoSpinnerLiesOv
     EXPECT_FALSE(m_indicatorOverNotice) << "the connecting indicator never lay over the notice";
     EXPECT_NE(giveUpLine(), "");
 }
+
+// What the desktop program prints of a run against each failing server.
+struct RunLinesCase {
+    const char* name;
+    Fault fault;
+    const char* refusal;  // the refusal line's reason; null: no refusal line
+    const char* giveUp;   // what follows the address in the give-up line; null: no give-up line
+    bool closes;          // connections that connected were closed: one line, then a count
+};
+
+void PrintTo(const RunLinesCase& c, std::ostream* out) { *out << c.name; }
+
+class RunLines : public ConnectionFaults, public ::testing::WithParamInterface<RunLinesCase> {};
+
+TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
+    const RunLinesCase& c = GetParam();
+    server().setAfterHandshake(c.fault);
+    watch();
+    openLogin(true);
+    run(100.f);
+    const std::string address = "127.0.0.1:" + std::to_string(server().port());
+    const std::string out = said();
+    if (c.refusal)
+        EXPECT_EQ(saidCount(std::string("log-on refused by the server: ") + c.refusal + "\n"), 1) << out;
+    else
+        EXPECT_EQ(saidCount("log-on refused"), 0) << out;
+    if (c.giveUp) {
+        EXPECT_EQ(saidCount("gave up connecting to " + address + " after "), 1) << out;
+        EXPECT_EQ(saidCount(c.giveUp), 1) << out;
+    } else {
+        EXPECT_EQ(saidCount("gave up"), 0) << out;
+    }
+    EXPECT_EQ(saidCount("still trying"), 0) << "every connection connected: " << out;
+    if (c.closes) {
+        EXPECT_EQ(saidCount("connection to " + address + " closed: "), 1) << out;
+        EXPECT_EQ(saidCount("connection to " + address + " closed "), 1) << "the rest counted: " << out;
+        EXPECT_LE(saidCount("connected to"), 2) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RunLines,
+    ::testing::Values(
+        RunLinesCase{"LogonRefused", Fault::LogonRefused, "refused 1", nullptr, false},
+        RunLinesCase{"CutFrame", Fault::CutFrame, nullptr,
+                     " attempts: closed by the server part-way through a frame; no answered connection for 60 s\n",
+                     true},
+        RunLinesCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, nullptr,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true},
+        RunLinesCase{"Flood", Fault::Flood, nullptr, " after 1 attempt: the log-on had no answer for 60 s\n", false}),
+    [](const ::testing::TestParamInfo<RunLinesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionFaults, AnUnansweredLogOnGoesOutAgainTwiceEachTimeOnANewConnection) {
     server().setAfterHandshake(Fault::CutFrame);
