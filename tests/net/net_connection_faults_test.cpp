@@ -197,6 +197,20 @@ TEST_F(ConnectionFaults, AFloodOfKeepAlivesAndUnknownFramesHoldsNoAnswerBack) {
     EXPECT_EQ(logCount("9999 more frames of types outside the catalogue dropped"), 1) << "the rest counted";
 }
 
+TEST_F(ConnectionFaults, APressAfterTheGiveUpConnectsAgainWithItsOwnSixtySeconds) {
+    server().setAfterHandshake(Fault::NoReply);
+    LoginScene* login = openLogin(true);
+    run(70.f);
+    ASSERT_NE(giveUpLine(), "");
+    ASSERT_EQ(server().connectionCount(), 1);
+    ASSERT_FALSE(server().hasClient());
+    pressQuickStart(login);
+    run(30.f);
+    EXPECT_EQ(server().connectionCount(), 2) << "a new attempt, not given up at once";
+    EXPECT_TRUE(server().hasClient());
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{1, 2}));
+}
+
 TEST_F(ConnectionFaults, TheMaintenanceNoticeStaysTheOneDialogAndNoSpinnerLiesOverIt) {
     server().setAfterHandshake(Fault::MaintenanceThenClose);
     LoginScene* login = openLogin(true);
