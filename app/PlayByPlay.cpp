@@ -1,5 +1,6 @@
 #include "PlayByPlay.h"
 #include "2d/Sprite.h"
+#include <algorithm>
 #include <cstdarg>
 #include <vector>
 #include "CardText.h"
@@ -7,6 +8,7 @@
 #include "TableView.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
+#include "View/GameScene/Cards/PokerObject.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
@@ -60,6 +62,13 @@ eng::Node* shownPlay(int site, std::string& cards) {
     return layer;
 }
 
+// The hand's order, left to right: wildcards, then rank descending, then suit descending.
+bool handOrder(const PokerObject* a, const PokerObject* b) {
+    if (a->getLaiziStatue() != b->getLaiziStatue()) return a->getLaiziStatue();
+    if (a->getPokerNum() != b->getPokerNum()) return a->getPokerNum() > b->getPokerNum();
+    return a->getPokerColor() > b->getPokerColor();
+}
+
 }  // namespace
 
 void PlayByPlay::line(const char* format, ...) {
@@ -89,6 +98,8 @@ void PlayByPlay::frameDone() {
 }
 
 void PlayByPlay::startHand(int playId) {
+    // A hand dealt and given up before any landlord, with no result: nobody called.
+    if (m_playId != 0 && m_dealt && !m_landlordShown && !m_over) line("nobody called: the cards are dealt again");
     m_playId = playId;
     m_dealt = false;
     m_dealWait = 0;
@@ -96,6 +107,8 @@ void PlayByPlay::startHand(int playId) {
     m_ownCards = 0;
     for (auto& seat : m_words)
         for (bool& shown : seat) shown = false;
+    for (auto& seat : m_said)
+        for (bool& said : seat) said = false;
     for (int s = 0; s < 3; ++s) {
         m_shownPlay[s].clear();
         m_shownNode[s] = nullptr;
@@ -119,7 +132,10 @@ void PlayByPlay::watchWords() {
             eng::Sprite* mark = seat ? seat->statusMarkFor(w.code) : nullptr;
             const bool shown = mark && mark->isVisible();
             bool& was = m_words[site][w.code];
-            if (shown && !was) line("%s %s", siteName(site), site == 0 ? w.own : w.other);
+            if (shown && !was) {
+                line("%s %s", siteName(site), site == 0 ? w.own : w.other);
+                m_said[site][w.code] = true;
+            }
             was = shown;
         }
     }
@@ -139,7 +155,31 @@ void PlayByPlay::watchLandlord() {
     if (bottom.size() < 3) return;
     m_landlordShown = true;
     const int site = l->getPlaySite(l->getLandLordId());
+    tellClosingGrab(site);
+    std::stable_sort(bottom.begin(), bottom.end(), handOrder);
     line("landlord: %s, bottom cards %s", siteName(site), cardtext::names(bottom).c_str());
+}
+
+void PlayByPlay::tellClosingGrab(int landlordSite) {
+    // The answer that ends the grabbing shows no word on its seat: it is told from the seats that
+    // have answered. After the call the next two seats answer; the caller answers last when one of
+    // them grabbed. The first of them without an answer shown gave the closing one.
+    int caller = -1;
+    bool grabbed = false;
+    for (int site = 0; site < 3; ++site) {
+        if (m_said[site][kStatusCalled]) caller = site;
+        grabbed = grabbed || m_said[site][kStatusGrabbed];
+    }
+    if (caller < 0) return;
+    // Seats in turn order: the seat after the own one is the right opponent (site 1).
+    const int order[3] = {(caller + 1) % 3, (caller + 2) % 3, caller};
+    for (int i = 0; i < (grabbed ? 3 : 2); ++i) {
+        const int site = order[i];
+        if (m_said[site][kStatusGrabbed] || m_said[site][kStatusNotGrabbed]) continue;
+        if (site == 0) return;  // the own answer is the player's own
+        line("%s %s", siteName(site), site == landlordSite ? "grabs" : "does not grab");
+        return;
+    }
 }
 
 void PlayByPlay::watchPlays() {

@@ -25,6 +25,7 @@ private:
     void watchWords();
     void watchPlays();
     void watchLandlord();
+    void tellClosingGrab(int landlordSite);
     void watchTrustee();
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
@@ -33,7 +34,9 @@ private:
     bool m_dealt = false;
     float m_dealWait = 0;
     bool m_landlordShown = false;
+    // Words shown now, and words shown at some time in this hand.
     bool m_words[3][16] = {};
+    bool m_said[3][16] = {};
     std::string m_shownPlay[3];
     const void* m_shownNode[3] = {};
     bool m_trustee = false;

@@ -69,6 +69,7 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
 
 void RunWatcher::frameDone(float dt) {
     m_idle += dt;
+    watchRun();
     watchConnection();
     watchLogOn();
     watchLobby(dt);
@@ -83,44 +84,76 @@ void RunWatcher::watchConnection() {
         state = 1;
     else if (socket && socket->IsConnect())
         state = net->isHandshakeAnswered() ? 3 : 2;
-    // A name that does not resolve fails before any attempt is pending.
-    const bool failedAtOnce = state == 0 && m_connection == 0 && socket && !m_failureShown &&
-                              !socket->GetLastError().empty();
+    // A name that does not resolve fails before any attempt is pending (an error that stays from a
+    // connection already told of is no new failure).
+    const std::string why = socket ? socket->GetLastError() : std::string();
+    const bool failedAtOnce =
+        state == 0 && m_connection == 0 && socket && !m_failureShown && !why.empty() && why != m_toldError;
+    m_toldError = why;
     if (state == m_connection && !failedAtOnce) return;
     eng::Configuration* config = eng::Configuration::getInstance();
     m_address = config->getString("vexel.tavin.socketip", "") + ":" +
                 std::to_string(config->getInt("vexel.tavin.socketport", 0));
     int was = m_connection;
     m_connection = state;
-    if (state >= 2 && was < 2) line("connected to %s", m_address.c_str());
-    if (state == 1 && !m_failureShown) {
+    // A connection can come up and be closed between two frames: its error tells it did connect.
+    const bool closedAfterConnecting = was >= 2 || (was == 1 && why.rfind("closed by the server", 0) == 0);
+    // While connections keep being closed, their attempts are counted with the closes.
+    const bool quiet = m_closes > 0;
+    if (state >= 2 && was < 2 && !quiet) line("connected to %s", m_address.c_str());
+    if (state == 1 && !m_failureShown && !quiet) {
         line("connecting to %s", m_address.c_str());
     } else if (state == 3) {
-        line("handshake answered by %s", m_address.c_str());
+        if (!quiet) line("handshake answered by %s", m_address.c_str());
         m_failureShown = false;
-    } else if (state == 0 && was >= 2) {
-        std::string why = socket ? socket->GetLastError() : std::string();
-        line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
-    } else if (state == 0 && (was == 1 || (was == 0 && socket && !socket->GetLastError().empty()))) {
+    } else if (state == 0 && closedAfterConnecting) {
+        // The give-up closes the connection itself, and its line says so.
+        if (net->isGivenUp()) return;
+        if (m_closes == 0) m_closeWhy.clear();
+        if (m_closes++ == 0)
+            line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
+        if (!why.empty()) m_closeWhy = why;
+    } else if (state == 0 && (was == 1 || (was == 0 && socket && !why.empty()))) {
         // One line for the first failure; the client keeps trying at its own pace.
         if (!m_failureShown) {
-            std::string why = socket ? socket->GetLastError() : std::string();
             line("cannot connect to %s%s%s; still trying", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
             m_failureShown = true;
         }
     }
 }
 
+void RunWatcher::watchRun() {
+    ZQNetWorkManager* net = ZQNetWorkManager::peekInstance();
+    if (!net) return;
+    SocketClient* socket = net->getCurSocket();
+    const bool answered = socket && socket->IsConnect() && net->isConnectionAnswered();
+    const bool givenUp = net->isGivenUp();
+    if (m_closes > 0 && (answered || givenUp)) {
+        if (m_closes > 1)
+            line("connection to %s closed %d more times%s%s", m_address.c_str(), m_closes - 1,
+                 m_closeWhy.empty() ? "" : ": ", m_closeWhy.c_str());
+        if (answered) line("connected to %s again", m_address.c_str());
+        m_closes = 0;
+    }
+    if (givenUp && !m_givenUpShown) {
+        const int attempts = net->givenUpAttempts();
+        line("gave up connecting to %s after %d attempt%s: %s", net->givenUpAddress().c_str(), attempts,
+             attempts == 1 ? "" : "s", net->givenUpReason().c_str());
+    }
+    m_givenUpShown = givenUp;
+}
+
 void RunWatcher::watchLogOn() {
-    // A refused log-on shows its reason in a dialog of the log-on scene.
+    // A refused log-on shows its reason in the log-on scene's refusal dialog (other dialogs there
+    // are the client's own notices).
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    CommDialog* refusal = dynamic_cast<LoginScene*>(scene) ? findBelow<CommDialog>(scene) : nullptr;
+    CommDialog* refusal = nullptr;
+    if (dynamic_cast<LoginScene*>(scene))
+        for (eng::Node* child : scene->getChildren())
+            if (auto* d = dynamic_cast<CommDialog*>(child); d && d->getLocalZOrder() == LoginScene::kRefusalDialogZOrder)
+                refusal = d;
     if (refusal && refusal != m_refusal && shownOnScreen(refusal)) {
-        std::vector<eng::Label*> labels;
-        tableview::findAllBelow<eng::Label>(refusal, labels);
-        std::string reason;
-        for (eng::Label* l : labels)
-            if (l->getString().size() > reason.size()) reason = l->getString();
+        const std::string& reason = refusal->getMessage();
         line("log-on refused by the server: %s", reason.empty() ? "(no reason given)" : reason.c_str());
     }
     m_refusal = refusal;

@@ -49,6 +49,8 @@ public:
 
 private:
     void watchConnection();
+    // The end of a run of closes (an answered connection stands, or the give-up) and the give-up.
+    void watchRun();
     void watchLogOn();
     void watchLobby(float dt);
     // One touch on the way to a wildcard room; false when the lobby shows neither step.
@@ -61,6 +63,12 @@ private:
     std::string m_address;
     int m_connection = 0;  // 0 none, 1 connecting, 2 connected, 3 handshake answered
     bool m_failureShown = false;
+    // Connections that connected and were then closed, since the last answered one: the first is
+    // told, the rest counted.
+    int m_closes = 0;
+    std::string m_closeWhy;
+    std::string m_toldError;
+    bool m_givenUpShown = false;
     int m_userId = 0;
     const void* m_refusal = nullptr;
     double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere

@@ -197,20 +197,24 @@ std::vector<CardSprite*> unplayablePair(const std::vector<CardSprite*>& hand) {
     return {low, high};
 }
 
+// The order of a hand's moments: the call, the grab, the open hand, the doubling, the play (its
+// chooser and trustee moments among the turns), the result.
 int phaseOf(Moment m) {
     switch (m) {
         case Moment::Call:
-        case Moment::Grab:
             return 1;
-        case Moment::Open:
-        case Moment::Double:
+        case Moment::Grab:
             return 2;
+        case Moment::Open:
+            return 3;
+        case Moment::Double:
+            return 4;
         case Moment::Play:
         case Moment::Chooser:
         case Moment::Trustee:
-            return 3;
+            return 5;
         case Moment::Result:
-            return 4;
+            return 6;
         default:
             return 0;
     }
@@ -218,13 +222,20 @@ int phaseOf(Moment m) {
 
 struct CommandInfo {
     const char* word;
-    int phase;  // 0: any moment of a hand
+    int phase;  // its moment's place in the hand (phaseOf); 0: any moment
+    Moment moment;
+    bool fits(Moment m) const { return m == moment; }
 };
 
 const CommandInfo kCommands[] = {
-    {"call", 1},  {"nocall", 1},   {"grab", 1}, {"nograb", 1}, {"open", 2},    {"noopen", 2},
-    {"double", 2}, {"nodouble", 2}, {"hint", 3}, {"pass", 3},   {"play", 3},    {"pick", 3},
-    {"trustee", 0}, {"continue", 4}, {"leave", 4},
+    {"call", 1, Moment::Call},       {"nocall", 1, Moment::Call},
+    {"grab", 2, Moment::Grab},       {"nograb", 2, Moment::Grab},
+    {"open", 3, Moment::Open},       {"noopen", 3, Moment::Open},
+    {"double", 4, Moment::Double},   {"nodouble", 4, Moment::Double},
+    {"hint", 5, Moment::Play},       {"pass", 5, Moment::Play},
+    {"play", 5, Moment::Play},       {"pick", 5, Moment::Chooser},
+    {"trustee", 0, Moment::None},    {"continue", 6, Moment::Result},
+    {"leave", 6, Moment::Result},
 };
 
 const CommandInfo* findCommand(const std::string& word) {
@@ -266,11 +277,7 @@ void TablePlayer::addLine(const std::string& line) {
     m_lines.push_back(t);
 }
 
-void TablePlayer::closeInput() {
-    if (m_inputClosed) return;
-    m_inputClosed = true;
-    if (m_options.keyboard) say("end of input: the built-in player plays on");
-}
+void TablePlayer::closeInput() { m_inputClosed = true; }
 
 Moment TablePlayer::moment() const {
     GameBasicScene* t = table();
@@ -294,6 +301,11 @@ Moment TablePlayer::moment() const {
 
 void TablePlayer::frameDone(float dt) {
     m_sincePress += dt;
+    // Told once the input has ended and the commands it brought are used.
+    if (m_options.keyboard && m_inputClosed && m_lines.empty() && !m_endTold) {
+        m_endTold = true;
+        say("end of input: the built-in player plays on");
+    }
     if (table()) {
         const int handId = GameGlobalDataManager::getInstance()->getCurPlayId();
         if (handId != m_handId) {
@@ -390,10 +402,11 @@ bool TablePlayer::takeCommand(Moment m) {
         const std::string word = firstWord(line);
         const CommandInfo* info = findCommand(word);
         const int now = phaseOf(m);
-        if (info && info->phase != 0) {
-            // A command for a later moment waits for it (after a result, every moment is later).
-            const bool later = now == 4 ? info->phase < 4 : info->phase > now;
-            if (later) return false;
+        if (info && info->phase != 0 && !info->fits(m)) {
+            // A command for a moment still to come waits for it: a grab typed at the call, a play
+            // typed while the trustee plays; after a result, every moment is to come.
+            const bool toCome = now == 6 ? info->phase < 6 : info->phase >= now;
+            if (toCome) return false;
         }
         m_lines.pop_front();
         std::string why;
@@ -480,7 +493,12 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
             wanted.push_back(pick);
         }
         if (wanted.empty()) {
-            why = "play needs the ranks to play, e.g. play 3 3";
+            // A bare play plays what is raised (by a hint, say).
+            if (!raisedCards().empty()) {
+                playSelected(false);
+                return true;
+            }
+            why = "play needs the ranks to play, e.g. play 3 3 (or cards raised by a hint)";
             return false;
         }
         selectCards(wanted);

@@ -91,6 +91,7 @@ private:
     std::mt19937_64 m_random;
     std::deque<std::string> m_lines;
     bool m_inputClosed = false;
+    bool m_endTold = false;
     bool m_left = false;
 
     Moment m_moment = Moment::None;

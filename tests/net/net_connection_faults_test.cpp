@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
 #include "Control/AccountUtils.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "RunWatcher.h"
 #include "View/Login/LoginScene.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
@@ -24,6 +29,11 @@ constexpr const char* kPassword = "pw-secret-77";
 class ConnectionFaults : public test::GameFixture {
 protected:
     ConnectionFaults() { options().connect = false; }
+    ~ConnectionFaults() override {
+        m_watcher.reset();
+        if (m_out) fclose(m_out);
+        free(m_text);
+    }
 
     LoginScene* openLogin(bool autoLogin) {
         AccountUtils::getInstance()->init();
@@ -49,8 +59,13 @@ protected:
         for (float t = 0; t < seconds; t += kStep) {
             step();
             m_clock += kStep;
+            if (m_watcher) m_watcher->frameDone(kStep);
             while (int(m_connectedAt.size()) < server().connectionCount()) m_connectedAt.push_back(m_clock);
             m_mostDialogs = std::max(m_mostDialogs, dialogsOn(scene()).size());
+            if (m_gaveUpAt < 0 && !giveUpLine().empty()) m_gaveUpAt = m_clock;
+            auto* login = dynamic_cast<LoginScene*>(scene());
+            if (login && login->getChildByTag(GlobalView::kStartGameFailedTag) && login->getConnectingIndicator())
+                m_indicatorOverNotice = true;
             while (server().hasFrame()) {
                 test::ClientFrame f = server().takeFrame();
                 if (!f.handshake && f.type == MsgType(2, 1, 1)) m_logonsOn.push_back(server().connectionCount());
@@ -68,7 +83,29 @@ protected:
         return std::string();
     }
 
+    // The desktop program's watcher of the run, its lines kept.
+    void watch() {
+        m_out = open_memstream(&m_text, &m_textSize);
+        m_watcher.reset(new RunWatcher(m_out, RunWatcher::Options()));
+    }
+    std::string said() {
+        fflush(m_out);
+        return std::string(m_text, m_textSize);
+    }
+    int saidCount(const std::string& text) {
+        const std::string all = said();
+        int n = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+        return n;
+    }
+
+    std::unique_ptr<RunWatcher> m_watcher;
+    FILE* m_out = nullptr;
+    char* m_text = nullptr;
+    size_t m_textSize = 0;
     float m_clock = 0;
+    float m_gaveUpAt = -1;
+    bool m_indicatorOverNotice = false;
     std::vector<float> m_connectedAt;
     size_t m_mostDialogs = 0;
     std::vector<int> m_logonsOn;
@@ -79,8 +116,10 @@ struct FaultCase {
     Fault fault;
     // The server's connections carry a well-formed message (the refusal).
     bool answered;
-    // What the give-up line names as the last error; null: the client never gives up.
+    // What the give-up line names as the last error and as the limit that ran out; null: the
+    // client never gives up.
     const char* lastError;
+    const char* limit;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
@@ -90,10 +129,11 @@ class ConnectionFaultBound : public ConnectionFaults, public ::testing::WithPara
 TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAtMostThreeLogOns) {
     const FaultCase& c = GetParam();
     server().setAfterHandshake(c.fault);
-    openLogin(true);
+    LoginScene* login = openLogin(true);
     run(120.f);
 
     EXPECT_LE(m_mostDialogs, 1u) << "one notice dialog at a time";
+    EXPECT_EQ(dialogsOn(login).size(), 1u) << "and one stands at the end";
     ASSERT_FALSE(m_connectedAt.empty());
     float lastAnswered = 0, longestUnanswered = 0;
     for (float at : m_connectedAt) {
@@ -104,10 +144,15 @@ TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAt
     EXPECT_GE(m_logonsOn.size(), 1u);
     EXPECT_LE(m_logonsOn.size(), 3u) << "the log-on, with the remembered password, at most three times";
     for (const std::string& line : consoleLines()) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    EXPECT_FALSE(server().hasClient()) << "the connection is closed";
+    EXPECT_NE(login->getChildByTag(LoginScene::kButtonHolderTag), nullptr) << "the log-on buttons are back";
+    EXPECT_EQ(login->getChildByTag(LoginScene::kLogonAnimationTag), nullptr);
     if (c.lastError) {
         std::string line = giveUpLine();
         EXPECT_NE(line.find(c.lastError), std::string::npos) << line;
-        EXPECT_NE(line.find("no answered connection for 60 s"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.limit), std::string::npos) << line;
+        EXPECT_GT(m_gaveUpAt, 0.f);
+        EXPECT_LE(m_gaveUpAt, 65.f) << "given up within 65 s";
     } else {
         EXPECT_EQ(giveUpLine(), "");
     }
@@ -115,11 +160,119 @@ TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAt
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ConnectionFaultBound,
-    ::testing::Values(FaultCase{"CutFrame", Fault::CutFrame, false, "closed by the server part-way through a frame"},
-                      FaultCase{"ImpossibleLength", Fault::ImpossibleLength, false, "FD::7F"},
-                      FaultCase{"Garbage", Fault::Garbage, false, "closed by the server part-way through a frame"},
-                      FaultCase{"LogonRefused", Fault::LogonRefused, true, nullptr}),
+    ::testing::Values(
+        FaultCase{"CutFrame", Fault::CutFrame, false, "closed by the server part-way through a frame",
+                  "no answered connection for 60 s"},
+        FaultCase{"ImpossibleLength", Fault::ImpossibleLength, false, "frame length FD:7F:01:00:07:01 not possible",
+                  "no answered connection for 60 s"},
+        FaultCase{"Garbage", Fault::Garbage, false, "closed by the server part-way through a frame",
+                  "no answered connection for 60 s"},
+        FaultCase{"LogonRefused", Fault::LogonRefused, true, nullptr, nullptr},
+        FaultCase{"Flood", Fault::Flood, false, "(the log-on had no answer for 60 s)", ""},
+        FaultCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, false, "closed by the server",
+                  "no answered connection for 60 s"},
+        FaultCase{"NoReply", Fault::NoReply, false, "", "for 60 s)"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectionFaults, AFloodOfKeepAlivesAndUnknownFramesHoldsNoAnswerBack) {
+    LoginScene* login = openLogin(true);
+    ASSERT_TRUE(server().waitForClient());
+    server().expectHandshake();
+    server().answerHandshake(test::TestServer::kFaultChannel);
+    server().expect(MsgType(2, 1, 1));
+    const int kFrames = 20000;
+    for (int i = 0; i < kFrames; ++i) {
+        if (i % 2)
+            server().pushKeepAlive();
+        else
+            server().push(test::TestServer::kUnknownType, PayloadWriter().writeInt(i));
+    }
+    server().push(MsgType(0, 0, 0),
+                  PayloadWriter().writeRaw(test::Bytes{2, 1, 1}).writeInt(0).writeChar(1).writeString("behind").writeShort(0));
+    run(3.f);
+    std::vector<CommDialog*> dialogs = dialogsOn(login);
+    ASSERT_EQ(dialogs.size(), 1u) << "the answer behind the flood is read within 3 s";
+    EXPECT_EQ(dialogs[0]->getMessage(), "behind");
+    EXPECT_EQ(logCount("outside the catalogue, dropped"), 1) << "one line for the first";
+    EXPECT_EQ(logCount("9999 more frames of types outside the catalogue dropped"), 1) << "the rest counted";
+}
+
+TEST_F(ConnectionFaults, APressAfterTheGiveUpConnectsAgainWithItsOwnSixtySeconds) {
+    server().setAfterHandshake(Fault::NoReply);
+    LoginScene* login = openLogin(true);
+    run(70.f);
+    ASSERT_NE(giveUpLine(), "");
+    ASSERT_EQ(server().connectionCount(), 1);
+    ASSERT_FALSE(server().hasClient());
+    pressQuickStart(login);
+    run(30.f);
+    EXPECT_EQ(server().connectionCount(), 2) << "a new attempt, not given up at once";
+    EXPECT_TRUE(server().hasClient());
+    EXPECT_EQ(m_logonsOn, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ConnectionFaults, TheMaintenanceNoticeStaysTheOneDialogAndNoSpinnerLiesOverIt) {
+    server().setAfterHandshake(Fault::MaintenanceThenClose);
+    LoginScene* login = openLogin(true);
+    run(90.f);
+    std::vector<CommDialog*> dialogs = dialogsOn(login);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->getTag(), GlobalView::kStartGameFailedTag) << "the notice, not the give-up";
+    EXPECT_EQ(login->getChildByTag(GlobalView::kDisconnectDialogTag), nullptr);
+    EXPECT_FALSE(m_indicatorOverNotice) << "the connecting indicator never lay over the notice";
+    EXPECT_NE(giveUpLine(), "");
+}
+
+// What the desktop program prints of a run against each failing server.
+struct RunLinesCase {
+    const char* name;
+    Fault fault;
+    const char* refusal;  // the refusal line's reason; null: no refusal line
+    const char* giveUp;   // what follows the address in the give-up line; null: no give-up line
+    bool closes;          // connections that connected were closed: one line, then a count
+};
+
+void PrintTo(const RunLinesCase& c, std::ostream* out) { *out << c.name; }
+
+class RunLines : public ConnectionFaults, public ::testing::WithParamInterface<RunLinesCase> {};
+
+TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
+    const RunLinesCase& c = GetParam();
+    server().setAfterHandshake(c.fault);
+    watch();
+    openLogin(true);
+    run(100.f);
+    const std::string address = "127.0.0.1:" + std::to_string(server().port());
+    const std::string out = said();
+    if (c.refusal)
+        EXPECT_EQ(saidCount(std::string("log-on refused by the server: ") + c.refusal + "\n"), 1) << out;
+    else
+        EXPECT_EQ(saidCount("log-on refused"), 0) << out;
+    if (c.giveUp) {
+        EXPECT_EQ(saidCount("gave up connecting to " + address + " after "), 1) << out;
+        EXPECT_EQ(saidCount(c.giveUp), 1) << out;
+    } else {
+        EXPECT_EQ(saidCount("gave up"), 0) << out;
+    }
+    EXPECT_EQ(saidCount("still trying"), 0) << "every connection connected: " << out;
+    if (c.closes) {
+        EXPECT_EQ(saidCount("connection to " + address + " closed: "), 1) << out;
+        EXPECT_EQ(saidCount("connection to " + address + " closed "), 1) << "the rest counted: " << out;
+        EXPECT_LE(saidCount("connected to"), 2) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RunLines,
+    ::testing::Values(
+        RunLinesCase{"LogonRefused", Fault::LogonRefused, "refused 1", nullptr, false},
+        RunLinesCase{"CutFrame", Fault::CutFrame, nullptr,
+                     " attempts: closed by the server part-way through a frame; no answered connection for 60 s\n",
+                     true},
+        RunLinesCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, nullptr,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true},
+        RunLinesCase{"Flood", Fault::Flood, nullptr, " after 1 attempt: the log-on had no answer for 60 s\n", false}),
+    [](const ::testing::TestParamInfo<RunLinesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionFaults, AnUnansweredLogOnGoesOutAgainTwiceEachTimeOnANewConnection) {
     server().setAfterHandshake(Fault::CutFrame);

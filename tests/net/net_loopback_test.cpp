@@ -375,12 +375,12 @@ TEST_F(NetLoopback, GlobalTypesReachTheirHandlersOthersTheScene) {
         PayloadWriter().writeInt(kOwn).writeShort(2).writeInt(0).writeString("250").writeInt(0).writeInt(0).writeString(
             ""));
     server->push(MsgType(1, 1, 70), PayloadWriter().writeShort(1).writeInt(33));
-    server->push(MsgType(6, 1, 54), PayloadWriter().writeInt(61));
+    server->push(MsgType(6, 1, 55), PayloadWriter().writeInt(61));
     server->push(MsgType(0, 0, 0),
                  PayloadWriter().writeRaw(Bytes{1, 1, 64}).writeInt(kOwn).writeChar(0).writeString("ok").writeShort(0));
     EXPECT_TRUE(server->waitFor([&] { return scene->roots.size() == 1; }));
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "250");
-    EXPECT_EQ(scene->msgs, std::vector<int>{0x060136});
+    EXPECT_EQ(scene->msgs, std::vector<int>{0x060137});
     EXPECT_EQ(scene->firstInts, std::vector<int>{61});
     EXPECT_EQ(scene->roots, std::vector<int>{0x010140});
 }

@@ -65,9 +65,9 @@ TEST_F(GameFixtureTest, RecordsTheRequestsSentDecoded) {
 TEST_F(GameFixtureTest, DeliverHandsTheFrameToTheRunningReceiver) {
     ReceivingScene* s = ReceivingScene::create();
     runScene(s);
-    deliver(0x010203, test::PayloadWriter().writeInt(77));
-    deliver(0x010204, test::PayloadWriter().writeInt(78));
-    EXPECT_EQ(s->types, (std::vector<int>{0x010203, 0x010204}));
+    deliver(0x010149, test::PayloadWriter().writeInt(77));
+    deliver(0x07010D, test::PayloadWriter().writeInt(78));
+    EXPECT_EQ(s->types, (std::vector<int>{0x010149, 0x07010D}));
     EXPECT_EQ(s->firstInts, (std::vector<int>{77, 78}));
     deliverRoot(0x020101, 900, -1, "no such player", 3);
     EXPECT_EQ(s->roots, (std::vector<int>{0x020101}));

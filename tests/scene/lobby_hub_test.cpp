@@ -158,8 +158,11 @@ TEST_F(LobbyHub, RepliesForClosedWindowsAreDroppedAndUnknownTypesLogged) {
     size_t before = lobby->getChildrenCount();
     for (int type : kDropped) deliver(type);
     EXPECT_EQ(lobby->getChildrenCount(), before);
+    deliver(0x07010D);
+    EXPECT_TRUE(consoleContains("unrouted CallLord in the lobby"));
+    // A type outside the catalogue never reaches the lobby.
     deliver(0x010105);
-    EXPECT_TRUE(consoleContains("unrouted 0x010105 in the lobby"));
+    EXPECT_TRUE(consoleContains("a frame of type 1.1.5, outside the catalogue, dropped"));
 }
 
 TEST_F(LobbyHub, TheRouteTableIsSortedWithOneLinePerType) {

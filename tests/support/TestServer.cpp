@@ -24,6 +24,8 @@ void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBL
 
 }  // namespace
 
+const MsgType TestServer::kUnknownType(99, 98, 97);
+
 TestServer::TestServer() : TestServer(Options()) {}
 
 TestServer::TestServer(const Options& options) : m_options(options) {
@@ -90,7 +92,20 @@ void TestServer::pump() {
     if (m_options.neverAccept) return;
     acceptClients();
     readClient();
+    flood();
     writeOutput(true);
+}
+
+void TestServer::flood() {
+    if (!m_flooding || m_clientFd < 0 || m_stalled) return;
+    // Topped up as the client reads: the queue stays short, the stream never ends.
+    if (pendingOutput() > 1024) return;
+    for (int i = 0; i < 32; ++i) {
+        if (i % 2)
+            pushKeepAlive();
+        else
+            push(kUnknownType, PayloadWriter().writeInt(i));
+    }
 }
 
 void TestServer::acceptClients() {
@@ -104,6 +119,7 @@ void TestServer::acceptClients() {
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         m_clientFd = fd;
         ++m_connections;
+        m_flooding = false;
         m_decoder.reset(m_options.firstFrameIsHandshake);
         m_received.clear();
         // Frames queued while nobody was connected go to this client.
@@ -131,15 +147,26 @@ void TestServer::takeDecodedFrames() {
         bool heartbeat = !f.handshake && !f.malformed && f.type == MsgType::heartbeat();
         if (heartbeat) ++m_heartbeats;
         if (!heartbeat || !m_options.hideHeartbeats) m_frames.push_back(std::move(f));
-        if (heartbeat && m_options.answerHeartbeats && m_clientFd >= 0) pushKeepAlive();
+        if (heartbeat && m_options.answerHeartbeats && m_afterHandshake != AfterHandshake::NoReply && m_clientFd >= 0)
+            pushKeepAlive();
         if (f.handshake && m_afterHandshake != AfterHandshake::Script && m_clientFd >= 0) failAfterHandshake();
     }
 }
 
 void TestServer::failAfterHandshake() {
+    if (m_afterHandshake == AfterHandshake::NoReply) return;
     answerHandshake(kFaultChannel);
     switch (m_afterHandshake) {
         case AfterHandshake::Script:
+        case AfterHandshake::NoReply:
+            break;
+        case AfterHandshake::Flood:
+            m_flooding = true;
+            break;
+        case AfterHandshake::MaintenanceThenClose:
+            if (!m_noticeSent) push(MsgType(4, 0, 0), PayloadWriter().writeString(kMaintenanceText));
+            m_noticeSent = true;
+            closeClient();
             break;
         case AfterHandshake::CutFrame:
             pushCut(MsgType(2, 1, 2), PayloadWriter().writeRaw(Bytes(54, 0x5A)), 12);
@@ -237,6 +264,7 @@ void TestServer::dropClient() {
         close(m_clientFd);
     }
     m_clientFd = -1;
+    m_flooding = false;
     m_out.clear();
     m_outOffset = 0;
     m_closeWhenFlushed = false;

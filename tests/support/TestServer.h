@@ -21,7 +21,8 @@ namespace test {
 // with frames built by a PayloadWriter, push frames of its own, close. Fault modes: every frame
 // split at every byte (one byte per pump, each its own write), frames glued into one write, a
 // stall (output held until released), a frame cut part-way and the connection closed, silence
-// (heartbeats get no keep-alive), and a listener whose queue is full so connects never complete.
+// (heartbeats get no keep-alive), servers that fail in a chosen way after the handshake
+// (setAfterHandshake), and a listener whose queue is full so connects never complete.
 class TestServer {
 public:
     enum class Delivery {
@@ -114,7 +115,17 @@ public:
         ImpossibleLength,  // a frame length of 0x7FFD, more than any frame can have; the connection stays
         Garbage,           // a line of another protocol's text, then the close
         LogonRefused,      // a root result of the log-on 2.1.1, reason "refused <connection number>"
+        // Keep-alives and frames of a type outside the catalogue (kUnknownType), without end; the
+        // heartbeats answered, the log-on never.
+        Flood,
+        // The first connection: the maintenance notice 4.0.0 (kMaintenanceText), then the close;
+        // every later one is closed once its handshake is answered.
+        MaintenanceThenClose,
+        // The connection stands and nothing is ever answered, not even the handshake or a heartbeat.
+        NoReply,
     };
+    static constexpr const char* kMaintenanceText = "The server is under maintenance until 18:00.";
+    static const MsgType kUnknownType;
     static constexpr int32_t kFaultChannel = 4711;
     void setAfterHandshake(AfterHandshake mode) { m_afterHandshake = mode; }
 
@@ -144,6 +155,7 @@ private:
     void waitForActivity(int ms);
     void queue(Bytes bytes);
     void failAfterHandshake();
+    void flood();
 
     Options m_options;
     int m_listenFd = -1;
@@ -161,6 +173,8 @@ private:
     Delivery m_delivery = Delivery::Normal;
     bool m_stalled = false;
     AfterHandshake m_afterHandshake = AfterHandshake::Script;
+    bool m_flooding = false;
+    bool m_noticeSent = false;
     int8_t m_serverSequence = 1;
     int m_writes = 0;
     size_t m_bytesSent = 0;

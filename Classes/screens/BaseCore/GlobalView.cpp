@@ -146,6 +146,8 @@ void GlobalView::showLoginNoNetworkDialog() {
 void GlobalView::showDisconnectDialogOneButton() {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
+    // A maintenance notice that stands says more than the give-up: it stays the one dialog.
+    if (scene->getChildByName(kWeihuName)) return;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
         zqText("back_login_btn", "NetworkTip"), zqText("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));

@@ -54,6 +54,17 @@ std::string NetLog::hex(const unsigned char* bytes, long count) {
     return StringTool::charArrayToString(reinterpret_cast<const char*>(bytes), int(count));
 }
 
+std::string NetLog::shortHex(const unsigned char* bytes, long count) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (long i = 0; bytes && i < count; ++i) {
+        if (i > 0) out += ':';
+        out += kDigits[bytes[i] >> 4];
+        out += kDigits[bytes[i] & 15];
+    }
+    return out;
+}
+
 std::string NetLog::masked(const unsigned char* bytes, long count, long shown) {
     if (shown > count) shown = count;
     std::string out = hex(bytes, shown);

@@ -39,6 +39,8 @@ public:
     static bool isSecretEventKind(int kind);
 
     static std::string hex(const unsigned char* bytes, long count);
+    // A few bytes in hex joined by single colons, for a line that names them ("FD:7F:01").
+    static std::string shortHex(const unsigned char* bytes, long count);
     // The first `shown` bytes in hex, then a mark for the rest.
     static std::string masked(const unsigned char* bytes, long count, long shown);
 };

@@ -45,6 +45,8 @@ ZQNetWorkManager::~ZQNetWorkManager() {
 }
 
 void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
+    endUnknownBurst();
+    m_givenUp = false;
     if (!inRun()) {
         m_attempts = 0;
         m_failureWritten = false;
@@ -66,7 +68,20 @@ void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
     m_badFrame = false;
 }
 
+void ZQNetWorkManager::onUnknownFrame(int type) {
+    if (m_unknownFrames++ == 0)
+        eng::log("recv: a frame of type %d.%d.%d, outside the catalogue, dropped; the next ones are counted",
+                 Msg::majorOf(type), Msg::minorOf(type), Msg::commandOf(type));
+}
+
+void ZQNetWorkManager::endUnknownBurst() {
+    if (m_unknownFrames > 1)
+        eng::log("recv: %d more frames of types outside the catalogue dropped", m_unknownFrames - 1);
+    m_unknownFrames = 0;
+}
+
 void ZQNetWorkManager::onWellFormedFrame() {
+    endUnknownBurst();
     if (m_answered) return;
     m_answered = true;
     if (m_badFrame || m_connectedWritten) return;
@@ -82,11 +97,19 @@ void ZQNetWorkManager::closeForBadFrame(const std::string& reason) {
 }
 
 void ZQNetWorkManager::reportGivenUp(const char* why) {
-    if (m_attempts == 0) return;
+    endUnknownBurst();
+    if (m_givenUp) return;
+    m_givenUp = true;
     std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
     if (reason.empty()) reason = m_runError;
     if (!reason.empty()) reason += "; ";
     reason += why && *why ? why : "given up";
+    // A connection that stands (a server that never answers) is not left open behind the dialog.
+    if (m_pSocket) m_pSocket->CloseSocket();
+    m_givenUpAttempts = m_attempts;
+    m_givenUpAddress = m_attemptHost + ":" + std::to_string(m_attemptPort);
+    m_givenUpReason = reason;
+    if (m_attempts == 0) return;
     eng::log("ZQNetWorkManager: gave up connecting to %s:%d after %d further attempts (%s)", m_attemptHost.c_str(),
              m_attemptPort, m_attempts - 1, reason.c_str());
     m_attempts = 0;

@@ -56,8 +56,19 @@ public:
     void closeForBadFrame(const std::string& reason);
     bool isConnectionAnswered() const { return m_answered && !m_badFrame; }
     // The receive step gave the connection up (`why`: which of its limits ran out): the count of the
-    // attempts of the run, with the last error, goes to the console, once.
+    // attempts of the run, with the last error, goes to the console, once, and the connection is
+    // closed. No attempt follows until one is asked for (the next attempt starts a new run).
     void reportGivenUp(const char* why);
+    bool isGivenUp() const { return m_givenUp; }
+    // Of the run given up: its attempts, its address (host:port) and why (the last error, then the
+    // limit that ran out).
+    int givenUpAttempts() const { return m_givenUpAttempts; }
+    const std::string& givenUpAddress() const { return m_givenUpAddress; }
+    const std::string& givenUpReason() const { return m_givenUpReason; }
+    // A frame of a type outside the catalogue was dropped: the first of a burst is written, the rest
+    // of the burst counted and the count written when the burst ends (a catalogue frame, the end of
+    // the connection or the give-up).
+    void onUnknownFrame(int type);
 
     // Not yet logged in: set by openRecvJob, cleared by the log-on profile reply.
     bool m_IsNotLogin = true;
@@ -102,6 +113,12 @@ private:
     // Of the current connection.
     bool m_answered = false;
     bool m_badFrame = false;
+    void endUnknownBurst();
+    int m_unknownFrames = 0;
+    bool m_givenUp = false;
+    int m_givenUpAttempts = 0;
+    std::string m_givenUpAddress;
+    std::string m_givenUpReason;
 };
 
 // The frame being dispatched, as every reader reads it: the connection's bounded reads (a reader

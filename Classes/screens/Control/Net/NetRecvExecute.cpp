@@ -76,6 +76,8 @@ void showIndicator(eng::Node*& slot) {
     if (slot) return;
     eng::Scene* scene = runningScene();
     if (!scene) return;
+    // A notice that stands (maintenance, say) says more than the spinner, which would lie over its text.
+    if (scene->getChildByTag(GlobalView::kStartGameFailedTag)) return;
     NetworkLoadingLayer* layer = eng::createAutoreleased<NetworkLoadingLayer>();
     if (!layer) return;
     scene->addChild(layer, NetRecvExecute::kIndicatorTag, NetRecvExecute::kIndicatorTag);
@@ -98,11 +100,14 @@ void NetRecvExecute::removeConnectingIndicator() { removeIndicator(m_connectingI
 void NetRecvExecute::removeSilenceIndicator() { removeIndicator(m_silenceIndicator); }
 
 void NetRecvExecute::showLostConnection(const char* why) {
+    if (m_givenUp) return;
+    m_givenUp = true;
     ZQNetWorkManager::getInstance()->reportGivenUp(why);
     GlobalView::getInstance()->closeLoading();
     removeConnectingIndicator();
     removeSilenceIndicator();
     GlobalView::getInstance()->showDisconnectDialogOneButton();
+    onConnectionGivenUp();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,6 +124,14 @@ void NetRecvExecute::dealNetRecv(float dt) {
     }
 
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
+    if (m_givenUp) {
+        if (manager->isGivenUp()) return;
+        // An attempt was asked for since: its limits run from now.
+        m_givenUp = false;
+        m_holding = false;
+        m_lastConnected = m_lastReceived = m_frameClock;
+        m_lastAttempt = m_frameClock;
+    }
     SocketClient* s = manager->getCurSocket();
     if (!s) return;
     if (m_holding && !s->IsConnect()) settleEndedConnection();
@@ -206,27 +219,45 @@ void NetRecvExecute::sendHeartbeat() {
 }
 
 void NetRecvExecute::receiveStep(float) {
-    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
-    long size = 0, header = 0;
-    int state = s->PeekFrame(&size, &header);
-    bool fresh = state == 1;
-    if (state == 0) {
-        s->Recv();
-        fresh = s->GetLastReceivedCount() > 0;
-        // The server closed with a frame unfinished.
-        if (!s->IsConnect() && s->GetReadLength() > 0) ZQNetWorkManager::getInstance()->onBadFrame();
+    ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
+    SocketClient* s = manager->getCurSocket();
+    bool fresh = false, noted = false;
+    // One catalogue frame per step; the keep-alives and the frames outside the catalogue before it
+    // are passed over, reading on while bytes keep arriving.
+    for (int skipped = 0; s && skipped < kMostSkippedPerStep; ++skipped) {
+        long size = 0, header = 0;
+        int state = s->PeekFrame(&size, &header);
+        if (state == 1) fresh = true;
+        if (state == 0) {
+            s->Recv();
+            if (s->GetLastReceivedCount() > 0) fresh = true;
+            // The server closed with a frame unfinished.
+            if (!s->IsConnect() && s->GetReadLength() > 0) manager->onBadFrame();
+        }
+        // Only bytes that arrived (or a frame that was already complete) count as a sign of life: a
+        // frame whose end never comes must not keep the silence timer at zero.
+        if (fresh && !noted) {
+            noted = true;
+            m_lastReceived = m_frameClock;
+            removeSilenceIndicator();
+            GlobalView::getInstance()->closeLoading();
+        }
+        if (takeOneFrame() != FrameResult::Skipped) break;
+        s = manager->getCurSocket();
     }
-    // Only bytes that arrived (or a frame that was already complete) count as a sign of life: a
-    // frame whose end never comes must not keep the silence timer at zero.
-    if (fresh) {
-        m_lastReceived = m_frameClock;
-        removeSilenceIndicator();
-        GlobalView::getInstance()->closeLoading();
-    }
-    dispatchBufferedFrame();
 }
 
 NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
+    FrameResult r = FrameResult::None;
+    for (int skipped = 0; skipped < kMostSkippedPerStep; ++skipped) {
+        FrameResult next = takeOneFrame();
+        if (next != FrameResult::Skipped) return skipped > 0 && next == FrameResult::None ? FrameResult::Skipped : next;
+        r = next;
+    }
+    return r;
+}
+
+NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
     SocketClient* s = manager->getCurSocket();
     if (!s) return FrameResult::None;
@@ -235,7 +266,7 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     int state = s->PeekFrame(&size, &header);
     if (state < 0) {
         const unsigned char* p = s->GetRecvBuffer() + s->GetHaveReadLength();
-        std::string length = NetLog::hex(p, s->GetReadLength() < 6 ? s->GetReadLength() : 6);
+        std::string length = NetLog::shortHex(p, s->GetReadLength() < 6 ? s->GetReadLength() : 6);
         NetLog::plain("recv: frame length %s is not possible, connection closed", length.c_str());
         s->ResetRecvBuffer();
         manager->closeForBadFrame("frame length " + length + " not possible");
@@ -246,9 +277,6 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     long start = s->GetHaveReadLength();
     long end = start + size;
     s->BeginFrame(end);
-    // Asked once: the dump and the type line are formatted only when a line goes anywhere.
-    const bool logging = NetLog::isActive();
-    if (logging) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
 
     if (s->ReadUnsignedShort() == 0xFFFF) s->ReadInt();
     int serverSeq = s->ReadChar();
@@ -257,25 +285,38 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
     int type = s->Read3CharToInt();
     s->SetFrameType(type);
 
+    // Passed over whole: a keep-alive carries nothing, and a type outside the catalogue has no reader.
+    const bool known = Msg::isKnown(type) && size >= header + 3;
+    if (type == Msg::KeepAlive || !known) {
+        if (!known) manager->onUnknownFrame(type);
+        else if (NetLog::isActive()) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
+        s->EndFrame();
+        s->SetReadIndex(end);
+        if (end >= s->GetAllReadLength()) s->ClearRecvBuffer();
+        return FrameResult::Skipped;
+    }
+
+    // Asked once: the dump and the type line are formatted only when a line goes anywhere.
+    const bool logging = NetLog::isActive();
+    if (logging) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
+
     bool dispatched = false;
-    if (type != Msg::KeepAlive) {
-        if (logging) NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
-        if (type == Msg::Handshake) {
-            int channel = s->ReadInt();
-            s->ReadBoolean();
-            if (!s->IsFrameOverrun()) {
-                manager->setChannelID(channel);
-                manager->setSendMsgId(secondSeq);
-                manager->setShowReConnectDialog(false);
-                manager->onHandshakeAnswered();
-            }
-        } else if (size > header + 3) {
-            dispatched = true;
-            if (type == 0)
-                executeRootMsg();
-            else
-                executeGlobleMsg(type);
+    if (logging) NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
+    if (type == Msg::Handshake) {
+        int channel = s->ReadInt();
+        s->ReadBoolean();
+        if (!s->IsFrameOverrun()) {
+            manager->setChannelID(channel);
+            manager->setSendMsgId(secondSeq);
+            manager->setShowReConnectDialog(false);
+            manager->onHandshakeAnswered();
         }
+    } else if (size > header + 3) {
+        dispatched = true;
+        if (type == 0)
+            executeRootMsg();
+        else
+            executeGlobleMsg(type);
     }
     const bool overrun = s->IsFrameOverrun();
     // A reader that dropped the frame has said so; one that only read past the end has not.
@@ -283,7 +324,7 @@ NetRecvExecute::FrameResult NetRecvExecute::dispatchBufferedFrame() {
 
     // A handler may have started a new connection, which empties the buffer.
     if (s->GetAllReadLength() >= end) {
-        if (dispatched && !overrun && Msg::isKnown(type)) manager->onWellFormedFrame();
+        if (dispatched && !overrun) manager->onWellFormedFrame();
         s->EndFrame();
         s->SetReadIndex(end);
         if (end >= s->GetAllReadLength()) s->ClearRecvBuffer();

@@ -252,7 +252,24 @@ void LoginScene::getTelNumberAndMa(const std::string& number, const std::string&
 }
 
 void LoginScene::update(float dt) {
-    if (!m_msgFlag) dealNetRecv(dt);
+    if (m_msgFlag) return;
+    dealNetRecv(dt);
+    if (!m_LogonAwaitingReply) return;
+    m_LogonWaited += dt;
+    if (m_LogonWaited >= kLogonAnswerLimit) giveUpConnection("the log-on had no answer for 60 s");
+}
+
+void LoginScene::onConnectionGivenUp() {
+    m_LogonAwaitingReply = false;
+    removeChildByTag(kLogonAnimationTag);
+    removeChildByTag(kLogonLabelTag);
+    if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
+}
+
+void LoginScene::noteLogonSent() {
+    // A resend keeps the first sending's clock.
+    if (!m_LogonAwaitingReply) m_LogonWaited = 0;
+    m_LogonAwaitingReply = true;
 }
 
 bool LoginScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
@@ -477,7 +494,7 @@ void LoginScene::sendLogonByAcount(const char* account, const char* password) {
             MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
         }
     }
-    m_LogonAwaitingReply = true;
+    noteLogonSent();
     removeButtonHolder();
     m_msgFlag = false;
     startAction();
@@ -490,7 +507,7 @@ void LoginScene::sendlogonByFastEnter() {
         return;
     }
     MsgLogonRequest::sendLogon("", "", 1);
-    m_LogonAwaitingReply = true;
+    noteLogonSent();
     removeButtonHolder();
     startAction();
 }
@@ -500,7 +517,7 @@ void LoginScene::sendLogonByTelephone(const char* number, const char* code) {
     startAction();
     GameGlobalDataManager::getInstance()->setLoginFromType(0);
     MsgLogonRequest::sendLogon(number ? number : "", code ? code : "", 3);
-    m_LogonAwaitingReply = true;
+    noteLogonSent();
 }
 
 void LoginScene::delaySendLogin(float) { sendLogin(); }

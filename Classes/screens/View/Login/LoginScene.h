@@ -37,6 +37,9 @@ public:
     static constexpr int kPrivacyDialogZOrder = 1000;
     // How often a log-on that got no answer goes out again, each time on a new connection.
     static constexpr int kMaxLogonResends = 2;
+    // Seconds a log-on waits for its answer (the profile or a refusal), resends included, before the
+    // connection is given up: a server that answers only with keep-alives does not hold the spinner.
+    static constexpr float kLogonAnswerLimit = 60.f;
     static constexpr const char* kSheet = "res/Images/Login/login_scene.plist";
 
     LoginScene() = default;
@@ -51,6 +54,7 @@ public:
     void onMsgRecv(int type) override;
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
     void onSocketConnectEndCallBack(bool connected) override;
+    void onConnectionGivenUp() override;
     static const MsgRoutes<LoginScene>& msgRoutes();
     static const MsgRoutes<LoginScene, const RootResult&>& rootRoutes();
 
@@ -111,6 +115,9 @@ private:
     bool m_LogonAwaitingReply = false;
     // Times the pending log-on has gone out again.
     int m_LogonResends = 0;
+    // Seconds the pending log-on has waited, from its first sending.
+    float m_LogonWaited = 0;
+    void noteLogonSent();
     // A logo shown over the scene, removed by delayCloseLogo.
     eng::Node* m_logo = nullptr;
     // The handshake of the current connection has been sent.

@@ -1,0 +1,119 @@
+// What the desktop program tells of a hand at the table, the test server scripting it.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include "PlayByPlay.h"
+#include "TablePlayer.h"
+#include "TableView.h"
+#include "scene/TableFlowFixture.h"
+
+namespace {
+
+using namespace tabletest;
+
+class PlayByPlayLines : public TableFlow {
+protected:
+    void SetUp() override {
+        TableFlow::SetUp();
+        out = open_memstream(&text, &textSize);
+        plays.reset(new PlayByPlay(out));
+        enterTable();
+    }
+    void typing(const std::vector<std::string>& lines) {
+        TablePlayer::Options options;
+        options.keyboard = true;
+        options.refusedPlayChance = options.timeOutChance = options.touchChance = 0;
+        player.reset(new TablePlayer(out, options));
+        for (const std::string& line : lines) player->addLine(line);
+        player->closeInput();
+    }
+    void TearDown() override {
+        player.reset();
+        plays.reset();
+        fclose(out);
+        free(text);
+        TableFlow::TearDown();
+    }
+    void send(int type, const PayloadWriter& payload, float seconds = 0.5f) {
+        deliver(type, payload);
+        for (float t = 0; t < seconds; t += kStep) {
+            step();
+            plays->frameDone();
+            if (player) player->frameDone(kStep);
+        }
+    }
+    std::string said() {
+        fflush(out);
+        return std::string(text, textSize);
+    }
+
+    std::unique_ptr<PlayByPlay> plays;
+    std::unique_ptr<TablePlayer> player;
+    FILE* out = nullptr;
+    char* text = nullptr;
+    size_t textSize = 0;
+};
+
+TEST_F(PlayByPlayLines, ARedealTheClosingGrabAndTheBottomCardsInTheHandsOrder) {
+    send(kStart, startPayload(StartMsg()), 2.1f);
+    send(kCall, callPayload(kOwn, 0, kRight, 1));
+    send(kCall, callPayload(kRight, 0, kLeft, 1));
+    send(kCall, callPayload(kLeft, 0, kOwn, 1));
+    StartMsg again;
+    again.playId = kPlay + 1;
+    send(kStart, startPayload(again), 2.1f);
+    const std::string first = said();
+    const size_t redeal = first.find("nobody called: the cards are dealt again\n");
+    ASSERT_NE(redeal, std::string::npos) << first;
+    EXPECT_LT(first.find("dealt to you: "), redeal);
+    EXPECT_NE(first.find("dealt to you: ", redeal), std::string::npos) << "the new deal follows";
+
+    // The grabbing ends with the left opponent's grab: its seat shows no word, the line tells it.
+    send(kCall, callPayload(kOwn, 1, kRight, 2, kPlay + 1));
+    PayloadWriter rightPasses;
+    rightPasses.writeInt(kPlay + 1).writeInt(kRight).writeChar(0).writeChar(2).writeInt(kLeft).writeString("");
+    send(kGrab, rightPasses);
+    PayloadWriter leftGrabs;
+    leftGrabs.writeInt(kPlay + 1).writeInt(kLeft).writeChar(1).writeChar(3).writeInt(kOwn).writeString(
+        bytes({0x31, 0x32, 0x33}));
+    send(kGrab, leftGrabs, 1.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("right does not grab\nleft grabs\nlandlord: left, bottom cards 5 4 3\n"), std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("nobody called", redeal + 1), std::string::npos) << "one redeal";
+}
+
+TEST_F(PlayByPlayLines, ATypedGrabWaitsForTheGrabAndTheEndOfInputIsToldWhenItIsUsed) {
+    typing({"grab"});
+    send(kStart, startPayload(StartMsg()), 2.1f);
+    EXPECT_EQ(said().find("end of input"), std::string::npos) << "the grab is still to be used";
+    // The built-in player answers the call meanwhile; the grab comes back to the own seat.
+    send(kCall, callPayload(kOwn, 1, kRight, 2));
+    send(kGrab, grabPayload(kRight, 1, 2, kLeft));
+    send(kGrab, grabPayload(kLeft, 0, 2, kOwn), 2.f);
+    std::vector<ClientFrame> grabs = sentOf(kGrab);
+    ASSERT_EQ(grabs.size(), 1u) << said();
+    PayloadReader r = grabs[0].reader();
+    r.readInt();
+    r.readInt();
+    EXPECT_EQ(r.readChar(), 1) << "the typed grab";
+    const std::string all = said();
+    EXPECT_EQ(all.find("grabbing is not asked now"), std::string::npos) << all;
+    EXPECT_NE(all.find("end of input: the built-in player plays on"), std::string::npos) << all;
+}
+
+TEST_F(PlayByPlayLines, ABarePlayPlaysTheCardsAHintRaised) {
+    biddingDone();
+    typing({"hint", "play"});
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 3.f);
+    std::vector<ClientFrame> plays = sentOf(kPlayCards);
+    ASSERT_EQ(plays.size(), 1u) << said();
+    PayloadReader r = plays[0].reader();
+    r.readInt();
+    r.readInt();
+    EXPECT_FALSE(r.readData().empty()) << "cards, not a pass";
+    EXPECT_EQ(said().find("play needs the ranks"), std::string::npos) << said();
+}
+
+}  // namespace
