@@ -30,6 +30,7 @@ struct Rig {
         opt.timing.firstBidDelayMs = opt.timing.botDelayMs = opt.timing.redealDelayMs = 0;
         // The clock runs far ahead of the player's heartbeats here.
         opt.silenceLimitMs = INT64_MAX / 4;
+        opt.startGold = 1000000000;  // hands without end need the gold for them
         server = std::make_unique<ddzserver::Server>(clock, opt);
         std::string error;
         if (!server->listen(&error)) server.reset();
