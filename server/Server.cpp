@@ -482,7 +482,9 @@ void Server::settle() {
         if (t && t->inHand()) {
             t->setAway(c->userId, true, m_clock.nowMs());
             touch(t);
-        } else if (t && !privateOf(c->userId)) {
+        } else if (t) {
+            // Out of a hand a closed connection leaves as on request, a private room too, so that
+            // a room is gone once its last player has gone.
             m_pendingLeave.push_back(c->userId);
         }
         c->userId = 0;
@@ -1012,6 +1014,7 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
     cfg.wildcards = r.playType == 4;
     cfg.base = r.base;
     cfg.tableFee = r.fee;
+    cfg.openHandStep = m_opt.openHandStep;
     auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
                                          [this](int32_t uid, int type, const Bytes& p) { sendToUser(uid, type, p); });
     table->setTiming(m_opt.timing);
@@ -1131,8 +1134,7 @@ void Server::leaveTable(int32_t userId) {
     touch(t);
     m_tableOfUser.erase(userId);
     if (PrivateRoom* p = privateOf(userId)) {
-        p->members.erase(std::remove(p->members.begin(), p->members.end(), userId), p->members.end());
-        p->ready.erase(userId);
+        removeMember(*p, userId);
         for (int32_t m : p->members) {
             Writer w;
             w.i32(p->zoneId).i32(p->roomId).i32(userId).u8(3).u8(0).u8(0);
@@ -1166,8 +1168,11 @@ void Server::dropTable(Table* t) {
         auto it = m_tableOfUser.find(s.userId);
         if (it != m_tableOfUser.end() && it->second == t) m_tableOfUser.erase(it);
     }
-    m_private.erase(std::remove_if(m_private.begin(), m_private.end(), [t](const auto& p) { return p->table == t; }),
-                    m_private.end());
+    if (PrivateRoom* p = privateOfTable(t)) {
+        for (int32_t m : std::vector<int32_t>(p->members)) removeMember(*p, m);
+        log("private room " + std::to_string(p->roomId) + " closed: nobody is left in it");
+        m_privateByNumber.erase(p->roomId);
+    }
     m_tables.erase(t);
 }
 
@@ -1181,10 +1186,7 @@ void Server::onLeave(Conn& c, Reader& r) {
 }
 
 void Server::onHandOver(Table& t) {
-    PrivateRoom* priv = nullptr;
-    for (auto& p : m_private) {
-        if (p->table == &t) priv = p.get();
-    }
+    PrivateRoom* priv = privateOfTable(&t);
     for (const Seat& s : t.seats()) {
         if (s.bot) continue;
         Account* a = account(s.userId);
@@ -1323,10 +1325,48 @@ void Server::onPlay(Conn& c, Reader& r) {
 // ---- private rooms ----
 
 Server::PrivateRoom* Server::privateOf(int32_t userId) {
-    for (auto& p : m_private) {
-        if (std::find(p->members.begin(), p->members.end(), userId) != p->members.end()) return p.get();
+    auto it = m_privateOfUser.find(userId);
+    return it == m_privateOfUser.end() ? nullptr : it->second;
+}
+
+Server::PrivateRoom* Server::privateOfTable(const Table* t) {
+    auto it = m_tables.find(t);
+    return it == m_tables.end() ? nullptr : it->second.privateRoom;
+}
+
+void Server::addMember(PrivateRoom& p, int32_t userId) {
+    p.members.push_back(userId);
+    m_privateOfUser[userId] = &p;
+}
+
+void Server::removeMember(PrivateRoom& p, int32_t userId) {
+    p.members.erase(std::remove(p.members.begin(), p.members.end(), userId), p.members.end());
+    p.ready.erase(userId);
+    auto it = m_privateOfUser.find(userId);
+    if (it != m_privateOfUser.end() && it->second == &p) m_privateOfUser.erase(it);
+}
+
+Server::PrivateRoom* Server::privateNamedBy(const std::string& password) {
+    // Room numbers are small; a longer text names none, and no digit string overflows here.
+    if (password.size() < 3 || password.size() > 11) return nullptr;
+    for (char ch : password) {
+        if (ch < '0' || ch > '9') return nullptr;
     }
-    return nullptr;
+    const long long number = std::stoll(password.substr(0, password.size() - 2));
+    if (number > INT32_MAX) return nullptr;
+    auto it = m_privateByNumber.find(int32_t(number));
+    return it == m_privateByNumber.end() ? nullptr : it->second.get();
+}
+
+void Server::countWrongGuess(PrivateRoom& p, int64_t now) {
+    while (!p.wrongGuesses.empty() && now - p.wrongGuesses.front() >= m_opt.roomGuessWindowMs)
+        p.wrongGuesses.pop_front();
+    p.wrongGuesses.push_back(now);
+    if (int(p.wrongGuesses.size()) < m_opt.roomGuessesBeforeShut) return;
+    p.wrongGuesses.clear();
+    p.shutUntil = now + m_opt.roomShutMs;
+    log("private room " + std::to_string(p.roomId) + " takes no password for " +
+        std::to_string(m_opt.roomShutMs / 1000) + " s: too many wrong ones");
 }
 
 std::string Server::privateDescription(const PrivateRoom& p) const {
@@ -1350,12 +1390,12 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     p->host = a.userId;
     // The password is the room id and two more digits.
     p->password = std::to_string(p->roomId) + randomText(2, "0123456789");
-    p->members.push_back(a.userId);
     RoomConfig cfg;
     cfg.zoneId = p->zoneId;
     cfg.playType = 3;
     cfg.wildcards = p->playType == 4;
     cfg.base = 100;
+    cfg.openHandStep = m_opt.openHandStep;
     auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
                                          [this](int32_t uid, int type, const Bytes& pl) { sendToUser(uid, type, pl); });
     table->setTiming(m_opt.timing);
@@ -1375,10 +1415,12 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     table->setHandOver([this](Table& t) { onHandOver(t); });
     p->table = addTable(std::move(table));
     p->table->room().privateDescription = privateDescription(*p);
+    m_tables[p->table].privateRoom = p.get();
     m_tableOfUser[a.userId] = p->table;
+    addMember(*p, a.userId);
     log("user " + std::to_string(a.userId) + " opened private room " + std::to_string(p->roomId));
     root(c, msgType(6, 1, 50), 0, p->password + ",1,100,600", 0);
-    m_private.push_back(std::move(p));
+    m_privateByNumber[p->roomId] = std::move(p);
 }
 
 Bytes Server::enterNotice(const PrivateRoom& p, const Account& a, int seat) const {
@@ -1402,9 +1444,19 @@ void Server::onJoinPrivate(Conn& c, Reader& r) {
         root(c, msgType(6, 1, 51), 1, "尝试次数过多，请稍后再试", 0);
         return;
     }
-    PrivateRoom* room = nullptr;
-    for (auto& p : m_private) {
-        if (sameSecret(p->password, password)) room = p.get();
+    PrivateRoom* room = privateNamedBy(password);
+    const bool member = room && privateOf(a.userId) == room;
+    if (room && !member && now < room->shutUntil) {
+        // Too many wrong passwords for this room, from whatever connections: none is taken for now.
+        quietLog(c, "private room shut to guesses",
+                 "user " + std::to_string(a.userId) + ": private room " + std::to_string(room->roomId) +
+                     " asked for while it takes no password");
+        root(c, msgType(6, 1, 51), 1, "尝试次数过多，请稍后再试", 0);
+        return;
+    }
+    if (room && !sameSecret(room->password, password)) {
+        countWrongGuess(*room, now);
+        room = nullptr;
     }
     if (!room) {
         ++c.wrongGuesses;
@@ -1418,7 +1470,13 @@ void Server::onJoinPrivate(Conn& c, Reader& r) {
         root(c, msgType(6, 1, 51), 1, "房间不存在", 0);
         return;
     }
-    if (std::find(room->members.begin(), room->members.end(), a.userId) == room->members.end()) {
+    if (!member && room->removed.count(a.userId)) {
+        log("user " + std::to_string(a.userId) + ": sent away from private room " + std::to_string(room->roomId) +
+            ", not let in again");
+        root(c, msgType(6, 1, 51), 1, "您已被房主请出房间", 0);
+        return;
+    }
+    if (!member) {
         int free = -1;
         for (int s = 1; s < 3 && free < 0; ++s) {
             if (room->table->seats()[s].bot) free = s;
@@ -1434,7 +1492,7 @@ void Server::onJoinPrivate(Conn& c, Reader& r) {
         guest.gold = a.gold;
         guest.bot = false;
         room->table->setSeat(free, guest);
-        room->members.push_back(a.userId);
+        addMember(*room, a.userId);
         m_tableOfUser[a.userId] = room->table;
     }
     log("user " + std::to_string(a.userId) + " joined private room " + std::to_string(room->roomId));
@@ -1472,7 +1530,8 @@ void Server::onRoomUserAction(Conn& c, Reader& r) {
         startPrivateIfReady(*p);
     } else if (act == 3) {
         leaveTable(c.userId);
-    } else if (act == 4 && c.userId == p->host && user != c.userId) {
+    } else if (act == 4 && c.userId == p->host && user != c.userId && privateOf(user) == p) {
+        p->removed.insert(user);
         leaveTable(user);
     }
 }

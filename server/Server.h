@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,8 +37,12 @@ struct ServerOptions {
     int joinGuessesBeforePause = 3;    // wrong private-room passwords on a connection before a pause
     int64_t joinPauseMs = 10000;
     int joinGuessesBeforeDrop = 10;    // and before the connection is closed
+    int roomGuessesBeforeShut = 10;    // wrong passwords for one private room, from any connections,
+    int64_t roomGuessWindowMs = 60000; // within this long, shut the room to password guesses
+    int64_t roomShutMs = 60000;        // for this long
     int64_t logSummaryMs = 10000;      // a client's repeated log lines are counted and summed up this often
     int64_t startGold = 20000;
+    bool openHandStep = true;  // false: the doubling ends straight in the play, with no open-hand step
     // Threads for the sockets, each accepting, reading and writing for its share of the connections
     // and running the game for what it read, one thread at a time. 0: the thread that calls `step`
     // does all of it in its rounds, so that a test drives everything by hand.
@@ -101,8 +107,10 @@ private:
         int64_t repeatsSince = 0;
         bool queued = false;  // listed to be handed to its worker at the end of the round
     };
+    struct PrivateRoom;
     struct TableSlot {
         std::unique_ptr<Table> table;
+        PrivateRoom* privateRoom = nullptr;  // the private room the table is for, if any
         uint64_t serial = 0;
         int64_t due = 0;  // when the table's timers next have something to do, as scheduled
     };
@@ -123,6 +131,9 @@ private:
         std::vector<int32_t> members;
         std::map<int32_t, bool> ready;
         Table* table = nullptr;
+        std::deque<int64_t> wrongGuesses;  // times of the wrong passwords within the guess window
+        int64_t shutUntil = 0;             // no password is taken for the room before then
+        std::set<int32_t> removed;         // players the host sent away: the password lets them in no more
     };
     using Handler = void (Server::*)(Conn&, Reader&);
 
@@ -198,6 +209,12 @@ private:
     void onHandOver(Table& t);
     void startPrivateIfReady(PrivateRoom& p);
     PrivateRoom* privateOf(int32_t userId);
+    PrivateRoom* privateOfTable(const Table* t);
+    void addMember(PrivateRoom& p, int32_t userId);
+    void removeMember(PrivateRoom& p, int32_t userId);
+    // The room a password names by its number (all but its last two digits), if it is open.
+    PrivateRoom* privateNamedBy(const std::string& password);
+    void countWrongGuess(PrivateRoom& p, int64_t now);
     void dropTable(Table* t);
     Bytes enterNotice(const PrivateRoom& p, const Account& a, int seat) const;
     std::string privateDescription(const PrivateRoom& p) const;
@@ -233,7 +250,8 @@ private:
     std::vector<Due> m_due;  // a heap of the tables' next times; entries a table has moved from are skipped
     std::vector<Table*> m_touched;  // tables whose times may have changed in this round
     std::map<int32_t, Table*> m_tableOfUser;
-    std::vector<std::unique_ptr<PrivateRoom>> m_private;
+    std::unordered_map<int32_t, std::unique_ptr<PrivateRoom>> m_privateByNumber;
+    std::unordered_map<int32_t, PrivateRoom*> m_privateOfUser;  // members only
     std::vector<RoomSpec> m_rooms;
     int32_t m_nextUserId = 100001;
     int32_t m_nextBotId = 900001;

@@ -269,8 +269,12 @@ bool Table::doubleUp(int32_t userId, bool yes, int64_t now) {
 void Table::finishDoubling(int64_t now) {
     Writer w;
     int32_t lord = m_seats[m_landlord].userId;
-    w.i32(m_playId).i32(lord).i8(3).i8(4).i32(lord);
+    w.i32(m_playId).i32(lord).i8(3).i8(m_room.openHandStep ? 4 : 5).i32(lord);
     broadcast(msgType(7, 1, 18), w.bytes());
+    if (!m_room.openHandStep) {
+        beginPlay(now);
+        return;
+    }
     m_phase = Phase::OpenHand;
     setActor(m_landlord, now, m_room.doubleSeconds);
 }

@@ -20,6 +20,7 @@ struct RoomConfig {
     int32_t tableFee = 0;
     int turnSeconds = 15;
     int doubleSeconds = 10;
+    bool openHandStep = true;  // the doubling ends with the landlord's open-hand step, or straight in the play
     std::string privateDescription;  // the resume text of a private room, empty elsewhere
 };
 

@@ -21,11 +21,13 @@ void onSignal(int) { g_stop = 1; }
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--io-threads N] [--quiet] [--version]\n"
+                 "usage: ddz_server [--port N] [--seed N] [--bot-delay MS] [--io-threads N] [--no-open-hand]\n"
+                 "                  [--quiet] [--version]\n"
                  "  --port N       port on 127.0.0.1 and [::1] (default 27001; 0 takes a free port)\n"
                  "  --seed N       seed of the deals (default 1)\n"
                  "  --bot-delay MS time the server's seats take for a move (default 800)\n"
                  "  --io-threads N threads for the sockets (default 4; 0: the game's thread does it all)\n"
+                 "  --no-open-hand the doubling ends straight in the landlord's first lead\n"
                  "  --quiet        no log lines on standard error\n"
                  "  --version      the program's version\n"
                  "The port is printed on standard output as \"listening on 127.0.0.1:PORT\".\n");
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
         } else if (a == "--io-threads") {
             if (!take(0, 64, "a number from 0 to 64")) return 2;
             opt.ioThreads = unsigned(v);
+        } else if (a == "--no-open-hand") {
+            opt.openHandStep = false;
         } else if (a == "--quiet") {
             quiet = true;
         } else {

@@ -216,3 +216,38 @@ TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
         EXPECT_EQ(t.dueAt(), INT64_MAX);
     }
 }
+
+// The doubling ends with the landlord's open-hand step (next action 4), or, when the room has none,
+// straight in the landlord's lead (next action 5).
+TEST(ServerTable, TheDoublingEndsInTheOpenHandStepOrStraightInThePlay) {
+    for (bool step : {true, false}) {
+        int64_t now = 0;
+        std::vector<int> nextActions;
+        RoomConfig room;
+        room.zoneId = 2001;
+        room.openHandStep = step;
+        Table t(room, 3, [&](int32_t to, int type, const Bytes& payload) {
+            // 7.1.18: play id, user, flag, next action.
+            if (to == 500 && type == msgType(7, 1, 18) && payload.size() >= 10 && payload[8] == 3)
+                nextActions.push_back(payload[9]);
+        });
+        for (int s = 0; s < 3; ++s) {
+            Seat seat;
+            seat.userId = 500 + s;
+            seat.gold = 100000;
+            seat.bot = s != 0;
+            seat.trustee = s == 0;
+            t.setSeat(s, seat);
+        }
+        bool sawOpenHand = false;
+        t.startHand(now);
+        for (int i = 0; i < 2000 && t.phase() != Table::Phase::Over; ++i) {
+            now += 100;
+            t.tick(now);
+            if (t.phase() == Table::Phase::OpenHand) sawOpenHand = true;
+        }
+        EXPECT_EQ(t.phase(), Table::Phase::Over) << step;
+        EXPECT_EQ(nextActions, std::vector<int>{step ? 4 : 5});
+        EXPECT_EQ(sawOpenHand, step);
+    }
+}

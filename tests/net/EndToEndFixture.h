@@ -58,6 +58,8 @@ protected:
     virtual int debugMode() { return 3; }
     // How long the server's seats think.
     virtual int64_t botDelayMs() { return 200; }
+    // Whether the server's doubling ends with the landlord's open-hand step or straight in the play.
+    virtual bool openHandStep() { return true; }
     void SetUp() override {
         EngineFixture::SetUp();
         seed = chooseSeed();
@@ -73,6 +75,7 @@ protected:
         options.port = 0;
         options.seed = seed;
         options.timing.botDelayMs = botDelayMs();
+        options.openHandStep = openHandStep();
         options.log = [this](const std::string& line) { serverLog.push_back(line); };
         server.reset(new ddzserver::Server(serverClock, options));
         std::string error;

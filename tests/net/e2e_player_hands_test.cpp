@@ -352,6 +352,72 @@ TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishe
     EXPECT_TRUE(hands[0].result);
 }
 
+// The landlord's first lead after the doubling, made by touching cards, whichever way the server
+// ends the doubling: with the open-hand step or straight in the play.
+class FirstLeadAfterTheDoubling : public PlayerAtTheTable, public ::testing::WithParamInterface<bool> {
+protected:
+    bool openHandStep() override { return GetParam(); }
+};
+
+TEST_P(FirstLeadAfterTheDoubling, IsAPlayByTouches) {
+    TablePlayer::Options options;
+    options.keyboard = true;
+    options.seed = 3;
+    options.touchChance = 1;
+    options.refusedPlayChance = 0;
+    options.timeOutChance = 0;
+    sitDown(options);
+    for (const char* line : {"call", "grab", "double"}) player->addLine(line);
+    player->closeInput();
+    ASSERT_TRUE(playHands(1));
+
+    const int32_t me = self();
+    ASSERT_NE(me, 0);
+    std::vector<WireHand> hands = wireHands(*wire, me);
+    ASSERT_FALSE(hands.empty());
+    const WireHand& lord = hands[0];
+    ASSERT_EQ(lord.landlord, me);
+    EXPECT_TRUE(lord.faults.empty()) << lord.faults.front();
+    EXPECT_TRUE(lord.result);
+    // The doubling's end as the server sent it.
+    int nextAction = 0;
+    for (const test::ServerFrame& f : wire->answers()) {
+        if (f.type != MsgType(7, 1, 18)) continue;
+        test::PayloadReader r(f.payload);
+        if (r.readInt() != lord.playId) continue;
+        r.readInt();
+        if (r.readChar() == 3) nextAction = r.readChar();
+    }
+    EXPECT_EQ(nextAction, GetParam() ? 4 : 5);
+    // The client's first play request of the hand is cards, not a pass, and the server took it.
+    const test::ClientFrame* first = nullptr;
+    for (const test::ClientFrame& f : wire->requests()) {
+        if (f.handshake || f.type != MsgType(7, 1, 3)) continue;
+        test::PayloadReader r(f.payload);
+        if (r.readInt() == lord.playId) {
+            first = &f;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    test::PayloadReader r(first->payload);
+    r.readInt();
+    r.readInt();
+    r.readData();
+    EXPECT_NE(r.readInt(), -1) << "the lead was sent as a pass\n" << output();
+    EXPECT_FALSE(serverLogged("refused")) << output();
+    // The cards were touched, not raised by the hint.
+    std::vector<std::string> pressed = presses();
+    auto play = std::find(pressed.begin(), pressed.end(), "CHUPAI");
+    ASSERT_NE(play, pressed.end());
+    EXPECT_TRUE(play == pressed.begin() || *(play - 1) != "TISHI");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEndsOfTheDoubling, FirstLeadAfterTheDoubling, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ThroughTheOpenHandStep" : "StraightInThePlay");
+                         });
+
 // The wire form of cards, as the client writes them in its requests.
 Bytes wireCards(const std::vector<CardSprite*>& cards) {
     std::vector<PokerObject*> pokers;

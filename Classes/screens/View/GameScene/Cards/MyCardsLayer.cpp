@@ -649,10 +649,10 @@ void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     (void)touch;
     (void)event;
     if (GamePlayerLayer* own = seat()) own->setIsCardSelecting(false);
-    // A touch on the greyed hand when nothing beats the last hand passes.
+    // A touch on the greyed hand when nothing beats the last hand passes; a lead cannot be passed.
     if (!getIsCardClickEnable() && !getIsAutoPlay() && logic()->getCurOutCardUser() == 0 &&
         logic()->getGameState() == 9) {
-        logic()->requestPass();
+        if (!playerLeads()) logic()->requestPass();
         return;
     }
     if (!turnClockRunning()) {

@@ -409,7 +409,11 @@ void GameLogicManager::ProcessJiaBei(JiaBeiData* data) {
         m_GameState = kGameStatePlaying;
         if (ownIsLandlord()) {
             if (m_pUIMyCardLayer) m_pUIMyCardLayer->removeMyOutCards();
-            if (!autoPlay) showMyPlayBtnFrame();
+            if (!autoPlay) {
+                showMyPlayBtnFrame();
+                // The grabbing left the hand closed to clicks; the landlord leads from it now.
+                if (m_pUIMyCardLayer) m_pUIMyCardLayer->setIsCardClickEnable(true);
+            }
         }
         m_pUIGamePlayerLayer->startToCountdown(m_StepTime, m_CurOutCardUser);
     }
