@@ -24,6 +24,7 @@
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
+#include "support/RouteWalk.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 
@@ -133,18 +134,39 @@ bool is(eng::Node* n) {
     return dynamic_cast<T*>(n) != nullptr;
 }
 
+// The whole reply of a lobby row, as the walk over the routing rows delivers it.
+test::Bytes wholeReply(int type) {
+    for (const test::RouteSample& s : test::routeSamples())
+        if (s.table == "the lobby" && s.key == type) return s.payload;
+    ADD_FAILURE() << "the lobby's row of " << Msg::name(type) << " has no sample";
+    return {};
+}
+
 TEST_F(LobbyHub, AListReplyWithNoWindowOpenCreatesItCentredAtTheWindowOrder) {
     const std::vector<CreateCase> cases = {
+        {Msg::FriendPage, LobbyTag::Friends, is<FriendLayer>},
+        {Msg::FriendApplications, LobbyTag::Friends, is<FriendLayer>},
+        {Msg::TopScore, LobbyTag::Leaderboards, is<RankLayer>},
+        {Msg::OfficePacks, LobbyTag::OfficeGiftPacks, is<OfficeGiftLayer>},
+        {Msg::VipDesc, LobbyTag::Office, is<OfficeLayer>},
+        {Msg::PropStoreList, LobbyTag::PropShop, is<PropShopLayer>},
+        {Msg::SignInInfo, LobbyTag::SignIn, is<SignInLayer>},
+        {Msg::NoticeList, LobbyTag::Notices, is<NoticeLayer>},
+        {Msg::MailPage, LobbyTag::Mail, is<MailLayer>},
+        {Msg::FundList, LobbyTag::Fund, is<FundLayer>},
+        {Msg::ActivityList, LobbyTag::Activities, is<ActivityLayer>},
+        {Msg::ChargeMenu, LobbyTag::ChargeCentre, is<ChargeLayer>},
     };
     for (const CreateCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "type 0x" << c.type);
         freshLobby();
-        deliver(c.type);
+        const test::Bytes reply = wholeReply(c.type);
+        test::GameFixture::deliver(c.type, reply);
         eng::Node* window = lobby->getChildByTag(c.tag);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(c.isWindow(window));
         EXPECT_EQ(window->getLocalZOrder(), 200);
-        deliver(c.type);
+        test::GameFixture::deliver(c.type, reply);
         int underTag = 0;
         for (eng::Node* child : lobby->getChildren()) underTag += child->getTag() == c.tag;
         EXPECT_EQ(underTag, 1) << "a second reply finds the window open";

@@ -131,11 +131,11 @@ const std::vector<RouteSample>& roomSamples() {
          kWindowOpen},
         // Read and let go wherever they arrive: the whole sample changes nothing either, and is
         // read without a drop line.
-        {kLobby, Msg::EnterRoomNotify, Msg::EnterRoomNotify, b(enterRoomNotify(901)), {}, kWindowOpen, 0, true},
+        {kLobby, Msg::EnterRoomNotify, Msg::EnterRoomNotify, b(enterRoomNotify(901)), {}, kWindowOpen, 0, false},
         {kLobby, Msg::MatchLastWinners, Msg::MatchLastWinners, b(lastWinners({"Ann", "Bob"})),
-         {b(lastWinners({"Ann", "Bob"}, 9))}, kInLobby, 0, true},
-        {kView, Msg::EnterRoomNotify, Msg::EnterRoomNotify, b(enterRoomNotify(901)), {}, kWindowOpen, 0, true},
-        {kWindow, Msg::EnterRoomNotify, Msg::EnterRoomNotify, b(enterRoomNotify(901)), {}, kWindowOpen, 0, true},
+         {b(lastWinners({"Ann", "Bob"}, 9))}, kInLobby, 0, false},
+        {kView, Msg::EnterRoomNotify, Msg::EnterRoomNotify, b(enterRoomNotify(901)), {}, kWindowOpen, 0, false},
+        {kWindow, Msg::EnterRoomNotify, Msg::EnterRoomNotify, b(enterRoomNotify(901)), {}, kWindowOpen, 0, false},
         // The friend invitation at a private table.
         {kInvite, Msg::FriendPage, Msg::FriendPage, b(friendPage(9, {501, 502}, 12)),
          {b(friendPage(9, {501, 502}, 12, 9))}, kInviting},

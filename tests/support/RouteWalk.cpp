@@ -175,14 +175,16 @@ void GameFixture::walkRoute(const RouteSample& sample) {
     if (!sample.acts) {
         const int drops = logCount(" dropped by ");
         deliver(sample.type, sample.payload);
-        EXPECT_EQ(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type) << ": keeps nothing";
+        const std::string after = stateDigest();
+        EXPECT_TRUE(before == after) << sample.table << " / " << Msg::name(sample.type)
+                                     << ": keeps nothing, but changed: " << firstDifference(before, after);
         EXPECT_EQ(logCount(" dropped by "), drops) << sample.table << " / " << Msg::name(sample.type)
                                                    << ": the whole sample is read";
         m_deliverStep = kept;
         return;
     }
     deliver(sample.type, sample.payload);
-    EXPECT_NE(before, stateDigest()) << sample.table << " / " << Msg::name(sample.type)
+    EXPECT_FALSE(before == stateDigest()) << sample.table << " / " << Msg::name(sample.type)
                                      << ": the whole sample changes nothing, so its cuts prove nothing";
     m_deliverStep = kept;
 }

@@ -46,6 +46,11 @@ struct RouteSample {
     bool acts = true;
 };
 
+// How a failing walk names its sample.
+inline void PrintTo(const RouteSample& sample, std::ostream* os) {
+    *os << sample.table << " / " << sample.key << " in state \"" << sample.state << "\"";
+}
+
 // Adds samples to the registry that the walk's coverage test reads; returns true so that it can
 // initialise a file-level constant.
 bool addRouteSamples(const std::vector<RouteSample>& samples);
