@@ -230,3 +230,104 @@ inline test::PayloadWriter winners(int kind, const std::vector<long long>& keys)
 }
 
 }  // namespace rewardtest
+
+namespace rewardtest {
+
+// Over-counted variants: each writer below takes `extra`, added to the count it writes for its list.
+
+// The privilege cards 1.1.83: per card its kind, status, price and three texts.
+struct Card {
+    int kind, status, price;
+    std::string expiry;
+};
+
+inline test::PayloadWriter rightCards(const std::vector<Card>& cards, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeChar(int8_t(int(cards.size()) + extra));
+    for (const Card& c : cards)
+        w.writeChar(int8_t(c.kind)).writeChar(int8_t(c.status)).writeShort(int16_t(c.price)).writeString(c.expiry)
+            .writeString("tip").writeString("tip2");
+    return w;
+}
+
+// A privilege card's reward 1.1.84.
+inline test::PayloadWriter rightCardAward(int kind, int currency, int amount, const std::string& text) {
+    test::PayloadWriter w;
+    w.writeChar(0).writeChar(int8_t(kind)).writeChar(int8_t(currency)).writeInt(amount).writeString(text);
+    return w;
+}
+
+// An activity notice 1.1.79 (id -1: none).
+inline test::PayloadWriter activityNotice(int id, const std::string& title = "notice") {
+    test::PayloadWriter w;
+    w.writeString(title).writeString("1101").writeInt(id).writeString("addr").writeString("name").writeString("desc");
+    w.writeString("text");
+    return w;
+}
+
+// The daily tasks 1.1.85: per task its id, name, status, progress, target and rewards.
+struct DailyTask {
+    int id, status, progress, target;
+    std::vector<std::pair<std::string, int>> rewards;
+};
+
+inline test::PayloadWriter dailyTasks(const std::vector<DailyTask>& tasks, int extra = 0, int rewardExtra = 0) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(int(tasks.size()) + extra));
+    for (const DailyTask& t : tasks) {
+        w.writeInt(t.id).writeString("task" + std::to_string(t.id)).writeShort(0).writeChar(int8_t(t.status));
+        w.writeInt(t.progress).writeInt(t.target).writeShort(int16_t(int(t.rewards.size()) + rewardExtra));
+        for (const auto& r : t.rewards) w.writeString(r.first).writeInt(r.second).writeString("1101");
+    }
+    return w;
+}
+
+// A sale result 17.3.9.
+inline test::PayloadWriter sellResult(int result) { return std::move(test::PayloadWriter().writeChar(int8_t(result))); }
+
+// The red dots 1.1.69: per dot its number and flash time.
+inline test::PayloadWriter hotPoints(const std::vector<int>& numbers, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(int(numbers.size()) + extra));
+    for (int n : numbers) w.writeShort(int16_t(n)).writeString("2026-12-28");
+    return w;
+}
+
+// The props in use 17.3.13: per prop its id, seconds left, picture and tip.
+inline test::PayloadWriter activeProps(const std::vector<int>& ids, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeShort(int16_t(int(ids.size()) + extra));
+    for (int id : ids) w.writeInt(id).writeInt(600).writeString("1101").writeInt(1);
+    return w;
+}
+
+// A broadcast list 1.2.9: per entry its id, type, content, language and place.
+inline test::PayloadWriter broadcasts(const std::vector<std::string>& contents, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeInt(0).writeShort(int16_t(int(contents.size()) + extra));
+    for (size_t i = 0; i < contents.size(); ++i)
+        w.writeInt(int32_t(i + 1)).writeChar(1).writeString(contents[i]).writeChar(0).writeString("1");
+    return w;
+}
+
+// The props that can be sold 17.11.7.
+inline test::PayloadWriter sellableList(const std::vector<int>& ids, int extra = 0) {
+    test::PayloadWriter w;
+    w.writeInt(31).writeInt(1001).writeInt(int32_t(ids.size())).writeInt(500);
+    w.writeShort(int16_t(int(ids.size()) + extra));
+    for (int id : ids)
+        w.writeInt(id).writeInt(2).writeString("a").writeString("b").writeInt(0).writeString("c").writeChar(0)
+            .writeInt(0).writeChar(0).writeString("1101");
+    return w;
+}
+
+// A root result 0.0.0 answering a request type.
+inline test::PayloadWriter rootResult(int requestType, int result, const std::string& reason, int reasonType = 0) {
+    test::PayloadWriter w;
+    w.writeUnsignedChar(uint8_t(requestType >> 16)).writeUnsignedChar(uint8_t(requestType >> 8));
+    w.writeUnsignedChar(uint8_t(requestType)).writeInt(31).writeChar(int8_t(result)).writeString(reason);
+    w.writeShort(int16_t(reasonType));
+    return w;
+}
+
+}  // namespace rewardtest

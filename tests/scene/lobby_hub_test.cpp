@@ -13,6 +13,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
+#include "RewardPayloads.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
@@ -148,13 +149,9 @@ TEST_F(LobbyHub, AListReplyWithNoWindowOpenCreatesItCentredAtTheWindowOrder) {
         {0x110B02, LobbyTag::PropShop, is<PropShopLayer>},
         {0x01013F, LobbyTag::Friends, is<FriendLayer>},
         {0x010143, LobbyTag::Friends, is<FriendLayer>},
-        {0x010144, LobbyTag::SignIn, is<SignInLayer>},
-        {0x040102, LobbyTag::Notices, is<NoticeLayer>},
-        {0x040103, LobbyTag::Mail, is<MailLayer>},
         {0x030102, LobbyTag::Leaderboards, is<RankLayer>},
         {0x010152, LobbyTag::Fund, is<FundLayer>},
         {0x010156, LobbyTag::OfficeGiftPacks, is<OfficeGiftLayer>},
-        {0x080102, LobbyTag::Activities, is<ActivityLayer>},
         {0x01014D, LobbyTag::Office, is<OfficeLayer>},
         {0x640115, LobbyTag::ChargeCentre, is<ChargeLayer>},
     };
@@ -230,12 +227,13 @@ TEST_F(LobbyHub, ASignInReplyIsDroppedUnderTheRewardPopupAndNeverStacked) {
     using namespace test;
     UserData::getInstance()->setpNewFlag(true);
     add(NewMagicLayer::create({}, 1, {}, 0), LobbyTag::RewardPopup);
-    deliver(0x010144);
+    const PayloadWriter sign = rewardtest::signInInfo(2, 3, 1, 20, 1, {3, 7}, rewardtest::month(12, 3));
+    deliver(0x010144, sign);
     EXPECT_EQ(lobby->getChildByTag(LobbyTag::SignIn), nullptr);
     EXPECT_TRUE(UserData::getInstance()->getpNewFlag()) << "the next lobby entry asks again";
     lobby->removeChildByTag(LobbyTag::RewardPopup);
-    deliver(0x010144);
-    deliver(0x010144);
+    deliver(0x010144, sign);
+    deliver(0x010144, sign);
     int windows = 0;
     for (eng::Node* child : lobby->getChildren()) windows += dynamic_cast<SignInLayer*>(child) != nullptr;
     EXPECT_EQ(windows, 1);

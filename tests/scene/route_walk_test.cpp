@@ -61,7 +61,7 @@ std::vector<Table> everyTable() {
 
 // Tables whose rows are still being given their samples.
 const std::set<std::string> kNotYetWalked = {
-    "the global dispatch", "the lobby", "the lobby's root results", "LobbyScene", "the lobby's main view",
+    "the lobby", "the lobby's root results", "the lobby's main view",
     "the lobby's main view root results", "the room chooser", "the match dialog", "the private-room window",
     "the private-room window's root results", "the friend invitation", "the table", "the table's root results",
     "the game-flow controller", "the hundred-player scene", "the hundred-player scene's root results",

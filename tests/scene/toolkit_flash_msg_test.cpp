@@ -165,17 +165,22 @@ TEST_F(FlashMsgTest, CountOfZeroOrLessReadsOnlyTheHeader) {
     }
 }
 
-TEST_F(FlashMsgTest, ACountLargerThanTheMessageQueuesNothingAndACutRecordIsDropped) {
+TEST_F(FlashMsgTest, ACountLargerThanTheMessageOrACutRecordQueuesNothing) {
+    auto drops = [this] {
+        int n = 0;
+        for (const std::string& line : consoleLines()) n += line.find("dropped by FlashMsgLayer::readFlashMsgList") != std::string::npos;
+        return n;
+    };
     readAt(listMessage({{1, 0, "a", 0, "1"}}, 32767), "1");
     EXPECT_TRUE(queuedContents().empty());
-    EXPECT_TRUE(consoleContains("more than its frame holds"));
+    EXPECT_EQ(drops(), 1);
 
-    // Two whole records and a third cut inside its text.
+    // Two whole records and a third cut inside its text: the list is dropped whole.
     test::PayloadWriter w = listMessage({{1, 0, "a", 0, "1"}, {2, 0, "b", 0, "1"}}, 3);
     w.writeInt(3).writeChar(0).writeShort(40).writeRaw("abcdefghij", 10);
     readAt(w, "1");
-    EXPECT_EQ(queuedContents(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(consoleContains("cut short"));
+    EXPECT_TRUE(queuedContents().empty());
+    EXPECT_EQ(drops(), 2);
 }
 
 TEST_F(FlashMsgTest, BannerStartsHiddenAndLaysOutItsStrip) {

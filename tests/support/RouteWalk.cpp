@@ -91,6 +91,7 @@ std::string GameFixture::stateDigest() {
         << u->getIconID() << "/" << u->getIconFrameID() << " gender " << u->getGender() << " office "
         << u->getOfficeLevel() << " " << u->getOfficeNick() << " region " << u->getRegion() << " first charge "
         << u->getFirstCharge() << " vip status " << u->getVipStatus() << "\n";
+    out << "== broadcasts queued\n" << u->getFlashMsgList().size() << "\n";
     GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
     out << "== global\nscene type " << g->getCurSceneType() << "\n";
     out << "== settings\n" << fileText(eng::UserDefault::getXMLFilePath()) << "\n";

@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Console.h"
@@ -60,32 +61,38 @@ void FlashMsgLayer::readFlashMsgListLogged(const char* place) {
 }
 
 void FlashMsgLayer::readFlashMsgList(const char* place) {
-    SocketClient& socket = recvFrame();
-    socket.ReadInt();  // delay, not used
-    const int count = socket.ReadShort();
-    if (count <= 0) return;
-    if (!socket.CheckCount(count, kMinRecordBytes)) {
-        eng::log("FlashMsgLayer: broadcast list announces %d records, more than its frame holds", count);
-        return;
+    // The whole list is read before any of it is queued.
+    const char* reader = "FlashMsgLayer::readFlashMsgList";
+    struct Record {
+        int id = 0, type = 0, language = 0;
+        std::string content, showPos;
+    };
+    FrameRead::i32();  // delay, not used
+    const int count = FrameRead::i16();
+    if (!FrameRead::countFits(count, kMinRecordBytes, reader, "the broadcast list")) return;
+    std::vector<Record> read;
+    for (int i = 0; i < count; ++i) {
+        Record r;
+        r.id = FrameRead::i32();
+        r.type = FrameRead::i8();
+        r.content = FrameRead::text();
+        r.language = FrameRead::i8();
+        r.showPos = FrameRead::text();
+        read.push_back(r);
     }
+    if (!FrameRead::whole(reader, "the broadcast list")) return;
     // One copy of the queue for the whole list, stored back once.
     std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
     const size_t before = queue.size();
-    for (int i = 0; i < count; ++i) {
+    for (const Record& r : read) {
+        if (!isShownAt(r.showPos, place)) continue;
         auto* msg = new FlashMsg();
         msg->init();
-        msg->autorelease();
-        msg->setMsgID(socket.ReadInt());
-        msg->setType(socket.ReadChar());
-        msg->setContent(socket.ReadString());
-        msg->setLanguage(socket.ReadChar());
-        msg->setShowPos(socket.ReadString());
-        if (socket.IsFrameOverrun()) {
-            eng::log("FlashMsgLayer: broadcast list cut short after %d of %d records", i, count);
-            break;
-        }
-        if (!isShownAt(msg->getShowPos(), place)) continue;
-        msg->retain();
+        msg->setMsgID(r.id);
+        msg->setType(r.type);
+        msg->setContent(r.content);
+        msg->setLanguage(r.language);
+        msg->setShowPos(r.showPos);
         queue.push_back(msg);
     }
     if (queue.size() != before) UserData::getInstance()->setFlashMsgList(queue);

@@ -1,5 +1,7 @@
 #include "View/Lobby/BottomBarLayer.h"
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/LayerColor.h"
@@ -11,6 +13,7 @@
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -208,16 +211,17 @@ bool BottomBarLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void BottomBarLayer::SynHotInfomation(float) { MsgCommonRequest::sendRequestInfo(ownUserId(), 69, 1001, 0, ""); }
 
 void BottomBarLayer::parseNewMessageNotify() {
-    SocketClient* s = &recvFrame();
-    int count = s->ReadShort();
-    if (count > 0 && !s->CheckCount(count, 4)) {
-        eng::log("BottomBarLayer: %d hot points do not fit the message, none read", count);
-        count = 0;
-    }
+    // Read whole before any dot changes.
+    const char* reader = "BottomBarLayer::parseNewMessageNotify";
+    const int count = FrameRead::i16();
+    if (!FrameRead::countFits(count, 4, reader, "the red dots")) return;
+    std::vector<std::pair<int, std::string>> read;
     for (int i = 0; i < count; ++i) {
-        int number = s->ReadShort();
-        std::string flash = s->ReadString();
-        if (s->IsFrameOverrun()) break;
+        const int number = FrameRead::i16();
+        read.emplace_back(number, FrameRead::text());
+    }
+    if (!FrameRead::whole(reader, "the red dots")) return;
+    for (const auto& [number, flash] : read) {
         if (!validEntry(number)) continue;
         hotInfoStruct& entry = pHotStructArr[size_t(number - 1)];
         if (entry.hotName.empty()) continue;

@@ -97,7 +97,6 @@ public:
     void parseUserHonorList();
     void parseUserBaicInfo();
     void parseSignInInfo(int type);
-    void parseMail(int type);
     void parseNoticeList(int type);
     void parseNoticeContent(int type);
     void parseTopScore();

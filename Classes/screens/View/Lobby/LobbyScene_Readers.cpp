@@ -12,6 +12,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -20,6 +21,7 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopPropItemUseLayer.h"
 #include "View/Mail/MailLayer.h"
+#include "View/Mail/MailRead.h"
 #include "View/Mail/NoticeLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Office/OfficeLayer.h"
@@ -30,6 +32,7 @@
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/DailyTaskLayer.h"
 #include "View/Reward/NewMagicLayer.h"
+#include "View/Reward/RewardRead.h"
 #include "View/Reward/SignInLayer.h"
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Room/RoomChestLayer.h"
@@ -166,39 +169,45 @@ void LobbyScene::parseUserBaicInfo() {
 void LobbyScene::parseSignInInfo(int type) {
     if (findWindow<NewMagicLayer>(LobbyTag::RewardPopup)) return;
     // An open sign-in window takes the new information; a second one is never stacked on it.
-    SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn);
-    if (!sign) {
-        sign = SignInLayer::create();
-        if (!sign) return;
-        placeWindow(sign, LobbyTag::SignIn, true);
+    if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) {
+        sign->onDataReceiver(type);
+        if (!FrameRead::overrun()) UserData::getInstance()->setpNewFlag(false);
+        return;
     }
-    sign->onDataReceiver(type);
+    // Read before the window is made: a dropped frame opens nothing.
+    SignInReply reply;
+    if (!RewardRead::signInInfo(reply)) return;
+    if (SignInLayer* sign = SignInLayer::create()) {
+        placeWindow(sign, LobbyTag::SignIn, true);
+        sign->showSignIn(reply);
+    }
     UserData::getInstance()->setpNewFlag(false);
 }
 
-// The mail detail shares its type with the notice content, whose row asks the notices first.
-void LobbyScene::parseMail(int type) { msgRoutes().route(*this, type); }
-
 void LobbyScene::readMailPage() {
-    MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail);
-    if (!mail) {
-        mail = MailLayer::create();
-        if (!mail) return;
+    if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) return mail->parseMailListData();
+    // Read before the window is made: a dropped frame opens nothing.
+    std::vector<MailListCell> page;
+    if (!MailRead::readMailPage(page)) return;
+    if (MailLayer* mail = MailLayer::create()) {
         placeWindow(mail, LobbyTag::Mail, true);
+        mail->showMailPage(page);
     }
-    mail->parseMailListData();
 }
 
 void LobbyScene::readMailDetail() {
     if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->createMailDetailFrame();
 }
 
-void LobbyScene::parseNoticeList(int type) {
+void LobbyScene::parseNoticeList(int) {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(LobbyTag::Notices)) return;
+    // Read before the window is made: a dropped frame opens nothing.
+    std::vector<MailRead::Notice> read;
+    if (!MailRead::readNoticeList(read)) return;
     if (NoticeLayer* notices = NoticeLayer::create()) {
         placeWindow(notices, LobbyTag::Notices, false);
-        notices->onDataReceiver(type);
+        notices->showNotices(read);
     }
 }
 
@@ -260,13 +269,15 @@ void LobbyScene::parseHotPoint() {
 }
 
 void LobbyScene::parseActivityList() {
-    ActivityLayer* activities = findWindow<ActivityLayer>(LobbyTag::Activities);
-    if (!activities) {
-        activities = ActivityLayer::create();
-        if (!activities) return;
+    if (ActivityLayer* activities = findWindow<ActivityLayer>(LobbyTag::Activities))
+        return activities->parseActivityList();
+    // Read before the window is made: a dropped frame opens nothing.
+    std::vector<std::unique_ptr<ActivityData>> read;
+    if (!RewardRead::activityList(read)) return;
+    if (ActivityLayer* activities = ActivityLayer::create()) {
         placeWindow(activities, LobbyTag::Activities, true);
+        activities->showActivityList(std::move(read));
     }
-    activities->parseActivityList();
 }
 
 void LobbyScene::parseActivityDetail() {

@@ -12,7 +12,6 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgRoutes.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -84,7 +83,7 @@ std::string kindName(int kind) { return "new-items kind " + std::to_string(kind)
 }  // namespace
 
 const MsgRoutes<LobbyScene, NewItemsMsg&>& LobbyScene::newItemKinds() {
-    static const MsgRoutes<LobbyScene, NewItemsMsg&> table("LobbyScene", {{1001, rewardPopup},
+    static const MsgRoutes<LobbyScene, NewItemsMsg&> table("the lobby's new items", {{1001, rewardPopup},
                                                              {1002, currencyToasts},
                                                              {1114, rewardPopup},
                                                              {1115, rewardPopup},
@@ -103,55 +102,35 @@ void LobbyScene::parseNewMagicMsg() {
 }
 
 void LobbyScene::parseAcNotifyMsg() {
-    SocketClient& s = recvFrame();
-    MagicDataStruct notice, address;
-    notice.MagicName = RewardRead::text();
-    notice.MagicPic = RewardRead::text();
-    notice.MagicID = s.ReadInt();
-    address.MagicPic = RewardRead::text();
-    address.MagicName = RewardRead::text();
-    address.MagicDesc = RewardRead::text();
-    notice.MagicDesc = RewardRead::text();
-    if (s.IsFrameOverrun()) {
-        eng::log("LobbyScene: activity notice cut short, dropped");
-        return;
-    }
-    if (notice.MagicID == -1) {
+    ActivityNoticeReply read;
+    if (!RewardRead::activityNotice(read)) return;
+    if (read.notice.MagicID == -1) {
         // No notice: the sign-in pushed aside by a reward pop-up is asked for again.
         if (UserData::getInstance()->getpNoSingle()) RewardRead::sendSignInInfoRequest();
         return;
     }
-    const std::vector<MagicDataStruct> items{notice, address};
+    const std::vector<MagicDataStruct> items{read.notice, read.address};
     if (NewMagicLayer* popup = NewMagicLayer::create(items, 105, items, 0)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }
 }
 
-namespace {
-
-// A card record takes at least nine bytes.
-constexpr long kCardBytes = 1 + 1 + 2 + 3 * 2;
-
-}  // namespace
-
 void LobbyScene::parseRightCardInfo() {
-    SocketClient& s = recvFrame();
-    const int count = s.ReadChar();
+    std::vector<RightCardRecord> read;
+    if (!RewardRead::rightCards(read)) return;
     UserData* user = UserData::getInstance();
     user->teQuanCardVector.clear();
-    if (count > 0 && s.CheckCount(count, kCardBytes))
-        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-            TeQuanCardData* card = eng::createAutoreleased<TeQuanCardData>();
-            card->setCardType(s.ReadChar());
-            card->setStatus(s.ReadChar());
-            card->setPrice(s.ReadShort());
-            card->setExpireTime(RewardRead::text());
-            card->setTips(RewardRead::text());
-            card->setTips2(RewardRead::text());
-            if (s.IsFrameOverrun()) break;
-            user->teQuanCardVector.pushBack(card);
-        }
+    for (const RightCardRecord& r : read) {
+        TeQuanCardData* card = eng::createAutoreleased<TeQuanCardData>();
+        card->setCardType(r.cardType);
+        card->setStatus(r.status);
+        card->setPrice(r.price);
+        card->setExpireTime(r.expireTime);
+        card->setTips(r.tips);
+        card->setTips2(r.tips2);
+        user->teQuanCardVector.pushBack(card);
+    }
     if (TequanLayer* cards = findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return cards->reflashData();
     if (TequanLayer* cards = TequanLayer::create(0)) {
         placeWindow(cards, LobbyTag::PrivilegeCards, true);
@@ -160,16 +139,10 @@ void LobbyScene::parseRightCardInfo() {
 }
 
 void LobbyScene::parseRightCardAward() {
-    SocketClient& s = recvFrame();
-    s.ReadChar();
-    const int kind = s.ReadChar();
-    const int currency = s.ReadChar();
-    const int amount = s.ReadInt();
-    const std::string text = RewardRead::text();
-    if (s.IsFrameOverrun()) {
-        eng::log("LobbyScene: privilege-card reward cut short, dropped");
-        return;
-    }
+    RightCardAwardReply read;
+    if (!RewardRead::rightCardAward(read)) return;
+    const int kind = read.kind, currency = read.currency, amount = read.amount;
+    const std::string& text = read.text;
     CommDialog* dialog = CommDialog::createOneBtn("确 定", nullptr, nullptr, false);
     if (dialog && dialog->getpBg()) {
         using namespace RoomUi;

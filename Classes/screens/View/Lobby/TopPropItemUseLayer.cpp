@@ -1,5 +1,6 @@
 #include "View/Lobby/TopPropItemUseLayer.h"
 #include <cstdio>
+#include <vector>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -11,6 +12,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/FrameRead.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -44,23 +46,25 @@ std::string TopPropItemUseLayer::getTimeString(int seconds) {
 }
 
 void TopPropItemUseLayer::onDataRec() {
-    SocketClient* s = &recvFrame();
-    int count = s->ReadShort();
+    // The whole list is read before the shown one is replaced.
+    const char* reader = "TopPropItemUseLayer::onDataRec";
+    const int count = FrameRead::i16();
+    if (!FrameRead::countFits(count, kMinEntryBytes, reader, "the props in use")) return;
+    std::vector<ItemUseStruct> read;
+    for (int i = 0; i < count; ++i) {
+        ItemUseStruct item;
+        item.itemId = FrameRead::i32();
+        item.seconds = FrameRead::i32();
+        item.picName = FrameRead::text();
+        item.tipValue = FrameRead::i32();
+        read.push_back(item);
+    }
+    if (!FrameRead::whole(reader, "the props in use")) return;
     UserData* user = UserData::getInstance();
     for (const ItemUseStruct& old : items)
         if (!old.timeKey.empty()) user->deleteTimeLineByKey(old.timeKey);
     items.clear();
-    if (count > 0 && !s->CheckCount(count, kMinEntryBytes)) {
-        eng::log("TopPropItemUseLayer: %d active props do not fit the message, none read", count);
-        count = 0;
-    }
-    for (int i = 0; i < count; ++i) {
-        ItemUseStruct item;
-        item.itemId = s->ReadInt();
-        item.seconds = s->ReadInt();
-        item.picName = s->ReadString();
-        item.tipValue = s->ReadInt();
-        if (s->IsFrameOverrun()) break;
+    for (ItemUseStruct& item : read) {
         item.timeKey = std::to_string(item.itemId);
         // A prop listed twice counts down once: its second entry is dropped.
         bool listed = false;

@@ -173,7 +173,10 @@ void MailLayer::close(eng::Ref* sender) {
 
 void MailLayer::parseMailListData() {
     std::vector<MailListCell> page;
-    if (!MailRead::readMailPage(page)) return;
+    if (MailRead::readMailPage(page)) showMailPage(page);
+}
+
+void MailLayer::showMailPage(std::vector<MailListCell> page) {
     if (mIsLoading && mNextStart > MailRules::kPageSize && m_pListView && m_pListView->getItemsCount() > 0)
         m_pListView->removeLastItem();
     for (MailListCell& mail : page) {

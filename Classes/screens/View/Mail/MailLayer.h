@@ -56,6 +56,8 @@ public:
     void createView();
     // Reads one mail page from the frame being dispatched.
     virtual void parseMailListData();
+    // Adds a mail page already read.
+    void showMailPage(std::vector<MailListCell> page);
     // Reads one mail detail and shows it for the selected mail.
     virtual void createMailDetailFrame();
     void requestList();

@@ -1,63 +1,64 @@
 #include "View/Mail/MailRead.h"
-#include "View/Room/RoomRead.h"
-#include "base/Console.h"
+#include "Control/Net/FrameRead.h"
 
 namespace MailRead {
 
-using namespace RoomRead;
+using namespace FrameRead;
+
+namespace {
+
+// The least bytes of a mail row and of a notice.
+constexpr long kMailBytes = 4 + 4 + 1 + 1 + 2 + 2 + 2 + 4 + 2;
+constexpr long kNoticeBytes = 4 + 4 + 2 + 2;
+
+}  // namespace
 
 bool readMailPage(std::vector<MailListCell>& out) {
+    const char* reader = "MailRead::readMailPage";
     out.clear();
-    const int count = fits(i16(), 18);
-    for (int i = 0; i < count && !overrun(); ++i) {
+    const int count = i16();
+    if (!countFits(count, kMailBytes, reader, "the mail page")) return false;
+    for (int i = 0; i < count; ++i) {
         MailListCell m;
         m.id = i32();
         m.reserved1 = i32();
         m.reserved2 = i8();
         m.readState = i8();
-        m.time = str();
-        m.title = str();
-        m.sender = str();
+        m.time = text();
+        m.title = text();
+        m.sender = text();
         m.reserved3 = i32();
-        m.attachments = str();
+        m.attachments = text();
         out.push_back(m);
     }
-    if (overrun()) {
-        eng::log("parseMailListData: the mail page is cut short, dropped");
-        out.clear();
-        return false;
-    }
-    return true;
+    if (whole(reader, "the mail page")) return true;
+    out.clear();
+    return false;
 }
 
 bool readMailDetail(int& id, std::string& content) {
     i16();
     id = i32();
-    content = str();
-    if (overrun()) {
-        eng::log("createMailDetailFrame: the detail is cut short, dropped");
-        return false;
-    }
-    return true;
+    content = text();
+    return whole("MailRead::readMailDetail", "the content");
 }
 
 bool readNoticeList(std::vector<Notice>& out) {
+    const char* reader = "MailRead::readNoticeList";
     out.clear();
-    const int count = fits(i16(), 12);
-    for (int i = 0; i < count && !overrun(); ++i) {
+    const int count = i16();
+    if (!countFits(count, kNoticeBytes, reader, "the notice list")) return false;
+    for (int i = 0; i < count; ++i) {
         Notice n;
         n.id = i32();
         n.second = i32();
-        n.title = str();
-        n.secondText = str();
+        n.title = text();
+        n.secondText = text();
         out.push_back(n);
     }
-    if (overrun()) {
-        eng::log("NoticeLayer: the notice list is cut short, dropped");
-        out.clear();
-        return false;
-    }
-    return true;
+    if (whole(reader, "the notice list")) return true;
+    out.clear();
+    return false;
 }
 
 }  // namespace MailRead

@@ -4,7 +4,8 @@
 #include "Control/Data/MailListCell.h"
 
 // The one reader of each mail and notice reply. Each reads the frame being dispatched to its end
-// and returns false, with one log line, when the frame is cut short; the caller then drops it.
+// and returns false when the frame was dropped (cut short, or a count it does not carry: one log
+// line, by the network layer's reading kit); the caller then uses nothing of it.
 namespace MailRead {
 
 // One notice of the notice list.

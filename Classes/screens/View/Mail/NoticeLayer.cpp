@@ -129,7 +129,10 @@ void NoticeLayer::onDataReceiver(int type) {
 
 void NoticeLayer::readList() {
     std::vector<MailRead::Notice> read;
-    if (!MailRead::readNoticeList(read)) return;
+    if (MailRead::readNoticeList(read)) showNotices(read);
+}
+
+void NoticeLayer::showNotices(const std::vector<MailRead::Notice>& read) {
     m_notices.clear();
     for (const MailRead::Notice& n : read) {
         m_notices.push_back({n.id, n.second, n.title, n.secondText});

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Mail/MailRead.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "ui/ListView.h"
 
@@ -43,6 +44,8 @@ public:
 
     // Reads the notice list or a notice's content from the frame being dispatched.
     virtual void onDataReceiver(int type);
+    // Shows a notice list already read.
+    void showNotices(const std::vector<MailRead::Notice>& notices);
     ZQ_PROPERTY(eng::Sprite*, mBg)
     ZQ_PROPERTY(eng::ui::ListView*, pListView)
     ZQ_PROPERTY(SuperRichText2*, mContentLabel)

@@ -40,10 +40,6 @@ constexpr const char* kSheet = "res/Images/Lobby/activity.plist";
 constexpr const char* kActivitySection = "ActivityLayer";
 constexpr int kItemBgTag = 10010, kItemNameTag = 10011, kItemDotTag = 10058;
 const eng::Color3B kNameColour(96, 40, 23);
-// An 8.1.2 entry takes at least 15 bytes, a task of 8.1.3 at least 29, an item 20.
-constexpr long kListEntryBytes = 4 + 2 + 2 + 2 + 1 + 1 + 2;
-constexpr long kTaskBytes = 4 + 4 + 2 + 1 + 4 + 4 + 2 + 2 + 2 + 2;
-constexpr long kItemBytes = 4 + 4 + 2 + 4 + 2 + 2;
 
 template <class... Args>
 std::string text(const std::string& key, const Args&... args) {
@@ -87,24 +83,6 @@ std::string statusPicture(int type, int taskType, int s) {
         }
     }
     return "";
-}
-
-void readItem8_1_3(SocketClient& s, ActivityMagicData& m) {
-    m.MagicID = s.ReadInt();
-    m.FID = s.ReadInt();
-    m.MagicName = RewardRead::text();
-    m.MagicCount = s.ReadInt();
-    m.MagicDesc = RewardRead::text();
-    m.MagicPic = RewardRead::text();
-}
-
-void readItem8_1_4(SocketClient& s, ActivityMagicData& m) {
-    m.MagicID = s.ReadInt();
-    m.MagicName = RewardRead::text();
-    m.MagicCount = s.ReadInt();
-    m.FID = s.ReadInt();
-    m.MagicDesc = RewardRead::text();
-    m.MagicPic = RewardRead::text();
 }
 
 BottomBarLayer* bottomBar() {
@@ -239,14 +217,18 @@ void ActivityLayer::taskListItemClick(eng::Ref* sender, int eventType) {
 }
 
 void ActivityLayer::parseActivityList() {
-    SocketClient& s = recvFrame();
-    const int count = s.ReadShort();
+    std::vector<std::unique_ptr<ActivityData>> read;
+    if (RewardRead::activityList(read)) showActivityList(std::move(read));
+}
+
+void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> read) {
     // A new list replaces the one shown.
-    activityList.clear();
-    if (count < 1 || !s.CheckCount(count, kListEntryBytes)) {
+    activityList = std::move(read);
+    eng::Sprite* bg = getpBg();
+    if (activityList.empty()) {
         pActivityListView->setVisible(false);
         pActivityTaskInfoBg->setVisible(false);
-        if (eng::Sprite* bg = getpBg()) {
+        if (bg) {
             RewardRead::dropChild(bg, kNoListTag);
             eng::Label* none = label(text("activity_no_list"), 68, eng::Color3B(255, 225, 84));
             none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.53f);
@@ -254,19 +236,10 @@ void ActivityLayer::parseActivityList() {
         }
         return;
     }
-    for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-        auto a = std::make_unique<ActivityData>();
-        a->ActivityID = s.ReadInt();
-        a->Type = s.ReadShort();
-        a->TaskType = s.ReadShort();
-        a->Name = RewardRead::text();
-        a->Status = s.ReadChar();
-        a->Notice = s.ReadChar();
-        a->IconFile = RewardRead::text();
-        if (s.IsFrameOverrun()) break;
-        activityList.push_back(std::move(a));
-    }
-    if (activityList.empty()) return;
+    // A list after an empty one shows again.
+    RewardRead::dropChild(bg, kNoListTag);
+    pActivityListView->setVisible(true);
+    pActivityTaskInfoBg->setVisible(true);
     reflashListView(0);
     MsgCommonRequest::sendRequestActivity(1, 1001, activityList[0]->ActivityID, 0, 0, "");
 }
@@ -336,41 +309,10 @@ void ActivityLayer::refreshNoticeMarks() {
 }
 
 void ActivityLayer::parseActivityDetail() {
-    SocketClient& s = recvFrame();
     auto d = std::make_unique<ActivityInfoDetail>();
-    d->ActivityID = s.ReadInt();
-    d->Type = s.ReadShort();
-    d->Title = RewardRead::text();
-    d->Content = RewardRead::text();
-    d->Rule = RewardRead::text();
-    d->BeginTime = PlatformUtils::getLocalDate("yyyy年MM月dd日 HH:mm", RewardRead::text());
-    d->EndTime = PlatformUtils::getLocalDate("yyyy年MM月dd日 HH:mm", RewardRead::text());
-    const int tasks = s.ReadShort();
-    if (tasks > 0 && s.CheckCount(tasks, kTaskBytes)) {
-        for (int i = 0; i < tasks && !s.IsFrameOverrun(); ++i) {
-            d->TaskID.push_back(s.ReadInt());
-            d->TaskType.push_back(s.ReadInt());
-            d->TaskName.push_back(RewardRead::text());
-            d->TaskStatus.push_back(s.ReadChar());
-            d->Progress.push_back(s.ReadInt());
-            d->TaskValue.push_back(s.ReadInt());
-            d->AwardCount.push_back(s.ReadShort());
-            d->TotalAwardCount.push_back(s.ReadShort());
-            d->TaskParam.push_back(RewardRead::text());
-            d->TaskMagics.emplace_back();
-            const int items = s.ReadShort();
-            if (items > 0 && !s.CheckCount(items, kItemBytes)) break;
-            for (int k = 0; k < items && !s.IsFrameOverrun(); ++k) {
-                auto* m = new ActivityMagicData();
-                d->TaskMagics.back().push_back(m);
-                readItem8_1_3(s, *m);
-            }
-        }
-    }
-    if (s.IsFrameOverrun()) {
-        eng::log("ActivityLayer: activity detail cut short, dropped");
-        return;
-    }
+    if (!RewardRead::activityDetail(*d)) return;
+    d->BeginTime = PlatformUtils::getLocalDate("yyyy年MM月dd日 HH:mm", d->BeginTime);
+    d->EndTime = PlatformUtils::getLocalDate("yyyy年MM月dd日 HH:mm", d->EndTime);
     bool cached = false;
     for (const auto& c : detailCache) cached = cached || c->ActivityID == d->ActivityID;
     if (cached) {
@@ -891,23 +833,11 @@ eng::ui::Widget* ActivityLayer::createDialogItem(int index, bool credit) {
 }
 
 void ActivityLayer::parseActivityResult() {
-    SocketClient& s = recvFrame();
-    const int activityId = s.ReadInt();
-    const int taskId = s.ReadInt();
-    const int result = s.ReadChar();
-    const std::string desc = RewardRead::text();
-    const int items = s.ReadShort();
-    std::vector<ActivityMagicData> granted;
-    if (items > 0 && s.CheckCount(items, kItemBytes))
-        for (int k = 0; k < items && !s.IsFrameOverrun(); ++k) {
-            ActivityMagicData m;
-            readItem8_1_4(s, m);
-            granted.push_back(m);
-        }
-    if (s.IsFrameOverrun()) {
-        eng::log("ActivityLayer: claim result cut short, dropped");
-        return;
-    }
+    ActivityClaimReply reply;
+    if (!RewardRead::activityClaim(reply)) return;
+    const int activityId = reply.activityId, taskId = reply.taskId, result = reply.result;
+    const std::string& desc = reply.desc;
+    const std::vector<ActivityMagicData>& granted = reply.items;
     dialogMagics = granted;
     if (result != 1) {
         ZQToast::makeText(desc, 5.0f);

@@ -4,6 +4,7 @@
 #include <vector>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Reward/RewardRead.h"
 #include "Control/Data/ActivityData.h"
 #include "Control/Data/ActivityInfoDetail.h"
 #include "Control/Data/ActivityMagicData.h"
@@ -39,6 +40,8 @@ public:
 
     // Msg::ActivityList, Msg::ActivityDetail, Msg::ActivityResult, read from the frame being dispatched.
     virtual void parseActivityList();
+    // Shows an activity list already read.
+    void showActivityList(std::vector<std::unique_ptr<ActivityData>> list);
     virtual void parseActivityDetail();
     virtual void parseActivityResult();
 

@@ -49,8 +49,6 @@ namespace {
 constexpr const char* kSheet = "res/Images/Lobby/backpack.plist";
 constexpr const char* kOfficeSheet = "res/Images/Lobby/OfficeLayer.plist";
 constexpr const char* kSection = "BackpackLayer";
-// An item entry takes at least eight numbers, four text lengths and the sale byte.
-constexpr long kItemBytes = 7 * 4 + 4 * 2 + 1;
 
 std::vector<BackpackDataStruct>& items() { return UserData::getInstance()->backpackVector; }
 
@@ -173,32 +171,13 @@ void BackpackLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 void BackpackLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
 
 void BackpackLayer::onDataReciver() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const std::string flag = RewardRead::text();
-    const int count = s.ReadShort();
-    if (count > 0) items().clear();
-    eng::UserDefault::getInstance()->setStringForKey("BackPackFlagCode", flag);
-    if (count > 0 && s.CheckCount(count, kItemBytes)) {
-        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-            BackpackDataStruct b;
-            b.ListIndex = i;
-            b.MagicID = s.ReadInt();
-            b.MagicCount = s.ReadInt();
-            b.MagicName = RewardRead::text();
-            b.TimeOut = RewardRead::text();
-            b.FID = s.ReadInt();
-            b.ComposeCount = s.ReadInt();
-            b.MagicParam = s.ReadInt();
-            b.MagicDesc = RewardRead::text();
-            b.SaleFlag = s.ReadChar();
-            b.SalePrice = s.ReadInt();
-            b.MagicPic = RewardRead::text();
-            if (s.IsFrameOverrun()) break;
-            items().push_back(b);
-        }
-    }
-    if (s.IsFrameOverrun()) eng::log("BackpackLayer: item list cut short, showing what was read");
+    BackpackListReply reply;
+    if (RewardRead::backpackList(reply)) showItems(reply);
+}
+
+void BackpackLayer::showItems(const BackpackListReply& reply) {
+    if (reply.count > 0) items() = reply.items;
+    eng::UserDefault::getInstance()->setStringForKey("BackPackFlagCode", reply.flag);
     reflashListView();
 }
 
@@ -562,8 +541,8 @@ void BackpackLayer::CommDialogBtn_right(eng::Ref* sender) {
 }
 
 void BackpackLayer::onDoneResponce() {
-    const int result = recvFrame().ReadChar();
-    if (recvFrame().IsFrameOverrun()) return;
+    int result = 0;
+    if (!RewardRead::saleResult(result)) return;
     if (result != 0) {
         ZQToast::makeText(text("BackpackLayer_Salefail"), 0.8f);
         return;
@@ -586,14 +565,11 @@ void BackpackLayer::onDoneResponce() {
 }
 
 void BackpackLayer::onUseDoneRespone() {
-    SocketClient& s = recvFrame();
-    const int result = s.ReadChar();
-    std::string message = RewardRead::text();
-    s.ReadInt();
-    const int fid = s.ReadInt();
-    s.ReadInt();
-    s.ReadInt();
-    const std::string detail = RewardRead::text();
+    ItemUseReply reply;
+    if (!RewardRead::itemUse(reply)) return;
+    const int result = reply.result, fid = reply.fid;
+    std::string message = reply.message;
+    const std::string& detail = reply.detail;
     if (result != 0) {
         ZQToast::makeText(message, 1.0f);
         return;

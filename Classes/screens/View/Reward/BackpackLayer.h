@@ -3,6 +3,7 @@
 #include <vector>
 #include "BaseCore/RichTextCellObject.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Reward/RewardRead.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "base/Ref.h"
 
@@ -36,6 +37,8 @@ public:
 
     // Msg::BackpackList after the three fields the global handler read.
     virtual void onDataReciver();
+    // Shows a store's items already read.
+    void showItems(const BackpackListReply& reply);
     // Msg::SellItemResult and Msg::UseItemResult.
     virtual void onDoneResponce();
     virtual void onUseDoneRespone();

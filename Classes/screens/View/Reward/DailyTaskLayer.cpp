@@ -33,9 +33,6 @@ namespace {
 
 constexpr const char* kSheet = "res/Images/Lobby/dayTask.plist";
 constexpr const char* kMagicBg = "res/Images/Common/CommomMagicBg.png";
-// A task takes at least 21 bytes, a reward 8.
-constexpr long kTaskBytes = 4 + 2 + 2 + 1 + 4 + 4 + 2;
-constexpr long kRewardBytes = 2 + 4 + 2;
 
 void sendInfo(int code, int p1) { MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, 0, ""); }
 
@@ -116,31 +113,9 @@ bool DailyTaskLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void DailyTaskLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
 void DailyTaskLayer::parseDailyTaskList() {
-    SocketClient& s = recvFrame();
-    m_tasks.clear();
-    const int count = s.ReadShort();
-    if (count > 0 && s.CheckCount(count, kTaskBytes))
-        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-            DailyTaskListCell t;
-            t.taskId = s.ReadInt();
-            t.name = RewardRead::text();
-            t.spare = s.ReadShort();
-            t.status = s.ReadChar();
-            t.progress = s.ReadInt();
-            t.target = s.ReadInt();
-            const int n = s.ReadShort();
-            if (n > 0 && !s.CheckCount(n, kRewardBytes)) break;
-            for (int k = 0; k < n && !s.IsFrameOverrun(); ++k) {
-                MagicCell m;
-                m.name = RewardRead::text();
-                m.count = s.ReadInt();
-                m.picture = RewardRead::text();
-                t.rewards.push_back(m);
-            }
-            if (s.IsFrameOverrun()) break;
-            m_tasks.push_back(t);
-        }
-    if (s.IsFrameOverrun()) eng::log("DailyTaskLayer: task list cut short, showing what was read");
+    std::vector<DailyTaskListCell> read;
+    if (!RewardRead::dailyTasks(read)) return;
+    m_tasks = read;
     upDataTaskList();
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Reward/RewardRead.h"
 #include "View/Reward/MagicDataStruct.h"
 
 namespace eng {
@@ -10,24 +11,6 @@ class ListView;
 class Widget;
 }  // namespace ui
 }  // namespace eng
-
-// One reward of a daily task.
-struct MagicCell {
-    std::string name;
-    int count = 0;
-    std::string picture;
-};
-
-// One daily task as the server lists it.
-struct DailyTaskListCell {
-    int taskId = 0;
-    std::string name;
-    int spare = 0;
-    int status = 0;  // 0 not finished, 1 to claim, 2 claimed
-    int progress = 0;
-    int target = 0;
-    std::vector<MagicCell> rewards;
-};
 
 // The daily tasks as a row of cards: name, progress, up to two rewards and a claim button. The
 // server grants a claim with the new-items message, whose award frame shows here.

@@ -38,9 +38,6 @@ constexpr const char* kSheet = "res/Images/Lobby/SignInLayer.plist";
 constexpr const char* kSection = "SignInLayer";
 const eng::Color3B kBrown(88, 17, 1);
 const eng::Color3B kYellow(255, 225, 84);
-// A milestone takes at least 14 bytes, a day record at least 30.
-constexpr long kMilestoneBytes = 1 + 4 + 2 + 4 + 1 + 2;
-constexpr long kDayBytes = 1 + 1 + 4 + 2 + 4 + 2 + 1 + 1 + 4 + 2 + 4 + 2;
 
 template <class... Args>
 std::string text(const std::string& key, const Args&... args) {
@@ -70,7 +67,12 @@ bool SignInLayer::init() {
 }
 
 void SignInLayer::onDataReceiver(int) {
-    parseSignInResponce();
+    SignInReply reply;
+    if (RewardRead::signInInfo(reply)) showSignIn(reply);
+}
+
+void SignInLayer::showSignIn(const SignInReply& reply) {
+    parseSignInResponce(reply);
     if (!m_built) createView();
     m_built = true;
     reflashListView();
@@ -92,54 +94,20 @@ void SignInLayer::onExit() {
 
 void SignInLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
 
-void SignInLayer::parseSignInResponce() {
-    SocketClient& s = recvFrame();
-    signState = s.ReadChar();
-    monthNo = s.ReadChar();
-    continuousDays = s.ReadChar();
-    buqianDaysLeft = s.ReadChar();
-    buqianCost = s.ReadShort();
-    buqianKind = s.ReadChar();
-    eng::UserDefault::getInstance()->setStringForKey("SignFlagCode", RewardRead::text());
+void SignInLayer::parseSignInResponce(const SignInReply& r) {
+    signState = r.signState;
+    monthNo = r.monthNo;
+    continuousDays = r.continuousDays;
+    buqianDaysLeft = r.buqianDaysLeft;
+    buqianCost = r.buqianCost;
+    buqianKind = r.buqianKind;
+    eng::UserDefault::getInstance()->setStringForKey("SignFlagCode", r.flagCode);
     UserData* user = UserData::getInstance();
-    const int n1 = s.ReadShort();
-    if (n1 > 0 && s.CheckCount(n1, kMilestoneBytes)) {
-        user->continuousArrVector.clear();
-        for (int i = 0; i < n1 && !s.IsFrameOverrun(); ++i) {
-            SignInContinuousStruct c;
-            c.requiredDays = s.ReadChar();
-            c.value1 = s.ReadInt();
-            c.caption = RewardRead::text();
-            c.value2 = s.ReadInt();
-            c.state = s.ReadChar();
-            c.text = RewardRead::text();
-            user->continuousArrVector.push_back(c);
-        }
-    }
-    const int n2 = s.ReadShort();
+    if (r.hasMilestones) user->continuousArrVector = r.milestones;
     signedCount = 0;
-    if (n2 > 0 && s.CheckCount(n2, kDayBytes)) {
-        user->signInDayVector.clear();
-        for (int i = 0; i < n2 && !s.IsFrameOverrun(); ++i) {
-            SignInDayStruct d;
-            d.firstByte = s.ReadChar();
-            d.state = s.ReadChar();
-            d.count = s.ReadInt();
-            d.name = RewardRead::text();
-            d.itemId = s.ReadInt();
-            d.picture = RewardRead::text();
-            d.doubleFlag = s.ReadChar();
-            d.doubleValue = s.ReadChar();
-            d.doubleCount = s.ReadInt();
-            d.doubleName = RewardRead::text();
-            d.doubleItemId = s.ReadInt();
-            d.doublePicture = RewardRead::text();
-            user->signInDayVector.push_back(d);
-        }
-    }
+    if (r.hasDays) user->signInDayVector = r.days;
     for (const SignInDayStruct& d : user->signInDayVector)
         if (d.state == 1) ++signedCount;
-    if (s.IsFrameOverrun()) eng::log("SignInLayer: sign-in information cut short, showing what was read");
 }
 
 void SignInLayer::createView() {

@@ -2,6 +2,7 @@
 #include <string>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Reward/RewardRead.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "base/Ref.h"
 
@@ -35,6 +36,8 @@ public:
 
     // Reads the sign-in information (Msg::SignInInfo) and builds the window from it.
     virtual void onDataReceiver(int type);
+    // Builds the window from sign-in information already read.
+    void showSignIn(const SignInReply& reply);
     virtual void onSignSuccess(UserResultInfoStruct& record);
     virtual void onSignSupplySuccess(UserResultInfoStruct& record);
 
@@ -62,7 +65,7 @@ public:
     static float focusPercent(int focusIndex);
 
 private:
-    void parseSignInResponce();
+    void parseSignInResponce(const SignInReply& reply);
     void createView();
     void createFuncBtn();
     int calcCellCount();

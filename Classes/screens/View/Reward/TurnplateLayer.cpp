@@ -52,9 +52,6 @@ struct Tab {
 const Tab kTabs[3] = {{1624, "paperTurnUnSel.png", "paperTurnSel.png", "comPaperTurnSmall.png"},
                       {1052, "goldTurnUnSel.png", "goldTurnSel.png", "CommonGoldSmall.png"},
                       {1338, "dimondTurnUnSel.png", "dimondTurnSel.png", "CommonDiamondSmall.png"}};
-// A cell takes at least 20 bytes, a winners entry 4.
-constexpr long kCellBytes = 2 + 4 * 2 + 4 + 4;
-constexpr long kEntryBytes = 2 + 2;
 constexpr const char* kRefresh = "turnplateRefresh";
 constexpr const char* kSlide = "turnplateSlide";
 constexpr const char* kSecondEffect = "turnplateEffect";
@@ -199,32 +196,13 @@ std::string TurnplateLayer::cellPicture(const TurnPlateCell& cell) {
 }
 
 void TurnplateLayer::parseTurnplate() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const int kind = s.ReadChar();
-    const std::string cost = RewardRead::text();
-    m_help = RewardRead::text();
-    m_tickets = s.ReadShort();
-    const int count = s.ReadShort();
-    std::vector<TurnPlateCell> cells;
-    if (count > 0 && s.CheckCount(count, kCellBytes))
-        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-            TurnPlateCell c;
-            c.index = i;
-            c.extraValue = s.ReadShort();
-            c.cellId = RewardRead::text();
-            c.wheelText = RewardRead::text();
-            c.picture = RewardRead::text();
-            c.itemName = RewardRead::text();
-            c.fid = s.ReadInt();
-            c.itemId = s.ReadInt();
-            // The wheel has twelve slots; later cells have none.
-            if (i < RewardRules::kWheelSlots) cells.push_back(c);
-        }
-    if (s.IsFrameOverrun()) {
-        eng::log("TurnplateLayer: wheel content cut short, dropped");
-        return;
-    }
+    TurnplateReply reply;
+    if (!RewardRead::turnplate(reply, RewardRules::kWheelSlots)) return;
+    m_help = reply.help;
+    m_tickets = reply.tickets;
+    const int kind = reply.kind, count = reply.count;
+    const std::string& cost = reply.cost;
+    const std::vector<TurnPlateCell>& cells = reply.cells;
     if (count > RewardRules::kWheelSlots) eng::log("TurnplateLayer: %d cells, the wheel shows twelve", count);
     if (kind < 0 || kind > 2) return;
     m_cells[kind] = cells;
@@ -294,16 +272,14 @@ const TurnPlateCell* TurnplateLayer::getTurnCellByID(int kind, const std::string
 }
 
 void TurnplateLayer::parseTurnplateResult() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const int kind = s.ReadChar();
-    const int result = s.ReadShort();
-    const std::string prize = RewardRead::text(), count = RewardRead::text(), third = RewardRead::text();
-    if (s.IsFrameOverrun()) {
-        eng::log("TurnplateLayer: spin result cut short, dropped");
+    SpinReply reply;
+    if (!RewardRead::spin(reply)) {
+        // The spin was answered, if unreadably: the buttons work again.
         setBtnEn(true);
         return;
     }
+    const int kind = reply.kind, result = reply.result;
+    const std::string &prize = reply.prize, &count = reply.count, &third = reply.third;
     if (result != 1) {
         schedule([this](float dt) { updateListData(dt); }, 10.f, kRefresh);
         setBtnEn(true);
@@ -429,25 +405,12 @@ eng::ui::Widget* TurnplateLayer::winnerItem(const std::string& text) {
 }
 
 void TurnplateLayer::parseTurnplateOldList() {
-    SocketClient& s = recvFrame();
-    s.ReadInt();
-    const int kind = s.ReadChar();
-    const int count = s.ReadShort();
-    // A list of another tab is left unread.
-    if (kind != m_kind) return;
+    WinnersReply reply;
+    if (!RewardRead::winners(reply)) return;
+    // A list of another tab is left unused.
+    if (reply.kind != m_kind) return;
     const long long firstKey = m_winners.empty() ? 0 : m_winners.front().key;
-    std::vector<OldListCell> read;
-    if (count > 0 && s.CheckCount(count, kEntryBytes))
-        for (int i = 0; i < count && !s.IsFrameOverrun(); ++i) {
-            OldListCell c;
-            c.text = RewardRead::text();
-            c.key = std::strtoll(RewardRead::text().c_str(), nullptr, 10);
-            read.push_back(c);
-        }
-    if (s.IsFrameOverrun()) {
-        eng::log("TurnplateLayer: winners cut short, dropped");
-        return;
-    }
+    const std::vector<OldListCell>& read = reply.winners;
     m_winners = read;
     for (const OldListCell& c : read)
         if (firstKey != 0 && c.key > firstKey) m_queue.push_back(c);

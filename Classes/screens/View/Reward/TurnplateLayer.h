@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Reward/RewardRead.h"
 
 namespace eng {
 class Label;
@@ -12,24 +13,6 @@ class Widget;
 }  // namespace ui
 }  // namespace eng
 class ZQTouchSprite;
-
-// One prize slot of the wheel.
-struct TurnPlateCell {
-    int index = 0;
-    int extraValue = 0;
-    std::string cellId;
-    std::string wheelText;
-    std::string picture;
-    std::string itemName;
-    int fid = 0;
-    int itemId = 0;
-};
-
-// One line of the winners list.
-struct OldListCell {
-    long long key = 0;
-    std::string text;
-};
 
 // The lottery wheel, paid with tickets (kind 0), gold (1) or diamonds (2): the server draws the
 // prize, the pointer turns to it, the award dialog shows it, and the recent winners slide in.

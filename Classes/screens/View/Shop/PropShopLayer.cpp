@@ -215,9 +215,11 @@ void PropShopLayer::onStoreList(const StoreMagicList& list) {
 }
 
 void PropShopLayer::onCanSaleListReceiver() {
+    RespMagicInfo list;
+    if (!ShopRead::saleList(list)) return;
     // One sale dialog: a new list replaces the one shown.
     removeChildByTag(kSaleDialogTag);
-    if (SaleDialog* sale = SaleDialog::create()) addChild(sale, 1000, kSaleDialogTag);
+    if (SaleDialog* sale = SaleDialog::create(list)) addChild(sale, 1000, kSaleDialogTag);
 }
 
 // ---- props page ----

@@ -23,11 +23,21 @@ constexpr const char* kShopSection = "PropShopLayer";
 
 SaleDialog* SaleDialog::create() { return eng::createAutoreleased<SaleDialog>(); }
 
+SaleDialog* SaleDialog::create(const RespMagicInfo& list) { return eng::createAutoreleased<SaleDialog>(list); }
+
 bool SaleDialog::init() {
     if (!initSmallFrame()) return false;
     setName("SaleDialog");
     createView();
     PaserData();
+    return true;
+}
+
+bool SaleDialog::init(const RespMagicInfo& list) {
+    if (!initSmallFrame()) return false;
+    setName("SaleDialog");
+    createView();
+    showSaleList(list);
     return true;
 }
 
@@ -68,7 +78,10 @@ void SaleDialog::createView() {
 
 void SaleDialog::PaserData() {
     RespMagicInfo list;
-    if (!ShopRead::saleList(list)) return;
+    if (ShopRead::saleList(list)) showSaleList(list);
+}
+
+void SaleDialog::showSaleList(const RespMagicInfo& list) {
     m_TitleAmount = list.titleAmount;
     m_SaleGold = list.saleGold;
     m_SaleList.insert(m_SaleList.end(), list.items.begin(), list.items.end());

@@ -19,9 +19,13 @@ public:
     static constexpr int kSellAllTag = 1;
 
     static SaleDialog* create();
+    // The dialog of a sale list already read.
+    static SaleDialog* create(const RespMagicInfo& list);
     bool init() override;
+    bool init(const RespMagicInfo& list);
 
     virtual void PaserData();
+    void showSaleList(const RespMagicInfo& list);
     // The answer to selling everything: a toast, the coin flight on success, and the dialog closes.
     virtual void onBatchSaleReq();
     virtual eng::ui::ListView* getpListView() const { return m_pListView; }
