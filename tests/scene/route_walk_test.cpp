@@ -61,7 +61,7 @@ std::vector<Table> everyTable() {
 
 // Tables whose rows are still being given their samples.
 const std::set<std::string> kNotYetWalked = {
-    "the global dispatch", "the lobby", "the lobby's root results", "the table",
+    "the lobby", "the lobby's root results", "the table",
 };
 
 }  // namespace

@@ -95,6 +95,8 @@ const std::vector<RouteSample>& globalSamples() {
         {kGlobal, Msg::ResumeGame, Msg::ResumeGame, b(resumeGame(players)),
          {b(resumeGame(players, 100)), b(resumeGame(players, -1, 30000)), b(resumeGame(players, -1, 2, 9))},
          kInLobby},
+        {kGlobal, Msg::BackpackList, Msg::BackpackList, b(backpackList(kOwn, 2)), {b(backpackList(kOwn, 2, 9))},
+         kInLobby},
         {kGlobal, Msg::TablePropInfo, Msg::TablePropInfo, b(tableProps(kOwn, 2)),
          {b(tableProps(kOwn, 2, 9)), b(tableProps(kOwn, 2, -1, 9))}, kMidHand},
 

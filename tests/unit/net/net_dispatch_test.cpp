@@ -1156,6 +1156,11 @@ TEST_F(NetDispatch, BackpackRepliesAreRoutedByStore) {
     EXPECT_EQ(UserData::getInstance()->backpackVector.size(), 2u) << "store 1004 goes to the prop reader";
     EXPECT_EQ(UserData::getInstance()->magicVector.size(), 1u);
     deliver(MsgType(17, 3, 7), PayloadWriter().writeInt(kOwn).writeInt(1001).writeInt(1006).writeShort(0));
+    EXPECT_EQ(UserData::getInstance()->backpackVector.size(), 2u) << "a list cut short changes nothing";
+    EXPECT_EQ(scene->getChildByTag(1003), nullptr) << "and opens nothing";
+    const PayloadWriter empty =
+        PayloadWriter().writeInt(kOwn).writeInt(1001).writeInt(1006).writeInt(0).writeString("f").writeShort(0);
+    deliver(MsgType(17, 3, 7), empty);
     EXPECT_TRUE(UserData::getInstance()->backpackVector.empty());
     BackpackLayer* opened = dynamic_cast<BackpackLayer*>(scene->getChildByTag(1003));
     ASSERT_NE(opened, nullptr) << "the reply opens the backpack";
@@ -1163,8 +1168,8 @@ TEST_F(NetDispatch, BackpackRepliesAreRoutedByStore) {
     opened->removeFromParent();
     test::RecordingBackpack* pack = test::RecordingBackpack::create();
     scene->addChild(pack, 200, 1003);
-    deliver(MsgType(17, 3, 7), PayloadWriter().writeInt(kOwn).writeInt(1001).writeInt(1006).writeShort(0));
-    EXPECT_EQ(pack->dataReciverCalls, 1) << "the open window reads the rest";
+    deliver(MsgType(17, 3, 7), props(1006, 1, 0));
+    EXPECT_EQ(UserData::getInstance()->backpackVector.size(), 1u) << "the open window shows the items read";
     EXPECT_EQ(scene->getChildByTag(1003), pack) << "and no second one is opened";
 }
 

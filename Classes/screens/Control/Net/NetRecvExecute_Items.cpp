@@ -25,6 +25,7 @@
 #include "View/Mail/MailLayer.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Reward/BackpackLayer.h"
+#include "View/Reward/RewardRead.h"
 #include "View/Reward/SignInLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -207,6 +208,9 @@ void NetRecvExecute::parseBackpackReq(int type) {
         parsePlayerMagicInfo();
         return;
     }
+    // The items are read before the window opens: a cut list opens nothing.
+    BackpackListReply reply;
+    if (!RewardRead::backpackList(reply)) return;
     UserData::getInstance()->backpackVector.clear();
     BackpackLayer* pack = findWindow<BackpackLayer>(LobbyTag::Backpack);
     if (!pack) {
@@ -221,7 +225,7 @@ void NetRecvExecute::parseBackpackReq(int type) {
             eng::Vec2(visible.width * 0.5f - own.width * 0.5f, visible.height * 0.5f - own.height * 0.5f));
         scene->addChild(pack, 200, LobbyTag::Backpack);
     }
-    pack->onDataReciver();
+    pack->showItems(reply);
 }
 
 void NetRecvExecute::parsePlayerMagicInfo() {
