@@ -71,6 +71,11 @@ const std::vector<RouteSample>& shopSamples() {
         {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(0, 1).bytes(), {centre(0, 1, 1).bytes()},
          "charge centre open"},
         {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(0, 4).bytes(), {centre(0, 4, 1).bytes()}, "fund open"},
+        // One offer: the first-purchase window asks for its channels.
+        {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, bytesOf(shoptest::centreMenu(5, 0, "", {shoptest::CentreItem()})),
+         {bytesOf(shoptest::centreMenu(5, 0, "", {shoptest::CentreItem()}, 2))}, "first charge open"},
+        {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(17, 0).bytes(), {centre(17, 0, 1).bytes()},
+         "gift packs open"},
         {kLobby, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})), {}, "lobby"},
         {kLobby, Msg::ChargeResult, Msg::ChargeResult, bytesOf(shoptest::chargeResult(1, 2, "900")),
          {bytesOf(shoptest::chargeResult(1, 2, "900", 2, 1))}, "lobby"},
@@ -173,6 +178,11 @@ protected:
             deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, "", {shoptest::CentreItem()}));
         } else if (state == "fund open") {
             deliver(Msg::FundList, shoptest::fundList(1, 1, {{1, 50, 5, 9}}));
+        } else if (state == "first charge open") {
+            deliver(Msg::MediaUrl, shoptest::mediaUrl("http://media/offer.png", 9));
+        } else if (state == "gift packs open") {
+            lobby->addChild(GiftBagLayer::create(), 200, LobbyTag::GiftPacks);
+            step();
         } else if (state == "prop shop open") {
             deliver(Msg::PropStoreList, shoptest::storeList(9, {{2009, 900, 1, 1}}));
         } else if (state == "buy dialog open") {
