@@ -76,7 +76,8 @@ const std::vector<RouteSample>& shopSamples() {
          {bytesOf(shoptest::centreMenu(5, 0, "", {shoptest::CentreItem()}, 2))}, "first charge open"},
         {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(17, 0).bytes(), {centre(17, 0, 1).bytes()},
          "gift packs open"},
-        {kLobby, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})), {}, "lobby"},
+        {kLobby, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})),
+         {bytesOf(shoptest::quickMenu({19, 13}, 1))}, "lobby"},
         {kLobby, Msg::ChargeResult, Msg::ChargeResult, bytesOf(shoptest::chargeResult(1, 2, "900")),
          {bytesOf(shoptest::chargeResult(1, 2, "900", 2, 1))}, "lobby"},
         {kLobby, Msg::PurchaseHistory, Msg::PurchaseHistory, bytesOf(shoptest::purchaseHistory({600, 650})),
@@ -141,7 +142,7 @@ const std::vector<RouteSample>& bairenSamples() {
          "table"},
         {kBaiRen, Msg::WanRenRoundResult, Msg::WanRenRoundResult, bytesOf(roundResult(jackpotRound())),
          overCountedRounds(), "table"},
-        {kBaiRen, Msg::WanRenBetStart, Msg::WanRenBetStart, bytesOf(betStart()), {}, "table"},
+        {kBaiRen, Msg::WanRenBetStart, Msg::WanRenBetStart, bytesOf(betStart()), {bytesOf(betStart(1))}, "table"},
         {kBaiRen, Msg::WanRenChatLine, Msg::WanRenChatLine, bytesOf(chatLine(40, 2, "hi")), {}, "table"},
         {kBaiRen, Msg::WanRenBetResult, Msg::WanRenBetResult, bytesOf(betReply(1, 11, 31, 2, "100", "ok")), {},
          "table"},
@@ -158,7 +159,8 @@ const std::vector<RouteSample>& bairenSamples() {
         {kBaiRen, Msg::MatchBegin, Msg::MatchBegin, bytesOf(matchBegin("the match begins")), {}, "table"},
         {kBaiRen, Msg::ChargeResult, Msg::ChargeResult, bytesOf(shoptest::chargeResult(1, 2, "900", 1, 1, false)),
          {bytesOf(shoptest::chargeResult(1, 2, "900", 2, 1, false))}, "table"},
-        {kBaiRen, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})), {}, "table"},
+        {kBaiRen, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})),
+         {bytesOf(shoptest::quickMenu({19, 13}, 1))}, "table"},
         {kBaiRenRoot, Msg::ChargeOrder, Msg::RootResult, rootResult(Msg::ChargeOrder, 1, "no order"), {}, "table"},
     };
     return kSamples;
