@@ -63,9 +63,9 @@ inline test::PayloadWriter enterReply(int result, int kind, const EnterState& e 
     return w;
 }
 
-inline test::PayloadWriter betStart() {
+inline test::PayloadWriter betStart(int extra = 0) {
     test::PayloadWriter w;
-    w.writeInt(1).writeChar(2).writeChar(3).writeInt(4).writeChar(5).writeString("t").writeChar(1);
+    w.writeInt(1).writeChar(2).writeChar(3).writeInt(4).writeChar(5).writeString("t").writeChar(int8_t(1 + extra));
     w.writeInt(9).writeShort(8).writeChar(0);
     return w;
 }

@@ -8,10 +8,12 @@
 
 namespace shoptest {
 
-// A quick-charge menu reply 100.1.16 of gold, one item per channel type, each with one reward.
-inline test::PayloadWriter quickMenu(const std::vector<int>& types) {
+// A quick-charge menu reply 100.1.16 of gold, one item per channel type, each with one reward
+// (announcing `extra` more items than it carries when given).
+inline test::PayloadWriter quickMenu(const std::vector<int>& types, int extra = 0) {
     test::PayloadWriter w;
-    w.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600).writeShort(int16_t(types.size()));
+    w.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600);
+    w.writeShort(int16_t(int(types.size()) + extra));
     for (size_t i = 0; i < types.size(); ++i) {
         w.writeInt(70 + int(i)).writeString("n").writeString("").writeChar(int8_t(types[i])).writeString("");
         w.writeString("gp.q").writeInt(0).writeInt(0).writeInt(5000).writeInt(0).writeString("").writeString("");

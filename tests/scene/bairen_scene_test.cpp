@@ -354,41 +354,4 @@ TEST_F(BaiRenSceneTest, TheTableWandersThreeToFiveLightDotsEachTime) {
     EXPECT_LE(dots, 10);
 }
 
-TEST_F(BaiRenSceneTest, EveryMessageCutAnywhereIsReadWithoutHarm) {
-    EnterState state;
-    state.seats = {{40, "p1", 2}, {41, "p2", 6}};
-    enter(state);
-    RoundResult jackpot;
-    jackpot.jackpotKind = 2;
-    jackpot.winners = {{50, "w", "10", 1}};
-    struct Case {
-        int type;
-        test::PayloadWriter payload;
-    };
-    const std::vector<Case> cases = {
-        {kEnterResult, enterReply(1, 1, state)},
-        {kSeat, seatMessage(1, 1, {42, "p3", 4})},
-        {kAreaBets, areaBets({{1, "800"}, {4, "100"}}, {{2, "800", 1}, {0, "100", 4}})},
-        {kRoundResult, roundResult(jackpot)},
-        {kBetStart, betStart()},
-        {kChatLine, chatLine(40, 2, "hi")},
-        {kBetResult, betReply(1, 11, 31, 2, "100", "ok")},
-        {kNoSeat, noSeatList(1, {{60, "a", 0}, {61, "b", 0}})},
-    };
-    for (const Case& c : cases) {
-        const test::Bytes& bytes = c.payload.bytes();
-        for (size_t cut = 0; cut < bytes.size(); cut += 2) {
-            SCOPED_TRACE(testing::Message() << std::hex << c.type << std::dec << " cut at " << cut);
-            deliver(c.type, test::Bytes(bytes.begin(), bytes.begin() + long(cut)));
-            ASSERT_EQ(scene(), bairen());
-        }
-        // Whatever the cut messages did, the next whole one is read as ever.
-        deliver(c.type, c.payload);
-    }
-    for (eng::Node* child : std::vector<eng::Node*>(scene()->getChildren().begin(), scene()->getChildren().end()))
-        if (child != table() && child->getLocalZOrder() >= 1000) child->removeFromParent();
-    stepSeconds(20.0f);
-    ASSERT_NE(table(), nullptr);
-}
-
 }  // namespace

@@ -71,7 +71,13 @@ const std::vector<RouteSample>& shopSamples() {
         {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(0, 1).bytes(), {centre(0, 1, 1).bytes()},
          "charge centre open"},
         {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(0, 4).bytes(), {centre(0, 4, 1).bytes()}, "fund open"},
-        {kLobby, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})), {}, "lobby"},
+        // One offer: the first-purchase window asks for its channels.
+        {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, bytesOf(shoptest::centreMenu(5, 0, "", {shoptest::CentreItem()})),
+         {bytesOf(shoptest::centreMenu(5, 0, "", {shoptest::CentreItem()}, 2))}, "first charge open"},
+        {kLobby, Msg::ChargeMenu, Msg::ChargeMenu, centre(17, 0).bytes(), {centre(17, 0, 1).bytes()},
+         "gift packs open"},
+        {kLobby, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})),
+         {bytesOf(shoptest::quickMenu({19, 13}, 1))}, "lobby"},
         {kLobby, Msg::ChargeResult, Msg::ChargeResult, bytesOf(shoptest::chargeResult(1, 2, "900")),
          {bytesOf(shoptest::chargeResult(1, 2, "900", 2, 1))}, "lobby"},
         {kLobby, Msg::PurchaseHistory, Msg::PurchaseHistory, bytesOf(shoptest::purchaseHistory({600, 650})),
@@ -136,7 +142,7 @@ const std::vector<RouteSample>& bairenSamples() {
          "table"},
         {kBaiRen, Msg::WanRenRoundResult, Msg::WanRenRoundResult, bytesOf(roundResult(jackpotRound())),
          overCountedRounds(), "table"},
-        {kBaiRen, Msg::WanRenBetStart, Msg::WanRenBetStart, bytesOf(betStart()), {}, "table"},
+        {kBaiRen, Msg::WanRenBetStart, Msg::WanRenBetStart, bytesOf(betStart()), {bytesOf(betStart(1))}, "table"},
         {kBaiRen, Msg::WanRenChatLine, Msg::WanRenChatLine, bytesOf(chatLine(40, 2, "hi")), {}, "table"},
         {kBaiRen, Msg::WanRenBetResult, Msg::WanRenBetResult, bytesOf(betReply(1, 11, 31, 2, "100", "ok")), {},
          "table"},
@@ -153,7 +159,8 @@ const std::vector<RouteSample>& bairenSamples() {
         {kBaiRen, Msg::MatchBegin, Msg::MatchBegin, bytesOf(matchBegin("the match begins")), {}, "table"},
         {kBaiRen, Msg::ChargeResult, Msg::ChargeResult, bytesOf(shoptest::chargeResult(1, 2, "900", 1, 1, false)),
          {bytesOf(shoptest::chargeResult(1, 2, "900", 2, 1, false))}, "table"},
-        {kBaiRen, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})), {}, "table"},
+        {kBaiRen, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})),
+         {bytesOf(shoptest::quickMenu({19, 13}, 1))}, "table"},
         {kBaiRenRoot, Msg::ChargeOrder, Msg::RootResult, rootResult(Msg::ChargeOrder, 1, "no order"), {}, "table"},
     };
     return kSamples;
@@ -173,6 +180,11 @@ protected:
             deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, "", {shoptest::CentreItem()}));
         } else if (state == "fund open") {
             deliver(Msg::FundList, shoptest::fundList(1, 1, {{1, 50, 5, 9}}));
+        } else if (state == "first charge open") {
+            deliver(Msg::MediaUrl, shoptest::mediaUrl("http://media/offer.png", 9));
+        } else if (state == "gift packs open") {
+            lobby->addChild(GiftBagLayer::create(), 200, LobbyTag::GiftPacks);
+            step();
         } else if (state == "prop shop open") {
             deliver(Msg::PropStoreList, shoptest::storeList(9, {{2009, 900, 1, 1}}));
         } else if (state == "buy dialog open") {

@@ -13,7 +13,6 @@
 #include "Control/Data/DNPerSonInfos.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgWanRenRequest.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenAwardPoolTipLayer.h"

@@ -13,7 +13,7 @@ using FrameRead::text;
 constexpr const char* kReader = "BaiRenRead";
 
 bool whole(const char* what) { return FrameRead::whole(kReader, what); }
-bool fits(int count, long minBytes, const char* what) { return FrameRead::countFits(count, minBytes, kReader, what); }
+bool countFits(int count, long minBytes, const char* what) { return FrameRead::countFits(count, minBytes, kReader, what); }
 
 // Records are held by the reply that reads them, not by an autorelease pool: readers run outside
 // frames too.
@@ -76,7 +76,7 @@ bool enterState(EnterState& out) {
     out.bankerId = i32();
     for (std::string& total : out.totals) total = text();
     const int n = i8();
-    if (!fits(n, kSeatedBytes, "the enter state's seats")) return false;
+    if (!countFits(n, kSeatedBytes, "the enter state's seats")) return false;
     for (int i = 0; i < n; ++i) out.seated.push_back(seated());
     i8();
     i8();
@@ -110,7 +110,7 @@ bool roundResult(RoundResult& out) {
     text();
     text();
     const int m = i8();
-    if (!fits(m, kPlayerBytes, "the round's players")) return false;
+    if (!countFits(m, kPlayerBytes, "the round's players")) return false;
     for (int i = 0; i < m; ++i) {
         eng::RefPtr<BaiRenInfos> record = fresh<BaiRenInfos>();
         record->setUserId(i32());
@@ -125,7 +125,7 @@ bool roundResult(RoundResult& out) {
         out.players.push_back(record);
     }
     const int h = i8();
-    if (!fits(h, kHandBytes, "the round's hands")) return false;
+    if (!countFits(h, kHandBytes, "the round's hands")) return false;
     for (int i = 0; i < h; ++i) {
         Hand hand;
         hand.index = i8();
@@ -136,14 +136,14 @@ bool roundResult(RoundResult& out) {
         out.hands.push_back(hand);
     }
     const int p = i8();
-    if (!fits(p, kPayoutBytes, "the round's payouts")) return false;
+    if (!countFits(p, kPayoutBytes, "the round's payouts")) return false;
     for (int i = 0; i < p; ++i) {
         i8();
         text();
         i8();
     }
     const int g = i8();
-    if (!fits(g, kGoldBytes, "the gold after the round")) return false;
+    if (!countFits(g, kGoldBytes, "the gold after the round")) return false;
     for (int i = 0; i < g; ++i) {
         GoldAfter gold;
         gold.userId = i32();
@@ -157,7 +157,7 @@ bool roundResult(RoundResult& out) {
     out.ownJackpot = text();
     const int w = i8();
     // The winners' records come only for an opened jackpot; their frame and grade pairs always.
-    if (!fits(w, out.jackpotKind == 2 ? kWinnerTailBytes + 13 : kWinnerTailBytes, "the jackpot's winners"))
+    if (!countFits(w, out.jackpotKind == 2 ? kWinnerTailBytes + 13 : kWinnerTailBytes, "the jackpot's winners"))
         return false;
     if (out.jackpotKind == 2)
         for (int i = 0; i < w; ++i) out.winners.push_back(winner());
@@ -203,13 +203,13 @@ bool areaBets(AreaBets& out) {
     out = AreaBets();
     i32();
     const int n = i8();
-    if (!fits(n, 3, "the area totals")) return false;
+    if (!countFits(n, 3, "the area totals")) return false;
     for (int i = 0; i < n; ++i) {
         const int area = i8();
         out.totals.emplace_back(area, text());
     }
     const int m = i8();
-    if (!fits(m, 4, "the flying chips")) return false;
+    if (!countFits(m, 4, "the flying chips")) return false;
     for (int i = 0; i < m; ++i) {
         Flight f;
         f.seat = i8();
@@ -228,7 +228,7 @@ bool betStart() {
     i8();
     text();
     const int n = i8();
-    if (!fits(n, 6, "the bet start's entries")) return false;
+    if (!countFits(n, 6, "the bet start's entries")) return false;
     for (int i = 0; i < n; ++i) {
         i32();
         i16();
@@ -278,7 +278,7 @@ bool trend(std::vector<WinLine>& out) {
     i8();
     i32();
     const int count = i16();
-    if (!fits(count, 4, "the results history")) return false;
+    if (!countFits(count, 4, "the results history")) return false;
     for (int i = 0; i < count; ++i) {
         WinLine line;
         for (int& area : line.areas) area = i8();
@@ -293,7 +293,7 @@ bool noSeatList(int& result, std::vector<NoSeatUser>& out) {
     i32();
     const int n = i16();
     // Each record takes at least its id, four empty texts, its level byte and its later status byte.
-    if (!fits(n, 4 + 2 * 3 + 1 + 2 + 1, "the no-seat list")) return false;
+    if (!countFits(n, 4 + 2 * 3 + 1 + 2 + 1, "the no-seat list")) return false;
     for (int i = 0; i < n; ++i) {
         NoSeatUser user;
         user.userId = i32();

@@ -16,7 +16,6 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Shop/BankBeanLogDialog.h"

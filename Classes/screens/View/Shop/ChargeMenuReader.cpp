@@ -23,7 +23,7 @@ using FrameRead::u16;
 constexpr const char* kReader = "ChargeMenuReader";
 
 bool whole(const char* what) { return FrameRead::whole(kReader, what); }
-bool fits(int count, long minBytes, const char* what) { return FrameRead::countFits(count, minBytes, kReader, what); }
+bool countFits(int count, long minBytes, const char* what) { return FrameRead::countFits(count, minBytes, kReader, what); }
 
 // The rewards of an item: MagicNum entries of id, name, count, fid, picture, one after another.
 bool readRewards(QVChargeData& c, const char* what) {
@@ -34,7 +34,7 @@ bool readRewards(QVChargeData& c, const char* what) {
         c.setMagicNum(0);
         return true;
     }
-    if (!fits(n, kRewardBytes, what)) return false;
+    if (!countFits(n, kRewardBytes, what)) return false;
     for (int i = 0; i < n; ++i) {
         c.getMagicIds().push_back(i32());
         c.getMagicNames().push_back(text());
@@ -64,7 +64,7 @@ bool readChargeMenu(ChargeMenuReply& out) {
     out.position = i8();
     out.vipGradeInfo = text();
     out.count = i16();
-    if (!fits(out.count, kMenuItemBytes, "the charge menu")) return false;
+    if (!countFits(out.count, kMenuItemBytes, "the charge menu")) return false;
     for (int i = 0; i < out.count; ++i) {
         eng::RefPtr<QVChargeData> c = newItem();
         // The header's position is not the items': an order carries 0.
@@ -110,7 +110,7 @@ bool readQuickChargeMenu(QuickChargeReply& out, bool copyPosition) {
     out.displayMoney = i32();
     out.money = i32();
     out.count = i16();
-    if (!fits(out.count, kQuickItemBytes, "the quick-charge menu")) return false;
+    if (!countFits(out.count, kQuickItemBytes, "the quick-charge menu")) return false;
     for (int i = 0; i < out.count; ++i) {
         eng::RefPtr<QVChargeData> c = newItem();
         c->setPosition(copyPosition ? out.position : 0);
@@ -154,7 +154,7 @@ bool readChargeResult(ChargeResultData& out, bool withTotals) {
     out.vipInfo = text();
     i32();
     out.count = i8();
-    if (!fits(out.count, kResultEntryBytes, "the charge result")) return false;
+    if (!countFits(out.count, kResultEntryBytes, "the charge result")) return false;
     for (int i = 0; i < out.count; ++i) {
         i32();
         text();
@@ -173,7 +173,7 @@ bool readChargeAddListNew(std::vector<chargeListDataNew>& out) {
     out.clear();
     i32();
     const int count = i16();
-    if (!fits(count, kAddListNewBytes, "the purchase history")) return false;
+    if (!countFits(count, kAddListNewBytes, "the purchase history")) return false;
     for (int i = 0; i < count; ++i) {
         chargeListDataNew row;
         row.amount = i32();
@@ -188,7 +188,7 @@ bool readChargeAddList(std::vector<chargeListData>& out) {
     out.clear();
     i32();
     const int count = i16();
-    if (!fits(count, kAddListBytes, "the charge add list")) return false;
+    if (!countFits(count, kAddListBytes, "the charge add list")) return false;
     for (int i = 0; i < count; ++i) {
         chargeListData row;
         row.first = i32();
@@ -205,7 +205,7 @@ bool readBankBeanList(BankBeanLog& out) {
     i32();
     out.type = i8();
     const int count = u16();
-    if (!fits(count, kLogLineBytes, "the currency log")) return false;
+    if (!countFits(count, kLogLineBytes, "the currency log")) return false;
     for (int i = 0; i < count; ++i) out.lines.push_back(text());
     return whole("the currency log");
 }

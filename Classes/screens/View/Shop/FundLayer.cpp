@@ -12,7 +12,6 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "View/Room/RoomUi.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "View/Shop/ShopRead.h"

@@ -13,7 +13,6 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgChargeRequest.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "View/Room/RoomUi.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Director.h"
