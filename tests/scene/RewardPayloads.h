@@ -245,8 +245,12 @@ inline test::PayloadWriter rightCards(const std::vector<Card>& cards, int extra 
     test::PayloadWriter w;
     w.writeChar(int8_t(int(cards.size()) + extra));
     for (const Card& c : cards)
-        w.writeChar(int8_t(c.kind)).writeChar(int8_t(c.status)).writeShort(int16_t(c.price)).writeString(c.expiry)
-            .writeString("tip").writeString("tip2");
+        w.writeChar(int8_t(c.kind))
+            .writeChar(int8_t(c.status))
+            .writeShort(int16_t(c.price))
+            .writeString(c.expiry)
+            .writeString("tip")
+            .writeString("tip2");
     return w;
 }
 
@@ -316,8 +320,16 @@ inline test::PayloadWriter sellableList(const std::vector<int>& ids, int extra =
     w.writeInt(31).writeInt(1001).writeInt(int32_t(ids.size())).writeInt(500);
     w.writeShort(int16_t(int(ids.size()) + extra));
     for (int id : ids)
-        w.writeInt(id).writeInt(2).writeString("a").writeString("b").writeInt(0).writeString("c").writeChar(0)
-            .writeInt(0).writeChar(0).writeString("1101");
+        w.writeInt(id)
+            .writeInt(2)
+            .writeString("a")
+            .writeString("b")
+            .writeInt(0)
+            .writeString("c")
+            .writeChar(0)
+            .writeInt(0)
+            .writeChar(0)
+            .writeString("1101");
     return w;
 }
 

@@ -63,52 +63,96 @@ const std::vector<RouteSample>& samples() {
         for (const char* state : {"lobby", "sign-in open"})
             s.push_back({kLobby, Msg::SignInInfo, Msg::SignInInfo, sign.bytes(), {raised(sign, milestones, 2)}, state});
 
-        s.push_back({kLobby, Msg::HotPoint, Msg::HotPoint, hotPoints({1, 2, 3}).bytes(), {hotPoints({1, 2, 3}, 5).bytes()},
+        s.push_back({kLobby,
+                     Msg::HotPoint,
+                     Msg::HotPoint,
+                     hotPoints({1, 2, 3}).bytes(),
+                     {hotPoints({1, 2, 3}, 5).bytes()},
                      "lobby"});
         s.push_back({kLobby, Msg::ActivityNotice, Msg::ActivityNotice, activityNotice(5).bytes(), {}, "lobby"});
 
         const std::vector<Card> cards = {{1, 1, 30, "2026-12-31"}, {2, 2, 88, "2027-01-31"}, {3, 3, 0, ""}};
         for (const char* state : {"lobby", "privilege cards open"})
-            s.push_back({kLobby, Msg::RightCardInfo, Msg::RightCardInfo, rightCards(cards).bytes(),
-                         {rightCards(cards, 5).bytes()}, state});
-        s.push_back({kLobby, Msg::RightCardAward, Msg::RightCardAward, rightCardAward(1, 2, 500, "领取成功").bytes(), {},
+            s.push_back({kLobby,
+                         Msg::RightCardInfo,
+                         Msg::RightCardInfo,
+                         rightCards(cards).bytes(),
+                         {rightCards(cards, 5).bytes()},
+                         state});
+        s.push_back({kLobby,
+                     Msg::RightCardAward,
+                     Msg::RightCardAward,
+                     rightCardAward(1, 2, 500, "领取成功").bytes(),
+                     {},
                      "lobby"});
 
         const std::vector<DailyTask> daily = {{1, 1, 3, 5, {{"金币", 100}}}, {2, 2, 5, 5, {{"钻石", 1}, {"卡", 1}}}};
-        s.push_back({kLobby, Msg::DailyTasks, Msg::DailyTasks, dailyTasks(daily).bytes(),
-                     {dailyTasks(daily, 5).bytes(), dailyTasks(daily, 0, 5).bytes()}, "daily tasks open"});
+        s.push_back({kLobby,
+                     Msg::DailyTasks,
+                     Msg::DailyTasks,
+                     dailyTasks(daily).bytes(),
+                     {dailyTasks(daily, 5).bytes(), dailyTasks(daily, 0, 5).bytes()},
+                     "daily tasks open"});
 
         const test::PayloadWriter list = activityList({{11, 2, 1, 1}, {12, 1, 2, 0}});
         for (const char* state : {"lobby", "activities open"})
             s.push_back({kLobby, Msg::ActivityList, Msg::ActivityList, list.bytes(), {raised(list, 0, 2)}, state});
         const std::vector<Task> tasks = {{101, 201, 1, 0, 0, 0, 1, "", {{"金币", 1102, 5, 0, "1101"}}}};
         const test::PayloadWriter detail = activityDetail(12, 1, tasks);
-        s.push_back({kLobby, Msg::ActivityDetail, Msg::ActivityDetail, detail.bytes(),
-                     {raised(detail, lastCount(activityDetail(12, 1, {})), 2)}, "activities open"});
+        s.push_back({kLobby,
+                     Msg::ActivityDetail,
+                     Msg::ActivityDetail,
+                     detail.bytes(),
+                     {raised(detail, lastCount(activityDetail(12, 1, {})), 2)},
+                     "activities open"});
         const test::PayloadWriter claim = activityResult(11, 101, 0, kGold, "ok");
-        s.push_back({kLobby, Msg::ActivityResult, Msg::ActivityResult, claim.bytes(),
-                     {raised(claim, lastCount(activityResult(11, 101, 0, {}, "ok")), 2)}, "activity shown"});
+        s.push_back({kLobby,
+                     Msg::ActivityResult,
+                     Msg::ActivityResult,
+                     claim.bytes(),
+                     {raised(claim, lastCount(activityResult(11, 101, 0, {}, "ok")), 2)},
+                     "activity shown"});
 
         s.push_back({kLobby, Msg::SellItemResult, Msg::SellItemResult, sellResult(1).bytes(), {}, "backpack open"});
-        s.push_back({kLobby, Msg::UseItemResult, Msg::UseItemResult, useResult(0, "used", 0).bytes(), {},
-                     "backpack open"});
-        s.push_back({kLobby, Msg::ActiveProps, Msg::ActiveProps, activeProps({1101, 1102}).bytes(),
-                     {activeProps({1101, 1102}, 5).bytes()}, "lobby"});
+        s.push_back(
+            {kLobby, Msg::UseItemResult, Msg::UseItemResult, useResult(0, "used", 0).bytes(), {}, "backpack open"});
+        s.push_back({kLobby,
+                     Msg::ActiveProps,
+                     Msg::ActiveProps,
+                     activeProps({1101, 1102}).bytes(),
+                     {activeProps({1101, 1102}, 5).bytes()},
+                     "lobby"});
 
         const test::PayloadWriter spun = spin(1, 0, "3", "1");
         s.push_back({kLobby, Msg::TurnplateResult, Msg::TurnplateResult, spun.bytes(), {}, "wheel shown"});
         const test::PayloadWriter plate = wheel(1, "100", 2, 8);
-        s.push_back({kLobby, Msg::Turnplate, Msg::Turnplate, plate.bytes(),
-                     {raised(plate, lastCount(wheel(1, "100", 2, 0)), 2)}, "wheel open"});
+        s.push_back({kLobby,
+                     Msg::Turnplate,
+                     Msg::Turnplate,
+                     plate.bytes(),
+                     {raised(plate, lastCount(wheel(1, "100", 2, 0)), 2)},
+                     "wheel open"});
         const test::PayloadWriter past = winners(1, {1, 2});
-        s.push_back({kLobby, Msg::TurnplateHistory, Msg::TurnplateHistory, past.bytes(),
-                     {raised(past, lastCount(winners(1, {})), 2)}, "wheel open"});
+        s.push_back({kLobby,
+                     Msg::TurnplateHistory,
+                     Msg::TurnplateHistory,
+                     past.bytes(),
+                     {raised(past, lastCount(winners(1, {})), 2)},
+                     "wheel open"});
 
-        s.push_back({kLobby, Msg::SellableList, Msg::SellableList, sellableList({1101, 1102}).bytes(),
-                     {sellableList({1101, 1102}, 5).bytes()}, "prop shop open"});
+        s.push_back({kLobby,
+                     Msg::SellableList,
+                     Msg::SellableList,
+                     sellableList({1101, 1102}).bytes(),
+                     {sellableList({1101, 1102}, 5).bytes()},
+                     "prop shop open"});
         s.push_back({kLobby, Msg::SellAllResult, Msg::SellAllResult, sellResult(0).bytes(), {}, "sale dialog open"});
-        s.push_back({kLobby, Msg::Broadcasts, Msg::Broadcasts, broadcasts({"hello", "world"}).bytes(),
-                     {broadcasts({"hello", "world"}, 5).bytes()}, "lobby"});
+        s.push_back({kLobby,
+                     Msg::Broadcasts,
+                     Msg::Broadcasts,
+                     broadcasts({"hello", "world"}).bytes(),
+                     {broadcasts({"hello", "world"}, 5).bytes()},
+                     "lobby"});
 
         using boardstest::noticeList;
         const test::PayloadWriter notices = noticeList({{70, "n1"}, {71, "n2"}});
@@ -117,11 +161,11 @@ const std::vector<RouteSample>& samples() {
         for (const char* state : {"lobby", "mail open"})
             s.push_back({kLobby, Msg::MailPage, Msg::MailPage, page.bytes(), {raised(page, 0, 2)}, state});
         for (const char* state : {"notices open", "mail open"})
-            s.push_back({kLobby, Msg::NoticeContent, Msg::NoticeContent, boardstest::detail(40, "content").bytes(), {},
-                         state});
+            s.push_back(
+                {kLobby, Msg::NoticeContent, Msg::NoticeContent, boardstest::detail(40, "content").bytes(), {}, state});
 
-        s.push_back({kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "no").bytes(), {},
-                     "lobby"});
+        s.push_back(
+            {kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "no").bytes(), {}, "lobby"});
         s.push_back({kRoot, Msg::BigHorn, Msg::RootResult, rootResult(Msg::BigHorn, 0, "").bytes(), {}, "horn bought"});
         return s;
     }();
@@ -131,8 +175,12 @@ const std::vector<RouteSample>& samples() {
 // The activity progress is ignored unread, so it has nothing to walk: its sample only covers its row.
 const std::vector<RouteSample>& ignoredSamples() {
     static const std::vector<RouteSample> kSamples = {
-        {kLobby, Msg::ActivityUpdate, Msg::ActivityUpdate,
-         test::PayloadWriter().writeShort(1).writeInt(11).writeChar(1).writeShort(0).bytes(), {}, "lobby"},
+        {kLobby,
+         Msg::ActivityUpdate,
+         Msg::ActivityUpdate,
+         test::PayloadWriter().writeShort(1).writeInt(11).writeChar(1).writeShort(0).bytes(),
+         {},
+         "lobby"},
     };
     return kSamples;
 }
@@ -157,7 +205,8 @@ protected:
             UserData::getInstance()->setMoneyNum(100);
         }
         if (state == "sign-in open") deliver(Msg::SignInInfo, signInInfo(1, 2, 0, 20, 1, {3}, month(10, 2)));
-        if (state == "privilege cards open") deliver(Msg::RightCardInfo, rightCards({{1, 1, 7, "a"}, {2, 1, 30, "b"}, {3, 1, 50, "c"}}));
+        if (state == "privilege cards open")
+            deliver(Msg::RightCardInfo, rightCards({{1, 1, 7, "a"}, {2, 1, 30, "b"}, {3, 1, 50, "c"}}));
         if (state == "daily tasks open") open(DailyTaskLayer::create(), 0, "DailyTaskLayer");
         if (state == "activities open" || state == "activity shown")
             deliver(Msg::ActivityList, activityList({{11, 2, 1, 1}}));

@@ -168,7 +168,8 @@ TEST_F(FlashMsgTest, CountOfZeroOrLessReadsOnlyTheHeader) {
 TEST_F(FlashMsgTest, ACountLargerThanTheMessageOrACutRecordQueuesNothing) {
     auto drops = [this] {
         int n = 0;
-        for (const std::string& line : consoleLines()) n += line.find("dropped by FlashMsgLayer::readFlashMsgList") != std::string::npos;
+        for (const std::string& line : consoleLines())
+            n += line.find("dropped by FlashMsgLayer::readFlashMsgList") != std::string::npos;
         return n;
     };
     readAt(listMessage({{1, 0, "a", 0, "1"}}, 32767), "1");

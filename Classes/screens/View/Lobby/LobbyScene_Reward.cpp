@@ -83,13 +83,14 @@ std::string kindName(int kind) { return "new-items kind " + std::to_string(kind)
 }  // namespace
 
 const MsgRoutes<LobbyScene, NewItemsMsg&>& LobbyScene::newItemKinds() {
-    static const MsgRoutes<LobbyScene, NewItemsMsg&> table("the lobby's new items", {{1001, rewardPopup},
-                                                             {1002, currencyToasts},
-                                                             {1114, rewardPopup},
-                                                             {1115, rewardPopup},
-                                                             {1116, honourReward},
-                                                             {1117, dailyTaskReward},
-                                                             {1118, officePackContents}},
+    static const MsgRoutes<LobbyScene, NewItemsMsg&> table("the lobby's new items",
+                                                           {{1001, rewardPopup},
+                                                            {1002, currencyToasts},
+                                                            {1114, rewardPopup},
+                                                            {1115, rewardPopup},
+                                                            {1116, honourReward},
+                                                            {1117, dailyTaskReward},
+                                                            {1118, officePackContents}},
                                                            kindName);
     return table;
 }

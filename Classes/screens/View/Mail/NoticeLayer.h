@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "View/Mail/MailRead.h"
-#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "ui/ListView.h"
 
 namespace eng {

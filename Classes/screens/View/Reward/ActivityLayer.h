@@ -4,10 +4,10 @@
 #include <vector>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
-#include "View/Reward/RewardRead.h"
 #include "Control/Data/ActivityData.h"
 #include "Control/Data/ActivityInfoDetail.h"
 #include "Control/Data/ActivityMagicData.h"
+#include "View/Reward/RewardRead.h"
 
 namespace eng {
 class Label;

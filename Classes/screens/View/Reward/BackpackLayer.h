@@ -3,8 +3,8 @@
 #include <vector>
 #include "BaseCore/RichTextCellObject.h"
 #include "BaseCore/ZQFrameBase.h"
-#include "View/Reward/RewardRead.h"
 #include "Control/Data/BackpackDataStruct.h"
+#include "View/Reward/RewardRead.h"
 #include "base/Ref.h"
 
 namespace eng {

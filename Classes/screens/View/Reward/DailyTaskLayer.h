@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
-#include "View/Reward/RewardRead.h"
 #include "View/Reward/MagicDataStruct.h"
+#include "View/Reward/RewardRead.h"
 
 namespace eng {
 namespace ui {

@@ -2,8 +2,8 @@
 #include <string>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
-#include "View/Reward/RewardRead.h"
 #include "Control/Net/UserResultInfoStruct.h"
+#include "View/Reward/RewardRead.h"
 #include "base/Ref.h"
 
 namespace eng {
