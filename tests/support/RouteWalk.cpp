@@ -111,6 +111,13 @@ std::string GameFixture::stateDigest() {
             out << "\n";
         }
     out << "== settings\n" << fileText(eng::UserDefault::getXMLFilePath()) << "\n";
+    const MyGuildInfoStruct& guild = u->guildInfo;
+    out << "== guild\n"
+        << guild.guildId << " members " << guild.memberCount << " " << guild.members.size() << "/"
+        << guild.membersByLogin.size() << "/" << guild.membersByWeek.size() << " applications " << guild.joinTotal
+        << " " << guild.joinList.size() << " records " << guild.recordTotal << " " << guild.dailyRecords.size()
+        << " contributions " << guild.contribList.size() << " guild list " << u->guildListCount << " "
+        << u->guildInfoVector.size() << "\n";
     out << "== sent\n";
     for (const ClientFrame& f : requests()) out << hexBody(f) << "\n";
     out << "== sounds\n" << eng::SimpleAudioEngine::getInstance()->getRecords().size() << "\n";

@@ -9,18 +9,11 @@
 #include "View/Profile/ProfileRead.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/RankLayer.h"
-#include "base/Console.h"
 
 void LobbyScene::parseGameUserGameInfo() {
     // Nothing in the lobby shows this older record.
     eng::RefPtr<GameInfoData> info(eng::createAutoreleased<GameInfoData>());
-    if (!info || !ProfileRead::gameInfo(*info)) return;
-    eng::log(
-        " LobbyScene::parseGameUserGameInfo---------UserID=%d, GameID=%d, PlayType=%d, Point=%d, Title=%s, "
-        "WinPercent=%s, TotalWin=%d, TotalPlay=%d, ThreePoint=%s, ThreePoint=%s",
-        info->getUserID(), info->getGameID(), info->getPlayType(), info->getPoint(), info->getTitle().c_str(),
-        info->getWinPercent().c_str(), info->getTotalWin(), info->getTotalPlay(), info->getThreePoint().c_str(),
-        info->getThreeTitle().c_str());
+    if (info && ProfileRead::gameInfo(*info)) ProfileRead::logGameInfo(*info);
 }
 
 void LobbyScene::parseGameUserGameInfoNew() {

@@ -76,6 +76,15 @@ bool gameInfo(GameInfoData& info) {
     return whole("the game record of a play type");
 }
 
+void logGameInfo(const GameInfoData& info) {
+    eng::log(
+        " LobbyScene::parseGameUserGameInfo---------UserID=%d, GameID=%d, PlayType=%d, Point=%d, Title=%s, "
+        "WinPercent=%s, TotalWin=%d, TotalPlay=%d, ThreePoint=%s, ThreePoint=%s",
+        info.getUserID(), info.getGameID(), info.getPlayType(), info.getPoint(), info.getTitle().c_str(),
+        info.getWinPercent().c_str(), info.getTotalWin(), info.getTotalPlay(), info.getThreePoint().c_str(),
+        info.getThreeTitle().c_str());
+}
+
 bool honorList(std::vector<HonorInfoListCell>& list) {
     list.clear();
     const int owner = i32();

@@ -18,6 +18,8 @@ bool basicInfo(UserBasicInfoData& info);
 bool gameInfoNew(GameInfoData& info);
 // Msg::UserGameInfo: the older record of one play type.
 bool gameInfo(GameInfoData& info);
+// The debug line of a read older record (nothing shows it).
+void logGameInfo(const GameInfoData& info);
 // Msg::UserHonors.
 bool honorList(std::vector<HonorInfoListCell>& list);
 // Msg::HeadShop: the entries, the ids in use and the figure in use; the unlock grades in a second pass.
