@@ -248,7 +248,8 @@ GameStartData* GameBasicScene::parseStartGame() {
         return nullptr;
     }
     if (n != kTablePlayers) {
-        eng::log("GameBasicScene: start of a hand with %d players refused", n);
+        const std::string what = "a hand for " + std::to_string(n) + " players";
+        FrameRead::drop(kStartReader, what.c_str());
         delete d;
         return nullptr;
     }
