@@ -474,6 +474,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     m_actions.clear();
     m_starts.clear();
+    m_partIndex = size_t(-1);
     float total = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
@@ -509,8 +510,15 @@ void Sequence::update(float t) { advanceTo(t == 1.f ? m_duration : t * m_duratio
 void Sequence::advanceTo(float time, bool final) {
     const unsigned run = m_run;
     while (m_current < m_actions.size()) {
-        FiniteTimeAction* a = m_actions.at(m_current);
-        const float start = m_starts[m_current], end = m_starts[m_current + 1];
+        // The part under way is kept in the sequence itself, so a step in its middle reads no list.
+        if (m_partIndex != m_current) {
+            m_partIndex = m_current;
+            m_part = m_actions.at(m_current);
+            m_partStart = m_starts[m_current];
+            m_partEnd = m_starts[m_current + 1];
+        }
+        FiniteTimeAction* a = m_part;
+        const float start = m_partStart, end = m_partEnd;
         if (!m_currentStarted) {
             // Only an easing that runs time backwards gets here before the start.
             if (time < start && m_current > 0) return;

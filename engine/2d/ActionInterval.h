@@ -299,6 +299,10 @@ protected:
     size_t m_current = 0;         // first action not yet finished
     bool m_currentStarted = false;
     unsigned m_run = 0;  // changes on every start and stop
+    // The action at m_partIndex and its start and end.
+    size_t m_partIndex = size_t(-1);
+    FiniteTimeAction* m_part = nullptr;
+    float m_partStart = 0, m_partEnd = 0;
 };
 
 // Runs its actions together; lasts as long as the longest.

@@ -241,8 +241,13 @@ AffineTransform Node::getNodeToParentTransform() const {
         x += ap.x;
         y += ap.y;
     }
-    float rad = -m_rotation * float(M_PI) / 180.f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most nodes never turn: no trigonometry for them.
+    float cs = 1, sn = 0;
+    if (m_rotation != 0) {
+        float rad = -m_rotation * float(M_PI) / 180.f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     AffineTransform t;
     t.a = cs * m_scaleX;
     t.b = sn * m_scaleX;

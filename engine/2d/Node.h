@@ -219,18 +219,19 @@ protected:
 
     Node* m_parent = nullptr;
     Vector<Node*> m_children;
+    // What the frame's visit reads of every node sits together, at the front.
+    bool m_visible = true;
     bool m_reorderDirty = false;
+    int m_localZOrder = 0;
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
     bool m_ignoreAnchor = false;
     float m_scaleX = 1, m_scaleY = 1;
     float m_rotation = 0, m_rotationY = 0;
-    int m_localZOrder = 0;
     uint64_t m_orderOfArrival = 0;
     int m_tag = INVALID_TAG;
     std::string m_name;
-    bool m_visible = true;
     bool m_running = false;
     bool m_grey = false;
     void* m_userData = nullptr;

@@ -7,18 +7,18 @@ namespace eng {
 ActionManager::~ActionManager() {
     std::vector<Entry*> entries;
     entries.swap(m_entries);
+    m_byTarget.clear();
     for (Entry* e : entries) {
         for (Action* a : e->actions)
             if (a) a->release();
-        e->target->release();
+        if (e->target) e->target->release();
         delete e;
     }
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (Entry* e : m_entries)
-        if (e->target == target) return e;
-    return nullptr;
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -28,6 +28,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e = new Entry{target, {}, paused};
         target->retain();
         m_entries.push_back(e);
+        m_byTarget.emplace(target, e);
     }
     action->retain();
     e->actions.push_back(action);
@@ -41,23 +42,44 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (!a) continue;
         Action* act = a;
         a = nullptr;
+        m_holes = true;
         act->stop();
         act->release();
     }
-    compact();
+    letGoIfIdle(e);
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Entry* e : m_entries)
+    auto remove = [&](Entry* e) {
         for (Action*& a : e->actions)
             if (a == action) {
                 a = nullptr;
+                m_holes = true;
                 action->stop();
                 action->release();
-                compact();
-                return;
+                letGoIfIdle(e);
+                return true;
             }
+        return false;
+    };
+    if (Entry* e = find(action->getOriginalTarget()))
+        if (remove(e)) return;
+    for (Entry* e : m_entries)
+        if (e->target && remove(e)) return;
+}
+
+// A target left without actions is let go at once (its node may be going); its entry is swept
+// with the others at the end of the next update, so a removal costs no walk over every entry.
+void ActionManager::letGoIfIdle(Entry* e) {
+    if (!e->target) return;
+    for (Action* a : e->actions)
+        if (a) return;
+    Node* target = e->target;
+    m_byTarget.erase(target);
+    e->target = nullptr;
+    m_holes = true;
+    target->release();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -97,7 +119,7 @@ void ActionManager::update(float dt) {
     size_t nEntries = m_entries.size();
     for (size_t i = 0; i < nEntries; ++i) {
         Entry* e = m_entries[i];
-        if (e->paused) continue;
+        if (e->paused || !e->target) continue;
         RefPtr<Node> hold(e->target);
         size_t nActions = e->actions.size();
         for (size_t j = 0; j < nActions; ++j) {
@@ -108,6 +130,7 @@ void ActionManager::update(float dt) {
             // The action may have been removed by its own callback.
             if (j < e->actions.size() && e->actions[j] == a && a->isDone()) {
                 e->actions[j] = nullptr;
+                m_holes = true;
                 a->stop();
                 a->release();
             }
@@ -119,19 +142,26 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    if (m_iterating) return;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        Entry* e = *it;
+    if (m_iterating || !m_holes) return;
+    m_holes = false;
+    // Targets are let go only once the lists are consistent: a release may destroy a node, whose
+    // clean-up comes back here.
+    std::vector<Node*> released;
+    size_t kept = 0;
+    for (Entry* e : m_entries) {
         e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-        if (e->actions.empty()) {
-            Node* target = e->target;
-            delete e;
-            it = m_entries.erase(it);
-            target->release();
-        } else {
-            ++it;
+        if (!e->actions.empty()) {
+            m_entries[kept++] = e;
+            continue;
         }
+        if (e->target) {
+            m_byTarget.erase(e->target);
+            released.push_back(e->target);
+        }
+        delete e;
     }
+    m_entries.resize(kept);
+    for (Node* target : released) target->release();
 }
 
 }  // namespace eng

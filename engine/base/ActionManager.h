@@ -32,9 +32,13 @@ private:
     };
     Entry* find(const Node* target) const;
     void compact();
+    void letGoIfIdle(Entry* e);
 
-    std::vector<Entry*> m_entries;
+    std::vector<Entry*> m_entries;  // in the order targets got their first action: the update order
+    std::unordered_map<const Node*, Entry*> m_byTarget;
     int m_iterating = 0;
+    // Some slot was emptied since the last compaction: the lists are swept only then.
+    bool m_holes = false;
 };
 
 }  // namespace eng

@@ -6,13 +6,6 @@ namespace eng {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++m_refCount; }
-
-void Ref::release() {
-    assert(m_refCount > 0);
-    if (--m_refCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::getInstance()->addObject(this);
     return this;

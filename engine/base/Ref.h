@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -11,8 +12,12 @@ namespace eng {
 class Ref {
 public:
     virtual ~Ref();
-    void retain();
-    void release();
+    // Inline: the frame step takes and drops references to every moving node and action.
+    void retain() { ++m_refCount; }
+    void release() {
+        assert(m_refCount > 0);
+        if (--m_refCount == 0) delete this;
+    }
     Ref* autorelease();
     unsigned getReferenceCount() const { return m_refCount; }
 
