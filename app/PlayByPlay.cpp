@@ -176,8 +176,9 @@ void PlayByPlay::tellClosingGrab(int landlordSite) {
     for (int i = 0; i < (grabbed ? 3 : 2); ++i) {
         const int site = order[i];
         if (m_said[site][kStatusGrabbed] || m_said[site][kStatusNotGrabbed]) continue;
-        if (site == 0) return;  // the own answer is the player's own
-        line("%s %s", siteName(site), site == landlordSite ? "grabs" : "does not grab");
+        const bool own = site == 0;
+        const char* answer = site == landlordSite ? (own ? "grab" : "grabs") : (own ? "do not grab" : "does not grab");
+        line("%s %s", siteName(site), answer);
         return;
     }
 }

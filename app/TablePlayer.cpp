@@ -259,7 +259,7 @@ TablePlayer::TablePlayer(FILE* out, const Options& options)
 
 const char* TablePlayer::commandHelp() {
     return "call nocall grab nograb open noopen double nodouble hint pass trustee continue leave\n"
-           "play R ... (ranks 3 ... 10 J Q K A 2 jb jr; the lowest suits are touched first)\n"
+           "play R ... (ranks 3 ... 10 J Q K A 2 jb jr, lowest suits first; bare: the raised cards)\n"
            "pick N (a row of the wildcard chooser)";
 }
 

@@ -82,6 +82,24 @@ TEST_F(PlayByPlayLines, ARedealTheClosingGrabAndTheBottomCardsInTheHandsOrder) {
     EXPECT_NE(all.find("right does not grab\nleft grabs\nlandlord: left, bottom cards 5 4 3\n"), std::string::npos)
         << all;
     EXPECT_EQ(all.find("nobody called", redeal + 1), std::string::npos) << "one redeal";
+
+    // The own seat's answer can end the grabbing too.
+    StartMsg third;
+    third.playId = kPlay + 2;
+    third.first = kRight;
+    send(kStart, startPayload(third), 2.1f);
+    send(kCall, callPayload(kRight, 1, kLeft, 2, kPlay + 2));
+    PayloadWriter leftPasses;
+    leftPasses.writeInt(kPlay + 2).writeInt(kLeft).writeChar(0).writeChar(2).writeInt(kOwn).writeString("");
+    send(kGrab, leftPasses);
+    PayloadWriter ownPasses;
+    ownPasses.writeInt(kPlay + 2).writeInt(kOwn).writeChar(0).writeChar(3).writeInt(kRight).writeString(
+        bytes({0x21, 0x3D, 0x15}));
+    send(kGrab, ownPasses, 1.f);
+    const std::string last = said();
+    EXPECT_NE(last.find("left does not grab\nyou do not grab\nlandlord: right, bottom cards 2 7 3\n"),
+              std::string::npos)
+        << last;
 }
 
 TEST_F(PlayByPlayLines, ATypedGrabWaitsForTheGrabAndTheEndOfInputIsToldWhenItIsUsed) {

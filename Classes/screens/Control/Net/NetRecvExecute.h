@@ -104,7 +104,7 @@ public:
     static constexpr int kIndicatorTag = 1000000;
     // Keep-alives and frames outside the catalogue one step passes over at most: a flood neither
     // holds an answer back nor holds the frame.
-    static constexpr int kMostSkippedPerStep = 4096;
+    static constexpr int kMostSkippedPerStep = 1024;
     // Least time between two connection attempts of the step.
     static constexpr float kAttemptInterval = 1.f;
 
