@@ -74,4 +74,20 @@ bool ServerFixture::logged(const std::string& part) const {
     return false;
 }
 
+std::string ServerFixture::createPrivate(TestClient& host) {
+    host.request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
+    Frame f;
+    EXPECT_TRUE(await(host, 0, f));
+    RootResult r = readRoot(f);
+    EXPECT_EQ(r.answered, type(6, 1, 50));
+    return r.reason.substr(0, r.reason.find(','));
+}
+
+RootResult ServerFixture::join(TestClient& c, const std::string& password) {
+    c.request(type(6, 1, 51), Pack().text(password).bytes);
+    Frame f;
+    EXPECT_TRUE(await(c, 0, f));
+    return readRoot(f);
+}
+
 }  // namespace servertest

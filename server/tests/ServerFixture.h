@@ -36,6 +36,10 @@ protected:
     // Asks for a seat in the room and returns the deal.
     bool sitDown(TestClient& c, int32_t zone, Frame& deal);
     bool logged(const std::string& part) const;
+    // Opens a private room for the host and returns its password.
+    std::string createPrivate(TestClient& host);
+    // Asks to join a private room by its password; the server's answer.
+    RootResult join(TestClient& c, const std::string& password);
 
     ddzserver::ManualClock clock;
     std::vector<std::string> logLines;

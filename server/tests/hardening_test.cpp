@@ -30,20 +30,6 @@ protected:
         for (int i = 0; i < 200 && c.readAvailable(); ++i) settle(nullptr, 1);
         return c.closedByServer();
     }
-    std::string createPrivate(TestClient& host) {
-        host.request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
-        Frame f;
-        EXPECT_TRUE(await(host, 0, f));
-        RootResult r = readRoot(f);
-        EXPECT_EQ(r.answered, type(6, 1, 50));
-        return r.reason.substr(0, r.reason.find(','));
-    }
-    RootResult join(TestClient& c, const std::string& password) {
-        c.request(type(6, 1, 51), joinPayload(password));
-        Frame f;
-        EXPECT_TRUE(await(c, 0, f));
-        return readRoot(f);
-    }
 };
 
 // Two servers started with the same seed give out different guest passwords and private-room

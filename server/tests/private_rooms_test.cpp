@@ -27,20 +27,6 @@ std::string otherDigits(const std::string& password, int k) {
 
 class PrivateRooms : public ServerFixture {
 protected:
-    std::string createPrivate(TestClient& host) {
-        host.request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
-        Frame f;
-        EXPECT_TRUE(await(host, 0, f));
-        RootResult r = readRoot(f);
-        EXPECT_EQ(r.answered, type(6, 1, 50));
-        return r.reason.substr(0, r.reason.find(','));
-    }
-    RootResult join(TestClient& c, const std::string& password) {
-        c.request(type(6, 1, 51), Pack().text(password).bytes);
-        Frame f;
-        EXPECT_TRUE(await(c, 0, f));
-        return readRoot(f);
-    }
     void roomAction(TestClient& c, int32_t user, int act) {
         c.request(type(6, 1, 55), Pack().s32(3002).s32(0).s32(user).b(act).b(0).bytes);
         settle(&c);

@@ -176,6 +176,19 @@ protected:
         const long target = watcher->handsPlayed() + n;
         return runUntil([&] { return watcher->handsPlayed() >= target; }, seconds);
     }
+    // Seed 3's first hand, called, grabbed and doubled as typed, then played by the built-in player.
+    void playTheTypedLandlordHand(double touchChance) {
+        TablePlayer::Options options;
+        options.keyboard = true;
+        options.seed = 3;
+        options.touchChance = touchChance;
+        options.refusedPlayChance = 0;
+        options.timeOutChance = 0;
+        sitDown(options);
+        for (const char* line : {"call", "grab", "double"}) player->addLine(line);
+        player->closeInput();
+        ASSERT_TRUE(playHands(1));
+    }
     std::string output() {
         fflush(out);
         return std::string(text, textSize);
@@ -207,17 +220,8 @@ protected:
 };
 
 TEST_F(PlayerAtTheTable, PlaysALandlordAndAFarmerHandToTheirResultsThroughHintsTouchesAndPasses) {
-    TablePlayer::Options options;
-    options.keyboard = true;
-    options.seed = 3;
-    options.touchChance = 0.5;
-    options.refusedPlayChance = 0;
-    options.timeOutChance = 0;
-    sitDown(options);
     // The first hand: call, grab and double as typed; then the built-in player plays it.
-    for (const char* line : {"call", "grab", "double"}) player->addLine(line);
-    player->closeInput();
-    ASSERT_TRUE(playHands(1));
+    ASSERT_NO_FATAL_FAILURE(playTheTypedLandlordHand(0.5));
     // The second hand: no call, no grab, no doubling (these wait for it).
     for (const char* line : {"nocall", "nograb", "nodouble"}) player->addLine(line);
     ASSERT_TRUE(playHands(1));
@@ -360,16 +364,7 @@ protected:
 };
 
 TEST_P(FirstLeadAfterTheDoubling, IsAPlayByTouches) {
-    TablePlayer::Options options;
-    options.keyboard = true;
-    options.seed = 3;
-    options.touchChance = 1;
-    options.refusedPlayChance = 0;
-    options.timeOutChance = 0;
-    sitDown(options);
-    for (const char* line : {"call", "grab", "double"}) player->addLine(line);
-    player->closeInput();
-    ASSERT_TRUE(playHands(1));
+    ASSERT_NO_FATAL_FAILURE(playTheTypedLandlordHand(1));
 
     const int32_t me = self();
     ASSERT_NE(me, 0);
