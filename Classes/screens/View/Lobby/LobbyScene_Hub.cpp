@@ -299,31 +299,30 @@ void LobbyScene::onRootMsgRecv(int type, int userId, int result, std::string rea
 }
 
 void LobbyScene::parseChargeMenuInfo() {
+    ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre);
+    FirstChargeLayer* first = findWindow<FirstChargeLayer>(LobbyTag::FirstCharge);
+    FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund);
+    // The privilege cards and the office packs read the menu themselves, each where it stands in the
+    // windows' order of precedence.
+    TequanLayer* cards = centre ? nullptr : findWindow<TequanLayer>(LobbyTag::PrivilegeCards);
+    OfficeGiftLayer* office =
+        centre || cards || first || fund ? nullptr : findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
     auto closeActivities = [] {
         if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::Activities);
     };
-    // The privilege cards and the office packs read the menu themselves; the activity list goes
-    // only for a menu they did not drop.
-    TequanLayer* cards = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)
-                             ? nullptr
-                             : findWindow<TequanLayer>(LobbyTag::PrivilegeCards);
-    OfficeGiftLayer* officePacks = findWindow<ChargeLayer>(LobbyTag::ChargeCentre) || cards ||
-                                           findWindow<FirstChargeLayer>(LobbyTag::FirstCharge) ||
-                                           findWindow<FundLayer>(LobbyTag::Fund)
-                                       ? nullptr
-                                       : findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks);
-    if (cards || officePacks) {
+    if (cards || office) {
         if (cards) cards->parseChargeMenu();
-        else officePacks->parseChargeMenu();
+        else office->parseChargeMenu();
+        // The activity list goes only for a menu that was not dropped.
         if (!FrameRead::overrun()) closeActivities();
         return;
     }
     ChargeMenuReply reply;
     if (!ChargeMenuReader::readChargeMenu(reply)) return;
     closeActivities();
-    if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) return centre->onChargeMenu(reply);
-    if (FirstChargeLayer* w = findWindow<FirstChargeLayer>(LobbyTag::FirstCharge)) return w->onChargeMenu(reply);
-    if (FundLayer* w = findWindow<FundLayer>(LobbyTag::Fund)) return w->onChargeMenu(reply);
+    if (centre) return centre->onChargeMenu(reply);
+    if (first) return first->onChargeMenu(reply);
+    if (fund) return fund->onChargeMenu(reply);
     if (GiftBagLayer* w = findWindow<GiftBagLayer>(LobbyTag::GiftPacks)) return w->onChargeMenu(reply);
     if (defaults()->getBoolForKey("diamond_null_key", false)) {
         if (GameFastChargeLayer* quick = GameFastChargeLayer::create()) {
@@ -333,8 +332,8 @@ void LobbyScene::parseChargeMenuInfo() {
         defaults()->setBoolForKey("diamond_null_key", false);
         return;
     }
-    if (ChargeLayer* centre = ChargeLayer::create()) {
-        placeWindow(centre, LobbyTag::ChargeCentre, true);
-        centre->onChargeMenu(reply);
+    if (ChargeLayer* opened = ChargeLayer::create()) {
+        placeWindow(opened, LobbyTag::ChargeCentre, true);
+        opened->onChargeMenu(reply);
     }
 }
