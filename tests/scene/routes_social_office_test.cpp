@@ -22,6 +22,7 @@
 #include "scene/BoardsPayloads.h"
 #include "scene/OfficePayloads.h"
 #include "scene/ProfilePayloads.h"
+#include "scene/ShopLobbyFixture.h"
 #include "scene/SocialPayloads.h"
 #include "support/GameFixture.h"
 #include "support/RouteWalk.h"
@@ -219,20 +220,12 @@ test::RouteSample olderGameRecord() {
 
 const bool kRows = test::addRouteSamples(samples()) && test::addRouteSamples({olderGameRecord()});
 
-class SocialOfficeRouteWalk : public test::GameFixture, public ::testing::WithParamInterface<test::RouteSample> {
+class SocialOfficeRouteWalk : public shoptest::LobbyFixture, public ::testing::WithParamInterface<test::RouteSample> {
 protected:
     void SetUp() override {
-        test::GameFixture::SetUp();
+        shoptest::LobbyFixture::SetUp();
         UserData::getInstance()->setUserID(31);
-        lobby = LobbyScene::create();
-        ASSERT_NE(lobby, nullptr);
-        runScene(lobby);
-        step();
-    }
-    void TearDown() override {
-        runScene(eng::Scene::create());
-        step();
-        test::GameFixture::TearDown();
+        startLobby();
     }
 
     void open(eng::Node* window, int tag, int z = 200) {
@@ -285,8 +278,6 @@ protected:
         }
         stepSeconds(0.5f);
     }
-
-    LobbyScene* lobby = nullptr;
 };
 
 TEST_P(SocialOfficeRouteWalk, ACutFrameChangesNothing) {
