@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "Control/Net/MsgTypes.h"
 #include "support/FrameCodec.h"
 
 namespace profiletest {
 
-constexpr int kRequestInfo = 0x010101, kUserInfoUpdate = 0x010104, kHonors = 0x010127, kSave = 0x01012E,
-              kBasic = 0x010134, kGameInfo = 0x010136, kIconListRequest = 0x010141, kIconList = 0x010142,
-              kFriendOp = 0x010140, kGameInfoNew = 0x010150, kLogout = 0x020103, kBuy = 0x110301,
-              kBuyResult = 0x110302, kCommonEvent = 0x000007;
+constexpr int kRequestInfo = Msg::RequestInfo, kUserInfoUpdate = Msg::UserInfoUpdate, kHonors = Msg::UserHonors,
+              kSave = Msg::SaveUserInfo, kBasic = Msg::UserBasicInfo, kGameInfo = Msg::UserGameInfo,
+              kIconListRequest = Msg::IconListRequest, kIconList = Msg::HeadShop, kFriendOp = Msg::FriendOperation,
+              kGameInfoNew = Msg::UserGameInfoNew, kLogout = Msg::Logout, kBuy = Msg::BuyProp,
+              kBuyResult = Msg::BuyPropResult, kCommonEvent = Msg::CommonEvent;
 
 struct Basic {
     int userId = 700;

@@ -7,6 +7,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
+#include "Control/ZQDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "View/Lobby/LobbyScene.h"
@@ -15,14 +16,17 @@
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/RankLayer.h"
+#include "View/Room/RoomListLayer.h"
 #include "View/Social/FriendLayer.h"
 #include "View/Social/GuildLayer.h"
 #include "scene/BoardsPayloads.h"
 #include "scene/OfficePayloads.h"
 #include "scene/ProfilePayloads.h"
+#include "scene/ShopLobbyFixture.h"
 #include "scene/SocialPayloads.h"
 #include "support/GameFixture.h"
 #include "support/RouteWalk.h"
+#include "base/UserDefault.h"
 
 namespace {
 
@@ -123,9 +127,9 @@ test::RouteSample topScoreIn(const char* state) {
     return {kLobby, Msg::TopScore, Msg::TopScore, w.bytes(), {raised(w, 23, 0, 9), raised(w, 25, 2, 9)}, state};
 }
 
-test::RouteSample topAward() {
+test::RouteSample topAwardIn(const char* state) {
     PayloadWriter w = boardstest::awardTable(1, 3, "rule", {{{1, 3}, "gold"}});
-    return {kLobby, Msg::TopAward, Msg::TopAward, w.bytes(), {raised(w, 14, 1, 9)}, "leaderboards open"};
+    return {kLobby, Msg::TopAward, Msg::TopAward, w.bytes(), {raised(w, 14, 1, 9)}, state};
 }
 
 test::RouteSample guildManage() {
@@ -188,7 +192,8 @@ const std::vector<test::RouteSample>& samples() {
         officePacksIn("office packs open"),
         topScoreIn("lobby"),
         topScoreIn("leaderboards open"),
-        topAward(),
+        topAwardIn("leaderboards open"),
+        topAwardIn("room chooser open"),
         guildManage(),
         guildInfoList(),
         guildMembers(),
@@ -215,20 +220,12 @@ test::RouteSample olderGameRecord() {
 
 const bool kRows = test::addRouteSamples(samples()) && test::addRouteSamples({olderGameRecord()});
 
-class SocialOfficeRouteWalk : public test::GameFixture, public ::testing::WithParamInterface<test::RouteSample> {
+class SocialOfficeRouteWalk : public shoptest::LobbyFixture, public ::testing::WithParamInterface<test::RouteSample> {
 protected:
     void SetUp() override {
-        test::GameFixture::SetUp();
+        shoptest::LobbyFixture::SetUp();
         UserData::getInstance()->setUserID(31);
-        lobby = LobbyScene::create();
-        ASSERT_NE(lobby, nullptr);
-        runScene(lobby);
-        step();
-    }
-    void TearDown() override {
-        runScene(eng::Scene::create());
-        step();
-        test::GameFixture::TearDown();
+        startLobby();
     }
 
     void open(eng::Node* window, int tag, int z = 200) {
@@ -252,6 +249,18 @@ protected:
             open(OfficeGiftLayer::create(), LobbyTag::OfficeGiftPacks);
         } else if (state == "leaderboards open") {
             open(RankLayer::create(), LobbyTag::Leaderboards);
+        } else if (state == "room chooser open") {
+            // Two classic rooms, the chooser's guide already seen.
+            auto* rooms = new std::vector<GameRoom*>();
+            for (int i = 0; i < 2; ++i) {
+                auto* r = new GameRoom();
+                r->setGZID(100 + i);
+                r->setPlayType(2);
+                rooms->push_back(r);
+            }
+            ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, rooms);
+            eng::UserDefault::getInstance()->setBoolForKey("roomList_rank_key4", false);
+            open(RoomListLayer::create(2), LobbyTag::RoomList);
         } else if (state == "guild open") {
             open(GuildLayer::create(), LobbyTag::Guild);
             // Its own question answered: no guild command and no wait indicator left.
@@ -269,8 +278,6 @@ protected:
         }
         stepSeconds(0.5f);
     }
-
-    LobbyScene* lobby = nullptr;
 };
 
 TEST_P(SocialOfficeRouteWalk, ACutFrameChangesNothing) {
