@@ -8,6 +8,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/GameInviteDataManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -175,6 +176,14 @@ protected:
         runScene(table);
         step();
         return table;
+    }
+
+    // The private room the table is entered into (zone 5, room 77, a series of eight hands).
+    static void privateRoom() {
+        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+        invite->setGameZoneId(5);
+        invite->setRoomId(77);
+        invite->setPlayCount(8);
     }
 
     static GameLogicManager* logic() { return GameLogicManager::getInstance(); }

@@ -201,10 +201,7 @@ class TableRouteWalk : public TableFlow, public ::testing::WithParamInterface<Ro
 protected:
     void SetUp() override {
         TableFlow::SetUp();
-        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-        invite->setGameZoneId(5);
-        invite->setRoomId(77);
-        invite->setPlayCount(8);
+        privateRoom();
     }
     void enterState(const std::string& state) {
         if (state == "between hands" || state == kShowsNothing) {

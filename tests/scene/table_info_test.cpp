@@ -23,10 +23,7 @@ class TableInfo : public TableFlow {
 protected:
     void SetUp() override {
         TableFlow::SetUp();
-        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-        invite->setGameZoneId(5);
-        invite->setRoomId(77);
-        invite->setPlayCount(8);
+        privateRoom();
     }
 };
 
