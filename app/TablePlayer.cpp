@@ -4,7 +4,10 @@
 #include <cstdarg>
 #include <memory>
 #include <sstream>
+#include "2d/Label.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQToast.h"
+#include "base/Director.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "CardText.h"
 #include "Control/GameGlobalDataManager.h"
@@ -301,6 +304,7 @@ Moment TablePlayer::moment() const {
 
 void TablePlayer::frameDone(float dt) {
     m_sincePress += dt;
+    watchRefusal(dt);
     // Told once the input has ended and the commands it brought are used.
     if (m_options.keyboard && m_inputClosed && m_lines.empty() && !m_endTold) {
         m_endTold = true;
@@ -616,7 +620,31 @@ void TablePlayer::pickRow(int row) {
 }
 
 void TablePlayer::pressButton(int tag) {
+    if (tag == kBtnDown || tag == kBtnUnOut) {
+        m_turnPress = tag == kBtnDown ? "play" : "pass";
+        m_sinceTurnPress = 0;
+    }
     pressNode([tag] { return seatButton(tag); });
+}
+
+namespace {
+void labelTexts(const eng::Node* n, std::string& out) {
+    if (auto* l = dynamic_cast<const eng::Label*>(n)) out += l->getString();
+    for (const eng::Node* c : n->getChildren()) labelTexts(c, out);
+}
+}  // namespace
+
+void TablePlayer::watchRefusal(double dt) {
+    m_sinceTurnPress += dt;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    const eng::Node* toast = scene && table() ? scene->getChildByTag(ZQToast::kToastTag) : nullptr;
+    if (toast == m_seenToast) return;
+    m_seenToast = toast;
+    if (!toast || !m_turnPress || m_sinceTurnPress > 3) return;
+    std::string why;
+    labelTexts(toast, why);
+    say("the server refused your %s: %s", m_turnPress, why.c_str());
+    m_turnPress = nullptr;
 }
 
 void TablePlayer::selectCards(const std::vector<CardSprite*>& wanted) {

@@ -75,6 +75,8 @@ private:
 
     // Presses one of the own seat's buttons (its tag).
     void pressButton(int tag);
+    // A toast after the own play or pass is the server refusing it (the client refuses by no toast).
+    void watchRefusal(double dt);
     // Confirms a notice shown over the result (a broken win streak), when there is one.
     void confirmNotice();
     // Presses the node the finder gives once it can be pressed.
@@ -102,6 +104,9 @@ private:
     double m_stepAge = 0;
     // Seconds since the last button press.
     double m_sincePress = 10;
+    const char* m_turnPress = nullptr;  // "play" or "pass": the last turn button pressed
+    double m_sinceTurnPress = 10;
+    const eng::Node* m_seenToast = nullptr;  // compared only, never followed
     bool m_prompted = false;
     std::deque<Step> m_steps;
     double m_wait = 0;

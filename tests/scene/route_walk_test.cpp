@@ -59,18 +59,12 @@ std::vector<Table> everyTable() {
     };
 }
 
-// Tables whose rows are still being given their samples.
-const std::set<std::string> kNotYetWalked = {
-    "the lobby", "the lobby's root results", "the table",
-};
-
 }  // namespace
 
 TEST(RouteWalk, EveryRowOfEveryTableHasASample) {
     std::set<std::pair<std::string, int>> sampled;
     for (const test::RouteSample& s : test::routeSamples()) sampled.insert({s.table, s.key});
     for (const Table& t : everyTable()) {
-        if (kNotYetWalked.count(t.receiver)) continue;
         for (int key : t.keys)
             EXPECT_TRUE(sampled.count({t.receiver, key}))
                 << t.receiver << ": the row of " << (key >= 0x10000 ? Msg::name(key) : std::to_string(key).c_str())

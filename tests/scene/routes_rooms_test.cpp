@@ -55,6 +55,20 @@ const char* const kWindowOpen = "private-room window open";
 const char* const kDialogOpen = "match dialog open";
 const char* const kMatchesListed = "matches listed";
 const char* const kInviting = "friend invitation open at the table";
+const char* const kRoomsListed = "room chooser open";
+
+// The leaders of rooms 100 and 101, room 101 flagged; the first room's count raised past its rows.
+Bytes roomLeaders(int firstCount = 2) {
+    PayloadWriter w;
+    w.writeInt(0).writeShort(2);
+    w.writeInt(100).writeString("").writeShort(int16_t(firstCount));
+    w.writeInt(1).writeInt(7).writeString("Top").writeString("").writeInt(3).writeChar(2).writeChar(0).writeString("2710");
+    w.writeInt(2).writeInt(8).writeString("Next").writeString("").writeInt(3).writeChar(0).writeChar(0).writeString(
+        "2710");
+    w.writeInt(101).writeString("").writeShort(0);
+    w.writeInt(100).writeInt(0).writeInt(101).writeInt(1);
+    return w.bytes();
+}
 
 Bytes b(const PayloadWriter& w) { return w.bytes(); }
 
@@ -115,6 +129,7 @@ const std::vector<RouteSample>& roomSamples() {
          kWindowOpen},
         {kViewRoot, Msg::JoinInviteRoom, Msg::RootResult, rootOf(Msg::JoinInviteRoom, 1, "no such room"), {},
          kWindowOpen},
+        {kLobby, Msg::TopForRoom, Msg::TopForRoom, roomLeaders(), {roomLeaders(40)}, kRoomsListed},
         // The room chooser and its match dialog.
         {kChooser, Msg::MatchDetail, Msg::MatchDetail, detail(), detailOverCounted(), kDialogOpen},
         {kChooser, Msg::PageText, Msg::PageText, rulesPage(), rulesPageOverCounted(), kDialogOpen},
@@ -179,6 +194,19 @@ protected:
         } else if (state == kWindowOpen) {
             view->openInviteFight();
             ASSERT_TRUE(view->getChildByTag(MainViewLayer::kInviteFightTag));
+        } else if (state == kRoomsListed) {
+            auto* list = new std::vector<GameRoom*>();
+            for (int i = 0; i < 2; ++i) {
+                auto* r = new GameRoom();
+                r->setGZID(100 + i);
+                r->setName("room" + std::to_string(i));
+                r->setPlayType(2);
+                list->push_back(r);
+            }
+            ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
+            RoomListLayer* chooser = RoomListLayer::create(2);
+            ASSERT_TRUE(chooser);
+            addToRunning(chooser, 200, LobbyTag::RoomList);
         } else if (state == kMatchesListed || state == kDialogOpen) {
             deliver(Msg::MatchList, matchList({{kMatch, 1}, {32, 2}}));
             auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));

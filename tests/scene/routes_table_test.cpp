@@ -152,6 +152,7 @@ const std::vector<RouteSample>& tableSamples() {
 
         // The root results.
         {kRoots, Msg::RequestInfo, Msg::RootResult, root(Msg::RequestInfo, 1, "done", 0), {}, "between hands"},
+        {kRoots, Msg::PlayCards, Msg::RootResult, root(Msg::PlayCards, 1, "出牌不符合规则", 0), {}, "playing"},
         {kRoots, Msg::MatchSignup, Msg::RootResult, root(Msg::MatchSignup, 1, "a|full|b", 9), {}, "between hands"},
         {kRoots, Msg::HallRequest, Msg::RootResult, root(Msg::HallRequest, 1, "no", 0), {},
          "private-room window open"},
@@ -183,10 +184,9 @@ const std::vector<RouteSample>& tableSamples() {
 }
 const bool kTableRows = test::addRouteSamples(tableSamples());
 
-// Rows of the table whose open window still acts on a cut frame in its own reader (the friends
-// window, the private-room window): the table hands the frame over as it is. They join the walk,
-// and "the table" leaves the tables not yet walked, once those readers drop such frames.
-[[maybe_unused]] const std::vector<RouteSample>& windowReaderSamples() {
+// Rows of the table that hand the frame to an open window's own reader (the friends window, the
+// private-room window).
+const std::vector<RouteSample>& windowReaderSamples() {
     static const std::vector<RouteSample> kSamples = {
         {kTable, Msg::FriendApplications, Msg::FriendApplications,
          b(socialtest::applications(2, socialtest::applicants(2, 4001, 1))), {}, "friends open"},
@@ -196,6 +196,7 @@ const bool kTableRows = test::addRouteSamples(tableSamples());
     };
     return kSamples;
 }
+const bool kWindowRows = test::addRouteSamples(windowReaderSamples());
 
 class TableRouteWalk : public TableFlow, public ::testing::WithParamInterface<RouteSample> {
 protected:
@@ -324,6 +325,8 @@ TEST_P(TableRouteWalk, ACutOrOverCountedFrameChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TableRouteWalk, ::testing::ValuesIn(tableSamples()), test::routeSampleName);
+INSTANTIATE_TEST_SUITE_P(WindowRows, TableRouteWalk, ::testing::ValuesIn(windowReaderSamples()),
+                         test::routeSampleName);
 
 }  // namespace
 

@@ -9,8 +9,6 @@
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
-#include "Control/Net/SocketClient.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -35,57 +33,36 @@ bool FlashMsgLayer::isShownAt(const std::string& showPos, const char* place) {
     return false;
 }
 
-void FlashMsgLayer::readFlashMsgListLogged(const char* place) {
-    SocketClient& s = recvFrame();
-    const long start = s.GetHaveReadLength();
-    const int delay = s.ReadInt();
-    const int count = s.ReadShort();
-    if (!s.IsFrameOverrun()) eng::log("delay = %d, count = %d", delay, count);
-    const int logged = count > 0 && s.CheckCount(count, kMinRecordBytes) ? count : 0;
-    for (int i = 0; i < logged; ++i) {
-        const int msgId = s.ReadInt();
-        const int type = s.ReadChar();
-        const std::string content = s.ReadString();
-        const int language = s.ReadChar();
-        const std::string showPos = s.ReadString();
-        if (s.IsFrameOverrun()) break;
-        eng::log("msgId = %d", msgId);
-        eng::log("type = %d", type);
-        eng::log("content = %s", content.c_str());
-        eng::log("language = %d", language);
-        eng::log("showPos = %s", showPos.c_str());
-    }
-    s.SetReadIndex(start);
-    readFlashMsgList(place);
-    if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");
-}
+namespace {
 
-void FlashMsgLayer::readFlashMsgList(const char* place) {
-    // The whole list is read before any of it is queued.
-    const char* reader = "FlashMsgLayer::readFlashMsgList";
-    struct Record {
-        int id = 0, type = 0, language = 0;
-        std::string content, showPos;
-    };
-    FrameRead::i32();  // delay, not used
+struct FlashRecord {
+    int id = 0, type = 0, language = 0;
+    std::string content, showPos;
+};
+
+// The whole list, read before any of it is queued; false (with the kit's drop line) for a cut one.
+bool readRecords(const char* reader, int& delay, std::vector<FlashRecord>& out) {
+    delay = FrameRead::i32();
     const int count = FrameRead::i16();
-    if (!FrameRead::countFits(count, kMinRecordBytes, reader, "the broadcast list")) return;
-    std::vector<Record> read;
+    if (!FrameRead::countFits(count, kMinRecordBytes, reader, "the broadcast list")) return false;
     for (int i = 0; i < count; ++i) {
-        Record r;
+        FlashRecord r;
         r.id = FrameRead::i32();
         r.type = FrameRead::i8();
         r.content = FrameRead::text();
         r.language = FrameRead::i8();
         r.showPos = FrameRead::text();
-        read.push_back(r);
+        out.push_back(r);
     }
-    if (!FrameRead::whole(reader, "the broadcast list")) return;
-    // One copy of the queue for the whole list, stored back once.
+    return FrameRead::whole(reader, "the broadcast list");
+}
+
+// The records shown at the place join the player's queue, copied and stored back once.
+void queueRecords(const std::vector<FlashRecord>& read, const char* place) {
     std::vector<FlashMsg*> queue = UserData::getInstance()->getFlashMsgList();
     const size_t before = queue.size();
-    for (const Record& r : read) {
-        if (!isShownAt(r.showPos, place)) continue;
+    for (const FlashRecord& r : read) {
+        if (!FlashMsgLayer::isShownAt(r.showPos, place)) continue;
         auto* msg = new FlashMsg();
         msg->init();
         msg->setMsgID(r.id);
@@ -96,6 +73,30 @@ void FlashMsgLayer::readFlashMsgList(const char* place) {
         queue.push_back(msg);
     }
     if (queue.size() != before) UserData::getInstance()->setFlashMsgList(queue);
+}
+
+}  // namespace
+
+void FlashMsgLayer::readFlashMsgListLogged(const char* place) {
+    int delay = 0;
+    std::vector<FlashRecord> read;
+    if (!readRecords("FlashMsgLayer::readFlashMsgListLogged", delay, read)) return;
+    eng::log("delay = %d, count = %d", delay, int(read.size()));
+    for (const FlashRecord& r : read) {
+        eng::log("msgId = %d", r.id);
+        eng::log("type = %d", r.type);
+        eng::log("content = %s", r.content.c_str());
+        eng::log("language = %d", r.language);
+        eng::log("showPos = %s", r.showPos.c_str());
+    }
+    queueRecords(read, place);
+    if (UserData::getInstance()->getFlashMsgList().empty()) eng::log("list is empty....");
+}
+
+void FlashMsgLayer::readFlashMsgList(const char* place) {
+    int delay = 0;
+    std::vector<FlashRecord> read;
+    if (readRecords("FlashMsgLayer::readFlashMsgList", delay, read)) queueRecords(read, place);
 }
 
 FlashMsgLayer::FlashMsgLayer() = default;

@@ -731,6 +731,11 @@ void rootChargeOrder(GameBasicScene&, const RootResult& r) {
     PlantformChargeUtils::getInstance()->afterOrder(r.reason);
 }
 
+// A play or pass the server refused: the turn stays with the player, who is told why.
+void rootPlayRefused(GameBasicScene&, const RootResult& r) {
+    if (r.result != 0 && !r.reason.empty()) ZQToast::makeText(r.reason, 2);
+}
+
 }  // namespace
 
 const MsgRoutes<GameBasicScene, const RootResult&>& GameBasicScene::rootRoutes() {
@@ -744,6 +749,7 @@ const MsgRoutes<GameBasicScene, const RootResult&>& GameBasicScene::rootRoutes()
                                                                          {Msg::JoinInviteRoom, rootInviteWindow},
                                                                          {Msg::FriendOperation, rootFriend},
                                                                          {Msg::ChargeOrder, rootChargeOrder},
+                                                                         {Msg::PlayCards, rootPlayRefused},
                                                                      });
     return routes;
 }
