@@ -17,7 +17,7 @@ class Scene;
 // root results (NetRecvExecute_RootResults.cpp; a row says whether the scene sees the result too,
 // a type without a row is the scene's alone) and the common-event kinds
 // (NetRecvExecute_CommonEvents.cpp; a kind without a row is logged as unrouted and ignored). The
-// readers live by topic in the sources NetRecvExecute_*.cpp and read the frame through recvFrame().
+// readers live by topic in the sources NetRecvExecute_*.cpp and read the frame through FrameRead.
 // The five fields of a root result (Msg::RootResult): the answered type, the user, the result (0
 // success), the reason text and its kind. Receivers' root tables take it whole.
 struct RootResult {
