@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "2d/Scene.h"
+#include "FuzzFrames.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -46,16 +47,7 @@ namespace {
 
 constexpr int kOwn = 500;
 
-bool setUp() {
-    eng::setConsoleSink([](const std::string&) {});
-    char tmpl[] = "/tmp/ddz-fuzz-XXXXXX";
-    if (const char* dir = mkdtemp(tmpl)) eng::FileUtils::getInstance()->setWritablePath(std::string(dir) + "/");
-    ZQNetWorkManager::getInstance()->Connect("", 0);
-    ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
-    UserData::getInstance()->setUserID(kOwn);
-    UserData::getInstance()->setGameGold("1");
-    return true;
-}
+bool setUp() { return fuzzframes::setUpEngine(kOwn); }
 
 template <class Routes>
 void addKeys(const Routes& routes, std::vector<int>& keys) {
@@ -159,20 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!bairen) openWindows(scene, pick);
     director->step(0);
 
-    std::vector<uint8_t> frame;
-    size_t length = 3 + (size - 2);
-    if (length >= 0xFFFF) return 0;
-    frame.push_back(uint8_t(length));
-    frame.push_back(uint8_t(length >> 8));
-    frame.push_back(1);
-    frame.push_back(0);
-    frame.push_back(uint8_t(type >> 16));
-    frame.push_back(uint8_t(type >> 8));
-    frame.push_back(uint8_t(type));
-    frame.insert(frame.end(), data + 2, data + size);
-    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
-    socket->ResetRecvBuffer();
-    socket->InjectRecvBytes(frame.data(), long(frame.size()));
+    if (!fuzzframes::injectFrame(type, data + 2, size - 2)) return 0;
     receiver->dispatchBufferedFrame();
     for (int i = 0; i < 3; ++i) director->step(0.6f);
 
