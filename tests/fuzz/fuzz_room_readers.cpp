@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "2d/Scene.h"
+#include "FuzzFrames.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -30,16 +31,7 @@ namespace {
 const int kTypes[] = {0x060124, 0x060229, 0x060234, 0x060235, 0x06022E, 0x06022D, 0x060138, 0x06022B, 0x110903,
                       0x060131, 0x060139, 0x030102, 0x030103, 0x030104, 0x01013D, 0x01013E, 0x01013F, 0x000000};
 
-bool setUp() {
-    eng::setConsoleSink([](const std::string&) {});
-    char tmpl[] = "/tmp/ddz-fuzz-XXXXXX";
-    if (const char* dir = mkdtemp(tmpl)) eng::FileUtils::getInstance()->setWritablePath(std::string(dir) + "/");
-    ZQNetWorkManager::getInstance()->Connect("", 0);
-    ZQNetWorkManager::getInstance()->m_IsNotLogin = false;
-    UserData::getInstance()->setUserID(500);
-    UserData::getInstance()->setGameGold("1");
-    return true;
-}
+bool setUp() { return fuzzframes::setUpEngine(500); }
 
 // Rooms and a timed match, so the windows have something to show.
 void fillStore() {
@@ -86,20 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hub->addChild(RoomChestLayer::create(), 1000, LobbyTag::RoomChest);
     director->step(0);
 
-    std::vector<uint8_t> frame;
-    size_t length = 3 + (size - 1);
-    if (length >= 0xFFFF) return 0;
-    frame.push_back(uint8_t(length));
-    frame.push_back(uint8_t(length >> 8));
-    frame.push_back(1);
-    frame.push_back(0);
-    frame.push_back(uint8_t(type >> 16));
-    frame.push_back(uint8_t(type >> 8));
-    frame.push_back(uint8_t(type));
-    frame.insert(frame.end(), data + 1, data + size);
-    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
-    socket->ResetRecvBuffer();
-    socket->InjectRecvBytes(frame.data(), long(frame.size()));
+    if (!fuzzframes::injectFrame(type, data + 1, size - 1)) return 0;
     hub->dispatchBufferedFrame();
     for (int i = 0; i < 3; ++i) director->step(0.6f);
 

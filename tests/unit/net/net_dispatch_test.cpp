@@ -44,6 +44,7 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
+#include "scene/GlobalPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Recorders.h"
@@ -727,14 +728,7 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
 // ---------------------------------------------------------------------------------------------
 // Match, maintenance and room handlers
 
-PayloadWriter matchStatus(int status, int matchId = 88, int remainTable = 4, int baseFan = 6) {
-    PayloadWriter w;
-    w.writeInt(matchId).writeInt(901).writeChar(int8_t(status)).writeInt(50).writeInt(3).writeString("desc");
-    w.writeChar(2).writeChar(1).writeShort(3).writeString("final").writeInt(36).writeChar(1).writeChar(2);
-    w.writeShort(int16_t(remainTable)).writeShort(9).writeShort(3).writeChar(2).writeInt(5).writeInt(6);
-    w.writeString("9,3").writeInt(1000).writeInt(baseFan).writeChar(1);
-    return w;
-}
+using globaltest::matchStatus;
 
 TEST_F(NetDispatch, MatchStatusTenActsOnlyOnTheStoredStatus) {
     lobby();

@@ -6,7 +6,8 @@
 
 // What the sources of the global readers share: short ways to the game state, the common-event
 // record and the readers of the private-room and table kinds. Only the NetRecvExecute sources
-// include this; every reader reads the frame being dispatched through the reading kit (FrameRead.h).
+// include this; every reader reads the frame being dispatched through the reading kit
+// (FrameRead.h) into a record and acts only on one read whole.
 
 class GameStartData;
 namespace eng {
