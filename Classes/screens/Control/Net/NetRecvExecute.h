@@ -56,10 +56,12 @@ public:
     void onSocketConnectEnd(bool connected);
 
     // What the buffered-frame step did.
-    enum class FrameResult { None, Incomplete, Dispatched, Malformed };
-    // Takes one complete frame from the receive buffer, if one waits, and dispatches it; a length no
-    // frame can have closes the connection. Used by the receive step (and by the fuzz target, which
-    // feeds the receive buffer without a socket).
+    enum class FrameResult { None, Incomplete, Dispatched, Malformed, Skipped };
+    // Takes complete frames from the receive buffer until one of a catalogue type (other than the
+    // keep-alive) is dispatched, or none waits: keep-alives and frames of types outside the catalogue
+    // do not take the dispatch's turn (Skipped: such frames were all that waited). A length no frame
+    // can have closes the connection. Used by the receive step (and by the fuzz target, which feeds
+    // the receive buffer without a socket).
     FrameResult dispatchBufferedFrame();
 
     void executeRootMsg();
@@ -100,10 +102,21 @@ public:
     eng::Node* getSilenceIndicator() const { return m_silenceIndicator; }
 
     static constexpr int kIndicatorTag = 1000000;
+    // Keep-alives and frames outside the catalogue one step passes over at most: a flood neither
+    // holds an answer back nor holds the frame.
+    static constexpr int kMostSkippedPerStep = 1024;
     // Least time between two connection attempts of the step.
     static constexpr float kAttemptInterval = 1.f;
 
+protected:
+    // Gives the connection up as when a limit of the step runs out (`why`: what ran out): one
+    // dialog, the connection closed, no attempt until one is asked for.
+    void giveUpConnection(const char* why) { showLostConnection(why); }
+    // The connection was given up; the scene shows what follows (the log-on buttons, say).
+    virtual void onConnectionGivenUp() {}
+
 private:
+    FrameResult takeOneFrame();
     void receiveStep(float dt);
     void sendHeartbeat();
     void showConnectingIndicator();
@@ -122,6 +135,9 @@ private:
     // time from before it, given back when it ends as a failed attempt.
     bool m_holding = false;
     float m_heldFrom = 0;
+    // This step gave the connection up: it waits for an attempt asked for elsewhere (a press), then
+    // supervises that one with its limits started afresh.
+    bool m_givenUp = false;
     eng::Node* m_connectingIndicator = nullptr;
     eng::Node* m_silenceIndicator = nullptr;
 };
