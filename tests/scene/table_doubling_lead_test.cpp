@@ -74,16 +74,21 @@ TEST_F(DoublingLead, ATapRaisesACardAndThePlayButtonSendsIt) {
     EXPECT_NE(plays[0], "0");
 }
 
-TEST_F(DoublingLead, ATapAtTheLeadOnAHandTakingNoClicksSendsNothing) {
-    // The doubling ended while the server played for U, so the hand was not opened to clicks.
+TEST_F(DoublingLead, TakingTheSeatBackAtTheLeadOpensTheHandToTouches) {
+    // The doubling ended while the server played for U; U takes the seat back at the lead.
     toTheLead(true);
     ASSERT_FALSE(hand()->getIsAutoPlay());
-    ASSERT_FALSE(hand()->getIsCardClickEnable());
     ASSERT_EQ(logic()->getCurOutCardUser(), 0);
+    ASSERT_TRUE(seats()->getlchupai()->isVisible());
+    EXPECT_TRUE(hand()->getIsCardClickEnable());
     CardSprite* card = leftmostCard();
     tapCard(card);
-    EXPECT_EQ(requestTypes(), std::vector<int>{});
-    EXPECT_NE(card->getCardState(), CARD_STATE_UP);
+    EXPECT_EQ(requestTypes(), std::vector<int>{}) << "a tap at the lead sends nothing";
+    EXPECT_EQ(card->getCardState(), CARD_STATE_UP);
+    tapOn(seats()->getlchupai());
+    const std::vector<std::string> plays = playsSent();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].size(), 1u) << "one card, not a pass";
 }
 
 }  // namespace

@@ -273,6 +273,9 @@ void GameLogicManager::ProcessSubstitute(GameSubstituteData* data) {
             break;
         case kGameStatePlaying:
             showMyPlayBtnFrame();
+            // The hand was closed to clicks while the server played the seat; the play buttons
+            // are no use without it.
+            if (m_pUIMyCardLayer) m_pUIMyCardLayer->setIsCardClickEnable(true);
             break;
         default:
             break;
