@@ -620,10 +620,7 @@ void TablePlayer::pickRow(int row) {
 }
 
 void TablePlayer::pressButton(int tag) {
-    if (tag == kBtnDown || tag == kBtnUnOut) {
-        m_turnPress = tag == kBtnDown ? "play" : "pass";
-        m_sinceTurnPress = 0;
-    }
+    if (tag == kBtnUnOut) noteTurnPress("pass");
     pressNode([tag] { return seatButton(tag); });
 }
 
@@ -634,13 +631,18 @@ void labelTexts(const eng::Node* n, std::string& out) {
 }
 }  // namespace
 
+void TablePlayer::noteTurnPress(const char* word) {
+    m_turnPress = word;
+    m_sinceTurnPress = 0;
+}
+
 void TablePlayer::watchRefusal(double dt) {
     m_sinceTurnPress += dt;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     const eng::Node* toast = scene && table() ? scene->getChildByTag(ZQToast::kToastTag) : nullptr;
     if (toast == m_seenToast) return;
     m_seenToast = toast;
-    if (!toast || !m_turnPress || m_sinceTurnPress > 3) return;
+    if (!toast || !m_turnPress || m_sinceTurnPress > 10) return;
     std::string why;
     labelTexts(toast, why);
     say("the server refused your %s: %s", m_turnPress, why.c_str());
@@ -676,6 +678,7 @@ void TablePlayer::playSelected(bool fallBackToHint) {
         if (pressable(play)) {
             if (m_sincePress < m_options.pressGap) return -1.0;
             tap(play);
+            noteTurnPress("play");
             m_sincePress = 0;
             return 0.0;
         }
@@ -700,6 +703,7 @@ void TablePlayer::hintAndPlay(int hintsLeft) {
         if (!raisedCards().empty() && pressable(seatButton(kBtnChupai))) {
             if (m_sincePress < m_options.pressGap) return -1.0;
             tap(seatButton(kBtnChupai));
+            noteTurnPress("play");
             m_sincePress = 0;
             return 0.0;
         }

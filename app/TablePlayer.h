@@ -75,8 +75,10 @@ private:
 
     // Presses one of the own seat's buttons (its tag).
     void pressButton(int tag);
-    // A toast after the own play or pass is the server refusing it (the client refuses by no toast).
+    // A toast soon after the own play or pass is the server refusing it (the client refuses by no
+    // toast).
     void watchRefusal(double dt);
+    void noteTurnPress(const char* word);
     // Confirms a notice shown over the result (a broken win streak), when there is one.
     void confirmNotice();
     // Presses the node the finder gives once it can be pressed.

@@ -37,6 +37,9 @@ protected:
     }
     void send(int type, const PayloadWriter& payload, float seconds = 0.5f) {
         deliver(type, payload);
+        idle(seconds);
+    }
+    void idle(float seconds) {
         for (float t = 0; t < seconds; t += kStep) {
             step();
             plays->frameDone();
@@ -132,6 +135,30 @@ TEST_F(PlayByPlayLines, ABarePlayPlaysTheCardsAHintRaised) {
     r.readInt();
     EXPECT_FALSE(r.readData().empty()) << "cards, not a pass";
     EXPECT_EQ(said().find("play needs the ranks"), std::string::npos) << said();
+}
+
+TEST_F(PlayByPlayLines, APassOrPlayTheServerRefusesIsToldWithItsReason) {
+    biddingDone();
+    typing({"pass"});
+    // The left opponent leads a single 3: the own seat follows and may pass.
+    send(kPlayCards, playPayload(kLeft, bytes({0x13}), kOwn, bytes({0x13})), 3.f);
+    ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
+    deliverRoot(kPlayCards, kOwn, 1, "现在不能出牌");
+    idle(0.5f);
+    EXPECT_NE(said().find("the server refused your pass: 现在不能出牌\n"), std::string::npos) << said();
+}
+
+TEST_F(PlayByPlayLines, APlayTheServerRefusesIsToldAndOnlyOnce) {
+    biddingDone();
+    typing({"hint", "play"});
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 3.f);
+    ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
+    deliverRoot(kPlayCards, kOwn, 1, "出牌不符合规则");
+    idle(0.5f);
+    const std::string all = said();
+    const size_t told = all.find("the server refused your play: 出牌不符合规则\n");
+    ASSERT_NE(told, std::string::npos) << all;
+    EXPECT_EQ(all.find("the server refused", told + 1), std::string::npos) << all;
 }
 
 }  // namespace
