@@ -320,6 +320,20 @@ TEST_F(BoardsWindows, SettingsOpensItsChildrenAndClosesOnlyOnATapOutsideItsPanel
     EXPECT_EQ(set->getParent(), nullptr);
 }
 
+TEST_F(BoardsWindows, TheServiceWindowsCallButtonDialsTheConfiguredNumberAndNoOtherButtonDials) {
+    KefuLayer* kefu = KefuLayer::create();
+    scene()->addChild(kefu, 1000);
+    kefu->onTouchSpritePree(tagged(401));
+    EXPECT_TRUE(fakeHost().callsOf("makePhoneCall").empty());
+    kefu->onTouchSpritePree(tagged(400));
+    eng::Configuration::getInstance()->setValue("vexel.tavin.kefuphone", eng::Value("4008001234"));
+    kefu->onTouchSpritePree(tagged(400));
+    const std::vector<host::HostCall> calls = fakeHost().callsOf("makePhoneCall");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[0].textValue(), "4000000000") << "the number the window shows, when none is configured";
+    EXPECT_EQ(calls[1].args[0].textValue(), "4008001234");
+}
+
 TEST_F(BoardsWindows, HelpShowsEightQuestionsAndTabsRebuildTheirPages) {
     AboutLayer* questions = AboutLayer::create(false);
     ASSERT_EQ(questions->getmMianzeNodes().size(), 1u);
