@@ -252,6 +252,16 @@ TEST_F(BoardsWindows, TheGenericCardTakesTheCaptureOrTheDescriptionAndHidesItsNo
     card->removeFromParent();
     EXPECT_TRUE(profile->isVisible()) << "shown again when the card goes";
 
+    // The node's owner takes it away while the card is open: the card leaves it alone.
+    eng::RefPtr<eng::Node> gone(eng::Node::create());
+    scene()->addChild(gone.get());
+    ShareLayer* over = ShareLayer::create(gone.get());
+    scene()->addChild(over, 1000);
+    step();
+    gone->removeFromParent();
+    over->removeFromParent();
+    EXPECT_FALSE(gone->isVisible()) << "a node removed meanwhile is not shown again";
+
     test::writePng(capture, 1920, 1080);
     ShareLayer* again = ShareLayer::create(capture, nullptr);
     EXPECT_FLOAT_EQ(findNamed(again, "picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";
