@@ -138,6 +138,23 @@ TEST_F(OfficeLoopback, OpeningAsksForTheTaskListAndItsReplyFillsThePageOpenTasks
     EXPECT_EQ(lobby->getOfficeTaskList().size(), 4u);
 }
 
+TEST_F(OfficeLoopback, ALongTaskNameIsCutWholeCharactersWithinItsNinetyNineBytes) {
+    open(3);
+    std::string chars;
+    for (int i = 0; i < 40; ++i) chars += "金";
+    const std::string kept32 = chars.substr(0, 32 * 3), kept33 = chars.substr(0, 33 * 3);
+    // Name, then the row as shown: the longest run of whole characters within 99 bytes.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a" + chars, "a" + kept32}, {"ab" + chars, "ab" + kept32}, {chars, kept33}, {"abc" + chars, "abc" + kept32}};
+    for (const auto& c : cases) {
+        Task t;
+        t.name = c.first;
+        deliver(Msg::TaskList, officetest::taskList(2, 500, {t}));
+        ASSERT_FALSE(rows().empty());
+        EXPECT_EQ(rows().back(), c.second) << c.first.size() << " bytes";
+    }
+}
+
 TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInstead) {
     open();
     deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}));
