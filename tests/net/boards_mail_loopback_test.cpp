@@ -21,6 +21,7 @@
 #include "scene/BoardsPayloads.h"
 #include "HostClasses.h"
 #include "support/GameFixture.h"
+#include "ui/ImageView.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -128,6 +129,26 @@ TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
     EXPECT_NE(rowBg(1)->getChildByName("newMark"), nullptr);
     deliver(kDetail, detail(3, "B"));
     EXPECT_TRUE(test::showsText(box(), "B"));
+    EXPECT_TRUE(test::showsText(box(), "标题：title3"));
+}
+
+TEST_F(MailLoopback, ARowPicturesReleasePicksTheMailItsTagNames) {
+    open(mailPage(1, 3));
+    clearRequests();
+    eng::RefPtr<eng::ui::ImageView> picture(eng::ui::ImageView::create());
+    picture->setTag(2);
+    box()->isItemClick(picture.get(), eng::ui::Widget::TouchEventType::BEGAN);
+    EXPECT_TRUE(asks().empty()) << "only the release picks";
+    box()->isItemClick(picture.get(), eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 3, 0, 0)}));
+    deliver(kDetail, detail(3, "three"));
+    EXPECT_TRUE(test::showsText(box(), "标题：title3"));
+    clearRequests();
+    picture->setTag(3);
+    box()->isItemClick(picture.get(), eng::ui::Widget::TouchEventType::ENDED);
+    box()->TouchSpriteBtnEvent(box()->getClaimButton());
+    box()->saveMailDetailJson();
+    EXPECT_TRUE(asks().empty()) << "no mail under that tag; the two spare members do nothing";
     EXPECT_TRUE(test::showsText(box(), "标题：title3"));
 }
 

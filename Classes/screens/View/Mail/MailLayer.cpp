@@ -225,6 +225,18 @@ void MailLayer::listItemClick(eng::Ref*, eng::ui::ListView::EventType type) {
     askDetail(mSelectedIndex);
 }
 
+void MailLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    auto* picture = dynamic_cast<eng::ui::ImageView*>(sender);
+    if (type != eng::ui::Widget::TouchEventType::ENDED || !picture) return;
+    const int index = picture->getTag();
+    if (index < 0 || size_t(index) >= mMailList.size()) {
+        eng::log("MailLayer: a picture tagged %d names no mail", index);
+        return;
+    }
+    mSelectedIndex = index;
+    askDetail(mSelectedIndex);
+}
+
 void MailLayer::reflashListView(int selected) {
     if (!m_pListView) return;
     m_pListView->removeAllItems();

@@ -67,6 +67,10 @@ public:
     eng::ui::Widget* createCell(int index, int selected);
     static eng::ui::Widget* createLoadingLayout();
     void onChangeHot();
+    // A row picture's touch handler, registered by no row: on release its tag picks the mail.
+    void isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void TouchSpriteBtnEvent(eng::Ref*) {}
+    void saveMailDetailJson() {}
 
     void CommonCallBack(eng::Ref* sender);
     // A claim's result (the user result of the claim).
