@@ -565,8 +565,11 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     r.readInt();
     EXPECT_EQ(r.readInt(), 12) << "the pack menu kind";
     EXPECT_EQ(logCount("curPopFame is Null"), 1) << "the list made the window";
+    EXPECT_EQ(gifts()->mPayDialog(), nullptr) << "no chooser before its menu";
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
-    ASSERT_NE(gifts()->getChooser()->getpChooser(), nullptr);
+    ASSERT_NE(gifts()->mPayDialog(), nullptr);
+    EXPECT_EQ(gifts()->mPayDialog()->getParent(), scene());
+    EXPECT_EQ(gifts()->mSelectMenu(), gifts()->getChargeMenus()[0].get()) << "the first channel is selected";
     EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
     EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----ChargeType = "), 2) << "each record is logged";
     EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----MagicID = 1101"), 2);
@@ -575,9 +578,10 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     int choosers = 0;
     for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;
     EXPECT_EQ(choosers, 1) << "a second menu replaces the open chooser";
-    gifts()->getChooser()->typeCallBack(gifts()->getChooser()->getpChooser()->getpBg()->getChildByTag(100001));
-    EXPECT_EQ(gifts()->getChooser()->getpSelChargeData(), gifts()->getChargeMenus()[1].get());
+    gifts()->getChooser()->typeCallBack(gifts()->mPayDialog()->getpBg()->getChildByTag(100001));
+    EXPECT_EQ(gifts()->mSelectMenu(), gifts()->getChargeMenus()[1].get());
     gifts()->getChooser()->onPaySpritePro(nullptr);
+    EXPECT_EQ(gifts()->mPayDialog(), nullptr) << "paying closes the chooser";
     ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
     test::PayloadReader order = requestsOf(Msg::ChargeOrder)[0].reader();
     order.readInt();
