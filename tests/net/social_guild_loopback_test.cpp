@@ -372,27 +372,46 @@ TEST_F(SocialGuild, AForbiddenOperationIsRefusedByTheServer) {
     EXPECT_TRUE(toasted("只有会长和副会长可以查看入会申请"));
 }
 
-TEST_F(SocialGuild, TheRefreshLoopIsBoundedOverTenSeconds) {
+TEST_F(SocialGuild, TheRefreshLoopIsBoundedAndAnOpenWindowComesBack) {
     guild().guildId = 77;
     GuildCommands::entrance();
     // A server that answers every member page empty and the information with a kind other than 3.
     int members = 0, infos = 0;
-    for (int i = 0; i < 100; ++i) {
-        for (const Cmd& c : cmds()) {
-            if (c.op == 7) {
-                ++members;
-                deliver(Msg::GuildMembers, guildMembers(0, "e", {}));
+    auto serve = [&]() {
+        for (int i = 0; i < 100; ++i) {
+            for (const Cmd& c : cmds()) {
+                if (c.op == 7) {
+                    ++members;
+                    deliver(Msg::GuildMembers, guildMembers(0, "e", {}));
+                }
+                if (c.op == 19) {
+                    ++infos;
+                    deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+                }
             }
-            if (c.op == 19) {
-                ++infos;
-                deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
-            }
+            stepSeconds(0.1f);
         }
-        stepSeconds(0.1f);
-    }
+    };
+    serve();
     EXPECT_EQ(members, 2) << "the entrance's page and the one refresh it allows";
     EXPECT_EQ(infos, 1);
     EXPECT_NE(window(), nullptr) << "the last member page shows the window";
+    // Information nobody asked for, twice over the open window: each closes it and its page brings it back.
+    for (int push = 1; push <= 2; ++push) {
+        SCOPED_TRACE(testing::Message() << "push " << push);
+        deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+        EXPECT_EQ(window(), nullptr);
+        serve();
+        EXPECT_EQ(members, 2 + push) << "one page per push";
+        EXPECT_EQ(infos, 1) << "no information asked again";
+        EXPECT_NE(window(), nullptr) << "the window the player had open is back";
+    }
+    // With the window closed by the player, pushed information asks for nothing.
+    scene()->removeChildByTag(LobbyTag::Guild);
+    deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+    serve();
+    EXPECT_EQ(members, 4);
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(SocialGuild, TheSilentRefreshOnLobbyEntryOpensNoWindow) {

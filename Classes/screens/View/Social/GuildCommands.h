@@ -12,8 +12,9 @@ void send(int op, int a, int b, int c, std::string text = std::string());
 // The lobby's guild entrance: the guild information while none came yet (-2), the guild list for
 // a player in no guild (-1), else the first member page.
 void entrance();
-// The first member page in default order with its stored stamp, once per player command.
-void memberRefresh();
+// The first member page in default order with its stored stamp, once per player command; always
+// when the guild window was open (the player opened it), since the page that answers reopens it.
+void memberRefresh(bool windowWasOpen = false);
 // The guild information after a first member page, once per player command.
 void infoAfterFirstPage();
 // The guild information after a management result (always sent: the result answers a command).
