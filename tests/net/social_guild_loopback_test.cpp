@@ -517,6 +517,9 @@ TEST_F(SocialGuild, TheNameEditorTakesTwelveCharacters) {
     auto* editor = dynamic_cast<GuildNameEditLayer*>(scene()->getChildByTag(LobbyTag::GuildNameEdit));
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->getConfirm()->isEnabled());
+    const eng::Color4B brown(120, 77, 54, 255);
+    EXPECT_EQ(editor->getEditBox()->getPlaceholderFontColor(), brown) << "the hint in the field's own brown";
+    EXPECT_EQ(editor->getEditBox()->getPlaceholderFontSize(), editor->getEditBox()->getFontSize());
     EXPECT_EQ(editor->getEditBox()->type("abcdefghijklm"), 12u) << "the thirteenth is refused";
     editor->getEditBox()->endEditing();
     EXPECT_TRUE(editor->getConfirm()->isEnabled());
@@ -533,8 +536,9 @@ TEST_F(SocialGuild, TheNoticeEditorNeverSendsItsHint) {
     ASSERT_NE(editor, nullptr);
     eng::ui::EditBox* box = editor->getEditBox();
     EXPECT_TRUE(test::showsText(editor->getNoticeView(), "请输入公会公告"));
-    editor->onTouchSpriteOK(nullptr);
-    EXPECT_TRUE(cmds().empty());
+    stepSeconds(0.4f);
+    EXPECT_TRUE(tapOn(editor->getConfirm()));
+    EXPECT_TRUE(cmds().empty()) << "the button waits for an edit";
     box->type("abc");
     box->endEditing();
     EXPECT_TRUE(test::showsText(editor->getNoticeView(), "abc"));
@@ -549,6 +553,14 @@ TEST_F(SocialGuild, TheNoticeEditorNeverSendsItsHint) {
     box->endEditing();
     press(editor->getConfirm());
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 5, 0, 0, 0, "[img src='../../x.png'] hi"}}));
+    // The hint's words typed by the player are the player's notice like any other.
+    box->beginEditing();
+    box->setText("请输入公会公告");
+    box->endEditing();
+    EXPECT_TRUE(editor->getConfirm()->isEnabled());
+    stepSeconds(7.f);
+    EXPECT_TRUE(tapOn(editor->getConfirm()));
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 5, 0, 0, 0, "请输入公会公告"}}));
 }
 
 }  // namespace
