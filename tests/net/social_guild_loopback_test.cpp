@@ -488,7 +488,7 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
         {1, 1, true, true, true, true},    {2, 1, true, true, true, true},   {3, 1, true, false, false, true},
         {4, 1, true, false, true, false},  {6, 1, true, true, true, false},  {6, 1, false, true, true, true},
         {8, 1, true, false, true, true},   {10, 1, true, true, true, true},  {11, 1, true, true, true, true},
-        {13, 1, true, true, true, true},   {14, 1, true, false, false, true}, {1, 0, true, true, false, true},
+        {13, 1, true, true, true, true},   {9, 1, false, true, false, true},  {1, 0, true, true, false, true},
         {6, 0, false, true, false, true},  {9, 0, true, true, false, true},
     };
     for (const Case& c : cases) {
@@ -508,6 +508,138 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
         guild().guildId = 77;
         deliver(Msg::GuildInfo, guildInfo(1, 3, ""));
         cmds();
+    }
+}
+
+TEST_F(SocialGuild, TheLeaderHandsOverToTheMemberOfTheCard) {
+    // Three lists in three orders; 42 still shows rank 2 from an older page, below the leader.
+    asMember(2, {member(40, 1), member(kOwn, 2), member(41, 0), member(42, 2)});
+    pressTag(10010);
+    pressTag(10016);
+    deliver(Msg::GuildMembers, guildMembers(4, "L", {member(41, 0), member(42, 2), member(kOwn, 2), member(40, 1)}));
+    pressTag(10017);
+    deliver(Msg::GuildMembers, guildMembers(4, "W", {member(kOwn, 2), member(41, 0), member(40, 1), member(42, 2)}));
+    ASSERT_EQ(window()->getCurPage(), 103);
+    cmds();
+    eng::ui::ListView* list = window()->getListView();
+    list->setCurSelectedIndex(1);
+    window()->ListItemClick(list, 1);
+    auto* card = dynamic_cast<GuildMemberLayer*>(scene()->getChildByTag(LobbyTag::GuildMember));
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getMember().userId, 41);
+    press(dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(GuildMemberLayer::kLeaderTag)));
+    ASSERT_NE(card->getConfirmation(), nullptr);
+    card->OnGuildRank(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 16, 41, 0, 0, ""}}));
+
+    deliver(Msg::GuildManage, guildManage(41, 9, 1, "handed over"));
+    EXPECT_TRUE(toasted("handed over"));
+    MyGuildInfoStruct& g = guild();
+    EXPECT_EQ(g.myRank, 0);
+    auto ranks = [](const std::vector<MyGuildMemberInfoStruct>& ms) {
+        std::vector<std::pair<int, int>> out;
+        for (const MyGuildMemberInfoStruct& m : ms) out.emplace_back(m.userId, m.memberRank);
+        return out;
+    };
+    using Ranks = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(ranks(g.membersByLogin), (Ranks{{41, 2}, {42, 0}, {kOwn, 2}, {40, 1}})) << "only the first leader lowered";
+    EXPECT_EQ(ranks(g.membersByWeek), (Ranks{{kOwn, 0}, {41, 2}, {40, 1}, {42, 2}}));
+    EXPECT_EQ(ranks(g.members), (Ranks{{40, 1}, {kOwn, 0}, {41, 2}, {42, 2}}));
+    EXPECT_EQ(card->getMember().memberRank, 2);
+    EXPECT_TRUE(test::showsText(card, "职位：会长")) << "the card redrawn with the new rank";
+    const auto enabled = [&](int tag) {
+        return dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(tag))->isEnabled();
+    };
+    EXPECT_FALSE(enabled(GuildMemberLayer::kLeaderTag)) << "an ordinary member hands nothing over";
+    EXPECT_FALSE(enabled(GuildMemberLayer::kRemoveTag));
+    EXPECT_TRUE(cmds().empty()) << "no information asked";
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->getListView()->getTag(), 103) << "the open window redrawn on its page";
+
+    // Handed back to the player: the first leader of each list lowered, the player raised.
+    deliver(Msg::GuildManage, guildManage(kOwn, 9, 1, "yours again"));
+    EXPECT_EQ(g.myRank, 2);
+    EXPECT_EQ(ranks(g.members), (Ranks{{40, 1}, {kOwn, 2}, {41, 0}, {42, 2}}));
+}
+
+TEST_F(SocialGuild, TheManagementPageDotsItsCountsAndANewJoinMarker) {
+    struct Case {
+        int rank, bonus, benefit;
+        std::string marks, seen;
+        bool joinDot, bonusDot, benefitDot;
+    };
+    const std::vector<Case> cases = {
+        {2, 0, 2, "12:3:0:1", "", true, false, true},  {1, 3, 0, "12:3:0:1", "11", true, true, false},
+        {0, 5, 5, "12:3:0:1", "", false, true, true},   {2, 0, 0, "12:3:0:1", "12", false, false, false},
+        {2, 0, 0, "0:3:0:1", "", false, false, false},  {2, 0, 0, "12", "", false, false, false},
+        {2, -1, 0, "12:", "", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << " bonus " << c.bonus << " benefit " << c.benefit
+                                        << " marks '" << c.marks << "' seen '" << c.seen << "'");
+        eng::UserDefault::getInstance()->setStringForKey("GuildJoin", c.seen);
+        asMember(c.rank);
+        OwnGuild info;
+        info.rank = c.rank;
+        info.bonus = c.bonus;
+        info.benefit = c.benefit;
+        info.marks = c.marks;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        pressTag(10010);
+        ASSERT_EQ(window()->getCurPage(), 1);
+        eng::Node* page = window()->getContent();
+        const auto dotted = [&](int tag) {
+            eng::Node* button = page->getChildByTag(tag);
+            EXPECT_NE(button, nullptr) << tag;
+            return button && button->getChildByName("redDot") != nullptr;
+        };
+        EXPECT_EQ(dotted(10015), c.joinDot);
+        EXPECT_EQ(dotted(10019), c.bonusDot);
+        EXPECT_EQ(dotted(10020), c.benefitDot);
+        EXPECT_FALSE(dotted(10016));
+        EXPECT_FALSE(dotted(10018));
+        EXPECT_TRUE(test::showsText(page, "分红：" + std::to_string(c.bonus)));
+        EXPECT_TRUE(test::showsText(page, "福利：" + std::to_string(c.benefit)));
+        EXPECT_TRUE(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10019))->isEnabled());
+        EXPECT_TRUE(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10020))->isEnabled());
+        scene()->removeChildByTag(LobbyTag::Guild);
+    }
+}
+
+TEST_F(SocialGuild, TheApplicationsPageStoresTheJoinMarkerAsSeen) {
+    struct Case {
+        int rank;
+        std::string marks, before, after;
+        bool rows;
+    };
+    const std::vector<Case> cases = {
+        {2, "12:3:0:1", "", "12", true},  {0, "12:3:0:1", "", "12", false}, {1, "0:3:", "7", "0", true},
+        {2, ":3:", "7", "7", true},       {2, "12", "7", "7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << " marks '" << c.marks << "'");
+        eng::UserDefault::getInstance()->setStringForKey("GuildJoin", c.before);
+        asMember(c.rank);
+        OwnGuild info;
+        info.rank = c.rank;
+        info.marks = c.marks;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        GuildCommands::send(10, 1, 10, 0);
+        cmds();
+        deliver(Msg::GuildJoinList,
+                c.rows ? joinList(1, "j" + c.marks, {{600, 300, "a"}}) : joinList(0, "j" + c.marks, {}));
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(window()->getCurPage(), 101);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("GuildJoin", ""), c.after);
+        // The management page drawn afterwards has no join dot for a marker seen.
+        pressTag(10014);
+        if (c.after == "12") {
+            ASSERT_EQ(window()->getCurPage(), 1);
+            EXPECT_EQ(window()->getContent()->getChildByTag(10015)->getChildByName("redDot"), nullptr);
+        }
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().joinList.clear();
+        guild().joinStamps.clear();
     }
 }
 

@@ -587,13 +587,11 @@ void GuildLayer::drawMyGuild() {
     functions->setPosition(DP(1434, 272));
     functions->setName("functions");
     m_content->addChild(functions, 100);
-    UserData* user = UserData::getInstance();
     eng::UserDefault* store = eng::UserDefault::getInstance();
     const bool joinDot = g.myRank > 0 && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
                                                                   store->getStringForKey("GuildJoin", ""));
     const bool recordDot = SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 1),
                                                     store->getStringForKey("GuildDailyRecord", ""));
-    (void)user;
     struct Function {
         const char* icon;
         int tag;
