@@ -9,6 +9,7 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
@@ -108,6 +109,17 @@ protected:
         std::vector<Member> out;
         for (int i = 0; i < count; ++i) out.push_back(member(from + i));
         return out;
+    }
+    // The list set-up the guild's dialogs share.
+    static void expectGuildList(eng::ui::ListView* list) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getDirection(), eng::ui::ScrollView::Direction::VERTICAL);
+        EXPECT_TRUE(list->isTouchEnabled());
+        EXPECT_TRUE(list->isBounceEnabled());
+        EXPECT_TRUE(list->isBackGroundImageScale9Enabled());
+        EXPECT_EQ(list->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+        EXPECT_FLOAT_EQ(list->getItemsMargin(), VisibleRect::getSinglePointByDesign(1));
+        EXPECT_EQ(list->getLocalZOrder(), 100);
     }
     size_t listRows() {
         eng::ui::ListView* list = window() ? window()->getListView() : nullptr;
@@ -449,6 +461,7 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
         held += 5;
         auto* record = dynamic_cast<GuildDailyRecordLayer*>(scene()->getChildByTag(LobbyTag::GuildDailyRecord));
         ASSERT_NE(record, nullptr);
+        expectGuildList(record->getListView());
         record->ListViewScrollEvent(record->getListView(), 1);
         const std::vector<Cmd> sent = cmds();
         if (held < 30) {
@@ -464,6 +477,7 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     deliver(Msg::GuildContribList, contribList("c", {{100, 1}, {200, 2}}));
     auto* contrib = dynamic_cast<GuildContribListLayer*>(scene()->getChildByTag(LobbyTag::GuildContrib));
     ASSERT_NE(contrib, nullptr);
+    expectGuildList(contrib->getListView());
     contrib->onTouchSpriteOK(nullptr);
     EXPECT_TRUE(cmds().empty()) << "nothing chosen";
     contrib->getListView()->setCurSelectedIndex(1);
