@@ -5,6 +5,8 @@
 // refreshes the guild replies send by themselves (the member page after a guild information, the
 // guild information after a first member page) each go out at most once per player command, so
 // that an empty first page or an unexpected information kind cannot keep the two asking each other.
+// The member page that brings back a guild window the information closed is the one exception: the
+// information it asks for keeps the bound.
 namespace GuildCommands {
 
 // A command the player started (a button, an entrance, a dialog).
