@@ -10,6 +10,7 @@ struct Task {
     int taskType = 1, roomKind = 2, param = 0, status = 0, target = 10, progress = 0;
     std::string name = "task";
     int zoneId = 0, cardStep = 0;
+    int category = 1;
 };
 
 struct Card {
@@ -29,7 +30,7 @@ inline test::PayloadWriter taskList(int costType, int cost, const std::vector<Ta
     w.writeInt(costType).writeInt(cost).writeShort(int16_t(tasks.size()));
     for (const Task& t : tasks) {
         w.writeInt(7).writeChar(0).writeInt(t.taskType).writeInt(t.roomKind).writeInt(t.param);
-        w.writeChar(int8_t(t.status)).writeInt(t.target).writeInt(t.progress).writeChar(1).writeString(t.name);
+        w.writeChar(int8_t(t.status)).writeInt(t.target).writeInt(t.progress).writeChar(int8_t(t.category)).writeString(t.name);
     }
     for (size_t i = 0; i < tasks.size(); ++i) w.writeChar(0);
     for (const Task& t : tasks) w.writeInt(t.zoneId);

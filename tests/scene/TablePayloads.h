@@ -80,8 +80,8 @@ inline PayloadWriter enterRoomPayload(const Entrant& e, bool cut = false) {
     w.writeString("title").writeString("region").writeChar(int8_t(e.status)).writeInt(e.points);
     w.writeShort(2).writeChar(1);
     if (cut) return w;
-    w.writeShort(0);
-    for (int i = 0; i < 7; ++i) w.writeInt(i);
+    w.writeShort(-7);
+    for (int i = 0; i < 7; ++i) w.writeInt(100 + i);
     w.writeString("bg").writeString("7");
     return w;
 }

@@ -2,11 +2,14 @@
 // readers' log lines.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
+#include "Control/Net/NetLog.h"
 #include "scene/TableFlowFixture.h"
 #include "ui/ListView.h"
 #include "support/SceneHelpers.h"
@@ -18,6 +21,10 @@ using namespace tabletest;
 class TableFixes : public TableFlow {
 protected:
     GameBasicScene* table() { return logic()->getpUIgameScene(); }
+    // Cards are logged as the wire bytes in hex.
+    static std::string cardsLogged(const std::vector<unsigned char>& cards) {
+        return NetLog::hex(cards.data(), long(cards.size()));
+    }
     static eng::Node* named(eng::Node* root, const std::string& name) {
         if (!root) return nullptr;
         if (root->getName() == name) return root;
@@ -103,6 +110,45 @@ TEST_F(TableFixes, TheHandResultReaderLogsItsFields) {
           "parseGameOver:GameLevelName=lv", "parseGameOver:AllPlayCounts=13", "parseGameOver:KeepWins=14",
           "parseGameOver:NextKeepWins=15", "parseGameOver::parseCommonGameOver----CurrLevel=16",
           "parseGameOver::parseCommonGameOver----OfficeLevel=3"})
+        EXPECT_EQ(logCount(line), 1) << line;
+}
+
+TEST_F(TableFixes, TheMatchReadersLogTheirFields) {
+    enterTable(1, 0);
+    dealt();
+    PayloadWriter hand;
+    hand.writeInt(kPlay).writeInt(9).writeInt(kGameId).writeChar(1).writeChar(2).writeChar(3).writeChar(4);
+    hand.writeShort(6).writeInt(50).writeChar(2);
+    hand.writeInt(kOwn).writeChar(0).writeString(bytes({0x11, 0x2D})).writeInt(2).writeInt(10).writeInt(320);
+    hand.writeString("+10").writeString("1200").writeString("1210").writeInt(-1).writeChar(0).writeChar(1).writeShort(6);
+    hand.writeInt(kRight).writeChar(1).writeString("").writeInt(5).writeInt(-10).writeInt(90);
+    hand.writeString("-10").writeString("1000").writeString("990").writeInt(3).writeChar(0).writeChar(2).writeShort(2);
+    hand.writeString("me").writeString("righty");
+    deliver(Msg::MatchGameOver, hand);
+
+    PayloadWriter final;
+    final.writeInt(3).writeInt(9).writeInt(4).writeString("well played").writeInt(7).writeShort(2);
+    final.writeShort(1).writeInt(500).writeInt(11).writeString("500 gold");
+    final.writeShort(2).writeInt(3).writeInt(12).writeString("a cup");
+    final.writeString("cup").writeString("first").writeString("today");
+    deliver(Msg::MatchPerformance, final);
+
+    const std::string own = "GameBasicScene::parseIMatchGameOver----UserID=1001,UserType=0,Card=" + cardsLogged({0x11, 0x2D});
+    const std::string right = "GameBasicScene::parseIMatchGameOver----UserID=2002,UserType=1,Card=" + cardsLogged({});
+    for (const std::string& line :
+         {std::string("GameBasicScene::parseIMatchGameOver----GamePlayID=") + std::to_string(kPlay) +
+              ",MatchID=9,GameID=" + std::to_string(kGameId) +
+              ",Cuntian=1,BoomCount=2,SnatchLord=3,DiscoverCards=4,Multiple=6,TableFee=50,Count=2",
+          own + ",Ranking=2,Score=10,TScore=320,RankingDif=-1,OutFlag=0,Result=1,FortuneChange=+10,enterFortune=1200,"
+                "Fortune=1210,Fan=6",
+          right + ",Ranking=5,Score=-10,TScore=90,RankingDif=3,OutFlag=0,Result=2,FortuneChange=-10,enterFortune=1000,"
+                  "Fortune=990,Fan=2",
+          std::string("GameBasicScene::parseIMatchGameOver-----nickName=me"),
+          std::string("GameBasicScene::parseIMatchGameOver-----nickName=righty"),
+          std::string("MsgMatchRequest::parseMatchPerformance--------RewardType=1,RewardData=500,UserExchID=11,RewardStr=500 gold,"),
+          std::string("MsgMatchRequest::parseMatchPerformance--------RewardType=2,RewardData=3,UserExchID=12,RewardStr=a cup,"),
+          std::string("MsgMatchRequest::parseMatchPerformance--------instID=3,MatchID=9,Ranking=4,Desc=well played,"
+                      "BestBanking=7,RewardCount=2,MatchName=cup,awardDesc=first,awardDate=today")})
         EXPECT_EQ(logCount(line), 1) << line;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "BaseCore/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "scene/TablePayloads.h"
 #include "support/Recorders.h"
@@ -28,8 +30,15 @@ protected:
 };
 
 TEST_F(TableInfo, EnteringPlayersAreSeatedByTheirSeatNumber) {
-    enterTable(3, 9);
+    GameBasicScene* table = enterTable(3, 9);
     deliver(kEnterRoom, enterRoomPayload({2, kOwn, "me", 1, 30}));
+    const EnterRoomNotifyStruct& kept = table->getLastEnterRoomNotify();
+    EXPECT_EQ(kept.furtherNumbers, (std::array<int, 8>{-7, 100, 101, 102, 103, 104, 105, 106}))
+        << "the numbers the table does not use are kept all the same";
+    EXPECT_EQ(kept.backGround, "bg");
+    EXPECT_EQ(kept.iconShowPic, "7");
+    EXPECT_EQ(kept.officeGrade, 2);
+    EXPECT_EQ(kept.officeLevel, 1);
     EXPECT_EQ(seats()->getInviteSeatId(), 2);
     EXPECT_EQ(GameInviteDataManager::getInstance()->getGameZoneId(), 9);
     EXPECT_EQ(GameInviteDataManager::getInstance()->getRoomId(), 88);
@@ -60,6 +69,28 @@ TEST_F(TableInfo, AShortOrUnknownEnterNoticeSeatsNobody) {
     deliver(kEnterRoom, enterRoomPayload({0, 0, "nobody", 1, 5}));
     EXPECT_NE(seats()->getnpcRight()->getNickName(), "nobody");
     EXPECT_NE(seats()->getnpcLeft()->getNickName(), "nobody");
+}
+
+TEST_F(TableInfo, ARoomActionReadsItsBytesSignedAndLogsItsSixFields) {
+    struct Case {
+        int act, seat, reason;
+        const char* line;
+    } cases[] = {
+        {12, -1, -2, "GameBasicScene::parseRoomUserAction----GamezoneID=5,RoomID=77,UserID=1001,Act=12,ToSeat=-1,reasonType=-2"},
+        {-1, 2, -128, "GameBasicScene::parseRoomUserAction----GamezoneID=5,RoomID=77,UserID=1001,Act=-1,ToSeat=2,reasonType=-128"},
+    };
+    GameBasicScene* table = enterTable(3, 9);
+    for (const Case& c : cases) {
+        PayloadWriter w;
+        w.writeInt(5).writeInt(77).writeInt(kOwn).writeChar(int8_t(c.act)).writeChar(int8_t(c.seat));
+        w.writeChar(int8_t(c.reason));
+        deliver(Msg::RoomUserAction, w);
+        EXPECT_EQ(logCount(c.line), 1) << c.line;
+        const RoomUserActionStruct& kept = table->getLastRoomUserAction();
+        EXPECT_EQ(kept.Act, c.act);
+        EXPECT_EQ(kept.ToSeat, c.seat);
+        EXPECT_EQ(kept.reasonType, c.reason);
+    }
 }
 
 TEST_F(TableInfo, TheNewerGameRecordGoesToTheOpenProfileOnly) {

@@ -11,8 +11,8 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "base/Director.h"
-#include "support/SceneHelpers.h"
 #include "scene/TableFlowFixture.h"
+#include "support/SceneHelpers.h"
 
 namespace {
 
@@ -32,13 +32,20 @@ protected:
         invite->setPlayCount(8);
     }
     GameBasicScene* table() { return logic()->getpUIgameScene(); }
-    // A classic hand played to its end, the hand-over countdown running and the private-room
-    // window open over the table.
-    void afterAClassicHand() {
+    // A classic hand played to its end and the private-room window open over the table: the
+    // hand-over countdown running or, once the player has continued, the quick start that follows
+    // a continue nobody answers.
+    void afterAClassicHand(bool continued = false) {
         enterTable();
         dealt();
         deliver(kGameOver, gameOverPayload({{kOwn, 10, 0, "", 1}, {kRight, -5, 0, "", 2}, {kLeft, -5, 0, "", 2}}));
-        table()->startGameOverTime();
+        if (continued) {
+            logic()->GameOverContinueCallBack(nullptr);
+            ASSERT_TRUE(table()->isScheduled(&GameBasicScene::updateContinueTimer));
+        } else {
+            table()->startGameOverTime();
+            ASSERT_TRUE(table()->isScheduled(&GameBasicScene::updataGameOverTime));
+        }
         InviteFightLayer* window = InviteFightLayer::create();
         ASSERT_NE(window, nullptr);
         table()->addChild(window, 1000, kTableInviteWindow);
@@ -93,42 +100,50 @@ protected:
 };
 
 TEST_F(TablePrivateRoom, JoiningByPasswordTurnsTheTableIntoTheRoomAndNothingOfTheOldRoomFires) {
-    afterAClassicHand();
-    clearRequests();
-    deliverRoot(kEnterByPassword, kOwn, 0, "1,2,100,8,0,654321,经典");
-    EXPECT_EQ(table()->getChildByTag(kTableInviteWindow), nullptr);
-    EXPECT_EQ(logic()->getCurRoomType(), 3);
-    EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
-    EXPECT_FALSE(seats()->getIsInviteHost());
-    EXPECT_FALSE(logic()->getIsInviteFightOver());
-    EXPECT_FALSE(GameInviteDataManager::getInstance()->getIsAcceptInvitedAtRoom());
-    EXPECT_EQ(logic()->getLeftUserId(), 0) << "the opponents of the old room leave their seats";
-    EXPECT_EQ(logic()->getRightUserId(), 0);
-    EXPECT_FALSE(seats()->getInviteRecordBtn() && seats()->getInviteRecordBtn()->isVisible());
-    EXPECT_EQ(table()->getChildByTag(kTableInvitePassword), nullptr) << "a guest sees no password notice";
-    EXPECT_FALSE(seats()->getIsStartInviteCountDown());
-    stepSeconds(40);
-    EXPECT_TRUE(sentOf(kRoomAction).empty()) << "the old room's countdown continued into the new one";
-    EXPECT_TRUE(sentOf(kQuickStart).empty());
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "after a continue" : "during the countdown");
+        afterAClassicHand(continued);
+        clearRequests();
+        deliverRoot(kEnterByPassword, kOwn, 0, "1,2,100,8,0,654321,经典");
+        EXPECT_EQ(table()->getChildByTag(kTableInviteWindow), nullptr);
+        EXPECT_EQ(logic()->getCurRoomType(), 3);
+        EXPECT_EQ(logic()->getGameState(), kGameStateIdle);
+        EXPECT_FALSE(seats()->getIsInviteHost());
+        EXPECT_FALSE(logic()->getIsInviteFightOver());
+        EXPECT_FALSE(GameInviteDataManager::getInstance()->getIsAcceptInvitedAtRoom());
+        EXPECT_EQ(logic()->getLeftUserId(), 0) << "the opponents of the old room leave their seats";
+        EXPECT_EQ(logic()->getRightUserId(), 0);
+        EXPECT_FALSE(seats()->getInviteRecordBtn() && seats()->getInviteRecordBtn()->isVisible());
+        EXPECT_EQ(table()->getChildByTag(kTableInvitePassword), nullptr) << "a guest sees no password notice";
+        EXPECT_FALSE(seats()->getIsStartInviteCountDown());
+        stepSeconds(40);
+        EXPECT_TRUE(sentOf(kRoomAction).empty()) << "the old room's countdown continued into the new one";
+        EXPECT_TRUE(sentOf(kQuickStart).empty()) << "the old room's quick start fired in the new one";
+    }
 }
 
 TEST_F(TablePrivateRoom, ACreatedRoomWaitsForFriendsWithTheHostsCountdown) {
-    afterAClassicHand();
-    clearRequests();
-    table()->onCreateInvitedSuccess();
-    EXPECT_EQ(table()->getChildByTag(kTableInviteWindow), nullptr);
-    EXPECT_EQ(logic()->getCurRoomType(), 3);
-    EXPECT_EQ(logic()->getGameState(), kGameStateInviteWait);
-    EXPECT_TRUE(seats()->getIsInviteHost());
-    EXPECT_TRUE(seats()->getIsStartInviteCountDown());
-    EXPECT_FALSE(logic()->getIsInviteFightOver());
-    EXPECT_FALSE(GameInviteDataManager::getInstance()->getIsAcceptInvitedAtRoom());
-    EXPECT_EQ(logic()->getLeftUserId(), 0);
-    EXPECT_EQ(logic()->getRightUserId(), 0);
-    EXPECT_NE(table()->getChildByTag(kTableInvitePassword), nullptr);
-    stepSeconds(40);
-    EXPECT_TRUE(sentOf(kRoomAction).empty());
-    EXPECT_TRUE(sentOf(kQuickStart).empty());
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued ? "after a continue" : "during the countdown");
+        afterAClassicHand(continued);
+        clearRequests();
+        table()->onCreateInvitedSuccess();
+        EXPECT_FALSE(table()->isScheduled(&GameBasicScene::updateContinueTimer))
+            << "a quick start of the old room waits for the host's room to fall idle";
+        EXPECT_EQ(table()->getChildByTag(kTableInviteWindow), nullptr);
+        EXPECT_EQ(logic()->getCurRoomType(), 3);
+        EXPECT_EQ(logic()->getGameState(), kGameStateInviteWait);
+        EXPECT_TRUE(seats()->getIsInviteHost());
+        EXPECT_TRUE(seats()->getIsStartInviteCountDown());
+        EXPECT_FALSE(logic()->getIsInviteFightOver());
+        EXPECT_FALSE(GameInviteDataManager::getInstance()->getIsAcceptInvitedAtRoom());
+        EXPECT_EQ(logic()->getLeftUserId(), 0);
+        EXPECT_EQ(logic()->getRightUserId(), 0);
+        EXPECT_NE(table()->getChildByTag(kTableInvitePassword), nullptr);
+        stepSeconds(40);
+        EXPECT_TRUE(sentOf(kRoomAction).empty());
+        EXPECT_TRUE(sentOf(kQuickStart).empty()) << "the old room's quick start fired in the new one";
+    }
 }
 
 TEST_F(TablePrivateRoom, TheEndOfASeriesTellsTheHostFromAGuestAndNamesTheWayOn) {
@@ -136,12 +151,9 @@ TEST_F(TablePrivateRoom, TheEndOfASeriesTellsTheHostFromAGuestAndNamesTheWayOn) 
         int reason;
         bool host, invited;
         const char *message, *button;
-    } cases[] = {{1, true, false, "over", "to-lobby"},
-                 {1, false, false, "over", "to-lobby"},
-                 {2, true, false, "host-time-up", "to-lobby"},
-                 {2, false, false, "guest-time-up", "to-lobby"},
-                 {3, true, false, "host-time-up", "to-lobby"},
-                 {3, false, false, "guest-time-up", "to-lobby"},
+    } cases[] = {{1, true, false, "over", "to-lobby"},         {1, false, false, "over", "to-lobby"},
+                 {2, true, false, "host-time-up", "to-lobby"}, {2, false, false, "guest-time-up", "to-lobby"},
+                 {3, true, false, "host-time-up", "to-lobby"}, {3, false, false, "guest-time-up", "to-lobby"},
                  {1, false, true, "over", "to-invitation"}};
     privateRoomTexts();
     enterTable(3, 9);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 // A player entering a private room (the enter-room notice), handed over by value.
@@ -21,6 +22,7 @@ struct EnterRoomNotifyStruct {
     int invitePoints = 0;
     int officeGrade = 0;
     int officeLevel = 0;
+    std::array<int, 8> furtherNumbers{};  // the first from 16 bits, the others 32; kept, not used
     std::string backGround;
     std::string iconShowPic;
 };

@@ -245,6 +245,7 @@ public:
     void parseInviteFightData(int type);
 
     const RoomUserActionStruct& getLastRoomUserAction() const { return m_lastRoomUserAction; }
+    const EnterRoomNotifyStruct& getLastEnterRoomNotify() const { return m_lastEnterRoomNotify; }
 
     // The scene's own messages (the table messages go to the controller's table first) and its
     // root results, one row each.

@@ -42,9 +42,9 @@ void GameBasicScene::parseEnterRoomNotify() {
     r.invitePoints = FrameRead::i32();
     r.officeGrade = FrameRead::i16();
     r.officeLevel = FrameRead::i8();
-    // Eight further numbers and a further text the table carries but does not use.
-    FrameRead::i16();
-    for (int i = 0; i < 7; ++i) FrameRead::i32();
+    // Eight further numbers and a further text the table keeps but does not use.
+    r.furtherNumbers[0] = FrameRead::i16();
+    for (size_t i = 1; i < r.furtherNumbers.size(); ++i) r.furtherNumbers[i] = FrameRead::i32();
     r.backGround = FrameRead::text();
     r.iconShowPic = FrameRead::text();
     if (!FrameRead::whole("GameBasicScene::parseEnterRoomNotify", "enter-room notice")) return;

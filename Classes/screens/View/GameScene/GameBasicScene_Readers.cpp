@@ -530,8 +530,11 @@ MatchGameOver* GameBasicScene::parseIMatchGameOver() {
     d->setTableFee(FrameRead::i32());
     const int count = FrameRead::i8();
     d->setCount(count);
-    eng::log("GameBasicScene::parseIMatchGameOver----GamePlayID=%d,MatchID=%d,GameID=%d,Count=%d", d->getGamePlayId(),
-             d->getMatchID(), d->getGameID(), count);
+    eng::log(
+        "GameBasicScene::parseIMatchGameOver----GamePlayID=%d,MatchID=%d,GameID=%d,Cuntian=%d,BoomCount=%d,"
+        "SnatchLord=%d,DiscoverCards=%d,Multiple=%d,TableFee=%d,Count=%d",
+        d->getGamePlayId(), d->getMatchID(), d->getGameID(), d->getCuntian(), d->getBoomCount(), d->getSnatchLord(),
+        d->getDiscoverCards(), d->getMultiple(), d->getTableFee(), count);
     if (!FrameRead::countFits(count, 30, kMatchOverReader, "the result list")) {
         delete d;
         return nullptr;
@@ -551,8 +554,20 @@ MatchGameOver* GameBasicScene::parseIMatchGameOver() {
             d->getOutFlag().push_back(FrameRead::i8());
             d->getResult().push_back(FrameRead::i8());
             d->getFan().push_back(FrameRead::i16());
+            const std::string& cards = d->getCard().back();
+            eng::log(
+                "GameBasicScene::parseIMatchGameOver----UserID=%d,UserType=%d,Card=%s,Ranking=%d,Score=%d,TScore=%d,"
+                "RankingDif=%d,OutFlag=%d,Result=%d,FortuneChange=%s,enterFortune=%s,Fortune=%s,Fan=%d",
+                d->getUserID().back(), d->getUserType().back(),
+                NetLog::hex(reinterpret_cast<const unsigned char*>(cards.data()), long(cards.size())).c_str(),
+                d->getRanking().back(), d->getScore().back(), d->getTScore().back(), d->getRankingDif().back(),
+                d->getOutFlag().back(), d->getResult().back(), d->getFortuneChange().back().c_str(),
+                d->getEnterFortune().back().c_str(), d->getFortune().back().c_str(), d->getFan().back());
         }
-        for (int i = 0; i < count; ++i) d->getNickName().push_back(FrameRead::text());
+        for (int i = 0; i < count; ++i) {
+            d->getNickName().push_back(FrameRead::text());
+            eng::log("GameBasicScene::parseIMatchGameOver-----nickName=%s", d->getNickName().back().c_str());
+        }
     }
     if (!FrameRead::whole(kMatchOverReader, "match hand result")) {
         delete d;
@@ -582,11 +597,19 @@ MatchPerformance* GameBasicScene::parseMatchPerformance() {
             d->getRewardData().push_back(FrameRead::i32());
             d->getUserExchID().push_back(FrameRead::i32());
             d->getRewardStr().push_back(FrameRead::text());
+            eng::log("MsgMatchRequest::parseMatchPerformance--------RewardType=%d,RewardData=%d,UserExchID=%d,RewardStr=%s,",
+                     d->getRewardType().back(), d->getRewardData().back(), d->getUserExchID().back(),
+                     d->getRewardStr().back().c_str());
         }
     }
     d->setMatchName(FrameRead::text());
     d->setMatchAwardDesc(FrameRead::text());
     d->setMatchAwardDate(FrameRead::text());
+    eng::log(
+        "MsgMatchRequest::parseMatchPerformance--------instID=%d,MatchID=%d,Ranking=%d,Desc=%s,BestBanking=%d,"
+        "RewardCount=%d,MatchName=%s,awardDesc=%s,awardDate=%s",
+        d->getInstID(), d->getMatchID(), d->getRanking(), d->getDesc().c_str(), d->getBestBanking(), rewards,
+        d->getMatchName().c_str(), d->getMatchAwardDesc().c_str(), d->getMatchAwardDate().c_str());
     if (!FrameRead::whole("GameBasicScene::parseMatchPerformance", "match result")) {
         delete d;
         return nullptr;
@@ -599,10 +622,12 @@ void GameBasicScene::parseRoomUserAction() {
     a.GamezoneID = FrameRead::i32();
     a.RoomID = FrameRead::i32();
     a.UserID = FrameRead::i32();
-    a.Act = FrameRead::u8();
-    a.ToSeat = FrameRead::u8();
-    a.reasonType = FrameRead::u8();
+    a.Act = FrameRead::i8();
+    a.ToSeat = FrameRead::i8();
+    a.reasonType = FrameRead::i8();
     if (!FrameRead::whole("GameBasicScene::parseRoomUserAction", "room action")) return;
+    eng::log("GameBasicScene::parseRoomUserAction----GamezoneID=%d,RoomID=%d,UserID=%d,Act=%d,ToSeat=%d,reasonType=%d",
+             a.GamezoneID, a.RoomID, a.UserID, a.Act, a.ToSeat, a.reasonType);
     // Seat-bound actions about somebody who is not at the table must not land on the own seat.
     const bool seatBound = a.Act == 1 || a.Act == 3 || a.Act == 4 || a.Act == 10;
     if (seatBound && a.UserID > 0 && !fromTable(a.UserID, "room action")) return;
