@@ -16,6 +16,9 @@
 #include "View/Reward/BackpackLayer.h"
 #include "base/UserDefault.h"
 #include "scene/RewardPayloads.h"
+#include "scene/ShopPayloads.h"
+#include "View/Shop/ChargeLayer.h"
+#include "Control/Net/MsgTypes.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
@@ -54,13 +57,27 @@ protected:
         return row ? dynamic_cast<eng::ui::ImageView*>(row->getChildByTag(position)) : nullptr;
     }
     void press() { pack()->TouchSpriteBtnEvent(pack()->getpFuncTouchBtn()); }
+    // The sale dialog's confirm button.
+    ZQTouchSprite* saleSure() {
+        auto* dialog = dynamic_cast<CommDialog*>(pack()->getChildByTag(BackpackLayer::kDialogTag));
+        if (!dialog) return nullptr;
+        for (eng::Node* c : dialog->getpBg()->getChildren())
+            if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
+                if (test::showsText(b, "确定")) return b;
+        return nullptr;
+    }
+    // Taps the sale dialog's confirm button, once the buttons' debounce has passed.
+    void confirmSale() {
+        ZQTouchSprite* sure = saleSure();
+        ASSERT_NE(sure, nullptr);
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(sure));
+    }
     // Sells the selected item and answers the sale.
     void sell(int result) {
         press();
-        eng::Node* dialog = pack()->getChildByTag(BackpackLayer::kDialogTag);
-        ASSERT_NE(dialog, nullptr);
-        pack()->CommDialogBtn_right(nullptr);
-        step();
+        stepSeconds(0.3f);
+        confirmSale();
         deliver(kSellResult, PayloadWriter().writeChar(int8_t(result)));
     }
     int flights() {
@@ -85,7 +102,12 @@ TEST_F(RewardsBackpack, TheListOpensTheGridSixARow) {
         EXPECT_EQ(pack()->getLocalZOrder(), 200);
         EXPECT_EQ(pack()->getpListView()->getItemsCount(), c.rows) << c.items;
         EXPECT_EQ(pack()->getpFuncTouchBtn()->isVisible(), c.items > 0);
-        EXPECT_EQ(pack()->getpBg()->getChildByTag(BackpackLayer::kNoneLabelTag) != nullptr, c.items == 0);
+        auto* none = dynamic_cast<eng::Label*>(pack()->getpBg()->getChildByTag(BackpackLayer::kNoneLabelTag));
+        EXPECT_EQ(none != nullptr, c.items == 0);
+        if (none) {
+            EXPECT_EQ(none->getString(), "背包空空如也，快去获得道具吧");
+            EXPECT_EQ(none->getString(), zqText("BackPackLayer_none", "BackpackLayer")) << "under its own key";
+        }
     }
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("BackPackFlagCode", ""), "PACK");
     deliver(kBackpackList, backpackList({{9, 1, 1}}, 1004));
@@ -161,6 +183,14 @@ TEST_F(RewardsBackpack, TwoSalesRemoveExactlyTheTwoItemsSold) {
     sell(1);
     EXPECT_EQ(ids(), (std::vector<int>{4})) << "a refused sale keeps the item";
     EXPECT_NE(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "and its dialog";
+    ASSERT_EQ(requestsOf(kSellItem).size(), 3u);
+    // Its confirm button works again: a second try is sent, and its success sells.
+    ASSERT_NE(saleSure(), nullptr);
+    EXPECT_TRUE(saleSure()->isEnabled());
+    confirmSale();
+    EXPECT_EQ(requestsOf(kSellItem).size(), 4u);
+    deliver(kSellResult, PayloadWriter().writeChar(0));
+    EXPECT_TRUE(ids().empty());
 }
 
 TEST_F(RewardsBackpack, TheFunctionIdRoutesTheUse) {
@@ -185,6 +215,29 @@ TEST_F(RewardsBackpack, TheFunctionIdRoutesTheUse) {
         if (pack()) pack()->removeFromParent();
         step();
     }
+}
+
+TEST_F(RewardsBackpack, TheChargeItemOpensTheOneChargeCentre) {
+    deliver(kBackpackList, backpackList({{8, 1, 1001605}}));
+    press();
+    step();
+    EXPECT_EQ(pack(), nullptr) << "the backpack gives way";
+    auto centres = [this] {
+        std::vector<ChargeLayer*> out;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* centre = dynamic_cast<ChargeLayer*>(c)) out.push_back(centre);
+        return out;
+    };
+    ASSERT_EQ(centres().size(), 1u);
+    ChargeLayer* centre = centres()[0];
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::ChargeCentre), centre) << "where the menu replies find it";
+    // A tab press asks for its menu; the reply fills this centre, no second one.
+    clearRequests();
+    stepSeconds(0.35f);
+    ASSERT_TRUE(tapOn(centre->getpBg()->getChildByTag(ChargeLayer::kGoldTab)));
+    ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 2, "", {shoptest::CentreItem()}));
+    EXPECT_EQ(centres(), std::vector<ChargeLayer*>{centre});
 }
 
 TEST_F(RewardsBackpack, AComposeReplyShowsWhatWasMade) {

@@ -215,6 +215,15 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     EXPECT_NE(replaced, window);
 }
 
+TEST_F(RewardsMore, TheClaimInformationOfTheCardsAddsNothing) {
+    deliver(kCardInfo, cards({2, 3, 1}));
+    auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
+    ASSERT_NE(window, nullptr);
+    const std::string before = stateDigest();
+    window->showLingquInfo();
+    EXPECT_EQ(stateDigest(), before) << "the reward reply's own dialog tells the claim";
+}
+
 TEST_F(RewardsMore, ACardWithoutAStorePriceIsToldOnce) {
     deliver(kCardInfo, cards({1, 1, 1}));
     auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));

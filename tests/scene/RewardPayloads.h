@@ -25,13 +25,13 @@ inline void items(test::PayloadWriter& w, const std::vector<Item>& list) {
 
 // A new-items message 1.1.55 of a kind with its two lists.
 inline test::PayloadWriter newItems(int kind, const std::vector<Item>& first, const std::vector<Item>& second = {},
-                                    const std::string& text1 = "t1") {
+                                    const std::string& text1 = "t1", const std::string& text3 = "t3") {
     test::PayloadWriter w;
     w.writeInt(0).writeInt(kind).writeString(text1);
     items(w, first);
     w.writeInt(0).writeString("t2");
     items(w, second);
-    w.writeString("t3");
+    w.writeString(text3);
     return w;
 }
 
@@ -46,9 +46,10 @@ struct Day {
 // A sign-in information reply 1.1.68.
 inline test::PayloadWriter signInInfo(int signState, int continuous, int makeUpDays, int cost, int kind,
                                       const std::vector<int>& milestoneDays, const std::vector<Day>& days,
-                                      const std::string& flagCode = "FLAG", const std::vector<int>& milestoneStates = {}) {
+                                      const std::string& flagCode = "FLAG", const std::vector<int>& milestoneStates = {},
+                                      int monthNo = 12) {
     test::PayloadWriter w;
-    w.writeChar(int8_t(signState)).writeChar(12).writeChar(int8_t(continuous)).writeChar(int8_t(makeUpDays));
+    w.writeChar(int8_t(signState)).writeChar(int8_t(monthNo)).writeChar(int8_t(continuous)).writeChar(int8_t(makeUpDays));
     w.writeShort(int16_t(cost)).writeChar(int8_t(kind)).writeString(flagCode);
     w.writeShort(int16_t(milestoneDays.size()));
     for (size_t i = 0; i < milestoneDays.size(); ++i) {

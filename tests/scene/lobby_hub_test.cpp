@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
@@ -220,11 +221,34 @@ TEST_F(LobbyHub, ASignInReplyIsDroppedUnderTheRewardPopupAndNeverStacked) {
     EXPECT_TRUE(UserData::getInstance()->getpNewFlag()) << "the next lobby entry asks again";
     lobby->removeChildByTag(LobbyTag::RewardPopup);
     deliver(0x010144, sign);
-    deliver(0x010144, sign);
+    auto* open = dynamic_cast<SignInLayer*>(lobby->getChildByTag(LobbyTag::SignIn));
+    ASSERT_NE(open, nullptr);
+    eng::Node* bg = open->getpBg();
+    ASSERT_NE(bg->getChildByTag(SignInLayer::kFuncSignTag), nullptr);
+    // Answered with today signed and nothing to make up: the window shows today done.
+    deliver(0x010144, rewardtest::signInInfo(1, 4, 0, 20, 1, {3, 7}, rewardtest::month(12, 4)));
+    EXPECT_EQ(bg->getChildByTag(SignInLayer::kFuncSignTag), nullptr) << "today is not offered again";
+    EXPECT_EQ(bg->getChildByTag(SignInLayer::kFuncMakeUpTag), nullptr);
+    EXPECT_TRUE(showsText(bg, "今日已签"));
+    EXPECT_FALSE(open->getpLastCanSignAgainDay()->isVisible());
+    // The next reply: a month on, two days to make up and a third milestone.
+    deliver(0x010144, rewardtest::signInInfo(1, 5, 2, 20, 1, {3, 7, 9}, rewardtest::month(12, 4), "FLAG", {}, 1));
     int windows = 0;
     for (eng::Node* child : lobby->getChildren()) windows += dynamic_cast<SignInLayer*>(child) != nullptr;
     EXPECT_EQ(windows, 1);
+    EXPECT_EQ(lobby->getChildByTag(LobbyTag::SignIn), open);
     EXPECT_FALSE(UserData::getInstance()->getpNewFlag());
+    // The open window is redrawn whole from it.
+    EXPECT_EQ(bg->getChildByTag(SignInLayer::kFuncSignTag), nullptr);
+    EXPECT_NE(bg->getChildByTag(SignInLayer::kFuncMakeUpTag), nullptr) << "a day to make up instead";
+    EXPECT_FALSE(showsText(bg, "今日已签"));
+    EXPECT_TRUE(open->getpLastCanSignAgainDay()->isVisible());
+    EXPECT_EQ(open->getpLastCanSignAgainDay()->getString(), "可补签2天");
+    EXPECT_TRUE(showsText(bg, "1月签到"));
+    EXPECT_FALSE(showsText(bg, "12月签到"));
+    ASSERT_NE(bg->getChildByTag(SignInLayer::kMilestoneTag + 2), nullptr) << "the third milestone";
+    EXPECT_TRUE(showsText(bg->getChildByTag(SignInLayer::kMilestoneTag + 2), "m9"));
+    EXPECT_TRUE(showsText(bg, "本月已签到4天，连续签到5天"));
 }
 
 TEST_F(LobbyHub, GiftPackDetailsShowTheirItemsInAListSizedByTheCount) {

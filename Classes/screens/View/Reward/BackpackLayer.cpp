@@ -208,7 +208,7 @@ void BackpackLayer::reflashListView() {
         return;
     }
     if (bg) {
-        eng::Label* none = label(text("BackpackLayer_none"), 42, eng::Color3B(248, 219, 124));
+        eng::Label* none = label(text("BackPackLayer_none"), 42, eng::Color3B(248, 219, 124));
         none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.6f);
         bg->addChild(none, 1000, kNoneLabelTag);
     }
@@ -356,7 +356,8 @@ void BackpackLayer::doneLogic(BackpackDataStruct record) {
     if (fid == 1001605) {
         if (ChargeLayer* shop = ChargeLayer::create()) {
             shop->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            if (getParent()) getParent()->addChild(shop, 100);
+            // Under the centre's own tag, so that the menus its tabs ask for fill it.
+            if (getParent()) getParent()->addChild(shop, 100, LobbyTag::ChargeCentre);
             removeFromParentAndCleanup(true);
         }
     } else if (fid == 1001606 || fid == 1001612) {
@@ -545,6 +546,12 @@ void BackpackLayer::onDoneResponce() {
     if (!RewardRead::saleResult(result)) return;
     if (result != 0) {
         ZQToast::makeText(text("BackpackLayer_Salefail"), 0.8f);
+        // The dialog stays for another try: its confirm button, held back while the sale was
+        // pending, works again.
+        if (CommDialog* dialog = dynamic_cast<CommDialog*>(getChildByTag(kDialogTag)))
+            if (eng::Sprite* dbg = dialog->getpBg())
+                for (eng::Node* child : dbg->getChildren())
+                    if (ZQTouchSprite* b = dynamic_cast<ZQTouchSprite*>(child)) b->setEnabled(true);
         return;
     }
     ZQToast::makeText(text("BackpackLayer_SaleSuccess"), 0.8f);

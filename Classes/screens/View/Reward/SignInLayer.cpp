@@ -73,8 +73,18 @@ void SignInLayer::onDataReceiver(int) {
 
 void SignInLayer::showSignIn(const SignInReply& reply) {
     parseSignInResponce(reply);
-    if (!m_built) createView();
-    m_built = true;
+    if (!m_built) {
+        createView();
+        m_built = true;
+    } else {
+        // A later reply to the open window stands for the whole of it, not the calendar alone.
+        if (m_monthTitle) m_monthTitle->setString(text("SignInLayer_month", monthNo));
+        createSeriesSignView();
+        // Days to make up that the server grants again are shown again.
+        if (pLastCanSignAgainDay && buqianDaysLeft != 0) pLastCanSignAgainDay->setVisible(true);
+        createFuncBtn();
+        modifyLabelBuqian();
+    }
     reflashListView();
 }
 
@@ -120,9 +130,9 @@ void SignInLayer::createView() {
     eng::Sprite* titleBar = frame("signinTilteBag.png");
     titleBar->setPosition(DP(957, 767));
     bg->addChild(titleBar, 2);
-    eng::Label* month = label(text("SignInLayer_month", monthNo), 60, kBrown);
-    month->setPosition(titleBar->getContentSize().width * 0.5f, titleBar->getContentSize().height * 0.5f);
-    titleBar->addChild(month, 100);
+    m_monthTitle = label(text("SignInLayer_month", monthNo), 60, kBrown);
+    m_monthTitle->setPosition(titleBar->getContentSize().width * 0.5f, titleBar->getContentSize().height * 0.5f);
+    titleBar->addChild(m_monthTitle, 100);
 
     const int vip = UserData::getInstance()->getVipGrade();
     if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
@@ -146,7 +156,7 @@ void SignInLayer::createView() {
         m_summary->setPosition(eng::Vec2(bs.width * 0.5f, D(660)));
         bg->addChild(m_summary, 2);
     }
-    reflashSeriesSignItemView();
+    createSeriesSignView();
     if (!pListView) {
         pListView = eng::ui::ListView::create();
         pListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
@@ -324,7 +334,9 @@ void SignInLayer::renderSummary() {
         ZQXMLManager::getInstance()->formatZQString("sale_info_more", "RichText", signedCount, continuousDays).c_str());
 }
 
-void SignInLayer::reflashSeriesSignItemView() {
+void SignInLayer::reflashSeriesSignItemView() { createSeriesSignView(); }
+
+void SignInLayer::createSeriesSignView() {
     renderSummary();
     eng::Sprite* bg = getpBg();
     if (!bg) return;

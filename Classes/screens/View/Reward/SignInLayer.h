@@ -72,6 +72,8 @@ private:
     eng::ui::Layout* createCell();
     eng::ui::Widget* createCellItem(int index);
     void reflashListView();
+    // (Re)build the continuous track and redraw the summary.
+    void createSeriesSignView();
     void reflashSeriesSignItemView();
     void modifyLabelBuqian();
     void renderSummary();
@@ -80,6 +82,7 @@ private:
     int signState = 0, monthNo = 0, continuousDays = 0, buqianDaysLeft = 0, buqianCost = 0, buqianKind = 0;
     int signedCount = 0, dayCount = 0, cellCursor = 0, focusIndex = 0;
     bool m_built = false;
+    eng::Label* m_monthTitle = nullptr;
     eng::Label* pLastCanSignAgainDay = nullptr;
     eng::ui::ListView* pListView = nullptr;
     SuperRichText* m_summary = nullptr;

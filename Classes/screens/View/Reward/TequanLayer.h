@@ -39,6 +39,8 @@ public:
     // Fills the three cards from the player's card list.
     void reflashData();
     void TouchSpriteBtnEvent(eng::Ref* sender);
+    // A claim's reward is told by the lobby's own dialog (Msg::RightCardAward); the window adds nothing.
+    void showLingquInfo() {}
     int getStatus(int card) const { return m_status[card < 0 || card > 2 ? 0 : card]; }
     eng::Label* getButtonLabel(int card) const { return m_btnLabel[card < 0 || card > 2 ? 0 : card]; }
     ZQTouchSprite* getActionButton(int card) const { return m_btn[card < 0 || card > 2 ? 0 : card]; }
