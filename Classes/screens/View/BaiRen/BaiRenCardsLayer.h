@@ -74,16 +74,26 @@ public:
     void showTaskRedPoint() {}
     void _menuClick(eng::Ref* sender);
 
-    std::vector<BaiRenOther*> getOtherPlayers() const { return m_others; }
-    BaiRenBanker* getBanker() const { return m_banker; }
-    BaiRenSelfer* getSelfer() const { return m_selfer; }
-    long long getMyCurClip() const { return m_myCurClip; }
-    void setMyCurClip(long long clip) { m_myCurClip = clip; }
-    BaiRenTimeer* getTimer() const { return m_timer; }
-    BaiRenChips* getChipser() const { return m_chips; }
-    BaiRenAwardPool* getAwardPool() const { return m_pool; }
-    std::vector<BaiRenDirection*> getDirections() const { return m_directions; }
-    ChatAMessageList* getChatAMessageList() const { return m_chat; }
+    // The table's parts. The setters only repoint the table at another part; adding it to the table
+    // stays the caller's.
+    virtual std::vector<BaiRenOther*> getOtherPlayers() const { return m_others; }
+    virtual void setOtherPlayers(std::vector<BaiRenOther*> others) { m_others = std::move(others); }
+    virtual BaiRenBanker* getBanker() const { return m_banker; }
+    virtual void setBanker(BaiRenBanker* banker) { m_banker = banker; }
+    virtual BaiRenSelfer* getSelfer() const { return m_selfer; }
+    virtual void setSelfer(BaiRenSelfer* selfer) { m_selfer = selfer; }
+    virtual long long getMyCurClip() const { return m_myCurClip; }
+    virtual void setMyCurClip(long long clip) { m_myCurClip = clip; }
+    virtual BaiRenTimeer* getTimer() const { return m_timer; }
+    virtual void setTimer(BaiRenTimeer* timer) { m_timer = timer; }
+    virtual BaiRenChips* getChipser() const { return m_chips; }
+    virtual void setChipser(BaiRenChips* chips) { m_chips = chips; }
+    virtual BaiRenAwardPool* getAwardPool() const { return m_pool; }
+    virtual void setAwardPool(BaiRenAwardPool* pool) { m_pool = pool; }
+    virtual std::vector<BaiRenDirection*> getDirections() const { return m_directions; }
+    virtual void setDirections(std::vector<BaiRenDirection*> directions) { m_directions = std::move(directions); }
+    virtual ChatAMessageList* getChatAMessageList() const { return m_chat; }
+    virtual void setChatAMessageList(ChatAMessageList* chat) { m_chat = chat; }
     eng::SpriteBatchNode* getBackCards() const { return m_backCards; }
 
 private:
