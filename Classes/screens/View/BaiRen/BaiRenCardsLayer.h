@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "2d/Layer.h"
+#include "base/Ref.h"
 
 class BaiRenAwardPool;
 class BaiRenBanker;
@@ -18,6 +19,8 @@ class SpriteBatchNode;
 }
 namespace bairenread {
 struct EnterState;
+struct GoldAfter;
+struct Hand;
 struct RoundResult;
 }
 
@@ -102,6 +105,13 @@ private:
     BaiRenDirection* area(int index) const;
     bool bankerIsOwn() const;
     void setOwnBets(int area, long long amount);
+    // The steps of a round's result, in their order.
+    eng::RefPtr<BaiRenInfos> takeOwnResult(const bairenread::RoundResult& round);
+    void layHands(const std::vector<bairenread::Hand>& hands);
+    void takeGoldAfter(const std::vector<bairenread::GoldAfter>& golds);
+    std::vector<eng::RefPtr<BaiRenInfos>> jackpotList(const bairenread::RoundResult& round, const BaiRenInfos* own);
+    void schedulePayout(const bairenread::RoundResult& round, const std::vector<eng::RefPtr<BaiRenInfos>>& results,
+                        const std::vector<eng::RefPtr<BaiRenInfos>>& jackpot);
 
     eng::SpriteBatchNode* m_backCards = nullptr;
     int m_dealt = 0;
