@@ -565,3 +565,75 @@ TEST_F(BaiRenParts, TheBankersBarHangsFromTheTopWithItsPartsInPlace) {
 }
 
 }  // namespace
+
+TEST_F(BaiRenParts, TheOwnBarShowsThePlayersHeadAndTakesTheServersOwnRecordOnce) {
+    writeArt("res/Images/character/head/2710.png", 130, 130);
+    writeArt("res/Images/character/head/head_6.png", 110, 110);
+    UserData::getInstance()->setIconID(6);
+    EnterState state;
+    state.seats = {{31, "own on the server", 0, "8000"}, {31, "a second own record", 2, "9000"}};
+    enter(state);
+    BaiRenSelfer* bar = table()->getSelfer();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->getIsInit()) << "the table state's own record was shown";
+    EXPECT_EQ(bar->getLabelName()->getString(), "own on the server") << "the first own record only";
+    EXPECT_EQ(bar->getLabelClip()->getString(), "8000");
+
+    eng::Sprite* head = bar->getHeadIcon();
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->getTexture(), nullptr);
+    EXPECT_NE(head->getTexture()->getPath().find("head_6.png"), std::string::npos);
+    eng::Node* frame = head->getParent();
+    ASSERT_NE(frame, nullptr);
+    const eng::Vec2 frameCentre = frame->getParent()->convertToWorldSpace(
+        frame->getPosition() + eng::Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2));
+    const eng::Vec2 told = bar->convertToWorldSpace(bar->getUserIconPosition());
+    EXPECT_NEAR(told.x, frameCentre.x, 0.01f);
+    EXPECT_NEAR(told.y, frameCentre.y, 0.01f);
+}
+
+TEST_F(BaiRenParts, TheTableAndTheOwnBarTakeThePartsTheyAreGiven) {
+    enter();
+    BaiRenCardsLayer* t = table();
+    BaiRenSelfer* bar = t->getSelfer();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getRevenue(), 0);
+    bar->setRevenue(12345678901LL);
+    EXPECT_EQ(bar->getRevenue(), 12345678901LL);
+    eng::Sprite* otherHead = eng::Sprite::create();
+    eng::Label* otherName = eng::Label::create();
+    eng::Label* otherGold = eng::Label::create();
+    for (eng::Node* n : {static_cast<eng::Node*>(otherHead), static_cast<eng::Node*>(otherName),
+                         static_cast<eng::Node*>(otherGold)})
+        scene()->addChild(n);
+    bar->setHeadIcon(otherHead);
+    bar->setLabelName(otherName);
+    bar->setLabelClip(otherGold);
+    EXPECT_EQ(bar->getHeadIcon(), otherHead);
+    EXPECT_EQ(bar->getLabelName(), otherName);
+    EXPECT_EQ(bar->getLabelClip(), otherGold);
+
+    // A second table lends its parts to the first.
+    BaiRenCardsLayer* lender = BaiRenCardsLayer::create();
+    ASSERT_NE(lender, nullptr);
+    scene()->addChild(lender);
+    t->setOtherPlayers(lender->getOtherPlayers());
+    t->setBanker(lender->getBanker());
+    t->setSelfer(lender->getSelfer());
+    t->setTimer(lender->getTimer());
+    t->setChipser(lender->getChipser());
+    t->setAwardPool(lender->getAwardPool());
+    t->setDirections(lender->getDirections());
+    t->setChatAMessageList(lender->getChatAMessageList());
+    t->setMyCurClip(-7);
+    EXPECT_EQ(t->getOtherPlayers(), lender->getOtherPlayers());
+    EXPECT_EQ(t->getBanker(), lender->getBanker());
+    EXPECT_EQ(t->getSelfer(), lender->getSelfer());
+    EXPECT_EQ(t->getTimer(), lender->getTimer());
+    EXPECT_EQ(t->getChipser(), lender->getChipser());
+    EXPECT_EQ(t->getAwardPool(), lender->getAwardPool());
+    EXPECT_EQ(t->getDirections(), lender->getDirections());
+    EXPECT_EQ(t->getChatAMessageList(), lender->getChatAMessageList());
+    EXPECT_EQ(t->getMyCurClip(), -7);
+    EXPECT_NE(t->getSelfer(), bar);
+}

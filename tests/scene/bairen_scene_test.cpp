@@ -228,7 +228,8 @@ TEST_F(BaiRenSceneTest, TheJackpotShowsItsRatioAndLastWinner) {
     EXPECT_TRUE(test::showsText(tip, "开奖牌型：三公      开奖比例：12.5%"));
     EXPECT_TRUE(test::showsText(tip, "lucky"));
     EXPECT_TRUE(test::showsText(tip, "x150万"));
-    EXPECT_TRUE(test::showsText(tip, "123456789")) << "the pool of the enter state stands beside the coin";
+    EXPECT_TRUE(test::showsText(tip, "1:234<")) << "the pool of the enter state stands beside the coin, as the node shows it";
+    EXPECT_FALSE(test::showsText(tip, "123456789")) << "never as raw digits";
 }
 
 TEST_F(BaiRenSceneTest, TheResultsHistoryMarksEachAreaAndAnyTapClosesIt) {

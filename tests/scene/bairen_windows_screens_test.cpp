@@ -4,6 +4,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/UserData.h"
+#include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
 #include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/BaiRen/NoSeatUserLayer.h"
@@ -40,8 +41,11 @@ const bool kBaiRenRows = [] {
     test::addScreenWindow({"jackpot information",
                            [] {
                                writeJackpotArt();
-                               _openAwardConfig config;
-                               config.text = "1:5;";
+                               // The configuration as the table's jackpot node keeps it.
+                               eng::RefPtr<BaiRenAwardPool> pool(BaiRenAwardPool::create());
+                               if (!pool) return static_cast<eng::Node*>(nullptr);
+                               pool->setAwardPoolClip("123456789");
+                               _openAwardConfig config = pool->getOpenAwardConfig();
                                config.c3 = 1250;
                                BaiRenInfos* winner = BaiRenInfos::create();
                                winner->setUserName("lucky");

@@ -11,6 +11,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -95,11 +96,21 @@ TEST_F(RoomsFixes, ABoardRowOpensItsPlayersProfileAndTheLoadingRowNothing) {
     chooser->rankListItemClick(list, eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
     EXPECT_FALSE(scene()->getChildByTag(LobbyTag::Profile)) << "the loading row has no player";
 
+    clearRequests();
     ASSERT_TRUE(tapOn(list->getItem(1)));
     auto* profile = dynamic_cast<UserInfoLayer2*>(scene()->getChildByTag(LobbyTag::Profile));
     ASSERT_TRUE(profile) << "a tapped row opens the profile";
     EXPECT_EQ(profile->getLocalZOrder(), 300);
     EXPECT_EQ(profile->getPosition(), eng::Vec2::ZERO);
+    const std::vector<test::ClientFrame> asked = requestsOf(Msg::RequestInfo);
+    ASSERT_FALSE(asked.empty()) << "the profile asks for its player";
+    for (const test::ClientFrame& f : asked) {
+        test::PayloadReader ask = f.reader();
+        EXPECT_EQ(ask.readLongLong(), 501) << "the second row's player, in every request of the profile";
+    }
+    test::PayloadReader first = asked[0].reader();
+    first.readLongLong();
+    EXPECT_EQ(first.readChar(), 56) << "the player's information first";
 }
 
 TEST_F(RoomsFixes, ARoomReplyGoesOnAfterAOneRoomBlock) {

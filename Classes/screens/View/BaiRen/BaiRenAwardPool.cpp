@@ -61,7 +61,11 @@ void BaiRenAwardPool::setAwardPoolClip(const std::string& amount) {
     if (!m_amount) return;
     // The pop-up shows the pool beside its coin, so the shown amount goes into the opening configuration.
     m_config.text = amount;
-    m_amount->setString(bairen::atlasDigits(GlobalTool::formatGoldNum(bairen::toAmount(amount))));
+    m_amount->setString(atlasAmount(amount));
+}
+
+std::string BaiRenAwardPool::atlasAmount(const std::string& amount) {
+    return bairen::atlasDigits(GlobalTool::formatGoldNum(bairen::toAmount(amount)));
 }
 
 void BaiRenAwardPool::showTipDialog(eng::Ref*) {

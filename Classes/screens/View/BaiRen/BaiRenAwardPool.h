@@ -17,6 +17,9 @@ public:
     bool init() override;
 
     void setAwardPoolClip(const std::string& amount);
+    // The digit-atlas text of a pool amount given as decimal text, in the short gold form
+    // ("123456789" gives "1:234<").
+    static std::string atlasAmount(const std::string& amount);
     virtual std::string getCurAwardPoolClip() const { return m_cur; }
     virtual void setCurAwardPoolClip(std::string amount) { m_cur = std::move(amount); }
     virtual eng::Vec2 getClipPosition() const { return m_clipPosition; }

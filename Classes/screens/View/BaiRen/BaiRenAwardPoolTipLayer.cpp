@@ -7,6 +7,7 @@
 #include "BaseCore/ZQMenuItemNode.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenRules.h"
+#include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenKit.h"
 #include "base/Console.h"
 
@@ -43,7 +44,9 @@ bool BaiRenAwardPoolTipLayer::init(const _openAwardConfig& config, BaiRenInfos* 
         float digitsWidth = 0;
         if (eng::Label* digits = eng::Label::createWithCharMap(pic("game_nums_yellow_for_bairen.png"), float(int(D(123))),
                                                                float(int(D(160))), '0')) {
-            digits->setString(config.text);
+            // The configuration keeps the pool as decimal text; it shows as the jackpot node shows it,
+            // and a configuration without one leaves the coin alone.
+            digits->setString(config.text.empty() ? std::string() : BaiRenAwardPool::atlasAmount(config.text));
             digits->setAnchorPoint(eng::Vec2(0, 0.5f));
             digits->setScale(0.6f);
             digits->setPosition(eng::Vec2(coin->getContentSize().width + 10, coin->getContentSize().height / 2));

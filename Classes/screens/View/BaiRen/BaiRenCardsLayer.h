@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "2d/Layer.h"
+#include "base/Ref.h"
 
 class BaiRenAwardPool;
 class BaiRenBanker;
@@ -18,6 +19,8 @@ class SpriteBatchNode;
 }
 namespace bairenread {
 struct EnterState;
+struct GoldAfter;
+struct Hand;
 struct RoundResult;
 }
 
@@ -74,16 +77,26 @@ public:
     void showTaskRedPoint() {}
     void _menuClick(eng::Ref* sender);
 
-    std::vector<BaiRenOther*> getOtherPlayers() const { return m_others; }
-    BaiRenBanker* getBanker() const { return m_banker; }
-    BaiRenSelfer* getSelfer() const { return m_selfer; }
-    long long getMyCurClip() const { return m_myCurClip; }
-    void setMyCurClip(long long clip) { m_myCurClip = clip; }
-    BaiRenTimeer* getTimer() const { return m_timer; }
-    BaiRenChips* getChipser() const { return m_chips; }
-    BaiRenAwardPool* getAwardPool() const { return m_pool; }
-    std::vector<BaiRenDirection*> getDirections() const { return m_directions; }
-    ChatAMessageList* getChatAMessageList() const { return m_chat; }
+    // The table's parts. The setters only repoint the table at another part; adding it to the table
+    // stays the caller's.
+    virtual std::vector<BaiRenOther*> getOtherPlayers() const { return m_others; }
+    virtual void setOtherPlayers(std::vector<BaiRenOther*> others) { m_others = std::move(others); }
+    virtual BaiRenBanker* getBanker() const { return m_banker; }
+    virtual void setBanker(BaiRenBanker* banker) { m_banker = banker; }
+    virtual BaiRenSelfer* getSelfer() const { return m_selfer; }
+    virtual void setSelfer(BaiRenSelfer* selfer) { m_selfer = selfer; }
+    virtual long long getMyCurClip() const { return m_myCurClip; }
+    virtual void setMyCurClip(long long clip) { m_myCurClip = clip; }
+    virtual BaiRenTimeer* getTimer() const { return m_timer; }
+    virtual void setTimer(BaiRenTimeer* timer) { m_timer = timer; }
+    virtual BaiRenChips* getChipser() const { return m_chips; }
+    virtual void setChipser(BaiRenChips* chips) { m_chips = chips; }
+    virtual BaiRenAwardPool* getAwardPool() const { return m_pool; }
+    virtual void setAwardPool(BaiRenAwardPool* pool) { m_pool = pool; }
+    virtual std::vector<BaiRenDirection*> getDirections() const { return m_directions; }
+    virtual void setDirections(std::vector<BaiRenDirection*> directions) { m_directions = std::move(directions); }
+    virtual ChatAMessageList* getChatAMessageList() const { return m_chat; }
+    virtual void setChatAMessageList(ChatAMessageList* chat) { m_chat = chat; }
     eng::SpriteBatchNode* getBackCards() const { return m_backCards; }
 
 private:
@@ -92,6 +105,13 @@ private:
     BaiRenDirection* area(int index) const;
     bool bankerIsOwn() const;
     void setOwnBets(int area, long long amount);
+    // The steps of a round's result, in their order.
+    eng::RefPtr<BaiRenInfos> takeOwnResult(const bairenread::RoundResult& round);
+    void layHands(const std::vector<bairenread::Hand>& hands);
+    void takeGoldAfter(const std::vector<bairenread::GoldAfter>& golds);
+    std::vector<eng::RefPtr<BaiRenInfos>> jackpotList(const bairenread::RoundResult& round, const BaiRenInfos* own);
+    void schedulePayout(const bairenread::RoundResult& round, const std::vector<eng::RefPtr<BaiRenInfos>>& results,
+                        const std::vector<eng::RefPtr<BaiRenInfos>>& jackpot);
 
     eng::SpriteBatchNode* m_backCards = nullptr;
     int m_dealt = 0;

@@ -117,34 +117,45 @@ void BaiRenCardsLayer::initGameOverData() {
 }
 
 void BaiRenCardsLayer::showGameOverData(const bairenread::RoundResult& round) {
-    BaiRenGameManager* mode = BaiRenGameManager::getInstance();
-    UserData* user = UserData::getInstance();
-    user->setIsShowBrokeHelp(false);
+    // Betting closes and the relief grant waits until the settlement is over.
+    UserData::getInstance()->setIsShowBrokeHelp(false);
     if (m_selfer) m_selfer->onCloseBets();
-    mode->setBaiRenIsAccount(true);
+    BaiRenGameManager::getInstance()->setBaiRenIsAccount(true);
 
-    // The own result.
+    eng::RefPtr<BaiRenInfos> own = takeOwnResult(round);
+    // The players of the round, the banker first.
+    Records results{own};
+    results.insert(results.end(), round.players.begin(), round.players.end());
+    layHands(round.hands);
+    initBackCards(15);
+    takeGoldAfter(round.golds);
+    const Records jackpot = jackpotList(round, own.get());
+    UserData::getInstance()->setBaiRenShare(round.share);
+    schedulePayout(round, results, jackpot);
+}
+
+eng::RefPtr<BaiRenInfos> BaiRenCardsLayer::takeOwnResult(const bairenread::RoundResult& round) {
+    // The jackpot shows its new amount at the gold refresh of the payout.
     if (m_pool) m_pool->setCurAwardPoolClip(round.pool);
-    BaiRenInfos* own = BaiRenInfos::create();
+    eng::RefPtr<BaiRenInfos> own(BaiRenInfos::create());
     own->setUserId(round.ownId);
     own->setInCome(round.ownIncome);
-    const int ownResult = round.ownResult;
-    own->setWinLoseFlag((signed char)ownResult);
-    if (m_selfer && m_selfer->getUserInfos()) {
-        if (ownResult >= 0) {
-            mode->setMyMoney(bairen::toAmount(round.ownGold), false);
-            m_selfer->getUserInfos()->setUserClip(round.ownGold);
-            user->setGameGold(round.ownGold);
-        }
-        own->setUserName(m_selfer->getUserInfos()->getUserName());
-        own->setUserIcon(m_selfer->getUserInfos()->getUserIcon());
+    own->setWinLoseFlag((signed char)round.ownResult);
+    BaiRenInfos* bar = m_selfer ? m_selfer->getUserInfos() : nullptr;
+    if (!bar) return own;
+    // A player who sat the round out keeps the gold he has.
+    if (round.ownResult >= 0) {
+        BaiRenGameManager::getInstance()->setMyMoney(bairen::toAmount(round.ownGold), false);
+        bar->setUserClip(round.ownGold);
+        UserData::getInstance()->setGameGold(round.ownGold);
     }
-    // The players of the round, the banker first.
-    Records results{eng::RefPtr<BaiRenInfos>(own)};
-    results.insert(results.end(), round.players.begin(), round.players.end());
+    own->setUserName(bar->getUserName());
+    own->setUserIcon(bar->getUserIcon());
+    return own;
+}
 
-    // The hands.
-    for (const bairenread::Hand& hand : round.hands) {
+void BaiRenCardsLayer::layHands(const std::vector<bairenread::Hand>& hands) {
+    for (const bairenread::Hand& hand : hands) {
         const std::vector<unsigned char> cards = cardsOf(hand.cards);
         BaiRenBasePokers* place = nullptr;
         if (hand.index == 0) place = m_banker;
@@ -154,36 +165,44 @@ void BaiRenCardsLayer::showGameOverData(const bairenread::RoundResult& round) {
                               hand.index == 0 ? kBankerSpacing : kAreaSpacing);
     }
     // The banker wins ties; an area that loses pays the banker's multiple.
-    if (PokerHands* bankerHand = m_banker ? m_banker->getPokerHands() : nullptr)
-        for (BaiRenDirection* direction : m_directions)
-            if (PokerHands* hand = direction->getPokerHands())
-                hand->setPokerDouble(bairen::areaMultiple(bankerHand->getScore(), bankerHand->getPokerDouble(),
-                                                          hand->getScore(), hand->getPokerDouble()));
-    initBackCards(15);
+    PokerHands* bankerHand = m_banker ? m_banker->getPokerHands() : nullptr;
+    if (!bankerHand) return;
+    for (BaiRenDirection* direction : m_directions)
+        if (PokerHands* hand = direction->getPokerHands())
+            hand->setPokerDouble(bairen::areaMultiple(bankerHand->getScore(), bankerHand->getPokerDouble(),
+                                                      hand->getScore(), hand->getPokerDouble()));
+}
 
-    // The gold after the round, the banker's first.
-    for (size_t i = 0; i < round.golds.size(); ++i) {
-        const bairenread::GoldAfter& gold = round.golds[i];
+void BaiRenCardsLayer::takeGoldAfter(const std::vector<bairenread::GoldAfter>& golds) {
+    // The records change now, the displays at the gold refresh of the payout.
+    for (size_t i = 0; i < golds.size(); ++i) {
+        const bairenread::GoldAfter& gold = golds[i];
         if (i == 0) {
             if (m_banker && m_banker->getUserInfos()) m_banker->getUserInfos()->setUserClip(gold.gold);
         } else if (BaiRenOther* chair = getUserSite(gold.userId)) {
             chair->getUserInfos()->setUserClip(gold.gold);
         }
     }
+}
 
-    // The jackpot: the own winnings first, then the winners.
+std::vector<eng::RefPtr<BaiRenInfos>> BaiRenCardsLayer::jackpotList(const bairenread::RoundResult& round,
+                                                                    const BaiRenInfos* own) {
     Records jackpot;
-    if (round.jackpotKind == 2) {
-        BaiRenInfos* mine = BaiRenInfos::create();
-        mine->setUserId(own->getUserId());
-        mine->setInCome(round.ownJackpot);
-        mine->setUserName(own->getUserName());
-        mine->setUserIcon(own->getUserIcon());
-        jackpot.emplace_back(mine);
-        jackpot.insert(jackpot.end(), round.winners.begin(), round.winners.end());
-    }
-    user->setBaiRenShare(round.share);
+    if (round.jackpotKind != 2) return jackpot;
+    // The own winnings first, then the winners.
+    BaiRenInfos* mine = BaiRenInfos::create();
+    mine->setUserId(own->getUserId());
+    mine->setInCome(round.ownJackpot);
+    mine->setUserName(own->getUserName());
+    mine->setUserIcon(own->getUserIcon());
+    jackpot.emplace_back(mine);
+    jackpot.insert(jackpot.end(), round.winners.begin(), round.winners.end());
+    return jackpot;
+}
 
+void BaiRenCardsLayer::schedulePayout(const bairenread::RoundResult& round,
+                                      const std::vector<eng::RefPtr<BaiRenInfos>>& results,
+                                      const std::vector<eng::RefPtr<BaiRenInfos>>& jackpot) {
     float wait = kPayoutWait;
     if (round.jackpotKind == 2) {
         const int jackpotMode = bairen::toAmount(round.ownJackpot) > 0 ? 2 : 1;
@@ -195,13 +214,14 @@ void BaiRenCardsLayer::showGameOverData(const bairenread::RoundResult& round) {
         later(kJackpotAt, [this, jackpotDigits] { showJiangChi(kJackpotAccountsTag, jackpotDigits); });
         wait = kPayoutWaitWithJackpot;
     }
-    if (ownResult < 0) {
+    // A player who sat the round out gets no settlement; the table still pays out and clears.
+    if (round.ownResult < 0) {
         later(wait, [this] { showGameOver(0, 0); });
         return;
     }
     const bool ownBank = round.bankerMark == 1 && m_banker && m_banker->getUserInfos() &&
-                         m_banker->getUserInfos()->getUserId() == mode->getMyUserId();
-    if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(results, (signed char)ownResult, 0, ownBank)) {
+                         m_banker->getUserInfos()->getUserId() == BaiRenGameManager::getInstance()->getMyUserId();
+    if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(results, (signed char)round.ownResult, 0, ownBank)) {
         popup->setPosition(DP(-980, -540));
         addChild(popup, 200, kAccountsTag);
     }

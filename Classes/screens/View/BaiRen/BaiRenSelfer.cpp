@@ -81,6 +81,8 @@ void BaiRenSelfer::build() {
                                                     bairenkit::headPicture(user->getIconID()), 1.0f, 0.57f)) {
         frame->setAnchorPoint(eng::Vec2::ZERO);
         m_panel->addChild(frame, 3);
+        m_iconPosition = m_panel->getPosition() + eng::Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+        m_head = dynamic_cast<eng::Sprite*>(frame->getChildByTag(1));
     }
 }
 

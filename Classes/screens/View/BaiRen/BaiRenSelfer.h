@@ -32,14 +32,22 @@ public:
     // The chosen chip while betting is open, else 0.
     int getCurDownClip() const { return m_open ? m_cur : 0; }
 
-    BaiRenInfos* getUserInfos() const { return m_record.get(); }
-    eng::Vec2 getMyClipPosition() const;
-    bool getIsInit() const { return m_IsInit; }
-    void setIsInit(bool done) { m_IsInit = done; }
-    BaiRenTimeer* getBaiRenTimeer() const { return m_timer; }
-    void setBaiRenTimeer(BaiRenTimeer* timer) { m_timer = timer; }
-    eng::Label* getLabelName() const { return m_name; }
-    eng::Label* getLabelClip() const { return m_gold; }
+    virtual BaiRenInfos* getUserInfos() const { return m_record.get(); }
+    virtual eng::Sprite* getHeadIcon() const { return m_head; }
+    virtual void setHeadIcon(eng::Sprite* head) { m_head = head; }
+    // The centre of the head frame, in the bar.
+    virtual eng::Vec2 getUserIconPosition() const { return m_iconPosition; }
+    virtual eng::Label* getLabelName() const { return m_name; }
+    virtual void setLabelName(eng::Label* name) { m_name = name; }
+    virtual eng::Label* getLabelClip() const { return m_gold; }
+    virtual void setLabelClip(eng::Label* gold) { m_gold = gold; }
+    virtual eng::Vec2 getMyClipPosition() const;
+    virtual bool getIsInit() const { return m_IsInit; }
+    virtual void setIsInit(bool done) { m_IsInit = done; }
+    virtual long long getRevenue() const { return m_revenue; }
+    virtual void setRevenue(long long revenue) { m_revenue = revenue; }
+    virtual BaiRenTimeer* getBaiRenTimeer() const { return m_timer; }
+    virtual void setBaiRenTimeer(BaiRenTimeer* timer) { m_timer = timer; }
     eng::Node* getChipRow() const { return m_row; }
 
 private:
@@ -54,6 +62,9 @@ private:
     bool m_IsInit = false;
     bool m_built = false;
     BaiRenTimeer* m_timer = nullptr;  // the table's, living as long as the bar
+    long long m_revenue = 0;
+    eng::Sprite* m_head = nullptr;  // the head picture inside the head frame
+    eng::Vec2 m_iconPosition;
     eng::Node* m_panel = nullptr;
     eng::Label* m_name = nullptr;
     eng::Label* m_gold = nullptr;

@@ -157,7 +157,10 @@ void InviteFriendLayer::parseFriendPage() {
     const int total = page.total;
     m_mFUserList = page.friends;
     m_friendCount = int(m_mFUserList.size());
-    // The reply's first number is the whole list's length: it gives the pages.
+    // Departs from the window as it first was, whose pages came only from the friends of one reply
+    // (never more than one page, so the arrows never woke): the reply's first number is the whole
+    // list's length and gives the pages, and an arrow asks for its page, so friends past the first
+    // ten can be invited too.
     int all = std::max(total, m_friendCount);
     m_pageCount = std::max(1, (all + 9) / 10);
     updatePaging();
