@@ -5,7 +5,7 @@
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "scene/TableFlowFixture.h"
 #include "ui/ListView.h"

@@ -4,7 +4,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/GameInviteDataManager.h"
 #include "View/Room/LobbyInviteRecordLayer.h"

@@ -1,6 +1,6 @@
 // The office replies at the table reach the office window, which is opened when missing.
 #include <gtest/gtest.h>
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "TableFlowFixture.h"
 #include "View/Office/OfficeLayer.h"
 #include "support/RecordingOffice.h"
