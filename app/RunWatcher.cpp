@@ -18,7 +18,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Room/RoomListLayer.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "ui/ListView.h"
 #include "base/Configuration.h"
 #include "base/Director.h"

@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "BaseCore/ChatLayer.h"
 #include "BaseCore/GlobalView.h"
+#include "Control/GameGlobalDataManager.h"
 #include "Control/Net/SocketClient.h"
 #include "View/GameScene/Seats/GameTaskLayer.h"
 #include "Control/Platform/PlatformCallbacks.h"
@@ -14,7 +15,11 @@ std::unique_ptr<AppDelegate> g_delegate;
 }  // namespace
 
 void installLayerHooks() {
-    SocketClient::setRequestSentHook([] { GlobalView::getInstance()->loadingLayerControl(); });
+    // Only the lobby shows the request-wait indicator for a sent request.
+    SocketClient::setRequestSentHook([] {
+        if (GameGlobalDataManager::getInstance()->getCurSceneType() == SceneType::Lobby)
+            GlobalView::getInstance()->loadingLayerControl();
+    });
     ChatLayer::setTaskPanelFactory([]() -> eng::Node* { return GameTaskLayer::createWithData(); });
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 #include "2d/Scene.h"
 #include "FuzzFrames.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/NetRecvExecute.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 #include "2d/Label.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQDataManager.h"
 #include "Control/Data/GameRoom.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 #include "2d/Label.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"

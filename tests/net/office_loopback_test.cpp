@@ -10,7 +10,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"

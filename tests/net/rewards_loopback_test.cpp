@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/FuncFoldMenuLayer.h"

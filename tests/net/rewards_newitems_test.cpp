@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/RankShareLayer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"

@@ -12,7 +12,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/LogUtil.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Platform/PlantformChargeUtils.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"

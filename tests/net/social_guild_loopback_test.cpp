@@ -10,7 +10,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"

@@ -9,7 +9,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteBatchNode.h"
 #include "BaiRenFixture.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"

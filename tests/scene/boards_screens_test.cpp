@@ -8,7 +8,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BoardsPayloads.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"

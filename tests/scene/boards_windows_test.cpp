@@ -9,7 +9,7 @@
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "BaseCore/PlayerObj.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BoardsPayloads.h"
 #include "Control/Data/GameInfoData.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"

@@ -3,7 +3,7 @@
 // office window is open, the office window's.
 #include <gtest/gtest.h>
 #include <string>
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"

@@ -6,7 +6,7 @@
 #include "2d/Label.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"

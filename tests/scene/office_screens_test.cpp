@@ -8,7 +8,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/OfficeReward.h"
 #include "Control/Data/UserData.h"

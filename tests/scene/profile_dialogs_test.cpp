@@ -6,7 +6,7 @@
 #include "2d/Label.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "ProfilePayloads.h"

@@ -2,7 +2,7 @@
 // only the lobby reads still send their requests, which the table leaves unread.
 #include <gtest/gtest.h>
 #include <string>
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "ProfilePayloads.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/GlobalView.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgTypes.h"

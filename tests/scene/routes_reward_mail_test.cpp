@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BoardsPayloads.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"

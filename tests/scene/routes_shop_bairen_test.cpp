@@ -7,7 +7,7 @@
 #include "BaiRenFixture.h"
 #include "BaiRenPayloads.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Net/MsgTypes.h"
 #include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"

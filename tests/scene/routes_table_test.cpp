@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"

@@ -9,7 +9,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"

@@ -7,7 +7,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/OfficeLadder.h"
 #include "Control/Data/UserData.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"

@@ -6,7 +6,7 @@
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetLog.h"

@@ -5,7 +5,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgTypes.h"

@@ -5,7 +5,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Flow/TableViews.h"

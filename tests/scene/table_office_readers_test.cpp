@@ -1,8 +1,8 @@
 // The office replies at the table reach the office window, which is opened when missing.
 #include <gtest/gtest.h>
-#include "BaseCore/WindowTags.h"
 #include "Control/Net/MsgTypes.h"
 #include "OfficePayloads.h"
+#include "View/WindowTags.h"
 #include "TableFlowFixture.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/GameTaskLayer.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "2d/Label.h"
 #include "2d/ProgressTimer.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Seats/GamePlayerInfo.h"

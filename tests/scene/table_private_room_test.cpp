@@ -6,7 +6,7 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/GameInviteDataManager.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Room/InviteFightLayer.h"

@@ -3,7 +3,7 @@
 #include <vector>
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "Control/Data/MagicUseInfo.h"
 #include "Control/GameInviteDataManager.h"

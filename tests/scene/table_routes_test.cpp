@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Net/MsgTypes.h"
 #include "scene/TableFlowFixture.h"
 

@@ -12,7 +12,7 @@
 #include "BaseCore/ChatLayer.h"
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"

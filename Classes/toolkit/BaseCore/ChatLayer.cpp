@@ -8,7 +8,7 @@
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "BaseCore/WidgetTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"

@@ -5,7 +5,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/NetRecvExecute.h"

@@ -6,7 +6,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/ItemInfoDialog.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"

@@ -9,7 +9,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
-#include "Control/GameGlobalDataManager.h"
 #include "Control/Net/NetLog.h"
 #include "base/Clock.h"
 #include "base/Console.h"
@@ -528,8 +527,7 @@ bool SocketClient::SendCommand() {
     finishHeader();
     NetLog::plain("send length=%ld", GetSendLength());
     NetLog::dumpSend(m_sendBuffer, m_sendIndex);
-    if (GetSendLength() > 7 && GameGlobalDataManager::getInstance()->getCurSceneType() == 2 && IsConnect())
-        if (g_requestSentHook) g_requestSentHook();
+    if (GetSendLength() > 7 && IsConnect() && g_requestSentHook) g_requestSentHook();
     eng::log("rulo-------->msg return true");
     return SendPack(reinterpret_cast<const char*>(m_sendBuffer), m_sendIndex);
 }

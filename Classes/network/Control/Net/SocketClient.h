@@ -135,7 +135,7 @@ public:
     bool SendCommandNoRecv();
     bool SendConnect();
 
-    // What a sent lobby request starts above the network layer (the request-wait indicator); the
+    // What a sent request starts above the network layer (the lobby's request-wait indicator); the
     // screens install it at start-up. None: nothing is started.
     using RequestSentHook = void (*)();
     static void setRequestSentHook(RequestSentHook hook);

@@ -1,6 +1,6 @@
 // The own guild's information, read in every network scene.
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"

@@ -8,7 +8,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/GlobalTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"

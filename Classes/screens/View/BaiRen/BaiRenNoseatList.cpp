@@ -6,7 +6,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "View/BaiRen/ItemOtherList.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 
 namespace {
 // Rows shown at once; more scroll.
@@ -22,11 +22,11 @@ bool BaiRenNoseatList::init(const std::vector<eng::RefPtr<BaiRenInfos>>& players
     if (!eng::LayerColor::initWithColor(eng::Color4B(0, 0, 0, 160))) return false;
     m_players = players;
     m_row = ItemOtherList::rowSize();
-    m_bg = RoomUi::picture("res/Images/WanRenScene/dialog/bairen_no_seat_list_dialog_bg.png");
+    m_bg = UiBuild::picture("res/Images/WanRenScene/dialog/bairen_no_seat_list_dialog_bg.png");
     m_bg->setPosition(VisibleRect::center());
     addChild(m_bg);
     const eng::Size b = m_bg->getContentSize();
-    eng::Sprite* title = RoomUi::picture("res/Images/WanRenScene/dialog/bairen_no_seat_list_dialog_title.png");
+    eng::Sprite* title = UiBuild::picture("res/Images/WanRenScene/dialog/bairen_no_seat_list_dialog_title.png");
     title->setPosition(eng::Vec2(b.width / 2, b.height - D(60)));
     m_bg->addChild(title, 2, kTitleTag);
     const eng::Size view(m_row.width, kVisibleRows * (m_row.height + rowGap()));

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/ZQUiKit.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -40,7 +40,7 @@ bool BaiRenPokerTrend::init(const std::vector<std::string>& rounds) {
     m_panel->setPosition(VisibleRect::center());
     addChild(m_panel, 1);
     const eng::Size p = m_panel->getContentSize();
-    eng::Sprite* title = RoomUi::picture(kTitle);
+    eng::Sprite* title = UiBuild::picture(kTitle);
     title->setPosition(eng::Vec2(p.width / 2, p.height - m_columnGap / 2));
     m_panel->addChild(title, 2, kTitleTag);
     eng::Node* header = eng::Node::create();
@@ -50,7 +50,7 @@ bool BaiRenPokerTrend::init(const std::vector<std::string>& rounds) {
     for (int a = 0; a < kAreas; ++a) {
         char file[96];
         std::snprintf(file, sizeof file, kIcon, a + 1);
-        eng::Sprite* icon = RoomUi::picture(file);
+        eng::Sprite* icon = UiBuild::picture(file);
         icon->setPosition(eng::Vec2(columnX(a), m_lineHeight / 2));
         header->addChild(icon, 1, a + 1);
     }
@@ -85,13 +85,13 @@ eng::ui::Layout* BaiRenPokerTrend::createItem(const std::string& round, bool lat
         eng::log("BaiRenPokerTrend: a round of %d results, the missing areas left blank", int(round.size()));
     for (int a = 0; a < kAreas && a < int(round.size()); ++a) {
         const bool won = round[size_t(a)] == 1;
-        eng::Sprite* mark = RoomUi::picture(won ? kWin : kLose);
+        eng::Sprite* mark = UiBuild::picture(won ? kWin : kLose);
         mark->setName(won ? "win" : "lose");
         mark->setPosition(eng::Vec2(columnX(a), m_lineHeight / 2));
         line->addChild(mark, 2, a + 1);
     }
     if (latest) {
-        eng::Sprite* mark = RoomUi::picture(kNew);
+        eng::Sprite* mark = UiBuild::picture(kNew);
         mark->setAnchorPoint(eng::Vec2(1, 1));
         mark->setPosition(eng::Vec2(m_lineWidth, m_lineHeight));
         line->addChild(mark, 3, kNewTag);

@@ -2,7 +2,7 @@
 #include "2d/Menu.h"
 #include "BaseCore/ZQMenuItemNode.h"
 #include "BaseCore/ZQUiKit.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 
 BaiRenSelfLayer* BaiRenSelfLayer::create() { return eng::createAutoreleased<BaiRenSelfLayer>(); }
 
@@ -16,7 +16,7 @@ bool BaiRenSelfLayer::init() {
 
 bool BaiRenSelfLayer::initBar(const std::string& picture, const eng::Vec2& anchor, const eng::Vec2& point) {
     if (!eng::Layer::init()) return false;
-    m_bar = RoomUi::picture(picture);
+    m_bar = UiBuild::picture(picture);
     m_bar->setAnchorPoint(anchor);
     m_bar->setPosition(point);
     addChild(m_bar);

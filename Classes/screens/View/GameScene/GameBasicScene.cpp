@@ -15,7 +15,7 @@
 #include "BaseCore/TalkDialog.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQAnimation.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"

@@ -3,7 +3,7 @@
 #include <vector>
 #include "BaseCore/FlashMsgLayer.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserData.h"

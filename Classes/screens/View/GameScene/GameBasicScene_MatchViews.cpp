@@ -9,7 +9,7 @@
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/ToastLoading.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQShanderFactory.h"

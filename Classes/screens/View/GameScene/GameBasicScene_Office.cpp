@@ -1,7 +1,7 @@
 // The table's office readers: the office window reads them, opened over the table when missing.
 #include <string>
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Net/FrameRead.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/GameBasicScene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/CallLordData.h"

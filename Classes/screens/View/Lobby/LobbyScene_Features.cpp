@@ -2,7 +2,7 @@
 // readers are the rooms' own; the others (shop, rewards, office, profile, hundred-player
 // mode) leave their reply unread with one log line until their feature is built.
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Room/RoomLobbyReaders.h"
 #include "View/Shop/FirstChargeLayer.h"

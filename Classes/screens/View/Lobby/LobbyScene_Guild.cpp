@@ -2,7 +2,7 @@
 // records of the player state and then opens, redraws or closes the guild window and its dialogs.
 #include <vector>
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/SocialRules.h"
 #include "Control/Data/UserData.h"

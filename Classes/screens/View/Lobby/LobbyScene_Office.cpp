@@ -1,6 +1,6 @@
 // The lobby's office replies: the office information and the office task list.
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeLayer.h"

@@ -2,7 +2,7 @@
 // the game record with board places (the own games-played count, the open profile, the
 // leaderboard's own record).
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"

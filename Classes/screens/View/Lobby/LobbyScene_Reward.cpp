@@ -5,7 +5,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/RewardRules.h"
@@ -21,7 +21,7 @@
 #include "View/Reward/RewardRead.h"
 #include "View/Reward/SignInLayer.h"
 #include "View/Reward/TequanLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 
 namespace {
@@ -146,7 +146,7 @@ void LobbyScene::parseRightCardAward() {
     const std::string& text = read.text;
     CommDialog* dialog = CommDialog::createOneBtn("确 定", nullptr, nullptr, false);
     if (dialog && dialog->getpBg()) {
-        using namespace RoomUi;
+        using namespace UiBuild;
         eng::Sprite* bg = dialog->getpBg();
         const eng::Size bs = bg->getContentSize();
         const eng::Color3B yellow(255, 225, 84);

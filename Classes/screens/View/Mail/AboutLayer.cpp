@@ -9,7 +9,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Mail/SetLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
@@ -17,7 +17,7 @@
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 const char* const kSetSection = "SetLayer";

@@ -7,12 +7,12 @@
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Mail/SetLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 KefuLayer* KefuLayer::create() { return eng::createAutoreleased<KefuLayer>(); }
 KefuLayer::~KefuLayer() = default;

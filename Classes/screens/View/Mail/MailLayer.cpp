@@ -12,7 +12,7 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQBTools/StringTool.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlatformUtils.h"
@@ -21,7 +21,7 @@
 #include "View/Mail/MailRead.h"
 #include "View/Rank/RankLayer.h"
 #include "View/Reward/AwardGlow.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
@@ -29,7 +29,7 @@
 #include "ui/Layout.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Mail/MailRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -22,7 +22,7 @@
 #include "ui/Layout.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 const eng::Color3B kTitlePlain(253, 252, 170);

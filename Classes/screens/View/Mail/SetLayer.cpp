@@ -9,7 +9,7 @@
 #include "View/Mail/AboutLayer.h"
 #include "View/Mail/KefuLayer.h"
 #include "View/Mail/VersonUpdateLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
 #include "base/Touch.h"
@@ -17,7 +17,7 @@
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 const eng::Color3B kRowText(120, 77, 54);

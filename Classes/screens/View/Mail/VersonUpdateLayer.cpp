@@ -4,12 +4,12 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Platform/UmengUtils.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 VersonUpdateLayer* VersonUpdateLayer::create() { return eng::createAutoreleased<VersonUpdateLayer>(); }
 VersonUpdateLayer::~VersonUpdateLayer() = default;

@@ -8,13 +8,13 @@
 #include "Control/Data/UserData.h"
 #include "View/Office/LevelUpLayer2.h"
 #include "View/Office/OfficeStrip.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kLevelUpSheet = "res/Images/Lobby/levelUp.plist";

@@ -8,13 +8,13 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "View/Office/OfficePictures.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "renderer/TextureCache.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kLevelUpSheet = "res/Images/Lobby/levelUp.plist";

@@ -16,7 +16,7 @@
 #include "Control/Platform/UmengUtils.h"
 #include "Control/ZQDataManager.h"
 #include "View/Office/OfficeStrip.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
@@ -24,7 +24,7 @@
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kLevelUpSheet = "res/Images/Lobby/levelUp.plist";

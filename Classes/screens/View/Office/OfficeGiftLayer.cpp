@@ -15,7 +15,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -23,7 +23,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 bool OfficeInfoDialogNew::init() {
     if (!ZQFrameBase::init()) return false;

@@ -10,7 +10,7 @@
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
@@ -29,7 +29,7 @@
 #include "View/Office/OfficePictures.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Room/RoomListLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -39,7 +39,7 @@
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 void openOfficeRoomList(eng::Node* office, int playType) {
     if (office) office->removeChildByTag(1001);

@@ -18,7 +18,7 @@
 #include "View/Office/OfficeRead.h"
 #include "View/Office/OfficeStrip.h"
 #include "View/Reward/CardCountDialog.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
@@ -28,7 +28,7 @@
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

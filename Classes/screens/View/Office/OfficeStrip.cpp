@@ -9,13 +9,13 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Office/OfficePictures.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/StringUtils.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace OfficeStrip {
 

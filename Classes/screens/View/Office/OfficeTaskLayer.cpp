@@ -22,7 +22,7 @@
 #include "View/Office/NextLevelLayer.h"
 #include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficePictures.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
@@ -30,7 +30,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

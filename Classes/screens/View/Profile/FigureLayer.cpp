@@ -8,11 +8,11 @@
 #include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 FigureLayer* FigureLayer::create(std::vector<HeadShopStruct> list, std::string figureInUse) {
     return eng::createAutoreleasedWith<FigureLayer>(

@@ -7,7 +7,7 @@
 #include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
@@ -16,7 +16,7 @@
 #include "ui/ListView.h"
 #include "ui/Slider.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kProfileTexts = "UserInfoLayer";

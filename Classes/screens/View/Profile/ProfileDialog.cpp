@@ -3,7 +3,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
@@ -46,7 +46,7 @@ eng::Sprite* ProfileDialog::dialogPanel() {
     base->setTexture(static_cast<eng::Texture2D*>(nullptr));
     base->setContentSize(DS(1255, 715));
     if (getpClose()) getpClose()->setPosition(DP(1245, 703));
-    eng::Sprite* panel = RoomUi::picture("res/Images/Common/CommonDialogBg.png");
+    eng::Sprite* panel = UiBuild::picture("res/Images/Common/CommonDialogBg.png");
     panel->setContentSize(DS(1255, 715));
     panel->setPosition(base->getContentSize().width / 2, base->getContentSize().height / 2);
     base->addChild(panel, 3);

@@ -5,7 +5,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/GameInfoData.h"
@@ -26,14 +26,14 @@
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/ProfileRead.h"
 #include "View/Reward/VipLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/FriendLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kProfileTexts = "UserInfoLayer";

@@ -12,13 +12,13 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "ui/EditBox.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kProfileTexts = "UserInfoLayer";

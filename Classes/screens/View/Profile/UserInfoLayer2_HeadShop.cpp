@@ -14,13 +14,13 @@
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kProfileTexts = "UserInfoLayer";

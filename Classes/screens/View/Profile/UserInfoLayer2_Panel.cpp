@@ -14,12 +14,12 @@
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/ProfileRead.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
 #include "ui/CheckBox.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kProfileTexts = "UserInfoLayer";

@@ -8,7 +8,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/SwallowingTouch.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQAnimation.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
@@ -21,7 +21,7 @@
 #include "View/Rank/RankRead.h"
 #include "View/Rank/RankShareLayer.h"
 #include "View/Rank/TopAwardInfoDialog.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -30,7 +30,7 @@
 #include "renderer/TextureCache.h"
 #include "ui/Layout.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

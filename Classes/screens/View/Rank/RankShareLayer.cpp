@@ -9,7 +9,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Rank/ShareCardKit.h"
 #include "base/Configuration.h"
 #include "base/Director.h"
@@ -17,7 +17,7 @@
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

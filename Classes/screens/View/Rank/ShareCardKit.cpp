@@ -3,11 +3,11 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Configuration.h"
 #include "platform/FileUtils.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace ShareCardKit {
 

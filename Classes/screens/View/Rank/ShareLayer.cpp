@@ -7,7 +7,7 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "View/Rank/ShareCardKit.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
@@ -15,7 +15,7 @@
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 ShareLayer* ShareLayer::create(eng::Node* hidden) {
     return eng::createAutoreleasedWith<ShareLayer>([&](ShareLayer* c) { return c->init(hidden); });

@@ -5,7 +5,7 @@
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQBTools/StringTool.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/Touch.h"
@@ -13,7 +13,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 const char* const kRankSection = "RankLayer";

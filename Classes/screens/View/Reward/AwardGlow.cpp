@@ -4,13 +4,13 @@
 #include "2d/Animate.h"
 #include "2d/Animation.h"
 #include "2d/Sprite.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 
 namespace AwardGlow {
 
 eng::Sprite* addTo(eng::Node* dialog) {
     if (!dialog) return nullptr;
-    eng::Sprite* glow = RoomUi::picture("res/Images/Animation/turnEffectf/turnEffect01.png");
+    eng::Sprite* glow = UiBuild::picture("res/Images/Animation/turnEffectf/turnEffect01.png");
     const eng::Size ds = dialog->getContentSize();
     glow->setPosition(ds.width * 0.5f, ds.height * 0.5f);
     glow->setScale(1.5f);

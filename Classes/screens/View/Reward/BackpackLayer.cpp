@@ -10,7 +10,7 @@
 #include "BaseCore/RichMarkupLayer.h"
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQRichText.h"
 #include "BaseCore/ZQToast.h"
@@ -27,7 +27,7 @@
 #include "View/Reward/RewardRead.h"
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Room/RoomChestLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/PropShopLayer.h"
 #include "base/Console.h"
@@ -42,7 +42,7 @@
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

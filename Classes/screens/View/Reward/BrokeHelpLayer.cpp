@@ -10,13 +10,13 @@
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouchOneByOne.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 BrokeHelpLayer* BrokeHelpLayer::create(int first, int second, const std::string& rewards) {
     return eng::createAutoreleasedWith<BrokeHelpLayer>(

@@ -3,13 +3,13 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQUiKit.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "ui/EditBox.h"
 
 namespace CardCountDialog {
 
 eng::ui::EditBox* build(eng::Sprite* bg, const Card& card, eng::Ref* target, ZQPressSelector press, const Steps& steps) {
-    using namespace RoomUi;
+    using namespace UiBuild;
     const eng::Size bs = bg->getContentSize();
     const eng::Color3B yellow(255, 236, 73);
     eng::Label* title = label(card.name, 60, eng::Color3B(92, 48, 0));

@@ -18,7 +18,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/RewardRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
@@ -27,7 +27,7 @@
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

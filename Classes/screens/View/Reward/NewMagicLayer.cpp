@@ -22,7 +22,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/RewardRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/Random.h"
@@ -37,7 +37,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQToast.h"
@@ -20,7 +20,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/RewardRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
@@ -30,7 +30,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

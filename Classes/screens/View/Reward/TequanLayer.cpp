@@ -5,7 +5,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -14,13 +14,13 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

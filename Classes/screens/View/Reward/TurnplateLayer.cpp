@@ -23,7 +23,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Reward/AwardGlow.h"
 #include "View/Reward/RewardRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
@@ -32,7 +32,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Reward/RewardRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 #include "ui/Layout.h"
@@ -23,7 +23,7 @@
 #include "ui/ScrollView.h"
 #include "ui/Slider.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

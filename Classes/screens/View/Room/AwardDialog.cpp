@@ -24,7 +24,8 @@
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
+using RoomUi::kSection;
 
 AwardDialog* AwardDialog::create(const std::vector<PropCanSaleListStruct>& items) {
     auto* d = new AwardDialog();

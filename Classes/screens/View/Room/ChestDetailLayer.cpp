@@ -24,7 +24,8 @@
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
+using RoomUi::kSection;
 
 ChestDetailLayer* ChestDetailLayer::create() {
     auto* d = new ChestDetailLayer();

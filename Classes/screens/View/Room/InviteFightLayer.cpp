@@ -32,7 +32,8 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
+using RoomUi::kSection;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Room/RoomLobbyReaders.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/FriendRow.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -23,7 +23,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

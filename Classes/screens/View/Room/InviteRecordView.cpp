@@ -9,13 +9,13 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/GameInviteDataManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace InviteRecordView {
 

@@ -25,7 +25,8 @@
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
+using RoomUi::kSection;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "BaseCore/Singleton.h"
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -39,7 +39,8 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
+using RoomUi::kSection;
 
 namespace {
 

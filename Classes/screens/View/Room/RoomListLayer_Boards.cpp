@@ -12,7 +12,7 @@
 #include "BaseCore/MaskNode.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQAnimation.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
@@ -25,7 +25,7 @@
 #include "View/Rank/TopAwardInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomLobbyReaders.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
@@ -34,7 +34,7 @@
 #include "ui/Layout.h"
 #include "ui/Text.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

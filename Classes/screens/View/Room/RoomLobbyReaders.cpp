@@ -3,7 +3,7 @@
 #include <vector>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/UserData.h"

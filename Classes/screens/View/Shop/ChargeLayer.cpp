@@ -22,7 +22,7 @@
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "View/Reward/VipLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -83,7 +83,7 @@ void ChargeLayer::createView() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
     // The centre's own picture at its own size (not the dialog picture's).
-    RoomUi::repicture(bg, "res/Images/Common/CommonNeBg.png");
+    UiBuild::repicture(bg, "res/Images/Common/CommonNeBg.png");
     const eng::Size size = bg->getContentSize();
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1815, 808));
     const ZQPressSelector press = zq_press_selector(ChargeLayer::onTouchSpritePro);

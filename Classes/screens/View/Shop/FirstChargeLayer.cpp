@@ -5,7 +5,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgChargeRequest.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -17,7 +17,7 @@
 #include "renderer/Image.h"
 #include "renderer/TextureCache.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

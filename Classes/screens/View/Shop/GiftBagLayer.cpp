@@ -13,7 +13,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgChargeRequest.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Director.h"
 #include "base/Random.h"
@@ -21,7 +21,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

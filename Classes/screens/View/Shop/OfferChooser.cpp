@@ -9,13 +9,13 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Platform/PlantformChargeUtils.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeChooserKit.h"
 #include "base/Console.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 OfferChooser* OfferChooser::create(const Style& style) { return eng::createAutoreleased<OfferChooser>(style); }
 

@@ -16,7 +16,7 @@
 #include "Control/Platform/UmengUtils.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/MainViewLayer.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/BuyDialog.h"
 #include "View/Shop/SaleDialog.h"
 #include "View/Shop/ShopRead.h"
@@ -27,7 +27,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/GameScene/Effects/ItemActionFactory.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Shop/ShopRead.h"
 #include "base/Director.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kShopSection = "PropShopLayer";

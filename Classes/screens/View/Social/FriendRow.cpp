@@ -6,13 +6,13 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace FriendRow {
 

@@ -7,13 +7,13 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 GuildContribListLayer* GuildContribListLayer::create() {
     auto* w = new GuildContribListLayer();

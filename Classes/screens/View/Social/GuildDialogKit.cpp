@@ -2,11 +2,11 @@
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "base/Director.h"
 #include "base/Touch.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 eng::Scale9Sprite* nineSlice(const char* frameName, float w, float h) {

@@ -9,7 +9,7 @@
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -17,7 +17,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "View/Profile/UserInfoLayer2.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildDialogKit.h"
@@ -37,7 +37,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/GuildCommands.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 GuildLevelUpTipLayer* GuildLevelUpTipLayer::create() {
     auto* w = new GuildLevelUpTipLayer();

@@ -6,13 +6,13 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 namespace {
 constexpr const char* kGuild = "GuildLayer";

@@ -6,12 +6,12 @@
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
-#include "View/Room/RoomUi.h"
+#include "BaseCore/UiBuild.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildDialogKit.h"
 #include "ui/EditBox.h"
 
-using namespace RoomUi;
+using namespace UiBuild;
 
 GuildNoticeEditLayer* GuildNoticeEditLayer::create() {
     auto* w = new GuildNoticeEditLayer();

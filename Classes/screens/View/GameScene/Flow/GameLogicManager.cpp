@@ -5,7 +5,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowLookup.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "Control/Data/CallLordData.h"
 #include "Control/Data/GameChatData.h"
 #include "Control/Data/GameStartData.h"

@@ -3,7 +3,7 @@
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Sprite.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/CallLordData.h"

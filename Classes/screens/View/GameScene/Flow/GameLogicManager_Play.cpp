@@ -10,7 +10,7 @@
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/SuperRichText2.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowTags.h"
+#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQUiKit.h"

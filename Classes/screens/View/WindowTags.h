@@ -1,6 +1,7 @@
 #pragma once
+#include "BaseCore/WidgetTags.h"
 
-// Tags of the windows that receivers find by tag. Each space is its own: the same number means
+// Tags of the screens' windows that receivers find by tag. Each space is its own: the same number means
 // different windows on the lobby scene, on the table scene and on the table's popup layer.
 
 // Windows of the lobby hub and the global handlers, children of the running scene.
@@ -56,7 +57,6 @@ enum TableChildTag : int {
     kTableInviteWindow = 167,      // InviteFightLayer
     kTableNoFriendNotice = 168,    // no friend joined
     kTableInviteBar = 169,         // voice bar of a private room
-    kTableTaskPanel = 174,         // GameTaskLayer (on the running scene; the chat menu opens it)
     kTableOfficeTaskPanel = 178,   // OfficeTaskLayer
     kTableRoomInfo = 183,          // RoomInfo
     kTableWaitAnimation = 200,     // shuffle animation before a hand
