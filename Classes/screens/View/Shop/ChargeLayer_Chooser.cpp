@@ -152,10 +152,20 @@ void ChargeLayer::showSecondChargeMenu() {
     }
     updataChargeSecondInfo();
     if (exchange) {
-        chargekit::setPayLabel(pay, ZQXMLManager::getInstance()->formatZQString(
-                                        "c_charge_duihuan_jinbi", kSection, "charge_damind.png",
-                                        m_pSelChargeData->getMoney()),
-                               46);
+        // The exchange is paid in diamonds: the diamond picture and the amount, drawn as markup on
+        // the button, which stands nearer the middle as it has no channel beside it.
+        if (pay) {
+            pay->setPosition(DP(897, 100));
+            if (SuperRichText2* price = SuperRichText2::create(DS(284, 80))) {
+                price->setName("payPrice");
+                price->setPosition(eng::Vec2(0, D(20)));
+                price->renderHtml(ZQXMLManager::getInstance()
+                                      ->formatZQString("c_charge_duihuan_jinbi2", kSection, "charge_damind.png",
+                                                       m_pSelChargeData->getMoney())
+                                      .c_str());
+                pay->addChild(price, 1);
+            }
+        }
     } else {
         const std::string price = PlantformChargeUtils::getInstance()->getPriceInfo(m_pSelChargeData->getMenuData());
         GlobalView::getInstance()->closeLoading();
