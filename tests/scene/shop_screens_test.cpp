@@ -85,12 +85,7 @@ protected:
 
 TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
     if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
-    writeTexts("<ChargeLayer><string name=\"c_charge_zuanshi_title\">购买钻石</string>"
-               "<string name=\"c_charge_jinbi_title\">兑换金币</string>"
-               "<string name=\"c_charge_duihuan_num\">剩余兑换次数：</string>"
-               "<string name=\"c_charge_duihuan_jinbi\">[img src='%s'/][font size='40']%d[/font]</string>"
-               "<string name=\"c_charge_duihuan_jinbi2\">[img src='%s'/][font size='46']%d[/font]</string>"
-               "</ChargeLayer>");
+    // The shipped text table: the exchange price is its markup, drawn.
     runScene(LobbyScene::create());
     deliver(kMenu, chargeMenu(1, {0, 0, 0}));
     ChargeLayer* centre = dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre));
