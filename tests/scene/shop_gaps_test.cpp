@@ -233,6 +233,28 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame), nullptr) << "removed by its owner, it lets them go too";
 }
 
+TEST_F(ShopLobby, ACutChannelListDropsWithOneLineAndTakesTheWaitIndicatorAwaySoTheCentreAnswersTouches) {
+    ChargeLayer* centre = openCentre();
+    ASSERT_NE(centre, nullptr);
+    stepSeconds(0.4f);
+    ASSERT_TRUE(tapOn(byTag(centre, ChargeLayer::kCellTagBase)));
+    EXPECT_NE(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr) << "the wait for the channels";
+    clearRequests();
+    stepSeconds(1.1f);
+    ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+    test::Bytes cut = chargeMenu(800, 0, {19, 13}).bytes();
+    cut.resize(cut.size() - 9);
+    deliver(Msg::ChargeMenu, cut);
+    EXPECT_EQ(logCount(" dropped by "), 1);
+    EXPECT_EQ(centre->getChooser(), nullptr);
+    EXPECT_TRUE(centre->getChargeMenus().empty()) << "nothing of the cut list is kept";
+    EXPECT_EQ(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr) << "no wait indicator left over the centre";
+    clearRequests();
+    stepSeconds(0.4f);
+    ASSERT_TRUE(tapOn(byTag(centre, ChargeLayer::kGoldTab)));
+    EXPECT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u) << "the centre takes touches again";
+}
+
 PayloadWriter chargeResult(int result) {
     PayloadWriter w;
     w.writeInt(0).writeChar(int8_t(result)).writeString("notice").writeChar(0).writeChar(0);
