@@ -25,9 +25,11 @@ int rankOfName(const std::string& text) {
     return 0;
 }
 
-std::string cardName(const PokerObject& card) {
-    return rankName(card.getPokerNum()) + (card.getLaiziStatue() ? "*" : "");
+bool showsWildcard(const PokerObject& card) {
+    return card.getLaiziStatue() || (getLaiziNumber() != 0 && (card.getPokerColor() & 8));
 }
+
+std::string cardName(const PokerObject& card) { return rankName(card.getPokerNum()) + (showsWildcard(card) ? "*" : ""); }
 
 std::string suitSymbol(const PokerObject& card) {
     switch (card.getPokerColor() & 7) {

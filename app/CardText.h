@@ -14,7 +14,10 @@ std::string rankName(int rank);
 // The rank number of a typed rank ("3" ... "10", "j", "Q", "a", "2", "jb", "jr"; a trailing "*" is
 // allowed); 0 for anything else.
 int rankOfName(const std::string& text);
-// "10", "10*" for a wildcard.
+// The card shows the wildcard's mark: a card of the wildcard rank, or one a wildcard stands in
+// for (marked in its suit), while the hand has a wildcard.
+bool showsWildcard(const PokerObject& card);
+// "10", "10*" for a card that shows the wildcard's mark.
 std::string cardName(const PokerObject& card);
 // The suit as a picture ("♦", "♣", "♥", "♠"), "" for a joker or a card with no natural suit.
 std::string suitSymbol(const PokerObject& card);

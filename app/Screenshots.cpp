@@ -153,13 +153,13 @@ private:
             }
         const eng::Size f = face->getContentSize();
         const bool red = rank == 15 || (poker.getPokerColor() & 7) == 1 || (poker.getPokerColor() & 7) == 3;
-        const eng::Color3B ink = poker.getLaiziStatue() ? eng::Color3B(200, 110, 0)
+        const eng::Color3B ink = cardtext::showsWildcard(poker) ? eng::Color3B(200, 110, 0)
                                  : red                 ? eng::Color3B(200, 20, 20)
                                                        : eng::Color3B(20, 20, 20);
         // The index down the left edge stays readable where the hand overlaps (under the
         // placeholder's own name at the top); the middle names the card again.
         std::string index = cardtext::rankName(rank);
-        std::string suit = poker.getLaiziStatue() ? "*" : cardtext::suitSymbol(poker);
+        std::string suit = cardtext::showsWildcard(poker) ? "*" : cardtext::suitSymbol(poker);
         addText(face, index, f.height * 0.2f, ink, eng::Vec2(0, 1), eng::Vec2(f.width * 0.06f, f.height * 0.76f));
         if (!suit.empty())
             addText(face, suit, f.height * 0.18f, ink, eng::Vec2(0, 1), eng::Vec2(f.width * 0.06f, f.height * 0.54f));

@@ -57,7 +57,8 @@ TEST(ServerRules, HandsAreRecognised) {
 TEST(ServerRules, NonHandsAreRefused) {
     for (const Bytes& cards :
          {ranks({3, 5}), ranks({11, 12, 13, 14, 15}), ranks({10, 11, 12, 13, 1}), ranks({3, 3, 4, 4}),
-          ranks({5, 5, 5, 7, 7, 8}), ranks({14, 14 + 1, 3}), ranks({13, 13, 13, 1, 1, 14})}) {
+          ranks({5, 5, 5, 7, 7, 8}), ranks({14, 14 + 1, 3}), ranks({13, 13, 13, 1, 1, 14}),
+          ranks({9, 10, 11, 12, 13}), ranks({11, 11, 12, 12, 13, 13}), ranks({11, 11, 11, 12, 12, 12, 13, 13, 13})}) {
         EXPECT_TRUE(readings(cards).empty()) << cards.size() << " cards";
     }
     EXPECT_TRUE(readings(Bytes{0x00}).empty());

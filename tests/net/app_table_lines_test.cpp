@@ -18,7 +18,7 @@ protected:
         TableFlow::SetUp();
         out = open_memstream(&text, &textSize);
         plays.reset(new PlayByPlay(out));
-        enterTable();
+        enterTable(roomType);
     }
     void typing(const std::vector<std::string>& lines) {
         TablePlayer::Options options;
@@ -51,6 +51,7 @@ protected:
         return std::string(text, textSize);
     }
 
+    int roomType = 2;
     std::unique_ptr<PlayByPlay> plays;
     std::unique_ptr<TablePlayer> player;
     FILE* out = nullptr;
@@ -159,6 +160,41 @@ TEST_F(PlayByPlayLines, APlayTheServerRefusesIsToldAndOnlyOnce) {
     const size_t told = all.find("the server refused your play: 出牌不符合规则\n");
     ASSERT_NE(told, std::string::npos) << all;
     EXPECT_EQ(all.find("the server refused", told + 1), std::string::npos) << all;
+}
+
+// A wildcard room, the nines wild: the right opponent is the landlord and leads.
+class PlayByPlayWildcards : public PlayByPlayLines {
+protected:
+    PlayByPlayWildcards() { roomType = 4; }
+    void rightLeads() {
+        StartMsg m;
+        m.laizi = 7;
+        m.first = kRight;
+        send(kStart, startPayload(m), 2.1f);
+        send(kCall, callPayload(kRight, 1, kLeft, 2));
+        send(kGrab, grabPayload(kLeft, 0, 2, kOwn));
+        send(kGrab, grabPayload(kOwn, 0, 3, kRight, bytes({0x31, 0x32, 0x33})), 4.f);
+        for (int uid : {kOwn, kRight, kLeft}) send(kJiaBei, jiaBeiPayload(uid, 0, 0));
+        send(kJiaBei, jiaBeiPayload(kRight, 3, 5));
+    }
+};
+
+// A card that stands in for another is told with the wildcard's mark, as the table draws it; so is
+// a wildcard played as itself, and the one in the own hand.
+TEST_F(PlayByPlayWildcards, APlayWithAWildcardMarksTheCardItStandsFor) {
+    rightLeads();
+    // A pair of sixes: the spade six and the heart nine standing in for the heart six.
+    send(kPlayCards, playPayload(kRight, bytes({0x44, 0x37}), kLeft, bytes({0x44, 0x34})), 1.f);
+    // A single nine, the wildcard as itself.
+    send(kPlayCards, playPayload(kLeft, bytes({0x47}), kOwn, bytes({0x47})), 1.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("dealt to you: "), std::string::npos) << all;
+    EXPECT_NE(all.find(" 9* "), std::string::npos) << "the own nine is wild: " << all;
+    const size_t right = all.find("right plays ");
+    ASSERT_NE(right, std::string::npos) << all;
+    const std::string pair = all.substr(right, all.find('\n', right) - right);
+    EXPECT_TRUE(pair == "right plays 6 6*" || pair == "right plays 6* 6") << pair;
+    EXPECT_NE(all.find("left plays 9*\n"), std::string::npos) << all;
 }
 
 }  // namespace

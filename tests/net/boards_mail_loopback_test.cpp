@@ -21,6 +21,8 @@
 #include "scene/BoardsPayloads.h"
 #include "HostClasses.h"
 #include "support/GameFixture.h"
+#include "ui/ImageView.h"
+#include "support/Toasts.h"
 
 namespace {
 
@@ -130,6 +132,26 @@ TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
     EXPECT_TRUE(test::showsText(box(), "标题：title3"));
 }
 
+TEST_F(MailLoopback, ARowPicturesReleasePicksTheMailItsTagNames) {
+    open(mailPage(1, 3));
+    clearRequests();
+    eng::RefPtr<eng::ui::ImageView> picture(eng::ui::ImageView::create());
+    picture->setTag(2);
+    box()->isItemClick(picture.get(), eng::ui::Widget::TouchEventType::BEGAN);
+    EXPECT_TRUE(asks().empty()) << "only the release picks";
+    box()->isItemClick(picture.get(), eng::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 3, 0, 0)}));
+    deliver(kDetail, detail(3, "three"));
+    EXPECT_TRUE(test::showsText(box(), "标题：title3"));
+    clearRequests();
+    picture->setTag(3);
+    box()->isItemClick(picture.get(), eng::ui::Widget::TouchEventType::ENDED);
+    box()->TouchSpriteBtnEvent(box()->getClaimButton());
+    box()->saveMailDetailJson();
+    EXPECT_TRUE(asks().empty()) << "no mail under that tag; the two spare members do nothing";
+    EXPECT_TRUE(test::showsText(box(), "标题：title3"));
+}
+
 TEST_F(MailLoopback, AClaimKeepsOrRemovesTheClaimedMailAndSortsTheBox) {
     open(mailPage({{1, 2, "2026-12-01", "a:1:1101:0"}, {2, 1, "2026-12-03", "b:2:1102:0"},
                    {3, 2, "2026-12-05", "c:3:1103:0"}}));
@@ -159,6 +181,49 @@ TEST_F(MailLoopback, AClaimKeepsOrRemovesTheClaimedMailAndSortsTheBox) {
     deliver(kUserResult, claimResult(31, 0, "", ""));
     EXPECT_EQ(list()->getItemsCount(), 2u) << "the claimed mail goes";
     EXPECT_FALSE(test::showsText(list(), "title1"));
+}
+
+TEST_F(MailLoopback, ARefusedClaimLeavesTheBoxAsItWasAndItsButtonWorksAgain) {
+    open(mailPage({{1, 2, "2026-12-01", "a:1:1101:0"}, {2, 2, "2026-12-03", "b:2:1102:0"}}));
+    deliver(kDetail, detail(1, "one"));
+    clearRequests();
+    ZQTouchSprite* claim = box()->getClaimButton();
+    box()->CommonCallBack(claim);
+    deliver(kUserResult, claimRefused(31, "领取失败"));
+    EXPECT_EQ(test::toastTexts(), std::vector<std::string>({"领取失败"}));
+    EXPECT_EQ(box()->getChildByName("mailAwardDio"), nullptr);
+    EXPECT_EQ(list()->getItemsCount(), 2u);
+    EXPECT_EQ(rowBg(0)->getName(), "selected");
+    EXPECT_NE(rowBg(0)->getChildByName("attachmentMark"), nullptr);
+    EXPECT_TRUE(test::showsText(box(), "one"));
+    EXPECT_TRUE(claim->isVisible());
+    box()->CommonCallBack(claim);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(5, 1, 0, 0), Ask(5, 1, 0, 0)})) << "the refused mail is claimed again";
+}
+
+TEST_F(MailLoopback, AnUnansweredClaimLocksOnlyItsOwnMailAndEachResultGoesToItsMail) {
+    open(mailPage({{1, 2, "2026-12-01", "a:1:1101:0"}, {2, 2, "2026-12-03", "b:2:1102:0"},
+                   {3, 2, "2026-12-05", "c:3:1103:0"}}));
+    deliver(kDetail, detail(1, "one"));
+    clearRequests();
+    ZQTouchSprite* claim = box()->getClaimButton();
+    box()->CommonCallBack(claim);
+    pick(1);
+    deliver(kDetail, detail(2, "two"));
+    box()->CommonCallBack(claim);
+    box()->CommonCallBack(claim);
+    pick(2);
+    deliver(kDetail, detail(3, "three"));
+    box()->CommonCallBack(claim);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(5, 1, 0, 0), Ask(4, 2, 0, 0), Ask(5, 2, 0, 0), Ask(4, 3, 0, 0),
+                                        Ask(5, 3, 0, 0)}))
+        << "each mail's claim waits for its own result only";
+    deliver(kUserResult, claimRefused(31, "no"));
+    deliver(kUserResult, claimResult(31, 0, "b:2:1102:0", ""));
+    EXPECT_EQ(list()->getItemsCount(), 2u);
+    EXPECT_FALSE(test::showsText(list(), "title2")) << "the second result is the second claim's";
+    EXPECT_TRUE(test::showsText(list(), "title1")) << "the first, refused, stays";
+    EXPECT_TRUE(test::showsText(list(), "title3"));
 }
 
 TEST_F(MailLoopback, TheLastMailClaimedAwayLeavesTheEmptyBoxAndAsksNothing) {

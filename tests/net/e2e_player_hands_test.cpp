@@ -531,6 +531,15 @@ TEST_F(PlayerInAWildcardRoom, AWildcardPlayOpensTheChooserAndThePickedRowsReadin
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(type, reads[0].type);
     EXPECT_EQ(value, ddzserver::weightWireValue(reads[0]));
+
+    // The row as the player was told it marks every wildcard of the play, standing in or as itself.
+    const size_t told = said.find(": ", said.find("you pick row "));
+    ASSERT_NE(told, std::string::npos);
+    const std::string row = said.substr(told + 2, said.find('\n', told) - told - 2);
+    const long wildcards = std::count_if(played.begin(), played.end(),
+                                         [&](uint8_t c) { return ddzserver::cardRank(c) == wildRank; });
+    ASSERT_GT(wildcards, 0);
+    EXPECT_EQ(std::count(row.begin(), row.end(), '*'), wildcards) << row;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "Control/AccountUtils.h"
+#include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "RunWatcher.h"
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"CutFrame", Fault::CutFrame, false, "closed by the server part-way through a frame",
                   "no answered connection for 60 s"},
+        FaultCase{"ShortMessage", Fault::ShortMessage, false, "closed by the server", "no answered connection for 60 s"},
         FaultCase{"ImpossibleLength", Fault::ImpossibleLength, false, "frame length FD:7F:01:00:07:01 not possible",
                   "no answered connection for 60 s"},
         FaultCase{"Garbage", Fault::Garbage, false, "closed by the server part-way through a frame",
@@ -173,6 +175,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "no answered connection for 60 s"},
         FaultCase{"NoReply", Fault::NoReply, false, "", "for 60 s)"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+// A whole frame of the log-on's profile that stops short of its fields answers neither the log-on nor
+// the connection: each is dropped with its one line, nothing of it is kept, and the attempts end
+// in the give-up as with a server that never answers.
+TEST_F(ConnectionFaults, AProfileShorterThanItsFieldsIsDroppedAndAnswersNothing) {
+    server().setAfterHandshake(Fault::ShortMessage);
+    LoginScene* login = openLogin(true);
+    run(70.f);
+    ASSERT_NE(giveUpLine(), "") << "no connection counted as answered";
+    EXPECT_LE(m_gaveUpAt, 65.f);
+    ASSERT_GE(server().connectionCount(), 10);
+    // The last connection may have been given up before its profile was read.
+    const int dropped = logCount("LogonProfile dropped by LoginScene::parseProfile: the profile is cut short");
+    EXPECT_GE(dropped, server().connectionCount() - 1) << "one line for each connection's profile";
+    EXPECT_LE(dropped, server().connectionCount());
+    EXPECT_EQ(logCount(" dropped by "), dropped) << "and no other";
+    EXPECT_EQ(scene(), login) << "the log-on did not go through";
+    EXPECT_NE(UserData::getInstance()->getUserID(), test::TestServer::kShortMessageUser);
+    EXPECT_LE(m_logonsOn.size(), 3u);
+}
 
 TEST_F(ConnectionFaults, AFloodOfKeepAlivesAndUnknownFramesHoldsNoAnswerBack) {
     LoginScene* login = openLogin(true);
@@ -270,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                      " attempts: closed by the server part-way through a frame; no answered connection for 60 s\n",
                      true},
         RunLinesCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, nullptr,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true},
+        RunLinesCase{"ShortMessage", Fault::ShortMessage, nullptr,
                      " attempts: closed by the server; no answered connection for 60 s\n", true},
         RunLinesCase{"Flood", Fault::Flood, nullptr, " after 1 attempt: the log-on had no answer for 60 s\n", false}),
     [](const ::testing::TestParamInfo<RunLinesCase>& info) { return std::string(info.param.name); });

@@ -138,6 +138,23 @@ TEST_F(OfficeLoopback, OpeningAsksForTheTaskListAndItsReplyFillsThePageOpenTasks
     EXPECT_EQ(lobby->getOfficeTaskList().size(), 4u);
 }
 
+TEST_F(OfficeLoopback, ALongTaskNameIsCutWholeCharactersWithinItsNinetyNineBytes) {
+    open(3);
+    std::string chars;
+    for (int i = 0; i < 40; ++i) chars += "金";
+    const std::string kept32 = chars.substr(0, 32 * 3), kept33 = chars.substr(0, 33 * 3);
+    // Name, then the row as shown: the longest run of whole characters within 99 bytes.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a" + chars, "a" + kept32}, {"ab" + chars, "ab" + kept32}, {chars, kept33}, {"abc" + chars, "abc" + kept32}};
+    for (const auto& c : cases) {
+        Task t;
+        t.name = c.first;
+        deliver(Msg::TaskList, officetest::taskList(2, 500, {t}));
+        ASSERT_FALSE(rows().empty());
+        EXPECT_EQ(rows().back(), c.second) << c.first.size() << " bytes";
+    }
+}
+
 TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInstead) {
     open();
     deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}));
@@ -548,8 +565,11 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     r.readInt();
     EXPECT_EQ(r.readInt(), 12) << "the pack menu kind";
     EXPECT_EQ(logCount("curPopFame is Null"), 1) << "the list made the window";
+    EXPECT_EQ(gifts()->mPayDialog(), nullptr) << "no chooser before its menu";
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
-    ASSERT_NE(gifts()->getChooser()->getpChooser(), nullptr);
+    ASSERT_NE(gifts()->mPayDialog(), nullptr);
+    EXPECT_EQ(gifts()->mPayDialog()->getParent(), scene());
+    EXPECT_EQ(gifts()->mSelectMenu(), gifts()->getChargeMenus()[0].get()) << "the first channel is selected";
     EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
     EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----ChargeType = "), 2) << "each record is logged";
     EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----MagicID = 1101"), 2);
@@ -558,9 +578,10 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     int choosers = 0;
     for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;
     EXPECT_EQ(choosers, 1) << "a second menu replaces the open chooser";
-    gifts()->getChooser()->typeCallBack(gifts()->getChooser()->getpChooser()->getpBg()->getChildByTag(100001));
-    EXPECT_EQ(gifts()->getChooser()->getpSelChargeData(), gifts()->getChargeMenus()[1].get());
+    gifts()->getChooser()->typeCallBack(gifts()->mPayDialog()->getpBg()->getChildByTag(100001));
+    EXPECT_EQ(gifts()->mSelectMenu(), gifts()->getChargeMenus()[1].get());
     gifts()->getChooser()->onPaySpritePro(nullptr);
+    EXPECT_EQ(gifts()->mPayDialog(), nullptr) << "paying closes the chooser";
     ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
     test::PayloadReader order = requestsOf(Msg::ChargeOrder)[0].reader();
     order.readInt();

@@ -9,6 +9,7 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
@@ -108,6 +109,17 @@ protected:
         std::vector<Member> out;
         for (int i = 0; i < count; ++i) out.push_back(member(from + i));
         return out;
+    }
+    // The list set-up the guild's dialogs share.
+    static void expectGuildList(eng::ui::ListView* list) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getDirection(), eng::ui::ScrollView::Direction::VERTICAL);
+        EXPECT_TRUE(list->isTouchEnabled());
+        EXPECT_TRUE(list->isBounceEnabled());
+        EXPECT_TRUE(list->isBackGroundImageScale9Enabled());
+        EXPECT_EQ(list->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+        EXPECT_FLOAT_EQ(list->getItemsMargin(), VisibleRect::getSinglePointByDesign(1));
+        EXPECT_EQ(list->getLocalZOrder(), 100);
     }
     size_t listRows() {
         eng::ui::ListView* list = window() ? window()->getListView() : nullptr;
@@ -372,27 +384,46 @@ TEST_F(SocialGuild, AForbiddenOperationIsRefusedByTheServer) {
     EXPECT_TRUE(toasted("只有会长和副会长可以查看入会申请"));
 }
 
-TEST_F(SocialGuild, TheRefreshLoopIsBoundedOverTenSeconds) {
+TEST_F(SocialGuild, TheRefreshLoopIsBoundedAndAnOpenWindowComesBack) {
     guild().guildId = 77;
     GuildCommands::entrance();
     // A server that answers every member page empty and the information with a kind other than 3.
     int members = 0, infos = 0;
-    for (int i = 0; i < 100; ++i) {
-        for (const Cmd& c : cmds()) {
-            if (c.op == 7) {
-                ++members;
-                deliver(Msg::GuildMembers, guildMembers(0, "e", {}));
+    auto serve = [&]() {
+        for (int i = 0; i < 100; ++i) {
+            for (const Cmd& c : cmds()) {
+                if (c.op == 7) {
+                    ++members;
+                    deliver(Msg::GuildMembers, guildMembers(0, "e", {}));
+                }
+                if (c.op == 19) {
+                    ++infos;
+                    deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+                }
             }
-            if (c.op == 19) {
-                ++infos;
-                deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
-            }
+            stepSeconds(0.1f);
         }
-        stepSeconds(0.1f);
-    }
+    };
+    serve();
     EXPECT_EQ(members, 2) << "the entrance's page and the one refresh it allows";
     EXPECT_EQ(infos, 1);
     EXPECT_NE(window(), nullptr) << "the last member page shows the window";
+    // Information nobody asked for, twice over the open window: each closes it and its page brings it back.
+    for (int push = 1; push <= 2; ++push) {
+        SCOPED_TRACE(testing::Message() << "push " << push);
+        deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+        EXPECT_EQ(window(), nullptr);
+        serve();
+        EXPECT_EQ(members, 2 + push) << "one page per push";
+        EXPECT_EQ(infos, 1) << "no information asked again";
+        EXPECT_NE(window(), nullptr) << "the window the player had open is back";
+    }
+    // With the window closed by the player, pushed information asks for nothing.
+    scene()->removeChildByTag(LobbyTag::Guild);
+    deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
+    serve();
+    EXPECT_EQ(members, 4);
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(SocialGuild, TheSilentRefreshOnLobbyEntryOpensNoWindow) {
@@ -430,6 +461,7 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
         held += 5;
         auto* record = dynamic_cast<GuildDailyRecordLayer*>(scene()->getChildByTag(LobbyTag::GuildDailyRecord));
         ASSERT_NE(record, nullptr);
+        expectGuildList(record->getListView());
         record->ListViewScrollEvent(record->getListView(), 1);
         const std::vector<Cmd> sent = cmds();
         if (held < 30) {
@@ -445,6 +477,7 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     deliver(Msg::GuildContribList, contribList("c", {{100, 1}, {200, 2}}));
     auto* contrib = dynamic_cast<GuildContribListLayer*>(scene()->getChildByTag(LobbyTag::GuildContrib));
     ASSERT_NE(contrib, nullptr);
+    expectGuildList(contrib->getListView());
     contrib->onTouchSpriteOK(nullptr);
     EXPECT_TRUE(cmds().empty()) << "nothing chosen";
     contrib->getListView()->setCurSelectedIndex(1);
@@ -469,7 +502,7 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
         {1, 1, true, true, true, true},    {2, 1, true, true, true, true},   {3, 1, true, false, false, true},
         {4, 1, true, false, true, false},  {6, 1, true, true, true, false},  {6, 1, false, true, true, true},
         {8, 1, true, false, true, true},   {10, 1, true, true, true, true},  {11, 1, true, true, true, true},
-        {13, 1, true, true, true, true},   {14, 1, true, false, false, true}, {1, 0, true, true, false, true},
+        {13, 1, true, true, true, true},   {9, 1, false, true, false, true},  {1, 0, true, true, false, true},
         {6, 0, false, true, false, true},  {9, 0, true, true, false, true},
     };
     for (const Case& c : cases) {
@@ -492,12 +525,147 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
     }
 }
 
+TEST_F(SocialGuild, TheLeaderHandsOverToTheMemberOfTheCard) {
+    // Three lists in three orders; 42 still shows rank 2 from an older page, below the leader.
+    asMember(2, {member(40, 1), member(kOwn, 2), member(41, 0), member(42, 2)});
+    pressTag(10010);
+    pressTag(10016);
+    deliver(Msg::GuildMembers, guildMembers(4, "L", {member(41, 0), member(42, 2), member(kOwn, 2), member(40, 1)}));
+    pressTag(10017);
+    deliver(Msg::GuildMembers, guildMembers(4, "W", {member(kOwn, 2), member(41, 0), member(40, 1), member(42, 2)}));
+    ASSERT_EQ(window()->getCurPage(), 103);
+    cmds();
+    eng::ui::ListView* list = window()->getListView();
+    list->setCurSelectedIndex(1);
+    window()->ListItemClick(list, 1);
+    auto* card = dynamic_cast<GuildMemberLayer*>(scene()->getChildByTag(LobbyTag::GuildMember));
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getMember().userId, 41);
+    press(dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(GuildMemberLayer::kLeaderTag)));
+    ASSERT_NE(card->getConfirmation(), nullptr);
+    card->OnGuildRank(nullptr);
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 16, 41, 0, 0, ""}}));
+
+    deliver(Msg::GuildManage, guildManage(41, 9, 1, "handed over"));
+    EXPECT_TRUE(toasted("handed over"));
+    MyGuildInfoStruct& g = guild();
+    EXPECT_EQ(g.myRank, 0);
+    auto ranks = [](const std::vector<MyGuildMemberInfoStruct>& ms) {
+        std::vector<std::pair<int, int>> out;
+        for (const MyGuildMemberInfoStruct& m : ms) out.emplace_back(m.userId, m.memberRank);
+        return out;
+    };
+    using Ranks = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(ranks(g.membersByLogin), (Ranks{{41, 2}, {42, 0}, {kOwn, 2}, {40, 1}})) << "only the first leader lowered";
+    EXPECT_EQ(ranks(g.membersByWeek), (Ranks{{kOwn, 0}, {41, 2}, {40, 1}, {42, 2}}));
+    EXPECT_EQ(ranks(g.members), (Ranks{{40, 1}, {kOwn, 0}, {41, 2}, {42, 2}}));
+    EXPECT_EQ(card->getMember().memberRank, 2);
+    EXPECT_TRUE(test::showsText(card, "职位：会长")) << "the card redrawn with the new rank";
+    const auto enabled = [&](int tag) {
+        return dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(tag))->isEnabled();
+    };
+    EXPECT_FALSE(enabled(GuildMemberLayer::kLeaderTag)) << "an ordinary member hands nothing over";
+    EXPECT_FALSE(enabled(GuildMemberLayer::kRemoveTag));
+    EXPECT_TRUE(cmds().empty()) << "no information asked";
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->getListView()->getTag(), 103) << "the open window redrawn on its page";
+
+    // Handed back to the player: the first leader of each list lowered, the player raised.
+    deliver(Msg::GuildManage, guildManage(kOwn, 9, 1, "yours again"));
+    EXPECT_EQ(g.myRank, 2);
+    EXPECT_EQ(ranks(g.members), (Ranks{{40, 1}, {kOwn, 2}, {41, 0}, {42, 2}}));
+}
+
+TEST_F(SocialGuild, TheManagementPageDotsItsCountsAndANewJoinMarker) {
+    struct Case {
+        int rank, bonus, benefit;
+        std::string marks, seen;
+        bool joinDot, bonusDot, benefitDot;
+    };
+    const std::vector<Case> cases = {
+        {2, 0, 2, "12:3:0:1", "", true, false, true},  {1, 3, 0, "12:3:0:1", "11", true, true, false},
+        {0, 5, 5, "12:3:0:1", "", false, true, true},   {2, 0, 0, "12:3:0:1", "12", false, false, false},
+        {2, 0, 0, "0:3:0:1", "", false, false, false},  {2, 0, 0, "12", "", false, false, false},
+        {2, -1, 0, "12:", "", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << " bonus " << c.bonus << " benefit " << c.benefit
+                                        << " marks '" << c.marks << "' seen '" << c.seen << "'");
+        eng::UserDefault::getInstance()->setStringForKey("GuildJoin", c.seen);
+        asMember(c.rank);
+        OwnGuild info;
+        info.rank = c.rank;
+        info.bonus = c.bonus;
+        info.benefit = c.benefit;
+        info.marks = c.marks;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        pressTag(10010);
+        ASSERT_EQ(window()->getCurPage(), 1);
+        eng::Node* page = window()->getContent();
+        const auto dotted = [&](int tag) {
+            eng::Node* button = page->getChildByTag(tag);
+            EXPECT_NE(button, nullptr) << tag;
+            return button && button->getChildByName("redDot") != nullptr;
+        };
+        EXPECT_EQ(dotted(10015), c.joinDot);
+        EXPECT_EQ(dotted(10019), c.bonusDot);
+        EXPECT_EQ(dotted(10020), c.benefitDot);
+        EXPECT_FALSE(dotted(10016));
+        EXPECT_FALSE(dotted(10018));
+        EXPECT_TRUE(test::showsText(page, "分红：" + std::to_string(c.bonus)));
+        EXPECT_TRUE(test::showsText(page, "福利：" + std::to_string(c.benefit)));
+        EXPECT_TRUE(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10019))->isEnabled());
+        EXPECT_TRUE(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10020))->isEnabled());
+        scene()->removeChildByTag(LobbyTag::Guild);
+    }
+}
+
+TEST_F(SocialGuild, TheApplicationsPageStoresTheJoinMarkerAsSeen) {
+    struct Case {
+        int rank;
+        std::string marks, before, after;
+        bool rows;
+    };
+    const std::vector<Case> cases = {
+        {2, "12:3:0:1", "", "12", true},  {0, "12:3:0:1", "", "12", false}, {1, "0:3:", "7", "0", true},
+        {2, ":3:", "7", "7", true},       {2, "12", "7", "7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << " marks '" << c.marks << "'");
+        eng::UserDefault::getInstance()->setStringForKey("GuildJoin", c.before);
+        asMember(c.rank);
+        OwnGuild info;
+        info.rank = c.rank;
+        info.marks = c.marks;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        GuildCommands::send(10, 1, 10, 0);
+        cmds();
+        deliver(Msg::GuildJoinList,
+                c.rows ? joinList(1, "j" + c.marks, {{600, 300, "a"}}) : joinList(0, "j" + c.marks, {}));
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(window()->getCurPage(), 101);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("GuildJoin", ""), c.after);
+        // The management page drawn afterwards has no join dot for a marker seen.
+        pressTag(10014);
+        if (c.after == "12") {
+            ASSERT_EQ(window()->getCurPage(), 1);
+            EXPECT_EQ(window()->getContent()->getChildByTag(10015)->getChildByName("redDot"), nullptr);
+        }
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().joinList.clear();
+        guild().joinStamps.clear();
+    }
+}
+
 TEST_F(SocialGuild, TheNameEditorTakesTwelveCharacters) {
     asMember(2);
     pressTag(10006);
     auto* editor = dynamic_cast<GuildNameEditLayer*>(scene()->getChildByTag(LobbyTag::GuildNameEdit));
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(editor->getConfirm()->isEnabled());
+    const eng::Color4B brown(120, 77, 54, 255);
+    EXPECT_EQ(editor->getEditBox()->getPlaceholderFontColor(), brown) << "the hint in the field's own brown";
+    EXPECT_EQ(editor->getEditBox()->getPlaceholderFontSize(), editor->getEditBox()->getFontSize());
     EXPECT_EQ(editor->getEditBox()->type("abcdefghijklm"), 12u) << "the thirteenth is refused";
     editor->getEditBox()->endEditing();
     EXPECT_TRUE(editor->getConfirm()->isEnabled());
@@ -514,8 +682,9 @@ TEST_F(SocialGuild, TheNoticeEditorNeverSendsItsHint) {
     ASSERT_NE(editor, nullptr);
     eng::ui::EditBox* box = editor->getEditBox();
     EXPECT_TRUE(test::showsText(editor->getNoticeView(), "请输入公会公告"));
-    editor->onTouchSpriteOK(nullptr);
-    EXPECT_TRUE(cmds().empty());
+    stepSeconds(0.4f);
+    EXPECT_TRUE(tapOn(editor->getConfirm()));
+    EXPECT_TRUE(cmds().empty()) << "the button waits for an edit";
     box->type("abc");
     box->endEditing();
     EXPECT_TRUE(test::showsText(editor->getNoticeView(), "abc"));
@@ -530,6 +699,14 @@ TEST_F(SocialGuild, TheNoticeEditorNeverSendsItsHint) {
     box->endEditing();
     press(editor->getConfirm());
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 5, 0, 0, 0, "[img src='../../x.png'] hi"}}));
+    // The hint's words typed by the player are the player's notice like any other.
+    box->beginEditing();
+    box->setText("请输入公会公告");
+    box->endEditing();
+    EXPECT_TRUE(editor->getConfirm()->isEnabled());
+    stepSeconds(7.f);
+    EXPECT_TRUE(tapOn(editor->getConfirm()));
+    EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 5, 0, 0, 0, "请输入公会公告"}}));
 }
 
 }  // namespace

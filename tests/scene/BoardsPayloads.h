@@ -103,6 +103,13 @@ inline test::PayloadWriter claimResult(int userId, int param, const std::string&
     return w;
 }
 
+// A refused claim: the server's reason, nothing more.
+inline test::PayloadWriter claimRefused(int userId, const std::string& reason) {
+    test::PayloadWriter w;
+    w.writeInt(userId).writeChar(17).writeChar(0).writeString(reason).writeInt(0).writeString("").writeString("");
+    return w;
+}
+
 inline test::PayloadWriter noticeList(const std::vector<std::pair<int, std::string>>& notices) {
     test::PayloadWriter w;
     w.writeShort(int16_t(notices.size()));

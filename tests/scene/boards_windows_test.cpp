@@ -252,6 +252,16 @@ TEST_F(BoardsWindows, TheGenericCardTakesTheCaptureOrTheDescriptionAndHidesItsNo
     card->removeFromParent();
     EXPECT_TRUE(profile->isVisible()) << "shown again when the card goes";
 
+    // The node's owner takes it away while the card is open: the card leaves it alone.
+    eng::RefPtr<eng::Node> gone(eng::Node::create());
+    scene()->addChild(gone.get());
+    ShareLayer* over = ShareLayer::create(gone.get());
+    scene()->addChild(over, 1000);
+    step();
+    gone->removeFromParent();
+    over->removeFromParent();
+    EXPECT_FALSE(gone->isVisible()) << "a node removed meanwhile is not shown again";
+
     test::writePng(capture, 1920, 1080);
     ShareLayer* again = ShareLayer::create(capture, nullptr);
     EXPECT_FLOAT_EQ(findNamed(again, "picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";
@@ -318,6 +328,20 @@ TEST_F(BoardsWindows, SettingsOpensItsChildrenAndClosesOnlyOnATapOutsideItsPanel
     EXPECT_NE(set->getParent(), nullptr);
     tapAt(eng::Vec2(2, 2));
     EXPECT_EQ(set->getParent(), nullptr);
+}
+
+TEST_F(BoardsWindows, TheServiceWindowsCallButtonDialsTheConfiguredNumberAndNoOtherButtonDials) {
+    KefuLayer* kefu = KefuLayer::create();
+    scene()->addChild(kefu, 1000);
+    kefu->onTouchSpritePree(tagged(401));
+    EXPECT_TRUE(fakeHost().callsOf("makePhoneCall").empty());
+    kefu->onTouchSpritePree(tagged(400));
+    eng::Configuration::getInstance()->setValue("vexel.tavin.kefuphone", eng::Value("4008001234"));
+    kefu->onTouchSpritePree(tagged(400));
+    const std::vector<host::HostCall> calls = fakeHost().callsOf("makePhoneCall");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[0].textValue(), "4000000000") << "the number the window shows, when none is configured";
+    EXPECT_EQ(calls[1].args[0].textValue(), "4008001234");
 }
 
 TEST_F(BoardsWindows, HelpShowsEightQuestionsAndTabsRebuildTheirPages) {

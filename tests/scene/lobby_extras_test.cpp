@@ -14,6 +14,7 @@
 #include "View/Lobby/FuncFoldMenuLayer.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
+#include "View/Mail/SetLayer.h"
 #include "View/Login/LogoScene.h"
 #include "View/Login/PhoneLoginLayer.h"
 #include "support/GameFixture.h"
@@ -148,11 +149,14 @@ TEST_F(LobbyExtras, TheFoldMenuFoldsOutStaggeredAndBackAndItsButtonsOpenTheirFea
     menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag));
     EXPECT_EQ(test::lastBuiltType(), 0x010101);
     menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kSettingsTag));
-    GameSetLayer* settings = nullptr;
-    for (eng::Node* child : lobby->getChildren())
-        if (auto* s = dynamic_cast<GameSetLayer*>(child)) settings = s;
-    ASSERT_NE(settings, nullptr);
+    SetLayer* settings = nullptr;
+    for (eng::Node* child : lobby->getChildren()) {
+        if (auto* s = dynamic_cast<SetLayer*>(child)) settings = s;
+        EXPECT_EQ(dynamic_cast<GameSetLayer*>(child), nullptr) << "the lobby's settings, not the table's";
+    }
+    ASSERT_NE(settings, nullptr) << "the settings window beside the menu";
     EXPECT_EQ(settings->getLocalZOrder(), 200);
+    EXPECT_EQ(settings->getTag(), eng::Node::INVALID_TAG);
 
     menu->onTouchSpriteDepress(top);
     EXPECT_FALSE(menu->isOpen());

@@ -344,7 +344,9 @@ TEST_F(OfficeTaskPanel, AnUnlockRewardIsShownButCannotBeChosen) {
     } cells[] = {{false, -1}, {false, -1}, {true, 900}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(rewards->getItem(i)->isTouchEnabled(), cells[i].chosen) << i;
-        if (cells[i].chosen) EXPECT_EQ(rewards->getItem(i)->getTag(), cells[i].tag) << i;
+        if (cells[i].chosen) {
+            EXPECT_EQ(rewards->getItem(i)->getTag(), cells[i].tag) << i;
+        }
     }
 }
 

@@ -171,6 +171,10 @@ void TestServer::failAfterHandshake() {
         case AfterHandshake::CutFrame:
             pushCut(MsgType(2, 1, 2), PayloadWriter().writeRaw(Bytes(54, 0x5A)), 12);
             break;
+        case AfterHandshake::ShortMessage:
+            push(MsgType(2, 1, 2), PayloadWriter().writeInt(kShortMessageUser));
+            closeClient();
+            break;
         case AfterHandshake::ImpossibleLength:
             pushRaw(Bytes{0xFD, 0x7F, 0x01, 0x00, 0x07, 0x01, 0x03});
             break;

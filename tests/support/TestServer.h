@@ -20,7 +20,8 @@ namespace test {
 // A test scripts it: wait for the client, expect each request by type and read its fields, answer
 // with frames built by a PayloadWriter, push frames of its own, close. Fault modes: every frame
 // split at every byte (one byte per pump, each its own write), frames glued into one write, a
-// stall (output held until released), a frame cut part-way and the connection closed, silence
+// stall (output held until released), a frame cut part-way and the connection closed, a whole
+// frame of a known message shorter than its fields, silence
 // (heartbeats get no keep-alive), servers that fail in a chosen way after the handshake
 // (setAfterHandshake), and a listener whose queue is full so connects never complete.
 class TestServer {
@@ -112,6 +113,8 @@ public:
     enum class AfterHandshake {
         Script,            // nothing: the test scripts the connection
         CutFrame,          // the first 12 bytes of a 2.1.2 frame of 60, then the close
+        // A whole 2.1.2 frame (the log-on's profile) that carries only the user id, then the close.
+        ShortMessage,
         ImpossibleLength,  // a frame length of 0x7FFD, more than any frame can have; the connection stays
         Garbage,           // a line of another protocol's text, then the close
         LogonRefused,      // a root result of the log-on 2.1.1, reason "refused <connection number>"
@@ -127,6 +130,7 @@ public:
     static constexpr const char* kMaintenanceText = "The server is under maintenance until 18:00.";
     static const MsgType kUnknownType;
     static constexpr int32_t kFaultChannel = 4711;
+    static constexpr int32_t kShortMessageUser = 777002;  // the user id the short 2.1.2 carries
     void setAfterHandshake(AfterHandshake mode) { m_afterHandshake = mode; }
 
     // The server sequence byte of the next pushed frame; it rises by one per frame.

@@ -2,6 +2,11 @@
 
 // Which scene runs (1 login, 2 lobby, 3 card table, 5 hundred-player), how the card table is to be entered next, how the login scene was reached,
 // and the current game, play and room ids.
+// What the running scene is; the handlers that act by scene read this, not the scene's class.
+namespace SceneType {
+enum : int { Login = 1, Lobby = 2, Table = 3, BaiRen = 5 };
+}
+
 class GameGlobalDataManager {
 public:
     static GameGlobalDataManager* getInstance();

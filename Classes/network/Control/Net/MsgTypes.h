@@ -202,4 +202,13 @@ constexpr int make(int majorByte, int minorByte, int commandByte) {
     return ((majorByte & 0xFF) << 16) | ((minorByte & 0xFF) << 8) | (commandByte & 0xFF);
 }
 
+// Which messages carry a secret (a password, a verification code, a token, a payment order) that
+// the log masks. A payload is the frame after its type.
+enum class Way { Sent, Received };
+bool carriesSecret(int type, Way way, const unsigned char* payload, long length);
+// Whether the result (RootResult) of a request of this type carries that request's secret.
+bool secretInResult(int answeredType);
+// Whether a common event of this kind carries a secret in its text.
+bool secretInEvent(int kind);
+
 }  // namespace Msg

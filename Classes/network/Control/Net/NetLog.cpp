@@ -79,48 +79,13 @@ void NetLog::recvCount(long fill) {
 
 bool NetLog::isSecretRequest(const unsigned char* f, long n) {
     if (n < 7) return false;
-    const int type = Msg::make(f[4], f[5], f[6]);
-    if (type == Msg::Logon) return true;           // password
-    if (type == Msg::JoinInviteRoom) return true;  // private-room password
-    if (type == Msg::ChargeOrder) return true;     // payment order and pay report
-    if (type == Msg::SaveUserInfo && n > 10 && f[7] == 5 && f[8] == 0 && f[9] == 0 && f[10] == 0)
-        return true;                                                       // Facebook e-mail
-    if (type == Msg::FriendOperation && n > 7 && f[7] == 10) return true;  // invitation: private-room password
-    if (type == Msg::ActivityRequest && n > 7 && f[7] == 2) return true;   // claim: may carry an exchange code
-    if (type == Msg::RequestInfo && n > 15) {
-        int code = f[15];
-        if (code == 3 || code == 90) return true;  // verification code, Facebook token
-    }
-    return false;
+    return Msg::carriesSecret(Msg::make(f[4], f[5], f[6]), Msg::Way::Sent, f + 7, n - 7);
 }
-
-bool NetLog::isSecretRootType(int type) {
-    // A room created or joined, and a room's creation, carry the room password; a charge order the order.
-    return type == Msg::InviteRoomCreated || type == Msg::JoinInviteRoom || type == Msg::CreateInviteRoom ||
-           type == Msg::ChargeOrder;
-}
-
-bool NetLog::isSecretEventKind(int kind) { return kind == 10 || kind == 14; }
 
 bool NetLog::isSecretReply(const unsigned char* f, long n, long hdr) {
     if (n < hdr + 3) return false;
-    const int type = Msg::make(f[hdr], f[hdr + 1], f[hdr + 2]);
-    const unsigned char* pay = f + hdr + 3;
-    long pn = n - hdr - 3;
-    if (type == Msg::LogonProfile) return true;    // password
-    if (type == Msg::ResumeGame) return true;      // private-room description
-    if (type == Msg::InviteRoomInfo) return true;  // private-room window reply
-    if (type == Msg::RootResult) {
-        if (pn < 3) return false;
-        int t = int(int8_t(pay[0])) * 65536 + int(int8_t(pay[1])) * 256 + int(int8_t(pay[2]));
-        return isSecretRootType(t);
-    }
-    if (type == Msg::CommonEvent) {
-        if (pn < 6) return false;
-        int kind = int(int16_t(uint16_t(pay[4] | (pay[5] << 8))));
-        return isSecretEventKind(kind);
-    }
-    return false;
+    return Msg::carriesSecret(Msg::make(f[hdr], f[hdr + 1], f[hdr + 2]), Msg::Way::Received, f + hdr + 3,
+                              n - hdr - 3);
 }
 
 void NetLog::dumpSend(const unsigned char* frame, long length) {

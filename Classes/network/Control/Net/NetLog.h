@@ -33,10 +33,6 @@ public:
 
     static bool isSecretRequest(const unsigned char* frame, long length);
     static bool isSecretReply(const unsigned char* frame, long length, long headerSize);
-    // Whether a root result answering this request type carries a secret in its reason.
-    static bool isSecretRootType(int type);
-    // Whether a common event of this kind carries a password in its text.
-    static bool isSecretEventKind(int kind);
 
     static std::string hex(const unsigned char* bytes, long count);
     // A few bytes in hex joined by single colons, for a line that names them ("FD:7F:01").

@@ -313,7 +313,7 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
         }
     } else if (size > header + 3) {
         dispatched = true;
-        if (type == 0)
+        if (type == Msg::RootResult)
             executeRootMsg();
         else
             executeGlobleMsg(type);
@@ -354,7 +354,7 @@ void NetRecvExecute::executeRootMsg() {
     int reasonType = FrameRead::i16();
     if (!FrameRead::whole("NetRecvExecute::executeRootMsg", "the root result")) return;
     NetLog::plain("root msg recv::onRootMessageReceived:msgType= %x,userId=%d,result=%d,reason=%s,reasonType=%d", type,
-                  userId, result, NetLog::isSecretRootType(type) ? "<masked>" : reason.c_str(), reasonType);
+                  userId, result, Msg::secretInResult(type) ? "<masked>" : reason.c_str(), reasonType);
     if (!executeGlobleRootMsg(type, userId, result, reason, reasonType))
         onRootMsgRecv(type, userId, result, reason, reasonType);
 }

@@ -241,7 +241,7 @@ void NetRecvExecute::parseResumeGame() {
         stored.setGameType(1);
     }
 
-    if (sceneType() == 3) {
+    if (sceneType() == SceneType::Table) {
         logic->ProcessResumeGame(&stored);
     } else {
         global->setStartGameType(3);
@@ -302,7 +302,7 @@ void NetRecvExecute::parseIMatchAntilordStart() {
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseIMatchAntilordStart------str_jinDu = %s", progress.c_str());
 
-    if (sceneType() == 3) {
+    if (sceneType() == SceneType::Table) {
         global->setStartGameType(5);
         logic->setCurRoomType(1);
         logic->setBaseMultiple(1);
@@ -361,7 +361,7 @@ void NetRecvExecute::parseImatchAntilordResume() {
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseImatchAntilordResume------str_jinDu = %s", progress.c_str());
 
-    if (sceneType() == 3) {
+    if (sceneType() == SceneType::Table) {
         global->setStartGameType(5);
         logic->setCurRoomType(1);
         logic->setBaseMultiple(1);
@@ -423,7 +423,7 @@ void NetRecvExecute::parseCommonGameOver() {
         over->getCurrLevel()[j] = FrameRead::i32();
     }
     if (!FrameRead::whole(kReader, "the players' results")) return;
-    if (sceneType() != 2) return;
+    if (sceneType() != SceneType::Lobby) return;
 
     int own = ownUserId();
     for (size_t j = 0; j < n; ++j) {

@@ -36,9 +36,12 @@ void NetRecvExecute::parseGuildInfo() {
         }
         // The member page that answers reopens the window.
         open->removeFromParentAndCleanup(true);
-        GuildCommands::memberRefresh();
+        GuildCommands::memberRefresh(true);
         return;
     }
+    // A window the player had open comes back with the page that answers; the information that
+    // page asks for again stays once per player command, which keeps the two from looping.
+    const bool wasOpen = open != nullptr;
     if (open) open->removeFromParentAndCleanup(true);
-    GuildCommands::memberRefresh();
+    GuildCommands::memberRefresh(wasOpen);
 }

@@ -54,6 +54,9 @@ void NetRecvExecute::parseUserResultInfoLigic(int type) {
 
     if (record.Result == 0) {
         ZQToast::makeText(record.Desc, 0.8f);
+        // A refused claim frees its mail's claim button.
+        if (record.Type == 17)
+            if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->claimRefused();
         return;
     }
     userResultRoutes().tryRoute(*this, record.Type, record);

@@ -67,7 +67,7 @@ void NetRecvExecute::parseImatchPlayerStatus() {
         int stored = match->getStatus();
         if (stored == 5 ||
             ((stored == 2 || stored == 7 || stored == 9) && match->getCurPart() == match->getPartCount())) {
-            if (scene == 3 && logic->getCurRoomType() == 1) {
+            if (scene == SceneType::Table && logic->getCurRoomType() == 1) {
                 match->setRemainTable(short(remainTable));
                 eng::log("NetRecvExecute::parseImatchPlayerStatus---------parseImatchPlayerStatus----- 10 ");
                 logic->showMatchStatusView();
@@ -123,12 +123,12 @@ void NetRecvExecute::parseImatchPlayerStatus() {
         }
     }
 
-    if (scene == 2 && (status == 7 || status == 8)) {
+    if (scene == SceneType::Lobby && (status == 7 || status == 8)) {
         global->setStartGameType(7);
         logic->setCurRoomType(1);
         logic->setCurRoomBase(data->m_curMatchRoom.getBaseFan());
         switchToTable();
-    } else if (scene == 3) {
+    } else if (scene == SceneType::Table) {
         eng::log("NetRecvExecute::parseImatchPlayerStatus---------parseImatchPlayerStatus-----");
         logic->showMatchStatusView();
     }
@@ -175,7 +175,7 @@ void NetRecvExecute::parseIMatchBye() {
     int play = FrameRead::i16();
     int points = FrameRead::i32();
     if (!FrameRead::whole(kReader, "the bye")) return;
-    if (sceneType() != 3 || userId != ownUserId() || bye != 1) return;
+    if (sceneType() != SceneType::Table || userId != ownUserId() || bye != 1) return;
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     match->setMatchId(matchId);
     match->setInstId(instId);

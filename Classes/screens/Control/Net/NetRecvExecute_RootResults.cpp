@@ -71,9 +71,9 @@ void joinedInviteRoom(const RootResult& r) {
     if (f.size() > 6) invite->setPlayTypeName(f[6]);
     logic->setCurRoomType(3);
     int scene = sceneType();
-    if (scene == 3) {
+    if (scene == SceneType::Table) {
         if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onRecvJoinInviteFight();
-    } else if (scene == 2) {
+    } else if (scene == SceneType::Lobby) {
         GameGlobalDataManager::getInstance()->setStartGameType(9);
         switchToTable();
     } else {
@@ -84,9 +84,9 @@ void joinedInviteRoom(const RootResult& r) {
 void joinInviteRoomRefused(const RootResult& r) {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     int scene = sceneType();
-    if (scene == 3 && invite->getIsAcceptInvitedAtRoom()) {
+    if (scene == SceneType::Table && invite->getIsAcceptInvitedAtRoom()) {
         if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onRecvJoinInviteFailed(r.reason);
-    } else if (scene == 2 && invite->getIsAcceptInvitedAtLobby()) {
+    } else if (scene == SceneType::Lobby && invite->getIsAcceptInvitedAtLobby()) {
         showOneButtonDialog("确定", r.reason);
     } else {
         ZQToast::makeText(r.reason, 4);

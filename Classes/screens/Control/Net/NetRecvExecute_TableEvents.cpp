@@ -40,9 +40,9 @@ void eventBroadcastInvitation(NetRecvExecute&, const CommonEvent& e) {
     if (f.size() > 4) invite()->setInvitePlayTypeName(f[4]);
     if (f.size() > 5) invite()->setInviteUserName(f[5]);
     int scene = sceneType();
-    if (scene == 3) {
+    if (scene == SceneType::Table) {
         if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onRecvBroadInvitedMsg();
-    } else if (scene == 2) {
+    } else if (scene == SceneType::Lobby) {
         if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->onRecvBroadInvitedMsg();
     } else {
         invite()->clearCurInviteData();
@@ -54,12 +54,12 @@ void eventInvitationSent(NetRecvExecute&, const CommonEvent& e) {
         ZQToast::makeText(e.Parameter2, 2.5f);
         return;
     }
-    if (sceneType() != 3) return;
+    if (sceneType() != SceneType::Table) return;
     if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onSendInvitedSuccess();
 }
 
 void eventInvitedPlayerResumed(NetRecvExecute&, const CommonEvent& e) {
-    if (sceneType() == 3 && GameGlobalDataManager::getInstance()->getCurPlayId() == e.Parameter1)
+    if (sceneType() == SceneType::Table && GameGlobalDataManager::getInstance()->getCurPlayId() == e.Parameter1)
         logic()->onInvitePlayerResume(e.userID);
 }
 
@@ -78,9 +78,9 @@ void eventPrivateRoomResume(NetRecvExecute&, const CommonEvent& e) {
     room->setIsResume(true);
     logic()->setCurRoomType(3);
     int scene = sceneType();
-    if (scene == 3) {
+    if (scene == SceneType::Table) {
         logic()->onInviteResumeNotPlay();
-    } else if (scene == 2) {
+    } else if (scene == SceneType::Lobby) {
         GameGlobalDataManager::getInstance()->setStartGameType(10);
         switchToTable();
     } else {
@@ -89,7 +89,7 @@ void eventPrivateRoomResume(NetRecvExecute&, const CommonEvent& e) {
 }
 
 void eventMatchNotice(NetRecvExecute&, const CommonEvent& e) {
-    if (sceneType() == 3 && logic()->getCurRoomType() == 1 && !e.Parameter2.empty()) ZQToast::makeText(e.Parameter2, 7);
+    if (sceneType() == SceneType::Table && logic()->getCurRoomType() == 1 && !e.Parameter2.empty()) ZQToast::makeText(e.Parameter2, 7);
 }
 
 // Only a live table, and only one of the three bottom-card slots.

@@ -3,11 +3,11 @@
 #include "2d/ActionInterval.h"
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
-#include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
-#include "View/GameScene/Flow/TableViews.h"
+#include "Control/Platform/UmengUtils.h"
+#include "View/Mail/SetLayer.h"
 #include "base/Director.h"
 
 namespace {
@@ -102,12 +102,14 @@ void FuncFoldMenuLayer::onTouchSpriteDepress(eng::Ref* sender) {
             MsgCommonRequest::sendRequestInfoSigin(UserData::getInstance()->getUserID(), 65, 1001, 0, "");
             break;
         case kSettingsTag:
-            if (eng::Node* settings = TableViews::createSetLayer(true)) {
+            UmengUtils::event("lobby_set_button");
+            if (SetLayer* settings = SetLayer::create(true)) {
                 settings->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                 eng::Size visible = eng::Director::getInstance()->getVisibleSize();
                 eng::Size own = settings->getContentSize();
                 settings->setPosition(eng::Vec2((visible.width - own.width) / 2, (visible.height - own.height) / 2));
-                addToRunning(settings, kSettingsZOrder);
+                // Beside the menu, in its parent.
+                if (eng::Node* parent = getParent()) parent->addChild(settings, kSettingsZOrder);
             }
             break;
         default:

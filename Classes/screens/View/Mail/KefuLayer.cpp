@@ -4,6 +4,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
+#include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Mail/SetLayer.h"
 #include "View/Room/RoomUi.h"
@@ -76,4 +77,8 @@ bool KefuLayer::onTouchBegan(eng::Touch* t, eng::Event* e) {
 }
 void KefuLayer::onTouchEnded(eng::Touch* t, eng::Event* e) { ZQFrameBase::onTouchEnded(t, e); }
 void KefuLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
-void KefuLayer::onTouchSpritePree(eng::Ref*) {}
+void KefuLayer::onTouchSpritePree(eng::Ref* sender) {
+    auto* button = dynamic_cast<eng::Node*>(sender);
+    if (!button || button->getTag() != kCallTag) return;
+    PlatformUtils::makePhoneCall(eng::Configuration::getInstance()->getString("vexel.tavin.kefuphone", kDefaultPhone));
+}

@@ -11,6 +11,10 @@ class ZQTouchSprite;
 // the service contacts, one centred line each.
 class KefuLayer : public ZQFrameBase {
 public:
+    // The call button's tag, and the number it dials when none is configured (the one the window shows).
+    static constexpr int kCallTag = 400;
+    static constexpr const char* kDefaultPhone = "4000000000";
+
     static KefuLayer* create();
     ~KefuLayer() override;
     bool init() override;
@@ -26,6 +30,6 @@ public:
     ZQ_PROPERTY(eng::Label*, mLingquTxt)
 
     void createView();
-    // A call button's press; the window builds none, so nothing is ever dialled from it.
+    // A call button's press dials the service number; the window builds none, so nothing is dialled from it.
     void onTouchSpritePree(eng::Ref* sender);
 };

@@ -225,6 +225,18 @@ void MailLayer::listItemClick(eng::Ref*, eng::ui::ListView::EventType type) {
     askDetail(mSelectedIndex);
 }
 
+void MailLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    auto* picture = dynamic_cast<eng::ui::ImageView*>(sender);
+    if (type != eng::ui::Widget::TouchEventType::ENDED || !picture) return;
+    const int index = picture->getTag();
+    if (index < 0 || size_t(index) >= mMailList.size()) {
+        eng::log("MailLayer: a picture tagged %d names no mail", index);
+        return;
+    }
+    mSelectedIndex = index;
+    askDetail(mSelectedIndex);
+}
+
 void MailLayer::reflashListView(int selected) {
     if (!m_pListView) return;
     m_pListView->removeAllItems();
@@ -364,10 +376,16 @@ void MailLayer::createMailDetailFrame() {
 }
 
 void MailLayer::CommonCallBack(eng::Ref*) {
-    // One claim at a time: the button waits for the result of the one sent.
-    if (mClaimedId != 0 || mSelectedIndex < 0 || size_t(mSelectedIndex) >= mMailList.size()) return;
-    mClaimedId = mMailList[size_t(mSelectedIndex)].id;
-    MsgCommonRequest::sendNoticeList(5, mClaimedId, 0, 0);
+    if (mSelectedIndex < 0 || size_t(mSelectedIndex) >= mMailList.size()) return;
+    const int id = mMailList[size_t(mSelectedIndex)].id;
+    // A mail's claim waits for its own result; other mails can be claimed meanwhile.
+    if (std::find(mClaimedIds.begin(), mClaimedIds.end(), id) != mClaimedIds.end()) return;
+    mClaimedIds.push_back(id);
+    MsgCommonRequest::sendNoticeList(5, id, 0, 0);
+}
+
+void MailLayer::claimRefused() {
+    if (!mClaimedIds.empty()) mClaimedIds.erase(mClaimedIds.begin());
 }
 
 void MailLayer::showAwardFrame(UserResultInfoStruct& info) {
@@ -402,10 +420,13 @@ void MailLayer::showAwardFrame(UserResultInfoStruct& info) {
         }
     }
     // The result is the claimed mail's, whichever mail is shown now.
-    const int claimed = mClaimedId != 0 ? mClaimedId
-                        : size_t(mSelectedIndex) < mMailList.size() ? mMailList[size_t(mSelectedIndex)].id
-                                                                    : 0;
-    mClaimedId = 0;
+    int claimed = 0;
+    if (!mClaimedIds.empty()) {
+        claimed = mClaimedIds.front();
+        mClaimedIds.erase(mClaimedIds.begin());
+    } else if (mSelectedIndex >= 0 && size_t(mSelectedIndex) < mMailList.size()) {
+        claimed = mMailList[size_t(mSelectedIndex)].id;
+    }
     if (info.Param == 1) {
         for (MailListCell& mail : mMailList)
             if (mail.id == claimed) mail.attachments = info.ParamText3;

@@ -67,10 +67,17 @@ public:
     eng::ui::Widget* createCell(int index, int selected);
     static eng::ui::Widget* createLoadingLayout();
     void onChangeHot();
+    // A row picture's touch handler, registered by no row: on release its tag picks the mail.
+    void isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void TouchSpriteBtnEvent(eng::Ref*) {}
+    void saveMailDetailJson() {}
 
     void CommonCallBack(eng::Ref* sender);
     // A claim's result (the user result of the claim).
     virtual void showAwardFrame(UserResultInfoStruct& info);
+    // The server refused the oldest unanswered claim: that mail may be claimed again; the list, the
+    // selection and the pane stay as they are.
+    void claimRefused();
     void showAwardEffect();
     void showEffectDt(float dt);
 
@@ -83,6 +90,7 @@ private:
     int mSelectedIndex = 0;
     int mNextStart = 21;
     bool mIsLoading = false;
-    // The mail whose claim is unanswered (0: none); its result applies to it, whichever is shown.
-    int mClaimedId = 0;
+    // Mails whose claim is unanswered, in the order sent. The server answers claims in order, so
+    // each result belongs to the first of them, whichever mail is shown by then.
+    std::vector<int> mClaimedIds;
 };

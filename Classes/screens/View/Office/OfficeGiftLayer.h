@@ -54,6 +54,9 @@ public:
 
     const std::vector<OfficePackListCell>& getGiftList() const { return mGiftList; }
     OfferChooser* getChooser() const { return m_chooser.get(); }
+    // The open pay-channel chooser (none once it went) and its selected channel; the chooser holds both.
+    CommDialog* mPayDialog() const { return m_chooser ? m_chooser->getpChooser() : nullptr; }
+    QVChargeData* mSelectMenu() const { return m_chooser ? m_chooser->getpSelChargeData() : nullptr; }
     // The card picture of a ladder step: "office_gift_<k>.png", k = (step + 1) / 2 for 1 to 18.
     static std::string giftFrame(int officeGrade);
     // The price label: "￥%.2f", never below "￥7.00".

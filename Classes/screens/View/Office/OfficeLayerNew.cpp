@@ -43,6 +43,19 @@ const eng::Color3B kPrize(246, 246, 55);
 const eng::Color3B kCount(255, 236, 73);
 
 UserData* user() { return UserData::getInstance(); }
+
+// The page's texts fit 99 bytes; a longer one keeps its whole characters within them.
+std::string fitText(const std::string& text) {
+    constexpr int kMostBytes = 99;
+    if (text.size() <= size_t(kMostBytes)) return text;
+    int bytes = 0;
+    for (int chars = 1;; ++chars) {
+        const int next = StringTool::GetStringByte(text.c_str(), chars);
+        if (next > kMostBytes || next <= bytes) break;
+        bytes = next;
+    }
+    return text.substr(0, size_t(bytes));
+}
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
 void request(int type, int p1, int p2) { MsgCommonRequest::sendRequestInfo(user()->getUserID(), type, p1, p2, ""); }
@@ -136,7 +149,7 @@ void OfficeLayerNew::createView() {
 
     std::string tip = ZQXMLManager::getInstance()->formatZQString("office_award_tip", kOfficeSection,
                                                                   OfficeRules::nextStepName(grade, half));
-    if (tip.size() > 99) tip.resize(99);
+    tip = fitText(tip);
     Txt_upGrade_tip = label(tip, 48, eng::Color3B(247, 192, 59));
     Txt_upGrade_tip->setPosition(DP(1156, 325));
     mBg->addChild(Txt_upGrade_tip);
@@ -348,7 +361,7 @@ void OfficeLayerNew::refreshTaskListView(std::vector<GameTaskListCell> tasks) {
     }
     std::string tip = ZQXMLManager::getInstance()->formatZQString(
         upgradeCostType == 1 ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2", kOfficeSection, upgradeCost);
-    if (tip.size() > 99) tip.resize(99);
+    tip = fitText(tip);
     if (Txt_bottom_tip) Txt_bottom_tip->setString(tip);
     const OfficeRules::PromotionState state = OfficeRules::promotionState(upgradeCardCount, taskList);
     if (Btn_upGrade) Btn_upGrade->setEnabled(state.enabled);
@@ -367,7 +380,7 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
     row->setContentSize(DS(1000, 72));
     row->setTouchEnabled(true);
     std::string text = t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")";
-    if (text.size() > 99) text.resize(99);
+    text = fitText(text);
     eng::Label* name = label(text, 40, t.status == 0 ? eng::Color3B::WHITE : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(at(row, 0.01f, 0.5f));

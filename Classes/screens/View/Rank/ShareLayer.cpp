@@ -117,6 +117,7 @@ void ShareLayer::onExit() {
     eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-    if (m_hidden) m_hidden->setVisible(true);
+    // A node its owner took away meanwhile stays as the owner left it.
+    if (m_hidden && m_hidden->getParent()) m_hidden->setVisible(true);
     m_hidden = nullptr;
 }

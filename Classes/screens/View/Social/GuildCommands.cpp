@@ -21,9 +21,9 @@ void entrance() {
         send(7, 1, 10, 0, guild.memberStamps[1]);
 }
 
-void memberRefresh() {
+void memberRefresh(bool windowWasOpen) {
     UserData* user = UserData::getInstance();
-    if (!user->guildMemberRefreshMark) return;
+    if (!user->guildMemberRefreshMark && !windowWasOpen) return;
     user->guildMemberRefreshMark = false;
     MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, user->guildInfo.memberStamps[1]);
 }

@@ -8,6 +8,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -30,15 +31,11 @@ void GuildContribListLayer::initView() {
     buildBackground("GuildLayerBg4.png", 1255, 715, true, 1245, 703,
                     zqText("guild_contribu_list_title_text", "GuildLayer"));
     eng::Node* inner = buildPanels(1228, 466, 617, 357);
-    m_list = eng::ui::ListView::create();
-    m_list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    m_list->setTouchEnabled(true);
-    m_list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_list->setContentSize(DS(1022, 427));
+    m_list = FriendRow::rowList(1022, 427, 1);
     m_list->setPosition(DP(614, 238));
     m_list->addEventListener(
         [this](eng::Ref* sender, eng::ui::ListView::EventType type) { ListItemClick(sender, int(type)); });
-    inner->addChild(m_list);
+    inner->addChild(m_list, 100);
     for (const GuildContribEntry& e : UserData::getInstance()->guildInfo.contribList) {
         eng::ui::Layout* row = eng::ui::Layout::create();
         row->setTouchEnabled(true);

@@ -8,6 +8,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Room/RoomUi.h"
+#include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/WindowTags.h"
@@ -43,15 +44,13 @@ void GuildDailyRecordLayer::initView() {
     buildBackground("GuildLayerBg4.png", 1255, 715, true, 1245, 703,
                     zqText("guild_daily_record_title_text", "GuildLayer"));
     eng::Node* inner = buildPanels(1228, 590, 617, 297);
-    m_list = eng::ui::ListView::create();
-    m_list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    m_list->setTouchEnabled(true);
-    m_list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_list->setContentSize(DS(1024, 590));
+    m_list = FriendRow::rowList(1024, 590, 1);
     m_list->setPosition(DP(617, 297));
+    m_list->addEventListener(
+        [this](eng::Ref* sender, eng::ui::ListView::EventType type) { ListItemClick(sender, int(type)); });
     m_list->eng::ui::ScrollView::addEventListener(
         [this](eng::Ref* sender, eng::ui::ScrollView::EventType type) { ListViewScrollEvent(sender, int(type)); });
-    inner->addChild(m_list);
+    inner->addChild(m_list, 100);
     for (const std::string& line : g.dailyRecords) {
         SuperRichText* text = SuperRichText::create(DS(1022, 98));
         if (!text) continue;

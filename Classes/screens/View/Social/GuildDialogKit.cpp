@@ -17,6 +17,18 @@ eng::Scale9Sprite* nineSlice(const char* frameName, float w, float h) {
 }
 }  // namespace
 
+int GetUtf8StringLength(const char* text) {
+    if (!text) return 0;
+    int width = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p < 0x80)
+            width += 1;
+        else if (*p >= 0xC0)
+            width += 2;
+    }
+    return width;
+}
+
 bool GuildDialog::initNamed(const char* name) {
     if (!initMiddleFrame()) return false;
     setName(name);

@@ -8,6 +8,10 @@ namespace eng {
 class Scale9Sprite;
 }
 
+// The width of a typed entry: an ASCII byte weighs 1, a continuation byte 0 and the lead byte of
+// any longer character 2. The guild's entries are only ever told empty (0) from filled by it.
+int GetUtf8StringLength(const char* text);
+
 // The frame the guild dialogs share: their own background (also the rectangle a tap outside closes
 // by), an optional close button and title, and the outer and inner panels. A tap that starts and
 // ends outside the background removes the dialog.

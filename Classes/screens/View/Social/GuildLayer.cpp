@@ -20,6 +20,7 @@
 #include "View/Room/RoomUi.h"
 #include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
+#include "View/Social/GuildDialogKit.h"
 #include "View/Social/GuildLevelUpLayer.h"
 #include "View/Social/GuildMemberLayer.h"
 #include "View/Social/GuildNameEditLayer.h"
@@ -586,13 +587,11 @@ void GuildLayer::drawMyGuild() {
     functions->setPosition(DP(1434, 272));
     functions->setName("functions");
     m_content->addChild(functions, 100);
-    UserData* user = UserData::getInstance();
     eng::UserDefault* store = eng::UserDefault::getInstance();
     const bool joinDot = g.myRank > 0 && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
                                                                   store->getStringForKey("GuildJoin", ""));
     const bool recordDot = SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 1),
                                                     store->getStringForKey("GuildDailyRecord", ""));
-    (void)user;
     struct Function {
         const char* icon;
         int tag;
@@ -774,7 +773,7 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
             break;
         case 10003: {
             const std::string typed = m_searchField ? m_searchField->getText() : "";
-            if (StringTool::GetUtf8StringLength(typed.c_str()) == 0) {
+            if (GetUtf8StringLength(typed.c_str()) == 0) {
                 ZQToast::makeText(text("guild_search_holder"), 6);
                 break;
             }
@@ -785,7 +784,7 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
         }
         case 10005: {
             const std::string name = m_nameField ? m_nameField->getText() : "";
-            if (StringTool::GetUtf8StringLength(name.c_str()) == 0) break;
+            if (GetUtf8StringLength(name.c_str()) == 0) break;
             g.members.clear();
             g.membersByLogin.clear();
             g.membersByWeek.clear();
@@ -941,5 +940,5 @@ void GuildLayer::ListViewScrollEvent(eng::Ref* sender, int event) {
 void GuildLayer::editBoxEditingDidEnd(eng::ui::EditBox* box) {
     if (!box || box != m_nameField || !m_createButton) return;
     m_createButton->setEnabled(false);
-    if (StringTool::GetUtf8StringLength(box->getText()) != 0) m_createButton->setEnabled(true);
+    if (GetUtf8StringLength(box->getText()) != 0) m_createButton->setEnabled(true);
 }

@@ -54,6 +54,7 @@ void GuildMemberLayer::initView() {
     rank->setPosition(DP(401, 119));
     rank->setName("rank");
     inner->addChild(rank);
+    m_rankLabel = rank;
     eng::Label* id = label(fmt("guild_member_id_text", kGuild, m_member.userId), 40, kBrown);
     id->setAnchorPoint(eng::Vec2(0, 0.5f));
     id->setPosition(DP(401, 50));
@@ -76,6 +77,8 @@ void GuildMemberLayer::initView() {
 void GuildMemberLayer::UpdateView() {
     if (!m_buttonBar) return;
     m_buttonBar->removeAllChildrenWithCleanup(true);
+    // A rank the server changed shows at once, not only in the buttons it allows.
+    if (m_rankLabel) m_rankLabel->setString(fmt("guild_member_rank_text", kGuild, rankName(m_member.memberRank)));
     const int mine = UserData::getInstance()->guildInfo.myRank, theirs = m_member.memberRank;
     const struct {
         int tag;

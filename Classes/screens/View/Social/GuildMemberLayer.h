@@ -4,6 +4,9 @@
 #include "Control/Data/MyGuildMemberInfoStruct.h"
 #include "View/Social/GuildDialogKit.h"
 
+namespace eng {
+class Label;
+}
 
 // The member card (tag 1012): one member of the own guild and the four actions the own rank allows
 // on the member's rank. It changes only when the management result updates its copy of the member.
@@ -14,7 +17,7 @@ public:
     static GuildMemberLayer* create(const MyGuildMemberInfoStruct& member);
     bool init() override;
     void initView() override;
-    // Rebuilds the action buttons from the member's and the own rank.
+    // Shows the member's rank again and rebuilds the action buttons from it and the own rank.
     void UpdateView();
     void onTouchSpritePage(eng::Ref* sender);
     void OnGuildRank2(eng::Ref* sender);
@@ -36,6 +39,7 @@ private:
     MyGuildMemberInfoStruct m_member;
     std::string m_quitMessage;
     eng::Node* m_buttonBar = nullptr;
+    eng::Label* m_rankLabel = nullptr;
     // Held so that a dialog that closed itself is never touched again.
     eng::RefPtr<CommDialog> m_confirmation;
 };

@@ -4,11 +4,11 @@
 #include "2d/Sprite.h"
 #include "BaseCore/RichMarkupLayer.h"
 #include "BaseCore/SuperRichText.h"
-#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Room/RoomUi.h"
 #include "View/Social/GuildCommands.h"
+#include "View/Social/GuildDialogKit.h"
 #include "ui/EditBox.h"
 
 using namespace RoomUi;
@@ -36,6 +36,7 @@ void GuildNameEditLayer::initView() {
         m_edit->setFontColor(eng::Color3B(120, 77, 54));
         m_edit->setPlaceHolder(zqText("guild_name_edit_holder", "GuildLayer").c_str());
         m_edit->setPlaceholderFont(kFont, int(D(40)));
+        m_edit->setPlaceholderFontColor(eng::Color3B(120, 77, 54));
         m_edit->setMaxLength(12);
         m_edit->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);
         m_edit->setDelegate(this);
@@ -49,12 +50,12 @@ void GuildNameEditLayer::initView() {
 void GuildNameEditLayer::editBoxEditingDidEnd(eng::ui::EditBox* box) {
     if (box != m_edit || !m_confirm) return;
     m_confirm->setEnabled(false);
-    if (StringTool::GetUtf8StringLength(box->getText()) != 0) m_confirm->setEnabled(true);
+    if (GetUtf8StringLength(box->getText()) != 0) m_confirm->setEnabled(true);
 }
 
 void GuildNameEditLayer::onTouchSpriteOK(eng::Ref*) {
     if (!m_edit) return;
     const std::string name = m_edit->getText();
-    if (StringTool::GetUtf8StringLength(name.c_str()) == 0) return;
+    if (GetUtf8StringLength(name.c_str()) == 0) return;
     GuildCommands::send(4, 0, 0, 0, name);
 }

@@ -4,11 +4,11 @@
 #include "2d/Sprite.h"
 #include "BaseCore/RichMarkupLayer.h"
 #include "BaseCore/SuperRichText.h"
-#include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Room/RoomUi.h"
 #include "View/Social/GuildCommands.h"
+#include "View/Social/GuildDialogKit.h"
 #include "ui/EditBox.h"
 
 using namespace RoomUi;
@@ -73,13 +73,11 @@ void GuildNoticeEditLayer::editBoxEditingDidEnd(eng::ui::EditBox* box) {
     m_notice = box->getText();
     box->setText("");
     show(m_notice.empty() ? zqText("guild_notice_edit_holder", "GuildLayer") : m_notice, false);
-    if (m_confirm && StringTool::GetUtf8StringLength(m_notice.c_str()) != 0) m_confirm->setEnabled(true);
+    if (m_confirm && GetUtf8StringLength(m_notice.c_str()) != 0) m_confirm->setEnabled(true);
 }
 
 void GuildNoticeEditLayer::onTouchSpriteOK(eng::Ref*) {
-    // The hint the editor opens with is no notice of the player's.
-    if (StringTool::GetUtf8StringLength(m_notice.c_str()) == 0 ||
-        m_notice == zqText("guild_notice_edit_holder", "GuildLayer"))
-        return;
+    // The hint the editor opens with never gets here: the button waits for an edit to store a notice.
+    if (GetUtf8StringLength(m_notice.c_str()) == 0) return;
     GuildCommands::send(5, 0, 0, 0, m_notice);
 }
