@@ -13,6 +13,9 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "BaseCore/FactoryTools.h"
 #include "HostClasses.h"
 #include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
@@ -271,6 +274,119 @@ TEST_F(ChargeCentreLook, ScreenshotShowsTheCellsAndTheVipStripOnScreenApart) {
                        {findNamed(desc, "chargeVipNextBadge"), "the next VIP badge"},
                        {desc->getChildByTag(ChargeLayer::kVipButton), "the VIP button"}});
     EXPECT_TRUE(drawn.apart(desc, findNamed(centre, "chargeProducts"), "the VIP strip and the products"));
+}
+
+// All the texts drawn under a node, joined in tree order.
+std::string joinedTexts(eng::Node* root) {
+    std::string out;
+    for (const std::string& t : test::textsIn(root)) out += t;
+    return out;
+}
+
+TEST_F(ChargeCentreLook, TheHiddenTitleTakesTheExchangeTitleOnTheThirdTabAndThePageDotsFollowTheList) {
+    for (const char* dot : {"charge_page_select.png", "charge_page_uselect.png"}) test::addFrame(dot, 30, 30);
+    ChargeLayer* centre = open("300,1000", kProducts);
+    ASSERT_NE(centre, nullptr);
+    eng::Node* title = findNamed(centre, "chargeTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible());
+    EXPECT_EQ(textOf(findNamed(title, "chargeTitleLabel")), "购买钻石");
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(4, 0, "300,1000", {{70, 5000, 0, 0, 600, "0/0"}}));
+    EXPECT_EQ(centre->getCurTab(), 3);
+    EXPECT_EQ(textOf(findNamed(title, "chargeTitleLabel")), "兑换金币");
+    EXPECT_FALSE(title->isVisible()) << "the title stays hidden whatever the tab";
+
+    // Enough products to scroll; the dots are there, hidden, and a drag leaves them as they are.
+    std::vector<CentreItem> many;
+    for (int i = 0; i < 8; ++i) many.push_back({40 + i, 100});
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, "300,1000", many));
+    eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(findNamed(centre, "chargeProducts"));
+    eng::Node* select = findNamed(centre, "chargePageSelect");
+    eng::Node* unselect = findNamed(centre, "chargePageUnselect");
+    ASSERT_TRUE(list && select && unselect);
+    EXPECT_FALSE(select->isVisible());
+    EXPECT_FALSE(unselect->isVisible());
+    const eng::Vec2 mid = list->convertToWorldSpace(eng::Vec2(list->getContentSize().width * 0.5f,
+                                                               list->getContentSize().height * 0.5f));
+    const eng::Vec2 far(D(1800), 0);
+    dragFrom(mid, mid - far, 8);
+    stepSeconds(2.f);
+    EXPECT_EQ(pictureOf(select), "charge_page_select.png");
+    EXPECT_EQ(pictureOf(unselect), "charge_page_uselect.png");
+    // Shown, they swap at the right end and come back at the left end.
+    select->setVisible(true);
+    unselect->setVisible(true);
+    stepSeconds(0.4f);
+    dragFrom(mid, mid - far, 8);
+    stepSeconds(2.f);
+    EXPECT_EQ(pictureOf(select), "charge_page_uselect.png");
+    EXPECT_EQ(pictureOf(unselect), "charge_page_select.png");
+    stepSeconds(0.4f);
+    dragFrom(mid, mid + far, 8);
+    stepSeconds(2.f);
+    EXPECT_EQ(pictureOf(select), "charge_page_select.png");
+    EXPECT_EQ(pictureOf(unselect), "charge_page_uselect.png");
+}
+
+TEST_F(ChargeCentreLook, TheVipInfoUpdateSetsTheGradeTheBarAndTheNextGradeLine) {
+    ChargeLayer* centre = open("300,1000", kProducts);
+    ASSERT_NE(centre, nullptr);
+    struct Case {
+        int grade;
+        long long current, next;
+        std::string grade_text;
+        int percent;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {5, 900, 1000, "VIP5", 90, "再充值" + FactoryTools::formatMoney(100) + "即可成为VIP6"},
+        {0, 3, 10, "VIP0", 5, "再充值" + FactoryTools::formatMoney(7) + "即可成为VIP1"},
+        {15, 50, 0, "VIP15", 100, "您已是最高VIP等级"},
+    };
+    for (const Case& c : cases) {
+        centre->updateVipInfo(c.grade, c.current, c.next);
+        eng::Node* desc = strip(centre);
+        ASSERT_EQ(centre->getpVipLvLabel(), findNamed(desc, "chargeVipGrade")) << c.grade;
+        EXPECT_EQ(textOf(centre->getpVipLvLabel()), c.grade_text);
+        eng::ui::Slider* bar = dynamic_cast<eng::ui::Slider*>(findNamed(desc, "chargeVipBar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getPercent(), c.percent) << c.grade;
+        EXPECT_EQ(joinedTexts(findNamed(desc, "chargeVipNext")), c.line) << c.grade;
+    }
+}
+
+TEST_F(ChargeCentreLook, TheVipPrivilegesShowOnTheirPanelInPlaceOfTheProductsAndACutListChangesNothing) {
+    ChargeLayer* centre = open("300,1000", kProducts);
+    ASSERT_NE(centre, nullptr);
+    eng::Node* list = findNamed(centre, "chargeProducts");
+    eng::Node* panel = findNamed(centre, "chargeVipPrivileges");
+    ASSERT_TRUE(list && panel);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->getContentSize(), DS(1440, 632));
+    test::PayloadWriter w;
+    w.writeShort(2).writeInt(1).writeString("每日登录送金币").writeInt(2).writeString("专属头像框");
+    const test::Bytes bytes = w.bytes();
+    // The reply as the frame being read, cut to `length` bytes.
+    auto readAs = [&](long length) {
+        SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
+        ASSERT_NE(s, nullptr);
+        s->ClearRecvBuffer();
+        s->InjectRecvBytes(bytes.data(), length);
+        s->BeginFrame(length);
+        centre->parseVIPPrivilegeDesc();
+        s->EndFrame();
+        s->ClearRecvBuffer();
+    };
+    readAs(long(bytes.size()) - 3);
+    EXPECT_EQ(logCount(" dropped by "), 1);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(panel->isVisible());
+    readAs(long(bytes.size()));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(findNamed(centre, "chargePageSelect")->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(test::textsIn(panel), (std::vector<std::string>{"每日登录送金币", "专属头像框"}));
+    EXPECT_EQ(logCount(" dropped by "), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "View/WindowTags.h"
@@ -64,6 +65,9 @@ std::string pictureOf(eng::Node* node) {
     return button && button->getRendererNormal() ? button->getRendererNormal()->getPictureName() : "<none>";
 }
 
+// A picture of the history window's sheet.
+constexpr const char* kSetLayerFrame = "SetLayerPanel.png";
+
 class ShopLobby : public shoptest::LobbyFixture {
 protected:
     void SetUp() override {
@@ -77,6 +81,8 @@ protected:
         writeArt("res/Images/Common/otherType.png", 150, 90);
         writeArt("res/Images/Common/charge_type_google.png", 150, 90);
         eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", false);
+        test::writeSheet(resRoot() + "res/Images/SetLayer/SetLayer.plist", {kSetLayerFrame});
+        writeArt("res/Images/SetLayer/SetLayer.png", 64, 64);
         startLobby();
     }
     // The charge centre as the lobby opens it for a menu reply.
@@ -208,6 +214,45 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
 
     deliver(Msg::ChargeAddList, PayloadWriter().writeInt(0).writeShort(1).writeInt(600).writeString("A").writeChar(1).writeInt(2));
     EXPECT_EQ(windowsOf<ChargeListLayer>().size(), 3u) << "the older list opens nothing";
+
+    // The history's pictures stay while one history window is open and go with the last.
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    EXPECT_NE(frames->getSpriteFrameByName(kSetLayerFrame), nullptr);
+    for (size_t open = 3; open > 0; --open) {
+        stepSeconds(0.4f);  // presses closer together count as one
+        ASSERT_TRUE(tapOn(windowsOf<ChargeListLayer>().back()->getpClose()));
+        ASSERT_EQ(windowsOf<ChargeListLayer>().size(), open - 1);
+        EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame) != nullptr, open > 1) << open - 1 << " left open";
+    }
+    // A window opened again loads them again; its close unloads them again.
+    deliver(Msg::PurchaseHistory, PayloadWriter().writeInt(0).writeShort(0));
+    ASSERT_EQ(windowsOf<ChargeListLayer>().size(), 1u);
+    EXPECT_NE(frames->getSpriteFrameByName(kSetLayerFrame), nullptr);
+    windowsOf<ChargeListLayer>().back()->removeFromParentAndCleanup(true);
+    step();
+    EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame), nullptr) << "removed by its owner, it lets them go too";
+}
+
+TEST_F(ShopLobby, ACutChannelListDropsWithOneLineAndTakesTheWaitIndicatorAwaySoTheCentreAnswersTouches) {
+    ChargeLayer* centre = openCentre();
+    ASSERT_NE(centre, nullptr);
+    stepSeconds(0.4f);
+    ASSERT_TRUE(tapOn(byTag(centre, ChargeLayer::kCellTagBase)));
+    EXPECT_NE(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr) << "the wait for the channels";
+    clearRequests();
+    stepSeconds(1.1f);
+    ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+    test::Bytes cut = chargeMenu(800, 0, {19, 13}).bytes();
+    cut.resize(cut.size() - 9);
+    deliver(Msg::ChargeMenu, cut);
+    EXPECT_EQ(logCount(" dropped by "), 1);
+    EXPECT_EQ(centre->getChooser(), nullptr);
+    EXPECT_TRUE(centre->getChargeMenus().empty()) << "nothing of the cut list is kept";
+    EXPECT_EQ(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr) << "no wait indicator left over the centre";
+    clearRequests();
+    stepSeconds(0.4f);
+    ASSERT_TRUE(tapOn(byTag(centre, ChargeLayer::kGoldTab)));
+    EXPECT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u) << "the centre takes touches again";
 }
 
 PayloadWriter chargeResult(int result) {

@@ -6,6 +6,8 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText2.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "HostClasses.h"
@@ -17,6 +19,7 @@
 #include "View/Shop/QuickChargeMenu.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -33,9 +36,9 @@ eng::Node* find(eng::Node* root, const std::string& name) {
     return nullptr;
 }
 
-void menuItem(PayloadWriter& w, int itemId, int chargeType) {
+void menuItem(PayloadWriter& w, int itemId, int chargeType, const std::string& menuData = "gp.x") {
     w.writeInt(itemId).writeString("offer").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(chargeType));
-    w.writeChar(0).writeString("").writeString("").writeString("gp.x").writeInt(0).writeInt(600).writeInt(0);
+    w.writeChar(0).writeString("").writeString("").writeString(menuData).writeInt(0).writeInt(600).writeInt(0);
     w.writeInt(0).writeInt(300).writeInt(30).writeString("").writeString("").writeString("").writeString("");
     w.writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
     w.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
@@ -45,6 +48,14 @@ PayloadWriter chargeMenu(int menuId, const std::vector<int>& types) {
     PayloadWriter w;
     w.writeInt(menuId).writeChar(0).writeChar(0).writeString("300,1000").writeShort(int16_t(types.size()));
     for (size_t i = 0; i < types.size(); ++i) menuItem(w, menuId > 2 ? menuId : 40 + int(i), types[i]);
+    return w;
+}
+
+// The gold-for-diamonds list: offers of 600 diamonds with their purchase counters.
+PayloadWriter exchangeMenu(const std::vector<std::string>& counters) {
+    PayloadWriter w;
+    w.writeInt(0).writeChar(4).writeChar(0).writeString("300,1000").writeShort(int16_t(counters.size()));
+    for (size_t i = 0; i < counters.size(); ++i) menuItem(w, 70 + int(i), 0, counters[i]);
     return w;
 }
 
@@ -67,13 +78,14 @@ protected:
     test::addFrame("charge_item_bg_jinbi.png", 340, 500);
     test::addFrame("charge_magic_bg.png", 200, 200);
     test::addFrame("charge_type_select.png", 150, 90);
+    test::addFrame("charge_damind.png", 60, 60);
     }
     QuickChargeMenu* quick() { return dynamic_cast<QuickChargeMenu*>(scene()->getChildByName(QuickChargeMenu::kName)); }
 };
 
 TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
     if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
-    writeTexts("<ChargeLayer><string name=\"c_charge_zuanshi_title\">购买钻石</string></ChargeLayer>");
+    // The shipped text table: the exchange price is its markup, drawn.
     runScene(LobbyScene::create());
     deliver(kMenu, chargeMenu(1, {0, 0, 0}));
     ChargeLayer* centre = dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre));
@@ -104,6 +116,51 @@ TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
     eng::Label* price = dynamic_cast<eng::Label*>(find(pay, "payPrice"));
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->getString(), "\xEF\xBF\xA5" "6.00");
+
+    // The third tab: no channels; the pay button, nearer the middle, shows the price in diamonds as
+    // the diamond picture and the amount (the markup drawn, never its raw text).
+    ASSERT_TRUE(tapOn(chooser->getmClose()));
+    step();
+    ASSERT_EQ(centre->getChooser(), nullptr);
+    UserData::getInstance()->setGameDiamond("1000");
+    deliver(kMenu, exchangeMenu({"0/0", "2/3"}));
+    ASSERT_EQ(centre->getCurTab(), 3);
+    eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(find(centre, "chargeProducts"));
+    ASSERT_TRUE(list && list->getItemsCount() == 2u);
+    stepSeconds(0.4f);  // presses closer together count as one
+    ASSERT_TRUE(tapOn(list->getItem(1)->getChildByTag(ChargeLayer::kCellTagBase + 1)));
+    step();
+    chooser = centre->getChooser();
+    ASSERT_NE(chooser, nullptr);
+    stepSeconds(0.5f);
+    ASSERT_TRUE(renderer.renderScene(1920, 1080));
+    test::DrawnLayout exchange(renderer, eng::Size(1920, 1080));
+    bg = chooser->getpBg();
+    pay = bg->getChildByTag(10086);
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->getPosition(), DP(897, 100));
+    SuperRichText2* diamonds = dynamic_cast<SuperRichText2*>(find(pay, "payPrice"));
+    ASSERT_NE(diamonds, nullptr) << "the diamond price is drawn as markup";
+    EXPECT_EQ(diamonds->getContentSize(), DS(284, 80));
+    EXPECT_EQ(diamonds->getPosition(), eng::Vec2(0, D(20)));
+    EXPECT_TRUE(test::showsText(diamonds, "600"));
+    bool picture = false;
+    std::vector<eng::Node*> nodes{diamonds};
+    while (!nodes.empty()) {
+        eng::Node* n = nodes.back();
+        nodes.pop_back();
+        if (eng::Sprite* s = dynamic_cast<eng::Sprite*>(n)) picture = picture || s->getPictureName() == "charge_damind.png";
+        for (eng::Node* c : n->getChildren()) nodes.push_back(c);
+    }
+    EXPECT_TRUE(picture) << "the diamond picture beside the amount";
+    for (const std::string& text : test::textsIn(pay)) EXPECT_EQ(text.find('['), std::string::npos) << text;
+    EXPECT_TRUE(test::showsText(bg, "2/3"));
+    EXPECT_TRUE(exchange.onScreen(diamonds, "the diamond price"));
+    EXPECT_TRUE(exchange.onScreen(find(bg, "chooserExchangeCount"), "the exchanges left"));
+    exchange.expectApart({{pay, "the pay button"},
+                          {find(bg, "chooserExchangeCount"), "the exchanges left"},
+                          {find(bg, "chooserProducts"), "the product area"},
+                          {find(bg, "chooserTitle"), "the chooser's title"}});
 }
 
 TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResult) {

@@ -722,7 +722,10 @@ void rootFriend(GameBasicScene&, const RootResult& r) {
         friends->onRootMsgRecv(r.type, r.userId, r.result, r.reason, r.reasonType);
 }
 
-// The pay tool starts only on a successful order; a refusal shows why.
+// The pay tool starts only on a successful order; a refusal shows why. This goes further than
+// the pay flow as first laid out, which handed every order result to the pay tool whatever its
+// code: a refused order has no order text to pay with, and without the toast the player at the
+// table would press buy and see nothing happen.
 void rootChargeOrder(GameBasicScene&, const RootResult& r) {
     if (r.result != 0) {
         ZQToast::makeText(r.reason, 4);

@@ -86,6 +86,20 @@ void ChargeLayer::createView() {
     UiBuild::repicture(bg, "res/Images/Common/CommonNeBg.png");
     const eng::Size size = bg->getContentSize();
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1815, 808));
+    // The title is kept, hidden: the tabs say which shop this is.
+    eng::Sprite* title = eng::Sprite::create("res/Images/Common/CommonNewTitle.png");
+    if (!title) title = eng::Sprite::create();
+    title->setName("chargeTitle");
+    title->setPosition(eng::Vec2(size.width * 0.5f, D(838)));
+    title->setVisible(false);
+    bg->addChild(title, 2);
+    m_TitleLabel = label(zqText("title_charge_zuanshi", "Other"), 60, eng::Color4B(248, 219, 124, 255));
+    if (m_TitleLabel) {
+        m_TitleLabel->setName("chargeTitleLabel");
+        m_TitleLabel->setPosition(eng::Vec2(title->getContentSize().width * 0.5f, title->getContentSize().height * 0.5f));
+        m_TitleLabel->setVisible(false);
+        title->addChild(m_TitleLabel, 2);
+    }
     const ZQPressSelector press = zq_press_selector(ChargeLayer::onTouchSpritePro);
     struct Tab {
         ZQTouchSprite** button;
@@ -120,6 +134,29 @@ void ChargeLayer::createView() {
     desc->setPosition(eng::Vec2(size.width * 0.5f, D(763)));
     bg->addChild(desc, 2);
     DescBg = desc;
+    // The page dots are built hidden: the list scrolls without page marks.
+    struct Dot {
+        eng::Sprite** sprite;
+        const char* frame;
+        float x;
+    };
+    for (const Dot& d : {Dot{&m_pPageSelect, "charge_page_select.png", 840},
+                         Dot{&m_pPageUnselect, "charge_page_uselect.png", 890}}) {
+        *d.sprite = eng::Sprite::createWithSpriteFrameName(d.frame);
+        if (!*d.sprite) *d.sprite = eng::Sprite::create();
+        (*d.sprite)->setName(d.sprite == &m_pPageSelect ? "chargePageSelect" : "chargePageUnselect");
+        (*d.sprite)->setPosition(DP(d.x, 65));
+        (*d.sprite)->setVisible(false);
+        bg->addChild(*d.sprite, 100);
+    }
+    // The VIP privileges' panel, shown only in place of the products.
+    m_pVipPrivilegePanel = eng::Node::create();
+    m_pVipPrivilegePanel->setName("chargeVipPrivileges");
+    m_pVipPrivilegePanel->setContentSize(DS(1440, 632));
+    m_pVipPrivilegePanel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pVipPrivilegePanel->setPosition(DP(760, 362));
+    m_pVipPrivilegePanel->setVisible(false);
+    bg->addChild(m_pVipPrivilegePanel, 100);
     struct Button {
         const char* key;
         float x;
@@ -149,6 +186,8 @@ void ChargeLayer::createView() {
         pListView->setContentSize(DS(1702, 520));
         pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         pListView->setPosition(eng::Vec2(size.width * 0.5f, D(296)));
+        pListView->ScrollView::addEventListener(
+            [this](eng::Ref* sender, eng::ui::ScrollView::EventType type) { listviewScrollEvent(sender, type); });
         bg->addChild(pListView, 100);
     }
 }
@@ -216,17 +255,17 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
     }
     switch (chargerules::centreListFor(reply.kind, reply.menuId)) {
         case chargerules::CentreList::Products:
-            m_ChargeFristMenus = reply.items;
-            reflashListView(m_ChargeFristMenus);
+            ChargeFristMenus = reply.items;
+            reflashListView(ChargeFristMenus);
             reflashVipLayout();
             break;
         case chargerules::CentreList::Cash:
-            m_CashMenus = reply.items;
-            reflashListView(m_CashMenus);
+            CashMenus = reply.items;
+            reflashListView(CashMenus);
             reflashVipLayout();
             break;
         case chargerules::CentreList::Channels:
-            m_ChargeMenus = reply.items;
+            ChargeMenus = reply.items;
             showSecondChargeMenu();
             break;
         case chargerules::CentreList::None:
@@ -237,6 +276,7 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
 void ChargeLayer::reflashListView(const ChargeItems& items) {
     if (!pListView) return;
     pListView->removeAllItems();
+    if (m_CurTab == 3 && m_TitleLabel) m_TitleLabel->setString(zqText("title_charge_jinbi", "Other"));
     setTabPictures(m_CurTab);
     for (size_t i = 0; i < items.size(); ++i)
         if (eng::ui::Widget* cell = dynamic_cast<eng::ui::Widget*>(createFristItem(items[i].get(), int(i))))
@@ -358,6 +398,7 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
 void ChargeLayer::reflashVipLayout() {
     if (!DescBg) return;
     DescBg->removeAllChildren();
+    pVipLvLabel = nullptr;
     UserData* user = UserData::getInstance();
     const std::vector<std::string> pieces = StringTool::split(vipGradeInfo, ",");
     const long long current = pieces.size() > 0 ? StringTool::stringToLongLong(pieces[0]) : 0;
@@ -373,10 +414,11 @@ void ChargeLayer::reflashVipLayout() {
             "Common2Button3.png", this, zq_press_selector(ChargeLayer::onTouchSpritePro))) {
         vip->setPosition(DP(1490, 95));
         DescBg->addChild(vip, 1001, kVipButton);
-        if (eng::Label* l = label(zqText("c_charge_vip_desc", kSection), 38, eng::Color4B(88, 17, 1, 255))) {
+        m_pVipBtnLabel = label(zqText("c_charge_vip_desc", kSection), 38, eng::Color4B(88, 17, 1, 255));
+        if (m_pVipBtnLabel) {
             const eng::Size s = vip->getContentSize();
-            l->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.55f));
-            vip->addChild(l, 1);
+            m_pVipBtnLabel->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.55f));
+            vip->addChild(m_pVipBtnLabel, 1);
         }
     }
     if (eng::Scale9Sprite* track = eng::Scale9Sprite::createWithSpriteFrame(
@@ -394,13 +436,15 @@ void ChargeLayer::reflashVipLayout() {
     bar->setPosition(DP(653, 91));
     bar->setPercent(grade >= 15 ? 100 : chargerules::vipPercent(current, next));
     DescBg->addChild(bar, 100);
+    pVipLvSlider = bar;
     char amounts[64];
     std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= 15 ? next : current, next);
-    if (eng::Label* l = eng::Label::createWithBMFont("res/Fonts/myVipNum.fnt", amounts, eng::TextHAlignment::CENTER)) {
-        l->setName("chargeVipNum");
-        l->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        l->setPosition(DP(653, user->getpIsMyGameRetina() ? 91 : 74));
-        DescBg->addChild(l, 1002);
+    m_pVipNumLabel = eng::Label::createWithBMFont("res/Fonts/myVipNum.fnt", amounts, eng::TextHAlignment::CENTER);
+    if (m_pVipNumLabel) {
+        m_pVipNumLabel->setName("chargeVipNum");
+        m_pVipNumLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        m_pVipNumLabel->setPosition(DP(653, user->getpIsMyGameRetina() ? 91 : 74));
+        DescBg->addChild(m_pVipNumLabel, 1002);
     }
     // The badges of the grade reached and of the next one, each with its number.
     vipBadge(badgeBg, grade, DP(89, 101), "chargeVipBadge");
@@ -411,7 +455,8 @@ void ChargeLayer::reflashVipLayout() {
             ice->setPosition(DP(497, 92));
             DescBg->addChild(ice, 1001);
         }
-    if (SuperRichText2* line = SuperRichText2::create(DS(580, 36))) {
+    pVipLvNextDesc = SuperRichText2::create(DS(580, 36));
+    if (SuperRichText2* line = pVipLvNextDesc) {
         line->setName("chargeVipNext");
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
         // At the top grade the line stands apart, over the strip.
@@ -431,6 +476,59 @@ void ChargeLayer::reflashVipLayout() {
             l->setPosition(eng::Vec2(DescBg->getContentSize().width * 0.2f, DescBg->getContentSize().height * 0.15f));
             DescBg->addChild(l, 1001);
         }
+    }
+}
+
+void ChargeLayer::updateVipInfo(int grade, long long current, long long next) {
+    if (!DescBg) return;
+    const bool top = grade >= 15;
+    if (!pVipLvLabel) {
+        pVipLvLabel = label(" ", 36, eng::Color4B(255, 255, 255, 255));
+        if (!pVipLvLabel) return;
+        pVipLvLabel->setName("chargeVipGrade");
+        pVipLvLabel->setPosition(DP(265, 101));
+        DescBg->addChild(pVipLvLabel, 1002);
+    }
+    pVipLvLabel->setString("VIP" + std::to_string(grade));
+    if (pVipLvSlider) pVipLvSlider->setPercent(top ? 100 : chargerules::vipPercent(current, next));
+    if (pVipLvNextDesc) {
+        const std::string markup =
+            top ? zqText("c_Charge_viplv15", kSection)
+                : ZQXMLManager::getInstance()->formatZQString(
+                      "c_Charge_viplv", kSection, FactoryTools::formatMoney(next > current ? next - current : 0),
+                      grade + 1);
+        pVipLvNextDesc->renderHtml(markup.c_str());
+    }
+}
+
+void ChargeLayer::parseVIPPrivilegeDesc() {
+    std::vector<std::string> privileges;
+    if (!ChargeMenuReader::readVipPrivilegeDesc(privileges)) return;
+    m_VipPrivileges = privileges;
+    if (m_pPageSelect) m_pPageSelect->setVisible(false);
+    if (m_pPageUnselect) m_pPageUnselect->setVisible(false);
+    if (pListView) pListView->setVisible(false);
+    if (!m_pVipPrivilegePanel) return;
+    m_pVipPrivilegePanel->removeAllChildren();
+    const eng::Size panel = m_pVipPrivilegePanel->getContentSize();
+    for (size_t i = 0; i < m_VipPrivileges.size(); ++i)
+        if (eng::Label* l = label(m_VipPrivileges[i], 36, eng::Color4B(135, 64, 42, 255))) {
+            l->setName("chargeVipPrivilege");
+            l->setAnchorPoint(eng::Vec2(0, 0.5f));
+            l->setPosition(eng::Vec2(D(40), panel.height - D(50) * float(i + 1)));
+            m_pVipPrivilegePanel->addChild(l, 1);
+        }
+    m_pVipPrivilegePanel->setVisible(true);
+}
+
+void ChargeLayer::listviewScrollEvent(eng::Ref*, eng::ui::ScrollView::EventType eventType) {
+    if (!m_pPageSelect || !m_pPageUnselect || !m_pPageSelect->isVisible()) return;
+    if (eventType == eng::ui::ScrollView::EventType::SCROLL_TO_LEFT) {
+        m_pPageSelect->setSpriteFrame("charge_page_select.png");
+        m_pPageUnselect->setSpriteFrame("charge_page_uselect.png");
+    } else if (eventType == eng::ui::ScrollView::EventType::SCROLL_TO_RIGHT) {
+        m_pPageSelect->setSpriteFrame("charge_page_uselect.png");
+        m_pPageUnselect->setSpriteFrame("charge_page_select.png");
     }
 }
 

@@ -4,11 +4,13 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/ChargeMenuData.h"
+#include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 namespace eng {
 class Label;
 class Node;
+class Sprite;
 namespace ui {
 class ListView;
 class Slider;
@@ -37,11 +39,27 @@ public:
     // A tap outside does not close the centre.
     void onTouchEnded(eng::Touch*, eng::Event*) override {}
 
-    // The copies of the three lists.
-    virtual ChargeItems getChargeFristMenus() const { return m_ChargeFristMenus; }
-    virtual ChargeItems getChargeMenus() const { return m_ChargeMenus; }
-    virtual ChargeItems getCashMenus() const { return m_CashMenus; }
-    virtual void setCashMenus(const ChargeItems& items) { m_CashMenus = items; }
+    // The lists hand out copies and are replaced whole; the nodes are the window's own children.
+    virtual eng::ui::ListView* getpListView() const { return pListView; }
+    virtual void setpListView(eng::ui::ListView* v) { pListView = v; }
+    virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
+    virtual void setChargeFristMenus(const ChargeItems& items) { ChargeFristMenus = items; }
+    virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
+    virtual void setChargeMenus(const ChargeItems& items) { ChargeMenus = items; }
+    virtual ChargeItems getCashMenus() const { return CashMenus; }
+    virtual void setCashMenus(const ChargeItems& items) { CashMenus = items; }
+    virtual eng::Node* getDescBg() const { return DescBg; }
+    virtual void setDescBg(eng::Node* v) { DescBg = v; }
+    virtual eng::Label* getpVipLvLabel() const { return pVipLvLabel; }
+    virtual void setpVipLvLabel(eng::Label* v) { pVipLvLabel = v; }
+    virtual eng::ui::Slider* getpVipLvSlider() const { return pVipLvSlider; }
+    virtual void setpVipLvSlider(eng::ui::Slider* v) { pVipLvSlider = v; }
+    virtual SuperRichText2* getpVipLvNextDesc() const { return pVipLvNextDesc; }
+    virtual void setpVipLvNextDesc(SuperRichText2* v) { pVipLvNextDesc = v; }
+    virtual SuperRichText2* getpChargeInfoSuperTxt() const { return pChargeInfoSuperTxt; }
+    virtual void setpChargeInfoSuperTxt(SuperRichText2* v) { pChargeInfoSuperTxt = v; }
+    virtual eng::Label* getm_CurJinBiLabel() const { return m_CurJinBiLabel; }
+    virtual void setm_CurJinBiLabel(eng::Label* v) { m_CurJinBiLabel = v; }
     int getCurTab() const { return m_CurTab; }
     const std::string& getVipGradeInfo() const { return vipGradeInfo; }
     QVChargeData* getSelected() const { return m_pSelChargeData.get(); }
@@ -55,6 +73,12 @@ public:
     void createView();
     void reflashListView(const ChargeItems& items);
     void reflashVipLayout();
+    // The grade label, the bar and the next-grade line from a grade and two amounts.
+    void updateVipInfo(int grade, long long current, long long next);
+    // The VIP privilege texts: shown on their own panel in place of the products.
+    void parseVIPPrivilegeDesc();
+    // The page dots follow the list to either end while they are shown.
+    void listviewScrollEvent(eng::Ref* sender, eng::ui::ScrollView::EventType eventType);
     void onTouchSpritePro(eng::Ref* sender);
     void sendChargeMsg(eng::Ref* sender);
     void isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
@@ -80,14 +104,24 @@ private:
 
     int m_CurTab = 1;
     std::string vipGradeInfo;
-    ChargeItems m_ChargeFristMenus, m_ChargeMenus, m_CashMenus;
+    ChargeItems ChargeFristMenus, ChargeMenus, CashMenus;
     int m_SelItemId = 0;
     eng::RefPtr<QVChargeData> m_pSelChargeData;
     std::vector<std::string> m_DiamondProductIds, m_GoldProductIds, m_PriceTexts;
     std::vector<std::string> m_LogLines;
+    std::vector<std::string> m_VipPrivileges;
     eng::ui::ListView* pListView = nullptr;
+    eng::Label* m_TitleLabel = nullptr;
     eng::Label* m_CurJinBiLabel = nullptr;
     eng::Node* DescBg = nullptr;
+    eng::ui::Slider* pVipLvSlider = nullptr;
+    eng::Label* m_pVipNumLabel = nullptr;
+    eng::Label* m_pVipBtnLabel = nullptr;
+    SuperRichText2* pVipLvNextDesc = nullptr;
+    eng::Label* pVipLvLabel = nullptr;
+    eng::Sprite* m_pPageSelect = nullptr;
+    eng::Sprite* m_pPageUnselect = nullptr;
+    eng::Node* m_pVipPrivilegePanel = nullptr;
     ZQTouchSprite* m_pZuanShiBtn = nullptr;
     ZQTouchSprite* m_pJinBiBtn = nullptr;
     ZQTouchSprite* m_pDuiHuanBtn = nullptr;

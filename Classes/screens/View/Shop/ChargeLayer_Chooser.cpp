@@ -47,14 +47,14 @@ void ChargeLayer::itemCallBack(eng::Ref* sender) {
     if (!node) return;
     const int index = node->getTag() - kCellTagBase;
     if (m_CurTab == 1 || m_CurTab == 2) {
-        if (index < 0 || size_t(index) >= m_ChargeFristMenus.size()) return;
+        if (index < 0 || size_t(index) >= ChargeFristMenus.size()) return;
         GlobalView::getInstance()->showLoading();
-        m_SelItemId = m_ChargeFristMenus[size_t(index)]->getItemId();
+        m_SelItemId = ChargeFristMenus[size_t(index)]->getItemId();
         scheduleOnce(&ChargeLayer::loadPrice, 1.0f);
         return;
     }
-    if (index < 0 || size_t(index) >= m_CashMenus.size()) return;
-    m_pSelChargeData = m_CashMenus[size_t(index)];
+    if (index < 0 || size_t(index) >= CashMenus.size()) return;
+    m_pSelChargeData = CashMenus[size_t(index)];
     if (chargerules::exchangeUsedUp(m_pSelChargeData->getMenuData())) {
         CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), nullptr, nullptr, false);
         if (!dialog) return;
@@ -85,12 +85,12 @@ void ChargeLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(0
 void ChargeLayer::showSecondChargeMenu() {
     const bool exchange = m_CurTab == 3;
     // A channel reply without records opens nothing: an earlier selection is not offered again.
-    if (!exchange && m_ChargeMenus.empty()) {
+    if (!exchange && ChargeMenus.empty()) {
         eng::log("ChargeLayer: no pay channel for product %d", m_SelItemId);
         GlobalView::getInstance()->closeLoading();
         return;
     }
-    if (!exchange) m_pSelChargeData = m_ChargeMenus.front();
+    if (!exchange) m_pSelChargeData = ChargeMenus.front();
     if (!m_pSelChargeData) return;
     closeChooser();
     CommDialog* chooser = CommDialog::createCommon();
@@ -121,7 +121,7 @@ void ChargeLayer::showSecondChargeMenu() {
                 }
             }
         }
-    } else if (chargekit::addChannelButtons(bg, m_ChargeMenus, this, zq_press_selector(ChargeLayer::typeCallBack),
+    } else if (chargekit::addChannelButtons(bg, ChargeMenus, this, zq_press_selector(ChargeLayer::typeCallBack),
                                             chargekit::kOtherTypeFile) > 0) {
         const eng::Color4B tip(135, 64, 42, 255);
         if (eng::Label* l = label(zqText("c_charge_tip_label1", kSection), 32, tip)) {
@@ -152,10 +152,20 @@ void ChargeLayer::showSecondChargeMenu() {
     }
     updataChargeSecondInfo();
     if (exchange) {
-        chargekit::setPayLabel(pay, ZQXMLManager::getInstance()->formatZQString(
-                                        "c_charge_duihuan_jinbi", kSection, "charge_damind.png",
-                                        m_pSelChargeData->getMoney()),
-                               46);
+        // The exchange is paid in diamonds: the diamond picture and the amount, drawn as markup on
+        // the button, which stands nearer the middle as it has no channel beside it.
+        if (pay) {
+            pay->setPosition(DP(897, 100));
+            if (SuperRichText2* price = SuperRichText2::create(DS(284, 80))) {
+                price->setName("payPrice");
+                price->setPosition(eng::Vec2(0, D(20)));
+                price->renderHtml(ZQXMLManager::getInstance()
+                                      ->formatZQString("c_charge_duihuan_jinbi2", kSection, "charge_damind.png",
+                                                       m_pSelChargeData->getMoney())
+                                      .c_str());
+                pay->addChild(price, 1);
+            }
+        }
     } else {
         const std::string price = PlantformChargeUtils::getInstance()->getPriceInfo(m_pSelChargeData->getMenuData());
         GlobalView::getInstance()->closeLoading();
@@ -173,10 +183,10 @@ void ChargeLayer::showSecondChargeMenu() {
 
 void ChargeLayer::typeCallBack(eng::Ref* sender) {
     CommDialog* chooser = getChooser();
-    const int index = chargekit::channelIndex(sender, m_ChargeMenus.size());
+    const int index = chargekit::channelIndex(sender, ChargeMenus.size());
     if (!chooser || index < 0) return;
-    chargekit::markChannel(chooser->getpBg(), m_ChargeMenus.size(), index);
-    m_pSelChargeData = m_ChargeMenus[size_t(index)];
+    chargekit::markChannel(chooser->getpBg(), ChargeMenus.size(), index);
+    m_pSelChargeData = ChargeMenus[size_t(index)];
     updataChargeSecondInfo();
     chargekit::relabelPay(chooser->getpBg(), *m_pSelChargeData);
 }

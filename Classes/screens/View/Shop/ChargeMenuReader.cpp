@@ -13,6 +13,7 @@ constexpr long kResultEntryBytes = 16;
 constexpr long kAddListNewBytes = 8;
 constexpr long kAddListBytes = 11;
 constexpr long kLogLineBytes = 2;
+constexpr long kPrivilegeBytes = 6;
 
 using FrameRead::i16;
 using FrameRead::i32;
@@ -208,6 +209,17 @@ bool readBankBeanList(BankBeanLog& out) {
     if (!countFits(count, kLogLineBytes, "the currency log")) return false;
     for (int i = 0; i < count; ++i) out.lines.push_back(text());
     return whole("the currency log");
+}
+
+bool readVipPrivilegeDesc(std::vector<std::string>& out) {
+    out.clear();
+    const int count = i16();
+    if (!countFits(count, kPrivilegeBytes, "the VIP privileges")) return false;
+    for (int i = 0; i < count; ++i) {
+        i32();
+        out.push_back(text());
+    }
+    return whole("the VIP privileges");
 }
 
 }  // namespace ChargeMenuReader

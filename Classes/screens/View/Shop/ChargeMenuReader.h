@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include "Control/Data/ChargeMenuData.h"
 
 // The one reader of each charge reply, shared by every window and scene that takes it. Each reads
@@ -19,5 +21,7 @@ bool readChargeAddListNew(std::vector<chargeListDataNew>& out);
 bool readChargeAddList(std::vector<chargeListData>& out);
 // The currency log.
 bool readBankBeanList(BankBeanLog& out);
+// The VIP privilege texts: a count of (number, text) entries; the texts in order.
+bool readVipPrivilegeDesc(std::vector<std::string>& out);
 
 }  // namespace ChargeMenuReader
