@@ -13,3 +13,13 @@ inline eng::Size DS(float w, float h) { return VisibleRect::getSizeByDesign(w, h
 inline std::string zqText(const std::string& key, const std::string& section) {
     return ZQXMLManager::getInstance()->getZQStringFromXML(key, section);
 }
+
+// The texts of one section of the text table, for a window that reads many of them.
+struct TextSection {
+    const char* name;
+    std::string operator()(const std::string& key) const { return zqText(key, name); }
+    template <class... Args>
+    std::string format(const std::string& key, const Args&... args) const {
+        return ZQXMLManager::getInstance()->formatZQString(key, name, args...);
+    }
+};

@@ -53,6 +53,10 @@ void MsgCommonRequest::sendRequestInfo(long long id, int code, int p1, int p2, c
     writeRequestInfo(id, code, p1, p2, text);
 }
 
+void MsgCommonRequest::sendOwnRequestInfo(int code, int p1, int p2, const std::string& text) {
+    writeRequestInfo(UserData::getInstance()->getUserID(), code, p1, p2, text);
+}
+
 void MsgCommonRequest::sendRequestInfoSigin(long long id, int code, int p1, int p2, const std::string& text) {
     writeRequestInfo(id, code, p1, p2, text);
 }

@@ -10,6 +10,8 @@ public:
 
     // Player information and profile.
     static void sendRequestInfo(long long id, int code, int p1, int p2, const std::string& text);  // Msg::RequestInfo
+    // The generic request with the own user id as its id (InfoCode), as most windows send it.
+    static void sendOwnRequestInfo(int code, int p1 = 0, int p2 = 0, const std::string& text = std::string());
     static void sendRequestInfoSigin(long long id, int code, int p1, int p2,
                                      const std::string& text);     // Msg::RequestInfo
     static void sendRequestMediaURL(int a, int id, int c, int d);  // Msg::MediaUrlRequest
