@@ -220,7 +220,8 @@ static void BM_PlainLoop10kNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop10kNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Both in one process, alternating rounds of frames; each figure is the best round's.
+// Both in one process, alternating rounds of frames; each figure is the best round's. Many short
+// rounds, so that on a shared machine some of each run undisturbed.
 static void BM_FrameStepAgainstPlainLoop(benchmark::State& state) {
     const int kNodes = int(state.range(0));
     eng::Director* d = eng::Director::getInstance();
@@ -229,9 +230,9 @@ static void BM_FrameStepAgainstPlainLoop(benchmark::State& state) {
     PlainScene plainScene(kNodes);
     double engineBest = 1e30, plainBest = 1e30;
     for (auto _ : state) {
-        for (int round = 0; round < 8; ++round) {
-            engineBest = std::min(engineBest, microsPerFrame([d] { d->step(1.f / 60); }, 20));
-            plainBest = std::min(plainBest, microsPerFrame([&plainScene] { plainScene.step(1.f / 60); }, 20));
+        for (int round = 0; round < 30; ++round) {
+            engineBest = std::min(engineBest, microsPerFrame([d] { d->step(1.f / 60); }, 10));
+            plainBest = std::min(plainBest, microsPerFrame([&plainScene] { plainScene.step(1.f / 60); }, 10));
         }
     }
     state.counters["engine_us"] = engineBest;

@@ -29,9 +29,10 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 protected:
+    // The tag first: it fills the base's padding, so a small action's state fits one cache line.
+    int m_tag = INVALID_TAG;
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
-    int m_tag = INVALID_TAG;
 };
 
 class FiniteTimeAction : public Action {
