@@ -320,15 +320,22 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     const AffineTransform t = parentTransform.concat(getNodeToParentTransform());
     RefPtr<Node> hold(this);
     // A draw may add or remove children: the list is read afresh at every place.
+    // Children lie all over the heap: each is asked for a few places ahead of its visit.
     const std::vector<Node*>& children = m_children.data();
+    constexpr size_t ahead = 8;
+    for (size_t k = 0; k < ahead && k < children.size(); ++k) __builtin_prefetch(children[k]);
     size_t i = 0;
     for (; i < children.size(); ++i) {
         Node* c = children[i];
         if (c->m_localZOrder >= 0) break;
+        if (i + ahead < children.size()) __builtin_prefetch(children[i + ahead]);
         c->visit(renderer, t, parentFlags);
     }
     draw(renderer, t, parentFlags);
-    for (; i < children.size(); ++i) children[i]->visit(renderer, t, parentFlags);
+    for (; i < children.size(); ++i) {
+        if (i + ahead < children.size()) __builtin_prefetch(children[i + ahead]);
+        children[i]->visit(renderer, t, parentFlags);
+    }
 }
 
 void Node::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {

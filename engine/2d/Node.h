@@ -22,7 +22,8 @@ enum VisitFlags : uint32_t { FLAGS_TRANSFORM_DIRTY = 1u, FLAGS_CAPTURE = 2u };
 // The scene-tree node. Children are kept in draw order (local z ascending, then order of
 // arrival); tag and name look-ups return the first match in that order. A node's timers, actions
 // and listeners run only while it is in the running scene.
-class Node : public Ref {
+// Nodes start on a cache line, so that what a frame reads of one lies in a single line.
+class alignas(64) Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
     static Node* create();

@@ -138,6 +138,10 @@ void ActionManager::resumeTarget(Node* target) {
     if (index != npos) m_entries[index].paused = false;
 }
 
+namespace {
+constexpr size_t kAhead = 8;
+}
+
 void ActionManager::update(float dt) {
     ++m_iterating;
     // Entries appended during the walk (new targets) start next step; new actions on an existing
@@ -145,6 +149,12 @@ void ActionManager::update(float dt) {
     // targets, so the array is indexed afresh after every step.
     const size_t nEntries = m_entries.size();
     for (size_t i = 0; i < nEntries; ++i) {
+        // The targets and their actions lie all over the heap: ask for those of a few entries
+        // ahead, so that they are at hand when the walk gets there.
+        if (i + kAhead < nEntries) {
+            __builtin_prefetch(m_entries[i + kAhead].first);
+            __builtin_prefetch(m_entries[i + kAhead].target);
+        }
         if (m_entries[i].paused || !m_entries[i].target) continue;
         RefPtr<Node> hold(m_entries[i].target);
         const size_t nSlots = m_entries[i].slots() - m_entries[i].waiting;
