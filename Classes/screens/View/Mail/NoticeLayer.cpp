@@ -1,4 +1,5 @@
 #include "View/Mail/NoticeLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -100,19 +101,13 @@ void NoticeLayer::createView() {
 }
 
 void NoticeLayer::onEnter() {
-    eng::LayerColor::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    WindowSteps::enterPlain(*this);
     addSwallowingTouchListener(
         this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); },
         [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 }
 
-void NoticeLayer::onExit() {
-    eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-    eng::LayerColor::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
+void NoticeLayer::onExit() { WindowSteps::leave(*this, kSheet, true); }
 
 bool NoticeLayer::onTouchBegan(eng::Touch* t, eng::Event* e) {
     ZQFrameBase::onTouchBegan(t, e);

@@ -9,6 +9,7 @@
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -53,7 +54,7 @@ bool OfficeGiftLayer::init() {
     if (!ZQFrameBase::init()) return false;
     setTouchClose(false);
     m_chooser = OfferChooser::create(OfferChooser::giftPackStyle());
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 14, 0, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeGiftList);
     createView();
     return true;
 }
@@ -162,7 +163,7 @@ void OfficeGiftLayer::itemIconCallBack(eng::Ref* sender) {
     if (row.status == 1)
         MsgChargeRequest::requestFasterChargeMenu(kPackMenuKind, 0, 0, row.officeGrade, 0);
     else if (row.status != 2)
-        MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 15, row.officeGrade, 0, "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::GiftItemDetails, row.officeGrade);
 }
 
 void OfficeGiftLayer::itemCallBack(eng::Ref* sender) {

@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
@@ -66,7 +67,6 @@ const eng::Color3B kReward(251, 230, 95);
 
 UserData* user() { return UserData::getInstance(); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
-void request(int type, int p1, int p2) { MsgCommonRequest::sendRequestInfo(user()->getUserID(), type, p1, p2, ""); }
 
 eng::Scale9Sprite* nine(const char* frameName) {
     eng::Scale9Sprite* s = frameName ? eng::Scale9Sprite::createWithSpriteFrameName(frameName) : nullptr;
@@ -311,10 +311,10 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
                 MsgCommonRequest::sendOfficeInfoList();
             break;
         case kPrivilegesTab:
-            request(73, mTequanPage, 2);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage, 2);
             break;
         case kVipTab:
-            request(72, mVipPage, 2);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage, 2);
             break;
         case kUpgradeTag:
             defaults()->setBoolForKey("in_lobby_key", true);
@@ -507,7 +507,7 @@ void OfficeLayer::reflashFengLuView() {
     }
 }
 
-void OfficeLayer::getFengLuCallBack(eng::Ref*) { request(71, 0, 0); }
+void OfficeLayer::getFengLuCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeSalary); }
 
 void OfficeLayer::showAwardFrameNew(UserResultInfoStruct& result) {
     CommDialog* dialog = CommDialog::createOneBtn(zqText("SignInLayer_knowNow", "SignInLayer"), this, nullptr, false);
@@ -803,10 +803,10 @@ void OfficeLayer::reflashVipView() {
 }
 
 // The arrows are not bounded here: the server answers every page it is asked for.
-void OfficeLayer::getNextVipCallBack(eng::Ref*) { request(72, mVipPage += 2, 2); }
-void OfficeLayer::getPreviouVipCallBack(eng::Ref*) { request(72, mVipPage -= 2, 2); }
-void OfficeLayer::getNextTeQuanCallBack(eng::Ref*) { request(73, mTequanPage += 2, 2); }
-void OfficeLayer::getPreviouTeQuanCallBack(eng::Ref*) { request(73, mTequanPage -= 2, 2); }
+void OfficeLayer::getNextVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage += 2, 2); }
+void OfficeLayer::getPreviouVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage -= 2, 2); }
+void OfficeLayer::getNextTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage += 2, 2); }
+void OfficeLayer::getPreviouTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage -= 2, 2); }
 
 // ---- entering, leaving, closing
 
@@ -834,7 +834,7 @@ void OfficeLayer::onExit() {
 void askSignInIfPending() {
     if (!user()->getpNewFlag()) return;
     MsgCommonRequest::sendRequestInfoSigin(
-        user()->getUserID(), 65, 1001, 0,
+        user()->getUserID(), InfoCode::SignInInfo, kGameId, 0,
         user()->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
 }
 

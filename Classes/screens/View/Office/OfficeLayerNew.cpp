@@ -9,6 +9,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -58,7 +59,6 @@ std::string fitText(const std::string& text) {
 }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
-void request(int type, int p1, int p2) { MsgCommonRequest::sendRequestInfo(user()->getUserID(), type, p1, p2, ""); }
 
 eng::ui::ListView* makeList(eng::ui::ScrollView::Direction dir, const eng::Size& size, float margin) {
     eng::ui::ListView* list = eng::ui::ListView::create();
@@ -243,15 +243,15 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
             if (Txt_bottom_tip) Txt_bottom_tip->setVisible(false);
             if (Title_img) Title_img->setSpriteFrame("office_tequan_title.png");
             getIndex(user()->getLevel(), user()->getOfficeLevel());
-            request(79, ladderIndex, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
         case 1:
             ++ladderIndex;
-            request(79, ladderIndex, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
         case 2:
             --ladderIndex;
-            request(79, ladderIndex, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
         case 3:
             defaults()->setBoolForKey("in_lobby_key", true);
@@ -261,10 +261,10 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
                 MsgCommonRequest::sendUserLevelUp(0);
             break;
         case 4:
-            request(78, weekBagId, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, weekBagId);
             break;
         case 5:
-            request(78, dayBagId, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, dayBagId);
             break;
         case 6:
             setCount(1);
@@ -281,7 +281,7 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
             break;
         }
         case 10:
-            request(74, 1, selectedCard.MagicFID);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask, 1, selectedCard.MagicFID);
             defaults()->setBoolForKey("in_office_key", false);
             break;
         case 11:
@@ -368,7 +368,7 @@ void OfficeLayerNew::refreshTaskListView(std::vector<GameTaskListCell> tasks) {
     if (state.changesPromote) canPromote = state.promote;
     const bool alwaysAsk = upgradeCardCount <= 0 && !OfficeRules::allFinished(taskList);
     if (alwaysAsk || !top) {
-        request(74, 0, 0);
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask);
         defaults()->setBoolForKey("in_office_key", true);
     }
 }
@@ -424,7 +424,7 @@ void OfficeLayerNew::listItemClick(eng::Ref* sender, int eventType) {
     if (!list) return;
     eng::ui::Widget* item = list->getItem(list->getCurSelectedIndex());
     if (!item) return;
-    request(78, item->getTag(), 0);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
 }
 
 // ---- the privileges page

@@ -5,6 +5,7 @@
 #include "2d/Animation.h"
 #include "2d/Sprite.h"
 #include "BaseCore/SuperRichText2.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -62,7 +63,7 @@ eng::ui::ListView* create(const std::string& rewards) {
         auto* l = dynamic_cast<eng::ui::ListView*>(sender);
         eng::ui::Widget* item = l ? l->getItem(l->getCurSelectedIndex()) : nullptr;
         if (item)
-            MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 78, item->getTag(), 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
     });
     const eng::Color3B yellow(252, 221, 62);
     for (const OfficeRules::RewardEntry& e : OfficeRules::rewardEntries(rewards)) {

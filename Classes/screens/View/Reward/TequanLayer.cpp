@@ -10,6 +10,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -156,7 +157,7 @@ void TequanLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             else
                 MsgChargeRequest::requestChargeCenterMenu(6 + card, 0);
             break;
-        case 2: MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 11, card + 1, 0, ""); break;
+        case 2: MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCardClaim, card + 1); break;
         case 3: ZQToast::makeText("您已领取今日奖励，请明日再来！", 4.2f); break;
         default: break;
     }
@@ -215,7 +216,7 @@ void TequanLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
 void TequanLayer::replaceOpen() {
     if (!findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return;
     if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::PrivilegeCards);
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 10, 0, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCards);
     if (TequanLayer* cards = TequanLayer::create(0)) {
         cards->setPosition(eng::Vec2::ZERO);
         addToRunning(cards, 200, LobbyTag::PrivilegeCards);
