@@ -28,6 +28,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Office/OfficePictures.h"
+#include "View/Office/OfficeStrip.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Room/RoomListLayer.h"
 #include "BaseCore/UiBuild.h"
@@ -518,15 +519,9 @@ void OfficeLayer::showAwardFrameNew(UserResultInfoStruct& result) {
             title->setPosition(at(bg, 0.5f, 0.93f));
             bg->addChild(title, 100);
             const std::vector<std::string> entries = StringTool::split(result.ParamText3, ",");
-            eng::ui::ListView* list = eng::ui::ListView::create();
-            list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-            list->setTouchEnabled(true);
-            list->setBounceEnabled(true);
-            list->setBackGroundImageScale9Enabled(true);
-            list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            list->setItemsMargin(D(25));
             const int n = int(entries.size());
-            list->setContentSize(DS(n >= 4 ? 1103 : OfficeRules::listWidth(n), 306));
+            eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
+                                                        DS(n >= 4 ? 1103 : OfficeRules::listWidth(n), 306), 25);
             list->setPosition(eng::Vec2(bg->getContentSize().width / 2, D(400)));
             list->setName("rewards");
             bg->addChild(list, 100);

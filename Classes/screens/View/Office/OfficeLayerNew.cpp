@@ -60,18 +60,6 @@ std::string fitText(const std::string& text) {
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
 
-eng::ui::ListView* makeList(eng::ui::ScrollView::Direction dir, const eng::Size& size, float margin) {
-    eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(dir);
-    list->setTouchEnabled(true);
-    list->setBounceEnabled(true);
-    list->setBackGroundImageScale9Enabled(true);
-    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(margin));
-    list->setContentSize(size);
-    return list;
-}
-
 ZQTouchSprite* button(const char* frameName, eng::Ref* target, ZQPressSelector selector, int tag) {
     ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(frameName, target, selector);
     if (b) b->setTag(tag);
@@ -142,7 +130,7 @@ void OfficeLayerNew::createView() {
     gradeName->setPosition(DP(126, 28));
     namePlate->addChild(gradeName);
 
-    pRenWuListView = makeList(eng::ui::ScrollView::Direction::VERTICAL, DS(1088, 395), 8);
+    pRenWuListView = OfficeStrip::list(eng::ui::ScrollView::Direction::VERTICAL, DS(1088, 395), 8);
     pRenWuListView->setPosition(DP(1151, 560));
     mBg->addChild(pRenWuListView);
     mBgNodes.push_back(pRenWuListView);
@@ -155,7 +143,7 @@ void OfficeLayerNew::createView() {
     mBg->addChild(Txt_upGrade_tip);
     mBgNodes.push_back(Txt_upGrade_tip);
 
-    pAwardListView = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1088, 187), 36);
+    pAwardListView = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1088, 187), 36);
     pAwardListView->setScrollBarEnabled(false);
     pAwardListView->setPosition(DP(1144, 164));
     pAwardListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
@@ -454,7 +442,7 @@ void OfficeLayerNew::reflashTequanView() {
     gradePic->setPosition(DP(96, 232));
     bg->addChild(gradePic);
 
-    eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1580, 318), 36);
+    eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1580, 318), 36);
     list->setScrollBarEnabled(false);
     list->setPosition(DP(960, 180));
     list->setName("privileges");
@@ -581,7 +569,7 @@ void OfficeLayerNew::showUseCardView() {
         eng::Label* tip = label(zqText("office_card_tip", kOfficeSection), 36, kGold);
         tip->setPosition(at(bg, 0.5f, 0.73f));
         bg->addChild(tip);
-        eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL,
+        eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
                                            DS(OfficeRules::listWidth(int(upgradeCards.size())), 272), 36);
         list->setPosition(at(bg, 0.5f, 0.46f));
         list->setName("cards");
@@ -689,7 +677,7 @@ void OfficeLayerNew::showCardDetailView(std::string rewards, std::string texts) 
         tip->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
         tip->setPosition(at(bg, 0.5f, 0.73f));
         bg->addChild(tip);
-        eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(588, 187), 36);
+        eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL, DS(588, 187), 36);
         list->setPosition(at(bg, 0.5f, 0.46f));
         list->setName("rewards");
         bg->addChild(list);

@@ -49,15 +49,22 @@ void announce(eng::Node* background, const std::string& markup) {
     }
 }
 
-eng::ui::ListView* create(const std::string& rewards) {
+eng::ui::ListView* list(eng::ui::ScrollView::Direction direction, const eng::Size& size, float margin) {
     eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    list->setDirection(direction);
     list->setTouchEnabled(true);
     list->setBounceEnabled(true);
+    list->setBackGroundImageScale9Enabled(true);
     list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(25));
+    list->setItemsMargin(D(margin));
+    list->setContentSize(size);
+    return list;
+}
+
+eng::ui::ListView* create(const std::string& rewards) {
     const int pieces = OfficeRules::rewardPieces(rewards);
-    list->setContentSize(DS(pieces >= 4 ? 1103 : OfficeRules::listWidth(pieces), 306));
+    eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
+                                                DS(pieces >= 4 ? 1103 : OfficeRules::listWidth(pieces), 306), 25);
     list->addEventListener([](eng::Ref* sender, eng::ui::ListView::EventType type) {
         if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
         auto* l = dynamic_cast<eng::ui::ListView*>(sender);
