@@ -9,6 +9,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ItemIds.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
@@ -313,10 +314,10 @@ void OfficeLayerNew::setMagicData(std::vector<MagicDataStruct> items) {
     taskCardCount = 0;
     upgradeCards.clear();
     for (const MagicDataStruct& item : items) {
-        if (item.MagicFID == 10011302) {
+        if (item.MagicFID == ItemId::OfficeCard) {
             taskCardCount = item.MagicCount;
             taskCard = item;
-        } else if (item.MagicFID == 10011304 || item.MagicFID == 10011306 || item.MagicFID == 10011308) {
+        } else if (ItemId::isOfficeTaskCard(item.MagicFID)) {
             upgradeCardCount += item.MagicCount;
             upgradeCards.push_back(item);
         }
@@ -742,7 +743,7 @@ void OfficeLayerNew::onUseDoneRespone() {
     std::string message;
     int itemId = 0;
     if (!OfficeRead::useDone(message, itemId)) return;
-    if (itemId != 10011301 && itemId != 10011302) return;
+    if (!ItemId::isOfficeCard(itemId)) return;
     message = StringTool::replaceAll(message, "\\n", "\n");
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message))
         addToRunning(dialog, 1000);

@@ -16,6 +16,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ItemIds.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
@@ -55,10 +56,6 @@ std::vector<BackpackDataStruct>& items() { return UserData::getInstance()->backp
 
 const TextSection kTexts{kSection};
 
-bool playsAGame(int fid) {
-    return (fid >= 10011107 && fid <= 10011110) || fid == 10011112 || (fid >= 10011116 && fid <= 10011118);
-}
-bool isCompose(int fid) { return fid == 10011303 || fid == 10011305 || fid == 10011307; }
 
 std::string colour(int r, int g, int b) {
     char buf[24];
@@ -271,10 +268,10 @@ void BackpackLayer::selectItemDone(eng::ui::ImageView* cell) {
     }
     if (pTimeLabel) pTimeLabel->setVisible(true);
     std::string button = kTexts.format(b.SaleFlag == 1 ? "BackpackLayer_Sale" : "BackpackLayer_Use");
-    if (playsAGame(b.FID) || b.FID == 10011121 || b.FID == 10011122) button = kTexts.format("BackpackLayer_game");
+    if (ItemId::entersAHall(b.FID) || b.FID == ItemId::GameItemA || b.FID == ItemId::GameItemB) button = kTexts.format("BackpackLayer_game");
     if (pTimeLabel) pTimeLabel->setString(b.TimeOut.empty() ? std::string() : kTexts.format("BackpackLayer_pTimeOut", b.TimeOut));
     bool enabled = true;
-    if (isCompose(b.FID)) {
+    if (ItemId::isCompose(b.FID)) {
         button = "合 成";
         enabled = b.MagicCount >= b.ComposeCount;
     }
@@ -348,42 +345,42 @@ void BackpackLayer::doneLogic(BackpackDataStruct record) {
     eng::Scene* scene = runningScene();
     MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(LobbyTag::MainView)) : nullptr;
     const int fid = record.FID;
-    if (fid == 1001605) {
+    if (fid == ItemId::ChargeCentreCard) {
         if (ChargeLayer* shop = ChargeLayer::create()) {
             shop->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             // Under the centre's own tag, so that the menus its tabs ask for fill it.
             if (getParent()) getParent()->addChild(shop, 100, LobbyTag::ChargeCentre);
             removeFromParentAndCleanup(true);
         }
-    } else if (fid == 1001606 || fid == 1001612) {
+    } else if (fid == ItemId::MatchTicket || fid == ItemId::PrivateRoomCard) {
         if (!view) return;
-        if (fid == 1001606)
+        if (fid == ItemId::MatchTicket)
             view->openMatchRoomList(true, 0);
         else
             view->openInviteFight();
         removeFromParentAndCleanup(true);
-    } else if (fid == 1001608) {
+    } else if (fid == ItemId::SignInCard) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInInfo, kGameId);
         removeFromParentAndCleanup(true);
-    } else if (playsAGame(fid)) {
+    } else if (ItemId::entersAHall(fid)) {
         MsgCommonRequest::sendHallReq(2, 0);
-    } else if (fid == 10011301) {
+    } else if (fid == ItemId::OfficeCountCard) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::BackpackSpecialUse);
-    } else if (fid == 10011302) {
+    } else if (fid == ItemId::OfficeCard) {
         if (OfficeLayerNew* office = OfficeLayerNew::create(3)) {
             office->setPosition(eng::Vec2::ZERO);
             addToRunning(office, 200, LobbyTag::Office);
         }
-    } else if (fid == 10011304 || fid == 10011306 || fid == 10011308) {
+    } else if (ItemId::isOfficeTaskCard(fid)) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask, 1, fid);
-    } else if (fid == 10011502) {
+    } else if (fid == ItemId::WheelTicket) {
         if (TurnplateLayer* wheel = TurnplateLayer::create(0)) {
             wheel->setPosition(eng::Vec2::ZERO);
             wheel->setName("turnplateLayer");
             addToRunning(wheel, 300, LobbyTag::PrizeWheel);
             removeFromParentAndCleanup(true);
         }
-    } else if (fid == 10012005 || fid == 10012006 || fid == 10012007) {
+    } else if (ItemId::isChestKey(fid)) {
         MsgCommonRequest::sendItemUseReq(record.MagicID);
         if (scene && !scene->getChildByTag(LobbyTag::RoomChest))
             if (RoomChestLayer* chest = RoomChestLayer::create()) {
@@ -579,7 +576,7 @@ void BackpackLayer::onUseDoneRespone() {
     RewardRead::dropChild(this, kDialogTag);
     m_countBox = nullptr;
     MsgCommonRequest::sendBackpackList(1006, "");
-    if (fid == 10011301 || fid == 10011302) {
+    if (ItemId::isOfficeCard(fid)) {
         message = StringTool::replaceAll(message, "\\n", "\n");
         if (CommDialog* d = messageDialog()) {
             if (eng::Sprite* bg = d->getpBg()) {
@@ -607,7 +604,7 @@ void BackpackLayer::onUseDoneRespone() {
                 office->countEditBox = nullptr;
             }
         MsgCommonRequest::sendGameTaskList(0, 3);
-    } else if (isCompose(fid)) {
+    } else if (ItemId::isCompose(fid)) {
         if (CommDialog* d = messageDialog()) {
             if (eng::Sprite* bg = d->getpBg()) {
                 const eng::Size bs = bg->getContentSize();

@@ -17,6 +17,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ItemIds.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -188,7 +189,7 @@ void TurnplateLayer::onBtnDimond(eng::Ref*) { pressTab(2); }
 void TurnplateLayer::updateListData(float) { MsgCommonRequest::sendTurnplateReq(3, 6, std::to_string(m_kind)); }
 
 std::string TurnplateLayer::cellPicture(const TurnPlateCell& cell) {
-    if (cell.fid != 1001616) return FactoryTools::getItemPicturePath(cell.picture);
+    if (cell.fid != ItemId::WheelPrize) return FactoryTools::getItemPicturePath(cell.picture);
     const std::string path = std::string(FactoryTools::kItemFolder) + cell.picture + "c.png";
     return StringTool::isPlainPictureName(cell.picture) && eng::FileUtils::getInstance()->isFileExist(path)
                ? path
@@ -374,7 +375,7 @@ void TurnplateLayer::showAward() {
     if (cell->itemId == 1102 || cell->itemId == 1103) {
         RewardRules::creditFamily(cell->itemId == 1102 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
         UserData::getInstance()->setpModifyUserUi(true);
-    } else if (cell->fid == 10011502) {
+    } else if (cell->fid == ItemId::WheelTicket) {
         m_tickets += int(count);
     }
     dialog->setName(kAwardDialog);
