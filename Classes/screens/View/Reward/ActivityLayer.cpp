@@ -62,16 +62,16 @@ const char* statusBadge(int status) {
 
 // The status picture of a task row, by the activity's type; "" for none.
 std::string statusPicture(int type, int taskType, int s) {
-    if (type == 2 || type == 3) {
+    if (type == ActivityKind::SignIn || type == ActivityKind::Charge) {
         static const char* kSign[] = {"ActivityFlagCant.png", "ActivityFlagCanGetIt.png", "ActivityFlagGetIt.png",
                                       "ActivityFlagBuyEnded.png", "ActivityFlagNoStart.png"};
         if (s < 0 || s > 4) return "";
-        if (type == 3 && s == 0) return "ActivityFlagGoCharge.png";
+        if (type == ActivityKind::Charge && s == 0) return "ActivityFlagGoCharge.png";
         return kSign[s];
     }
-    if (type == 4) return s == 2 ? "ActivityFlagBuyEnd.png" : s == 3 ? "ActivityFlagBuyEnded.png" : s == 4 ? "ActivityFlagNoStart.png" : "";
-    if (type == 5) {
-        const bool exchange = taskType == 501;
+    if (type == ActivityKind::Purchase) return s == 2 ? "ActivityFlagBuyEnd.png" : s == 3 ? "ActivityFlagBuyEnded.png" : s == 4 ? "ActivityFlagNoStart.png" : "";
+    if (type == ActivityKind::Wins) {
+        const bool exchange = taskType == ActivityKind::kExchangeTask;
         switch (s) {
             case 0: return "ActivityFlagCant.png";
             case 1: return exchange ? "ActivityFlagCanExchang.png" : "ActivityFlagCanGetIt.png";
@@ -325,13 +325,13 @@ void ActivityLayer::parseActivityDetail() {
 
 void ActivityLayer::showPage() {
     const int type = curDetail->Type;
-    if (type == 1) {
+    if (type == ActivityKind::Text) {
         createTextTaskContent();
-    } else if (type >= 2 && type <= 5) {
+    } else if (type >= ActivityKind::SignIn && type <= ActivityKind::Wins) {
         buildTaskPage(true);
         pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);
-    } else if (type == 6) {
+    } else if (type == ActivityKind::Code) {
         createDuiTaskContent();
     }
     isTaskListShown = true;
@@ -369,9 +369,9 @@ void ActivityLayer::createBuyTaskContent(bool jumpToClaimable) { createTaskListC
 void ActivityLayer::createWinTaskContent(bool jumpToClaimable) { createTaskListContent(jumpToClaimable, false); }
 
 void ActivityLayer::buildTaskPage(bool jumpToClaimable) {
-    if (curDetail->Type == 2)
+    if (curDetail->Type == ActivityKind::SignIn)
         createSignTaskContent(jumpToClaimable);
-    else if (curDetail->Type == 5)
+    else if (curDetail->Type == ActivityKind::Wins)
         createWinTaskContent(jumpToClaimable);
     else
         createBuyTaskContent(jumpToClaimable);
@@ -439,10 +439,10 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     if (d.TaskType[i] == 501) {
         std::snprintf(buf, sizeof buf, " (%d/%d次)", d.AwardCount[i], d.TotalAwardCount[i]);
         name += buf;
-    } else if (d.Type == 3) {
+    } else if (d.Type == ActivityKind::Charge) {
         std::snprintf(buf, sizeof buf, " (%.f/%.f)", double(float(d.Progress[i]) / 100.f), double(float(d.TaskValue[i]) / 100.f));
         name += buf;
-    } else if (d.Type == 5) {
+    } else if (d.Type == ActivityKind::Wins) {
         std::snprintf(buf, sizeof buf, " (%d/%d)", d.Progress[i], d.TaskValue[i]);
         name += buf;
     }
@@ -498,7 +498,7 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         bg->addChild(flag, 1);
     }
     const std::vector<std::string> price = StringTool::split(d.TaskParam[i], ",");
-    if (d.Type == 4 && (s == 0 || s == 1) && price.size() == 3) {
+    if (d.Type == ActivityKind::Purchase && (s == 0 || s == 1) && price.size() == 3) {
         auto priced = [&](const std::string& key, const std::string& amount, float y, const eng::Color3B& c) {
             eng::Label* l = label(kTexts.format(key, amount), 36, c);
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
