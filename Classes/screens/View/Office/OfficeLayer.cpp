@@ -629,7 +629,7 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setContentSize(DS(1000, 72));
     row->setTouchEnabled(true);
-    const bool open = t.status == 0;
+    const bool open = t.status == GameTaskListCell::kOpen;
     eng::Label* name = label(t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")", 42,
                              open ? eng::Color3B(120, 77, 54) : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -641,7 +641,7 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
             row->addChild(go, 3, kRowTagBase + mRowIndex);
             putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 36, eng::Color3B(88, 17, 32)));
         }
-    } else if (t.status == 1) {
+    } else if (t.status == GameTaskListCell::kFinished) {
         eng::Sprite* done = frame("office_finish.png");
         done->setName("office_finish.png");
         done->setPosition(at(row, 0.92f, 0.5f));
@@ -657,7 +657,7 @@ void OfficeLayer::itemCallBack(eng::Ref* sender) {
     const int index = node->getTag() - kRowTagBase;
     if (index < 0 || size_t(index) >= mTaskList.size()) return;
     const GameTaskListCell& t = mTaskList[size_t(index)];
-    if (t.taskType == 1111) {
+    if (t.taskType == GameTaskListCell::kTopUpTask) {
         MsgChargeRequest::requestChargeCenterMenu(4, 2);
         removeFromParent();
     } else if (t.zoneId != 0) {

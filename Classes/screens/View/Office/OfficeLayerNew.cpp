@@ -9,6 +9,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/RewardRules.h"
 #include "Control/Data/ItemIds.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeRules.h"
@@ -295,7 +296,7 @@ void OfficeLayerNew::itemCallBack(eng::Ref* sender) {
         cardTaskText = std::to_string(t.taskType) + ":" + std::to_string(t.roomKind) + ":" +
                        std::to_string(t.taskParam) + ":" + std::to_string(t.target);
         createCardDialog();
-    } else if (t.taskType == 1111) {
+    } else if (t.taskType == GameTaskListCell::kTopUpTask) {
         MsgChargeRequest::requestChargeCenterMenu(4, 2);
         removeFromParent();
     } else if (t.zoneId != 0) {
@@ -370,11 +371,11 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
     row->setTouchEnabled(true);
     std::string text = t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")";
     text = fitText(text);
-    eng::Label* name = label(text, 40, t.status == 0 ? eng::Color3B::WHITE : eng::Color3B(184, 103, 77));
+    eng::Label* name = label(text, 40, t.status == GameTaskListCell::kOpen ? eng::Color3B::WHITE : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(at(row, 0.01f, 0.5f));
     row->addChild(name, 3);
-    if (t.status == 0) {
+    if (t.status == GameTaskListCell::kOpen) {
         ZQTouchSprite* go = button("office_item_btn.png", this, zq_press_selector(OfficeLayerNew::itemCallBack),
                                    kRowTagBase + taskRowIndex);
         if (go) {
@@ -397,7 +398,7 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
                 badge->addChild(n);
             }
         }
-    } else if (t.status == 1) {
+    } else if (t.status == GameTaskListCell::kFinished) {
         eng::Sprite* done = frame("office_finish.png");
         done->setName("office_finish.png");
         done->setPosition(at(row, 0.92f, 0.5f));
@@ -638,17 +639,17 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
         eng::Sprite* pic = nullptr;
         std::string caption = e.name;
         float captionSize = 25;
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             pic = picture(OfficePictures::named(e.picture, "res/Images/character/item/%s.png", kItemFallback));
             pic->setScale(0.5f);
             caption = ZQXMLManager::getInstance()->formatZQString("vip_txt_name_num", "VipLayer", e.name, e.count);
             captionSize = 30;
-        } else if (e.kind == 2) {
+        } else if (e.kind == RewardRules::kUnlock) {
             pic = frame("office_icon_unlock.png");
         } else {
             cell->setTouchEnabled(true);
             cell->setTag(e.id);
-            pic = frame(e.kind == 3 ? "office_day_bag.png" : "office_week_bag.png");
+            pic = frame(e.kind == RewardRules::kDayBag ? "office_day_bag.png" : "office_week_bag.png");
             pic->setScale(0.8f);
         }
         pic->setPosition(at(plate, 0.5f, 0.6f));

@@ -6,6 +6,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/SuperRichText2.h"
 #include "Control/Net/MsgCodes.h"
+#include "Control/Data/RewardRules.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -83,13 +84,13 @@ eng::ui::ListView* create(const std::string& rewards) {
         addGlow(plate);
         const eng::Size ps = plate->getContentSize();
         eng::Sprite* icon = nullptr;
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             icon = picture(OfficePictures::item(e.picture, "res/Images/character/item/1101.png"));
             icon->setScale(0.7f);
-        } else if (e.kind == 2) {
+        } else if (e.kind == RewardRules::kUnlock) {
             icon = frame("level_unlock.png");
         } else {
-            icon = frame(e.kind == 3 ? "level_day_bag.png" : "level_week_bag.png");
+            icon = frame(e.kind == RewardRules::kDayBag ? "level_day_bag.png" : "level_week_bag.png");
             cell->setTouchEnabled(true);
             cell->setTag(e.id);
         }
@@ -99,7 +100,7 @@ eng::ui::ListView* create(const std::string& rewards) {
         desc->setPosition(cs.width * 0.5f, cs.height * 0.15f);
         cell->addChild(desc, 1);
         const eng::Size ds = desc->getContentSize();
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             eng::Label* name = label(e.name, 30, yellow);
             name->setPosition(ps.width * 0.5f, ps.height * 0.16f);
             plate->addChild(name, 1);

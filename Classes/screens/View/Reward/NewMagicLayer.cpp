@@ -268,7 +268,7 @@ void NewMagicLayer::buildProgress(const std::vector<GameTaskListCell>& tasks, co
     m_panel->addChild(tip, 100);
     int row = 0;
     for (const GameTaskListCell& t : tasks) {
-        if (t.status != 0) continue;
+        if (t.status != GameTaskListCell::kOpen) continue;
         if (row == 2) break;
         char counts[40];
         std::snprintf(counts, sizeof counts, "(%d/%d)", t.progress, t.target);
