@@ -46,7 +46,7 @@ using namespace UiBuild;
 void openOfficeRoomList(eng::Node* office, int playType) {
     if (office) office->removeChildByTag(1001);
     if (!ZQDataManager::getInstance()->m_gameZone.getGameRooms(playType)) {
-        MsgLobbyRequest::requestRoomDatas(1001, playType);
+        MsgLobbyRequest::requestRoomDatas(kGameId, playType);
         return;
     }
     if (playType != 2 && playType != 4) return;
