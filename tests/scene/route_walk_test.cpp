@@ -14,6 +14,7 @@
 #include "View/Login/LoginScene.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/InviteFriendLayer.h"
+#include "View/Mail/NoticeLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
 #include "support/RouteWalk.h"
@@ -51,6 +52,7 @@ std::vector<Table> everyTable() {
         tableOf(InviteFightLayer::dataRoutes()),
         tableOf(InviteFightLayer::rootRoutes()),
         tableOf(InviteFriendLayer::dataRoutes()),
+        tableOf(NoticeLayer::dataRoutes()),
         tableOf(GameBasicScene::msgRoutes()),
         tableOf(GameBasicScene::rootRoutes()),
         tableOf(GameLogicManager::tableRoutes()),

@@ -163,6 +163,8 @@ const std::vector<RouteSample>& samples() {
         for (const char* state : {"notices open", "mail open"})
             s.push_back(
                 {kLobby, Msg::NoticeContent, Msg::NoticeContent, boardstest::detail(40, "content").bytes(), {}, state});
+        s.push_back({"the notice window", Msg::NoticeContent, Msg::NoticeContent,
+                     boardstest::detail(40, "content").bytes(), {}, "notices open"});
 
         s.push_back(
             {kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "no").bytes(), {}, "lobby"});

@@ -4,6 +4,20 @@
 
 class ActivityMagicData;
 
+// What an activity's page shows (its Type).
+namespace ActivityKind {
+enum : int {
+    Text = 1,      // a text page
+    SignIn = 2,    // sign-in tasks
+    Charge = 3,    // charge tasks
+    Purchase = 4,  // purchase tasks
+    Wins = 5,      // win tasks
+    Code = 6,      // the exchange-code page
+};
+// The task type of a win-task page whose rewards are exchanged.
+constexpr int kExchangeTask = 501;
+}  // namespace ActivityKind
+
 // The detail of one activity: its tasks as parallel lists, one entry per task, and each task's
 // reward items, which the detail owns and deletes with itself.
 class ActivityInfoDetail {

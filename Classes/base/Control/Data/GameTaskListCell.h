@@ -4,6 +4,8 @@
 // One office task: a plain value record copied by value. The numbers are signed 32-bit also
 // where the wire carries a byte.
 struct GameTaskListCell {
+    static constexpr int kTopUpTask = 1111;  // taskType
+    enum Status : int { kOpen = 0, kFinished = 1 };
     int code = 0;
     int flagA = 0;
     int taskType = 0;  // 1111 a top-up task

@@ -46,8 +46,10 @@ bool applyClaim(ActivityInfoDetail& detail, int taskId);
 // The wheel: twelve slots of 30 degrees; the pointer turns eight times and lands on the slot.
 constexpr int kWheelSlots = 12;
 inline float wheelAngle(int slot) { return 2895.f + 30.f * float(slot); }
-// Whether a spin result takes the spin's cost: 0 (no prize) and 1 (a prize) do, the others not.
-inline bool spinCosts(int result) { return result == 0 || result == 1; }
+// The result of a wheel spin.
+enum SpinResult : int { kSpinNoPrize = 0, kSpinPrize = 1, kSpinToldNo = 4 };
+// Whether a spin result takes the spin's cost: no prize and a prize do, the others not.
+inline bool spinCosts(int result) { return result == kSpinNoPrize || result == kSpinPrize; }
 
 // current / target as a whole percentage, 0 to 100 (rounded down); a target of 0 or less gives
 // 0, or 100 when `atTop` is set.

@@ -1,4 +1,5 @@
 #include "View/Mail/AboutLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include <algorithm>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -291,15 +292,8 @@ void AboutLayer::onTouchSpritePree(eng::Ref* sender) {
     }
 }
 
-void AboutLayer::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
-
-void AboutLayer::onExit() {
-    ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(SetLayer::kSheet);
-}
+void AboutLayer::onEnter() { WindowSteps::enterWithFrame(*this); }
+void AboutLayer::onExit() { WindowSteps::leave(*this, SetLayer::kSheet); }
 
 bool AboutLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void AboutLayer::onTouchEnded(eng::Touch* t, eng::Event* e) { ZQFrameBase::onTouchEnded(t, e); }

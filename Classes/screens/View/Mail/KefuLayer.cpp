@@ -1,4 +1,5 @@
 #include "View/Mail/KefuLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -59,17 +60,10 @@ void KefuLayer::createView() {
     line(zqText("set_kefu_phone_desc2", "SetLayer"), below(phoneDesc));
 }
 
-void KefuLayer::onEnter() {
-    eng::LayerColor::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
+void KefuLayer::onEnter() { WindowSteps::enterPlain(*this); }
 
-void KefuLayer::onExit() {
-    ZQFrameBase::onExit();
-    // The settings window beneath loaded the same sheet; the frame cache counts both loads.
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(SetLayer::kSheet);
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
+// The settings window beneath loaded the same sheet; the frame cache counts both loads.
+void KefuLayer::onExit() { WindowSteps::leave(*this, SetLayer::kSheet, true); }
 
 bool KefuLayer::onTouchBegan(eng::Touch* t, eng::Event* e) {
     ZQFrameBase::onTouchBegan(t, e);

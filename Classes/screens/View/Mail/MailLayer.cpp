@@ -1,4 +1,5 @@
 #include "View/Mail/MailLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include <algorithm>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -150,15 +151,11 @@ void MailLayer::createView() {
 }
 
 void MailLayer::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    WindowSteps::enterWithFrame(*this);
     requestList();
 }
 
-void MailLayer::onExit() {
-    ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-}
+void MailLayer::onExit() { WindowSteps::leave(*this, kSheet); }
 
 bool MailLayer::onTouchBegan(eng::Touch* t, eng::Event* e) { return ZQFrameBase::onTouchBegan(t, e); }
 void MailLayer::onTouchEnded(eng::Touch* t, eng::Event* e) { ZQFrameBase::onTouchEnded(t, e); }

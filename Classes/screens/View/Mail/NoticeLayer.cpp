@@ -1,4 +1,5 @@
 #include "View/Mail/NoticeLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -34,7 +35,7 @@ std::string markKey(int id) { return "msg" + std::to_string(id); }
 NoticeLayer* NoticeLayer::create() { return eng::createAutoreleased<NoticeLayer>(); }
 NoticeLayer::~NoticeLayer() = default;
 
-int NoticeLayer::readMark(int id) { return eng::UserDefault::getInstance()->getIntegerForKey(markKey(id).c_str(), 3); }
+int NoticeLayer::readMark(int id) { return eng::UserDefault::getInstance()->getIntegerForKey(markKey(id).c_str(), kNeverListed); }
 
 void NoticeLayer::storeMark(int id, int mark) {
     eng::UserDefault::getInstance()->setIntegerForKey(markKey(id).c_str(), mark);
@@ -100,19 +101,13 @@ void NoticeLayer::createView() {
 }
 
 void NoticeLayer::onEnter() {
-    eng::LayerColor::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    WindowSteps::enterPlain(*this);
     addSwallowingTouchListener(
         this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); },
         [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 }
 
-void NoticeLayer::onExit() {
-    eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
-    eng::LayerColor::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
+void NoticeLayer::onExit() { WindowSteps::leave(*this, kSheet, true); }
 
 bool NoticeLayer::onTouchBegan(eng::Touch* t, eng::Event* e) {
     ZQFrameBase::onTouchBegan(t, e);
@@ -122,21 +117,18 @@ void NoticeLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
 void NoticeLayer::onTouchEnded(eng::Touch* t, eng::Event* e) { ZQFrameBase::onTouchEnded(t, e); }
 void NoticeLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
-void NoticeLayer::onDataReceiver(int type) {
-    if (type == Msg::NoticeList) readList();
-    if (type == Msg::NoticeContent) readContent();
+const MsgRoutes<NoticeLayer>& NoticeLayer::dataRoutes() {
+    static const MsgRoutes<NoticeLayer> kRoutes("the notice window", {{Msg::NoticeContent, on<&NoticeLayer::readContent>}});
+    return kRoutes;
 }
 
-void NoticeLayer::readList() {
-    std::vector<MailRead::Notice> read;
-    if (MailRead::readNoticeList(read)) showNotices(read);
-}
+void NoticeLayer::onDataReceiver(int type) { dataRoutes().route(*this, type); }
 
 void NoticeLayer::showNotices(const std::vector<MailRead::Notice>& read) {
     m_notices.clear();
     for (const MailRead::Notice& n : read) {
         m_notices.push_back({n.id, n.second, n.title, n.secondText});
-        if (readMark(n.id) == 3) storeMark(n.id, 1);
+        if (readMark(n.id) == kNeverListed) storeMark(n.id, kListed);
     }
     reflashListView(0);
     if (m_notices.size() == 1) changeHot();
@@ -149,7 +141,7 @@ void NoticeLayer::reflashListView(int selectedIndex) {
     m_pListView->refreshView();
     m_pListView->jumpToTop();
     if (m_notices.empty()) return;
-    storeMark(m_notices[0].id, 2);
+    storeMark(m_notices[0].id, kOpened);
     if (selectedIndex < 0 || size_t(selectedIndex) >= m_notices.size()) return;
     MsgCommonRequest::sendNoticeList(2, m_notices[size_t(selectedIndex)].id, 0, 0);
 }
@@ -164,7 +156,7 @@ eng::ui::Widget* NoticeLayer::createItem(int index, int selectedIndex) {
     eng::Sprite* bg = frame(picked ? "notic_item_select.png" : "notic_item_unselect.png");
     bg->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2);
     item->addChild(bg, 1, kItemBgTag);
-    if (readMark(n.id) == 1 && index != 0) {
+    if (readMark(n.id) == kListed && index != 0) {
         eng::Sprite* mark = frame("notic_new.png");
         mark->setPosition(DP(57, 118));
         item->addChild(mark, 100, kNewMarkTag);
@@ -179,7 +171,7 @@ void NoticeLayer::listItemClick(eng::Ref*, eng::ui::ListView::EventType type) {
     if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END || !m_pListView) return;
     const long picked = long(m_pListView->getCurSelectedIndex());
     if (picked < 0 || size_t(picked) >= m_notices.size()) return;
-    storeMark(m_notices[size_t(picked)].id, 2);
+    storeMark(m_notices[size_t(picked)].id, kOpened);
     MsgCommonRequest::sendNoticeList(2, m_notices[size_t(picked)].id, 0, 0);
     for (long i = 0; i < long(m_pListView->getItemsCount()); ++i) {
         eng::ui::Widget* item = m_pListView->getItem(i);
@@ -198,7 +190,7 @@ void NoticeLayer::listItemClick(eng::Ref*, eng::ui::ListView::EventType type) {
             if (eng::Node* mark = item->getChildByTag(kNewMarkTag)) mark->removeFromParentAndCleanup(true);
     }
     for (const MsgList& n : m_notices)
-        if (readMark(n.id) == 1) return;
+        if (readMark(n.id) == kListed) return;
     changeHot();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Control/Net/MsgRoutes.h"
 #include <string>
 #include <vector>
 #include "BaseCore/ZQBTools/ZQProperty.h"
@@ -24,6 +25,8 @@ public:
     static constexpr int kItemBgTag = 10010;
     static constexpr int kNewMarkTag = 10011;
     static constexpr int kTitleTag = 100011;
+    // A notice's stored read mark.
+    enum Mark : int { kListed = 1, kOpened = 2, kNeverListed = 3 };
 
     struct MsgList {
         int id = 0;
@@ -42,8 +45,10 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
-    // Reads the notice list or a notice's content from the frame being dispatched.
+    // Reads a notice's content from the frame being dispatched. The list is read by the lobby
+    // before the window opens and handed over whole.
     virtual void onDataReceiver(int type);
+    static const MsgRoutes<NoticeLayer>& dataRoutes();
     // Shows a notice list already read.
     void showNotices(const std::vector<MailRead::Notice>& notices);
     ZQ_PROPERTY(eng::Sprite*, mBg)
@@ -62,7 +67,6 @@ public:
     static int readMark(int id);
 
 private:
-    void readList();
     void readContent();
     static void storeMark(int id, int mark);
 

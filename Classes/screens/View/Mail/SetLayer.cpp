@@ -1,4 +1,5 @@
 #include "View/Mail/SetLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -183,15 +184,8 @@ void SetLayer::backgroundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType typ
     }
 }
 
-void SetLayer::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
-
-void SetLayer::onExit() {
-    ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-}
+void SetLayer::onEnter() { WindowSteps::enterWithFrame(*this); }
+void SetLayer::onExit() { WindowSteps::leave(*this, kSheet); }
 
 bool SetLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 

@@ -9,11 +9,13 @@
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Office/OfficePictures.h"
+#include "View/Office/OfficeStrip.h"
 #include "View/Office/OfficeRead.h"
 #include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
@@ -31,18 +33,6 @@ constexpr const char* kGiftSheet = "res/Images/Lobby/OfficeGiftLayer.plist";
 constexpr const char* kChargeSheet = "res/Images/Lobby/charge.plist";
 constexpr int kPackMenuKind = 12;
 
-eng::ui::ListView* itemStrip(size_t n) {
-    eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-    list->setTouchEnabled(true);
-    list->setBounceEnabled(true);
-    list->setBackGroundImageScale9Enabled(true);
-    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(36));
-    list->setContentSize(DS(OfferChooser::rewardsWidth(int(n), 916), 187));
-    return list;
-}
-
 }  // namespace
 
 OfficeGiftLayer::~OfficeGiftLayer() {
@@ -53,7 +43,7 @@ bool OfficeGiftLayer::init() {
     if (!ZQFrameBase::init()) return false;
     setTouchClose(false);
     m_chooser = OfferChooser::create(OfferChooser::giftPackStyle());
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 14, 0, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeGiftList);
     createView();
     return true;
 }
@@ -162,7 +152,7 @@ void OfficeGiftLayer::itemIconCallBack(eng::Ref* sender) {
     if (row.status == 1)
         MsgChargeRequest::requestFasterChargeMenu(kPackMenuKind, 0, 0, row.officeGrade, 0);
     else if (row.status != 2)
-        MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 15, row.officeGrade, 0, "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::GiftItemDetails, row.officeGrade);
 }
 
 void OfficeGiftLayer::itemCallBack(eng::Ref* sender) {
@@ -235,7 +225,8 @@ void OfficeGiftLayer::showDetailDailog(std::vector<MagicDataStruct> items) {
         eng::Label* text = label(mGiftDesc, 36, eng::Color3B(255, 240, 0), eng::Size(bs.width * 0.78f, D(250)));
         text->setPosition(bs.width * 0.5f, bs.height * 0.68f);
         bg->addChild(text, 1001);
-        eng::ui::ListView* list = itemStrip(items.size());
+        eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
+                                                    DS(OfferChooser::rewardsWidth(int(items.size()), 916), 187), 36);
         list->setName("items");
         list->setPosition(bs.width * 0.5f, bs.height * 0.41f);
         bg->addChild(list, 1001);

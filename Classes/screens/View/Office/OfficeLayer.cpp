@@ -14,6 +14,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
@@ -27,6 +28,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Office/OfficePictures.h"
+#include "View/Office/OfficeStrip.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Room/RoomListLayer.h"
 #include "BaseCore/UiBuild.h"
@@ -44,7 +46,7 @@ using namespace UiBuild;
 void openOfficeRoomList(eng::Node* office, int playType) {
     if (office) office->removeChildByTag(1001);
     if (!ZQDataManager::getInstance()->m_gameZone.getGameRooms(playType)) {
-        MsgLobbyRequest::requestRoomDatas(1001, playType);
+        MsgLobbyRequest::requestRoomDatas(kGameId, playType);
         return;
     }
     if (playType != 2 && playType != 4) return;
@@ -66,7 +68,6 @@ const eng::Color3B kReward(251, 230, 95);
 
 UserData* user() { return UserData::getInstance(); }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
-void request(int type, int p1, int p2) { MsgCommonRequest::sendRequestInfo(user()->getUserID(), type, p1, p2, ""); }
 
 eng::Scale9Sprite* nine(const char* frameName) {
     eng::Scale9Sprite* s = frameName ? eng::Scale9Sprite::createWithSpriteFrameName(frameName) : nullptr;
@@ -311,10 +312,10 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
                 MsgCommonRequest::sendOfficeInfoList();
             break;
         case kPrivilegesTab:
-            request(73, mTequanPage, 2);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage, 2);
             break;
         case kVipTab:
-            request(72, mVipPage, 2);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage, 2);
             break;
         case kUpgradeTag:
             defaults()->setBoolForKey("in_lobby_key", true);
@@ -507,7 +508,7 @@ void OfficeLayer::reflashFengLuView() {
     }
 }
 
-void OfficeLayer::getFengLuCallBack(eng::Ref*) { request(71, 0, 0); }
+void OfficeLayer::getFengLuCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeSalary); }
 
 void OfficeLayer::showAwardFrameNew(UserResultInfoStruct& result) {
     CommDialog* dialog = CommDialog::createOneBtn(zqText("SignInLayer_knowNow", "SignInLayer"), this, nullptr, false);
@@ -518,15 +519,9 @@ void OfficeLayer::showAwardFrameNew(UserResultInfoStruct& result) {
             title->setPosition(at(bg, 0.5f, 0.93f));
             bg->addChild(title, 100);
             const std::vector<std::string> entries = StringTool::split(result.ParamText3, ",");
-            eng::ui::ListView* list = eng::ui::ListView::create();
-            list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-            list->setTouchEnabled(true);
-            list->setBounceEnabled(true);
-            list->setBackGroundImageScale9Enabled(true);
-            list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            list->setItemsMargin(D(25));
             const int n = int(entries.size());
-            list->setContentSize(DS(n >= 4 ? 1103 : OfficeRules::listWidth(n), 306));
+            eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
+                                                        DS(n >= 4 ? 1103 : OfficeRules::listWidth(n), 306), 25);
             list->setPosition(eng::Vec2(bg->getContentSize().width / 2, D(400)));
             list->setName("rewards");
             bg->addChild(list, 100);
@@ -634,7 +629,7 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setContentSize(DS(1000, 72));
     row->setTouchEnabled(true);
-    const bool open = t.status == 0;
+    const bool open = t.status == GameTaskListCell::kOpen;
     eng::Label* name = label(t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")", 42,
                              open ? eng::Color3B(120, 77, 54) : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -646,7 +641,7 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
             row->addChild(go, 3, kRowTagBase + mRowIndex);
             putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 36, eng::Color3B(88, 17, 32)));
         }
-    } else if (t.status == 1) {
+    } else if (t.status == GameTaskListCell::kFinished) {
         eng::Sprite* done = frame("office_finish.png");
         done->setName("office_finish.png");
         done->setPosition(at(row, 0.92f, 0.5f));
@@ -662,7 +657,7 @@ void OfficeLayer::itemCallBack(eng::Ref* sender) {
     const int index = node->getTag() - kRowTagBase;
     if (index < 0 || size_t(index) >= mTaskList.size()) return;
     const GameTaskListCell& t = mTaskList[size_t(index)];
-    if (t.taskType == 1111) {
+    if (t.taskType == GameTaskListCell::kTopUpTask) {
         MsgChargeRequest::requestChargeCenterMenu(4, 2);
         removeFromParent();
     } else if (t.zoneId != 0) {
@@ -803,10 +798,10 @@ void OfficeLayer::reflashVipView() {
 }
 
 // The arrows are not bounded here: the server answers every page it is asked for.
-void OfficeLayer::getNextVipCallBack(eng::Ref*) { request(72, mVipPage += 2, 2); }
-void OfficeLayer::getPreviouVipCallBack(eng::Ref*) { request(72, mVipPage -= 2, 2); }
-void OfficeLayer::getNextTeQuanCallBack(eng::Ref*) { request(73, mTequanPage += 2, 2); }
-void OfficeLayer::getPreviouTeQuanCallBack(eng::Ref*) { request(73, mTequanPage -= 2, 2); }
+void OfficeLayer::getNextVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage += 2, 2); }
+void OfficeLayer::getPreviouVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage -= 2, 2); }
+void OfficeLayer::getNextTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage += 2, 2); }
+void OfficeLayer::getPreviouTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage -= 2, 2); }
 
 // ---- entering, leaving, closing
 
@@ -834,7 +829,7 @@ void OfficeLayer::onExit() {
 void askSignInIfPending() {
     if (!user()->getpNewFlag()) return;
     MsgCommonRequest::sendRequestInfoSigin(
-        user()->getUserID(), 65, 1001, 0,
+        user()->getUserID(), InfoCode::SignInInfo, kGameId, 0,
         user()->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
 }
 

@@ -9,6 +9,9 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Data/ItemIds.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -58,19 +61,6 @@ std::string fitText(const std::string& text) {
 }
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 
-void request(int type, int p1, int p2) { MsgCommonRequest::sendRequestInfo(user()->getUserID(), type, p1, p2, ""); }
-
-eng::ui::ListView* makeList(eng::ui::ScrollView::Direction dir, const eng::Size& size, float margin) {
-    eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(dir);
-    list->setTouchEnabled(true);
-    list->setBounceEnabled(true);
-    list->setBackGroundImageScale9Enabled(true);
-    list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(margin));
-    list->setContentSize(size);
-    return list;
-}
 
 ZQTouchSprite* button(const char* frameName, eng::Ref* target, ZQPressSelector selector, int tag) {
     ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(frameName, target, selector);
@@ -142,7 +132,7 @@ void OfficeLayerNew::createView() {
     gradeName->setPosition(DP(126, 28));
     namePlate->addChild(gradeName);
 
-    pRenWuListView = makeList(eng::ui::ScrollView::Direction::VERTICAL, DS(1088, 395), 8);
+    pRenWuListView = OfficeStrip::list(eng::ui::ScrollView::Direction::VERTICAL, DS(1088, 395), 8);
     pRenWuListView->setPosition(DP(1151, 560));
     mBg->addChild(pRenWuListView);
     mBgNodes.push_back(pRenWuListView);
@@ -155,7 +145,7 @@ void OfficeLayerNew::createView() {
     mBg->addChild(Txt_upGrade_tip);
     mBgNodes.push_back(Txt_upGrade_tip);
 
-    pAwardListView = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1088, 187), 36);
+    pAwardListView = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1088, 187), 36);
     pAwardListView->setScrollBarEnabled(false);
     pAwardListView->setPosition(DP(1144, 164));
     pAwardListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
@@ -243,15 +233,15 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
             if (Txt_bottom_tip) Txt_bottom_tip->setVisible(false);
             if (Title_img) Title_img->setSpriteFrame("office_tequan_title.png");
             getIndex(user()->getLevel(), user()->getOfficeLevel());
-            request(79, ladderIndex, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
         case 1:
             ++ladderIndex;
-            request(79, ladderIndex, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
         case 2:
             --ladderIndex;
-            request(79, ladderIndex, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
         case 3:
             defaults()->setBoolForKey("in_lobby_key", true);
@@ -261,10 +251,10 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
                 MsgCommonRequest::sendUserLevelUp(0);
             break;
         case 4:
-            request(78, weekBagId, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, weekBagId);
             break;
         case 5:
-            request(78, dayBagId, 0);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, dayBagId);
             break;
         case 6:
             setCount(1);
@@ -281,7 +271,7 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
             break;
         }
         case 10:
-            request(74, 1, selectedCard.MagicFID);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask, 1, selectedCard.MagicFID);
             defaults()->setBoolForKey("in_office_key", false);
             break;
         case 11:
@@ -306,7 +296,7 @@ void OfficeLayerNew::itemCallBack(eng::Ref* sender) {
         cardTaskText = std::to_string(t.taskType) + ":" + std::to_string(t.roomKind) + ":" +
                        std::to_string(t.taskParam) + ":" + std::to_string(t.target);
         createCardDialog();
-    } else if (t.taskType == 1111) {
+    } else if (t.taskType == GameTaskListCell::kTopUpTask) {
         MsgChargeRequest::requestChargeCenterMenu(4, 2);
         removeFromParent();
     } else if (t.zoneId != 0) {
@@ -325,10 +315,10 @@ void OfficeLayerNew::setMagicData(std::vector<MagicDataStruct> items) {
     taskCardCount = 0;
     upgradeCards.clear();
     for (const MagicDataStruct& item : items) {
-        if (item.MagicFID == 10011302) {
+        if (item.MagicFID == ItemId::OfficeCard) {
             taskCardCount = item.MagicCount;
             taskCard = item;
-        } else if (item.MagicFID == 10011304 || item.MagicFID == 10011306 || item.MagicFID == 10011308) {
+        } else if (ItemId::isOfficeTaskCard(item.MagicFID)) {
             upgradeCardCount += item.MagicCount;
             upgradeCards.push_back(item);
         }
@@ -368,7 +358,7 @@ void OfficeLayerNew::refreshTaskListView(std::vector<GameTaskListCell> tasks) {
     if (state.changesPromote) canPromote = state.promote;
     const bool alwaysAsk = upgradeCardCount <= 0 && !OfficeRules::allFinished(taskList);
     if (alwaysAsk || !top) {
-        request(74, 0, 0);
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask);
         defaults()->setBoolForKey("in_office_key", true);
     }
 }
@@ -381,11 +371,11 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
     row->setTouchEnabled(true);
     std::string text = t.name + "(" + std::to_string(t.progress) + "/" + std::to_string(t.target) + ")";
     text = fitText(text);
-    eng::Label* name = label(text, 40, t.status == 0 ? eng::Color3B::WHITE : eng::Color3B(184, 103, 77));
+    eng::Label* name = label(text, 40, t.status == GameTaskListCell::kOpen ? eng::Color3B::WHITE : eng::Color3B(184, 103, 77));
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(at(row, 0.01f, 0.5f));
     row->addChild(name, 3);
-    if (t.status == 0) {
+    if (t.status == GameTaskListCell::kOpen) {
         ZQTouchSprite* go = button("office_item_btn.png", this, zq_press_selector(OfficeLayerNew::itemCallBack),
                                    kRowTagBase + taskRowIndex);
         if (go) {
@@ -408,7 +398,7 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
                 badge->addChild(n);
             }
         }
-    } else if (t.status == 1) {
+    } else if (t.status == GameTaskListCell::kFinished) {
         eng::Sprite* done = frame("office_finish.png");
         done->setName("office_finish.png");
         done->setPosition(at(row, 0.92f, 0.5f));
@@ -424,7 +414,7 @@ void OfficeLayerNew::listItemClick(eng::Ref* sender, int eventType) {
     if (!list) return;
     eng::ui::Widget* item = list->getItem(list->getCurSelectedIndex());
     if (!item) return;
-    request(78, item->getTag(), 0);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
 }
 
 // ---- the privileges page
@@ -454,7 +444,7 @@ void OfficeLayerNew::reflashTequanView() {
     gradePic->setPosition(DP(96, 232));
     bg->addChild(gradePic);
 
-    eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1580, 318), 36);
+    eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL, DS(1580, 318), 36);
     list->setScrollBarEnabled(false);
     list->setPosition(DP(960, 180));
     list->setName("privileges");
@@ -581,7 +571,7 @@ void OfficeLayerNew::showUseCardView() {
         eng::Label* tip = label(zqText("office_card_tip", kOfficeSection), 36, kGold);
         tip->setPosition(at(bg, 0.5f, 0.73f));
         bg->addChild(tip);
-        eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL,
+        eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
                                            DS(OfficeRules::listWidth(int(upgradeCards.size())), 272), 36);
         list->setPosition(at(bg, 0.5f, 0.46f));
         list->setName("cards");
@@ -649,17 +639,17 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
         eng::Sprite* pic = nullptr;
         std::string caption = e.name;
         float captionSize = 25;
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             pic = picture(OfficePictures::named(e.picture, "res/Images/character/item/%s.png", kItemFallback));
             pic->setScale(0.5f);
             caption = ZQXMLManager::getInstance()->formatZQString("vip_txt_name_num", "VipLayer", e.name, e.count);
             captionSize = 30;
-        } else if (e.kind == 2) {
+        } else if (e.kind == RewardRules::kUnlock) {
             pic = frame("office_icon_unlock.png");
         } else {
             cell->setTouchEnabled(true);
             cell->setTag(e.id);
-            pic = frame(e.kind == 3 ? "office_day_bag.png" : "office_week_bag.png");
+            pic = frame(e.kind == RewardRules::kDayBag ? "office_day_bag.png" : "office_week_bag.png");
             pic->setScale(0.8f);
         }
         pic->setPosition(at(plate, 0.5f, 0.6f));
@@ -689,7 +679,7 @@ void OfficeLayerNew::showCardDetailView(std::string rewards, std::string texts) 
         tip->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
         tip->setPosition(at(bg, 0.5f, 0.73f));
         bg->addChild(tip);
-        eng::ui::ListView* list = makeList(eng::ui::ScrollView::Direction::HORIZONTAL, DS(588, 187), 36);
+        eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL, DS(588, 187), 36);
         list->setPosition(at(bg, 0.5f, 0.46f));
         list->setName("rewards");
         bg->addChild(list);
@@ -754,7 +744,7 @@ void OfficeLayerNew::onUseDoneRespone() {
     std::string message;
     int itemId = 0;
     if (!OfficeRead::useDone(message, itemId)) return;
-    if (itemId != 10011301 && itemId != 10011302) return;
+    if (!ItemId::isOfficeCard(itemId)) return;
     message = StringTool::replaceAll(message, "\\n", "\n");
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), message))
         addToRunning(dialog, 1000);

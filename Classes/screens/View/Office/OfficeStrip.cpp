@@ -5,6 +5,8 @@
 #include "2d/Animation.h"
 #include "2d/Sprite.h"
 #include "BaseCore/SuperRichText2.h"
+#include "Control/Net/MsgCodes.h"
+#include "Control/Data/RewardRules.h"
 #include "Control/Data/OfficeRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -48,21 +50,28 @@ void announce(eng::Node* background, const std::string& markup) {
     }
 }
 
-eng::ui::ListView* create(const std::string& rewards) {
+eng::ui::ListView* list(eng::ui::ScrollView::Direction direction, const eng::Size& size, float margin) {
     eng::ui::ListView* list = eng::ui::ListView::create();
-    list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    list->setDirection(direction);
     list->setTouchEnabled(true);
     list->setBounceEnabled(true);
+    list->setBackGroundImageScale9Enabled(true);
     list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    list->setItemsMargin(D(25));
+    list->setItemsMargin(D(margin));
+    list->setContentSize(size);
+    return list;
+}
+
+eng::ui::ListView* create(const std::string& rewards) {
     const int pieces = OfficeRules::rewardPieces(rewards);
-    list->setContentSize(DS(pieces >= 4 ? 1103 : OfficeRules::listWidth(pieces), 306));
+    eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
+                                                DS(pieces >= 4 ? 1103 : OfficeRules::listWidth(pieces), 306), 25);
     list->addEventListener([](eng::Ref* sender, eng::ui::ListView::EventType type) {
         if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
         auto* l = dynamic_cast<eng::ui::ListView*>(sender);
         eng::ui::Widget* item = l ? l->getItem(l->getCurSelectedIndex()) : nullptr;
         if (item)
-            MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 78, item->getTag(), 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
     });
     const eng::Color3B yellow(252, 221, 62);
     for (const OfficeRules::RewardEntry& e : OfficeRules::rewardEntries(rewards)) {
@@ -75,13 +84,13 @@ eng::ui::ListView* create(const std::string& rewards) {
         addGlow(plate);
         const eng::Size ps = plate->getContentSize();
         eng::Sprite* icon = nullptr;
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             icon = picture(OfficePictures::item(e.picture, "res/Images/character/item/1101.png"));
             icon->setScale(0.7f);
-        } else if (e.kind == 2) {
+        } else if (e.kind == RewardRules::kUnlock) {
             icon = frame("level_unlock.png");
         } else {
-            icon = frame(e.kind == 3 ? "level_day_bag.png" : "level_week_bag.png");
+            icon = frame(e.kind == RewardRules::kDayBag ? "level_day_bag.png" : "level_week_bag.png");
             cell->setTouchEnabled(true);
             cell->setTag(e.id);
         }
@@ -91,7 +100,7 @@ eng::ui::ListView* create(const std::string& rewards) {
         desc->setPosition(cs.width * 0.5f, cs.height * 0.15f);
         cell->addChild(desc, 1);
         const eng::Size ds = desc->getContentSize();
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             eng::Label* name = label(e.name, 30, yellow);
             name->setPosition(ps.width * 0.5f, ps.height * 0.16f);
             plate->addChild(name, 1);

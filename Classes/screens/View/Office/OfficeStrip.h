@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "ui/ScrollView.h"
 
 namespace eng {
 class Node;
@@ -19,6 +20,8 @@ void addGlow(eng::Node* plate, float scale = 1.0f);
 // The announcement of the promotion windows: markup in a vertical scroll view of 1103 x 200 at
 // (0.5, 0.66) of the background, draw order 100.
 void announce(eng::Node* background, const std::string& markup);
+// A list of reward cells, touchable and bouncing, anchored at its centre.
+eng::ui::ListView* list(eng::ui::ScrollView::Direction direction, const eng::Size& size, float margin);
 // The strip, anchored at its centre; its size follows the number of entries.
 eng::ui::ListView* create(const std::string& rewards);
 

@@ -9,6 +9,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeLadder.h"
 #include "Control/Data/OfficeReward.h"
 #include "Control/Data/OfficeRules.h"
@@ -191,7 +192,7 @@ void OfficeTaskLayer::showTaskList() {
         for (size_t i = 0; i < rows.size(); ++i)
             if (eng::ui::Widget* row = createRenWuCell()) pListView->pushBackCustomItem(row);
     }
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 74, 0, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask);
 }
 
 eng::ui::Widget* OfficeTaskLayer::createRenWuCell() {
@@ -366,7 +367,7 @@ void OfficeTaskLayer::listItemClick(eng::Ref* sender, int eventType) {
     if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
     auto* list = dynamic_cast<eng::ui::ListView*>(sender);
     eng::ui::Widget* item = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
-    if (item) MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 78, item->getTag(), 0, "");
+    if (item) MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
 }
 
 void OfficeTaskLayer::onEnter() {

@@ -13,6 +13,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/BoardPage.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -66,7 +67,7 @@ const BoardLook kLooks[BoardRules::kBoardCount] = {
      {"rank_txt_match1", "rank_txt_match2", "rank_txt_match3"}},
 };
 
-std::string text(const char* key) { return key ? zqText(key, kRankSection) : std::string(); }
+const TextSection kTexts{kRankSection};
 
 // A label of the window's font, left-aligned and vertically centred.
 eng::Label* ttf(const std::string& t, float size, const eng::Color3B& colour, const eng::Vec2& anchor = {0.5f, 0.5f}) {
@@ -181,7 +182,7 @@ void RankLayer::createView() {
                            "rank_txt_match1", "rank_txt_match2", "rank_txt_match3"};
     const float headXs[] = {195, 311, 500, 715, 867, 1064};
     for (int i = 0; i < 6; ++i) {
-        eng::Label* h = ttf(text(heads[i]), 30, eng::Color3B(255, 213, 124));
+        eng::Label* h = ttf(kTexts(heads[i]), 30, eng::Color3B(255, 213, 124));
         h->setPosition(DP(headXs[i], 623));
         bg->addChild(h);
         if (i == 3) setLab_txt_vip(h);
@@ -201,17 +202,17 @@ void RankLayer::createView() {
         bg->addChild(medal);
         setBtn_medal_icon(medal);
     }
-    eng::Label* cur = ttf(text("rank_cur_rank1"), 48, eng::Color3B(221, 193, 132), eng::Vec2(0, 0.5f));
+    eng::Label* cur = ttf(kTexts("rank_cur_rank1"), 48, eng::Color3B(221, 193, 132), eng::Vec2(0, 0.5f));
     cur->setPosition(DP(293, 62));
     bg->addChild(cur);
     setCur_rank(cur);
-    eng::Label* tip = ttf(text("rank_day_bottom_tip"), 36, eng::Color3B(224, 159, 33), eng::Vec2(0, 0.5f));
+    eng::Label* tip = ttf(kTexts("rank_day_bottom_tip"), 36, eng::Color3B(224, 159, 33), eng::Vec2(0, 0.5f));
     tip->setPosition(DP(88, 70));
     addChild(tip);
     setRank_bottom_tip(tip);
     if (ZQTouchSprite* start = button("Common2Button1.png", kStart, this)) {
         start->setPosition(DP(887, 61));
-        putOnButton(start, label(text("rank_btn_start"), 48, eng::Color3B(88, 17, 1)));
+        putOnButton(start, label(kTexts("rank_btn_start"), 48, eng::Color3B(88, 17, 1)));
         bg->addChild(start);
         setBtn_start(start);
     }
@@ -276,7 +277,7 @@ void RankLayer::createView() {
             default: setMatchRankListView(list); break;
         }
     }
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 58, 1001, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::GameRecords, kGameId);
 }
 
 void RankLayer::onEnter() {
@@ -461,7 +462,7 @@ void RankLayer::showTip() {
     bubble->setAnchorPoint(eng::Vec2(0, 0.5f));
     setIconTip(bubble);
     const int slot = BoardRules::slotOf(m_curType);
-    eng::Label* l = label(slot >= 0 ? text(kLooks[slot].tipKey) : std::string(), 30, eng::Color3B::WHITE, DS(330, 100));
+    eng::Label* l = label(slot >= 0 && kLooks[slot].tipKey ? kTexts(kLooks[slot].tipKey) : std::string(), 30, eng::Color3B::WHITE, DS(330, 100));
     l->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     l->setVerticalAlignment(eng::TextVAlignment::CENTER);
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -527,14 +528,14 @@ void RankLayer::reflashBoard(int type) {
     const Board& board = m_boards[size_t(slot)];
     const bool match = type == BoardRules::kMatchBoard;
     removeIconNodes();
-    if (m_Rank_title_txt) m_Rank_title_txt->setString(text("rank_txt_last"));
+    if (m_Rank_title_txt) m_Rank_title_txt->setString(kTexts("rank_txt_last"));
     m_curType = type;
     if (m_Btn_medal_icon) {
         m_Btn_medal_icon->loadTextureNormal(look.icon, eng::ui::Widget::TextureResType::PLIST);
         m_Btn_medal_icon->setVisible(!match);
     }
     if (m_Rank_bottom_tip) {
-        m_Rank_bottom_tip->setString(text(look.bottomTip));
+        m_Rank_bottom_tip->setString(look.bottomTip ? kTexts(look.bottomTip) : std::string());
         m_Rank_bottom_tip->setPosition(DP(88, 70));
     }
     for (int s = 0; s < BoardRules::kBoardCount; ++s) {
@@ -546,14 +547,14 @@ void RankLayer::reflashBoard(int type) {
     }
     eng::Label* heads[] = {m_Lab_txt_vip, m_Lab_txt_office, m_Lab_txt_score};
     for (int i = 0; i < 3; ++i)
-        if (heads[i]) heads[i]->setString(text(look.heads[i]));
+        if (heads[i]) heads[i]->setString(kTexts(look.heads[i]));
     if (board.myNo == 0) {
-        if (m_Cur_rank) m_Cur_rank->setString(text("rank_cur_no_rank"));
+        if (m_Cur_rank) m_Cur_rank->setString(kTexts("rank_cur_no_rank"));
         if (m_Btn_medal_icon) m_Btn_medal_icon->setBright(false);
         if (m_mShare) m_mShare->setVisible(false);
     } else {
         if (m_Btn_medal_icon) m_Btn_medal_icon->setBright(true);
-        if (m_Cur_rank) m_Cur_rank->setString(fmt("rank_cur_rank", kRankSection, board.myNo));
+        if (m_Cur_rank) m_Cur_rank->setString(kTexts.format("rank_cur_rank", board.myNo));
     }
     if (m_Btn_start) m_Btn_start->setVisible(!match && board.myNo != 1);
     drawTopThree(board);
@@ -566,7 +567,7 @@ void RankLayer::drawTopThree(const Board& board) {
     eng::Label* nicks[] = {m_First_nick_txt, m_Second_nick_txt, m_Third_nick_txt};
     eng::Sprite* plates[] = {m_First_nick_bg, m_Second_nick_bg, m_Third_nick_bg};
     if (a.empty()) {
-        if (m_Rank_title_txt) m_Rank_title_txt->setString(text("rank_txt_no_last"));
+        if (m_Rank_title_txt) m_Rank_title_txt->setString(kTexts("rank_txt_no_last"));
         for (int i = 0; i < 3; ++i) {
             if (awards[i]) awards[i]->setString("");
             if (plates[i]) plates[i]->setVisible(false);
@@ -581,7 +582,7 @@ void RankLayer::drawTopThree(const Board& board) {
     std::string figures[3];
     for (size_t i = 0; i < 3; ++i) {
         const bool has = i < n;
-        if (awards[i]) awards[i]->setString(has ? fmt(keys[i], kRankSection, a[i].awardText) : std::string());
+        if (awards[i]) awards[i]->setString(has ? kTexts.format(keys[i], a[i].awardText) : std::string());
         if (nicks[i]) nicks[i]->setString(has ? a[i].nickname : std::string());
         if (has) figures[i] = a[i].headShow;
     }
@@ -601,7 +602,7 @@ void RankLayer::rebuildList(int type) {
         empty->setTouchEnabled(true);
         empty->setContentSize(DS(1094, 476));
         empty->setName("emptyBoard");
-        eng::Label* l = label(text("rank_no_data"), 55, kTextBrown);
+        eng::Label* l = label(kTexts("rank_no_data"), 55, kTextBrown);
         l->setPosition(empty->getContentSize().width / 2, empty->getContentSize().height / 2);
         empty->addChild(l);
         list->pushBackCustomItem(empty);

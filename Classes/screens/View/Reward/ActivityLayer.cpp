@@ -14,6 +14,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -41,10 +42,7 @@ constexpr const char* kActivitySection = "ActivityLayer";
 constexpr int kItemBgTag = 10010, kItemNameTag = 10011, kItemDotTag = 10058;
 const eng::Color3B kNameColour(96, 40, 23);
 
-template <class... Args>
-std::string text(const std::string& key, const Args&... args) {
-    return ZQXMLManager::getInstance()->formatZQString(key, kActivitySection, args...);
-}
+const TextSection kTexts{kActivitySection};
 
 const char* typeIcon(int type) {
     static const char* kIcons[] = {"ActivityRefIcon.png",      "ActivityTextIcon.png", "ActivitySiginIcon.png",
@@ -64,16 +62,16 @@ const char* statusBadge(int status) {
 
 // The status picture of a task row, by the activity's type; "" for none.
 std::string statusPicture(int type, int taskType, int s) {
-    if (type == 2 || type == 3) {
+    if (type == ActivityKind::SignIn || type == ActivityKind::Charge) {
         static const char* kSign[] = {"ActivityFlagCant.png", "ActivityFlagCanGetIt.png", "ActivityFlagGetIt.png",
                                       "ActivityFlagBuyEnded.png", "ActivityFlagNoStart.png"};
         if (s < 0 || s > 4) return "";
-        if (type == 3 && s == 0) return "ActivityFlagGoCharge.png";
+        if (type == ActivityKind::Charge && s == 0) return "ActivityFlagGoCharge.png";
         return kSign[s];
     }
-    if (type == 4) return s == 2 ? "ActivityFlagBuyEnd.png" : s == 3 ? "ActivityFlagBuyEnded.png" : s == 4 ? "ActivityFlagNoStart.png" : "";
-    if (type == 5) {
-        const bool exchange = taskType == 501;
+    if (type == ActivityKind::Purchase) return s == 2 ? "ActivityFlagBuyEnd.png" : s == 3 ? "ActivityFlagBuyEnded.png" : s == 4 ? "ActivityFlagNoStart.png" : "";
+    if (type == ActivityKind::Wins) {
+        const bool exchange = taskType == ActivityKind::kExchangeTask;
         switch (s) {
             case 0: return "ActivityFlagCant.png";
             case 1: return exchange ? "ActivityFlagCanExchang.png" : "ActivityFlagCanGetIt.png";
@@ -196,7 +194,7 @@ void ActivityLayer::createView() {
         ruleWidth = ruleButton->getContentSize().width;
         ruleButton->setPosition(eng::Vec2(ts.width - 0.5f * ruleWidth, 0.5f * ts.height));
         titleBar->addChild(ruleButton, 4);
-        ruleButtonLabel = label(text("activity_rule_btn"), 36, eng::Color3B(96, 30, 11));
+        ruleButtonLabel = label(kTexts.format("activity_rule_btn"), 36, eng::Color3B(96, 30, 11));
         putOnButton(ruleButton, ruleButtonLabel);
         ruleButtonLabel->setPositionY(ruleButton->getContentSize().height * 0.5f);
     }
@@ -230,7 +228,7 @@ void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> 
         pActivityTaskInfoBg->setVisible(false);
         if (bg) {
             RewardRead::dropChild(bg, kNoListTag);
-            eng::Label* none = label(text("activity_no_list"), 68, eng::Color3B(255, 225, 84));
+            eng::Label* none = label(kTexts.format("activity_no_list"), 68, eng::Color3B(255, 225, 84));
             none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.53f);
             bg->addChild(none, 100, kNoListTag);
         }
@@ -241,7 +239,7 @@ void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> 
     pActivityListView->setVisible(true);
     pActivityTaskInfoBg->setVisible(true);
     reflashListView(0);
-    MsgCommonRequest::sendRequestActivity(1, 1001, activityList[0]->ActivityID, 0, 0, "");
+    MsgCommonRequest::sendRequestActivity(1, kGameId, activityList[0]->ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::reflashListView(int selected) {
@@ -299,7 +297,7 @@ void ActivityLayer::select(int index) {
             showPage();
         }
     refreshNoticeMarks();
-    MsgCommonRequest::sendRequestActivity(1, 1001, a.ActivityID, 0, 0, "");
+    MsgCommonRequest::sendRequestActivity(1, kGameId, a.ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::refreshNoticeMarks() {
@@ -327,17 +325,17 @@ void ActivityLayer::parseActivityDetail() {
 
 void ActivityLayer::showPage() {
     const int type = curDetail->Type;
-    if (type == 1) {
+    if (type == ActivityKind::Text) {
         createTextTaskContent();
-    } else if (type >= 2 && type <= 5) {
+    } else if (type >= ActivityKind::SignIn && type <= ActivityKind::Wins) {
         buildTaskPage(true);
         pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);
-    } else if (type == 6) {
+    } else if (type == ActivityKind::Code) {
         createDuiTaskContent();
     }
     isTaskListShown = true;
-    if (ruleButtonLabel) ruleButtonLabel->setString(text("activity_rule_btn"));
+    if (ruleButtonLabel) ruleButtonLabel->setString(kTexts.format("activity_rule_btn"));
 }
 
 void ActivityLayer::renderContent(const std::string& markup) {
@@ -371,9 +369,9 @@ void ActivityLayer::createBuyTaskContent(bool jumpToClaimable) { createTaskListC
 void ActivityLayer::createWinTaskContent(bool jumpToClaimable) { createTaskListContent(jumpToClaimable, false); }
 
 void ActivityLayer::buildTaskPage(bool jumpToClaimable) {
-    if (curDetail->Type == 2)
+    if (curDetail->Type == ActivityKind::SignIn)
         createSignTaskContent(jumpToClaimable);
-    else if (curDetail->Type == 5)
+    else if (curDetail->Type == ActivityKind::Wins)
         createWinTaskContent(jumpToClaimable);
     else
         createBuyTaskContent(jumpToClaimable);
@@ -412,8 +410,8 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setTouchEnabled(true);
     if (index < 0) {
-        eng::Label* t = label(text("activity_tiem"), 36, eng::Color3B(255, 40, 86));
-        eng::Label* range = label(text("activity_time_zoom", curDetail->BeginTime, curDetail->EndTime), 34,
+        eng::Label* t = label(kTexts.format("activity_tiem"), 36, eng::Color3B(255, 40, 86));
+        eng::Label* range = label(kTexts.format("activity_time_zoom", curDetail->BeginTime, curDetail->EndTime), 34,
                                   eng::Color3B(255, 40, 86));
         eng::Label* desc = label(curDetail->Content, 30, eng::Color3B(247, 229, 70), DS(720, 120));
         const float h = t->getContentSize().height + range->getContentSize().height + desc->getContentSize().height;
@@ -441,10 +439,10 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     if (d.TaskType[i] == 501) {
         std::snprintf(buf, sizeof buf, " (%d/%d次)", d.AwardCount[i], d.TotalAwardCount[i]);
         name += buf;
-    } else if (d.Type == 3) {
+    } else if (d.Type == ActivityKind::Charge) {
         std::snprintf(buf, sizeof buf, " (%.f/%.f)", double(float(d.Progress[i]) / 100.f), double(float(d.TaskValue[i]) / 100.f));
         name += buf;
-    } else if (d.Type == 5) {
+    } else if (d.Type == ActivityKind::Wins) {
         std::snprintf(buf, sizeof buf, " (%d/%d)", d.Progress[i], d.TaskValue[i]);
         name += buf;
     }
@@ -500,9 +498,9 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         bg->addChild(flag, 1);
     }
     const std::vector<std::string> price = StringTool::split(d.TaskParam[i], ",");
-    if (d.Type == 4 && (s == 0 || s == 1) && price.size() == 3) {
+    if (d.Type == ActivityKind::Purchase && (s == 0 || s == 1) && price.size() == 3) {
         auto priced = [&](const std::string& key, const std::string& amount, float y, const eng::Color3B& c) {
-            eng::Label* l = label(text(key, amount), 36, c);
+            eng::Label* l = label(kTexts.format(key, amount), 36, c);
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
             l->setPosition(DP(618, y));
             bg->addChild(l, 1);
@@ -512,7 +510,7 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
                 mark->setPosition(eng::Vec2(x + mark->getContentSize().width * 0.5f + D(5), l->getPositionY()));
                 bg->addChild(mark, 1);
             } else {
-                eng::Label* yuan = label(text("activity_task_yuan"), 36, eng::Color3B(178, 104, 59));
+                eng::Label* yuan = label(kTexts.format("activity_task_yuan"), 36, eng::Color3B(178, 104, 59));
                 yuan->setAnchorPoint(eng::Vec2(0, 0.5f));
                 yuan->setPosition(eng::Vec2(x + D(5), l->getPositionY()));
                 bg->addChild(yuan, 1);
@@ -556,11 +554,11 @@ void ActivityLayer::createDuiTaskContent() {
     titleLabel->setString(curDetail->Title);
     titleLabel->setPositionX(titleLabel->getParent()->getContentSize().width * 0.5f);
     const eng::Size vs = contentView->getContentSize();
-    eng::Label* t = label(text("activity_tiem"), 36, eng::Color3B(255, 40, 86));
+    eng::Label* t = label(kTexts.format("activity_tiem"), 36, eng::Color3B(255, 40, 86));
     t->setAnchorPoint(eng::Vec2(0, 0.5f));
     t->setPosition(DP(39, 533));
     contentView->addChild(t, 1);
-    eng::Label* range = label(text("activity_time_zoom", curDetail->BeginTime, curDetail->EndTime), 30, eng::Color3B(255, 40, 86));
+    eng::Label* range = label(kTexts.format("activity_time_zoom", curDetail->BeginTime, curDetail->EndTime), 30, eng::Color3B(255, 40, 86));
     range->setAnchorPoint(eng::Vec2(0, 0.5f));
     range->setPosition(eng::Vec2(D(39), D(493)));
     contentView->addChild(range, 1);
@@ -571,7 +569,7 @@ void ActivityLayer::createDuiTaskContent() {
     eng::Sprite* inputBg = frame("ActivityDuiEditBg.png");
     inputBg->setPosition(eng::Vec2(vs.width * 0.48f, D(301)));
     contentView->addChild(inputBg, 1);
-    eng::Label* caption = label(text("activity_task_duihuanma"), 48, eng::Color3B(86, 53, 35));
+    eng::Label* caption = label(kTexts.format("activity_task_duihuanma"), 48, eng::Color3B(86, 53, 35));
     caption->setAnchorPoint(eng::Vec2(0, 0.5f));
     caption->setPosition(DP(14, 48));
     inputBg->addChild(caption, 1);
@@ -581,7 +579,7 @@ void ActivityLayer::createDuiTaskContent() {
         m_codeBox->setPosition(eng::Vec2(is.width * 0.7f, is.height * 0.5f));
         m_codeBox->setFont(kFont, int(D(46)));
         m_codeBox->setFontColor(eng::Color3B(132, 76, 33));
-        m_codeBox->setPlaceHolder(text("activity_dialog_edit_holder").c_str());
+        m_codeBox->setPlaceHolder(kTexts.format("activity_dialog_edit_holder").c_str());
         m_codeBox->setPlaceholderFont(kFont, int(D(46)));
         m_codeBox->setPlaceholderFontColor(eng::Color3B(203, 175, 145));
         m_codeBox->setMaxLength(15);
@@ -592,29 +590,29 @@ void ActivityLayer::createDuiTaskContent() {
                                                                     zq_press_selector(ActivityLayer::onDuiCallBack))) {
         b->setPosition(eng::Vec2(vs.width * 0.48f, D(126)));
         contentView->addChild(b, 1);
-        putOnButton(b, label(text("activity_task_duihuan"), 56, eng::Color3B(88, 17, 1)));
+        putOnButton(b, label(kTexts.format("activity_task_duihuan"), 56, eng::Color3B(88, 17, 1)));
     }
 }
 
 void ActivityLayer::onDuiCallBack(eng::Ref*) {
     const std::string code = m_codeBox ? m_codeBox->getText() : "";
     if (code.empty()) {
-        ZQToast::makeText(text("activity_dialog_toast"), 5.0f);
+        ZQToast::makeText(kTexts.format("activity_dialog_toast"), 5.0f);
         return;
     }
     const int task = curDetail->TaskID.empty() ? 0 : curDetail->TaskID[0];
-    MsgCommonRequest::sendRequestActivity(2, 1001, curDetail->ActivityID, task, 0, code);
+    MsgCommonRequest::sendRequestActivity(2, kGameId, curDetail->ActivityID, task, 0, code);
 }
 
 void ActivityLayer::onRulCallBack(eng::Ref*) {
     pActivityTaskListView->setVisible(!isTaskListShown);
     contentView->setVisible(isTaskListShown);
-    if (ruleButtonLabel) ruleButtonLabel->setString(text(isTaskListShown ? "activity_rule_back_btn" : "activity_rule_btn"));
+    if (ruleButtonLabel) ruleButtonLabel->setString(kTexts.format(isTaskListShown ? "activity_rule_back_btn" : "activity_rule_btn"));
     isTaskListShown = !isTaskListShown;
 }
 
 void ActivityLayer::claim(int task) {
-    MsgCommonRequest::sendRequestActivity(2, 1001, curDetail->ActivityID, curDetail->TaskID[size_t(task)], 0, "");
+    MsgCommonRequest::sendRequestActivity(2, kGameId, curDetail->ActivityID, curDetail->TaskID[size_t(task)], 0, "");
 }
 
 void ActivityLayer::tapTaskRow(int row) {
@@ -751,7 +749,7 @@ void ActivityLayer::openPurchase(int task) {
     eng::Sprite* bg = dialog->getpBg();
     if (bg) {
         const eng::Size bs = bg->getContentSize();
-        eng::Label* t = label(text("activity_dialog_title_d"), 60, eng::Color3B(92, 48, 0));
+        eng::Label* t = label(kTexts.format("activity_dialog_title_d"), 60, eng::Color3B(92, 48, 0));
         t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
         bg->addChild(t, 100);
         eng::ui::ListView* list = dialogList(bg, dialogMagics.size());
@@ -794,7 +792,7 @@ void ActivityLayer::onDuihuanCallBack(eng::Ref* sender) {
             if (!shortage) return;
             activityDialog = shortage;
             if (eng::Sprite* bg = shortage->getpBg()) {
-                eng::Label* l = label(text("activity_dialog_no_d_txt"), 46, eng::Color3B(255, 225, 84));
+                eng::Label* l = label(kTexts.format("activity_dialog_no_d_txt"), 46, eng::Color3B(255, 225, 84));
                 l->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.55f);
                 bg->addChild(l, 100);
             }
@@ -847,7 +845,7 @@ void ActivityLayer::parseActivityResult() {
     if (CommDialog* dialog = CommDialog::createOneBtn(zqText("sure", "ButtonTxt"), nullptr, nullptr, false)) {
         activityDialog = dialog;
         if (eng::Sprite* bg = dialog->getpBg()) {
-            eng::Label* t = label(text("activity_dialog_title_g"), 60, eng::Color3B(92, 48, 0));
+            eng::Label* t = label(kTexts.format("activity_dialog_title_g"), 60, eng::Color3B(92, 48, 0));
             t->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.93f);
             bg->addChild(t, 100);
             eng::ui::ListView* list = dialogList(bg, dialogMagics.size());

@@ -16,6 +16,8 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ItemIds.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -52,15 +54,8 @@ constexpr const char* kSection = "BackpackLayer";
 
 std::vector<BackpackDataStruct>& items() { return UserData::getInstance()->backpackVector; }
 
-template <class... Args>
-std::string text(const std::string& key, const Args&... args) {
-    return ZQXMLManager::getInstance()->formatZQString(key, kSection, args...);
-}
+const TextSection kTexts{kSection};
 
-bool playsAGame(int fid) {
-    return (fid >= 10011107 && fid <= 10011110) || fid == 10011112 || (fid >= 10011116 && fid <= 10011118);
-}
-bool isCompose(int fid) { return fid == 10011303 || fid == 10011305 || fid == 10011307; }
 
 std::string colour(int r, int g, int b) {
     char buf[24];
@@ -68,9 +63,6 @@ std::string colour(int r, int g, int b) {
     return buf;
 }
 
-void sendInfo(int code, int p1, int p2, const std::string& t = "") {
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, p2, t);
-}
 
 // A one-button dialog on the running scene whose button closes it.
 CommDialog* messageDialog() {
@@ -208,7 +200,7 @@ void BackpackLayer::reflashListView() {
         return;
     }
     if (bg) {
-        eng::Label* none = label(text("BackPackLayer_none"), 42, eng::Color3B(248, 219, 124));
+        eng::Label* none = label(kTexts.format("BackPackLayer_none"), 42, eng::Color3B(248, 219, 124));
         none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.6f);
         bg->addChild(none, 1000, kNoneLabelTag);
     }
@@ -275,11 +267,11 @@ void BackpackLayer::selectItemDone(eng::ui::ImageView* cell) {
         pRichText->setElementText(getElement(cell->getTag()));
     }
     if (pTimeLabel) pTimeLabel->setVisible(true);
-    std::string button = text(b.SaleFlag == 1 ? "BackpackLayer_Sale" : "BackpackLayer_Use");
-    if (playsAGame(b.FID) || b.FID == 10011121 || b.FID == 10011122) button = text("BackpackLayer_game");
-    if (pTimeLabel) pTimeLabel->setString(b.TimeOut.empty() ? std::string() : text("BackpackLayer_pTimeOut", b.TimeOut));
+    std::string button = kTexts.format(b.SaleFlag == 1 ? "BackpackLayer_Sale" : "BackpackLayer_Use");
+    if (ItemId::entersAHall(b.FID) || b.FID == ItemId::GameItemA || b.FID == ItemId::GameItemB) button = kTexts.format("BackpackLayer_game");
+    if (pTimeLabel) pTimeLabel->setString(b.TimeOut.empty() ? std::string() : kTexts.format("BackpackLayer_pTimeOut", b.TimeOut));
     bool enabled = true;
-    if (isCompose(b.FID)) {
+    if (ItemId::isCompose(b.FID)) {
         button = "合 成";
         enabled = b.MagicCount >= b.ComposeCount;
     }
@@ -294,8 +286,8 @@ std::vector<RichTextCellObject> BackpackLayer::getElement(int position) const {
     out.push_back({b.MagicName, colour(239, 200, 65), kFont, int(D(48))});
     std::string second;
     if (b.SaleFlag == 1)
-        second = text("BackpackLayer_pGold", b.SalePrice) +
-                 text("BackpackLayer_pCanGetGold", FactoryTools::formatMoney((long long)b.SalePrice * b.MagicCount));
+        second = kTexts.format("BackpackLayer_pGold", b.SalePrice) +
+                 kTexts.format("BackpackLayer_pCanGetGold", FactoryTools::formatMoney((long long)b.SalePrice * b.MagicCount));
     else
         second = "  " + b.MagicDesc;
     out.push_back({second, colour(255, 174, 0), kFont, int(D(35))});
@@ -353,42 +345,42 @@ void BackpackLayer::doneLogic(BackpackDataStruct record) {
     eng::Scene* scene = runningScene();
     MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(LobbyTag::MainView)) : nullptr;
     const int fid = record.FID;
-    if (fid == 1001605) {
+    if (fid == ItemId::ChargeCentreCard) {
         if (ChargeLayer* shop = ChargeLayer::create()) {
             shop->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             // Under the centre's own tag, so that the menus its tabs ask for fill it.
             if (getParent()) getParent()->addChild(shop, 100, LobbyTag::ChargeCentre);
             removeFromParentAndCleanup(true);
         }
-    } else if (fid == 1001606 || fid == 1001612) {
+    } else if (fid == ItemId::MatchTicket || fid == ItemId::PrivateRoomCard) {
         if (!view) return;
-        if (fid == 1001606)
+        if (fid == ItemId::MatchTicket)
             view->openMatchRoomList(true, 0);
         else
             view->openInviteFight();
         removeFromParentAndCleanup(true);
-    } else if (fid == 1001608) {
-        sendInfo(65, 1001, 0);
+    } else if (fid == ItemId::SignInCard) {
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInInfo, kGameId);
         removeFromParentAndCleanup(true);
-    } else if (playsAGame(fid)) {
+    } else if (ItemId::entersAHall(fid)) {
         MsgCommonRequest::sendHallReq(2, 0);
-    } else if (fid == 10011301) {
-        sendInfo(85, 0, 0);
-    } else if (fid == 10011302) {
+    } else if (fid == ItemId::OfficeCountCard) {
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::BackpackSpecialUse);
+    } else if (fid == ItemId::OfficeCard) {
         if (OfficeLayerNew* office = OfficeLayerNew::create(3)) {
             office->setPosition(eng::Vec2::ZERO);
             addToRunning(office, 200, LobbyTag::Office);
         }
-    } else if (fid == 10011304 || fid == 10011306 || fid == 10011308) {
-        sendInfo(74, 1, fid);
-    } else if (fid == 10011502) {
+    } else if (ItemId::isOfficeTaskCard(fid)) {
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask, 1, fid);
+    } else if (fid == ItemId::WheelTicket) {
         if (TurnplateLayer* wheel = TurnplateLayer::create(0)) {
             wheel->setPosition(eng::Vec2::ZERO);
             wheel->setName("turnplateLayer");
             addToRunning(wheel, 300, LobbyTag::PrizeWheel);
             removeFromParentAndCleanup(true);
         }
-    } else if (fid == 10012005 || fid == 10012006 || fid == 10012007) {
+    } else if (ItemId::isChestKey(fid)) {
         MsgCommonRequest::sendItemUseReq(record.MagicID);
         if (scene && !scene->getChildByTag(LobbyTag::RoomChest))
             if (RoomChestLayer* chest = RoomChestLayer::create()) {
@@ -545,7 +537,7 @@ void BackpackLayer::onDoneResponce() {
     int result = 0;
     if (!RewardRead::saleResult(result)) return;
     if (result != 0) {
-        ZQToast::makeText(text("BackpackLayer_Salefail"), 0.8f);
+        ZQToast::makeText(kTexts.format("BackpackLayer_Salefail"), 0.8f);
         // The dialog stays for another try: its confirm button, held back while the sale was
         // pending, works again.
         if (CommDialog* dialog = dynamic_cast<CommDialog*>(getChildByTag(kDialogTag)))
@@ -554,7 +546,7 @@ void BackpackLayer::onDoneResponce() {
                     if (ZQTouchSprite* b = dynamic_cast<ZQTouchSprite*>(child)) b->setEnabled(true);
         return;
     }
-    ZQToast::makeText(text("BackpackLayer_SaleSuccess"), 0.8f);
+    ZQToast::makeText(kTexts.format("BackpackLayer_SaleSuccess"), 0.8f);
     const BackpackDataStruct* picked = selected();
     if (picked) {
         if (ItemActionFactory* flight = ItemActionFactory::create()) {
@@ -584,7 +576,7 @@ void BackpackLayer::onUseDoneRespone() {
     RewardRead::dropChild(this, kDialogTag);
     m_countBox = nullptr;
     MsgCommonRequest::sendBackpackList(1006, "");
-    if (fid == 10011301 || fid == 10011302) {
+    if (ItemId::isOfficeCard(fid)) {
         message = StringTool::replaceAll(message, "\\n", "\n");
         if (CommDialog* d = messageDialog()) {
             if (eng::Sprite* bg = d->getpBg()) {
@@ -612,7 +604,7 @@ void BackpackLayer::onUseDoneRespone() {
                 office->countEditBox = nullptr;
             }
         MsgCommonRequest::sendGameTaskList(0, 3);
-    } else if (isCompose(fid)) {
+    } else if (ItemId::isCompose(fid)) {
         if (CommDialog* d = messageDialog()) {
             if (eng::Sprite* bg = d->getpBg()) {
                 const eng::Size bs = bg->getContentSize();

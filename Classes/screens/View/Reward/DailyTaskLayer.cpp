@@ -9,6 +9,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr const char* kSheet = "res/Images/Lobby/dayTask.plist";
 constexpr const char* kMagicBg = "res/Images/Common/CommomMagicBg.png";
 
-void sendInfo(int code, int p1) { MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, 0, ""); }
 
 }  // namespace
 
@@ -94,7 +94,7 @@ bool DailyTaskLayer::init() {
         m_list->setPosition(eng::Vec2(bs.width * 0.5f, D(346)));
         bg->addChild(m_list, 100);
     }
-    sendInfo(12, 0);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::DailyTaskList);
     return true;
 }
 
@@ -212,7 +212,7 @@ eng::ui::Widget* DailyTaskLayer::createAwardCell(int index) {
 }
 
 void DailyTaskLayer::onTouchGetAward(eng::Ref* sender) {
-    if (eng::Node* button = dynamic_cast<eng::Node*>(sender)) sendInfo(13, button->getTag());
+    if (eng::Node* button = dynamic_cast<eng::Node*>(sender)) MsgCommonRequest::sendOwnRequestInfo(InfoCode::DailyTaskClaim, button->getTag());
 }
 
 void DailyTaskLayer::showAwardFrame(std::vector<MagicDataStruct> items) {
@@ -240,5 +240,5 @@ void DailyTaskLayer::showAwardFrame(std::vector<MagicDataStruct> items) {
             bg->addChild(l, 100);
         }
     }
-    sendInfo(12, 0);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::DailyTaskList);
 }

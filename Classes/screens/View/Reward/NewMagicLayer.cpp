@@ -16,6 +16,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeLadder.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
@@ -47,10 +48,12 @@ constexpr const char* kPanelFile = "res/Images/Common/CommonNewMagicBg.png";
 constexpr size_t kMaxPictureBytes = 4u * 1024u * 1024u;
 const eng::Color3B kWhite(255, 255, 255);
 
+// The badge a daily gift wears (its ShowType).
+constexpr int kVipBadge = 1, kOfficeBadge = 2;
+// What the activity notice's second button opens.
+constexpr int kOpenShop = 1, kOpenGiftShop = 2, kOpenActivities = 3;
+
 bool firstGuildHall() { return eng::UserDefault::getInstance()->getBoolForKey("first_guildLayer_hall_key", true); }
-void sendInfo(int code, int p1 = 0, int p2 = 0) {
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, p2, "");
-}
 
 // A picture name from the server, used as a file name in the writable folder: a plain leaf only.
 bool isPlainFileName(const std::string& name) {
@@ -202,17 +205,17 @@ void NewMagicLayer::createView(const std::vector<MagicDataStruct>& items, int ki
                                const std::vector<MagicDataStruct>& items2) {
     buildFrame(kind);
     switch (kind) {
-        case 1001: buildReceived(items, items2); break;
-        case 1114:
-        case 1115: buildDailyGifts(items, items2); break;
-        case 100: buildQuitReward(); break;
-        case 105: buildActivityNotice(items); break;
+        case NewItemKind::Received: buildReceived(items, items2); break;
+        case NewItemKind::DailyGiftOffice:
+        case NewItemKind::DailyGiftVip: buildDailyGifts(items, items2); break;
+        case NewItemKind::QuitReward: buildQuitReward(); break;
+        case NewItemKind::ActivityNotice: buildActivityNotice(items); break;
         default: break;
     }
 }
 
 void NewMagicLayer::createView(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item) {
-    buildFrame(101);
+    buildFrame(NewItemKind::OfficeUp);
     const std::string next = getNextLvName();
     if (item.MagicCount != 0)
         buildPromotion(item, next);
@@ -265,7 +268,7 @@ void NewMagicLayer::buildProgress(const std::vector<GameTaskListCell>& tasks, co
     m_panel->addChild(tip, 100);
     int row = 0;
     for (const GameTaskListCell& t : tasks) {
-        if (t.status != 0) continue;
+        if (t.status != GameTaskListCell::kOpen) continue;
         if (row == 2) break;
         char counts[40];
         std::snprintf(counts, sizeof counts, "(%d/%d)", t.progress, t.target);
@@ -317,7 +320,7 @@ void NewMagicLayer::buildFrame(int kind) {
         girl->play(eng::Random::getInstance()->range(0, 1) == 0 ? "puting_01" : "puting_02", true, -1, -1);
     }
     m_kind = kind;
-    if (kind == 1001 || kind == 1114 || kind == 1115) {
+    if (kind == NewItemKind::Received || kind == NewItemKind::DailyGiftOffice || kind == NewItemKind::DailyGiftVip) {
         eng::Sprite* left = frame("NewMagicTitle1.png");
         left->setPosition(DP(449, 625));
         m_panel->addChild(left, 2);
@@ -387,9 +390,9 @@ void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const st
     eng::Label* text = label(newLines(zqText("new_magic_txt2", "Other")), 36, kWhite);
     text->setPosition(eng::Vec2(visible.size.width * 0.5f, D(480)));
     m_panel->addChild(text, 100);
-    for (MagicDataStruct& m : items) m.ShowType = m_kind == 1114 ? 2 : 1;
+    for (MagicDataStruct& m : items) m.ShowType = m_kind == NewItemKind::DailyGiftOffice ? kOfficeBadge : kVipBadge;
     for (MagicDataStruct m : items2) {
-        m.ShowType = 2;
+        m.ShowType = kOfficeBadge;
         items.push_back(m);
     }
     const size_t n = items.size();
@@ -409,7 +412,7 @@ void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const st
             cell->setTag(m.MagicID);
         }
         addCountLabel(bg, m.MagicName, m.MagicCount, 0.15f, 101);
-        eng::Sprite* badge = frame(m.ShowType == 2 ? "NewMagicOfficeIcon.png" : "NewMagicVipIcon.png");
+        eng::Sprite* badge = frame(m.ShowType == kOfficeBadge ? "NewMagicOfficeIcon.png" : "NewMagicVipIcon.png");
         const eng::Size bs = badge->getContentSize();
         badge->setPosition(bs.width * 0.5f, bg->getContentSize().height - bs.height * 0.5f);
         bg->addChild(badge, 101);
@@ -568,8 +571,8 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
         case 1002: MsgCommonRequest::sendHallReq(2, 0); break;
         case 1003:
             removeFromParentAndCleanup(true);
-            if (kind == 105 && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
-            if (firstGuildHall()) sendInfo(86);
+            if (kind == NewItemKind::ActivityNotice && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
+            if (firstGuildHall()) MsgCommonRequest::sendOwnRequestInfo(InfoCode::GuildHallFirst);
             return;
         case 1004: MsgCommonRequest::sendHallReq(2, store->getIntegerForKey("tuichu_gameid", 0)); break;
         case 1005:
@@ -578,12 +581,12 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
             MsgCommonRequest::sendUserLevelUp(0);
             break;
         case 1006:
-            if (m_activityAction == 1)
+            if (m_activityAction == kOpenShop)
                 MsgCommonRequest::sendMagicStoreReq(1006);
-            else if (m_activityAction == 2)
+            else if (m_activityAction == kOpenGiftShop)
                 MsgCommonRequest::sendMagicStoreReq(1007);
-            else if (m_activityAction == 3)
-                MsgCommonRequest::sendRequestActivity(0, 1001, 0, 0, 0, "");
+            else if (m_activityAction == kOpenActivities)
+                MsgCommonRequest::sendRequestActivity(0, kGameId, 0, 0, 0, "");
             break;
         case 1007: MsgCommonRequest::sendHallReq(2, m_zone); break;
         default: return;
@@ -597,16 +600,16 @@ void NewMagicLayer::listItemClick(eng::Ref* sender, int event) {
     if (!list) return;
     eng::ui::Widget* item = list->getItem(list->getCurSelectedIndex());
     if (!item || !item->isTouchEnabled()) return;
-    sendInfo(78, item->getTag());
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
 }
 
 void NewMagicLayer::close(eng::Ref* sender) {
-    if (m_kind == 1001) RewardRead::sendSignInInfoRequest();
-    if (m_kind == 105 && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
-    if (m_kind == 101) {
-        sendInfo(75);
+    if (m_kind == NewItemKind::Received) RewardRead::sendSignInInfoRequest();
+    if (m_kind == NewItemKind::ActivityNotice && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
+    if (m_kind == NewItemKind::OfficeUp) {
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeUpClosed);
         UserData::getInstance()->setpNewActivity(true);
     }
-    if (firstGuildHall()) sendInfo(86);
+    if (firstGuildHall()) MsgCommonRequest::sendOwnRequestInfo(InfoCode::GuildHallFirst);
     ZQFrameBase::close(sender);
 }

@@ -1,5 +1,6 @@
 #include "View/Reward/RewardRead.h"
 #include "2d/Node.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
@@ -339,16 +340,16 @@ void creditItems(const std::vector<MagicDataStruct>& items) {
 void sendItemClick(int magicId, const std::string& picture, bool giftBag) {
     const long long uid = UserData::getInstance()->getUserID();
     if (giftBag || picture == "1100")
-        MsgCommonRequest::sendRequestInfo(uid, 78, magicId, 0, "");
+        MsgCommonRequest::sendRequestInfo(uid, InfoCode::ItemInfo, magicId, 0, "");
     else
-        MsgCommonRequest::sendRequestInfo(uid, 68, 1001, magicId, "");
+        MsgCommonRequest::sendRequestInfo(uid, InfoCode::ItemDetails, kGameId, magicId, "");
 }
 
 void sendSignInInfoRequest() {
     UserData* user = UserData::getInstance();
     std::string code;
     if (!user->continuousArrVector.empty()) code = eng::UserDefault::getInstance()->getStringForKey("SignFlagCode", "");
-    MsgCommonRequest::sendRequestInfoSigin(user->getUserID(), 65, 1001, 0, code);
+    MsgCommonRequest::sendRequestInfoSigin(user->getUserID(), InfoCode::SignInInfo, kGameId, 0, code);
 }
 
 void dropChild(eng::Node* parent, int tag) {

@@ -13,6 +13,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -39,14 +40,8 @@ constexpr const char* kSection = "SignInLayer";
 const eng::Color3B kBrown(88, 17, 1);
 const eng::Color3B kYellow(255, 225, 84);
 
-template <class... Args>
-std::string text(const std::string& key, const Args&... args) {
-    return ZQXMLManager::getInstance()->formatZQString(key, kSection, args...);
-}
+const TextSection kTexts{kSection};
 
-void sendInfo(int code, int p1, int p2) {
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, p2, "");
-}
 
 ZQTouchSprite* button(const std::string& frameName, SignInLayer* target) {
     return ZQTouchSprite::createWithSpriteFrameName(frameName, target, zq_press_selector(SignInLayer::TouchSpriteBtnEvent));
@@ -78,7 +73,7 @@ void SignInLayer::showSignIn(const SignInReply& reply) {
         m_built = true;
     } else {
         // A later reply to the open window stands for the whole of it, not the calendar alone.
-        if (m_monthTitle) m_monthTitle->setString(text("SignInLayer_month", monthNo));
+        if (m_monthTitle) m_monthTitle->setString(kTexts.format("SignInLayer_month", monthNo));
         createSeriesSignView();
         // Days to make up that the server grants again are shown again.
         if (pLastCanSignAgainDay && buqianDaysLeft != 0) pLastCanSignAgainDay->setVisible(true);
@@ -130,7 +125,7 @@ void SignInLayer::createView() {
     eng::Sprite* titleBar = frame("signinTilteBag.png");
     titleBar->setPosition(DP(957, 767));
     bg->addChild(titleBar, 2);
-    m_monthTitle = label(text("SignInLayer_month", monthNo), 60, kBrown);
+    m_monthTitle = label(kTexts.format("SignInLayer_month", monthNo), 60, kBrown);
     m_monthTitle->setPosition(titleBar->getContentSize().width * 0.5f, titleBar->getContentSize().height * 0.5f);
     titleBar->addChild(m_monthTitle, 100);
 
@@ -139,7 +134,7 @@ void SignInLayer::createView() {
         b->setPosition(DP(443, -66));
         b->setVisible(vip != 15);
         bg->addChild(b, 2, vip <= 0 ? 0 : 1);
-        putOnButton(b, label(text(vip <= 0 ? "SignInLayer_openVip" : "SignInLayer_upgradeVip"), 60, kBrown));
+        putOnButton(b, label(kTexts.format(vip <= 0 ? "SignInLayer_openVip" : "SignInLayer_upgradeVip"), 60, kBrown));
     }
     if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
         b->setPosition(DP(1553, -66));
@@ -190,7 +185,7 @@ void SignInLayer::createFuncBtn() {
         if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
             b->setPosition(DP(963, -65));
             bg->addChild(b, 2, kFuncSignTag);
-            putOnButton(b, label(text("SignInLayer_GetDone"), 60, kBrown));
+            putOnButton(b, label(kTexts.format("SignInLayer_GetDone"), 60, kBrown));
         }
     } else if (signState == 1 && buqianDaysLeft > 0) {
         if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
@@ -218,7 +213,7 @@ void SignInLayer::createFuncBtn() {
         done->setPosition(DP(963, -65));
         ZQShanderFactory::convSpriteGray(done);
         bg->addChild(done, 2);
-        putOnButton(done, label(text("SignInLayer_HadSignin"), 60, eng::Color3B(54, 48, 48)));
+        putOnButton(done, label(kTexts.format("SignInLayer_HadSignin"), 60, eng::Color3B(54, 48, 48)));
     }
 }
 
@@ -253,7 +248,7 @@ eng::ui::Widget* SignInLayer::createCellItem(int index) {
     eng::ui::ImageView* cell = eng::ui::ImageView::create("signinlayer_daybg.png", eng::ui::Widget::TextureResType::PLIST);
     cell->setTouchEnabled(true);
     const eng::Size cs = cell->getContentSize();
-    eng::Label* title = label(text("SignInLayer_day", index + 1), 24, eng::Color3B(255, 255, 255));
+    eng::Label* title = label(kTexts.format("SignInLayer_day", index + 1), 24, eng::Color3B(255, 255, 255));
     title->setPosition(DP(197, 215));
     cell->addChild(title, 1000);
     eng::Sprite* reward = picture(FactoryTools::getItemPicturePath(day.picture));
@@ -292,7 +287,7 @@ eng::ui::Widget* SignInLayer::createCellItem(int index) {
             mark->loadTexture("signinlayer_coreyellow.png", eng::ui::Widget::TextureResType::PLIST);
             const eng::Size ms = mark->getContentSize();
             mark->setPosition(eng::Vec2(0.52f * ms.width, cs.height - 0.78f * ms.height));
-            eng::Label* twice = label(text("SignInLayer_awardDouble", day.doubleValue), 30, eng::Color3B(255, 255, 255));
+            eng::Label* twice = label(kTexts.format("SignInLayer_awardDouble", day.doubleValue), 30, eng::Color3B(255, 255, 255));
             twice->setPosition(DP(75, 21));
             mark->addChild(twice, 1000);
         }
@@ -381,7 +376,7 @@ void SignInLayer::createSeriesSignView() {
 }
 
 void SignInLayer::modifyLabelBuqian() {
-    if (pLastCanSignAgainDay) pLastCanSignAgainDay->setString(text("SignInLayer_canSignInDayNum", buqianDaysLeft));
+    if (pLastCanSignAgainDay) pLastCanSignAgainDay->setString(kTexts.format("SignInLayer_canSignInDayNum", buqianDaysLeft));
 }
 
 void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
@@ -391,7 +386,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case 0:
         case 1: openVipChargeView(); break;
         case 2: showHelpView(); break;
-        case kFuncSignTag: sendInfo(66, 1001, 0); break;
+        case kFuncSignTag: MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInToday, kGameId); break;
         case kFuncMakeUpTag: {
             const long long diamonds = std::strtoll(UserData::getInstance()->getGameDiamond().c_str(), nullptr, 10);
             if (diamonds - buqianCost < 0) {
@@ -403,7 +398,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             if (!dialog) return;
             m_buqianDialog = dialog;
             if (eng::Sprite* dbg = dialog->getpBg()) {
-                eng::Label* title = label(text("SignInLayer_diamBuytitle"), 60, eng::Color3B(92, 48, 0));
+                eng::Label* title = label(kTexts.format("SignInLayer_diamBuytitle"), 60, eng::Color3B(92, 48, 0));
                 title->setPosition(DP(632, 659));
                 dbg->addChild(title, 1001);
                 if (SuperRichText* rich = SuperRichText::create(DS(900, 50))) {
@@ -429,7 +424,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
 }
 
 void SignInLayer::onBuQianDialogSure(eng::Ref*) {
-    sendInfo(67, 1001, 0);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInMakeUp, kGameId);
     if (m_buqianDialog) m_buqianDialog->removeFromParentAndCleanup(true);
     m_buqianDialog = nullptr;
 }
@@ -440,14 +435,14 @@ void SignInLayer::openVipChargeView() {
 }
 
 void SignInLayer::showHelpView() {
-    CommDialog* dialog = CommDialog::createOneBtn(text("SignInLayer_knowNow"), nullptr, nullptr, false);
+    CommDialog* dialog = CommDialog::createOneBtn(kTexts.format("SignInLayer_knowNow"), nullptr, nullptr, false);
     if (!dialog) return;
     if (eng::Sprite* bg = dialog->getpBg()) {
         const eng::Size bs = bg->getContentSize();
-        eng::Label* title = label(text("SignInLayer_awardTitle"), 60, eng::Color3B(92, 48, 0));
+        eng::Label* title = label(kTexts.format("SignInLayer_awardTitle"), 60, eng::Color3B(92, 48, 0));
         title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
         bg->addChild(title, 100);
-        eng::Label* body = label(text("SignInLayer_awardDerail"), 36, kYellow, eng::Size(bs.width * 0.9f, bs.height * 0.5f));
+        eng::Label* body = label(kTexts.format("SignInLayer_awardDerail"), 36, kYellow, eng::Size(bs.width * 0.9f, bs.height * 0.5f));
         body->setPosition(bs.width * 0.5f, bs.height * 0.55f);
         bg->addChild(body, 102);
     }
@@ -474,11 +469,11 @@ void SignInLayer::onSignSuccess(UserResultInfoStruct& record) {
 void SignInLayer::onSignSupplySuccess(UserResultInfoStruct& record) {
     showAwardFrame(record, false);
     markNextSigned();
-    ZQToast::makeText(text("SignInLayer_buQianSuss"), 5.0f);
+    ZQToast::makeText(kTexts.format("SignInLayer_buQianSuss"), 5.0f);
 }
 
 void SignInLayer::showAwardFrame(UserResultInfoStruct& record, bool afterSignIn) {
-    CommDialog* dialog = CommDialog::createOneBtn(text("SignInLayer_knowNow"), nullptr, nullptr, false);
+    CommDialog* dialog = CommDialog::createOneBtn(kTexts.format("SignInLayer_knowNow"), nullptr, nullptr, false);
     std::vector<std::string> f;
     if (!record.ParamText2.empty()) {
         f = StringTool::splitByArr(record.ParamText2, ",");
@@ -502,15 +497,15 @@ void SignInLayer::showAwardFrame(UserResultInfoStruct& record, bool afterSignIn)
     const eng::Size bs = bg->getContentSize();
     std::string title;
     if (c > 0 && total > 0)
-        title = text("SignInLayer_titleLjqd2", continuous, cumulative);
+        title = kTexts.format("SignInLayer_titleLjqd2", continuous, cumulative);
     else if (c > 0)
-        title = text("SignInLayer_titleLx", continuous);
+        title = kTexts.format("SignInLayer_titleLx", continuous);
     else if (total > 0)
-        title = text("SignInLayer_titleLjqd", cumulative);
+        title = kTexts.format("SignInLayer_titleLjqd", cumulative);
     eng::Label* t = label(title, 60, eng::Color3B(92, 48, 0));
     t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
     bg->addChild(t, 100);
-    eng::Label* desc = label(text("SignInLayer_LxDes"), 60, kYellow);
+    eng::Label* desc = label(kTexts.format("SignInLayer_LxDes"), 60, kYellow);
     desc->setPosition(bs.width * 0.5f, bs.height * 0.75f);
     bg->addChild(desc, 100);
     const std::vector<std::string> pieces = StringTool::splitByArr(record.ParamText3, ",");

@@ -10,6 +10,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -49,8 +50,13 @@ OfferChooser::Style chooserStyle() {
     return s;
 }
 
+// The charge-menu kinds of the three cards, in the cards' order.
+enum CardMenu : int { kWeekCardMenu = 6, kMonthCardMenu = 7, kLastingCardMenu = 8 };
+// A card's status: to buy, its reward of the day to claim, claimed today.
+enum CardStatus : int { kCardToBuy = 1, kCardToClaim = 2, kCardClaimed = 3 };
+
 const char* chooserTitle(int kind) {
-    return kind == 6 ? "购买周卡" : kind == 7 ? "购买月卡" : kind == 8 ? "购买永久卡" : "";
+    return kind == kWeekCardMenu ? "购买周卡" : kind == kMonthCardMenu ? "购买月卡" : kind == kLastingCardMenu ? "购买永久卡" : "";
 }
 
 }  // namespace
@@ -119,7 +125,7 @@ void TequanLayer::reflashData() {
             if (!m_btnLabel[c]) continue;
             char buf[32];
             switch (m_status[c]) {
-                case 1:
+                case kCardToBuy:
                     if (c == 0) {
                         m_btnLabel[c]->setString("7元购买");
                     } else {
@@ -127,8 +133,8 @@ void TequanLayer::reflashData() {
                         m_btnLabel[c]->setString(buf);
                     }
                     break;
-                case 2: m_btnLabel[c]->setString("领 取"); break;
-                case 3:
+                case kCardToClaim: m_btnLabel[c]->setString("领 取"); break;
+                case kCardClaimed:
                     m_btnLabel[c]->setString("已领取");
                     if (m_btn[c]) m_btn[c]->setEnabled(false);
                     break;
@@ -137,7 +143,7 @@ void TequanLayer::reflashData() {
         }
     }
     bool claimable = false;
-    for (size_t i = 0; i < cards.size(); ++i) claimable = claimable || cards.at(i)->getStatus() == 2;
+    for (size_t i = 0; i < cards.size(); ++i) claimable = claimable || cards.at(i)->getStatus() == kCardToClaim;
     user->setIsTequan(claimable);
     user->setpModifyUserUi(true);
 }
@@ -149,20 +155,20 @@ void TequanLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     if (tag < 0 || tag > 5) return;
     const int card = tag / 2;
     switch (m_status[card]) {
-        case 1:
+        case kCardToBuy:
             GlobalView::getInstance()->showLoading();
             if (card == 0)
                 scheduleOnce([this](float dt) { loadPrice(dt); }, 1.0f, "tequanWeekPrice");
             else
-                MsgChargeRequest::requestChargeCenterMenu(6 + card, 0);
+                MsgChargeRequest::requestChargeCenterMenu(kWeekCardMenu + card, 0);
             break;
-        case 2: MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 11, card + 1, 0, ""); break;
-        case 3: ZQToast::makeText("您已领取今日奖励，请明日再来！", 4.2f); break;
+        case kCardToClaim: MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCardClaim, card + 1); break;
+        case kCardClaimed: ZQToast::makeText("您已领取今日奖励，请明日再来！", 4.2f); break;
         default: break;
     }
 }
 
-void TequanLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(6, 0); }
+void TequanLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(kWeekCardMenu, 0); }
 
 void TequanLayer::parseChargeMenu() {
     ChargeMenuReply reply;
@@ -174,7 +180,7 @@ void TequanLayer::parseChargeMenu() {
     for (const eng::RefPtr<QVChargeData>& item : reply.items) {
         item->setPosition(0);
         item->setMenuId(reply.menuId);
-        if (reply.menuId == 0 && m_kind >= 6 && m_kind <= 8)
+        if (reply.menuId == 0 && m_kind >= kWeekCardMenu && m_kind <= kLastingCardMenu)
             ChargeFristMenus.push_back(item);
         else
             ChargeMenus.push_back(item);
@@ -215,7 +221,7 @@ void TequanLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
 void TequanLayer::replaceOpen() {
     if (!findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return;
     if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::PrivilegeCards);
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 10, 0, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCards);
     if (TequanLayer* cards = TequanLayer::create(0)) {
         cards->setPosition(eng::Vec2::ZERO);
         addToRunning(cards, 200, LobbyTag::PrivilegeCards);

@@ -17,6 +17,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ItemIds.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -73,7 +74,7 @@ void TurnplateLayer::onEnter() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kEffectSheet);
     m_listBusy = false;
     if (!m_wheel) createView();
-    if (m_kind >= 0 && m_kind <= 2) pressTab(m_kind);
+    if (m_kind >= kTickets && m_kind <= kDiamonds) pressTab(m_kind);
     schedule([this](float dt) { updateListData(dt); }, 10.f, kRefresh);
 }
 
@@ -181,14 +182,14 @@ void TurnplateLayer::pressTab(int kind) {
     MsgCommonRequest::sendTurnplateReq(3, 6, std::to_string(kind));
 }
 
-void TurnplateLayer::onBtnPaper(eng::Ref*) { pressTab(0); }
-void TurnplateLayer::onBtnGold(eng::Ref*) { pressTab(1); }
-void TurnplateLayer::onBtnDimond(eng::Ref*) { pressTab(2); }
+void TurnplateLayer::onBtnPaper(eng::Ref*) { pressTab(kTickets); }
+void TurnplateLayer::onBtnGold(eng::Ref*) { pressTab(kGold); }
+void TurnplateLayer::onBtnDimond(eng::Ref*) { pressTab(kDiamonds); }
 
 void TurnplateLayer::updateListData(float) { MsgCommonRequest::sendTurnplateReq(3, 6, std::to_string(m_kind)); }
 
 std::string TurnplateLayer::cellPicture(const TurnPlateCell& cell) {
-    if (cell.fid != 1001616) return FactoryTools::getItemPicturePath(cell.picture);
+    if (cell.fid != ItemId::WheelPrize) return FactoryTools::getItemPicturePath(cell.picture);
     const std::string path = std::string(FactoryTools::kItemFolder) + cell.picture + "c.png";
     return StringTool::isPlainPictureName(cell.picture) && eng::FileUtils::getInstance()->isFileExist(path)
                ? path
@@ -247,11 +248,11 @@ void TurnplateLayer::setGoLdNum(std::string) {
     if (!m_balance) return;
     UserData* user = UserData::getInstance();
     char buf[128];
-    if (m_kind == 0)
+    if (m_kind == kTickets)
         std::snprintf(buf, sizeof buf, "您当前有：%d张抽奖券", m_tickets);
-    else if (m_kind == 1)
+    else if (m_kind == kGold)
         std::snprintf(buf, sizeof buf, "您当前有：%s金币", user->getGameGold().c_str());
-    else if (m_kind == 2)
+    else if (m_kind == kDiamonds)
         std::snprintf(buf, sizeof buf, "您当前有：%s钻石", user->getGameDiamond().c_str());
     else
         return;
@@ -265,7 +266,7 @@ void TurnplateLayer::onBtnStart(eng::Ref*) {
 }
 
 const TurnPlateCell* TurnplateLayer::getTurnCellByID(int kind, const std::string& id) const {
-    if (kind < 0 || kind > 2) return nullptr;
+    if (kind < kTickets || kind > kDiamonds) return nullptr;
     for (const TurnPlateCell& c : m_cells[kind])
         if (c.cellId == id) return &c;
     return nullptr;
@@ -280,15 +281,15 @@ void TurnplateLayer::parseTurnplateResult() {
     }
     const int kind = reply.kind, result = reply.result;
     const std::string &prize = reply.prize, &count = reply.count, &third = reply.third;
-    if (result != 1) {
+    if (result != RewardRules::kSpinPrize) {
         schedule([this](float dt) { updateListData(dt); }, 10.f, kRefresh);
         setBtnEn(true);
     }
     if (RewardRules::spinCosts(result)) {
-        if (m_kind == 1 || m_kind == 2) {
-            RewardRules::creditFamily(m_kind == 1 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, -m_cost);
+        if (m_kind == kGold || m_kind == kDiamonds) {
+            RewardRules::creditFamily(m_kind == kGold ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, -m_cost);
             UserData::getInstance()->setpModifyUserUi(true);
-        } else if (m_kind == 0) {
+        } else if (m_kind == kTickets) {
             // The ticket text follows at the award or the next content.
             m_tickets -= int(m_cost);
         }
@@ -298,7 +299,7 @@ void TurnplateLayer::parseTurnplateResult() {
     m_prizeId = prize;
     m_prizeCount = count;
     m_third = third;
-    if (result == 1 && kind == m_kind) {
+    if (result == RewardRules::kSpinPrize && kind == m_kind) {
         const TurnPlateCell* cell = getTurnCellByID(kind, prize);
         if (!cell) {
             eng::log("TurnplateLayer: prize %s is on no cell", prize.c_str());
@@ -309,8 +310,8 @@ void TurnplateLayer::parseTurnplateResult() {
         turnEffect(*cell);
         return;
     }
-    if (result == 0) ZQToast::makeText(zqText("turn_No_Result", "GameScene"), 3.0f);
-    if (result == 4) ZQToast::makeText(zqText("turn_Result", "GameScene"), 3.0f);
+    if (result == RewardRules::kSpinNoPrize) ZQToast::makeText(zqText("turn_No_Result", "GameScene"), 3.0f);
+    if (result == RewardRules::kSpinToldNo) ZQToast::makeText(zqText("turn_Result", "GameScene"), 3.0f);
 }
 
 void TurnplateLayer::turnEffect(const TurnPlateCell& cell) {
@@ -374,7 +375,7 @@ void TurnplateLayer::showAward() {
     if (cell->itemId == 1102 || cell->itemId == 1103) {
         RewardRules::creditFamily(cell->itemId == 1102 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
         UserData::getInstance()->setpModifyUserUi(true);
-    } else if (cell->fid == 10011502) {
+    } else if (cell->fid == ItemId::WheelTicket) {
         m_tickets += int(count);
     }
     dialog->setName(kAwardDialog);

@@ -19,6 +19,8 @@ class ZQTouchSprite;
 class TurnplateLayer : public ZQFrameBase {
 public:
     static constexpr int kIconTag = 1001, kTextTag = 2001;
+    // What a spin is paid with: the wheel's kind and its tab.
+    enum Kind : int { kTickets = 0, kGold = 1, kDiamonds = 2 };
     static constexpr int kTabTags[3] = {10, 11, 12};
 
     static TurnplateLayer* create(int kind) {

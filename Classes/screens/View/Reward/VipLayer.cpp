@@ -4,12 +4,14 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/HelpDialog.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -29,12 +31,7 @@ namespace {
 
 constexpr const char* kSheet = "res/Images/Lobby/VipLayer.plist";
 
-template <class... Args>
-std::string vipText(const std::string& key, const Args&... args) {
-    return ZQXMLManager::getInstance()->formatZQString(key, "VipLayer", args...);
-}
-
-void sendInfo(int code, int p1) { MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), code, p1, 0, ""); }
+const TextSection kTexts{"VipLayer"};
 
 eng::Sprite* badge(int grade) {
     const std::string name = UserData::getVipIconName(grade);
@@ -52,9 +49,9 @@ int VipLayer::shownPercent(long long current, long long target, bool top) {
 bool VipLayer::init() {
     if (!ZQFrameBase::init()) return false;
     const int grade = UserData::getInstance()->getVipGrade();
-    sendInfo(76, 1001);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipOpen, kGameId);
     m_pageLevel = grade == 0 ? 1 : grade;
-    sendInfo(77, m_pageLevel);
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, m_pageLevel);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     createView();
     return true;
@@ -78,10 +75,10 @@ void VipLayer::createView() {
     eng::Sprite* namePlate = frame("vip_level_name.png");
     namePlate->setPosition(DP(123, 346));
     bottom->addChild(namePlate);
-    Txt_level_name = label(vipText("vip_txt_level_name", 1), 36, eng::Color3B(255, 231, 72));
+    Txt_level_name = label(kTexts.format("vip_txt_level_name", 1), 36, eng::Color3B(255, 231, 72));
     Txt_level_name->setPosition(namePlate->getContentSize().width * 0.5f, namePlate->getContentSize().height * 0.5f);
     namePlate->addChild(Txt_level_name);
-    eng::Label* caption = label(vipText("vip_txt_award"), 48, eng::Color3B(252, 224, 64));
+    eng::Label* caption = label(kTexts.format("vip_txt_award"), 48, eng::Color3B(252, 224, 64));
     caption->setPosition(DP(1259, 346));
     bottom->addChild(caption);
     mScrollView = eng::ui::ScrollView::create();
@@ -152,7 +149,7 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
     eng::Label* g = label(std::to_string(grade), 34, eng::Color3B(255, 255, 255));
     g->setPosition(bs.width * 0.7f, bs.height * 0.18f);
     own->addChild(g);
-    eng::Label* tip = label(atTop ? vipText("vip_txt_tip_max") : vipText("vip_txt_tip", target - current, grade + 1), 30,
+    eng::Label* tip = label(atTop ? kTexts.format("vip_txt_tip_max") : kTexts.format("vip_txt_tip", target - current, grade + 1), 30,
                             eng::Color3B(235, 249, 82));
     tip->setAnchorPoint(eng::Vec2(0, 0.5f));
     tip->setPosition(DP(492, 132));
@@ -205,7 +202,7 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
                                                                          zq_press_selector(VipLayer::onTouchSpritePree))) {
         charge->setPosition(DP(1490, 95));
         header->addChild(charge, 1, 0);
-        putOnButton(charge, label(vipText("vip_txt_charge"), 48, eng::Color3B(80, 17, 1)));
+        putOnButton(charge, label(kTexts.format("vip_txt_charge"), 48, eng::Color3B(80, 17, 1)));
     }
     if (ZQTouchSprite* help = ZQTouchSprite::createWithSpriteFrameName("Common2Help.png", this,
                                                                        zq_press_selector(VipLayer::onTouchSpritePree))) {
@@ -220,7 +217,7 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
 
 void VipLayer::refreshBottomView(int topLevel, std::string rewards, std::string description) {
     m_topLevel = topLevel;
-    if (Txt_level_name) Txt_level_name->setString(vipText("vip_txt_level_name", m_pageLevel));
+    if (Txt_level_name) Txt_level_name->setString(kTexts.format("vip_txt_level_name", m_pageLevel));
     if (Btn_left_arrow) Btn_left_arrow->setVisible(m_pageLevel != 1);
     if (Btn_right_arrow) Btn_right_arrow->setVisible(m_pageLevel != m_topLevel);
     if (mScrollView) {
@@ -257,7 +254,7 @@ void VipLayer::refreshBottomView(int topLevel, std::string rewards, std::string 
             item->setTag(e.MagicID);
         }
         item->addChild(icon);
-        eng::Label* name = label(vipText("vip_txt_name_num", e.MagicName, e.MagicCount), 36, eng::Color3B(255, 255, 255));
+        eng::Label* name = label(kTexts.format("vip_txt_name_num", e.MagicName, e.MagicCount), 36, eng::Color3B(255, 255, 255));
         name->setPosition(is.width * 0.5f, is.height * 0.12f);
         item->addChild(name);
         pAwardListView->pushBackCustomItem(item);
@@ -265,32 +262,7 @@ void VipLayer::refreshBottomView(int topLevel, std::string rewards, std::string 
     pAwardListView->refreshView();
 }
 
-void VipLayer::showHelpView(std::string title, std::string text) {
-    CommDialog* dialog = CommDialog::createCommon();
-    if (!dialog) return;
-    dialog->ShowFrame();
-    eng::Sprite* bg = dialog->getpBg();
-    if (!bg) return;
-    const eng::Size bs = bg->getContentSize();
-    eng::Label* t = label(title, 60, eng::Color3B(92, 48, 0));
-    t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
-    bg->addChild(t);
-    eng::ui::ScrollView* scroll = eng::ui::ScrollView::create();
-    scroll->setContentSize(eng::Size(bs.width * 0.98f, bs.height * 0.75f));
-    scroll->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    scroll->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.45f));
-    scroll->setTouchEnabled(true);
-    scroll->setBounceEnabled(true);
-    bg->addChild(scroll);
-    const eng::Size ss = scroll->getContentSize();
-    eng::Label* body = label(StringTool::replaceAll(text, "\\n", "\n"), 36, eng::Color3B(255, 225, 84),
-                             eng::Size(ss.width * 0.9f, 0));
-    body->setAnchorPoint(eng::Vec2(0, 1));
-    const float h = body->getContentSize().height;
-    body->setPosition(eng::Vec2(60, h > ss.height ? h : ss.height * 0.9f));
-    scroll->setInnerContainerSize(eng::Size(ss.width, h));
-    scroll->addChild(body);
-}
+void VipLayer::showHelpView(std::string title, std::string text) { showHelpDialog(title, text); }
 
 void VipLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
@@ -300,9 +272,9 @@ void VipLayer::onTouchSpritePree(eng::Ref* sender) {
             removeFromParentAndCleanup(true);
             MsgChargeRequest::requestChargeCenterMenu(0, 1);
             break;
-        case 2: sendInfo(77, ++m_pageLevel); break;
-        case 3: sendInfo(77, --m_pageLevel); break;
-        case 4: sendInfo(80, 0); break;
+        case 2: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, ++m_pageLevel); break;
+        case 3: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, --m_pageLevel); break;
+        case 4: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipButton); break;
         default: break;
     }
 }
@@ -311,5 +283,5 @@ void VipLayer::listItemClick(eng::Ref* sender, int event) {
     if (event != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
     auto* list = dynamic_cast<eng::ui::ListView*>(sender);
     eng::ui::Widget* item = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
-    if (item && item->isTouchEnabled()) sendInfo(78, item->getTag());
+    if (item && item->isTouchEnabled()) MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+// The item ids (a record's FID) that the backpack, the office and the wheel treat apart.
+namespace ItemId {
+enum : int {
+    ChargeCentreCard = 1001605,  // opens the charge centre
+    MatchTicket = 1001606,       // opens the match list
+    SignInCard = 1001608,        // asks for the sign-in
+    PrivateRoomCard = 1001612,   // opens the private-room window
+    WheelPrize = 1001616,        // a wheel prize with its own picture
+    OfficeCountCard = 10011301,  // office card: its count dialog
+    OfficeCard = 10011302,       // office card: the office window
+    WheelTicket = 10011502,      // a ticket of the paid wheel
+    ChestKeyFirst = 10012005,
+    ChestKeyLast = 10012007,
+    GameItemA = 10011121,        // shown with the game button
+    GameItemB = 10011122,
+};
+
+// The items whose use enters a game hall.
+inline bool entersAHall(int fid) {
+    return (fid >= 10011107 && fid <= 10011110) || fid == 10011112 || (fid >= 10011116 && fid <= 10011118);
+}
+// The compose items.
+inline bool isCompose(int fid) { return fid == 10011303 || fid == 10011305 || fid == 10011307; }
+// The office task cards, used through the office task request.
+inline bool isOfficeTaskCard(int fid) { return fid == 10011304 || fid == 10011306 || fid == 10011308; }
+inline bool isOfficeCard(int fid) { return fid == OfficeCountCard || fid == OfficeCard; }
+inline bool isChestKey(int fid) { return fid >= ChestKeyFirst && fid <= ChestKeyLast; }
+}  // namespace ItemId
