@@ -184,7 +184,7 @@ const WriterCase kWriters[] = {
     {"match_signup", [] { MsgMatchRequest::sendIMatchSignup(88, 1, "nick", 3, 0); },
      "06 02 2C 58 00 00 00 01 04 00 6E 69 63 6B 03 00 00 00 00"},
     {"rooms", [] { MsgLobbyRequest::requestRoomDatas(7, 2); }, "06 01 23 01 00 E9 03 00 00 02 00 00 00 00"},
-    {"wanren_enter", [] { MsgWanRenRequest::enterWanRen(0x12345678, 1, 1, "x", ""); },
+    {"wanren_enter", [] { MsgWanRenRequest::enterWanRen(0x12345678, 1, 1, ""); },
      "2E 01 01 78 56 34 12 01 01 01 00 39 00 00"},
     {"wanren_action", [] { MsgWanRenRequest::WanRenLogicAction(5, 6, 3, 8, "t"); },
      "2E 01 02 05 00 00 00 06 00 00 00 03 08 01 00 74"},
@@ -257,7 +257,7 @@ TEST_F(NetWriters, WritersDoNothingBeforeAConnectionObjectExists) {
 
 TEST_F(NetWriters, HundredPlayerEntryWritesZeroWithoutAConfiguredSp) {
     eng::Configuration::getInstance()->clear();
-    MsgWanRenRequest::enterWanRen(1, 1, 1, "ignored", "");
+    MsgWanRenRequest::enterWanRen(1, 1, 1, "");
     EXPECT_EQ(body(), "2E 01 01 01 00 00 00 01 01 01 00 30 00 00");
 }
 

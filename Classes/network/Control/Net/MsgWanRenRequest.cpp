@@ -5,8 +5,7 @@
 #include "base/Configuration.h"
 #include "base/Console.h"
 
-void MsgWanRenRequest::enterWanRen(int user, int a, int b, const std::string& fourth, const std::string& text) {
-    (void)fourth;
+void MsgWanRenRequest::enterWanRen(int user, int a, int b, const std::string& text) {
     SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::WanRenEnter);
     if (!s) return;
     s->WriteInt(user);

@@ -6,8 +6,8 @@ class MsgWanRenRequest {
 public:
     virtual ~MsgWanRenRequest() = default;
 
-    // Msg::WanRenEnter; the fourth argument is not written, "game.sp" goes in its place as decimal text.
-    static void enterWanRen(int user, int a, int b, const std::string& fourth, const std::string& text);
+    // Msg::WanRenEnter; "game.sp" goes as decimal text before the text.
+    static void enterWanRen(int user, int a, int b, const std::string& text);
     static void WanRenLogicAction(int room, int a, int c, int action, const std::string& text);  // Msg::WanRenAction
     static void WanRenBetReq(int gameid, int playtype, int userid, int seatid,
                              const std::string& chip);                           // Msg::WanRenBet

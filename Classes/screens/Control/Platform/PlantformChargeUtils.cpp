@@ -14,6 +14,9 @@ namespace {
 
 using namespace host::sig;
 
+// The charge type of the Google Play channel.
+constexpr int kGooglePlayCharge = 19;
+
 host::HostCallResult callHost(const char* classPath, const char* method, const char* signature,
                               const host::HostArgs& args, const char* logName) {
     host::HostCallResult r = host::HostRegistry::getInstance()->call(classPath, method, signature, args);
@@ -41,7 +44,7 @@ void PlantformChargeUtils::requestOrder(QVChargeData* item) {
     eng::log("getChargeType---->>%d", item->getChargeType());
     eng::log("data->getSP()---->>%d", item->getSP());
     // Every channel takes the same road.
-    if (item->getChargeType() == 19)
+    if (item->getChargeType() == kGooglePlayCharge)
         eng::log("---->>google charge");
     else
         eng::log("default---->>google charge");

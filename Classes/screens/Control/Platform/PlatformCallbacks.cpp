@@ -1,6 +1,7 @@
 #include "Control/Platform/PlatformCallbacks.h"
 #include "Control/AccountUtils.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -58,13 +59,13 @@ void PlatformCallbacks::sendLocationInfo(const std::string& province, const std:
 void PlatformCallbacks::sendNoticeInfo() {
     int userId = UserData::getInstance()->getUserID();
     eng::log("sendNoticeInfo------>> userID = %s", std::to_string(userId).c_str());
-    MsgCommonRequest::sendRequestInfo(userId, 89, 2, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::AdReward, 2);
 }
 
 void PlatformCallbacks::sendFANNoticeInfo() {
     int userId = UserData::getInstance()->getUserID();
     eng::log("sendFANNoticeInfo------>> userID = %s", std::to_string(userId).c_str());
-    MsgCommonRequest::sendRequestInfo(userId, 89, 2, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::AdReward, 2);
 }
 
 void PlatformCallbacks::openBGM() {
@@ -91,7 +92,7 @@ void PlatformCallbacks::setFBName(const std::string& name) {
 
 void PlatformCallbacks::sendFBLogin(const std::string& facebookId, const std::string& token) {
     if (eng::UserDefault::getInstance()->getBoolForKey("is_bindFB_key", true)) {
-        MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 90, 1, 0, facebookId + ":" + token);
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::FacebookBind, 1, 0, facebookId + ":" + token);
         return;
     }
     LoginScene* login = dynamic_cast<LoginScene*>(eng::Director::getInstance()->getRunningScene());

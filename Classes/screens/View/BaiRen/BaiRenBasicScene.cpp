@@ -104,7 +104,7 @@ bool BaiRenBasicScene::init() {
 void BaiRenBasicScene::onEnter() {
     UserData::getInstance()->setIsShowBrokeHelp(true);
     eng::Scene::onEnter();
-    MsgWanRenRequest::enterWanRen(ownUser(), 1, 1, "", "");
+    MsgWanRenRequest::enterWanRen(ownUser(), 1, 1, "");
     if (eng::FileUtils::getInstance()->isFileExist(kMusic) &&
         eng::UserDefault::getInstance()->getBoolForKey("bg_music_key", true)) {
         ZQSoundManager::getInstance()->preloadBackgroundMusic(kMusic);

@@ -1,3 +1,4 @@
+#include "View/Lobby/LobbyKinds.h"
 #include "View/Lobby/BigHornLayer.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -168,11 +169,11 @@ void BigHornLayer::createView(int amount, int kind, const std::string& explanati
     m_frame->addChild(send, 100);
     eng::Size sendSize = send->getContentSize();
     ZQXMLManager* table = ZQXMLManager::getInstance();
-    if (kind == 1 || kind == 2) {
+    if (kind == MoneyKind::Diamonds || kind == MoneyKind::Gold) {
         SuperRichText2* cost = SuperRichText2::create(sendSize);
         if (cost) {
             cost->setPosition(eng::Vec2(0, -0.2f * sendSize.height));
-            std::string markup = table->formatZQString(kind == 1 ? "big_horn_txt1" : "big_horn_txt2", "Other", amount);
+            std::string markup = table->formatZQString(kind == MoneyKind::Diamonds ? "big_horn_txt1" : "big_horn_txt2", "Other", amount);
             cost->renderHtml(markup.c_str());
             send->addChild(cost, 101);
         }

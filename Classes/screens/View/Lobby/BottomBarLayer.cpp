@@ -15,6 +15,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/UmengUtils.h"
@@ -208,7 +209,7 @@ bool BottomBarLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
 // ---------------------------------------------------------------------------------------------
 // Hot points
 
-void BottomBarLayer::SynHotInfomation(float) { MsgCommonRequest::sendRequestInfo(ownUserId(), 69, 1001, 0, ""); }
+void BottomBarLayer::SynHotInfomation(float) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::HotPointRefresh, kGameId); }
 
 void BottomBarLayer::parseNewMessageNotify() {
     // Read whole before any dot changes.
@@ -291,7 +292,7 @@ std::string BottomBarLayer::getFriendEventFlashTime() {
 void BottomBarLayer::logicIfFirstSign() {
     UserData* user = UserData::getInstance();
     if (pHotStructArr.size() > 3 && pHotStructArr[3].isShow && !user->getpIsLoginInSign()) {
-        MsgCommonRequest::sendRequestInfo(ownUserId(), 70, 1001, 0, "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::FirstSignIn, kGameId);
         user->setpIsLoginInSign(true);
     }
 }
@@ -387,19 +388,19 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         case 18:
             UmengUtils::event("lobby_Activity_button");
-            MsgCommonRequest::sendRequestActivity(0, 1001, 0, 0, 0, "");
+            MsgCommonRequest::sendRequestActivity(0, kGameId, 0, 0, 0, "");
             break;
         case 25:
             UmengUtils::event("lobby_Sign_button");
             MsgCommonRequest::sendRequestInfoSigin(
-                ownUserId(), 65, 1001, 0,
+                ownUserId(), InfoCode::SignInInfo, kGameId, 0,
                 user->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
             break;
         case 26:
             MsgCommonRequest::sendTopScoreList(1, 9, 1, 10);
             break;
         case 31:
-            MsgCommonRequest::sendRequestInfo(ownUserId(), 6, 0, 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::BroadcastOffer);
             break;
         case 32:
             if (isMenuOpen)

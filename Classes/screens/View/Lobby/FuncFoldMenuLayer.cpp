@@ -5,6 +5,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Mail/SetLayer.h"
@@ -99,7 +100,7 @@ void FuncFoldMenuLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         case kDailyTag:
             // This entry asks without the stored flag code.
-            MsgCommonRequest::sendRequestInfoSigin(UserData::getInstance()->getUserID(), 65, 1001, 0, "");
+            MsgCommonRequest::sendRequestInfoSigin(UserData::getInstance()->getUserID(), InfoCode::SignInInfo, kGameId, 0, "");
             break;
         case kSettingsTag:
             UmengUtils::event("lobby_set_button");

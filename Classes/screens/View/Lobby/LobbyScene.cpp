@@ -1,3 +1,4 @@
+#include "View/Lobby/LobbyKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -18,6 +19,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgInviteGameRequest.h"
 #include "Control/Net/MsgLogonRequest.h"
@@ -35,6 +37,7 @@
 #include "View/Login/LoginScene.h"
 #include "View/Reward/RewardRead.h"
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Social/GuildCommands.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -57,7 +60,6 @@ const char* const kLobbySheets[] = {
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
-int ownUserId() { return UserData::getInstance()->getUserID(); }
 
 // Nodes the receive step and the connection notices hold and remove themselves: the back key
 // leaves them alone. The request-wait layer is not one of them: the key takes it away like a
@@ -113,10 +115,7 @@ LobbyScene::~LobbyScene() = default;
 bool LobbyScene::init() {
     if (!eng::Scene::init()) return false;
     UserData* user = UserData::getInstance();
-    if (user->guildInfo.guildId == -2) {
-        std::string empty;
-        MsgCommonRequest::sendGuildCommand(19, 0, 0, 0, empty);
-    }
+    if (user->guildInfo.guildId == -2) GuildCommands::infoRequest();
     ZQDataManager::getInstance()->destroy();
     user->deleteUserGameInfo();
 
@@ -127,7 +126,7 @@ bool LobbyScene::init() {
     view->setPosition(eng::Vec2(0, 0));
     addChild(view, 1, kMainViewTag);
 
-    if (GameGlobalDataManager::getInstance()->getCurSceneType() == 3 &&
+    if (GameGlobalDataManager::getInstance()->getCurSceneType() == SceneType::Table &&
         defaults()->getBoolForKey("has_award_key", false))
         if (TopBarLayer* top = view->getpTopBar()) top->showAwardTip();
 
@@ -175,12 +174,12 @@ void LobbyScene::onEnter() {
     director->getTextureCache()->removeUnusedTextures();
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     int previous = global->getCurSceneType();
-    if (previous == 3) {
+    if (previous == SceneType::Table) {
         if (defaults()->getBoolForKey("diamond_null_key", false)) MsgChargeRequest::requestChargeCenterMenu(18, 0);
-    } else if (previous == 5) {
+    } else if (previous == SceneType::BaiRen) {
         PlatformUtils::showInterstitialAd();
     }
-    global->setCurSceneType(2);
+    global->setCurSceneType(SceneType::Lobby);
 
     eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
@@ -211,7 +210,7 @@ void LobbyScene::onEnter() {
     }
     if (user->getpNewFlag()) RewardRead::sendSignInInfoRequest();
     scheduleUpdate();
-    MsgCommonRequest::sendRequestInfo(ownUserId(), 58, 1001, 0, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::GameRecords, kGameId);
 }
 
 void LobbyScene::update(float dt) {
@@ -409,7 +408,7 @@ void LobbyScene::onRejectInvite(eng::Ref*) {
 
 void LobbyScene::showVipTipView(int kind, std::string title, std::string body) {
     CommDialog* dialog =
-        CommDialog::createOneBtn(zqText(kind == 1 ? "vip_txt_contiune" : "vip_txt_restore", "VipLayer"), this,
+        CommDialog::createOneBtn(zqText(kind == kVipTipContinue ? "vip_txt_contiune" : "vip_txt_restore", "VipLayer"), this,
                                  zq_press_selector(LobbyScene::openCharge), false);
     if (!dialog) return;
     if (m_tipDialog) m_tipDialog->removeFromParent();
@@ -496,7 +495,7 @@ void LobbyScene::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType t
             break;
         case eng::ui::Widget::TouchEventType::ENDED:
             picture->setScale(1.f);
-            MsgCommonRequest::sendRequestInfo(ownUserId(), 68, 1001, picture->getTag(), "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemDetails, kGameId, picture->getTag());
             break;
         case eng::ui::Widget::TouchEventType::CANCELED:
             picture->setScale(1.f);

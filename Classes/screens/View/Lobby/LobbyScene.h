@@ -156,8 +156,12 @@ public:
     // The hub's tables: one row per reply type, one per root-result type.
     static const MsgRoutes<LobbyScene>& msgRoutes();
     static const MsgRoutes<LobbyScene, const RootResult&>& rootRoutes();
+    // The generic request's results, by reason type.
+    static const MsgRoutes<LobbyScene, const RootResult&>& infoReplyRoutes();
     // The new-items message by its kind.
     static const MsgRoutes<LobbyScene, NewItemsMsg&>& newItemKinds();
+    // A charge result by what it bought.
+    static const MsgRoutes<LobbyScene, const ChargeResultData&>& purchaseKinds();
 
 private:
     // Adds a window the hub creates: anchor in the middle where asked, centred on the visible

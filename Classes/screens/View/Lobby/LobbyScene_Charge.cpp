@@ -9,7 +9,9 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "View/Lobby/LobbyKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
@@ -28,13 +30,60 @@
 
 namespace {
 
-int ownUser() { return UserData::getInstance()->getUserID(); }
-
 void removeWindow(int tag) {
     if (eng::Scene* scene = runningScene()) scene->removeChildByTag(tag, true);
 }
 
+// The charge centre, when open, is asked for again on the tab of what was bought.
+void reopenChargeCentre(int tab) {
+    if (!findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) return;
+    removeWindow(LobbyTag::ChargeCentre);
+    MsgChargeRequest::requestChargeCenterMenu(0, tab);
+}
+
+void diamondsBought(LobbyScene&, const ChargeResultData& r) {
+    UserData* user = UserData::getInstance();
+    user->setGameDiamond(r.newBalance);
+    int grade = 0;
+    if (chargerules::vipGradeFromInfo(r.vipInfo, &grade)) {
+        user->setVipGrade(grade);
+        reopenChargeCentre(1);
+    }
+}
+
+void goldBought(LobbyScene&, const ChargeResultData& r) {
+    UserData::getInstance()->setGameGold(r.newBalance);
+    reopenChargeCentre(2);
+}
+
+void goldForDiamonds(LobbyScene&, const ChargeResultData& r) {
+    UserData* user = UserData::getInstance();
+    user->setGameGold(r.newBalance);
+    const long long diamonds = StringTool::stringToLongLong(user->getGameDiamond()) - r.diamondsSpent;
+    user->setGameDiamond(StringTool::longLongToString(diamonds));
+    if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
+        const int itemId = StringTool::stringToint(r.itemId);
+        ChargeItems cash = centre->getCashMenus();
+        for (const auto& item : cash)
+            if (item->getItemId() == itemId) item->setMenuData(r.newMenuData);
+        centre->reflashListView(cash);
+    }
+}
+
+std::string purchaseKindName(int kind) { return "purchase kind " + std::to_string(kind); }
+
 }  // namespace
+
+const MsgRoutes<LobbyScene, const ChargeResultData&>& LobbyScene::purchaseKinds() {
+    static const MsgRoutes<LobbyScene, const ChargeResultData&> kRoutes("the lobby's purchase kinds",
+                                                                        {
+                                                                            {ChargeResultKind::Diamonds, diamondsBought},
+                                                                            {ChargeResultKind::Gold, goldBought},
+                                                                            {ChargeResultKind::GoldForDiamonds, goldForDiamonds},
+                                                                        },
+                                                                        purchaseKindName);
+    return kRoutes;
+}
 
 void LobbyScene::parseChargeResultInfo() {
     ChargeResultData r;
@@ -60,43 +109,8 @@ void LobbyScene::parseChargeResultInfo() {
         dialog->ShowFrame();
     }
     const bool success = r.result == 1;
-    switch (r.purchaseKind) {
-        case 1: {
-            user->setGameDiamond(r.newBalance);
-            int grade = 0;
-            if (chargerules::vipGradeFromInfo(r.vipInfo, &grade)) {
-                user->setVipGrade(grade);
-                if (findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
-                    removeWindow(LobbyTag::ChargeCentre);
-                    MsgChargeRequest::requestChargeCenterMenu(0, 1);
-                }
-            }
-            break;
-        }
-        case 2:
-            user->setGameGold(r.newBalance);
-            if (findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
-                removeWindow(LobbyTag::ChargeCentre);
-                MsgChargeRequest::requestChargeCenterMenu(0, 2);
-            }
-            break;
-        case 3: {
-            user->setGameGold(r.newBalance);
-            const long long diamonds = StringTool::stringToLongLong(user->getGameDiamond()) - r.diamondsSpent;
-            user->setGameDiamond(StringTool::longLongToString(diamonds));
-            if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
-                const int itemId = StringTool::stringToint(r.itemId);
-                ChargeItems cash = centre->getCashMenus();
-                for (const auto& item : cash)
-                    if (item->getItemId() == itemId) item->setMenuData(r.newMenuData);
-                centre->reflashListView(cash);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    if (r.menuKind == 5 && success) user->setFirstCharge(0);
+    purchaseKinds().tryRoute(*this, r.purchaseKind, r);
+    if (r.menuKind == ChargeResultKind::kFirstPurchaseMenu && success) user->setFirstCharge(0);
     user->setGameDiamond(r.diamondTotal);
     user->setGameGold(r.goldTotal);
     user->setpModifyUserUi(true);
@@ -112,8 +126,8 @@ void LobbyScene::parseChargeResultInfo() {
     }
     if (!success) return;
     if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund))
-        MsgCommonRequest::sendRequestInfo(ownUser(), 81, fund->getCurTab(), 0, "");
-    if (findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks)) MsgCommonRequest::sendRequestInfo(ownUser(), 14, 0, 0, "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::FundInfo, fund->getCurTab());
+    if (findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks)) MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeGiftList);
     if (findWindow<GiftBagLayer>(LobbyTag::GiftPacks)) removeWindow(LobbyTag::GiftPacks);
     if (findWindow<GameFastChargeLayer>(LobbyTag::FastCharge)) removeWindow(LobbyTag::FastCharge);
 }

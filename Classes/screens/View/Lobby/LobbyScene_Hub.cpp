@@ -10,10 +10,11 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
-#include "Control/Net/MsgCommonRequest.h"
+#include "View/Social/GuildCommands.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/Lobby/BigHornLayer.h"
+#include "View/Lobby/LobbyKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
@@ -48,48 +49,42 @@ void toastOnFrame(const std::string& reason) {
     ZQToast::makeTextWithSpriteFrameName(reason, "CommonToastBg.png", 0, 4.8f);
 }
 
-void rootGeneric(LobbyScene&, const RootResult& r) {
-    switch (r.reasonType) {
-        case 0:
-            ZQToast::makeText(r.reason, "res/Images/Common/toastbg.png", 0, 4.8f);
-            break;
-        case 2:
-            toastOnFrame(r.reason);
-            break;
-        case -4:
-            if (r.result == 0) toastOnFrame(r.reason);
-            break;
-        case 3:
-            if (r.result == 0) {
-                if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
-                    profile->stopMaTime();
-                    profile->removeChildByTag(1006);
-                    if (eng::Node* bind = profile->getmBindUser()) bind->setVisible(false);
-                    if (eng::Node* out = profile->getmLoginOut())
-                        out->setPosition(VisibleRect::getVec2ByDesign(1276, 67));
-                }
-                UserData::getInstance()->setBindTelephone(1);
-                defaults()->setBoolForKey("show_fbBtn_key", false);
-                ZQToast::makeText(r.reason, 4);
-            } else if (r.result == 1) {
-                if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), r.reason))
-                    addToRunning(d, 13345);
-            }
-            break;
-        case -5:
-            if (r.result == 1) {
-                toastOnFrame(r.reason);
-                if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->stopMaTime();
-            }
-            break;
-        default:
-            break;
+void plainNotice(LobbyScene&, const RootResult& r) {
+    ZQToast::makeText(r.reason, "res/Images/Common/toastbg.png", 0, 4.8f);
+}
+
+void framedNotice(LobbyScene&, const RootResult& r) { toastOnFrame(r.reason); }
+
+void noticeOnSuccess(LobbyScene&, const RootResult& r) {
+    if (r.result == 0) toastOnFrame(r.reason);
+}
+
+void phoneBound(LobbyScene&, const RootResult& r) {
+    if (r.result == 0) {
+        if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
+            profile->stopMaTime();
+            profile->removeChildByTag(1006);
+            if (eng::Node* bind = profile->getmBindUser()) bind->setVisible(false);
+            if (eng::Node* out = profile->getmLoginOut()) out->setPosition(VisibleRect::getVec2ByDesign(1276, 67));
+        }
+        UserData::getInstance()->setBindTelephone(1);
+        defaults()->setBoolForKey("show_fbBtn_key", false);
+        ZQToast::makeText(r.reason, 4);
+    } else if (r.result == 1) {
+        if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), r.reason))
+            addToRunning(d, 13345);
     }
 }
 
-void askGuildMembers() {
-    std::string& key1 = UserData::getInstance()->guildInfo.memberStamps[1];
-    MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, key1);
+void bindCodeRefused(LobbyScene&, const RootResult& r) {
+    if (r.result != 1) return;
+    toastOnFrame(r.reason);
+    if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->stopMaTime();
+}
+
+// A generic request's result goes by its reason type; a type without a row shows nothing.
+void rootGeneric(LobbyScene& lobby, const RootResult& r) {
+    LobbyScene::infoReplyRoutes().tryRoute(lobby, r.reasonType, r);
 }
 
 void rootNickname(LobbyScene& lobby, const RootResult& r) {
@@ -102,7 +97,7 @@ void rootNickname(LobbyScene& lobby, const RootResult& r) {
                 if (l) l->setString(shown);
         }
         if (lobby.getpMainView()) lobby.getpMainView()->updateRoomList();
-        if (findWindow<GuildLayer>(LobbyTag::Guild)) askGuildMembers();
+        if (findWindow<GuildLayer>(LobbyTag::Guild)) GuildCommands::firstMemberPage();
     }
     ZQToast::makeText(r.reason, 0.8f);
 }
@@ -118,10 +113,10 @@ void rootBigHorn(LobbyScene&, const RootResult& r) {
     }
     UserData* user = UserData::getInstance();
     long long price = user->getMoneyNum();
-    if (user->getMoneyType() == 1)
+    if (user->getMoneyType() == MoneyKind::Diamonds)
         user->setGameDiamond(
             StringTool::longLongToString(StringTool::stringToLongLong(user->getGameDiamond()) - price));
-    else if (user->getMoneyType() == 2)
+    else if (user->getMoneyType() == MoneyKind::Gold)
         user->setGameGold(StringTool::longLongToString(StringTool::stringToLongLong(user->getGameGold()) - price));
     user->setpModifyUserUi(true);
     // The nickname and the typed text are data: escaped before they become markup.
@@ -137,15 +132,19 @@ void rootFriend(LobbyScene&, const RootResult& r) {
         friends->onRootMsgRecv(r.type, r.userId, r.result, r.reason, r.reasonType);
 }
 
-void rootPrivateRoom(LobbyScene& lobby, const RootResult& r) {
+// The private-room window, when open, reads its results; true when it did.
+bool privateRoomTold(LobbyScene& lobby, const RootResult& r) {
     MainViewLayer* view = lobby.getpMainView();
-    bool windowOpen = view && view->getChildByTag(MainViewLayer::kInviteFightTag);
-    if (windowOpen) {
-        view->onRootDataReceiver(r.type, r.userId, r.result, r.reason, r.reasonType);
-        return;
-    }
+    if (!view || !view->getChildByTag(MainViewLayer::kInviteFightTag)) return false;
+    view->onRootDataReceiver(r.type, r.userId, r.result, r.reason, r.reasonType);
+    return true;
+}
+
+void rootPrivateRoom(LobbyScene& lobby, const RootResult& r) { privateRoomTold(lobby, r); }
+
+void rootQuickStart(LobbyScene& lobby, const RootResult& r) {
     // A refused quick start has no private-room window to tell: its reason is shown here.
-    if (r.type == Msg::HallRequest && r.result != 0) ZQToast::makeText(r.reason, 4);
+    if (!privateRoomTold(lobby, r) && r.result != 0) ZQToast::makeText(r.reason, 4);
 }
 
 void rootMatchQuit(LobbyScene& lobby, const RootResult& r) {
@@ -284,7 +283,7 @@ const MsgRoutes<LobbyScene, const RootResult&>& LobbyScene::rootRoutes() {
                                                                       {Msg::SaveUserInfo, rootHeadSave},
                                                                       {Msg::BigHorn, rootBigHorn},
                                                                       {Msg::FriendOperation, rootFriend},
-                                                                      {Msg::HallRequest, rootPrivateRoom},
+                                                                      {Msg::HallRequest, rootQuickStart},
                                                                       {Msg::InviteRoomInfo, rootPrivateRoom},
                                                                       {Msg::InviteRoomCreated, rootPrivateRoom},
                                                                       {Msg::JoinInviteRoom, rootPrivateRoom},
@@ -292,6 +291,19 @@ const MsgRoutes<LobbyScene, const RootResult&>& LobbyScene::rootRoutes() {
                                                                       {Msg::UseTableScene, rootUseProp},
                                                                       {Msg::ChargeOrder, rootOrder},
                                                                   });
+    return kRoutes;
+}
+
+const MsgRoutes<LobbyScene, const RootResult&>& LobbyScene::infoReplyRoutes() {
+    static const MsgRoutes<LobbyScene, const RootResult&> kRoutes("the lobby's generic results",
+                                                                  {
+                                                                      {InfoReply::Notice, plainNotice},
+                                                                      {InfoReply::FramedNotice, framedNotice},
+                                                                      {InfoReply::NoticeOnSuccess, noticeOnSuccess},
+                                                                      {InfoReply::PhoneBound, phoneBound},
+                                                                      {InfoReply::BindCodeRefused, bindCodeRefused},
+                                                                  },
+                                                                  InfoReply::name);
     return kRoutes;
 }
 

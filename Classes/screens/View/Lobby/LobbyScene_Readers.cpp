@@ -13,7 +13,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
-#include "Control/Net/MsgCommonRequest.h"
+#include "View/Social/GuildCommands.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Lobby/BottomBarLayer.h"
@@ -73,11 +73,6 @@ bool backpackReads(void (BackpackLayer::*read)()) {
     if (!pack) return false;
     if (pack->getName() == "BackpackLayer") (pack->*read)();
     return true;
-}
-
-void askGuildMembers() {
-    std::string& key1 = UserData::getInstance()->guildInfo.memberStamps[1];
-    MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, key1);
 }
 
 }  // namespace
@@ -336,7 +331,7 @@ void LobbyScene::parseFlashMsg() { FlashMsgLayer::readFlashMsgList("1"); }
 
 void LobbyScene::parseHeadSaveReq(int, int, int result, std::string reason, int) {
     if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->onSaveRev(result, reason);
-    if (findWindow<GuildLayer>(LobbyTag::Guild)) askGuildMembers();
+    if (findWindow<GuildLayer>(LobbyTag::Guild)) GuildCommands::firstMemberPage();
 }
 
 void LobbyScene::parsePackInfoMsg() {

@@ -12,6 +12,8 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgRoutes.h"
+#include "Control/Net/MsgCodes.h"
+#include "View/Lobby/LobbyKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -84,13 +86,13 @@ std::string kindName(int kind) { return "new-items kind " + std::to_string(kind)
 
 const MsgRoutes<LobbyScene, NewItemsMsg&>& LobbyScene::newItemKinds() {
     static const MsgRoutes<LobbyScene, NewItemsMsg&> table("the lobby's new items",
-                                                           {{1001, rewardPopup},
-                                                            {1002, currencyToasts},
-                                                            {1114, rewardPopup},
-                                                            {1115, rewardPopup},
-                                                            {1116, honourReward},
-                                                            {1117, dailyTaskReward},
-                                                            {1118, officePackContents}},
+                                                           {{NewItemKind::Received, rewardPopup},
+                                                            {NewItemKind::CurrencyGains, currencyToasts},
+                                                            {NewItemKind::DailyGiftOffice, rewardPopup},
+                                                            {NewItemKind::DailyGiftVip, rewardPopup},
+                                                            {NewItemKind::HonourReward, honourReward},
+                                                            {NewItemKind::DailyTaskReward, dailyTaskReward},
+                                                            {NewItemKind::OfficePack, officePackContents}},
                                                            kindName);
     return table;
 }
@@ -111,7 +113,7 @@ void LobbyScene::parseAcNotifyMsg() {
         return;
     }
     const std::vector<MagicDataStruct> items{read.notice, read.address};
-    if (NewMagicLayer* popup = NewMagicLayer::create(items, 105, items, 0)) {
+    if (NewMagicLayer* popup = NewMagicLayer::create(items, NewItemKind::ActivityNotice, items, 0)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }
@@ -150,22 +152,22 @@ void LobbyScene::parseRightCardAward() {
         eng::Sprite* bg = dialog->getpBg();
         const eng::Size bs = bg->getContentSize();
         const eng::Color3B yellow(255, 225, 84);
-        eng::Label* title = label(kind == 1 ? "周 卡" : kind == 2 ? "月 卡" : kind == 3 ? "永 久 卡" : "", 72,
+        eng::Label* title = label(kind == RightCardKind::Week ? "周 卡" : kind == RightCardKind::Month ? "月 卡" : kind == RightCardKind::Forever ? "永 久 卡" : "", 72,
                                   eng::Color3B(92, 48, 0));
         title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
         bg->addChild(title, 1001);
         eng::Label* message = label(text, 48, yellow);
         message->setPosition(eng::Vec2(bs.width * 0.5f, D(522)));
         bg->addChild(message, 1001);
-        eng::Sprite* coin = picture(currency == 1 ? "res/Images/character/item/1103.png" : "res/Images/character/item/1102.png");
+        eng::Sprite* coin = picture(currency == MoneyKind::Diamonds ? "res/Images/character/item/1103.png" : "res/Images/character/item/1102.png");
         coin->setPosition(DP(627, 357));
         bg->addChild(coin, 1000);
-        eng::Label* sum = label(std::to_string(amount) + (currency == 1 ? "钻石" : "金币"), 48, yellow);
+        eng::Label* sum = label(std::to_string(amount) + (currency == MoneyKind::Diamonds ? "钻石" : "金币"), 48, yellow);
         sum->setPosition(DP(625, 212));
         bg->addChild(sum, 1001);
     }
     // Diamonds are 64-bit here too.
-    RewardRules::creditFamily(currency == 1 ? RewardRules::kDiamondFamily : RewardRules::kGoldFamily, amount);
+    RewardRules::creditFamily(currency == MoneyKind::Diamonds ? RewardRules::kDiamondFamily : RewardRules::kGoldFamily, amount);
     UserData::getInstance()->setpModifyUserUi(true);
     if (dialog) dialog->ShowFrame();
     TequanLayer::replaceOpen();

@@ -1,3 +1,4 @@
+#include "View/Lobby/LobbyKinds.h"
 #include "View/Lobby/MainViewLayer.h"
 #include <utility>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/MsgMatchRequest.h"
@@ -470,14 +472,14 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     switch (node->getTag()) {
         case 1:
             UmengUtils::event("lobby_huanle");
-            openRoomListNomal(defaults()->getBoolForKey("last_happy_key", true) ? 2 : 4);
+            openRoomListNomal(defaults()->getBoolForKey("last_happy_key", true) ? PlayKind::Happy : PlayKind::Laizi);
             break;
         case 2:
             UmengUtils::event("lobby_laizi");
             if (!millionLord())
-                openRoomListNomal(4);
+                openRoomListNomal(PlayKind::Laizi);
             else if (isOpen("MLord"))
-                MsgWanRenRequest::enterWanRen(UserData::getInstance()->getUserID(), 1, 1, "", "");
+                MsgWanRenRequest::enterWanRen(UserData::getInstance()->getUserID(), 1, 1, "");
             else
                 ZQToast::makeText(zqText("room_levelwanrenHight", "RoomListLayer"), 5);
             break;
@@ -515,19 +517,19 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
 void MainViewLayer::openRoomListNomal(int kind) {
     std::vector<GameRoom*>* rooms = ZQDataManager::getInstance()->m_gameZone.getGameRooms(kind);
     if (!rooms || rooms->empty()) {
-        MsgLobbyRequest::requestRoomDatas(1001, kind);
+        MsgLobbyRequest::requestRoomDatas(kGameId, kind);
         return;
     }
     if (RoomListLayer* open = findWindow<RoomListLayer>(LobbyTag::RoomList)) {
         open->reflashListView();
         return;
     }
-    if (kind == 2 || kind == 4) {
+    if (kind == PlayKind::Happy || kind == PlayKind::Laizi) {
         if (RoomListLayer* chooser = RoomListLayer::create(kind)) {
             chooser->setPosition(eng::Vec2(0, 0));
             addToRunning(chooser, 200, LobbyTag::RoomList);
         }
-        if (kind == 2) {
+        if (kind == PlayKind::Happy) {
             if (ZQTouchSprite* classic = getEntrance(1)) {
                 classic->removeChildByTag(10086);
                 classic->removeChildByTag(kArrowTag);

@@ -17,6 +17,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
@@ -226,7 +227,7 @@ bool TopBarLayer::init() {
         }
     }
 
-    if (eng::Node* gold = addCounter(21, "Lobby1CoinBg.png", 804, 1014, true)) {
+    if (eng::Node* gold = addCounter(21, "Lobby1CoinBg.png", 804, 1014)) {
         m_pGoldLabel = eng::Label::createWithTTF("100,000", kFont, VisibleRect::getSinglePointByDesign(36));
         if (m_pGoldLabel) {
             m_pGoldLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
@@ -238,7 +239,7 @@ bool TopBarLayer::init() {
             gold->addChild(m_pGoldLabel);
         }
     }
-    if (eng::Node* diamonds = addCounter(22, "Lobby1DiamBg.png", 1188, 1014, false)) {
+    if (eng::Node* diamonds = addCounter(22, "Lobby1DiamBg.png", 1188, 1014)) {
         m_pDiamondLabel = eng::Label::createWithTTF("100,000", kFont, VisibleRect::getSinglePointByDesign(36));
         if (m_pDiamondLabel) {
             m_pDiamondLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
@@ -275,7 +276,7 @@ bool TopBarLayer::init() {
         addChild(m_Btn_showAD, 5);
         if (user->getAdStatus() == 1) {
             m_Btn_showAD->setVisible(true);
-            MsgCommonRequest::sendRequestInfo(user->getUserID(), 89, 1, 1, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::AdReward, 1, 1);
             addGlow(m_Btn_showAD, -1);
             m_Btn_showAD->runAction(pulse());
         }
@@ -283,7 +284,7 @@ bool TopBarLayer::init() {
     return true;
 }
 
-eng::Node* TopBarLayer::addCounter(int tag, const char* frame, float x, float y, bool sparkle) {
+eng::Node* TopBarLayer::addCounter(int tag, const char* frame, float x, float y) {
     ZQTouchSprite* counter = makeButton(this, frame, true, tag);
     if (!counter) return nullptr;
     counter->setPosition(topPos(x, y));
@@ -298,7 +299,6 @@ eng::Node* TopBarLayer::addCounter(int tag, const char* frame, float x, float y,
                                   eng::DelayTime::create(3.f))));
         counter->addChild(star, 100);
     }
-    (void)sparkle;
     return counter;
 }
 
@@ -436,13 +436,13 @@ void TopBarLayer::onTouchSpritePrs(eng::Ref* sender) {
             scheduleOnce(&TopBarLayer::requestZSCharge, 1.f);
             break;
         case 31:
-            MsgCommonRequest::sendRequestInfo(user->getUserID(), 6, 0, 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::BroadcastOffer);
             break;
         case 33:
             openWindow(VipLayer::create(), 200, LobbyTag::Vip);
             break;
         case 37:
-            MsgCommonRequest::sendRequestInfo(user->getUserID(), 10, 0, 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCards);
             openWindow(TequanLayer::create(0), 200, LobbyTag::PrivilegeCards);
             break;
         case 38:

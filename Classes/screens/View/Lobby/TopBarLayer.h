@@ -86,5 +86,5 @@ public:
 private:
     void closeFuLi();
     void setNames(const std::string& nickname, bool red);
-    eng::Node* addCounter(int tag, const char* frame, float x, float y, bool sparkle);
+    eng::Node* addCounter(int tag, const char* frame, float x, float y);
 };

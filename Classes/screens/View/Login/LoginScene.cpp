@@ -21,6 +21,7 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/MsgTypes.h"
+#include "View/Lobby/LobbyKinds.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
@@ -419,17 +420,35 @@ void LoginScene::onRootMsgRecv(int type, int userId, int result, std::string rea
     rootRoutes().route(*this, type, RootResult{type, userId, result, std::move(reason), reasonType});
 }
 
-void LoginScene::onRequestInfoResult(const RootResult& r) {
-    bool refusedCode = r.reasonType == -2 && r.result == 1;
-    if ((r.reasonType == -1 && r.result == 0) || refusedCode)
-        ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
-    if (refusedCode) {
-        if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(getChildByTag(kPhoneWindowTag))) {
-            phone->stopMaTime();
-            phone->setBtnEnable(false);
-        }
+namespace {
+
+void codeSent(LoginScene&, const RootResult& r) {
+    if (r.result == 0) ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
+}
+
+void codeRefused(LoginScene& login, const RootResult& r) {
+    if (r.result != 1) return;
+    ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
+    if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(login.getChildByTag(LoginScene::kPhoneWindowTag))) {
+        phone->stopMaTime();
+        phone->setBtnEnable(false);
     }
 }
+
+}  // namespace
+
+const MsgRoutes<LoginScene, const RootResult&>& LoginScene::infoReplyRoutes() {
+    static const MsgRoutes<LoginScene, const RootResult&> kRoutes("the login scene's generic results",
+                                                                  {
+                                                                      {InfoReply::CodeSent, codeSent},
+                                                                      {InfoReply::CodeRefused, codeRefused},
+                                                                  },
+                                                                  InfoReply::name);
+    return kRoutes;
+}
+
+// A reason type without a row shows nothing.
+void LoginScene::onRequestInfoResult(const RootResult& r) { infoReplyRoutes().tryRoute(*this, r.reasonType, r); }
 
 void LoginScene::onLogonRefused(const RootResult& r) {
     const std::string& reason = r.reason;
@@ -450,7 +469,7 @@ void LoginScene::onLogonRefused(const RootResult& r) {
         removeChildByTag(kLogonLabelTag);
     }
     if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
-    if (reasonType == -3) AccountUtils::getInstance()->deletAccount(ZQDataManager::getInstance()->getLoginAccount());
+    if (reasonType == kLogonAccountGone) AccountUtils::getInstance()->deletAccount(ZQDataManager::getInstance()->getLoginAccount());
     ZQNetWorkManager::getInstance()->closeSocket();
     // No new connection until the player asks for one (a log-on press opens it and polls again).
     m_msgFlag = true;
@@ -535,8 +554,8 @@ void LoginScene::onEnter() {
     keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
-    if (global->getCurSceneType() == 2) PlatformUtils::showInterstitialAd();
-    global->setCurSceneType(1);
+    if (global->getCurSceneType() == SceneType::Lobby) PlatformUtils::showInterstitialAd();
+    global->setCurSceneType(SceneType::Login);
     scheduleUpdate();
 }
 

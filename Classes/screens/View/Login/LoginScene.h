@@ -57,6 +57,8 @@ public:
     void onConnectionGivenUp() override;
     static const MsgRoutes<LoginScene>& msgRoutes();
     static const MsgRoutes<LoginScene, const RootResult&>& rootRoutes();
+    // The generic request's results, by reason type.
+    static const MsgRoutes<LoginScene, const RootResult&>& infoReplyRoutes();
 
     void CreateLoginBtn();
     void onTouchSpriteDepress(eng::Ref* sender);

@@ -11,6 +11,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/Login/LoginScene.h"
@@ -70,7 +71,7 @@ PhoneLoginLayer::~PhoneLoginLayer() = default;
 
 bool PhoneLoginLayer::init() {
     if (!eng::LayerColor::init()) return false;
-    m_bindingForm = GameGlobalDataManager::getInstance()->getCurSceneType() != 1;
+    m_bindingForm = GameGlobalDataManager::getInstance()->getCurSceneType() != SceneType::Login;
     createView();
     return true;
 }
@@ -285,7 +286,7 @@ void PhoneLoginLayer::getLoginCodeCallBack(eng::Ref*) {
     ZQNetWorkManager* net = ZQNetWorkManager::getInstance();
     net->closeSocket();
     net->openRecvJob();
-    if (GameGlobalDataManager::getInstance()->getCurSceneType() == 1) {
+    if (GameGlobalDataManager::getInstance()->getCurSceneType() == SceneType::Login) {
         if (LoginScene* login = runningAs<LoginScene>()) {
             login->m_msgFlag = false;
             login->m_SendTelMa = true;
@@ -295,7 +296,7 @@ void PhoneLoginLayer::getLoginCodeCallBack(eng::Ref*) {
 
 void PhoneLoginLayer::onSocketConnectEndCallBack(bool connected) {
     if (!connected) return;
-    MsgCommonRequest::sendRequestInfo(m_codeRequestNumber, 1, 0, 0, "");
+    MsgCommonRequest::sendRequestInfo(m_codeRequestNumber, InfoCode::PhoneLogInCode, 0, 0, "");
     ZQToast::makeText(zqText("u_send_msg_tip", "UserInfoLayer"), 0.8f);
 }
 
@@ -345,7 +346,7 @@ void PhoneLoginLayer::loginByTelCallBack(eng::Ref*) {
         return;
     }
     if (m_bindingForm) {
-        MsgCommonRequest::sendRequestInfo(StringTool::stringToLongLong(plain), 3, StringTool::stringToint(code), 0, "");
+        MsgCommonRequest::sendRequestInfo(StringTool::stringToLongLong(plain), InfoCode::PhoneConfirm, StringTool::stringToint(code), 0, "");
         onCloseDialog(nullptr);
         return;
     }

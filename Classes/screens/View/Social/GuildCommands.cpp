@@ -1,5 +1,6 @@
 #include "View/Social/GuildCommands.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 
 namespace GuildCommands {
@@ -38,6 +39,10 @@ void infoAfterFirstPage() {
 void infoRequest() {
     std::string empty;
     MsgCommonRequest::sendGuildCommand(19, 0, 0, 0, empty);
+}
+
+void firstMemberPage() {
+    MsgCommonRequest::sendGuildCommand(GuildOp::MemberPage, 1, 10, 0, UserData::getInstance()->guildInfo.memberStamps[1]);
 }
 
 }  // namespace GuildCommands

@@ -21,5 +21,8 @@ void memberRefresh(bool windowWasOpen = false);
 void infoAfterFirstPage();
 // The guild information after a management result (always sent: the result answers a command).
 void infoRequest();
+// The first member page in default order with its stored stamp, whatever the marks: a member list
+// shown open goes stale when a member's name changes.
+void firstMemberPage();
 
 }  // namespace GuildCommands
