@@ -16,6 +16,9 @@
 #include "View/Room/InviteFriendLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Social/FriendLayer.h"
+#include "View/Social/GuildResults.h"
 #include "support/RouteWalk.h"
 
 namespace {
@@ -44,6 +47,10 @@ std::vector<Table> everyTable() {
         tableOf(LobbyScene::msgRoutes()),
         tableOf(LobbyScene::rootRoutes()),
         tableOf(LobbyScene::newItemKinds()),
+        tableOf(guildResultRoutes()),
+        tableOf(FriendLayer::dataRoutes()),
+        tableOf(FriendLayer::resultRoutes()),
+        tableOf(UserInfoLayer2::iconListRoutes()),
         tableOf(MainViewLayer::dataRoutes()),
         tableOf(MainViewLayer::rootRoutes()),
         tableOf(RoomListLayer::dataRoutes()),
