@@ -110,28 +110,12 @@ eng::Sprite* frameAt(eng::Node* parent, const std::string& name, float x, float 
 void redDot(eng::Node* button, float x, float y) { frameAt(button, "CommonRedPointer.png", x, y)->setName("redDot"); }
 
 // A head in its frame, at (72, 72) of the row background.
-void headIn(eng::Node* bg, const std::string& headFrameId, int headId, bool bright = true) {
-    eng::Sprite* headFrame = picture(headFramePicture(StringTool::stringToint(headFrameId)));
-    headFrame->setScale(0.6f);
-    headFrame->setPosition(DP(72, 72));
-    bg->addChild(headFrame);
-    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(headId))) {
-        head->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        head->setBright(bright);
-        headFrame->addChild(head);
-    }
+void headIn(eng::Node* bg, const std::string& headFrameId, int headId) {
+    FriendRow::headInFrame(bg, headFramePicture(StringTool::stringToint(headFrameId)), headPicture(headId), 0.6f, 72,
+                           72);
 }
 
-void threeNames(eng::Node* bg, const std::string& name, float x, float y, const eng::Color3B& colour,
-                bool leftAnchor = true) {
-    for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* l = systemLabel(name, 36, colour);
-        if (leftAnchor) l->setAnchorPoint(eng::Vec2(0, 0.5f));
-        l->setPosition(DP(x, y));
-        bg->addChild(l, 2);
-    }
-}
+using FriendRow::threeNames;
 
 eng::ui::Layout* rowLayout(float w, float h) {
     eng::ui::Layout* row = eng::ui::Layout::create();

@@ -58,15 +58,8 @@ void GuildMemberLayer::initView() {
     id->setAnchorPoint(eng::Vec2(0, 0.5f));
     id->setPosition(DP(401, 50));
     inner->addChild(id);
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(m_member.headFrameId)));
-    headFrame->setScale(0.8f);
-    headFrame->setPosition(DP(271, 146));
-    inner->addChild(headFrame);
-    if (eng::ui::Button* h = eng::ui::Button::create(FriendRow::headPicture(m_member.headId))) {
-        h->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        headFrame->addChild(h);
-    }
+    FriendRow::headInFrame(inner, UserData::getHeadFramePic(StringTool::stringToint(m_member.headFrameId)),
+                           FriendRow::headPicture(m_member.headId), 0.8f, 271, 146);
     m_buttonBar = eng::Node::create();
     m_buttonBar->setName("buttons");
     bg->addChild(m_buttonBar);
