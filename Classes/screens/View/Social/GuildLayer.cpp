@@ -755,37 +755,12 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
             m_curPage = GuildPage::Founding;
             UpdateView();
             break;
-        case GuildButton::Search: {
-            const std::string typed = m_searchField ? m_searchField->getText() : "";
-            if (GetUtf8StringLength(typed.c_str()) == 0) {
-                ZQToast::makeText(kTexts("guild_search_holder"), 6);
-                break;
-            }
-            m_curPage = GuildPage::GuildList;
-            rememberedSearch() = typed;
-            GuildCommands::send(GuildOp::Search, 0, 0, 0, typed);
+        case GuildButton::Search:
+            searchTyped();
             break;
-        }
-        case GuildButton::Found: {
-            const std::string name = m_nameField ? m_nameField->getText() : "";
-            if (GetUtf8StringLength(name.c_str()) == 0) break;
-            g.members.clear();
-            g.membersByLogin.clear();
-            g.membersByWeek.clear();
-            g.joinList.clear();
-            g.dailyRecords.clear();
-            g.memberStamps.clear();
-            g.loginStamps.clear();
-            g.weekStamps.clear();
-            g.joinStamps.clear();
-            g.recordStamps.clear();
-            const long long price = SocialRules::decimalMoney(g.guildCommandText);
-            if (SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond()) < price)
-                MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
-            else
-                GuildCommands::send(GuildOp::Found, 0, 0, 0, name);
+        case GuildButton::Found:
+            foundTyped();
             break;
-        }
         case GuildButton::Rename:
             openDialog(GuildNameEditLayer::create(), 200, LobbyTag::GuildNameEdit);
             break;
@@ -806,14 +781,7 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
             GuildCommands::send(GuildOp::RecordPage, 1, 5, 0, g.recordStamps[1]);
             break;
         case GuildButton::Back:
-            if (m_curPage == GuildPage::Management) {
-                m_curPage = GuildPage::MyGuild;
-                UpdateView();
-            } else if (m_curPage == GuildPage::Applications || m_curPage == GuildPage::MembersByLogin ||
-                       m_curPage == GuildPage::MembersByWeek) {
-                m_curPage = GuildPage::Management;
-                UpdateView();
-            }
+            backOnePage();
             break;
         case GuildButton::Applications:
             if (g.myRank > GuildRank::Member)
@@ -829,15 +797,9 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
             if (m_curPage != GuildPage::MembersByWeek)
                 GuildCommands::send(GuildOp::MemberPage, 1, 10, GuildMemberOrder::ByWeek, g.weekStamps[1]);
             break;
-        case GuildButton::Quit: {
-            // A second confirmation takes the place of the first.
-            if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
-            m_quitDialog = eng::RefPtr<CommDialog>(CommDialog::creatTwoBtnOneMessage(
-                zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), kTexts("guild_quit_tip_text"), this,
-                nullptr, zq_press_selector(GuildLayer::OnGuildQuit)));
-            if (m_quitDialog) addChild(m_quitDialog.get(), 1000);
+        case GuildButton::Quit:
+            confirmQuit();
             break;
-        }
         case GuildButton::Bonus:
             GuildCommands::send(GuildOp::Bonus, 0, 0, 0);
             break;
@@ -847,6 +809,61 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
         default:
             break;
     }
+}
+
+// The typed search is remembered and sent; an empty one is refused with a toast.
+void GuildLayer::searchTyped() {
+    const std::string typed = m_searchField ? m_searchField->getText() : "";
+    if (GetUtf8StringLength(typed.c_str()) == 0) {
+        ZQToast::makeText(kTexts("guild_search_holder"), 6);
+        return;
+    }
+    m_curPage = GuildPage::GuildList;
+    rememberedSearch() = typed;
+    GuildCommands::send(GuildOp::Search, 0, 0, 0, typed);
+}
+
+// A new guild starts with nothing kept of the old; without the diamonds of its price the quick
+// charge is offered instead.
+void GuildLayer::foundTyped() {
+    const std::string name = m_nameField ? m_nameField->getText() : "";
+    if (GetUtf8StringLength(name.c_str()) == 0) return;
+    MyGuildInfoStruct& g = guild();
+    g.members.clear();
+    g.membersByLogin.clear();
+    g.membersByWeek.clear();
+    g.joinList.clear();
+    g.dailyRecords.clear();
+    g.memberStamps.clear();
+    g.loginStamps.clear();
+    g.weekStamps.clear();
+    g.joinStamps.clear();
+    g.recordStamps.clear();
+    const long long price = SocialRules::decimalMoney(g.guildCommandText);
+    if (SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond()) < price)
+        MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
+    else
+        GuildCommands::send(GuildOp::Found, 0, 0, 0, name);
+}
+
+void GuildLayer::backOnePage() {
+    if (m_curPage == GuildPage::Management) {
+        m_curPage = GuildPage::MyGuild;
+        UpdateView();
+    } else if (m_curPage == GuildPage::Applications || m_curPage == GuildPage::MembersByLogin ||
+               m_curPage == GuildPage::MembersByWeek) {
+        m_curPage = GuildPage::Management;
+        UpdateView();
+    }
+}
+
+// A second confirmation takes the place of the first.
+void GuildLayer::confirmQuit() {
+    if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
+    m_quitDialog = eng::RefPtr<CommDialog>(CommDialog::creatTwoBtnOneMessage(
+        zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), kTexts("guild_quit_tip_text"), this, nullptr,
+        zq_press_selector(GuildLayer::OnGuildQuit)));
+    if (m_quitDialog) addChild(m_quitDialog.get(), 1000);
 }
 
 void GuildLayer::OnGuildQuit(eng::Ref*) {

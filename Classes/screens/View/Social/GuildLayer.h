@@ -79,6 +79,11 @@ public:
     ZQTouchSprite* buttonOf(int tag) const;
 
 private:
+    // The steps of the buttons that do more than send one command.
+    void searchTyped();
+    void foundTyped();
+    void backOnePage();
+    void confirmQuit();
     // Pages of a player in no guild.
     void drawTopBar();
     void drawGuildList(bool searchResult);
