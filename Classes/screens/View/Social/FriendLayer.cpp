@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Data/SocialRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -588,6 +589,6 @@ void FriendLayer::listItemClick(eng::Ref*, int eventType) {
     UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(StringTool::intToString(f->getmUserId()), mode);
     if (!profile) return;
     profile->setPosition(eng::Vec2::ZERO);
-    if (mode == -1) profile->setmMsgId(f->getmMsgId());
+    if (mode == ProfileRules::OpenMode::Application) profile->setmMsgId(f->getmMsgId());
     addToRunning(profile, 300, LobbyTag::Profile);
 }

@@ -723,17 +723,17 @@ void GuildLayer::drawMemberList(int page) {
 }
 
 eng::ui::Widget* GuildLayer::memberRow(const MyGuildMemberInfoStruct& m, float width, int lastColumn) {
-    eng::ui::Layout* row = rowLayout(lastColumn == 0 ? 1190 : 1601, 140);
+    eng::ui::Layout* row = rowLayout(lastColumn == GuildPage::MyGuild ? 1190 : 1601, 140);
     eng::Scale9Sprite* bg = rowBackground(row, width, 132);
     headIn(bg, m.headFrameId, m.headId);
     threeNames(bg, m.nickName, 141, 70, kBrown);
     at(bg, label(m.memberText, 36, kBrown), 543, 70);
     at(bg, label(guildRankName(m.memberRank), 36, kNumberRed), 668, 70)->setName("rank");
-    if (lastColumn == 0)
+    if (lastColumn == GuildPage::MyGuild)
         at(bg, label(kTexts("guild_contribu_value_text") + StringTool::intToString(m.contribution), 36, kBrown), 810, 70,
            true)
             ->setName("contribution");
-    else if (lastColumn == 102)
+    else if (lastColumn == GuildPage::MembersByLogin)
         at(bg, label(fmt("guild_member_last_login_time_text", kGuild, m.lastLoginTime), 36, kBrown), 905, 70, true);
     else
         at(bg, label(fmt("guild_member_week_contribu_text", kGuild, m.weekContribution), 36, kBrown), 905, 70, true);
