@@ -17,6 +17,9 @@
 #include "View/Mail/NoticeLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Social/FriendLayer.h"
+#include "View/Social/GuildResults.h"
 #include "support/RouteWalk.h"
 
 namespace {
@@ -48,6 +51,10 @@ std::vector<Table> everyTable() {
         tableOf(LobbyScene::newItemKinds()),
         tableOf(LobbyScene::infoReplyRoutes()),
         tableOf(LobbyScene::purchaseKinds()),
+        tableOf(guildResultRoutes()),
+        tableOf(FriendLayer::dataRoutes()),
+        tableOf(FriendLayer::resultRoutes()),
+        tableOf(UserInfoLayer2::iconListRoutes()),
         tableOf(MainViewLayer::dataRoutes()),
         tableOf(MainViewLayer::rootRoutes()),
         tableOf(RoomListLayer::dataRoutes()),

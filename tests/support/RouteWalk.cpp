@@ -117,7 +117,9 @@ std::string GameFixture::stateDigest() {
         << guild.membersByLogin.size() << "/" << guild.membersByWeek.size() << " applications " << guild.joinTotal
         << " " << guild.joinList.size() << " records " << guild.recordTotal << " " << guild.dailyRecords.size()
         << " contributions " << guild.contribList.size() << " guild list " << u->guildListCount << " "
-        << u->guildInfoVector.size() << "\n";
+        << u->guildInfoVector.size() << " applied";
+    for (const GuildInfoStruct& listed : u->guildInfoVector) out << " " << listed.isApplied;
+    out << "\n";
     out << "== sent\n";
     for (const ClientFrame& f : requests()) out << hexBody(f) << "\n";
     out << "== sounds\n" << eng::SimpleAudioEngine::getInstance()->getRecords().size() << "\n";

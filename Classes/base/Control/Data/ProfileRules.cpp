@@ -134,16 +134,16 @@ std::string vipBadge(int vipGrade) {
 
 BottomBar bottomBarFor(int openMode, bool ownId) {
     BottomBar bar;
-    if (openMode == -2 || ownId) {
+    if (openMode == OpenMode::OwnFromTopBar || ownId) {
         bar.buttons = BarButtons::OwnAccount;
         return bar;
     }
     switch (openMode) {
-        case -1: bar.buttons = BarButtons::AnswerApplication; break;
-        case -3: bar.applied = true; break;
-        case 0:
-        case 3: bar.addFriend = true; break;
-        case 1: bar.buttons = BarButtons::DeleteFriend; break;
+        case OpenMode::Application: bar.buttons = BarButtons::AnswerApplication; break;
+        case OpenMode::AppliedSearch: bar.applied = true; break;
+        case OpenMode::OtherPlayer:
+        case OpenMode::SearchResult: bar.addFriend = true; break;
+        case OpenMode::Friend: bar.buttons = BarButtons::DeleteFriend; break;
         default: bar.addFriend = true, bar.applied = true; break;
     }
     return bar;

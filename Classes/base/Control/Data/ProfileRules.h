@@ -59,6 +59,18 @@ struct BottomBar {
     bool applied = false;
     BarButtons buttons = BarButtons::None;
 };
+// How a profile window is opened.
+namespace OpenMode {
+enum : int {
+    AppliedSearch = -3,  // a search result already applied to
+    OwnFromTopBar = -2,  // the own profile from the top bar
+    Application = -1,    // a friend application
+    OtherPlayer = 0,
+    Friend = 1,
+    SearchResult = 3,
+};
+}  // namespace OpenMode
+
 // The bar of an open mode; a profile of the own id is the own bar in any mode.
 BottomBar bottomBarFor(int openMode, bool ownId);
 

@@ -77,7 +77,7 @@ enum : int {
     Contribute = 18,    // contribute
     OwnInfo = 19,       // the own guild's information
     ContribList = 20,   // the contribution list
-    Mute = 21,          // mute (2) or unmute (1) a member
+    Mute = 21,          // mute or unmute a member: 1 when it can talk, else 2
     Bonus = 22,         // the bonus
 };
 }  // namespace GuildOp

@@ -6,6 +6,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/Social/GuildCommands.h"
+#include "View/Social/GuildKinds.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/SocialRead.h"
 #include "base/Console.h"
@@ -15,20 +16,20 @@ void NetRecvExecute::parseGuildInfo() {
     MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
     SocialRead::GuildInfoReply reply;
     if (!SocialRead::guildInfo(reply, g)) return;
-    if (reply.result != 1) {
-        if (reply.kind == 3) {
-            if (reply.result == 2) g.guildCommandText = reply.text;
-            g.guildId = -1;
+    if (reply.result != GuildInfoResult::Ok) {
+        if (reply.kind == GuildInfoKind::Standing) {
+            if (reply.result == GuildInfoResult::NoGuild) g.guildCommandText = reply.text;
+            g.guildId = GuildId::None;
         } else {
             ZQToast::makeText(reply.text, 6);
         }
         return;
     }
     const int kind = reply.kind;
-    if (kind == 3) reply.guild.guildCommandText = reply.text;
+    if (kind == GuildInfoKind::Standing) reply.guild.guildCommandText = reply.text;
     g = reply.guild;
     GuildLayer* open = findWindow<GuildLayer>(LobbyTag::Guild);
-    if (kind == 3) {
+    if (kind == GuildInfoKind::Standing) {
         if (!open) return;
         if (!g.members.empty()) {
             open->UpdateView();

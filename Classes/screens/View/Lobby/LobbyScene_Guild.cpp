@@ -6,10 +6,13 @@
 #include "BaseCore/ZQToast.h"
 #include "Control/Data/SocialRules.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildContribListLayer.h"
+#include "View/Social/GuildKinds.h"
+#include "View/Social/GuildResults.h"
 #include "View/Social/GuildDailyRecordLayer.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/GuildLevelUpLayer.h"
@@ -45,13 +48,16 @@ void updateOpenGuild() {
     if (GuildLayer* w = findWindow<GuildLayer>(LobbyTag::Guild)) w->UpdateView();
 }
 
+// A member list by last login or by weekly contribution; any other order is the default list.
+bool isSortedOrder(int order) { return order == GuildMemberOrder::ByLogin || order == GuildMemberOrder::ByWeek; }
+
 std::vector<MyGuildMemberInfoStruct>* listOfOrder(int order, std::map<int, std::string>** stamps) {
     MyGuildInfoStruct& g = guild();
-    if (order == 1) {
+    if (order == GuildMemberOrder::ByLogin) {
         *stamps = &g.loginStamps;
         return &g.membersByLogin;
     }
-    if (order == 2) {
+    if (order == GuildMemberOrder::ByWeek) {
         *stamps = &g.weekStamps;
         return &g.membersByWeek;
     }
@@ -82,13 +88,13 @@ void removeMember(int userId) {
 void LobbyScene::parseGuildInfoList() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
-    if (u->guildCommandCode != 1 && u->guildCommandCode != 3) return;
+    if (u->guildCommandCode != GuildOp::ListPage && u->guildCommandCode != GuildOp::Search) return;
     SocialRead::GuildList reply;
     if (!SocialRead::guildList(reply)) return;
     u->guildListCount = reply.total;
     u->guildInfoVector = reply.guilds;
     if (GuildLayer* w = openGuild()) {
-        w->setCurPage(u->guildCommandCode == 3 ? 2 : 0);
+        w->setCurPage(u->guildCommandCode == GuildOp::Search ? GuildPage::SearchResult : GuildPage::GuildList);
         w->UpdateView();
     }
 }
@@ -96,21 +102,21 @@ void LobbyScene::parseGuildInfoList() {
 void LobbyScene::parseGuildMemberListInfo() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
-    if (u->guildCommandCode != 7) return;
+    if (u->guildCommandCode != GuildOp::MemberPage) return;
     SocialRead::GuildMemberPage page;
     if (!SocialRead::guildMembers(page)) return;
     const int order = u->guildCommandValue, key = u->guildCommandArg1;
     guild().memberCount = page.memberCount;
-    if (order != 1 && order != 2 && key == 1) GuildCommands::infoAfterFirstPage();
+    if (!isSortedOrder(order) && key == 1) GuildCommands::infoAfterFirstPage();
     std::map<int, std::string>* stamps = nullptr;
     std::vector<MyGuildMemberInfoStruct>* list = listOfOrder(order, &stamps);
     SocialRules::applyStamp(*stamps, *list, key, page.stamp);
     SocialRules::mergeMembers(*list, page.members);
     if (GuildLayer* open = findWindow<GuildLayer>(LobbyTag::Guild)) {
-        if (order == 1 || order == 2) {
-            open->setCurPage(order == 1 ? 102 : 103);
+        if (isSortedOrder(order)) {
+            open->setCurPage(order == GuildMemberOrder::ByLogin ? GuildPage::MembersByLogin : GuildPage::MembersByWeek);
             open->UpdateView();
-        } else if (open->getCurPage() != 101) {
+        } else if (open->getCurPage() != GuildPage::Applications) {
             open->UpdateView();
         }
         return;
@@ -121,7 +127,7 @@ void LobbyScene::parseGuildMemberListInfo() {
 void LobbyScene::parseGuildJoinListRsp() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
-    if (u->guildCommandCode != 10) return;
+    if (u->guildCommandCode != GuildOp::JoinPage) return;
     SocialRead::GuildJoinPage page;
     if (!SocialRead::guildJoinList(page)) return;
     MyGuildInfoStruct& g = guild();
@@ -152,7 +158,7 @@ void LobbyScene::parseGuildJoinListRsp() {
         }
     }
     if (GuildLayer* w = openGuild()) {
-        w->setCurPage(101);
+        w->setCurPage(GuildPage::Applications);
         w->UpdateView();
     }
 }
@@ -188,133 +194,172 @@ void LobbyScene::parseGuildContribListRsp() {
     }
 }
 
-void LobbyScene::parseGuildManageRsp() {
-    MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-    SocialRead::GuildManageResult result;
-    if (!SocialRead::guildManage(result)) return;
-    const int target = result.target, kind = result.kind, ok = result.ok, value = result.value;
-    const std::string& message = result.message;
+namespace {
+
+using GuildManageResult = SocialRead::GuildManageResult;
+
+bool isOwn(const GuildManageResult& r) { return r.target == user()->getUserID(); }
+GuildMemberLayer* memberCard() { return findWindow<GuildMemberLayer>(LobbyTag::GuildMember); }
+void toast(const GuildManageResult& r) { ZQToast::makeText(r.message, 3); }
+
+// A refusal: the member card asks again before a removal, else the guild's reason is shown.
+void refused(const GuildManageResult& r) {
+    if (r.kind == GuildResult::Removed && r.value > 0) {
+        if (GuildMemberLayer* card = memberCard()) card->TipQuitGuild(r.message);
+    } else {
+        toast(r);
+    }
+}
+
+void renamed(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    GuildCommands::infoRequest();
+    removeWindow<GuildNameEditLayer>(LobbyTag::GuildNameEdit);
+}
+
+void noticeChanged(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    GuildCommands::infoRequest();
+    removeWindow<GuildNoticeEditLayer>(LobbyTag::GuildNoticeEdit);
+}
+
+// The applied guild is marked where it still stands at the position the command named.
+void applied(LobbyScene&, const GuildManageResult&) {
+    UserData* u = user();
+    const int index = u->guildCommandArg1;
+    if (index >= 0 && size_t(index) < u->guildInfoVector.size() &&
+        u->guildInfoVector[size_t(index)].guildId == u->guildCommandArg2)
+        u->guildInfoVector[size_t(index)].isApplied = true;
+    updateOpenGuild();
+}
+
+void left(LobbyScene&, const GuildManageResult&) {
+    removeWindow<GuildLayer>(LobbyTag::Guild);
+    guild().guildId = GuildId::None;
+    GuildCommands::infoRequest();
+}
+
+void joinAnswered(LobbyScene&, const GuildManageResult& r) {
     UserData* u = user();
     MyGuildInfoStruct& g = guild();
-    GuildMemberLayer* card = findWindow<GuildMemberLayer>(LobbyTag::GuildMember);
-    if (ok == 0) {
-        if (kind == 6 && value > 0) {
-            if (card) card->TipQuitGuild(message);
-        } else {
-            ZQToast::makeText(message, 3);
+    toast(r);
+    for (auto it = g.joinList.begin(); it != g.joinList.end(); ++it)
+        if (it->applyId == u->guildCommandArg2) {
+            g.joinList.erase(it);
+            --g.joinTotal;
+            break;
         }
+    GuildLayer* w = findWindow<GuildLayer>(LobbyTag::Guild);
+    if (!w) return;
+    if (g.guildId < 0) {
+        w->removeFromParentAndCleanup(true);
         return;
     }
-    const bool own = target == u->getUserID();
-    switch (kind) {
-        case 1:
-            ZQToast::makeText(message, 3);
-            GuildCommands::infoRequest();
-            removeWindow<GuildNameEditLayer>(LobbyTag::GuildNameEdit);
-            break;
-        case 2:
-            ZQToast::makeText(message, 3);
-            GuildCommands::infoRequest();
-            removeWindow<GuildNoticeEditLayer>(LobbyTag::GuildNoticeEdit);
-            break;
-        case 3: {
-            const int index = u->guildCommandArg1;
-            if (index >= 0 && size_t(index) < u->guildInfoVector.size() &&
-                u->guildInfoVector[size_t(index)].guildId == u->guildCommandArg2)
-                u->guildInfoVector[size_t(index)].isApplied = true;
-            updateOpenGuild();
-            break;
-        }
-        case 4:
-            removeWindow<GuildLayer>(LobbyTag::Guild);
-            g.guildId = -1;
-            GuildCommands::infoRequest();
-            break;
-        case 5: {
-            ZQToast::makeText(message, 3);
-            for (auto it = g.joinList.begin(); it != g.joinList.end(); ++it)
-                if (it->applyId == u->guildCommandArg2) {
-                    g.joinList.erase(it);
-                    --g.joinTotal;
-                    break;
-                }
-            if (GuildLayer* w = findWindow<GuildLayer>(LobbyTag::Guild)) {
-                if (g.guildId < 0) {
-                    w->removeFromParentAndCleanup(true);
-                } else {
-                    w->UpdateView();
-                    if (u->guildCommandArg1 == 1) GuildCommands::memberRefresh();
-                }
-            }
-            break;
-        }
-        case 6:
-            ZQToast::makeText(message, 3);
-            if (own) {
-                removeWindow<GuildMemberLayer>(LobbyTag::GuildMember);
-                g.guildId = -1;
-                removeWindow<GuildLayer>(LobbyTag::Guild);
-            } else {
-                removeMember(target);
-                removeWindow<GuildMemberLayer>(LobbyTag::GuildMember);
-            }
-            GuildCommands::infoRequest();
-            break;
-        case 7: {
-            ZQToast::makeText(message, 3);
-            if (value != 1 && value != 2) break;
-            const int rank = value == 2 ? 1 : 0;
-            if (own) g.myRank = rank;
-            changeMember(target, [rank](MyGuildMemberInfoStruct& m) { m.memberRank = rank; });
-            if (card) card->setMemberRank(rank);
-            updateOpenGuild();
-            break;
-        }
-        case 8:
-            g.levelUpMessage = message;
-            removeWindow<GuildLevelUpLayer>(LobbyTag::GuildLevelUp);
-            if (GuildLevelUpTipLayer* tip = GuildLevelUpTipLayer::create()) {
-                GuildLayer::centre(tip);
-                addToRunning(tip, 1000);
-            }
-            GuildCommands::infoRequest();
-            break;
-        case 9: {
-            ZQToast::makeText(message, 3);
-            g.myRank = own ? 2 : 0;
-            for (std::vector<MyGuildMemberInfoStruct>* list : {&g.membersByLogin, &g.membersByWeek, &g.members}) {
-                for (MyGuildMemberInfoStruct& m : *list)
-                    if (m.memberRank == 2) {
-                        m.memberRank = 0;
-                        break;
-                    }
-                if (MyGuildMemberInfoStruct* m = SocialRules::memberOf(*list, target)) m->memberRank = 2;
-            }
-            if (card) card->setMemberRank(2);
-            updateOpenGuild();
-            break;
-        }
-        case 10:
-        case 13:
-            ZQToast::makeText(message, 3);
-            GuildCommands::infoRequest();
-            break;
-        case 11:
-            ZQToast::makeText(message, 3);
-            GuildCommands::infoRequest();
-            removeWindow<GuildContribListLayer>(LobbyTag::GuildContrib);
-            break;
-        case 12: {
-            ZQToast::makeText(message, 3);
-            if (value != 1 && value != 2) break;
-            const bool canTalk = value == 2;
-            if (own) g.myCanTalk = canTalk;
-            changeMember(target, [canTalk](MyGuildMemberInfoStruct& m) { m.canTalk = canTalk; });
-            if (card) card->setMemberCanTalk(canTalk);
-            updateOpenGuild();
-            break;
-        }
-        default:
-            break;
+    w->UpdateView();
+    if (u->guildCommandArg1 == GuildJoinAnswer::Accept) GuildCommands::memberRefresh();
+}
+
+void removed(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    removeWindow<GuildMemberLayer>(LobbyTag::GuildMember);
+    if (isOwn(r)) {
+        guild().guildId = GuildId::None;
+        removeWindow<GuildLayer>(LobbyTag::Guild);
+    } else {
+        removeMember(r.target);
     }
+    GuildCommands::infoRequest();
+}
+
+void deputyRank(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    if (r.value != GuildDeputyResult::NowMember && r.value != GuildDeputyResult::NowDeputy) return;
+    const int rank = r.value == GuildDeputyResult::NowDeputy ? GuildRank::Deputy : GuildRank::Member;
+    if (isOwn(r)) guild().myRank = rank;
+    changeMember(r.target, [rank](MyGuildMemberInfoStruct& m) { m.memberRank = rank; });
+    if (GuildMemberLayer* card = memberCard()) card->setMemberRank(rank);
+    updateOpenGuild();
+}
+
+void leveledUp(LobbyScene&, const GuildManageResult& r) {
+    guild().levelUpMessage = r.message;
+    removeWindow<GuildLevelUpLayer>(LobbyTag::GuildLevelUp);
+    if (GuildLevelUpTipLayer* tip = GuildLevelUpTipLayer::create()) {
+        GuildLayer::centre(tip);
+        addToRunning(tip, 1000);
+    }
+    GuildCommands::infoRequest();
+}
+
+// The old leader of every kept list becomes a member, the target the leader.
+void handedOver(LobbyScene&, const GuildManageResult& r) {
+    MyGuildInfoStruct& g = guild();
+    toast(r);
+    g.myRank = isOwn(r) ? GuildRank::Leader : GuildRank::Member;
+    for (std::vector<MyGuildMemberInfoStruct>* list : {&g.membersByLogin, &g.membersByWeek, &g.members}) {
+        for (MyGuildMemberInfoStruct& m : *list)
+            if (m.memberRank == GuildRank::Leader) {
+                m.memberRank = GuildRank::Member;
+                break;
+            }
+        if (MyGuildMemberInfoStruct* m = SocialRules::memberOf(*list, r.target)) m->memberRank = GuildRank::Leader;
+    }
+    if (GuildMemberLayer* card = memberCard()) card->setMemberRank(GuildRank::Leader);
+    updateOpenGuild();
+}
+
+void noticeAndRefresh(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    GuildCommands::infoRequest();
+}
+
+void contributed(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    GuildCommands::infoRequest();
+    removeWindow<GuildContribListLayer>(LobbyTag::GuildContrib);
+}
+
+void muted(LobbyScene&, const GuildManageResult& r) {
+    toast(r);
+    if (r.value != GuildTalk::Silenced && r.value != GuildTalk::Allowed) return;
+    const bool canTalk = r.value == GuildTalk::Allowed;
+    if (isOwn(r)) guild().myCanTalk = canTalk;
+    changeMember(r.target, [canTalk](MyGuildMemberInfoStruct& m) { m.canTalk = canTalk; });
+    if (GuildMemberLayer* card = memberCard()) card->setMemberCanTalk(canTalk);
+    updateOpenGuild();
+}
+
+std::string resultName(int kind) { return "guild result kind " + std::to_string(kind); }
+
+}  // namespace
+
+const MsgRoutes<LobbyScene, const SocialRead::GuildManageResult&>& guildResultRoutes() {
+    static const MsgRoutes<LobbyScene, const GuildManageResult&> table("the lobby's guild results",
+                                                                       {{GuildResult::Renamed, renamed},
+                                                                        {GuildResult::NoticeChanged, noticeChanged},
+                                                                        {GuildResult::Applied, applied},
+                                                                        {GuildResult::Left, left},
+                                                                        {GuildResult::JoinAnswered, joinAnswered},
+                                                                        {GuildResult::Removed, removed},
+                                                                        {GuildResult::DeputyRank, deputyRank},
+                                                                        {GuildResult::LeveledUp, leveledUp},
+                                                                        {GuildResult::HandedOver, handedOver},
+                                                                        {GuildResult::Notice10, noticeAndRefresh},
+                                                                        {GuildResult::Contributed, contributed},
+                                                                        {GuildResult::Muted, muted},
+                                                                        {GuildResult::Notice13, noticeAndRefresh}},
+                                                                       resultName);
+    return table;
+}
+
+void LobbyScene::parseGuildManageRsp() {
+    MsgCommonRequest::m_IsOnSendGuildCommnad = false;
+    GuildManageResult result;
+    if (!SocialRead::guildManage(result)) return;
+    if (result.ok == 0) {
+        refused(result);
+        return;
+    }
+    // A kind the client knows nothing of changes nothing.
+    guildResultRoutes().tryRoute(*this, result.kind, result);
 }

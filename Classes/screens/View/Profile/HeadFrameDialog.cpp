@@ -1,4 +1,5 @@
 #include "View/Profile/HeadFrameDialog.h"
+#include "View/Profile/ProfileKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -149,6 +150,6 @@ void HeadFrameDialog::onTouchSpritePree(eng::Ref* sender) {
 
 
 void HeadFrameDialog::close(eng::Ref* sender) {
-    MsgCommonRequest::sendRequestIconList(1);
+    MsgCommonRequest::sendRequestIconList(IconListKind::Heads);
     ZQFrameBase::close(sender);
 }

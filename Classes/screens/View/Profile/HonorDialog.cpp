@@ -6,6 +6,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Director.h"
@@ -183,6 +184,5 @@ void HonorDialog::itemCallBack(eng::Ref* sender) {
     if (!node) return;
     const int index = node->getTag() - kClaimTagBase;
     if (index < 0 || index >= int(m_list.size())) return;
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 8, m_list[size_t(index)].honorId, 1001,
-                                      "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::HonourClaim, m_list[size_t(index)].honorId, kGameId);
 }

@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -24,9 +25,11 @@
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/HonorDialog.h"
+#include "View/Profile/ProfileKinds.h"
 #include "View/Profile/ProfileRead.h"
 #include "View/Reward/VipLayer.h"
 #include "BaseCore/UiBuild.h"
+#include "View/Social/FriendKinds.h"
 #include "View/Social/FriendLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -60,7 +63,7 @@ bool UserInfoLayer2::init(std::string userId, int mode) {
     if (!ProfileRules::isDecimalId(userId)) eng::log("UserInfoLayer2: viewed id is no decimal id, read as 0");
     mUserId = std::move(userId);
     mOpenMode = mode;
-    MsgCommonRequest::sendRequestInfo(viewedId(), 56, 1001, 0, "");
+    MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::ProfileBasicInfo, kGameId, 0, "");
     createView();
     return true;
 }
@@ -102,7 +105,7 @@ void UserInfoLayer2::createView() {
                 kBadgeFrames[i], this, zq_press_selector(UserInfoLayer2::onTouchSpritePree));
             if (!b) continue;
             b->setPosition(at);
-            mBg->addChild(b, 0, 7 + i);
+            mBg->addChild(b, 0, ProfileButton::FirstBadge + i);
             *slots[i] = b;
             at.y -= b->getContentSize().height + D(8);
         }
@@ -110,7 +113,7 @@ void UserInfoLayer2::createView() {
         basic->setPosition(DP(1293, 509));
         mBg->addChild(basic);
     }
-    MsgCommonRequest::sendRequestInfo(viewedId(), 58, 1001, 0, "");
+    MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::GameRecords, kGameId, 0, "");
 }
 
 void UserInfoLayer2::showTip(int type) {
@@ -188,88 +191,96 @@ void UserInfoLayer2::onTouchSpritePree(eng::Ref* sender) {
     ZQTouchSprite* button = dynamic_cast<ZQTouchSprite*>(sender);
     if (!button) return;
     const int tag = button->getTag();
+    if (tag >= ProfileButton::FirstBadge && tag <= ProfileButton::LastBadge) {
+        showTip(tag - ProfileButton::FirstBadge + 1);
+        return;
+    }
     switch (tag) {
-        case 0:
-            MsgCommonRequest::sendRequestInfo(viewedId(), 5, 0, 0, "");
-            UmengUtils::event("lobby_personal_Nickname");
-            break;
-        case 1:
-        case 2: {
-            eng::RefPtr<UserInfoLayer2> self(this);
-            removeFromParent();
-            MsgChargeRequest::requestChargeCenterMenu(0, tag == 1 ? 2 : 1);
-            break;
-        }
-        case 3:
+        case ProfileButton::Nickname: askNickname(); break;
+        case ProfileButton::ChargeFirst: openChargeCentre(2); break;
+        case ProfileButton::ChargeSecond: openChargeCentre(1); break;
+        case ProfileButton::Head:
             if (!isOwnProfile()) break;
-            MsgCommonRequest::sendRequestIconList(1);
+            MsgCommonRequest::sendRequestIconList(IconListKind::Heads);
             UmengUtils::event("lobby_personal_Avatar");
             break;
-        case 4:
-            MsgCommonRequest::sendRequestIconList(3);
+        case ProfileButton::Figure: MsgCommonRequest::sendRequestIconList(IconListKind::Figures); break;
+        case ProfileButton::Honours:
+            MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::ProfileAward, kGameId, 0, "");
             break;
-        case 5:
-            MsgCommonRequest::sendRequestInfo(viewedId(), 7, 1001, 0, "");
-            break;
-        case 6:
-            if (VipLayer* vip = VipLayer::create()) {
-                vip->setPosition(eng::Vec2::ZERO);
-                addToRunning(vip, 200, LobbyTag::Vip);
-            }
-            break;
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-            showTip(tag - 6);
-            break;
-        case 13:
-        case 14: {
-            MsgCommonRequest::sendBuddyInfoReq(5, mMsgId, tag == 13 ? 1 : 2, 0, "");
-            if (FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends)) friends->setmIsShowNone(false);
-            eng::RefPtr<UserInfoLayer2> self(this);
-            removeFromParent();
-            break;
-        }
-        case 15:
-            MsgCommonRequest::sendBuddyInfoReq(4, int(viewedId()), 0, 0, "");
-            if (mOpenMode == 3) MsgCommonRequest::sendBuddyInfoReq(3, int(viewedId()), 0, 0, "");
-            break;
-        case 16:
-            replaceDialog(-1);
-            pCommonDialog = CommDialog::creatTwoBtnOneMessage(
-                zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), "确定要删除该好友吗？", this,
-                zq_press_selector(UserInfoLayer2::onDeleteCancel), zq_press_selector(UserInfoLayer2::onDeleteSure));
-            if (pCommonDialog) addToRunning(pCommonDialog.get(), 1000);
-            break;
-        case 17:
-            showBindDialog();
-            break;
-        case 18:
-            UmengUtils::event("lobby_personal_Switch");
-            if (UserData::getInstance()->getBindFacebook() != 1 && UserData::getInstance()->getBindTelephone() != 1)
-                onLoginOut();
-            else
-                onLoginOutSure(nullptr);
-            break;
-        case 21:
+        case ProfileButton::Vip: openVip(); break;
+        case ProfileButton::Accept: answerApplication(FriendAnswer::Accept); break;
+        case ProfileButton::Refuse: answerApplication(FriendAnswer::Refuse); break;
+        case ProfileButton::AddFriend: applyAsFriend(); break;
+        case ProfileButton::DeleteFriend: confirmDeleteFriend(); break;
+        case ProfileButton::BindPhone: showBindDialog(); break;
+        case ProfileButton::SwitchAccount: switchAccount(); break;
+        case ProfileButton::BindFacebook:
             eng::UserDefault::getInstance()->setBoolForKey("is_bindFB_key", true);
             PlatformUtils::sendLogin();
             break;
-        case 22:
-            if (SetLayer* settings = SetLayer::create(true)) {
-                const eng::Size vs = eng::Director::getInstance()->getVisibleSize();
-                const eng::Size own = settings->getContentSize();
-                settings->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                settings->setPosition((vs.width - own.width) / 2, (vs.height - own.height) / 2);
-                addToRunning(settings, 1000);
-            }
-            break;
-        default:
-            break;
+        case ProfileButton::Settings: openSettings(); break;
+        default: break;
     }
+}
+
+void UserInfoLayer2::askNickname() {
+    MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::ProfileNickname, 0, 0, "");
+    UmengUtils::event("lobby_personal_Nickname");
+}
+
+void UserInfoLayer2::openChargeCentre(int tab) {
+    eng::RefPtr<UserInfoLayer2> self(this);
+    removeFromParent();
+    MsgChargeRequest::requestChargeCenterMenu(0, tab);
+}
+
+void UserInfoLayer2::openVip() {
+    if (VipLayer* vip = VipLayer::create()) {
+        vip->setPosition(eng::Vec2::ZERO);
+        addToRunning(vip, 200, LobbyTag::Vip);
+    }
+}
+
+void UserInfoLayer2::answerApplication(int answer) {
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::Answer, mMsgId, answer, 0, "");
+    if (FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends)) friends->setmIsShowNone(false);
+    eng::RefPtr<UserInfoLayer2> self(this);
+    removeFromParent();
+}
+
+// A search result is asked again, so that it shows the application.
+void UserInfoLayer2::applyAsFriend() {
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::Apply, int(viewedId()), 0, 0, "");
+    if (mOpenMode == ProfileRules::OpenMode::SearchResult)
+        MsgCommonRequest::sendBuddyInfoReq(FriendOp::Search, int(viewedId()), 0, 0, "");
+}
+
+void UserInfoLayer2::confirmDeleteFriend() {
+    replaceDialog(-1);
+    pCommonDialog = CommDialog::creatTwoBtnOneMessage(
+        zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), "确定要删除该好友吗？", this,
+        zq_press_selector(UserInfoLayer2::onDeleteCancel), zq_press_selector(UserInfoLayer2::onDeleteSure));
+    if (pCommonDialog) addToRunning(pCommonDialog.get(), 1000);
+}
+
+// An account bound to nothing asks before it is left; a bound one is left at once.
+void UserInfoLayer2::switchAccount() {
+    UmengUtils::event("lobby_personal_Switch");
+    if (UserData::getInstance()->getBindFacebook() != 1 && UserData::getInstance()->getBindTelephone() != 1)
+        onLoginOut();
+    else
+        onLoginOutSure(nullptr);
+}
+
+void UserInfoLayer2::openSettings() {
+    SetLayer* settings = SetLayer::create(true);
+    if (!settings) return;
+    const eng::Size vs = eng::Director::getInstance()->getVisibleSize();
+    const eng::Size own = settings->getContentSize();
+    settings->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    settings->setPosition((vs.width - own.width) / 2, (vs.height - own.height) / 2);
+    addToRunning(settings, 1000);
 }
 
 // ---- friends
@@ -281,7 +292,7 @@ void UserInfoLayer2::onAddResultBack() {
 }
 
 void UserInfoLayer2::onDeleteSure(eng::Ref*) {
-    MsgCommonRequest::sendBuddyInfoReq(6, int(viewedId()), 0, 0, "");
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::Remove, int(viewedId()), 0, 0, "");
     replaceDialog(-1);
     eng::RefPtr<UserInfoLayer2> self(this);
     removeFromParent();
@@ -309,7 +320,7 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
         mBottomBar->addChild(b, z, tag);
         return b;
     };
-    ZQTouchSprite* add = button("Common2Button0.png", 15, DP(1517, 70), 100);
+    ZQTouchSprite* add = button("Common2Button0.png", ProfileButton::AddFriend, DP(1517, 70), 100);
     if (add) putOnButton(add, label(zqText("u_add_friend", kProfileTexts), 48, eng::Color3B(80, 17, 1)), 2);
     mAddFriendBtn = add;
     eng::Label* applied = leftLabel(zqText("u_info_yiShenq", kProfileTexts), 48, eng::Color3B(135, 64, 42));
@@ -323,13 +334,13 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
     UserData* user = UserData::getInstance();
     switch (bar.buttons) {
         case ProfileRules::BarButtons::AnswerApplication:
-            if (ZQTouchSprite* refuse = button("Common2Button6.png", 14, DP(1102, 70), 0))
+            if (ZQTouchSprite* refuse = button("Common2Button6.png", ProfileButton::Refuse, DP(1102, 70), 0))
                 putOnButton(refuse, label(zqText("friend_uagree", "FriendLayer"), 60, eng::Color3B(0, 43, 88)), 2);
-            if (ZQTouchSprite* agree = button("Common2Button0.png", 13, DP(1558, 70), 0))
+            if (ZQTouchSprite* agree = button("Common2Button0.png", ProfileButton::Accept, DP(1558, 70), 0))
                 putOnButton(agree, label(zqText("friend_agree", "FriendLayer"), 60, eng::Color3B(80, 17, 1)), 2);
             break;
         case ProfileRules::BarButtons::DeleteFriend:
-            if (ZQTouchSprite* del = button("CommonBtnBule.png", 16, DP(1517, 70), 100)) {
+            if (ZQTouchSprite* del = button("CommonBtnBule.png", ProfileButton::DeleteFriend, DP(1517, 70), 100)) {
                 eng::Label* l = label(zqText("u_delete_friend", kProfileTexts), 48, eng::Color3B(35, 80, 129));
                 l->setPosition(del->getContentSize().width / 2, del->getContentSize().height / 2);
                 del->addChild(l, 2);
@@ -338,19 +349,19 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
         case ProfileRules::BarButtons::OwnAccount: {
             const eng::Color3B brown(80, 17, 1);
             const bool phone = user->getBindTelephone() == 1, facebook = user->getBindFacebook() == 1;
-            mLoginOut = button("Common2Button0.png", 18, phone ? DP(1640, 70) : DP(1190, 70), 100);
+            mLoginOut = button("Common2Button0.png", ProfileButton::SwitchAccount, phone ? DP(1640, 70) : DP(1190, 70), 100);
             if (mLoginOut) putOnButton(mLoginOut, label(zqText("u_change_user", kProfileTexts), 60, brown));
-            mBindUser = button("Common2Button0.png", 17, DP(1640, 70), 100);
+            mBindUser = button("Common2Button0.png", ProfileButton::BindPhone, DP(1640, 70), 100);
             if (mBindUser) {
                 putOnButton(mBindUser, label(zqText("u_bind_phone", kProfileTexts), 60, brown));
                 mBindUser->setVisible(false);
             }
-            mFacebook = button("Common2Button0.png", 21, DP(1640, 70), 100);
+            mFacebook = button("Common2Button0.png", ProfileButton::BindFacebook, DP(1640, 70), 100);
             if (mFacebook) {
                 putOnButton(mFacebook, label("绑定FB", 60, brown));
                 mFacebook->setVisible(!facebook);
             }
-            if (ZQTouchSprite* settings = button("Common2Button0.png", 22, DP(290, 70), 100))
+            if (ZQTouchSprite* settings = button("Common2Button0.png", ProfileButton::Settings, DP(290, 70), 100))
                 putOnButton(settings, label("设 置", 60, brown));
             if (!facebook) {
                 eng::Scale9Sprite* tip = eng::Scale9Sprite::create("res/Images/Common/CommonTipBottom.png");

@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "Control/Net/MsgRoutes.h"
 #include "Control/Data/BuyMagicResp.h"
 #include "Control/Data/HeadShopStruct.h"
 #include "View/Reward/MagicDataStruct.h"
@@ -19,6 +20,9 @@ class ImageView;
 class ListView;
 }  // namespace ui
 }  // namespace eng
+namespace ProfileRead {
+struct IconList;
+}
 class CommDialog;
 class GameInfoData;
 class UserBasicInfoData;
@@ -62,6 +66,15 @@ public:
     virtual void showTip(int type);
     virtual void tipTimer(float seconds);
     virtual void onTouchSpritePree(eng::Ref* sender);
+    // The steps of the buttons (ProfileKinds.h).
+    void askNickname();
+    void openChargeCentre(int tab);
+    void openVip();
+    void answerApplication(int answer);
+    void applyAsFriend();
+    void confirmDeleteFriend();
+    void switchAccount();
+    void openSettings();
 
     // ---- the replies (the scene's receivers call these while the window is open)
     virtual void parseGameUserBasicInfo();
@@ -70,6 +83,11 @@ public:
     virtual void refreshBottomBtnLayer();
     virtual void parseUserHonorList();
     virtual void onListDataRev();
+    // The rows of an icon list, by its kind (ProfileKinds.h).
+    static const MsgRoutes<UserInfoLayer2, const ProfileRead::IconList&>& iconListRoutes();
+    void showHeadShop();
+    void showFrames();
+    void showFigures(const ProfileRead::IconList& list);
     virtual void onBuySuccessRev(const BuyMagicResp& resp);
     virtual void onSaveRev(int result, std::string reason);
     virtual void showAwardFrame(std::vector<MagicDataStruct> items);

@@ -10,6 +10,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "BaseCore/UiBuild.h"
@@ -207,7 +208,7 @@ void UserInfoLayer2::onBtnMa(eng::Ref*) {
     setMaButton(false);
     schedule([this](float dt) { updateBtn(dt); }, 1.0f, "updateBtn");
     mFullPhone = mSelectedCode + ProfileRules::stripLeadingZeros(number);
-    MsgCommonRequest::sendRequestInfo(ProfileRules::decimalId(mFullPhone), 2, 0, 0, "");
+    MsgCommonRequest::sendRequestInfo(ProfileRules::decimalId(mFullPhone), InfoCode::PhoneBindCode, 0, 0, "");
 }
 
 void UserInfoLayer2::updateBtn(float) {
@@ -235,7 +236,7 @@ void UserInfoLayer2::onBtnBindUser(eng::Ref*) {
         return;
     }
     mFullPhone = mSelectedCode + ProfileRules::stripLeadingZeros(number);
-    MsgCommonRequest::sendRequestInfo(ProfileRules::decimalId(mFullPhone), 3, int(ProfileRules::decimalId(code)), 0,
+    MsgCommonRequest::sendRequestInfo(ProfileRules::decimalId(mFullPhone), InfoCode::PhoneConfirm, int(ProfileRules::decimalId(code)), 0,
                                       "");
 }
 

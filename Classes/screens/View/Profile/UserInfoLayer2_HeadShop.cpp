@@ -10,9 +10,11 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
+#include "View/Profile/ProfileKinds.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Console.h"
@@ -192,7 +194,7 @@ void UserInfoLayer2::onSaveHeadImage(eng::Ref*) {
     MsgCommonRequest::sendRequestHeadInfoSave(std::to_string(e->ItemID), "", "");
 }
 
-void UserInfoLayer2::onChangHeadFreame(eng::Ref*) { MsgCommonRequest::sendRequestIconList(2); }
+void UserInfoLayer2::onChangHeadFreame(eng::Ref*) { MsgCommonRequest::sendRequestIconList(IconListKind::Frames); }
 
 void UserInfoLayer2::onSaveRev(int result, std::string reason) {
     // Acts only on a save this window's dialogs are waiting for, and on that kind.
@@ -266,5 +268,5 @@ void UserInfoLayer2::showAwardFrame(std::vector<MagicDataStruct> items) {
             }
         }
     }
-    MsgCommonRequest::sendRequestInfo(viewedId(), 7, 1001, 0, "");
+    MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::ProfileAward, kGameId, 0, "");
 }

@@ -14,6 +14,7 @@
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/ProfileRead.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Profile/ProfileKinds.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
@@ -103,14 +104,14 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     mBasicPanel = eng::Node::create();
     mBg->addChild(mBasicPanel);
     eng::Node* panel = mBasicPanel;
-    const bool topBar = mOpenMode == -2, ownId = viewsOwnId();
+    const bool topBar = mOpenMode == ProfileRules::OpenMode::OwnFromTopBar, ownId = viewsOwnId();
     UserData* user = UserData::getInstance();
 
     User_ren_bg = frame("user_ren_bg.png");
     User_ren_bg->setPosition(DP(497, 356));
     panel->addChild(User_ren_bg);
     showFigure(ProfileRules::figureSuffix(info->getIconShow(), info->getLevel()), 0.9f);
-    if (ZQTouchSprite* change = captioned(this, "user_btn_bg.png", 4, zqText("user_txt_update_logo", kProfileTexts))) {
+    if (ZQTouchSprite* change = captioned(this, "user_btn_bg.png", ProfileButton::Figure, zqText("user_txt_update_logo", kProfileTexts))) {
         change->setPosition(DP(182, 31));
         change->setVisible(topBar);
         User_ren_bg->addChild(change);
@@ -131,7 +132,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     panel->addChild(vipBg);
     if (ZQTouchSprite* vip = ZQTouchSprite::createWithSpriteFrameName(
             ProfileRules::vipBadge(info->getVipGrade()), this, zq_press_selector(UserInfoLayer2::onTouchSpritePree))) {
-        vip->setTag(6);
+        vip->setTag(ProfileButton::Vip);
         vip->setPosition(DP(89, 101));
         if (!topBar && !ownId) vip->setEnabled(false);
         vip->setBright(info->getVipGrade() != 0 && info->getVipStatus() != 1);
@@ -143,7 +144,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
 
     if (ZQTouchSprite* honor = ZQTouchSprite::createWithSpriteFrameName(
             "user_icon_achievement.png", this, zq_press_selector(UserInfoLayer2::onTouchSpritePree))) {
-        honor->setTag(5);
+        honor->setTag(ProfileButton::Honours);
         honor->setPosition(DP(769, 223));
         panel->addChild(honor);
         eng::Sprite* dot = frame("CommonRedPointer.png");
@@ -179,7 +180,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     mHeadSprite->setPosition(mHeadFrameSprite->getContentSize().width * 0.5f,
                              mHeadFrameSprite->getContentSize().height * 0.57f);
     mHeadFrameSprite->addChild(mHeadSprite);
-    if (ZQTouchSprite* head = captioned(this, "user_btn_bg.png", 3, zqText("user_txt_chage_head", kProfileTexts))) {
+    if (ZQTouchSprite* head = captioned(this, "user_btn_bg.png", ProfileButton::Head, zqText("user_txt_chage_head", kProfileTexts))) {
         const eng::Vec2 at = mHeadFrameSprite->getPosition();
         head->setPosition(at.x, at.y - mHeadFrameSprite->getContentSize().height);
         head->setScale(1.3f);
@@ -198,12 +199,12 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     }
 
     if (topBar) {
-        ZQTouchSprite* nickBtn = captioned(this, "user_btn_bg.png", 0, zqText("user_txt_update_nick", kProfileTexts));
+        ZQTouchSprite* nickBtn = captioned(this, "user_btn_bg.png", ProfileButton::Nickname, zqText("user_txt_update_nick", kProfileTexts));
         if (nickBtn) {
             nickBtn->setPosition(DP(1267, 646));
             panel->addChild(nickBtn);
             eng::Node* above = nickBtn;
-            for (int tag : {1, 2}) {
+            for (int tag : {ProfileButton::ChargeFirst, ProfileButton::ChargeSecond}) {
                 ZQTouchSprite* charge = captioned(this, "user_btn_bg.png", tag, zqText("u_info_txt_charge", kProfileTexts));
                 if (!charge) break;
                 charge->setPosition(under(above, 8));
@@ -323,27 +324,37 @@ void UserInfoLayer2::onListDataRev() {
     headShopList = list.entries;
     listHeadID = list.headId;
     listFrameID = list.frameId;
-    switch (list.kind()) {
-        case 1:
-            createHeadShopDialog();
-            reflashView();
-            break;
-        case 2:
-            replaceDialog(kFrameTag);
-            if (HeadFrameDialog* frames = HeadFrameDialog::create(headShopList, listFrameID)) {
-                frames->setPosition(eng::Vec2::ZERO);
-                addChild(frames, kDialogZ, kFrameTag);
-            }
-            break;
-        case 3:
-            replaceDialog(kFigureTag);
-            if (FigureLayer* figures = FigureLayer::create(headShopList, list.figure)) {
-                figures->setPosition(eng::Vec2::ZERO);
-                addChild(figures, kDialogZ, kFigureTag);
-            }
-            break;
-        default:
-            eng::log("UserInfoLayer2: icon list of kind %d opens nothing", list.kind());
-            break;
+    if (!iconListRoutes().tryRoute(*this, list.kind(), list))
+        eng::log("UserInfoLayer2: icon list of kind %d opens nothing", list.kind());
+}
+
+const MsgRoutes<UserInfoLayer2, const ProfileRead::IconList&>& UserInfoLayer2::iconListRoutes() {
+    static const MsgRoutes<UserInfoLayer2, const ProfileRead::IconList&> table(
+        "the profile's icon lists",
+        {{IconListKind::Heads, on<&UserInfoLayer2::showHeadShop>},
+         {IconListKind::Frames, on<&UserInfoLayer2::showFrames>},
+         {IconListKind::Figures, on<&UserInfoLayer2::showFigures>}},
+        [](int kind) { return "icon list kind " + std::to_string(kind); });
+    return table;
+}
+
+void UserInfoLayer2::showHeadShop() {
+    createHeadShopDialog();
+    reflashView();
+}
+
+void UserInfoLayer2::showFrames() {
+    replaceDialog(kFrameTag);
+    if (HeadFrameDialog* frames = HeadFrameDialog::create(headShopList, listFrameID)) {
+        frames->setPosition(eng::Vec2::ZERO);
+        addChild(frames, kDialogZ, kFrameTag);
+    }
+}
+
+void UserInfoLayer2::showFigures(const ProfileRead::IconList& list) {
+    replaceDialog(kFigureTag);
+    if (FigureLayer* figures = FigureLayer::create(headShopList, list.figure)) {
+        figures->setPosition(eng::Vec2::ZERO);
+        addChild(figures, kDialogZ, kFigureTag);
     }
 }

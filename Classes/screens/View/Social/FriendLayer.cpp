@@ -8,6 +8,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Data/SocialRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -18,6 +19,8 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Social/SocialRead.h"
 #include "BaseCore/UiBuild.h"
+#include "BaseCore/ZQUiKit.h"
+#include "View/Social/FriendKinds.h"
 #include "View/Social/FriendRow.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -40,7 +43,7 @@ using FriendRow::kGrey;
 const eng::Color3B kRed(255, 0, 0);
 const eng::Color3B kHeader(204, 186, 133);
 
-std::string text(const char* key) { return zqText(key, kFriends); }
+const TextSection kTexts{kFriends};
 
 void ask(int operation, int a, int b) { MsgCommonRequest::sendBuddyInfoReq(operation, a, b, 0, ""); }
 
@@ -78,17 +81,27 @@ bool FriendLayer::init(int openType) {
 
 // ---- replies
 
+const MsgRoutes<FriendLayer>& FriendLayer::dataRoutes() {
+    static const MsgRoutes<FriendLayer> table("the friends window",
+                                              {{Msg::FriendApplications, on<&FriendLayer::readApplications>},
+                                               {Msg::FriendPage, on<&FriendLayer::readPlayers>}});
+    return table;
+}
+
 void FriendLayer::onDataReceiver(int messageType) {
-    if (messageType == Msg::FriendApplications) {
-        SocialRead::FriendApplications list;
-        if (SocialRead::friendApplications(list)) showApplications(list);
-    } else if (messageType == Msg::FriendPage) {
-        SocialRead::FriendPage page;
-        if (SocialRead::friendPage(page)) showPlayers(page);
-    } else {
-        m_mFUserList.clear();
-        reflashListView();
-    }
+    if (dataRoutes().tryRoute(*this, messageType)) return;
+    m_mFUserList.clear();
+    reflashListView();
+}
+
+void FriendLayer::readApplications() {
+    SocialRead::FriendApplications list;
+    if (SocialRead::friendApplications(list)) showApplications(list);
+}
+
+void FriendLayer::readPlayers() {
+    SocialRead::FriendPage page;
+    if (SocialRead::friendPage(page)) showPlayers(page);
 }
 
 void FriendLayer::showApplications(const SocialRead::FriendApplications& list) {
@@ -98,9 +111,9 @@ void FriendLayer::showApplications(const SocialRead::FriendApplications& list) {
     if (list.count <= 0) {
         reflashFriendApply();
         if (list.count == 0 && m_mIsShowNone) {
-            ZQToast::makeText(text("friend_now_apply_none"), 4);
+            ZQToast::makeText(kTexts("friend_now_apply_none"), 4);
             m_NoShengQing = true;
-            ask(0, 1, 10);
+            ask(FriendOp::OfferedPage, 1, 10);
         }
         return;
     }
@@ -115,7 +128,7 @@ void FriendLayer::showPlayers(const SocialRead::FriendPage& page) {
     m_mPageKind = page.kind;
     m_mLimit = page.limit;
     m_mTotal = page.total;
-    if (page.count == 0 && m_mPageKind == kKindSearch) ZQToast::makeText(text("friend_seach_none"), 4);
+    if (page.count == 0 && m_mPageKind == kKindSearch) ZQToast::makeText(kTexts("friend_seach_none"), 4);
     for (FriendData* f : page.rows) m_mFUserList.pushBack(f);
     const int rows = int(m_mFUserList.size());
     if (m_mPageKind == kKindSearch || m_mPageKind == kKindOffered) {
@@ -138,11 +151,11 @@ void FriendLayer::search(bool toastWhenEmpty) {
     const std::string typed = m_mEditBox->getText();
     const int id = SocialRules::typedId(typed);
     if (id == 0) {
-        if (toastWhenEmpty) ZQToast::makeText(text("friend_sach_none"), 2.5f);
+        if (toastWhenEmpty) ZQToast::makeText(kTexts("friend_sach_none"), 2.5f);
         return;
     }
     m_mSearchText = typed;
-    ask(3, id, 0);
+    ask(FriendOp::Search, id, 0);
 }
 
 void FriendLayer::onTouchSpriteDepress(eng::Ref* sender) {
@@ -150,7 +163,7 @@ void FriendLayer::onTouchSpriteDepress(eng::Ref* sender) {
     if (!node) return;
     switch (node->getTag()) {
         case kAddFriendsTag:
-            requestPage(2, m_mCurPage);
+            requestPage(FriendOp::ApplicationPage, m_mCurPage);
             m_mIsShowNone = true;
             break;
         case kSearchTag:
@@ -158,7 +171,7 @@ void FriendLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         case kFriendsTag:
             m_mCurPage = 1;
-            requestPage(1, 1);
+            requestPage(FriendOp::FriendPage, 1);
             break;
         case kPreviousTag:
         case kNextTag: {
@@ -169,9 +182,9 @@ void FriendLayer::onTouchSpriteDepress(eng::Ref* sender) {
             if (m_mPrevArrow) m_mPrevArrow->setEnabled(m_mCurPage != 1);
             if (m_mNextArrow) m_mNextArrow->setEnabled(m_mCurPage != m_mPageCount);
             if (m_mPageKind == kKindApplications)
-                requestPage(2, m_mCurPage);
+                requestPage(FriendOp::ApplicationPage, m_mCurPage);
             else if (m_mPageKind == kKindFriends)
-                requestPage(1, m_mCurPage);
+                requestPage(FriendOp::FriendPage, m_mCurPage);
             break;
         }
         default:
@@ -181,28 +194,46 @@ void FriendLayer::onTouchSpriteDepress(eng::Ref* sender) {
 
 void FriendLayer::editBoxEditingDidEnd(eng::ui::EditBox*) { search(false); }
 
+namespace {
+std::string friendResultName(int kind) { return "friend result kind " + std::to_string(kind); }
+}  // namespace
+
+const MsgRoutes<FriendLayer, const FriendLayer::GiftResult&>& FriendLayer::resultRoutes() {
+    static const MsgRoutes<FriendLayer, const GiftResult&> table(
+        "the friends window's results",
+        {{FriendResult::GoldReceived, on<&FriendLayer::goldReceived>}, {FriendResult::GoldGiven, on<&FriendLayer::goldGiven>}},
+        friendResultName);
+    return table;
+}
+
 void FriendLayer::onRootMsgRecv(int, int, int result, std::string reason, int reasonType) {
-    if (reasonType == 8) {
-        if (result != 0) {
-            ZQToast::makeText(reason, 5);
-            return;
-        }
-        UserData* user = UserData::getInstance();
-        const long long gold = SocialRules::decimalMoney(user->getGameGold()) + SocialRules::decimalMoney(reason);
-        user->setGameGold(StringTool::longLongToString(gold));
-        user->setpModifyUserUi(true);
-        ZQToast::makeText(fmt("friend_lingqu", kFriends, reason), 0.8f);
-        requestPage(1, m_mCurPage);
-    } else if (reasonType == 7) {
-        if (result == 0) requestPage(1, m_mCurPage);
-        ZQToast::makeText(reason, 5);
+    // Other results of the friend operation are the lobby's and the table's to show.
+    resultRoutes().tryRoute(*this, reasonType, GiftResult{result, reason});
+}
+
+// The gold taken is added to the balance at once; the page is asked again to show it taken.
+void FriendLayer::goldReceived(const GiftResult& r) {
+    if (r.result != 0) {
+        ZQToast::makeText(r.reason, 5);
+        return;
     }
+    UserData* user = UserData::getInstance();
+    const long long gold = SocialRules::decimalMoney(user->getGameGold()) + SocialRules::decimalMoney(r.reason);
+    user->setGameGold(StringTool::longLongToString(gold));
+    user->setpModifyUserUi(true);
+    ZQToast::makeText(fmt("friend_lingqu", kFriends, r.reason), 0.8f);
+    requestPage(FriendOp::FriendPage, m_mCurPage);
+}
+
+void FriendLayer::goldGiven(const GiftResult& r) {
+    if (r.result == 0) requestPage(FriendOp::FriendPage, m_mCurPage);
+    ZQToast::makeText(r.reason, 5);
 }
 
 void FriendLayer::onAddResultBack() {
     if (m_mPageKind != kKindSearch) return;
     const int id = SocialRules::typedId(m_mSearchText);
-    if (id != 0) ask(3, id, 0);
+    if (id != 0) ask(FriendOp::Search, id, 0);
 }
 
 void FriendLayer::changeHot() {
@@ -243,7 +274,7 @@ void FriendLayer::close(eng::Ref* sender) {
 // ---- the frame and the views
 
 void FriendLayer::createView(int openType) {
-    requestPage(openType == 202 ? 1 : 2, m_mCurPage);
+    requestPage(openType == kOpenInLobby ? FriendOp::FriendPage : FriendOp::ApplicationPage, m_mCurPage);
     m_mBg = getpBg();
     if (!m_mBg) return;
     repicture(m_mBg, "res/Images/Common/CommonNeBg.png");
@@ -312,7 +343,7 @@ void FriendLayer::reflashFriendList() {
     }
     headerLabel(fmt("friend_youcount_txt", kFriends, m_mTotal), 183, 695, 3);
     headerLabel(fmt("friend_most_txt", kFriends, m_mLimit), 1447, 695, 3);
-    if (ZQTouchSprite* add = bottomButton(kAddFriendsTag, -65, text("friend_add_txt"))) {
+    if (ZQTouchSprite* add = bottomButton(kAddFriendsTag, -65, kTexts("friend_add_txt"))) {
         eng::Sprite* dot = frame("CommonRedPointer.png");
         dot->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         const eng::Size bs = add->getContentSize(), ds = dot->getContentSize();
@@ -328,21 +359,21 @@ void FriendLayer::reflashFriendApply() {
     searchHeader();
     headerLabel(fmt("friend_now_apply", kFriends, m_mTotal), 550, 696, 2);
     pageBar();
-    bottomButton(kFriendsTag, -65, text("friend_list_txt"));
+    bottomButton(kFriendsTag, -65, kTexts("friend_list_txt"));
 }
 
 void FriendLayer::reflashFriendSeach(int rowCount) {
     commonViewSteps("friend_add_title.png");
     auto* counterA = static_cast<eng::Label*>(headerLabel(fmt("friend_youcount_txt", kFriends, 0), 182, 696, 3));
     headerLabel(fmt("friend_most_txt", kFriends, m_mLimit), 1326, 696, 3);
-    ZQTouchSprite* add = bottomButton(kAddFriendsTag, -70, text("friend_add_txt"));
-    eng::Label* desc = label(text("friend_add_desc"), 36, kHeader);
+    ZQTouchSprite* add = bottomButton(kAddFriendsTag, -70, kTexts("friend_add_txt"));
+    eng::Label* desc = label(kTexts("friend_add_desc"), 36, kHeader);
     desc->setAnchorPoint(eng::Vec2(0, 0.5f));
     desc->setPosition(DP(552, -75));
     keep(desc, 5);
     if (m_mPageKind != kKindSearch) return;
     auto* caption = add ? dynamic_cast<eng::Label*>(add->getChildByName("caption")) : nullptr;
-    if (caption) caption->setString(rowCount == 0 ? std::string("搜索好友") : text("friend_shenq_txt"));
+    if (caption) caption->setString(rowCount == 0 ? std::string("搜索好友") : kTexts("friend_shenq_txt"));
     counterA->setString(fmt("friend_seach_num_txt", kFriends, m_mTotal));
     desc->setVisible(false);
 }
@@ -350,7 +381,7 @@ void FriendLayer::reflashFriendSeach(int rowCount) {
 void FriendLayer::reflashFriendSeach2(int) {
     commonViewSteps("friend_add_title.png");
     searchHeader();
-    bottomButton(kFriendsTag, -65, text("friend_list_txt"));
+    bottomButton(kFriendsTag, -65, kTexts("friend_list_txt"));
 }
 
 void FriendLayer::searchHeader() {
@@ -364,7 +395,7 @@ void FriendLayer::searchHeader() {
     if (m_mEditBox) {
         m_mEditBox->setPosition(DP(1376, 701));
         m_mEditBox->setFont(kFont, int(D(34)));
-        m_mEditBox->setPlaceHolder(text("friend_sach_holder").c_str());
+        m_mEditBox->setPlaceHolder(kTexts("friend_sach_holder").c_str());
         m_mEditBox->setPlaceholderFont(kFont, int(D(34)));
         m_mEditBox->setMaxLength(11);
         m_mEditBox->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);
@@ -450,10 +481,10 @@ eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
         if (!b) return;
         b->setPosition(DP(x, 63));
         bg->addChild(b, z, tag);
-        if (caption) putOnButton(b, label(text(caption), 40, eng::Color3B(88, 17, 1)), 2);
+        if (caption) putOnButton(b, label(kTexts(caption), 40, eng::Color3B(88, 17, 1)), 2);
     };
     auto stateLabel = [&](const char* key, float x) {
-        eng::Label* l = label(text(key), 36, eng::Color3B(189, 40, 0));
+        eng::Label* l = label(kTexts(key), 36, eng::Color3B(189, 40, 0));
         l->setPosition(DP(x, 63));
         l->setName(key);
         bg->addChild(l, 1);
@@ -510,7 +541,7 @@ void FriendLayer::dropEntry(FriendData* entry) {
 }
 
 void FriendLayer::onTouchSpriteBuddyGet(eng::Ref* sender) {
-    if (FriendData* f = entryOf(sender, kFirstPlaceBase)) ask(8, f->getmUserId(), 0);
+    if (FriendData* f = entryOf(sender, kFirstPlaceBase)) ask(FriendOp::ReceiveGold, f->getmUserId(), 0);
 }
 
 void FriendLayer::onTouchSpriteBuddyGive(eng::Ref* sender) {
@@ -518,13 +549,13 @@ void FriendLayer::onTouchSpriteBuddyGive(eng::Ref* sender) {
     FriendData* f = entryOf(sender, kSecondPlaceBase, &index);
     if (!f) return;
     m_mGiveIndex = index;
-    ask(7, f->getmUserId(), 0);
+    ask(FriendOp::GiveGold, f->getmUserId(), 0);
 }
 
 void FriendLayer::onTouchSpriteBuddyAgree(eng::Ref* sender) {
     FriendData* f = entryOf(sender, kFirstPlaceBase);
     if (!f) return;
-    ask(5, f->getmMsgId(), 1);
+    ask(FriendOp::Answer, f->getmMsgId(), FriendAnswer::Accept);
     eng::RefPtr<FriendData> keepAlive(f);
     dropEntry(f);
     m_mIsShowNone = false;
@@ -533,7 +564,7 @@ void FriendLayer::onTouchSpriteBuddyAgree(eng::Ref* sender) {
 void FriendLayer::onTouchSpriteBuddyUagree(eng::Ref* sender) {
     FriendData* f = entryOf(sender, kSecondPlaceBase);
     if (!f) return;
-    ask(5, f->getmMsgId(), 2);
+    ask(FriendOp::Answer, f->getmMsgId(), FriendAnswer::Refuse);
     eng::RefPtr<FriendData> keepAlive(f);
     dropEntry(f);
     m_mIsShowNone = false;
@@ -543,7 +574,7 @@ void FriendLayer::onTouchSpriteBuddyAdd(eng::Ref* sender) {
     UmengUtils::event("lobby_Friends_add");
     FriendData* f = entryOf(sender, kFirstPlaceBase);
     if (!f) return;
-    ask(4, f->getmUserId(), 0);
+    ask(FriendOp::Apply, f->getmUserId(), 0);
     if (m_mPageKind == kKindSearch) return;
     eng::RefPtr<FriendData> keepAlive(f);
     dropEntry(f);
@@ -558,6 +589,6 @@ void FriendLayer::listItemClick(eng::Ref*, int eventType) {
     UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(StringTool::intToString(f->getmUserId()), mode);
     if (!profile) return;
     profile->setPosition(eng::Vec2::ZERO);
-    if (mode == -1) profile->setmMsgId(f->getmMsgId());
+    if (mode == ProfileRules::OpenMode::Application) profile->setmMsgId(f->getmMsgId());
     addToRunning(profile, 300, LobbyTag::Profile);
 }

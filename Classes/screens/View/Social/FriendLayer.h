@@ -3,6 +3,7 @@
 #include <vector>
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "Control/Net/MsgRoutes.h"
 #include "Control/Data/FriendData.h"
 #include "base/RefVector.h"
 #include "View/Social/SocialRead.h"
@@ -30,6 +31,10 @@ public:
     static constexpr int kKindSearch = 3;
     static constexpr int kKindOffered = 0;
     // Window buttons.
+    // How the window is opened: from the lobby on the friends, at the card table on the applications.
+    static constexpr int kOpenInLobby = 202;
+    static constexpr int kOpenAtTable = 200;
+
     static constexpr int kAddFriendsTag = 200;
     static constexpr int kSearchTag = 201;
     static constexpr int kFriendsTag = 202;
@@ -77,6 +82,15 @@ public:
 
     // The gift results (root results of 1.1.64): reason type 8 gold taken, 7 gold given.
     virtual void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType);
+    // A gift result: the root result's code and its reason text.
+    struct GiftResult {
+        int result;
+        std::string reason;
+    };
+    // The rows of the replies the window reads, by message type, and of the gift results, by
+    // result kind (FriendKinds.h).
+    static const MsgRoutes<FriendLayer>& dataRoutes();
+    static const MsgRoutes<FriendLayer, const GiftResult&>& resultRoutes();
     // The server accepted an application: a search result is asked for again.
     virtual void onAddResultBack();
     // The lobby's friends red dot was seen.
@@ -114,6 +128,10 @@ public:
 private:
     // Asks for a page of the friends (operation 1) or applications (operation 2).
     void requestPage(int operation, int page);
+    void readApplications();
+    void readPlayers();
+    void goldReceived(const GiftResult& r);
+    void goldGiven(const GiftResult& r);
     void search(bool toastWhenEmpty);
     // The entry a row button stands for (its tag less the place base), or null for a stale tag.
     FriendData* entryOf(eng::Ref* sender, int base, int* index = nullptr);

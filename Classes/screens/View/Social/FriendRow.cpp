@@ -53,24 +53,10 @@ eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& ni
     bg->setName("rowBg");
     item->addChild(bg);
     const bool online = f->getmOnline() == 1;
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())));
-    headFrame->setScale(0.6f);
-    headFrame->setPosition(DP(72, 72));
-    bg->addChild(headFrame, 0);
-    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
-        head->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        if (!online) head->setBright(false);
-        headFrame->addChild(head, 0);
-    }
+    headInFrame(bg, UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())),
+                headPicture(f->getmUserIconId()), 0.6f, 72, 72, online);
     const eng::Color3B colour = online ? kBrown : kGrey;
-    for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* nick = systemLabel(f->getmUserNickName(), 36, nickColour);
-        nick->setDimensions(D(260), D(40));
-        nick->setAnchorPoint(eng::Vec2(0, 0.5f));
-        nick->setPosition(DP(191, 62));
-        bg->addChild(nick, 2);
-    }
+    threeNames(bg, f->getmUserNickName(), 191, 62, nickColour, true, 260, 40);
     eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);
     grade->setAnchorPoint(eng::Vec2(0, 0.5f));
     grade->setPosition(DP(530, 62));
@@ -82,6 +68,32 @@ eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& ni
     last->setName("lastLogin");
     bg->addChild(last, 2);
     return bg;
+}
+
+eng::Sprite* headInFrame(eng::Node* parent, const std::string& framePicture, const std::string& headPicture,
+                         float scale, float x, float y, bool bright) {
+    eng::Sprite* headFrame = picture(framePicture);
+    headFrame->setScale(scale);
+    headFrame->setPosition(DP(x, y));
+    parent->addChild(headFrame, 0);
+    if (eng::ui::Button* head = eng::ui::Button::create(headPicture)) {
+        head->setPosition(
+            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
+        if (!bright) head->setBright(false);
+        headFrame->addChild(head, 0);
+    }
+    return headFrame;
+}
+
+void threeNames(eng::Node* parent, const std::string& name, float x, float y, const eng::Color3B& colour,
+                bool leftAnchor, float boxW, float boxH) {
+    for (int copy = 0; copy < 3; ++copy) {
+        eng::Label* nick = systemLabel(name, 36, colour);
+        if (boxW > 0) nick->setDimensions(D(boxW), D(boxH));
+        if (leftAnchor) nick->setAnchorPoint(eng::Vec2(0, 0.5f));
+        nick->setPosition(DP(x, y));
+        parent->addChild(nick, 2);
+    }
 }
 
 eng::ui::ListView* rowList(float w, float h, float margin) {

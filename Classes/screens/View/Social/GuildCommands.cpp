@@ -1,4 +1,6 @@
 #include "View/Social/GuildCommands.h"
+#include "Control/Net/MsgCodes.h"
+#include "View/Social/GuildKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -14,19 +16,19 @@ void send(int op, int a, int b, int c, std::string text) {
 
 void entrance() {
     MyGuildInfoStruct& guild = UserData::getInstance()->guildInfo;
-    if (guild.guildId == -2)
-        send(19, 0, 0, 0);
+    if (guild.guildId == GuildId::Unknown)
+        send(GuildOp::OwnInfo, 0, 0, 0);
     else if (guild.guildId < 0)
-        send(1, 1, 10, 0);
+        send(GuildOp::ListPage, 1, 10, 0);
     else
-        send(7, 1, 10, 0, guild.memberStamps[1]);
+        send(GuildOp::MemberPage, 1, 10, GuildMemberOrder::Default, guild.memberStamps[1]);
 }
 
 void memberRefresh(bool windowWasOpen) {
     UserData* user = UserData::getInstance();
     if (!user->guildMemberRefreshMark && !windowWasOpen) return;
     user->guildMemberRefreshMark = false;
-    MsgCommonRequest::sendGuildCommand(7, 1, 10, 0, user->guildInfo.memberStamps[1]);
+    MsgCommonRequest::sendGuildCommand(GuildOp::MemberPage, 1, 10, GuildMemberOrder::Default, user->guildInfo.memberStamps[1]);
 }
 
 void infoAfterFirstPage() {
@@ -38,7 +40,7 @@ void infoAfterFirstPage() {
 
 void infoRequest() {
     std::string empty;
-    MsgCommonRequest::sendGuildCommand(19, 0, 0, 0, empty);
+    MsgCommonRequest::sendGuildCommand(GuildOp::OwnInfo, 0, 0, 0, empty);
 }
 
 void firstMemberPage() {

@@ -1,4 +1,5 @@
 #include "View/Social/GuildContribListLayer.h"
+#include "Control/Net/MsgCodes.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -76,5 +77,5 @@ void GuildContribListLayer::ListItemClick(eng::Ref* sender, int event) {
 void GuildContribListLayer::onTouchSpriteOK(eng::Ref*) {
     const std::vector<GuildContribEntry>& list = UserData::getInstance()->guildInfo.contribList;
     if (m_selected < 0 || size_t(m_selected) >= list.size()) return;
-    GuildCommands::send(18, list[size_t(m_selected)].contribValue1, 0, 0);
+    GuildCommands::send(GuildOp::Contribute, list[size_t(m_selected)].contribValue1, 0, 0);
 }

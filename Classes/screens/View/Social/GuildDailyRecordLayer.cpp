@@ -1,4 +1,5 @@
 #include "View/Social/GuildDailyRecordLayer.h"
+#include "Control/Net/MsgCodes.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -91,5 +92,5 @@ void GuildDailyRecordLayer::ListViewScrollEvent(eng::Ref* sender, int event) {
     MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
     const int n = int(g.dailyRecords.size());
     if (n >= g.recordTotal || n > kMostAsked) return;
-    GuildCommands::send(13, n + 1, 5, 0, g.recordStamps[n + 1]);
+    GuildCommands::send(GuildOp::RecordPage, n + 1, 5, 0, g.recordStamps[n + 1]);
 }

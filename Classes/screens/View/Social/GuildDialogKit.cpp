@@ -3,6 +3,8 @@
 #include "2d/Scale9Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/UiBuild.h"
+#include "BaseCore/ZQUiKit.h"
+#include "View/Social/GuildKinds.h"
 #include "base/Director.h"
 #include "base/Touch.h"
 
@@ -101,4 +103,11 @@ ZQTouchSprite* GuildDialog::labelledButton(const char* frameName, ZQPressSelecto
     l->setName("caption");
     b->addChild(l, 1);
     return b;
+}
+
+std::string guildRankName(int rank) {
+    const TextSection texts{"GuildLayer"};
+    return texts(rank == GuildRank::Leader   ? "guild_rank_2_text"
+                 : rank == GuildRank::Deputy ? "guild_rank_1_text"
+                                             : "guild_rank_0_text");
 }

@@ -12,6 +12,9 @@ class Scale9Sprite;
 // any longer character 2. The guild's entries are only ever told empty (0) from filled by it.
 int GetUtf8StringLength(const char* text);
 
+// The name of a member's rank (GuildRank in GuildKinds.h).
+std::string guildRankName(int rank);
+
 // The frame the guild dialogs share: their own background (also the rectangle a tap outside closes
 // by), an optional close button and title, and the outer and inner panels. A tap that starts and
 // ends outside the background removes the dialog.

@@ -1,4 +1,6 @@
 #include "View/Social/GuildLayer.h"
+#include "Control/Net/MsgCodes.h"
+#include "View/Social/GuildKinds.h"
 #include <cstdio>
 #include <map>
 #include "2d/Label.h"
@@ -18,6 +20,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "BaseCore/UiBuild.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/Social/FriendRow.h"
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildDialogKit.h"
@@ -55,7 +58,7 @@ const eng::Color3B kAppliedGreen(53, 143, 48);
 const eng::Color3B kWarningRed(255, 0, 0);
 const eng::Color3B kTabBrown(157, 103, 70);
 
-std::string text(const char* key) { return zqText(key, kGuild); }
+const TextSection kTexts{kGuild};
 MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
 
 // The pictures a redraw has already looked for: a list of many members shares few heads and head
@@ -89,9 +92,6 @@ std::string badgePicture(int icon) {
     return eng::FileUtils::getInstance()->isFileExist(file) ? file : SocialRules::badgeFile(0);
 }
 
-std::string rankText(int rank) {
-    return text(rank == 2 ? "guild_rank_2_text" : rank == 1 ? "guild_rank_1_text" : "guild_rank_0_text");
-}
 
 eng::Label* at(eng::Node* parent, eng::Label* l, float x, float y, bool leftAnchor = false, int z = 0) {
     if (leftAnchor) l->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -110,28 +110,12 @@ eng::Sprite* frameAt(eng::Node* parent, const std::string& name, float x, float 
 void redDot(eng::Node* button, float x, float y) { frameAt(button, "CommonRedPointer.png", x, y)->setName("redDot"); }
 
 // A head in its frame, at (72, 72) of the row background.
-void headIn(eng::Node* bg, const std::string& headFrameId, int headId, bool bright = true) {
-    eng::Sprite* headFrame = picture(headFramePicture(StringTool::stringToint(headFrameId)));
-    headFrame->setScale(0.6f);
-    headFrame->setPosition(DP(72, 72));
-    bg->addChild(headFrame);
-    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(headId))) {
-        head->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        head->setBright(bright);
-        headFrame->addChild(head);
-    }
+void headIn(eng::Node* bg, const std::string& headFrameId, int headId) {
+    FriendRow::headInFrame(bg, headFramePicture(StringTool::stringToint(headFrameId)), headPicture(headId), 0.6f, 72,
+                           72);
 }
 
-void threeNames(eng::Node* bg, const std::string& name, float x, float y, const eng::Color3B& colour,
-                bool leftAnchor = true) {
-    for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* l = systemLabel(name, 36, colour);
-        if (leftAnchor) l->setAnchorPoint(eng::Vec2(0, 0.5f));
-        l->setPosition(DP(x, y));
-        bg->addChild(l, 2);
-    }
-}
+using FriendRow::threeNames;
 
 eng::ui::Layout* rowLayout(float w, float h) {
     eng::ui::Layout* row = eng::ui::Layout::create();
@@ -207,7 +191,7 @@ bool GuildLayer::init() {
     return true;
 }
 
-bool GuildLayer::GetIsInGuild() { return guild().guildId != -1; }
+bool GuildLayer::GetIsInGuild() { return guild().guildId != GuildId::None; }
 
 void GuildLayer::onEnter() {
     ZQFrameBase::onEnter();
@@ -276,21 +260,21 @@ void GuildLayer::UpdateView() {
         m_content->setContentSize(DS(1646, 640));
         m_content->setPosition(DP(848, 360));
         drawTopBar();
-        if (m_curPage == 1)
+        if (m_curPage == GuildPage::Founding)
             drawFounding();
         else
-            drawGuildList(m_curPage == 2);
+            drawGuildList(m_curPage == GuildPage::SearchResult);
         return;
     }
     switch (m_curPage) {
-        case 1:
+        case GuildPage::Management:
             drawManagement();
             break;
-        case 101:
+        case GuildPage::Applications:
             drawJoinList();
             break;
-        case 102:
-        case 103:
+        case GuildPage::MembersByLogin:
+        case GuildPage::MembersByWeek:
             drawMemberList(m_curPage);
             break;
         default:
@@ -359,7 +343,7 @@ void GuildLayer::drawTopBar() {
         m_searchField->setPosition(DP(1066, 688));
         m_searchField->setFont(kFont, int(D(36)));
         m_searchField->setFontColor(kBrown);
-        m_searchField->setPlaceHolder(text("guild_search_holder").c_str());
+        m_searchField->setPlaceHolder(kTexts("guild_search_holder").c_str());
         m_searchField->setPlaceholderFont(kFont, int(D(36)));
         m_searchField->setPlaceholderFontColor(kHintBeige);
         m_searchField->setMaxLength(11);
@@ -368,13 +352,13 @@ void GuildLayer::drawTopBar() {
         m_content->addChild(m_searchField, 1);
         frameAt(m_searchField, "GuildLayerFind.png", 472, 36);
     }
-    pageButton("GuildLayerButton1.png", 10003, 1474, 683, m_content, text("guild_find"), 48);
-    const bool founding = m_curPage == 1;
+    pageButton("GuildLayerButton1.png", GuildButton::Search, 1474, 683, m_content, kTexts("guild_find"), 48);
+    const bool founding = m_curPage == GuildPage::Founding;
     for (ZQTouchSprite* tab :
-         {pageButton(founding ? "GuildLayerPage1.png" : "GuildLayerPage0.png", 10001, 172, 677, m_content),
-          pageButton(founding ? "GuildLayerPage0.png" : "GuildLayerPage1.png", 10002, 493, 677, m_content)}) {
+         {pageButton(founding ? "GuildLayerPage1.png" : "GuildLayerPage0.png", GuildButton::ListTab, 172, 677, m_content),
+          pageButton(founding ? "GuildLayerPage0.png" : "GuildLayerPage1.png", GuildButton::FoundTab, 493, 677, m_content)}) {
         if (!tab) continue;
-        eng::Label* l = label(text(tab->getTag() == 10001 ? "guild_list" : "guild_create"), 48, kBrown);
+        eng::Label* l = label(kTexts(tab->getTag() == GuildButton::ListTab ? "guild_list" : "guild_create"), 48, kBrown);
         l->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
         tab->addChild(l, 1);
     }
@@ -384,20 +368,20 @@ void GuildLayer::drawGuildList(bool searchResult) {
     UserData* user = UserData::getInstance();
     if (searchResult && m_searchField) m_searchField->setText(rememberedSearch());
     if (user->guildInfoVector.empty()) {
-        eng::Label* none = label(text("guild_not_find_text"), 48, kBrown);
+        eng::Label* none = label(kTexts("guild_not_find_text"), 48, kBrown);
         none->setPosition(m_content->getContentSize().width / 2, m_content->getContentSize().height / 2);
         m_content->addChild(none);
     } else {
         const char* headings[] = {"guild_list_label_1", "guild_list_label_2", "guild_list_label_3",
                                   "guild_list_label_4"};
         const float xs[] = {278, 568, 807, 1028};
-        for (int i = 0; i < 4; ++i) at(m_content, label(text(headings[i]), 30, kBrown), xs[i], 596);
+        for (int i = 0; i < 4; ++i) at(m_content, label(kTexts(headings[i]), 30, kBrown), xs[i], 596);
         eng::ui::ListView* list = makeList(1614, searchResult ? 400 : 559, 827, 299, -1, false);
         for (size_t i = 0; i < user->guildInfoVector.size(); ++i) list->pushBackCustomItem(guildRow(i));
     }
     if (searchResult) {
-        ZQTouchSprite* back = pageButton("GuildLayerButton0.png", 10004, 825, 73, m_content,
-                                         text("guild_return_list_text"), 48);
+        ZQTouchSprite* back = pageButton("GuildLayerButton0.png", GuildButton::BackToList, 825, 73, m_content,
+                                         kTexts("guild_return_list_text"), 48);
         if (back) back->setLocalZOrder(0);
     }
 }
@@ -425,26 +409,26 @@ eng::ui::Widget* GuildLayer::guildRow(size_t index) {
         if (apply) {
             apply->setPosition(DP(1452, 68));
             bg->addChild(apply, 1, int(index));
-            eng::Label* l = label(text("guild_apply_text"), 36, kButtonRed);
+            eng::Label* l = label(kTexts("guild_apply_text"), 36, kButtonRed);
             l->setPosition(apply->getContentSize().width / 2, apply->getContentSize().height / 2);
             apply->addChild(l, 1);
         }
     } else {
         frameAt(bg, "GuildLayerOK.png", 1382, 68)->setName("applied");
-        at(bg, label(text("guild_is_apply_text"), 36, kAppliedGreen), 1468, 67);
+        at(bg, label(kTexts("guild_is_apply_text"), 36, kAppliedGreen), 1468, 67);
     }
     return row;
 }
 
 void GuildLayer::drawFounding() {
-    at(m_content, label(text("guild_list_label_1") + ":", 48, kBrown), 464, 433, true);
+    at(m_content, label(kTexts("guild_list_label_1") + ":", 48, kBrown), 464, 433, true);
     eng::Scale9Sprite* fieldBg = eng::Scale9Sprite::createWithSpriteFrameName("GuildLayerEdit.png");
     m_nameField = eng::ui::EditBox::create(DS(516, 76), fieldBg ? fieldBg : eng::Scale9Sprite::create());
     if (m_nameField) {
         m_nameField->setPosition(DP(961, 433));
         m_nameField->setFont(kFont, int(D(48)));
         m_nameField->setFontColor(kBrown);
-        m_nameField->setPlaceHolder(text("guild_name_input_holder").c_str());
+        m_nameField->setPlaceHolder(kTexts("guild_name_input_holder").c_str());
         m_nameField->setPlaceholderFont(kFont, int(D(48)));
         m_nameField->setPlaceholderFontColor(kHintBeige);
         m_nameField->setMaxLength(12);
@@ -452,7 +436,7 @@ void GuildLayer::drawFounding() {
         m_nameField->setDelegate(this);
         m_content->addChild(m_nameField, 1);
     }
-    at(m_content, label(text("guild_need_cost_text") + ":", 48, kBrown), 464, 289, true);
+    at(m_content, label(kTexts("guild_need_cost_text") + ":", 48, kBrown), 464, 289, true);
     eng::Sprite* diamond = picture("res/Images/character/item/1103.png");
     diamond->setScale(0.5f);
     diamond->setPosition(DP(764, 298));
@@ -460,7 +444,7 @@ void GuildLayer::drawFounding() {
     const std::string price = guild().guildCommandText;
     const bool short_ = SocialRules::decimalMoney(price) > SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond());
     at(m_content, label("x" + price, 48, short_ ? kWarningRed : kBrown), 845, 289, true)->setName("price");
-    m_createButton = pageButton("GuildLayerButton0.png", 10005, 828, 105, m_content, text("guild_create"), 60);
+    m_createButton = pageButton("GuildLayerButton0.png", GuildButton::Found, 828, 105, m_content, kTexts("guild_create"), 60);
     if (m_createButton) m_createButton->setEnabled(false);
 }
 
@@ -486,11 +470,11 @@ void GuildLayer::drawHeader(bool noticeInScrollView) {
     badge->setName("badge");
     header->addChild(badge);
     threeNames(header, g.guildName, 192, 158, kNumberRed);
-    if (g.myRank > 1) pageButton("GuildLayerEditButton.png", 10006, 493, 159, header);
-    valueAfter(at(header, label(text("guild_id_text"), 36, kBrown), 560, 158, true), g.guildId, true);
-    valueAfter(at(header, label(text("guild_point_text"), 36, kBrown), 192, 99, true), g.guildPoints, true);
-    valueAfter(at(header, label(text("guild_cash_text"), 36, kBrown), 560, 99, true), g.guildCash, true);
-    at(header, label(text("guild_fame_text"), 36, kBrown), 192, 40, true);
+    if (g.myRank > GuildRank::Deputy) pageButton("GuildLayerEditButton.png", GuildButton::Rename, 493, 159, header);
+    valueAfter(at(header, label(kTexts("guild_id_text"), 36, kBrown), 560, 158, true), g.guildId, true);
+    valueAfter(at(header, label(kTexts("guild_point_text"), 36, kBrown), 192, 99, true), g.guildPoints, true);
+    valueAfter(at(header, label(kTexts("guild_cash_text"), 36, kBrown), 560, 99, true), g.guildCash, true);
+    at(header, label(kTexts("guild_fame_text"), 36, kBrown), 192, 40, true);
     eng::Sprite* bar = frameAt(header, "GuildLayerState.png", 530, 40);
     eng::Sprite* measure = frame("GuildLayerStateBar.png");
     const float fill = SocialRules::fameFill(bar->getContentSize().width, measure->getContentSize().width, D(4),
@@ -507,12 +491,12 @@ void GuildLayer::drawHeader(bool noticeInScrollView) {
     at(header, label(StringTool::intToString(g.fame) + "/" + StringTool::intToString(g.fameNeeded), 36, kWhite), 530,
        40);
     at(header, label("Lv" + StringTool::intToString(g.guildLevel), 36, kNumberRed), 702, 41, true);
-    if (g.myRank > 0) {
+    if (g.myRank > GuildRank::Member) {
         ZQTouchSprite* up =
-            pageButton("GuildLayerButton5.png", 10007, 882, 42, header, text("guild_level_up_text"), 36);
+            pageButton("GuildLayerButton5.png", GuildButton::LevelUp, 882, 42, header, kTexts("guild_level_up_text"), 36);
         if (up) up->setEnabled(!g.guildCommandText.empty());
     }
-    at(notice, label(text("guild_notice_text"), 40, kTitleGrey), 334, 165);
+    at(notice, label(kTexts("guild_notice_text"), 40, kTitleGrey), 334, 165);
     frameAt(notice, "GuildLayerNoticeBar.png", 194, 165);
     frameAt(notice, "GuildLayerNoticeBar.png", 474, 165)->setFlippedX(true);
     if (noticeInScrollView) {
@@ -550,14 +534,14 @@ void GuildLayer::drawHeader(bool noticeInScrollView) {
             notice->addChild(m_richNotice);
         }
     }
-    if (g.myRank > 0) pageButton("GuildLayerEditButton.png", 10008, 32, 170, notice);
+    if (g.myRank > GuildRank::Member) pageButton("GuildLayerEditButton.png", GuildButton::EditNotice, 32, 170, notice);
 }
 
 eng::ui::Widget* GuildLayer::loadMoreRow(float x) {
     eng::ui::Layout* row = rowLayout(1601, 140);
     row->setName("loadMore");
     frameAt(row, "GuildLayerReload.png", x, 92);
-    at(row, label(text("guild_join_load_text"), 48, kBrown), x + (x > 500 ? 36 : 40), 92, true);
+    at(row, label(kTexts("guild_join_load_text"), 48, kBrown), x + (x > 500 ? 36 : 40), 92, true);
     return row;
 }
 
@@ -567,14 +551,14 @@ void GuildLayer::drawMyGuild() {
     m_content->setPosition(DP(848, 311));
     drawHeader(true);
     frameAt(m_content, "GuildLayerVLine.png", 1224, 270);
-    pageButton("GuildLayerButton1.png", 10009, 154, 47, m_content, text("guild_contribu_text"), 48);
-    at(m_content, label(text("guild_my_contribu_text") + StringTool::intToString(g.myContribution), 36, kBrown), 308,
+    pageButton("GuildLayerButton1.png", GuildButton::Contribute, 154, 47, m_content, kTexts("guild_contribu_text"), 48);
+    at(m_content, label(kTexts("guild_my_contribu_text") + StringTool::intToString(g.myContribution), 36, kBrown), 308,
        52, true);
-    valueAfter(at(m_content, label(text("guild_member_text"), 36, kBrown), 830, 52, false, 1), g.memberCount, false);
-    valueAfter(at(m_content, label(text("guild_max_member_text"), 36, kBrown), 1053, 52, false, 1), g.maxMembers,
+    valueAfter(at(m_content, label(kTexts("guild_member_text"), 36, kBrown), 830, 52, false, 1), g.memberCount, false);
+    valueAfter(at(m_content, label(kTexts("guild_max_member_text"), 36, kBrown), 1053, 52, false, 1), g.maxMembers,
                false);
     if (!g.members.empty()) {
-        eng::ui::ListView* list = makeList(1200, 427, 616, 312, 0, true);
+        eng::ui::ListView* list = makeList(1200, 427, 616, 312, GuildPage::MyGuild, true);
         const int own = UserData::getInstance()->getUserID();
         for (const MyGuildMemberInfoStruct& m : g.members) {
             MyGuildMemberInfoStruct shown = m;
@@ -588,7 +572,7 @@ void GuildLayer::drawMyGuild() {
     functions->setName("functions");
     m_content->addChild(functions, 100);
     eng::UserDefault* store = eng::UserDefault::getInstance();
-    const bool joinDot = g.myRank > 0 && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
+    const bool joinDot = g.myRank > GuildRank::Member && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
                                                                   store->getStringForKey("GuildJoin", ""));
     const bool recordDot = SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 1),
                                                     store->getStringForKey("GuildDailyRecord", ""));
@@ -597,10 +581,10 @@ void GuildLayer::drawMyGuild() {
         int tag;
         bool enabled, dot;
     };
-    const Function items[] = {{"GuildLayerManage.png", 10010, true, joinDot || g.bonusCount > 0 || g.benefitCount > 0},
-                              {"GuildLayerRecord.png", 10011, true, recordDot},
-                              {"GuildLayerTalk.png", 10012, false, false},
-                              {"GuildLayerFight.png", 10013, false, false}};
+    const Function items[] = {{"GuildLayerManage.png", GuildButton::Manage, true, joinDot || g.bonusCount > 0 || g.benefitCount > 0},
+                              {"GuildLayerRecord.png", GuildButton::Record, true, recordDot},
+                              {"GuildLayerTalk.png", GuildButton::Talk, false, false},
+                              {"GuildLayerFight.png", GuildButton::Fight, false, false}};
     for (const Function& f : items) {
         eng::ui::Layout* item = rowLayout(400, 150);
         ZQTouchSprite* b = ZQTouchSprite::createCrossButtonWithSpriteFrameName(
@@ -620,9 +604,9 @@ void GuildLayer::drawManagement() {
     m_content->setContentSize(DS(1646, 539));
     m_content->setPosition(DP(848, 311));
     drawHeader(false);
-    pageButton("GuildLayerLastPage.png", 10014, 70, 471, m_content);
-    at(m_content, label(text("guild_manage_text"), 48, kBrown), 721, 506, true);
-    const bool joinDot = g.myRank > 0 && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
+    pageButton("GuildLayerLastPage.png", GuildButton::Back, 70, 471, m_content);
+    at(m_content, label(kTexts("guild_manage_text"), 48, kBrown), 721, 506, true);
+    const bool joinDot = g.myRank > GuildRank::Member && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
                                                                   eng::UserDefault::getInstance()->getStringForKey(
                                                                       "GuildJoin", ""));
     auto cross = [&](const char* icon, int tag, float y) {
@@ -633,15 +617,15 @@ void GuildLayer::drawManagement() {
         m_content->addChild(b, 1, tag);
         return b;
     };
-    if (ZQTouchSprite* join = cross("GuildLayerJoin.png", 10015, 383))
+    if (ZQTouchSprite* join = cross("GuildLayerJoin.png", GuildButton::Applications, 383))
         if (joinDot) redDot(join, 348, 116);
-    cross("GuildLayerMemberManage.png", 10016, 232);
-    cross("GuildLayerQuit.png", 10018, 81);
-    ZQTouchSprite* bonus = pageButton("GuildLayerBonus.png", 10019, 1205, 135, m_content);
+    cross("GuildLayerMemberManage.png", GuildButton::MembersByLogin, 232);
+    cross("GuildLayerQuit.png", GuildButton::Quit, 81);
+    ZQTouchSprite* bonus = pageButton("GuildLayerBonus.png", GuildButton::Bonus, 1205, 135, m_content);
     if (bonus) bonus->setLocalZOrder(0);
     at(m_content, label(fmt("guild_bonus_text", kGuild, g.bonusCount), 40, kBrown), 1197, 35);
     if (bonus && g.bonusCount > 0) redDot(bonus, 138, 107);
-    ZQTouchSprite* benefit = pageButton("GuildLayerBenefit.png", 10020, 1502, 135, m_content);
+    ZQTouchSprite* benefit = pageButton("GuildLayerBenefit.png", GuildButton::Benefit, 1502, 135, m_content);
     if (benefit) benefit->setLocalZOrder(0);
     at(m_content, label(fmt("guild_benefit_text", kGuild, g.benefitCount), 40, kBrown), 1508, 35);
     if (benefit && g.benefitCount > 0) redDot(benefit, 138, 107);
@@ -651,8 +635,8 @@ void GuildLayer::drawJoinList() {
     MyGuildInfoStruct& g = guild();
     m_content->setContentSize(DS(1646, 748));
     m_content->setPosition(DP(848, 414));
-    pageButton("GuildLayerLastPage.png", 10014, 69, 681, m_content);
-    at(m_content, label(text("guild_join_text"), 48, kBrown), 720, 710, true);
+    pageButton("GuildLayerLastPage.png", GuildButton::Back, 69, 681, m_content);
+    at(m_content, label(kTexts("guild_join_text"), 48, kBrown), 720, 710, true);
     eng::Label* counter = label(fmt("guild_member_counter_text", kGuild, g.memberCount, g.maxMembers), 30, kBrown);
     counter->setPosition(m_content->getContentSize().width / 2, D(663));
     m_content->addChild(counter);
@@ -661,9 +645,9 @@ void GuildLayer::drawJoinList() {
     applications->setPosition(DP(1596, 663));
     m_content->addChild(applications);
     if (g.joinList.empty() || g.joinTotal <= 0) {
-        at(m_content, label(text("guild_no_join_apply_counter_text"), 48, kBrown), 623, 466, true);
+        at(m_content, label(kTexts("guild_no_join_apply_counter_text"), 48, kBrown), 623, 466, true);
     } else {
-        eng::ui::ListView* list = makeList(1614, 585, 830, 312, 101, true);
+        eng::ui::ListView* list = makeList(1614, 585, 830, 312, GuildPage::Applications, true);
         for (size_t i = 0; i < g.joinList.size(); ++i) {
             const GuildJoinStruct& j = g.joinList[i];
             eng::ui::Layout* row = rowLayout(1601, 140);
@@ -687,10 +671,10 @@ void GuildLayer::drawJoinList() {
                 b->setPosition(DP(x, 67));
                 bg->addChild(b, 1, int(i));
                 b->setName(caption);
-                eng::Label* l = label(text(caption), 36, colour);
+                eng::Label* l = label(kTexts(caption), 36, colour);
                 l->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
                 b->addChild(l, 1);
-                b->setEnabled(g.myRank > 0);
+                b->setEnabled(g.myRank > GuildRank::Member);
             };
             rowButton("GuildLayerButton2.png", zq_press_selector(GuildLayer::onTouchSpriteJoinRefused), 1223,
                       "guild_join_refused_text", kRefuseBlue);
@@ -708,28 +692,28 @@ void GuildLayer::drawMemberList(int page) {
     MyGuildInfoStruct& g = guild();
     m_content->setContentSize(DS(1646, 748));
     m_content->setPosition(DP(848, 414));
-    pageButton("GuildLayerLastPage.png", 10014, 69, 681, m_content);
-    at(m_content, label(text("guild_member_manage_text"), 48, kBrown), 720, 710, true);
-    valueAfter(at(m_content, label(text("guild_member_text"), 36, kBrown), 1216, 697, false, 1), g.memberCount, false);
-    valueAfter(at(m_content, label(text("guild_max_member_text"), 36, kBrown), 1439, 697, false, 1), g.maxMembers,
+    pageButton("GuildLayerLastPage.png", GuildButton::Back, 69, 681, m_content);
+    at(m_content, label(kTexts("guild_member_manage_text"), 48, kBrown), 720, 710, true);
+    valueAfter(at(m_content, label(kTexts("guild_member_text"), 36, kBrown), 1216, 697, false, 1), g.memberCount, false);
+    valueAfter(at(m_content, label(kTexts("guild_max_member_text"), 36, kBrown), 1439, 697, false, 1), g.maxMembers,
                false);
     frameAt(m_content, "GuildLayerPageLine.png", 828, 585);
     const struct {
         int tag;
         float x;
         const char* caption;
-    } tabs[] = {{10016, 695, "guild_member_week_last_login_time_page_text"},
-                {10017, 979, "guild_member_week_contribu_page_text"}};
+    } tabs[] = {{GuildButton::MembersByLogin, 695, "guild_member_week_last_login_time_page_text"},
+                {GuildButton::MembersByWeek, 979, "guild_member_week_contribu_page_text"}};
     for (const auto& t : tabs) {
-        const bool shown = (t.tag == 10016) == (page == 102);
+        const bool shown = (t.tag == GuildButton::MembersByLogin) == (page == GuildPage::MembersByLogin);
         ZQTouchSprite* tab = pageButton(shown ? "GuildLayerPage2.png" : "GuildLayerPage3.png", t.tag, t.x, 615, m_content);
         if (!tab) continue;
-        eng::Label* l = label(text(t.caption), 36, shown ? kWhite : kTabBrown);
+        eng::Label* l = label(kTexts(t.caption), 36, shown ? kWhite : kTabBrown);
         l->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
         tab->addChild(l, 1);
     }
     eng::ui::ListView* list = makeList(1614, 558, 830, 297, page, true);
-    const std::vector<MyGuildMemberInfoStruct>& members = page == 102 ? g.membersByLogin : g.membersByWeek;
+    const std::vector<MyGuildMemberInfoStruct>& members = page == GuildPage::MembersByLogin ? g.membersByLogin : g.membersByWeek;
     for (size_t i = 0; i < members.size(); ++i) {
         eng::ui::Widget* row = memberRow(members[i], 1590, page);
         row->setTag(int(i));
@@ -739,17 +723,17 @@ void GuildLayer::drawMemberList(int page) {
 }
 
 eng::ui::Widget* GuildLayer::memberRow(const MyGuildMemberInfoStruct& m, float width, int lastColumn) {
-    eng::ui::Layout* row = rowLayout(lastColumn == 0 ? 1190 : 1601, 140);
+    eng::ui::Layout* row = rowLayout(lastColumn == GuildPage::MyGuild ? 1190 : 1601, 140);
     eng::Scale9Sprite* bg = rowBackground(row, width, 132);
     headIn(bg, m.headFrameId, m.headId);
     threeNames(bg, m.nickName, 141, 70, kBrown);
     at(bg, label(m.memberText, 36, kBrown), 543, 70);
-    at(bg, label(rankText(m.memberRank), 36, kNumberRed), 668, 70)->setName("rank");
-    if (lastColumn == 0)
-        at(bg, label(text("guild_contribu_value_text") + StringTool::intToString(m.contribution), 36, kBrown), 810, 70,
+    at(bg, label(guildRankName(m.memberRank), 36, kNumberRed), 668, 70)->setName("rank");
+    if (lastColumn == GuildPage::MyGuild)
+        at(bg, label(kTexts("guild_contribu_value_text") + StringTool::intToString(m.contribution), 36, kBrown), 810, 70,
            true)
             ->setName("contribution");
-    else if (lastColumn == 102)
+    else if (lastColumn == GuildPage::MembersByLogin)
         at(bg, label(fmt("guild_member_last_login_time_text", kGuild, m.lastLoginTime), 36, kBrown), 905, 70, true);
     else
         at(bg, label(fmt("guild_member_week_contribu_text", kGuild, m.weekContribution), 36, kBrown), 905, 70, true);
@@ -763,107 +747,127 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
     if (!node) return;
     MyGuildInfoStruct& g = guild();
     switch (node->getTag()) {
-        case 10001:
-        case 10004:
-            GuildCommands::send(1, 1, 10, 0);
+        case GuildButton::ListTab:
+        case GuildButton::BackToList:
+            GuildCommands::send(GuildOp::ListPage, 1, 10, 0);
             break;
-        case 10002:
-            m_curPage = 1;
+        case GuildButton::FoundTab:
+            m_curPage = GuildPage::Founding;
             UpdateView();
             break;
-        case 10003: {
-            const std::string typed = m_searchField ? m_searchField->getText() : "";
-            if (GetUtf8StringLength(typed.c_str()) == 0) {
-                ZQToast::makeText(text("guild_search_holder"), 6);
-                break;
-            }
-            m_curPage = 0;
-            rememberedSearch() = typed;
-            GuildCommands::send(3, 0, 0, 0, typed);
+        case GuildButton::Search:
+            searchTyped();
             break;
-        }
-        case 10005: {
-            const std::string name = m_nameField ? m_nameField->getText() : "";
-            if (GetUtf8StringLength(name.c_str()) == 0) break;
-            g.members.clear();
-            g.membersByLogin.clear();
-            g.membersByWeek.clear();
-            g.joinList.clear();
-            g.dailyRecords.clear();
-            g.memberStamps.clear();
-            g.loginStamps.clear();
-            g.weekStamps.clear();
-            g.joinStamps.clear();
-            g.recordStamps.clear();
-            const long long price = SocialRules::decimalMoney(g.guildCommandText);
-            if (SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond()) < price)
-                MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
-            else
-                GuildCommands::send(2, 0, 0, 0, name);
+        case GuildButton::Found:
+            foundTyped();
             break;
-        }
-        case 10006:
+        case GuildButton::Rename:
             openDialog(GuildNameEditLayer::create(), 200, LobbyTag::GuildNameEdit);
             break;
-        case 10007:
+        case GuildButton::LevelUp:
             openDialog(GuildLevelUpLayer::create(), 200, LobbyTag::GuildLevelUp);
             break;
-        case 10008:
+        case GuildButton::EditNotice:
             openDialog(GuildNoticeEditLayer::create(), 200, LobbyTag::GuildNoticeEdit);
             break;
-        case 10009:
-            GuildCommands::send(20, 0, 0, 0, g.contribStamp);
+        case GuildButton::Contribute:
+            GuildCommands::send(GuildOp::ContribList, 0, 0, 0, g.contribStamp);
             break;
-        case 10010:
-            m_curPage = 1;
+        case GuildButton::Manage:
+            m_curPage = GuildPage::Management;
             UpdateView();
             break;
-        case 10011:
-            GuildCommands::send(13, 1, 5, 0, g.recordStamps[1]);
+        case GuildButton::Record:
+            GuildCommands::send(GuildOp::RecordPage, 1, 5, 0, g.recordStamps[1]);
             break;
-        case 10014:
-            if (m_curPage == 1) {
-                m_curPage = 0;
-                UpdateView();
-            } else if (m_curPage == 101 || m_curPage == 102 || m_curPage == 103) {
-                m_curPage = 1;
-                UpdateView();
-            }
+        case GuildButton::Back:
+            backOnePage();
             break;
-        case 10015:
-            if (g.myRank > 0)
-                GuildCommands::send(10, 1, 10, 0, g.joinStamps[1]);
+        case GuildButton::Applications:
+            if (g.myRank > GuildRank::Member)
+                GuildCommands::send(GuildOp::JoinPage, 1, 10, 0, g.joinStamps[1]);
             else
-                ZQToast::makeText(text("guild_rank_Refused_text"), 3);
+                ZQToast::makeText(kTexts("guild_rank_Refused_text"), 3);
             break;
-        case 10016:
-            if (m_curPage != 102) GuildCommands::send(7, 1, 10, 1, g.loginStamps[1]);
+        case GuildButton::MembersByLogin:
+            if (m_curPage != GuildPage::MembersByLogin)
+                GuildCommands::send(GuildOp::MemberPage, 1, 10, GuildMemberOrder::ByLogin, g.loginStamps[1]);
             break;
-        case 10017:
-            if (m_curPage != 103) GuildCommands::send(7, 1, 10, 2, g.weekStamps[1]);
+        case GuildButton::MembersByWeek:
+            if (m_curPage != GuildPage::MembersByWeek)
+                GuildCommands::send(GuildOp::MemberPage, 1, 10, GuildMemberOrder::ByWeek, g.weekStamps[1]);
             break;
-        case 10018: {
-            // A second confirmation takes the place of the first.
-            if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
-            m_quitDialog = eng::RefPtr<CommDialog>(CommDialog::creatTwoBtnOneMessage(
-                zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), text("guild_quit_tip_text"), this,
-                nullptr, zq_press_selector(GuildLayer::OnGuildQuit)));
-            if (m_quitDialog) addChild(m_quitDialog.get(), 1000);
+        case GuildButton::Quit:
+            confirmQuit();
             break;
-        }
-        case 10019:
-            GuildCommands::send(22, 0, 0, 0);
+        case GuildButton::Bonus:
+            GuildCommands::send(GuildOp::Bonus, 0, 0, 0);
             break;
-        case 10020:
-            GuildCommands::send(17, 0, 0, 0);
+        case GuildButton::Benefit:
+            GuildCommands::send(GuildOp::Benefit, 0, 0, 0);
             break;
         default:
             break;
     }
 }
 
+// The typed search is remembered and sent; an empty one is refused with a toast.
+void GuildLayer::searchTyped() {
+    const std::string typed = m_searchField ? m_searchField->getText() : "";
+    if (GetUtf8StringLength(typed.c_str()) == 0) {
+        ZQToast::makeText(kTexts("guild_search_holder"), 6);
+        return;
+    }
+    m_curPage = GuildPage::GuildList;
+    rememberedSearch() = typed;
+    GuildCommands::send(GuildOp::Search, 0, 0, 0, typed);
+}
+
+// A new guild starts with nothing kept of the old; without the diamonds of its price the quick
+// charge is offered instead.
+void GuildLayer::foundTyped() {
+    const std::string name = m_nameField ? m_nameField->getText() : "";
+    if (GetUtf8StringLength(name.c_str()) == 0) return;
+    MyGuildInfoStruct& g = guild();
+    g.members.clear();
+    g.membersByLogin.clear();
+    g.membersByWeek.clear();
+    g.joinList.clear();
+    g.dailyRecords.clear();
+    g.memberStamps.clear();
+    g.loginStamps.clear();
+    g.weekStamps.clear();
+    g.joinStamps.clear();
+    g.recordStamps.clear();
+    const long long price = SocialRules::decimalMoney(g.guildCommandText);
+    if (SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond()) < price)
+        MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
+    else
+        GuildCommands::send(GuildOp::Found, 0, 0, 0, name);
+}
+
+void GuildLayer::backOnePage() {
+    if (m_curPage == GuildPage::Management) {
+        m_curPage = GuildPage::MyGuild;
+        UpdateView();
+    } else if (m_curPage == GuildPage::Applications || m_curPage == GuildPage::MembersByLogin ||
+               m_curPage == GuildPage::MembersByWeek) {
+        m_curPage = GuildPage::Management;
+        UpdateView();
+    }
+}
+
+// A second confirmation takes the place of the first.
+void GuildLayer::confirmQuit() {
+    if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
+    m_quitDialog = eng::RefPtr<CommDialog>(CommDialog::creatTwoBtnOneMessage(
+        zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), kTexts("guild_quit_tip_text"), this, nullptr,
+        zq_press_selector(GuildLayer::OnGuildQuit)));
+    if (m_quitDialog) addChild(m_quitDialog.get(), 1000);
+}
+
 void GuildLayer::OnGuildQuit(eng::Ref*) {
-    GuildCommands::send(9, 0, 0, 0);
+    GuildCommands::send(GuildOp::Leave, 0, 0, 0);
     if (m_quitDialog && m_quitDialog->getParent()) m_quitDialog->removeFromParentAndCleanup(true);
     m_quitDialog = eng::RefPtr<CommDialog>();
 }
@@ -874,19 +878,19 @@ void GuildLayer::onTouchSpriteApplyGuild(eng::Ref* sender) {
     const std::vector<GuildInfoStruct>& list = UserData::getInstance()->guildInfoVector;
     const int index = node->getTag();
     if (!within(index, list)) return;
-    GuildCommands::send(8, index, list[size_t(index)].guildId, 0);
+    GuildCommands::send(GuildOp::Apply, index, list[size_t(index)].guildId, 0);
 }
 
 void GuildLayer::onTouchSpriteJoinAccept(eng::Ref* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node || !within(node->getTag(), guild().joinList)) return;
-    GuildCommands::send(11, 1, guild().joinList[size_t(node->getTag())].applyId, 0);
+    GuildCommands::send(GuildOp::AnswerJoin, GuildJoinAnswer::Accept, guild().joinList[size_t(node->getTag())].applyId, 0);
 }
 
 void GuildLayer::onTouchSpriteJoinRefused(eng::Ref* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node || !within(node->getTag(), guild().joinList)) return;
-    GuildCommands::send(11, 2, guild().joinList[size_t(node->getTag())].applyId, 0);
+    GuildCommands::send(GuildOp::AnswerJoin, GuildJoinAnswer::Refuse, guild().joinList[size_t(node->getTag())].applyId, 0);
 }
 
 void GuildLayer::JoinItemClick(eng::Ref* sender, int event) {
@@ -900,10 +904,10 @@ void GuildLayer::ListItemClick(eng::Ref* sender, int event) {
     if (event != 1 || !list) return;
     const ssize_t index = list->getCurSelectedIndex();
     MyGuildInfoStruct& g = guild();
-    if (list->getTag() == 0) {
+    if (list->getTag() == GuildPage::MyGuild) {
         if (within(int(index), g.members)) openProfile(g.members[size_t(index)].userId);
-    } else if (list->getTag() == 102 || list->getTag() == 103) {
-        const std::vector<MyGuildMemberInfoStruct>& members = list->getTag() == 102 ? g.membersByLogin : g.membersByWeek;
+    } else if (list->getTag() == GuildPage::MembersByLogin || list->getTag() == GuildPage::MembersByWeek) {
+        const std::vector<MyGuildMemberInfoStruct>& members = list->getTag() == GuildPage::MembersByLogin ? g.membersByLogin : g.membersByWeek;
         if (within(int(index), members))
             openDialog(GuildMemberLayer::create(members[size_t(index)]), 300, LobbyTag::GuildMember);
     }
@@ -914,22 +918,23 @@ void GuildLayer::ListViewScrollEvent(eng::Ref* sender, int event) {
     if (event != 1 || !list) return;
     MyGuildInfoStruct& g = guild();
     switch (list->getTag()) {
-        case 0: {
+        case GuildPage::MyGuild: {
             const int held = int(g.members.size());
-            if (held < g.memberCount) GuildCommands::send(7, held + 1, 10, 0, g.memberStamps[held + 1]);
+            if (held < g.memberCount) GuildCommands::send(GuildOp::MemberPage, held + 1, 10, 0, g.memberStamps[held + 1]);
             break;
         }
-        case 101: {
+        case GuildPage::Applications: {
             const int held = int(g.joinList.size());
-            if (held < g.joinTotal) GuildCommands::send(10, held + 1, 10, 0, g.joinStamps[held + 1]);
+            if (held < g.joinTotal) GuildCommands::send(GuildOp::JoinPage, held + 1, 10, 0, g.joinStamps[held + 1]);
             break;
         }
-        case 102:
-        case 103: {
-            const bool login = list->getTag() == 102;
+        case GuildPage::MembersByLogin:
+        case GuildPage::MembersByWeek: {
+            const bool login = list->getTag() == GuildPage::MembersByLogin;
             const int held = int((login ? g.membersByLogin : g.membersByWeek).size());
             if (held < g.memberCount)
-                GuildCommands::send(7, held + 1, 10, login ? 1 : 2, (login ? g.loginStamps : g.weekStamps)[held + 1]);
+                GuildCommands::send(GuildOp::MemberPage, held + 1, 10, login ? GuildMemberOrder::ByLogin : GuildMemberOrder::ByWeek,
+                                    (login ? g.loginStamps : g.weekStamps)[held + 1]);
             break;
         }
         default:

@@ -4,6 +4,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "ui/EditBoxDelegate.h"
+#include "View/Social/GuildKinds.h"
 
 namespace eng {
 class Label;
@@ -22,13 +23,13 @@ struct MyGuildMemberInfoStruct;
 
 // The guild window (tag 1011, named "GuildLayer"). Its frame is built once; every guild reply
 // stores what it read in the player state and has the window redraw its current page from there.
-// For a player in no guild the pages are the guild list (0), founding (1) and a search result (2);
-// for a member my guild (0, 2), management (1), join applications (101) and the member lists by
-// last login (102) and by weekly contribution (103).
+// The pages are named in GuildKinds.h: for a player in no guild the guild list, founding and a
+// search result; for a member the own guild, management, join applications and the member lists
+// by last login and by weekly contribution.
 class GuildLayer : public ZQFrameBase, public eng::ui::EditBoxDelegate {
 public:
-    static constexpr int kFirstButton = 10001;
-    static constexpr int kLastButton = 10020;
+    static constexpr int kFirstButton = GuildButton::ListTab;
+    static constexpr int kLastButton = GuildButton::Benefit;
 
     static GuildLayer* create();
     // Anchors a window at its middle and centres it on the visible area.
@@ -78,6 +79,11 @@ public:
     ZQTouchSprite* buttonOf(int tag) const;
 
 private:
+    // The steps of the buttons that do more than send one command.
+    void searchTyped();
+    void foundTyped();
+    void backOnePage();
+    void confirmQuit();
     // Pages of a player in no guild.
     void drawTopBar();
     void drawGuildList(bool searchResult);

@@ -1,4 +1,5 @@
 #include "View/Social/GuildLevelUpLayer.h"
+#include "Control/Net/MsgCodes.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -48,4 +49,4 @@ void GuildLevelUpLayer::initView() {
         ->setName("confirm");
 }
 
-void GuildLevelUpLayer::onTouchSpriteOK(eng::Ref*) { GuildCommands::send(15, 0, 0, 0); }
+void GuildLevelUpLayer::onTouchSpriteOK(eng::Ref*) { GuildCommands::send(GuildOp::LevelUp, 0, 0, 0); }

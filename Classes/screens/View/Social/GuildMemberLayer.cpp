@@ -1,4 +1,6 @@
 #include "View/Social/GuildMemberLayer.h"
+#include "Control/Net/MsgCodes.h"
+#include "View/Social/GuildKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -18,9 +20,6 @@ namespace {
 constexpr const char* kGuild = "GuildLayer";
 const eng::Color3B kBrown(120, 77, 54);
 
-std::string rankName(int rank) {
-    return zqText(rank == 2 ? "guild_rank_2_text" : rank == 1 ? "guild_rank_1_text" : "guild_rank_0_text", kGuild);
-}
 }  // namespace
 
 GuildMemberLayer* GuildMemberLayer::create(const MyGuildMemberInfoStruct& member) {
@@ -49,7 +48,7 @@ void GuildMemberLayer::initView() {
         nick->setPosition(DP(401, 192));
         inner->addChild(nick);
     }
-    eng::Label* rank = label(fmt("guild_member_rank_text", kGuild, rankName(m_member.memberRank)), 40, kBrown);
+    eng::Label* rank = label(fmt("guild_member_rank_text", kGuild, guildRankName(m_member.memberRank)), 40, kBrown);
     rank->setAnchorPoint(eng::Vec2(0, 0.5f));
     rank->setPosition(DP(401, 119));
     rank->setName("rank");
@@ -59,15 +58,8 @@ void GuildMemberLayer::initView() {
     id->setAnchorPoint(eng::Vec2(0, 0.5f));
     id->setPosition(DP(401, 50));
     inner->addChild(id);
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(m_member.headFrameId)));
-    headFrame->setScale(0.8f);
-    headFrame->setPosition(DP(271, 146));
-    inner->addChild(headFrame);
-    if (eng::ui::Button* h = eng::ui::Button::create(FriendRow::headPicture(m_member.headId))) {
-        h->setPosition(
-            eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
-        headFrame->addChild(h);
-    }
+    FriendRow::headInFrame(inner, UserData::getHeadFramePic(StringTool::stringToint(m_member.headFrameId)),
+                           FriendRow::headPicture(m_member.headId), 0.8f, 271, 146);
     m_buttonBar = eng::Node::create();
     m_buttonBar->setName("buttons");
     bg->addChild(m_buttonBar);
@@ -78,7 +70,7 @@ void GuildMemberLayer::UpdateView() {
     if (!m_buttonBar) return;
     m_buttonBar->removeAllChildrenWithCleanup(true);
     // A rank the server changed shows at once, not only in the buttons it allows.
-    if (m_rankLabel) m_rankLabel->setString(fmt("guild_member_rank_text", kGuild, rankName(m_member.memberRank)));
+    if (m_rankLabel) m_rankLabel->setString(fmt("guild_member_rank_text", kGuild, guildRankName(m_member.memberRank)));
     const int mine = UserData::getInstance()->guildInfo.myRank, theirs = m_member.memberRank;
     const struct {
         int tag;
@@ -88,15 +80,15 @@ void GuildMemberLayer::UpdateView() {
         bool enabled;
     } buttons[] = {
         {kRankTag, "GuildLayerButton1.png", 266, 190,
-         zqText(theirs == 1 ? "guild_member_rank2_button_2_text" : "guild_member_rank2_button_1_text", kGuild),
-         theirs <= 1 && mine == 2},
+         zqText(theirs == GuildRank::Deputy ? "guild_member_rank2_button_2_text" : "guild_member_rank2_button_1_text", kGuild),
+         theirs <= GuildRank::Deputy && mine == GuildRank::Leader},
         {kRemoveTag, "GuildLayerButton1.png", 266, 61, zqText("guild_member_quit_text", kGuild),
-         theirs <= 1 && (mine == 2 || (theirs <= 0 && mine >= 1))},
+         theirs <= GuildRank::Deputy && (mine == GuildRank::Leader || (theirs <= GuildRank::Member && mine >= GuildRank::Deputy))},
         {kTalkTag, "GuildLayerButton1.png", 608, 190,
          zqText(m_member.canTalk ? "guild_member_is_cannot_talk_text" : "guild_member_is_can_talk_text", kGuild),
          false},
         {kLeaderTag, "GuildLayerButton4.png", 608, 61, zqText("guild_member_rank1_text", kGuild),
-         theirs <= 1 && mine == 2},
+         theirs <= GuildRank::Deputy && mine == GuildRank::Leader},
     };
     for (const auto& b : buttons) {
         ZQTouchSprite* s = ZQTouchSprite::createWithSpriteFrameName(
@@ -118,10 +110,10 @@ void GuildMemberLayer::onTouchSpritePage(eng::Ref* sender) {
     const std::string& nick = m_member.nickName;
     switch (b->getTag()) {
         case kRemoveTag:
-            GuildCommands::send(12, m_member.userId, 0, 0);
+            GuildCommands::send(GuildOp::RemoveMember, m_member.userId, GuildRemoval::Asked, 0);
             break;
         case kRankTag:
-            confirm(fmt(m_member.memberRank == 1 ? "guild_member_rank2_tip_2_text" : "guild_member_rank2_tip_1_text",
+            confirm(fmt(m_member.memberRank == GuildRank::Deputy ? "guild_member_rank2_tip_2_text" : "guild_member_rank2_tip_1_text",
                         kGuild, nick),
                     zq_press_selector(GuildMemberLayer::OnGuildRank2));
             break;
@@ -150,22 +142,22 @@ void GuildMemberLayer::confirmed() {
 }
 
 void GuildMemberLayer::OnGuildRank2(eng::Ref*) {
-    GuildCommands::send(14, m_member.userId, m_member.memberRank == 1 ? 2 : 1, 0);
+    GuildCommands::send(GuildOp::DeputyRank, m_member.userId, m_member.memberRank == GuildRank::Deputy ? GuildDeputy::Dismiss : GuildDeputy::Appoint, 0);
     confirmed();
 }
 
 void GuildMemberLayer::OnGuildRank(eng::Ref*) {
-    GuildCommands::send(16, m_member.userId, 0, 0);
+    GuildCommands::send(GuildOp::HandOver, m_member.userId, 0, 0);
     confirmed();
 }
 
 void GuildMemberLayer::OnGuildIsTalk(eng::Ref*) {
-    GuildCommands::send(21, m_member.userId, m_member.canTalk ? 1 : 2, 0);
+    GuildCommands::send(GuildOp::Mute, m_member.userId, m_member.canTalk ? GuildTalk::Silenced : GuildTalk::Allowed, 0);
     confirmed();
 }
 
 void GuildMemberLayer::QuitGuildCheckOK(eng::Ref*) {
-    GuildCommands::send(12, m_member.userId, 1, 0);
+    GuildCommands::send(GuildOp::RemoveMember, m_member.userId, GuildRemoval::Confirmed, 0);
     confirmed();
 }
 

@@ -1,4 +1,5 @@
 #include "View/Social/GuildNameEditLayer.h"
+#include "Control/Net/MsgCodes.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -57,5 +58,5 @@ void GuildNameEditLayer::onTouchSpriteOK(eng::Ref*) {
     if (!m_edit) return;
     const std::string name = m_edit->getText();
     if (GetUtf8StringLength(name.c_str()) == 0) return;
-    GuildCommands::send(4, 0, 0, 0, name);
+    GuildCommands::send(GuildOp::Rename, 0, 0, 0, name);
 }

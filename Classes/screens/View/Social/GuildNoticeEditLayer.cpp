@@ -1,4 +1,5 @@
 #include "View/Social/GuildNoticeEditLayer.h"
+#include "Control/Net/MsgCodes.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -79,5 +80,5 @@ void GuildNoticeEditLayer::editBoxEditingDidEnd(eng::ui::EditBox* box) {
 void GuildNoticeEditLayer::onTouchSpriteOK(eng::Ref*) {
     // The hint the editor opens with never gets here: the button waits for an edit to store a notice.
     if (GetUtf8StringLength(m_notice.c_str()) == 0) return;
-    GuildCommands::send(5, 0, 0, 0, m_notice);
+    GuildCommands::send(GuildOp::Notice, 0, 0, 0, m_notice);
 }
