@@ -82,7 +82,7 @@ void LobbyScene::parseChargeResultInfo() {
             break;
         case 3: {
             user->setGameGold(r.newBalance);
-            const long long diamonds = StringTool::stringToLongLong(user->getGameDiamond()) - r.diamondsSpent;
+            const long long diamonds = StringTool::readBalance(user->getGameDiamond()) - r.diamondsSpent;
             user->setGameDiamond(StringTool::longLongToString(diamonds));
             if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
                 const int itemId = StringTool::stringToint(r.itemId);

@@ -393,7 +393,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case 2: showHelpView(); break;
         case kFuncSignTag: sendInfo(66, 1001, 0); break;
         case kFuncMakeUpTag: {
-            const long long diamonds = std::strtoll(UserData::getInstance()->getGameDiamond().c_str(), nullptr, 10);
+            const long long diamonds = StringTool::readBalance(UserData::getInstance()->getGameDiamond());
             if (diamonds - buqianCost < 0) {
                 MsgChargeRequest::requestFasterChargeMenu(2, 1, 4, 3, buqianCost);
                 return;

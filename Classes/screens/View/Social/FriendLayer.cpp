@@ -188,7 +188,7 @@ void FriendLayer::onRootMsgRecv(int, int, int result, std::string reason, int re
             return;
         }
         UserData* user = UserData::getInstance();
-        const long long gold = SocialRules::decimalMoney(user->getGameGold()) + SocialRules::decimalMoney(reason);
+        const long long gold = StringTool::readBalance(user->getGameGold()) + StringTool::readBalance(reason);
         user->setGameGold(StringTool::longLongToString(gold));
         user->setpModifyUserUi(true);
         ZQToast::makeText(fmt("friend_lingqu", kFriends, reason), 0.8f);

@@ -1,4 +1,5 @@
 #include "View/Social/FriendRow.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -15,13 +16,6 @@
 using namespace UiBuild;
 
 namespace FriendRow {
-
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                            : std::string("res/Images/character/head/head_12.png");
-}
 
 FriendData* readPlayer(bool keepInviteStatus) {
     using namespace FrameRead;
@@ -57,7 +51,7 @@ eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& ni
     headFrame->setScale(0.6f);
     headFrame->setPosition(DP(72, 72));
     bg->addChild(headFrame, 0);
-    if (eng::ui::Button* head = eng::ui::Button::create(headPicture(f->getmUserIconId()))) {
+    if (eng::ui::Button* head = eng::ui::Button::create(ProfileRules::headPicture(f->getmUserIconId()))) {
         head->setPosition(
             eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
         if (!online) head->setBright(false);

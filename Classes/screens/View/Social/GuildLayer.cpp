@@ -1,4 +1,5 @@
 #include "View/Social/GuildLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include <map>
 #include "2d/Label.h"
@@ -75,7 +76,7 @@ PictureLookups& lookups() {
 std::string headPicture(int number) {
     auto it = lookups().heads.find(number);
     if (it != lookups().heads.end()) return it->second;
-    return lookups().heads[number] = FriendRow::headPicture(number);
+    return lookups().heads[number] = ProfileRules::headPicture(number);
 }
 
 std::string headFramePicture(int frameId) {
@@ -458,7 +459,7 @@ void GuildLayer::drawFounding() {
     diamond->setPosition(DP(764, 298));
     m_content->addChild(diamond);
     const std::string price = guild().guildCommandText;
-    const bool short_ = SocialRules::decimalMoney(price) > SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond());
+    const bool short_ = StringTool::readBalance(price) > StringTool::readBalance(UserData::getInstance()->getGameDiamond());
     at(m_content, label("x" + price, 48, short_ ? kWarningRed : kBrown), 845, 289, true)->setName("price");
     m_createButton = pageButton("GuildLayerButton0.png", 10005, 828, 105, m_content, text("guild_create"), 60);
     if (m_createButton) m_createButton->setEnabled(false);
@@ -795,8 +796,8 @@ void GuildLayer::onTouchSpritePage(eng::Ref* sender) {
             g.weekStamps.clear();
             g.joinStamps.clear();
             g.recordStamps.clear();
-            const long long price = SocialRules::decimalMoney(g.guildCommandText);
-            if (SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond()) < price)
+            const long long price = StringTool::readBalance(g.guildCommandText);
+            if (StringTool::readBalance(UserData::getInstance()->getGameDiamond()) < price)
                 MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
             else
                 GuildCommands::send(2, 0, 0, 0, name);

@@ -1,4 +1,5 @@
 #include "View/Social/GuildMemberLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -63,7 +64,7 @@ void GuildMemberLayer::initView() {
     headFrame->setScale(0.8f);
     headFrame->setPosition(DP(271, 146));
     inner->addChild(headFrame);
-    if (eng::ui::Button* h = eng::ui::Button::create(FriendRow::headPicture(m_member.headId))) {
+    if (eng::ui::Button* h = eng::ui::Button::create(ProfileRules::headPicture(m_member.headId))) {
         h->setPosition(
             eng::Vec2(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f));
         headFrame->addChild(h);
