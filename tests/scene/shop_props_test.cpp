@@ -209,6 +209,8 @@ TEST_F(PropShop, ABuyChecksTheBalanceInThePropsCurrencyFirst) {
         {"gold prop, one short", "4999", "999999", {11, 5000, 2, 1}, false, 2},
         {"diamond prop, plenty of gold", "9999999", "10", {12, 20, 1, 1}, false, 1},
         {"diamond prop, enough diamonds", "0", "20", {12, 20, 1, 1}, true, 0},
+        {"a leading zero is no octal", "05000", "0", {11, 5000, 2, 1}, true, 0},
+        {"a balance too large to read counts as none", "99999999999999999999", "0", {11, 5000, 2, 1}, false, 2},
     };
     for (const Case& c : cases) {
         UserData::getInstance()->setGameGold(c.gold);

@@ -1,4 +1,5 @@
 #include "BaseCore/FactoryTools.h"
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "base/Clock.h"
@@ -124,8 +126,7 @@ void FactoryTools::saveScreenshot() {
 // ---------------------------------------------------------------- pictures
 
 std::string FactoryTools::getItemPicturePath(const std::string& itemId) {
-    std::string path = existingPicture(kItemFolder, itemId);
-    return path.empty() ? kItemFallback : path;
+    return ProfileRules::itemPicture(itemId);
 }
 
 eng::Sprite* FactoryTools::getItemSprite(const std::string& itemId) {
@@ -173,8 +174,7 @@ eng::ui::ImageView* FactoryTools::getItemImageView(const std::string& itemId, in
     if (detailId > 0) {
         view->addTouchEventListener([detailId](eng::Ref*, eng::ui::Widget::TouchEventType type) {
             if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-            MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), kItemDetailsCode, kGameId, detailId,
-                                              "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemDetails, ::kGameId, detailId);
         });
     }
     return view;

@@ -29,10 +29,6 @@ public:
     static constexpr const char* kItemFallback = "res/Images/character/item/1101.png";
     static constexpr const char* kHeadFolder = "res/Images/character/head/";
     static constexpr const char* kScreenshotName = "/JXscreenshot.png";
-    // Game id sent with the item-details request.
-    static constexpr int kGameId = 1001;
-    // Type code of the item-details request (the generic request Msg::RequestInfo).
-    static constexpr int kItemDetailsCode = 68;
 
     // Magnitude up to 99999: the plain number. Up to 999999999: ten-thousands (truncated toward
     // zero) through "common_txt_mill2". Above: hundred-millions through "common_txt_billion2".

@@ -98,4 +98,13 @@ inline eng::ui::Layout* textRow(const std::string& text, float designSize, const
     return row;
 }
 
+// The design width of a strip of cells narrowed to the cells it holds: 260 for one, 588 for two,
+// `three` for three, `more` beyond that (the strip scrolls) and `none` when it holds none.
+inline float widthByCount(long long count, float three, float more, float none) {
+    if (count < 1) return none;
+    if (count == 1) return 260;
+    if (count == 2) return 588;
+    return count == 3 ? three : more;
+}
+
 }  // namespace UiBuild

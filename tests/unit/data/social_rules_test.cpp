@@ -26,12 +26,7 @@ TEST(SocialRules, ProfileModeByPageKindAndRelation) {
         EXPECT_EQ(profileMode(c.kind, c.relationship), c.mode) << c.kind << "/" << c.relationship;
 }
 
-TEST(SocialRules, MoneyIsDecimalSixtyFourBitAndIdsMustFit) {
-    EXPECT_EQ(decimalMoney("010"), 10);
-    EXPECT_EQ(decimalMoney("2500000000"), 2500000000LL);
-    EXPECT_EQ(decimalMoney("0x10"), 0);
-    EXPECT_EQ(decimalMoney("abc"), 0);
-    EXPECT_EQ(decimalMoney("99999999999999999999"), 0);
+TEST(SocialRules, TypedIdsAreDecimal) {
     EXPECT_EQ(typedId("00123"), 123);
     EXPECT_EQ(typedId("12ab"), 12);
     EXPECT_EQ(typedId("abc"), 0);

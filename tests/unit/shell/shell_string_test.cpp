@@ -49,6 +49,37 @@ TEST(ShellStringTool, ReplaceAll) {
     EXPECT_EQ(StringTool::replaceAll("abc", "", "x"), "abc");
 }
 
+TEST(ShellStringTool, BalancesAreDecimalAndRefuseWhatDoesNotFit) {
+    struct Case {
+        const char* text;
+        long long value;  // with the refused value -1
+    };
+    const std::vector<Case> cases{
+        {"0", 0},
+        {"1500", 1500},
+        {"010", 10},                                   // never octal
+        {"0009", 9},
+        {"08", 8},
+        {"0x1F", 0},                                   // never hexadecimal: the "0" before the x
+        {"-250", -250},
+        {"+7", 7},
+        {"  42", 42},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"-9223372036854775808", -9223372036854775807LL - 1},
+        {"9223372036854775808", -1},                   // does not fit
+        {"99999999999999999999", -1},
+        {"-99999999999999999999", -1},
+        {"", -1},
+        {"abc", -1},
+        {"-", -1},
+        {" ", -1},
+        {"12abc", 12},                                 // what follows the digits is ignored
+        {"2500000000", 2500000000LL},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringTool::readBalance(c.text, -1), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(StringTool::readBalance("junk"), 0) << "refused gives 0 unless told otherwise";
+}
+
 TEST(ShellStringTool, NumberConversions) {
     EXPECT_EQ(StringTool::stringToint("  -12ab"), -12);
     EXPECT_EQ(StringTool::stringToint("abc"), 0);

@@ -114,6 +114,14 @@ long long StringTool::stringToLongLong(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 0);
 }
 
+long long StringTool::readBalance(const std::string& text, long long refused) {
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE) return refused;
+    return value;
+}
+
 bool StringTool::startWith(const std::string& text, const std::string& prefix) {
     if (text.empty() || prefix.empty() || prefix.size() > text.size()) return false;
     return text.compare(0, prefix.size(), prefix) == 0;

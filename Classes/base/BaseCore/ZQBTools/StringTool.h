@@ -24,6 +24,10 @@ public:
     static int stringToint(const std::string& text);
     // As stringToint with automatic base: "0x" hexadecimal, a leading "0" octal.
     static long long stringToLongLong(const std::string& text);
+    // A balance (gold, diamonds, a stake) sent or kept as text: leading blanks, an optional sign
+    // and decimal digits, whatever follows them ignored; "010" is ten. A text without digits, or
+    // whose number does not fit in 64 bits, is refused and gives `refused`.
+    static long long readBalance(const std::string& text, long long refused = 0);
 
     static bool startWith(const std::string& text, const std::string& prefix);
     static bool endWith(const std::string& text, const std::string& suffix);

@@ -99,6 +99,5 @@ std::string& replaceAll(std::string& text, const std::string& pattern, const std
     return text;
 }
 
-long long toAmount(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 }  // namespace bairen

@@ -52,7 +52,4 @@ bool isCardByte(int byte);
 // empty pattern changes nothing.
 std::string& replaceAll(std::string& text, const std::string& pattern, const std::string& replacement);
 
-// The 64-bit value of a decimal text; 0 for no number.
-long long toAmount(const std::string& text);
-
 }  // namespace bairen

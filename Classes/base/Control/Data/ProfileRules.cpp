@@ -117,6 +117,7 @@ std::string figureSuffix(const std::string& iconShow, int level) {
 std::string headPicture(const std::string& picId) {
     return named("res/Images/character/head/head_", picId, "res/Images/character/head/head_12.png");
 }
+std::string headPicture(int number) { return headPicture(std::to_string(number)); }
 std::string framePicture(const std::string& picId) {
     return named("res/Images/character/head/", picId, "res/Images/character/head/2710.png");
 }

@@ -46,6 +46,8 @@ std::vector<std::pair<std::string, std::string>> parseCountries(const std::strin
 std::string figureSuffix(const std::string& iconShow, int level);
 // Server-named pictures with their fallbacks.
 std::string headPicture(const std::string& picId);
+// The head picture of a head number, head_12 when that picture is missing.
+std::string headPicture(int number);
 std::string framePicture(const std::string& picId);
 std::string honorPicture(const std::string& icon);
 std::string itemPicture(const std::string& picture);

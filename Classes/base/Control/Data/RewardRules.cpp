@@ -31,9 +31,7 @@ std::vector<RewardEntry> parse(const std::string& text) {
 }
 
 std::string addToText(const std::string& text, long long amount) {
-    // Leading decimal digits only: a damaged text counts as 0 rather than as an octal or hex value.
-    const long long held = std::strtoll(text.c_str(), nullptr, 10);
-    return std::to_string(held + amount);
+    return std::to_string(StringTool::readBalance(text) + amount);
 }
 
 bool creditFamily(int family, long long amount) {

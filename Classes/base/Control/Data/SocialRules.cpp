@@ -20,15 +20,6 @@ int profileMode(int pageKind, int relationship) {
     return 3;
 }
 
-long long decimalMoney(const std::string& text) {
-    if (text.empty()) return 0;
-    errno = 0;
-    char* end = nullptr;
-    long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno == ERANGE || end == text.c_str()) return 0;
-    return v;
-}
-
 int typedId(const std::string& text) {
     errno = 0;
     char* end = nullptr;

@@ -18,9 +18,6 @@ int firstEntry(int page);
 // The profile mode a tapped friend row opens with: the page kind, except on a search result
 // (kind 3), where an application already sent gives -3, a friend 1 and anyone else 3.
 int profileMode(int pageKind, int relationship);
-// An amount of money sent as text, read as a decimal 64-bit number ("010" is ten); anything that
-// is not a decimal number, or does not fit, gives 0.
-long long decimalMoney(const std::string& text);
 // A player id typed into a search box: its leading decimal number, or 0 when it has none, is 0,
 // or does not fit in an id.
 int typedId(const std::string& text);

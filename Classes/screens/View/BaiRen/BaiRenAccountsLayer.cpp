@@ -1,4 +1,6 @@
 #include "View/BaiRen/BaiRenAccountsLayer.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ProfileRules.h"
 #include <climits>
 #include "2d/ActionEase.h"
 #include "2d/ActionInstant.h"
@@ -121,7 +123,7 @@ bool BaiRenAccountsLayer::init(const std::vector<eng::RefPtr<BaiRenInfos>>& play
             headline->addChild(none);
         }
     } else if (!players.empty() && players[0]) {
-        if (eng::Node* group = amountGroup(bairen::toAmount(players[0]->getInCome())))
+        if (eng::Node* group = amountGroup(StringTool::readBalance(players[0]->getInCome())))
             headline->addChild(group, 1, kAmountTag);
     }
     // The ranked rows: every entry after the banker but the last (the loser card), or every
@@ -152,7 +154,7 @@ bool BaiRenAccountsLayer::init(const std::vector<eng::RefPtr<BaiRenInfos>>& play
     }
     if (!jackpot && !players.empty()) {
         BaiRenInfos* last = players.back().get();
-        if (last && last->getUserId() >= 0 && bairen::toAmount(last->getInCome()) < 0) {
+        if (last && last->getUserId() >= 0 && StringTool::readBalance(last->getInCome()) < 0) {
             markSystemBanker(last);
             eng::Node* card = creatAUser(last, 4);
             card->setPosition(DP(790, 70));
@@ -188,8 +190,8 @@ eng::Node* BaiRenAccountsLayer::creatAUser(BaiRenInfos* info, int rank) {
     }
     const bool system = info->getUserName() == bairenkit::kSystemBankerName;
     eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(info->getmIconPic()),
-                                                system ? bairenkit::headPicture(16)
-                                                       : bairenkit::headPicture(bairenkit::headNumber(info->getUserIcon())),
+                                                system ? ProfileRules::headPicture(16)
+                                                       : ProfileRules::headPicture(bairenkit::headNumber(info->getUserIcon())),
                                                 0.95f, 0.48f, 0.44f);
     if (frame) {
         frame->setScale(0.8f);
@@ -208,7 +210,7 @@ eng::Node* BaiRenAccountsLayer::creatAUser(BaiRenInfos* info, int rank) {
     name->setTextColor(eng::Color4B(92, 59, 34, 255));
     name->setPosition(eng::Vec2(c.width / 2, p(78)));
     card->addChild(name, 2);
-    eng::Label* amount = eng::Label::createWithTTF(GlobalTool::formatGoldNum(bairen::toAmount(info->getInCome())),
+    eng::Label* amount = eng::Label::createWithTTF(GlobalTool::formatGoldNum(StringTool::readBalance(info->getInCome())),
                                                    "res/Fonts/FounderSemiBold.ttf", p(36));
     amount->setTextColor(eng::Color4B(74, 57, 41, 255));
     amount->setPosition(eng::Vec2(c.width / 2, p(30)));
@@ -276,7 +278,7 @@ void BaiRenAccountsLayer::showAnimation() {
     eng::Sprite* frame = eng::Sprite::create(bairenkit::headFramePicture(std::to_string(user->getIconFrameID())));
     frame->setPosition(DP(408, 700));
     back->addChild(frame, 4, 4);
-    if (eng::ui::ImageView* face = eng::ui::ImageView::create(bairenkit::headPicture(user->getIconID()))) {
+    if (eng::ui::ImageView* face = eng::ui::ImageView::create(ProfileRules::headPicture(user->getIconID()))) {
         face->setPosition(eng::Vec2(frame->getContentSize().width / 2, 0.57f * frame->getContentSize().height));
         frame->addChild(face, 4);
     }

@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenAwardPool.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -65,7 +66,7 @@ void BaiRenAwardPool::setAwardPoolClip(const std::string& amount) {
 }
 
 std::string BaiRenAwardPool::atlasAmount(const std::string& amount) {
-    return bairen::atlasDigits(GlobalTool::formatGoldNum(bairen::toAmount(amount)));
+    return bairen::atlasDigits(GlobalTool::formatGoldNum(StringTool::readBalance(amount)));
 }
 
 void BaiRenAwardPool::showTipDialog(eng::Ref*) {

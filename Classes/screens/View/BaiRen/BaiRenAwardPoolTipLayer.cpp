@@ -1,4 +1,6 @@
 #include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Menu.h"
@@ -73,7 +75,7 @@ bool BaiRenAwardPoolTipLayer::init(const _openAwardConfig& config, BaiRenInfos* 
     }
     if (winner) {
         if (eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(winner->getmIconPic()),
-                                                        bairenkit::headPicture(bairenkit::headNumber(winner->getUserIcon())),
+                                                        ProfileRules::headPicture(bairenkit::headNumber(winner->getUserIcon())),
                                                         1.0f, 0.57f)) {
             frame->setPosition(DP(592, 209));
             bg->addChild(frame, 1);
@@ -88,7 +90,7 @@ bool BaiRenAwardPoolTipLayer::init(const _openAwardConfig& config, BaiRenInfos* 
             bag->setPosition(DP(828, 201));
             bg->addChild(bag, 1);
         }
-        eng::Label* won = eng::Label::createWithTTF("x" + GlobalTool::formatGoldNum(bairen::toAmount(winner->getInCome())),
+        eng::Label* won = eng::Label::createWithTTF("x" + GlobalTool::formatGoldNum(StringTool::readBalance(winner->getInCome())),
                                                     kFont, D(72));
         won->setTextColor(eng::Color4B(135, 42, 25, 255));
         won->setAnchorPoint(eng::Vec2(0, 0.5f));

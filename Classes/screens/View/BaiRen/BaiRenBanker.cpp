@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenBanker.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Menu.h"
 #include "2d/MenuItem.h"
@@ -44,7 +45,7 @@ bool BaiRenBanker::init(BaiRenInfos* record) {
 
 void BaiRenBanker::addHeadIcon(BaiRenInfos* record) {
     if (!m_bar || m_frame) return;
-    m_frame = bairenkit::headInFrame("res/Images/character/head/2719.png", bairenkit::headPicture(16), 0.85f, 0.57f);
+    m_frame = bairenkit::headInFrame("res/Images/character/head/2719.png", ProfileRules::headPicture(16), 0.85f, 0.57f);
     if (!m_frame) return;
     m_frame->setScale(0.9f);
     m_frame->setPosition(DP(75, 73));

@@ -177,7 +177,7 @@ void BaiRenCardsLayer::seatDownUp(int, BaiRenInfos* record) {
 }
 
 void BaiRenCardsLayer::updtateDirection(int index, const std::string& total) {
-    if (BaiRenDirection* direction = area(index)) direction->setBets(bairen::toAmount(total));
+    if (BaiRenDirection* direction = area(index)) direction->setBets(StringTool::readBalance(total));
 }
 
 void BaiRenCardsLayer::startDistributeClips(int seat, const std::string& amountText, int index) {
@@ -190,7 +190,7 @@ void BaiRenCardsLayer::startDistributeClips(int seat, const std::string& amountT
             break;
         }
     if (!from) return;
-    long long amount = bairen::toAmount(amountText);
+    long long amount = StringTool::readBalance(amountText);
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     if (seat == 0 && !getUserSite(mode->getMyUserId())) {
         // The own bets already flew when the server confirmed them: the unseated players' pile
@@ -207,7 +207,7 @@ void BaiRenCardsLayer::startDistributeClips(int seat, const std::string& amountT
 
 void BaiRenCardsLayer::onSelfBets(int result, int index, const std::string& amountText) {
     if (result != 1) return;
-    const long long amount = bairen::toAmount(amountText);
+    const long long amount = StringTool::readBalance(amountText);
     if (m_selfer) m_selfer->onBets(amount, true);
     BaiRenDirection* direction = area(index);
     if (!direction) return;

@@ -1,4 +1,5 @@
 // The table's readers of the enter state and the round result, and the deal and payout that follow.
+#include "BaseCore/ZQBTools/StringTool.h"
 #include <string>
 #include <vector>
 #include "2d/ActionInstant.h"
@@ -60,7 +61,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
     UserData* user = UserData::getInstance();
     mode->setBaiRenIsAccount(false);
     mode->setGameStata(1);
-    mode->setMyMoney(bairen::toAmount(user->getGameGold()), false);
+    mode->setMyMoney(StringTool::readBalance(user->getGameGold()), false);
     mode->setRoomId(state.roomId);
     mode->setMyUserId(state.ownId);
     BaiRenOther::sitNeedMoney = state.sitNeedMoney;
@@ -93,7 +94,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
             for (BaiRenDirection* direction : m_directions) direction->clear();
             m_chips->clear();
             for (int i = 0; i < 4; ++i)
-                m_chips->addChips(bairen::toAmount(state.totals[i]), m_directions[size_t(i)]->getClipsPosition(),
+                m_chips->addChips(StringTool::readBalance(state.totals[i]), m_directions[size_t(i)]->getClipsPosition(),
                                   m_directions[size_t(i)]->getClipsPosition(), D(70), i, 0);
         }
         if (m_selfer) m_selfer->clear(bankerIsOwn());
@@ -107,7 +108,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
     }
     if (m_directions.size() == 4)
         for (int i = 0; i < 4; ++i)
-            if (!state.ownBets[i].empty()) setOwnBets(i, bairen::toAmount(state.ownBets[i]));
+            if (!state.ownBets[i].empty()) setOwnBets(i, StringTool::readBalance(state.ownBets[i]));
     user->setGameGold(state.ownGold);
 }
 
@@ -145,7 +146,7 @@ eng::RefPtr<BaiRenInfos> BaiRenCardsLayer::takeOwnResult(const bairenread::Round
     if (!bar) return own;
     // A player who sat the round out keeps the gold he has.
     if (round.ownResult >= 0) {
-        BaiRenGameManager::getInstance()->setMyMoney(bairen::toAmount(round.ownGold), false);
+        BaiRenGameManager::getInstance()->setMyMoney(StringTool::readBalance(round.ownGold), false);
         bar->setUserClip(round.ownGold);
         UserData::getInstance()->setGameGold(round.ownGold);
     }
@@ -205,7 +206,7 @@ void BaiRenCardsLayer::schedulePayout(const bairenread::RoundResult& round,
                                       const std::vector<eng::RefPtr<BaiRenInfos>>& jackpot) {
     float wait = kPayoutWait;
     if (round.jackpotKind == 2) {
-        const int jackpotMode = bairen::toAmount(round.ownJackpot) > 0 ? 2 : 1;
+        const int jackpotMode = StringTool::readBalance(round.ownJackpot) > 0 ? 2 : 1;
         if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(jackpot, 1, jackpotMode, false)) {
             popup->setPosition(DP(-980, -540));
             addChild(popup, 200, kJackpotAccountsTag);

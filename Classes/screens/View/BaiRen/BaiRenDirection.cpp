@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenDirection.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include <cstdio>
 #include <cstdlib>
 #include "2d/ActionInstant.h"
@@ -80,7 +81,7 @@ void BaiRenDirection::onBets(eng::Ref* sender, int amount) {
     if (mode->getGameStata() <= 0) return;
     const int chip = m_selfer->getCurDownClip();
     if (!(amount > 0 && amount < chip)) amount = chip;
-    if (bairen::toAmount(UserData::getInstance()->getGameGold()) < bairen::kLeastGoldToBet) {
+    if (StringTool::readBalance(UserData::getInstance()->getGameGold()) < bairen::kLeastGoldToBet) {
         MsgChargeRequest::requestFasterChargeMenu(2, 2, 8, 2, 2);
         return;
     }

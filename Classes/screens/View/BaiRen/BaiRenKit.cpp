@@ -23,12 +23,6 @@ int headNumber(const std::string& userIcon) {
     return first.empty() ? 11 : std::atoi(first.c_str());
 }
 
-std::string headPicture(int number) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(buf) ? buf : "res/Images/character/head/head_12.png";
-}
-
 std::string headFramePicture(const std::string& frameId) {
     const std::string file = UserData::getHeadFramePic(StringTool::stringToint(frameId));
     return eng::FileUtils::getInstance()->isFileExist(file) ? file : "res/Images/character/head/2710.png";

@@ -18,8 +18,6 @@ float rnd();
 // The head picture number of a head description: the number before the first ":", 11 for an empty
 // description.
 int headNumber(const std::string& userIcon);
-// "res/Images/character/head/head_%d.png", or head_12 when that file does not exist.
-std::string headPicture(int number);
 // The head frame of a frame id text, or "res/Images/character/head/2710.png" when its file does
 // not exist.
 std::string headFramePicture(const std::string& frameId);

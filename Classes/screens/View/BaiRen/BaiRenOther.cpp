@@ -1,4 +1,6 @@
 #include "View/BaiRen/BaiRenOther.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -77,7 +79,7 @@ void BaiRenOther::initwithBaiRenInfos(BaiRenInfos* record) {
     name->setPosition(eng::Vec2(size.width / 2, D(33)));
     addChild(name, 2, kNameTag);
     eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(record->getmIconPic()),
-                                                bairenkit::headPicture(bairenkit::headNumber(record->getUserIcon())), 0.9f,
+                                                ProfileRules::headPicture(bairenkit::headNumber(record->getUserIcon())), 0.9f,
                                                 0.57f * 0.9f);
     if (frame) {
         frame->setPosition(eng::Vec2(0.55f * size.width, 0.675f * size.height));
@@ -99,7 +101,7 @@ void BaiRenOther::initwithBaiRenInfos(BaiRenInfos* record) {
 
 void BaiRenOther::updateClips(const std::string& goldText) {
     if (!m_record || m_record->getUserId() <= 0) return;
-    if (m_gold) m_gold->setString(GlobalTool::formatGoldNum(bairen::toAmount(goldText)));
+    if (m_gold) m_gold->setString(GlobalTool::formatGoldNum(StringTool::readBalance(goldText)));
     m_record->setUserClip(goldText);
 }
 

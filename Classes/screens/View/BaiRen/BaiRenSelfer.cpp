@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenSelfer.h"
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include "2d/Label.h"
 #include "2d/Menu.h"
@@ -78,7 +79,7 @@ void BaiRenSelfer::build() {
     char framed[16];
     std::snprintf(framed, sizeof framed, "%d", user->getIconFrameID());
     if (eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(framed),
-                                                    bairenkit::headPicture(user->getIconID()), 1.0f, 0.57f)) {
+                                                    ProfileRules::headPicture(user->getIconID()), 1.0f, 0.57f)) {
         frame->setAnchorPoint(eng::Vec2::ZERO);
         m_panel->addChild(frame, 3);
         m_iconPosition = m_panel->getPosition() + eng::Vec2(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
@@ -147,7 +148,7 @@ void BaiRenSelfer::chosenLook(eng::Node* node) {
 
 void BaiRenSelfer::chooseBets(eng::Ref* sender) {
     if (!m_row || !m_record) return;
-    const long long gold = bairen::toAmount(m_record->getUserClip());
+    const long long gold = StringTool::readBalance(m_record->getUserClip());
     if (auto* pressed = dynamic_cast<eng::Node*>(sender)) {
         const bairen::ChipChoice affordable = bairen::chooseChip(m_offered, gold, 0);
         for (size_t i = 0; i < m_offered.size(); ++i) {
@@ -185,14 +186,14 @@ void BaiRenSelfer::chooseBets(eng::Ref* sender) {
 
 void BaiRenSelfer::onBets(long long amount, bool subtract) {
     if (!m_record) return;
-    const long long gold = bairen::toAmount(m_record->getUserClip()) + (subtract ? -amount : amount);
+    const long long gold = StringTool::readBalance(m_record->getUserClip()) + (subtract ? -amount : amount);
     BaiRenGameManager::getInstance()->setMyMoney(gold, false);
     updateClips(StringTool::longLongToString(gold));
     chooseBets(nullptr);
 }
 
 void BaiRenSelfer::updateClips(const std::string& goldText) {
-    if (m_gold) m_gold->setString(GlobalTool::formatGoldNum(bairen::toAmount(goldText)));
+    if (m_gold) m_gold->setString(GlobalTool::formatGoldNum(StringTool::readBalance(goldText)));
     if (m_record) m_record->setUserClip(goldText);
 }
 

@@ -1,4 +1,6 @@
 #include "View/BaiRen/DNPerSonInfoLayer.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include <tuple>
 #include "2d/Label.h"
@@ -40,7 +42,7 @@ bool DNPerSonInfoLayer::init(DNPerSonInfos* info) {
                                              : DP(-1000, -1000));
     addChild(m_bg);
     if (eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(info->getmIconPic()),
-                                                    bairenkit::headPicture(bairenkit::headNumber(info->getUserIcon())),
+                                                    ProfileRules::headPicture(bairenkit::headNumber(info->getUserIcon())),
                                                     0.9f, 0.57f)) {
         frame->setPosition(DP(113, 155));
         m_bg->addChild(frame, 1);
@@ -60,7 +62,7 @@ bool DNPerSonInfoLayer::init(DNPerSonInfos* info) {
             m_bg->addChild(s, 1);
         }
     }
-    line(m_bg, info->getUserId() > 0 ? GlobalTool::formatGoldNum(bairen::toAmount(info->getUserClip())) : info->getUserClip(),
+    line(m_bg, info->getUserId() > 0 ? GlobalTool::formatGoldNum(StringTool::readBalance(info->getUserClip())) : info->getUserClip(),
          false, 28, eng::Color4B(255, 241, 0, 255), 268, 97);
     line(m_bg, info->getRegionStr().empty() ? "保密" : info->getRegionStr(), false, 28, kBrown, 258, 44);
     setTouchEnabled(true);

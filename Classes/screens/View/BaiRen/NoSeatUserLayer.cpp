@@ -1,4 +1,6 @@
 #include "View/BaiRen/NoSeatUserLayer.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -77,7 +79,7 @@ eng::ui::Layout* NoSeatUserLayer::createCell(const std::vector<NoSeatUser>& user
 eng::Node* NoSeatUserLayer::item(const NoSeatUser& user) {
     eng::Sprite* bg = eng::Sprite::create("res/Images/WanRenScene/WanRenNoSeatItemBg.png");
     if (eng::Sprite* frame = bairenkit::headInFrame(bairenkit::headFramePicture(user.headFrame),
-                                                    bairenkit::headPicture(bairenkit::headNumber(user.userIcon)), 0.9f,
+                                                    ProfileRules::headPicture(bairenkit::headNumber(user.userIcon)), 0.9f,
                                                     0.57f)) {
         frame->setScale(0.7f);
         frame->setPosition(DP(76, 76));
@@ -102,7 +104,7 @@ eng::Node* NoSeatUserLayer::item(const NoSeatUser& user) {
         icon->setPosition(DP(171, 38));
         bg->addChild(icon, 1);
     }
-    eng::Label* gold = eng::Label::createWithTTF(GlobalTool::formatGoldNum(bairen::toAmount(user.gold)), kFont, D(24));
+    eng::Label* gold = eng::Label::createWithTTF(GlobalTool::formatGoldNum(StringTool::readBalance(user.gold)), kFont, D(24));
     gold->setTextColor(eng::Color4B(255, 248, 84, 255));
     gold->setAnchorPoint(eng::Vec2(0, 0.5f));
     gold->setPosition(DP(206, 40));

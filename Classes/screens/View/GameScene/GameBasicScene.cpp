@@ -1,4 +1,5 @@
 #include "View/GameScene/GameBasicScene.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -652,13 +653,7 @@ void GameBasicScene::showWinMaxDialog() {
         label(texts->formatZQString("g_Game_win_max_txt2", "GameScene",
                                     ZQDataManager::getInstance()->m_curGameRoom.getName()),
               36, eng::Color3B(146, 82, 57), 430, 170, true);
-        // The item's picture only under a plain name.
-        std::string picture = "res/Images/character/item/1101.png";
-        if (StringTool::isPlainPictureName(fields[1])) {
-            const std::string named = "res/Images/character/item/" + fields[1] + ".png";
-            if (eng::FileUtils::getInstance()->isFileExist(named)) picture = named;
-        }
-        if (eng::Sprite* item = eng::Sprite::create(picture)) {
+        if (eng::Sprite* item = eng::Sprite::create(ProfileRules::itemPicture(fields[1]))) {
             item->setPosition(VisibleRect::getVec2ByDesign(423, 445));
             bg->addChild(item, 101);
         }

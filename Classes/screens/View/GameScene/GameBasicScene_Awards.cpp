@@ -1,4 +1,6 @@
 // The table's in-game award window: built hidden when an award arrives, revealed with its
+#include "BaseCore/UiBuild.h"
+#include "Control/Data/ProfileRules.h"
 // entrance animation once the task panel's own award animation has ended.
 #include <cerrno>
 #include <cstdlib>
@@ -35,7 +37,6 @@ using namespace tablewindow;
 namespace {
 
 const char* kWindowName = "InGameAward";
-const char* kItemFallback = "res/Images/character/item/1101.png";
 constexpr int kAwardBgTag = 101;
 constexpr int kAwardListTag = 102;
 constexpr int kGoldItem = 1102;
@@ -61,11 +62,7 @@ const char* cornerFrame(int kind) {
 
 // The amount kept as decimal text, raised by the award; unreadable text counts as 0.
 std::string raised(const std::string& amount, int by) {
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(amount.c_str(), &end, 10);
-    if (errno != 0 || end == amount.c_str()) value = 0;
-    return std::to_string(value + by);
+    return std::to_string(StringTool::readBalance(amount) + by);
 }
 
 }  // namespace
@@ -168,9 +165,8 @@ void GameBasicScene::showOnlyAward() {
     bg->addChild(list, 100, kAwardListTag);
     bg->addChild(fileOrEmpty("res/Images/Common/awardBg.png"), 1, kAwardBgTag);
 
-    static const float kWidths[] = {260, 588, 832};
     const size_t n = m_awardList.size();
-    list->setContentSize(VisibleRect::getSizeByDesign(kWidths[n >= 3 ? 2 : (n == 0 ? 0 : n - 1)], 306));
+    list->setContentSize(VisibleRect::getSizeByDesign(UiBuild::widthByCount(n, 832, 832, 260), 306));
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/levelUp.plist");
     for (size_t i = 0; i < n; ++i) list->pushBackCustomItem(createDialogItem(int(i), 1.0f));
 }
@@ -195,8 +191,8 @@ eng::ui::Layout* GameBasicScene::createDialogItem(int index, float scale) {
     corner->setPosition(DP(57, 190));
     cellBg->addChild(corner, 300);
 
-    const std::string picture = FactoryTools::getItemPicturePath(entry.picture);
-    if (eng::Sprite* item = eng::Sprite::create(picture.empty() ? kItemFallback : picture)) {
+    const std::string picture = ProfileRules::itemPicture(entry.picture);
+    if (eng::Sprite* item = eng::Sprite::create(picture)) {
         item->setName(picture);
         item->setPosition(scale < 1 ? eng::Vec2(cellSize.width * 0.6f, cellSize.height * 0.6f)
                                     : eng::Vec2(cellSize.width * 0.4f, cellSize.height * 0.5f));

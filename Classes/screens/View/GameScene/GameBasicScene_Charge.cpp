@@ -1,4 +1,5 @@
 // The table's charge menus: the channel chooser, the order, the charge result and the close
+#include "BaseCore/UiBuild.h"
 // buttons of the charge windows.
 #include <algorithm>
 #include <string>
@@ -32,16 +33,6 @@
 
 namespace {
 using namespace tablewindow;
-}  // namespace
-
-namespace {
-
-float rewardListWidth(int rewards) {
-    if (rewards <= 0) return 588;
-    static const float kWidths[] = {260, 588, 916};
-    return rewards <= 3 ? kWidths[rewards - 1] : 1088;
-}
-
 }  // namespace
 
 void GameBasicScene::parseChargeMenu() {
@@ -86,7 +77,7 @@ void GameBasicScene::showSecondChargeMenu() {
     eng::ui::ListView* list = awardList(36, 1088, 187);
     list->setName("chargeRewardList");
     list->setPosition(eng::Vec2(size.width * 0.5f, size.height * 0.46f));
-    list->setContentSize(VisibleRect::getSizeByDesign(rewardListWidth(first->getMagicNum()), 187));
+    list->setContentSize(VisibleRect::getSizeByDesign(UiBuild::widthByCount(first->getMagicNum(), 916, 1088, 588), 187));
     bg->addChild(list, 1001);
     const size_t rewards = std::min({size_t(std::max(first->getMagicNum(), 0)), first->getMagicNames().size(),
                                      first->getMagicCounts().size(), first->getMagicPicInfos().size()});

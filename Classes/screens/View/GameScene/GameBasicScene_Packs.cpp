@@ -1,4 +1,5 @@
 // The gift-pack details window of the table.
+#include "BaseCore/UiBuild.h"
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -17,16 +18,6 @@
 
 namespace {
 using namespace tablewindow;
-}  // namespace
-
-namespace {
-
-// A list of picture cells of the award and pack windows, narrowed to its entries.
-float packListWidth(int entries) {
-    static const float kWidths[] = {260, 588, 832};
-    return entries >= 1 && entries <= 3 ? kWidths[entries - 1] : 953;
-}
-
 }  // namespace
 
 void GameBasicScene::parsePackInfoMsg() {
@@ -68,7 +59,7 @@ void GameBasicScene::parsePackInfoMsg() {
     list->setName("packList");
     list->setPosition(eng::Vec2(size.width * 0.5f, D(400)));
     bg->addChild(list, 100);
-    if (!entries.empty()) list->setContentSize(VisibleRect::getSizeByDesign(packListWidth(int(entries.size())), 306));
+    if (!entries.empty()) list->setContentSize(VisibleRect::getSizeByDesign(UiBuild::widthByCount(entries.size(), 832, 953, 953), 306));
     for (const Entry& e : entries) {
         eng::ui::Layout* cell = eng::ui::Layout::create();
         const eng::Size cellSize = VisibleRect::getSizeByDesign(284, 296);

@@ -1,4 +1,5 @@
 // The table's receiver: the routing tables and the readers of the table messages.
+#include "BaseCore/ZQBTools/StringTool.h"
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -511,7 +512,7 @@ LordGameOverData* GameBasicScene::parseGameOver() {
     for (size_t i = 0; i < d->getMagicFID().size(); ++i) {
         if (d->getMagicFID()[i] != 10010999) continue;
         UserData* user = UserData::getInstance();
-        long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
+        long long diamonds = StringTool::readBalance(user->getGameDiamond()) + d->getMagicNums()[i];
         user->setGameDiamond(std::to_string(diamonds));
     }
     return dropStale(d, d->getGamePlayId(), "hand result");

@@ -329,7 +329,7 @@ bool LobbyScene::closeOneByBackKey() {
 
 bool LobbyScene::checkStartGameCondition(GameRoom* room) {
     if (!room) return false;
-    long long gold = StringTool::stringToLongLong(UserData::getInstance()->getGameGold());
+    long long gold = StringTool::readBalance(UserData::getInstance()->getGameGold());
     if (gold >= room->getEnterFortune()) return true;
     GlobalView::getInstance()->showLoading();
     MsgChargeRequest::requestFasterChargeMenu(2, 2, 1, 1, room->getGZID());

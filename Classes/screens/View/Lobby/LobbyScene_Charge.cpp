@@ -59,7 +59,7 @@ void goldBought(LobbyScene&, const ChargeResultData& r) {
 void goldForDiamonds(LobbyScene&, const ChargeResultData& r) {
     UserData* user = UserData::getInstance();
     user->setGameGold(r.newBalance);
-    const long long diamonds = StringTool::stringToLongLong(user->getGameDiamond()) - r.diamondsSpent;
+    const long long diamonds = StringTool::readBalance(user->getGameDiamond()) - r.diamondsSpent;
     user->setGameDiamond(StringTool::longLongToString(diamonds));
     if (ChargeLayer* centre = findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) {
         const int itemId = StringTool::stringToint(r.itemId);

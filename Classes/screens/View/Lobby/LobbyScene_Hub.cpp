@@ -115,9 +115,9 @@ void rootBigHorn(LobbyScene&, const RootResult& r) {
     long long price = user->getMoneyNum();
     if (user->getMoneyType() == MoneyKind::Diamonds)
         user->setGameDiamond(
-            StringTool::longLongToString(StringTool::stringToLongLong(user->getGameDiamond()) - price));
+            StringTool::longLongToString(StringTool::readBalance(user->getGameDiamond()) - price));
     else if (user->getMoneyType() == MoneyKind::Gold)
-        user->setGameGold(StringTool::longLongToString(StringTool::stringToLongLong(user->getGameGold()) - price));
+        user->setGameGold(StringTool::longLongToString(StringTool::readBalance(user->getGameGold()) - price));
     user->setpModifyUserUi(true);
     // The nickname and the typed text are data: escaped before they become markup.
     BigHornLayer::queueOwnBroadcast(

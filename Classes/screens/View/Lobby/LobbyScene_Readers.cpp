@@ -1,4 +1,6 @@
 // The lobby's readers: each takes one reply from the hub and hands it to the window that reads
+#include "BaseCore/UiBuild.h"
+#include "Control/Data/ProfileRules.h"
 // it, creating the window where the reply opens it.
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -360,24 +362,14 @@ void LobbyScene::parsePackInfoMsg() {
     list->setPosition(eng::Vec2(bs.width * 0.5f, VisibleRect::getSinglePointByDesign(400)));
     if (bg) bg->addChild(list, 100);
 
-    const int n = pack.announced;
-    if (n == 1)
-        list->setContentSize(VisibleRect::getSizeByDesign(260, 306));
-    else if (n == 2 || n < 1)
-        list->setContentSize(VisibleRect::getSizeByDesign(588, 306));
-    else if (n == 3)
-        list->setContentSize(VisibleRect::getSizeByDesign(832, 306));
-    eng::FileUtils* files = eng::FileUtils::getInstance();
+    list->setContentSize(VisibleRect::getSizeByDesign(UiBuild::widthByCount(pack.announced, 832, 953, 588), 306));
     for (const ShopRead::PackItem& item : pack.items) {
         const std::string& picture = item.picture;
         eng::ui::Layout* cell = eng::ui::Layout::create();
         cell->setTouchEnabled(true);
         cell->setContentSize(VisibleRect::getSizeByDesign(284, 296));
         eng::Size cs = cell->getContentSize();
-        std::string path;
-        if (StringTool::isPlainPictureName(picture)) path = "res/Images/character/item/" + picture + ".png";
-        if (path.empty() || !files->isFileExist(path)) path = "res/Images/character/item/1101.png";
-        if (eng::Sprite* icon = eng::Sprite::create(path)) {
+        if (eng::Sprite* icon = eng::Sprite::create(ProfileRules::itemPicture(picture))) {
             icon->setScale(0.82f);
             icon->setPosition(eng::Vec2(cs.width * 0.5f, cs.height * 0.55f));
             cell->addChild(icon, 1);

@@ -1,4 +1,5 @@
 #include "View/Lobby/TopBarLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -50,12 +51,6 @@ eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize();
 eng::Vec2 topPos(float x, float y1080) {
     return eng::Vec2(VisibleRect::getSinglePointByDesign(x), y1080 / 1080.f * visibleSize().height);
 }
-std::string headPicture(int iconId) {
-    std::string path = "res/Images/character/head/head_" + std::to_string(iconId) + ".png";
-    if (!eng::FileUtils::getInstance()->isFileExist(path)) path = "res/Images/character/head/head_12.png";
-    return path;
-}
-long long amount(const std::string& decimal) { return StringTool::stringToLongLong(decimal.empty() ? "0" : decimal); }
 eng::Action* pulse() {
     return eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(1.3f, 1.06f, 1.05f), eng::ScaleTo::create(1.3f, 1.f, 1.f)));
@@ -149,7 +144,7 @@ bool TopBarLayer::init() {
         }
     }
     if (m_pHeadFrame) {
-        m_pHeadIcon = eng::Sprite::create(headPicture(user->getIconID()));
+        m_pHeadIcon = eng::Sprite::create(ProfileRules::headPicture(user->getIconID()));
         if (m_pHeadIcon) {
             eng::Size s = m_pHeadFrame->getContentSize();
             m_pHeadIcon->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.57f));
@@ -235,7 +230,7 @@ bool TopBarLayer::init() {
             m_pGoldLabel->setTextColor(eng::Color4B(255, 246, 0, 255));
             eng::Size s = gold->getContentSize();
             m_pGoldLabel->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.49f));
-            m_pGoldLabel->setString(FactoryTools::formatMoney2(amount(user->getGameGold())));
+            m_pGoldLabel->setString(FactoryTools::formatMoney2(StringTool::readBalance(user->getGameGold())));
             gold->addChild(m_pGoldLabel);
         }
     }
@@ -247,7 +242,7 @@ bool TopBarLayer::init() {
             m_pDiamondLabel->setTextColor(eng::Color4B(255, 246, 0, 255));
             eng::Size s = diamonds->getContentSize();
             m_pDiamondLabel->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.49f));
-            m_pDiamondLabel->setString(FactoryTools::formatMoney2(amount(user->getGameDiamond())));
+            m_pDiamondLabel->setString(FactoryTools::formatMoney2(StringTool::readBalance(user->getGameDiamond())));
             diamonds->addChild(m_pDiamondLabel, 4);
         }
     }
@@ -320,10 +315,10 @@ void TopBarLayer::updataUserInfo() {
     bool dim = grade <= 0 || user->getVipStatus() != 0;
     if (m_pVipBtn) m_pVipBtn->setBright(!dim);
     setNames(user->getNickname(), !dim);
-    if (m_pGoldLabel) m_pGoldLabel->setString(FactoryTools::formatMoney2(amount(user->getGameGold())));
-    if (m_pDiamondLabel) m_pDiamondLabel->setString(FactoryTools::formatMoney2(amount(user->getGameDiamond())));
+    if (m_pGoldLabel) m_pGoldLabel->setString(FactoryTools::formatMoney2(StringTool::readBalance(user->getGameGold())));
+    if (m_pDiamondLabel) m_pDiamondLabel->setString(FactoryTools::formatMoney2(StringTool::readBalance(user->getGameDiamond())));
     if (m_pHeadFrame) m_pHeadFrame->loadTextureNormal(UserData::getHeadFramePic(user->getIconFrameID()));
-    if (m_pHeadIcon) m_pHeadIcon->setTexture(headPicture(user->getIconID()));
+    if (m_pHeadIcon) m_pHeadIcon->setTexture(ProfileRules::headPicture(user->getIconID()));
     if (m_OfficeFuLiBg) {
         if (eng::Node* card = m_OfficeFuLiBg->getChildByTag(37))
             if (eng::Node* dot = card->getChildByTag(1)) dot->setVisible(user->getIsTequan());

@@ -1,4 +1,5 @@
 #include "View/Lobby/TopPropItemUseLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include <vector>
 #include "2d/ActionInstant.h"
@@ -94,9 +95,7 @@ void TopPropItemUseLayer::addItemImage(ItemUseStruct& item) {
         return;
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    std::string path;
-    if (StringTool::isPlainPictureName(item.picName)) path = "res/Images/character/item/" + item.picName + ".png";
-    if (path.empty() || !files->isFileExist(path)) path = "res/Images/character/item/1101.png";
+    const std::string path = ProfileRules::itemPicture(item.picName);
     if (!files->isFileExist(path)) {
         item.slot = -1;
         return;

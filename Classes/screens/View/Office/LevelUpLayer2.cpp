@@ -1,4 +1,5 @@
 #include "View/Office/LevelUpLayer2.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -50,7 +51,7 @@ void LevelUpLayer2::createView(int number) {
     headFrame->setPosition(DP(989, 776));
     headFrame->setScale(2.0f);
     addChild(headFrame);
-    eng::Sprite* head = picture(OfficePictures::head(user->getIconID()));
+    eng::Sprite* head = picture(ProfileRules::headPicture(user->getIconID()));
     head->setPosition(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f);
     headFrame->addChild(head);
     eng::Sprite* plate = frame("level_name_bg.png");

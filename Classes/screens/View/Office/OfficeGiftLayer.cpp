@@ -1,4 +1,5 @@
 #include "View/Office/OfficeGiftLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include <cstdio>
 #include "2d/Label.h"
@@ -239,7 +240,7 @@ void OfficeGiftLayer::showDetailDailog(std::vector<MagicDataStruct> items) {
             tile->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
             row->addChild(tile);
             const eng::Size ts = tile->getContentSize();
-            eng::Sprite* pic = picture(OfficePictures::item(item.MagicPic, "res/Images/character/item/1101.png"));
+            eng::Sprite* pic = picture(ProfileRules::itemPicture(item.MagicPic));
             pic->setScale(0.5f);
             pic->setPosition(ts.width * 0.5f, ts.height * 0.6f);
             tile->addChild(pic);

@@ -1,4 +1,5 @@
 #include "View/Office/OfficeLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Animation.h"
@@ -185,7 +186,7 @@ void OfficeLayer::createView(std::vector<GameTaskListCell> tasks) {
     pHeadFrame = picture(officeFrameFile(grade, half));
     pHeadFrame->setPosition(DP(155, 180));
     headPanel->addChild(pHeadFrame);
-    pHeadIcon = picture(OfficePictures::head(user()->getIconID()));
+    pHeadIcon = picture(ProfileRules::headPicture(user()->getIconID()));
     pHeadIcon->setPosition(at(pHeadFrame, 0.44f, 0.42f));
     pHeadFrame->addChild(pHeadIcon);
     m_pOfficeNameIcon = picture(OfficePictures::named(std::to_string(grade),
@@ -424,7 +425,7 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
             pic = frame("CommonGoldSmall.png");
             pic->setPosition(DP(66, 211 - 50.f * i));
         } else {
-            pic = picture(OfficePictures::item(f[3], "res/Images/character/item/1101.png"));
+            pic = picture(ProfileRules::itemPicture(f[3]));
             pic->setScale(0.25f);
             pic->setPosition(DP(66, (current && day.size() == 1 ? 211 : 221) - 70.f * i));
         }
@@ -443,7 +444,7 @@ void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& 
             pic = frame("CommonDiamondSmall.png");
             pic->setPosition(DP(242, 211 - 50.f * i));
         } else {
-            pic = picture(OfficePictures::item(f[3], "res/Images/character/item/1101.png"));
+            pic = picture(ProfileRules::itemPicture(f[3]));
             pic->setScale(0.27f);
             pic->setPosition(DP(242, 221 - 70.f * i));
         }
@@ -531,7 +532,7 @@ void OfficeLayer::showAwardFrameNew(UserResultInfoStruct& result) {
                 eng::ui::Layout* cell = eng::ui::Layout::create();
                 cell->setContentSize(DS(284, 296));
                 cell->setTouchEnabled(true);
-                eng::Sprite* pic = picture(OfficePictures::item(f[2], "res/Images/character/item/1101.png"));
+                eng::Sprite* pic = picture(ProfileRules::itemPicture(f[2]));
                 pic->setPosition(at(cell, 0.5f, 0.65f));
                 cell->addChild(pic, 1);
                 eng::Label* name =

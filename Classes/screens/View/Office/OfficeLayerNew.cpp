@@ -1,4 +1,5 @@
 #include "View/Office/OfficeLayerNew.h"
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr const char* kOfficeSection = "OfficeLayer";
 constexpr const char* kOfficeSheet = "res/Images/Lobby/OfficeLayer.plist";
 constexpr const char* kGlowSheet = "res/Images/Animation/liuguang.plist";
-constexpr const char* kItemFallback = "res/Images/character/item/1101.png";
 const eng::Color3B kBrown(80, 17, 1);
 const eng::Color3B kGold(255, 225, 84);
 const eng::Color3B kTitle(92, 48, 0);
@@ -589,7 +589,7 @@ void OfficeLayerNew::showUseCardView() {
             plate->setName(chosen ? "backpack_itembg2.png" : "backpack_itembg1.png");
             plate->setPosition(at(cell, 0.5f, 0.5f));
             cell->addChild(plate, 1, kCardBgTag);
-            eng::Sprite* pic = picture(OfficePictures::named(card.MagicPic, "res/Images/character/item/%s.png", kItemFallback));
+            eng::Sprite* pic = picture(ProfileRules::itemPicture(card.MagicPic));
             pic->setScale(0.75f);
             pic->setPosition(at(plate, 0.5f, 0.6f));
             plate->addChild(pic);
@@ -640,7 +640,7 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
         std::string caption = e.name;
         float captionSize = 25;
         if (e.kind == RewardRules::kItem) {
-            pic = picture(OfficePictures::named(e.picture, "res/Images/character/item/%s.png", kItemFallback));
+            pic = picture(ProfileRules::itemPicture(e.picture));
             pic->setScale(0.5f);
             caption = ZQXMLManager::getInstance()->formatZQString("vip_txt_name_num", "VipLayer", e.name, e.count);
             captionSize = 30;
@@ -717,7 +717,7 @@ void OfficeLayerNew::createCardDialog() {
     if (!bg) return;
     const CardCountDialog::Card card{
         taskCard.MagicName, taskCard.MagicDesc,
-        OfficePictures::named(taskCard.MagicPic, "res/Images/character/item/%s.png", kItemFallback), taskCard.MagicCount};
+        ProfileRules::itemPicture(taskCard.MagicPic), taskCard.MagicCount};
     countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {6, 8, 9, 7, 0});
     if (countEditBox) {
         countEditBox->setPlaceholderFont(kFont, int(D(50)));

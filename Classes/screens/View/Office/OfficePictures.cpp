@@ -30,8 +30,4 @@ std::string headFrame(int id) {
     return named(std::to_string(id), "res/Images/character/head/%s.png", "res/Images/character/head/2710.png");
 }
 
-std::string head(int id) {
-    return named(std::to_string(id), "res/Images/character/head/head_%s.png", "res/Images/character/head/head_12.png");
-}
-
 }  // namespace OfficePictures

@@ -8,15 +8,11 @@ namespace OfficePictures {
 // The file of the pattern ("res/Images/character/item/%s.png") with the name, or the fallback
 // (which may be empty: no fallback, the named file is taken as it is).
 std::string named(const std::string& name, const char* pattern, const char* fallback);
-inline std::string item(const std::string& name, const char* fallback) {
-    return named(name, "res/Images/character/item/%s.png", fallback);
-}
 // A sheet frame named from a server number: the name when the frame is loaded, else one log line
 // and the fallback.
 std::string sheetFrame(const std::string& name, const char* fallback);
 
-// A head frame and a head by their numbers.
+// A head frame by its number.
 std::string headFrame(int id);
-std::string head(int id);
 
 }  // namespace OfficePictures

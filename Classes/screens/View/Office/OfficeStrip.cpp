@@ -1,4 +1,5 @@
 #include "View/Office/OfficeStrip.h"
+#include "Control/Data/ProfileRules.h"
 #include <vector>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -85,7 +86,7 @@ eng::ui::ListView* create(const std::string& rewards) {
         const eng::Size ps = plate->getContentSize();
         eng::Sprite* icon = nullptr;
         if (e.kind == RewardRules::kItem) {
-            icon = picture(OfficePictures::item(e.picture, "res/Images/character/item/1101.png"));
+            icon = picture(ProfileRules::itemPicture(e.picture));
             icon->setScale(0.7f);
         } else if (e.kind == RewardRules::kUnlock) {
             icon = frame("level_unlock.png");

@@ -1,4 +1,5 @@
 #include "View/Office/OfficeTaskLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -306,7 +307,7 @@ void OfficeTaskLayer::showOffAward() {
             eng::Sprite* plate = frame("signinlayer_daybg.png");
             plate->setPosition(cs.width / 2, cs.height * 0.6f);
             cell->addChild(plate);
-            eng::Sprite* pic = picture(OfficePictures::item(e.picture, "res/Images/character/item/1101.png"));
+            eng::Sprite* pic = picture(ProfileRules::itemPicture(e.picture));
             pic->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
             plate->addChild(pic);
             eng::Label* l = label(e.name + " x" + std::to_string(e.count), 30, kText);

@@ -43,7 +43,7 @@ bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
     Frame_tip = label("", 36, eng::Color3B(255, 225, 84));
     Frame_tip->setPosition(DP(1040, 345));
     panel->addChild(Frame_tip);
-    m_pHeadIcon = picture(ProfileRules::headPicture(std::to_string(user->getIconID())));
+    m_pHeadIcon = picture(ProfileRules::headPicture(user->getIconID()));
     m_pHeadIcon->setPosition(Head_frame->getContentSize().width * 0.5f, Head_frame->getContentSize().height * 0.57f);
     Head_frame->addChild(m_pHeadIcon);
     if (ZQTouchSprite* save = ZQTouchSprite::createWithSpriteFrameName(

@@ -176,7 +176,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     mHeadFrameSprite = picture(UserData::getHeadFramePic(info->getIconFrameID()));
     mHeadFrameSprite->setPosition(DP(1567, 596));
     panel->addChild(mHeadFrameSprite);
-    mHeadSprite = picture(ProfileRules::headPicture(std::to_string(info->getIconID())));
+    mHeadSprite = picture(ProfileRules::headPicture(info->getIconID()));
     mHeadSprite->setPosition(mHeadFrameSprite->getContentSize().width * 0.5f,
                              mHeadFrameSprite->getContentSize().height * 0.57f);
     mHeadFrameSprite->addChild(mHeadSprite);

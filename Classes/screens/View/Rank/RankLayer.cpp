@@ -1,4 +1,5 @@
 #include "View/Rank/RankLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Label.h"
@@ -36,7 +37,6 @@ using namespace UiBuild;
 namespace {
 
 const char* const kRankSection = "RankLayer";
-const char* const kHeadFallback = "res/Images/character/head/head_12.png";
 const eng::Color3B kTextBrown(120, 77, 54);
 
 // One board's pictures and texts, in the tab order of BoardRules::kBoards.
@@ -76,12 +76,6 @@ eng::Label* ttf(const std::string& t, float size, const eng::Color3B& colour, co
     l->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     l->setVerticalAlignment(eng::TextVAlignment::CENTER);
     return l;
-}
-
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path) : std::string(kHeadFallback);
 }
 
 ZQTouchSprite* button(const std::string& frameName, int tag, RankLayer* owner) {
@@ -634,7 +628,7 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
     headFrame->setPosition(DP(190, 68));
     headFrame->setScale(0.6f);
     bg->addChild(headFrame);
-    eng::Sprite* head = picture(headPicture(r.headId));
+    eng::Sprite* head = picture(ProfileRules::headPicture(r.headId));
     head->setPosition(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f);
     headFrame->addChild(head);
 

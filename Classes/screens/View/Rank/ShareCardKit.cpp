@@ -1,4 +1,5 @@
 #include "View/Rank/ShareCardKit.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -12,13 +13,6 @@ using namespace UiBuild;
 namespace ShareCardKit {
 
 namespace {
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                            : std::string("res/Images/character/head/head_12.png");
-}
-
 std::string printed(const char* format, const std::string& value) {
     char out[256];
     snprintf(out, sizeof out, format, value.c_str());
@@ -34,7 +28,7 @@ eng::Sprite* addPlayerBlock(eng::Sprite* card, const PlayerBlockLook& look) {
     card->addChild(box, look.boxZ);
     eng::Sprite* headFrame = picture(UserData::getHeadFramePic(user->getIconFrameID()));
     headFrame->setPosition(DP(82, 74));
-    eng::Sprite* head = picture(headPicture(user->getIconID()));
+    eng::Sprite* head = picture(ProfileRules::headPicture(user->getIconID()));
     head->setPosition(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f);
     headFrame->addChild(head, 4);
     headFrame->setScale(look.frameScale);

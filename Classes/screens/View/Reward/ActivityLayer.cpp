@@ -99,7 +99,6 @@ void setLobbyMarks(bool on) {
         }
 }
 
-float rowWidthFor(size_t n) { return n == 1 ? 260 : (n == 0 || n == 2) ? 588 : n == 3 ? 832 : 953; }
 
 }  // namespace
 
@@ -652,7 +651,7 @@ eng::ui::ListView* ActivityLayer::dialogList(eng::Node* bg, size_t count) {
     list->setBounceEnabled(true);
     list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     list->setItemsMargin(D(25));
-    list->setContentSize(DS(rowWidthFor(count), 306));
+    list->setContentSize(DS(UiBuild::widthByCount(count, 832, 953, 588), 306));
     list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(400)));
     list->setName("dialogItems");
     list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
@@ -783,10 +782,10 @@ void ActivityLayer::onDuihuanCallBack(eng::Ref* sender) {
     if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
     const std::vector<std::string> p = StringTool::split(curDetail->TaskParam[size_t(i)], ",");
     if (p.size() != 3) return;
-    const long long price = std::strtoll(p[0].c_str(), nullptr, 10);
+    const long long price = StringTool::readBalance(p[0]);
     UserData* user = UserData::getInstance();
     if (p[2] == "1") {
-        if (std::strtoll(user->getGameDiamond().c_str(), nullptr, 10) < price) {
+        if (StringTool::readBalance(user->getGameDiamond()) < price) {
             CommDialog* shortage = CommDialog::createTwoBtn(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"),
                                                             this, nullptr, zq_press_selector(ActivityLayer::onToCharge));
             if (!shortage) return;
@@ -801,7 +800,7 @@ void ActivityLayer::onDuihuanCallBack(eng::Ref* sender) {
         }
         claim(i);
     } else if (p[2] == "2") {
-        if (std::strtoll(user->getGameGold().c_str(), nullptr, 10) >= price) claim(i);
+        if (StringTool::readBalance(user->getGameGold()) >= price) claim(i);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "View/Reward/BackpackLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include <cstdio>
 #include "2d/Label.h"
@@ -214,7 +215,6 @@ eng::ui::Layout* BackpackLayer::createCell() {
     row->setContentSize(DS(1570, 218));
     row->setTouchEnabled(true);
     const bool keepLast = isExistProp(m_lastUsedId);
-    eng::FileUtils* files = eng::FileUtils::getInstance();
     const bool retina = UserData::getInstance()->getpIsMyGameRetina();
     for (int i = 0; i < 6 && m_cellCursor < m_itemCount; ++i) {
         const BackpackDataStruct& b = items()[size_t(m_cellCursor)];
@@ -222,11 +222,7 @@ eng::ui::Layout* BackpackLayer::createCell() {
         cell->setTouchEnabled(true);
         const eng::Size cs = cell->getContentSize();
         cell->setPosition(eng::Vec2(D(4) + cs.width * 0.5f + float(i) * (cs.width + D(15)), row->getContentSize().height * 0.5f));
-        // One existence check per cell: the picture or the 1101 fallback.
-        std::string path;
-        if (StringTool::isPlainPictureName(b.MagicPic)) path = std::string(FactoryTools::kItemFolder) + b.MagicPic + ".png";
-        if (path.empty() || !files->isFileExist(path)) path = FactoryTools::kItemFallback;
-        eng::Sprite* icon = picture(path);
+        eng::Sprite* icon = picture(ProfileRules::itemPicture(b.MagicPic));
         icon->setPosition(cs.width * 0.5f, cs.height * 0.5f);
         icon->setScale(0.65f);
         cell->addChild(icon);
@@ -475,7 +471,7 @@ void BackpackLayer::showCardDetailView(std::string rewards, std::string texts) {
         list->setBounceEnabled(true);
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         list->setItemsMargin(D(36));
-        list->setContentSize(DS(n == 1 ? 260 : (n == 0 || n == 2) ? 588 : n == 3 ? 916 : 1088, 187));
+        list->setContentSize(DS(UiBuild::widthByCount(n, 916, 1088, 588), 187));
         list->setPosition(eng::Vec2(0.5f * bs.width, 0.46f * bs.height));
         bg->addChild(list);
         for (const RewardRules::RewardEntry& e : entries) {

@@ -124,7 +124,7 @@ void fillRewards(eng::ui::ListView* list, const std::string& rewards, float cell
     if (rewards.empty()) return;
     const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
     const size_t n = entries.size();
-    const float width = n == 1 ? 260 : n == 2 ? 588 : n == 3 ? 916 : widest;
+    const float width = UiBuild::widthByCount(n, 916, widest, widest);
     list->setContentSize(DS(width, 306));
     for (const RewardRules::RewardEntry& e : entries) {
         eng::Sprite* bg = nullptr;
@@ -432,7 +432,7 @@ std::string NewMagicLayer::getNextLvName() {
 std::string NewMagicLayer::quitRewardMarkup(const std::string& explanation) {
     const std::vector<std::string> parts = StringTool::split(explanation, ":");
     if (parts.size() != 6) return std::string();
-    const long long g = std::strtoll(StringTool::replaceAll(parts[3], ",", "").c_str(), nullptr, 10);
+    const long long g = StringTool::readBalance(StringTool::replaceAll(parts[3], ",", ""));
     std::string p[6];
     for (int i = 0; i < 6; ++i) p[i] = RichMarkupLayer::escapeText(parts[size_t(i)]);
     p[3] = std::to_string(g < 0 ? -g : g);

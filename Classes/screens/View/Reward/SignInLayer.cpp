@@ -388,7 +388,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case 2: showHelpView(); break;
         case kFuncSignTag: MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInToday, kGameId); break;
         case kFuncMakeUpTag: {
-            const long long diamonds = std::strtoll(UserData::getInstance()->getGameDiamond().c_str(), nullptr, 10);
+            const long long diamonds = StringTool::readBalance(UserData::getInstance()->getGameDiamond());
             if (diamonds - buqianCost < 0) {
                 MsgChargeRequest::requestFasterChargeMenu(2, 1, 4, 3, buqianCost);
                 return;

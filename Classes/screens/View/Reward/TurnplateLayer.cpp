@@ -240,7 +240,7 @@ void TurnplateLayer::upDataTaskList(int kind) {
 void TurnplateLayer::setRewardCost() {
     if (m_costIcon && m_kind >= 0 && m_kind <= 2) m_costIcon->setSpriteFrame(kTabs[m_kind].icon);
     if (m_costLabel) m_costLabel->setString(m_costText + "/次");
-    m_cost = std::strtoll(m_costText.c_str(), nullptr, 10);
+    m_cost = StringTool::readBalance(m_costText);
     setGoLdNum("");
 }
 
@@ -371,7 +371,7 @@ void TurnplateLayer::showAward() {
         }
         bg->addChild(panel, 100);
     }
-    const long long count = std::strtoll(m_prizeCount.c_str(), nullptr, 10);
+    const long long count = StringTool::readBalance(m_prizeCount);
     if (cell->itemId == 1102 || cell->itemId == 1103) {
         RewardRules::creditFamily(cell->itemId == 1102 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
         UserData::getInstance()->setpModifyUserUi(true);

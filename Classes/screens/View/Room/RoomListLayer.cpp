@@ -63,7 +63,7 @@ enum ButtonTag {
     kSignUpBase = 300,
 };
 
-long long playerGold() { return StringTool::stringToLongLong(UserData::getInstance()->getGameGold()); }
+long long playerGold() { return StringTool::readBalance(UserData::getInstance()->getGameGold()); }
 
 ZQTouchSprite* button(const char* frameName, eng::Ref* target, int tag) {
     ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(frameName, target,

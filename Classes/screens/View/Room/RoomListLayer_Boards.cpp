@@ -1,4 +1,5 @@
 // The room chooser's leader heads, its two boards and the one-time guide to the heads.
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -39,20 +40,13 @@ using namespace UiBuild;
 namespace {
 
 const char* const kGuideKey = "roomList_rank_key4";
-const char* const kHeadFallback = "res/Images/character/head/head_12.png";
 const eng::Color3B kRowBrown(120, 77, 54);
-
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path) : std::string(kHeadFallback);
-}
 
 // A head frame holding the head picture at half its width and 57 % of its height.
 eng::Sprite* headInFrame(int frameId, int headNumber, float scale) {
     eng::Sprite* f = picture(UserData::getHeadFramePic(frameId));
     f->setScale(scale);
-    eng::Sprite* head = picture(headPicture(headNumber));
+    eng::Sprite* head = picture(ProfileRules::headPicture(headNumber));
     head->setPosition(f->getContentSize().width * 0.5f, f->getContentSize().height * 0.57f);
     f->addChild(head);
     return f;

@@ -1,4 +1,5 @@
 #include "View/Shop/BankBeanLogDialog.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -92,7 +93,7 @@ BankBeanLogDialog* BankBeanLogDialog::create(int type, const std::vector<std::st
 bool BankBeanLogDialog::init(int type, const std::vector<std::string>& lines) {
     if (!ZQFrameBase::init()) return false;
     const char* section = "ChargeLayer";
-    shoplist::build(this, zqText(type == 1 ? "c_charge_diamond_list" : "c_charge_gold_list", section), lines,
+    shoplist::build(this, zqText(type == Currency::Diamonds ? "c_charge_diamond_list" : "c_charge_gold_list", section), lines,
                     "暂无记录哦！", zqText("c_charge_list_w2", section), 1214);
     return true;
 }

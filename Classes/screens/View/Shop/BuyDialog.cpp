@@ -1,4 +1,5 @@
 #include "View/Shop/BuyDialog.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/FactoryTools.h"
@@ -47,7 +48,7 @@ void BuyDialog::createView() {
         bg->addChild(pic);
     }
     std::string price = ZQXMLManager::getInstance()->formatZQString(
-        m_prop.moneyType == 1 ? "PropShopLayer_dimd" : "PropShopLayer_gold", kShopSection, std::to_string(m_prop.price));
+        m_prop.moneyType == Currency::Diamonds ? "PropShopLayer_dimd" : "PropShopLayer_gold", kShopSection, std::to_string(m_prop.price));
     eng::Label* priceLine = label(price, 42, eng::Color3B(255, 225, 83));
     priceLine->setPosition(DP(122, 120));
     bg->addChild(priceLine, 1);
@@ -82,11 +83,13 @@ void BuyDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
     }
     if (node->getTag() != kBuyTag) return;
     UserData* user = UserData::getInstance();
-    const bool diamonds = m_prop.moneyType == 1;
-    long long balance = StringTool::stringToLongLong(diamonds ? user->getGameDiamond() : user->getGameGold());
+    const bool diamonds = m_prop.moneyType == Currency::Diamonds;
+    long long balance = StringTool::readBalance(diamonds ? user->getGameDiamond() : user->getGameGold());
     // Short of the currency: the quick-charge menu of the prop shop instead; the dialog stays.
     if (balance < m_prop.price)
-        MsgChargeRequest::requestFasterChargeMenu(2, diamonds ? 1 : 2, 3, 3, m_prop.price);
+        MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge,
+                                                  diamonds ? Currency::Diamonds : Currency::Gold,
+                                                  QuickChargeFrom::PropShop, 3, m_prop.price);
     else
         MsgCommonRequest::sendBuyMagicReq(m_prop.propId, m_StoreId, m_prop.price, m_prop.moneyType);
 }

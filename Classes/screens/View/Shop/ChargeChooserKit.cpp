@@ -1,4 +1,5 @@
 #include "View/Shop/ChargeChooserKit.h"
+#include "Control/Data/ShopKinds.h"
 #include <algorithm>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -51,15 +52,15 @@ eng::Label* label(const std::string& text, float size, const eng::Color4B& colou
 ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press,
                              const ChannelPicture& otherPicture, const char* type11Picture) {
     switch (chargeType) {
-        case 19:
+        case ChargeType::GooglePlay:
             return ZQTouchSprite::createWithFile("res/Images/Common/charge_type_google.png", target, press);
-        case 13:
+        case ChargeType::Alipay:
             return ZQTouchSprite::createWithSpriteFrameName("charge_type_zhifubao.png", target, press);
-        case 35:
+        case ChargeType::WeChatPay:
             return ZQTouchSprite::createWithSpriteFrameName("charge_type_weixi.png", target, press);
-        case 27:
+        case ChargeType::AppStore:
             return ZQTouchSprite::createWithSpriteFrameName("charge_type_appstore.png", target, press);
-        case 11:
+        case ChargeType::Sms:
             if (type11Picture) return ZQTouchSprite::createWithFile(type11Picture, target, press);
             break;
         default:

@@ -1,4 +1,6 @@
 #include "View/Shop/ChargeLayer.h"
+#include "Control/Net/MsgCodes.h"
+#include "Control/Data/ShopKinds.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -43,7 +45,6 @@ void setFrame(ZQTouchSprite* button, const char* frame) {
     button->loadTextureNormal(frame, eng::ui::Widget::TextureResType::PLIST);
 }
 
-int ownUser() { return UserData::getInstance()->getUserID(); }
 
 }  // namespace
 
@@ -193,9 +194,10 @@ void ChargeLayer::createView() {
 }
 
 void ChargeLayer::setTabPictures(int tab) {
-    setFrame(m_pZuanShiBtn, tab == 1 ? "charge_btn_z_2.png" : "charge_btn_z_1.png");
-    setFrame(m_pJinBiBtn, tab == 2 ? "charge_btn_j_2.png" : "charge_btn_j_1.png");
-    setFrame(m_pDuiHuanBtn, tab != 1 && tab != 2 ? "charge_btn_d_2.png" : "charge_btn_d_1.png");
+    const bool diamonds = tab == Currency::Diamonds, gold = tab == Currency::Gold;
+    setFrame(m_pZuanShiBtn, diamonds ? "charge_btn_z_2.png" : "charge_btn_z_1.png");
+    setFrame(m_pJinBiBtn, gold ? "charge_btn_j_2.png" : "charge_btn_j_1.png");
+    setFrame(m_pDuiHuanBtn, !diamonds && !gold ? "charge_btn_d_2.png" : "charge_btn_d_1.png");
 }
 
 void ChargeLayer::onTouchSpritePro(eng::Ref* sender) {
@@ -203,25 +205,25 @@ void ChargeLayer::onTouchSpritePro(eng::Ref* sender) {
     if (!node) return;
     switch (node->getTag()) {
         case kDiamondTab:
-            setTabPictures(1);
-            MsgChargeRequest::requestChargeCenterMenu(0, 1);
+            setTabPictures(Currency::Diamonds);
+            MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
             break;
         case kGoldTab:
-            setTabPictures(2);
-            MsgChargeRequest::requestChargeCenterMenu(0, 2);
+            setTabPictures(Currency::Gold);
+            MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Gold);
             break;
         case kExchangeTab:
-            setTabPictures(3);
-            MsgChargeRequest::requestChargeCenterMenu(4, 2);
+            setTabPictures(Currency::GoldForDiamonds);
+            MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Exchange, ChargeMenu::Gold);
             break;
         case kHistory:
-            MsgChargeRequest::requestChargeCenterMenu(11, 1);
+            MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::History, ChargeMenu::HistoryFirstPage);
             break;
         case kGoldLog:
-            MsgCommonRequest::sendRequestInfo(ownUser(), 91, 2, 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PurchaseHistory, Currency::Gold);
             break;
         case kDiamondLog:
-            MsgCommonRequest::sendRequestInfo(ownUser(), 91, 1, 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PurchaseHistory, Currency::Diamonds);
             break;
         case kVipButton: {
             eng::RefPtr<ChargeLayer> keep(this);
@@ -250,8 +252,8 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
         m_CurTab = tab;
         if (m_CurJinBiLabel)
             m_CurJinBiLabel->setString(ZQXMLManager::getInstance()->formatZQString(
-                tab == 1 ? "c_charge_zuanshi_total" : "c_charge_jinbi_total", kSection,
-                tab == 1 ? user->getGameDiamond() : user->getGameGold()));
+                tab == Currency::Diamonds ? "c_charge_zuanshi_total" : "c_charge_jinbi_total", kSection,
+                tab == Currency::Diamonds ? user->getGameDiamond() : user->getGameGold()));
     }
     switch (chargerules::centreListFor(reply.kind, reply.menuId)) {
         case chargerules::CentreList::Products:
@@ -276,7 +278,7 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
 void ChargeLayer::reflashListView(const ChargeItems& items) {
     if (!pListView) return;
     pListView->removeAllItems();
-    if (m_CurTab == 3 && m_TitleLabel) m_TitleLabel->setString(zqText("title_charge_jinbi", "Other"));
+    if (m_CurTab == Currency::GoldForDiamonds && m_TitleLabel) m_TitleLabel->setString(zqText("title_charge_jinbi", "Other"));
     setTabPictures(m_CurTab);
     for (size_t i = 0; i < items.size(); ++i)
         if (eng::ui::Widget* cell = dynamic_cast<eng::ui::Widget*>(createFristItem(items[i].get(), int(i))))
@@ -297,7 +299,7 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
     back->setPosition(eng::Vec2(cell->getContentSize().width * 0.5f, cell->getContentSize().height * 0.5f));
     cell->addChild(back, 1, kCellTagBase + index);
     const eng::Size b = back->getContentSize();
-    const bool gold = m_CurTab == 2 || m_CurTab == 3;
+    const bool gold = m_CurTab == Currency::Gold || m_CurTab == Currency::GoldForDiamonds;
     eng::ui::Layout* amount = FactoryTools::getNumLayout(item->getCash(), 38, 51, kDigits);
     amount->setName("cellAmount");
     amount->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -356,7 +358,7 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
             }
         }
     }
-    if (m_CurTab == 3 && item->getMenuData() != "0/0") {
+    if (m_CurTab == Currency::GoldForDiamonds && item->getMenuData() != "0/0") {
         if (eng::Label* left = label(zqText("c_charge_duihuan_num2", kSection), 30, eng::Color4B(255, 225, 84, 255))) {
             left->setAnchorPoint(eng::Vec2(0, 0.5f));
             left->setPosition(DP(88, 116));
@@ -375,7 +377,7 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
         buy->setPosition(DP(173, 50));
         back->addChild(buy, 1, kCellTagBase + index);
         const eng::Size s = buy->getContentSize();
-        if (m_CurTab == 3) {
+        if (m_CurTab == Currency::GoldForDiamonds) {
             if (SuperRichText2* price = SuperRichText2::create(DS(264, 60))) {
                 price->setPosition(DP(-10, 26));
                 price->renderHtml(ZQXMLManager::getInstance()
@@ -401,8 +403,8 @@ void ChargeLayer::reflashVipLayout() {
     pVipLvLabel = nullptr;
     UserData* user = UserData::getInstance();
     const std::vector<std::string> pieces = StringTool::split(vipGradeInfo, ",");
-    const long long current = pieces.size() > 0 ? StringTool::stringToLongLong(pieces[0]) : 0;
-    const long long next = pieces.size() > 1 ? StringTool::stringToLongLong(pieces[1]) : 0;
+    const long long current = pieces.size() > 0 ? StringTool::readBalance(pieces[0]) : 0;
+    const long long next = pieces.size() > 1 ? StringTool::readBalance(pieces[1]) : 0;
     const std::string note = pieces.size() > 2 ? pieces[2] : "";
     const int grade = user->getVipGrade();
     eng::Sprite* badgeBg = eng::Sprite::createWithSpriteFrameName("vip_icon_bg.png");
@@ -563,14 +565,14 @@ void ChargeLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType 
         picture->setScale(0.98f);
     } else if (type == eng::ui::Widget::TouchEventType::ENDED) {
         picture->setScale(1.f);
-        MsgCommonRequest::sendRequestInfo(ownUser(), 68, 1001, picture->getTag(), "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemDetails, kGameId, picture->getTag());
     } else if (type == eng::ui::Widget::TouchEventType::CANCELED) {
         picture->setScale(1.f);
     }
 }
 
 void ChargeLayer::sendChargeMsg(eng::Ref*) {
-    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+    MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
     if (CommDialog* dialog = findWindowByName<CommDialog>("chargeNoDiamonds")) dialog->removeFromParentAndCleanup(true);
     removeFromParentAndCleanup(true);
 }

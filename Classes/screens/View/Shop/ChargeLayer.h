@@ -1,4 +1,5 @@
 #pragma once
+#include "Control/Data/ShopKinds.h"
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
@@ -102,7 +103,7 @@ private:
     void vipBadge(eng::Node* parent, int grade, const eng::Vec2& at, const char* name);
     void closeChooser();
 
-    int m_CurTab = 1;
+    int m_CurTab = Currency::Diamonds;
     std::string vipGradeInfo;
     ChargeItems ChargeFristMenus, ChargeMenus, CashMenus;
     int m_SelItemId = 0;

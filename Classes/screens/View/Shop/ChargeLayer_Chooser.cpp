@@ -1,4 +1,5 @@
 // The charge centre's pay-channel chooser: a product press, the wait and the channel request, the
+#include "Control/Data/ShopKinds.h"
 // channels with the first selected, the price, and the pay button (or the exchange on tab 3).
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -46,7 +47,7 @@ void ChargeLayer::itemCallBack(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     const int index = node->getTag() - kCellTagBase;
-    if (m_CurTab == 1 || m_CurTab == 2) {
+    if (m_CurTab == Currency::Diamonds || m_CurTab == Currency::Gold) {
         if (index < 0 || size_t(index) >= ChargeFristMenus.size()) return;
         GlobalView::getInstance()->showLoading();
         m_SelItemId = ChargeFristMenus[size_t(index)]->getItemId();
@@ -64,7 +65,7 @@ void ChargeLayer::itemCallBack(eng::Ref* sender) {
         dialog->ShowFrame();
         return;
     }
-    if (StringTool::stringToLongLong(UserData::getInstance()->getGameDiamond()) >= m_pSelChargeData->getMoney()) {
+    if (StringTool::readBalance(UserData::getInstance()->getGameDiamond()) >= m_pSelChargeData->getMoney()) {
         showSecondChargeMenu();
         return;
     }
@@ -80,10 +81,10 @@ void ChargeLayer::itemCallBack(eng::Ref* sender) {
     dialog->ShowFrame();
 }
 
-void ChargeLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(0, m_SelItemId); }
+void ChargeLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, m_SelItemId); }
 
 void ChargeLayer::showSecondChargeMenu() {
-    const bool exchange = m_CurTab == 3;
+    const bool exchange = m_CurTab == Currency::GoldForDiamonds;
     // A channel reply without records opens nothing: an earlier selection is not offered again.
     if (!exchange && ChargeMenus.empty()) {
         eng::log("ChargeLayer: no pay channel for product %d", m_SelItemId);
@@ -98,7 +99,7 @@ void ChargeLayer::showSecondChargeMenu() {
     chooser->setName(kChooserName);
     eng::Sprite* bg = chooser->getpBg();
     const eng::Size size = bg->getContentSize();
-    const std::string title = m_CurTab == 2 ? std::string("购买金币")
+    const std::string title = m_CurTab == Currency::Gold ? std::string("购买金币")
                               : exchange    ? zqText("c_charge_jinbi_title", kSection)
                                             : zqText("c_charge_zuanshi_title", kSection);
     if (eng::Label* l = label(title, 60, eng::Color4B(92, 48, 0, 255))) {
@@ -193,7 +194,7 @@ void ChargeLayer::typeCallBack(eng::Ref* sender) {
 
 void ChargeLayer::updataChargeSecondInfo() {
     if (!m_pSelChargeData) return;
-    const bool gold = m_CurTab == 2 || m_CurTab == 3;
+    const bool gold = m_CurTab == Currency::Gold || m_CurTab == Currency::GoldForDiamonds;
     if (pChargeInfoSuperTxt) pChargeInfoSuperTxt->renderHtml(chargekit::infoMarkup(gold, *m_pSelChargeData).c_str());
     chargekit::fillProductArea(m_pChooserLayout, *m_pSelChargeData, gold, 48,
                                [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); });
@@ -201,7 +202,7 @@ void ChargeLayer::updataChargeSecondInfo() {
 
 void ChargeLayer::onPaySpritePro(eng::Ref*) {
     if (!m_pSelChargeData) return;
-    if (m_CurTab == 3)
+    if (m_CurTab == Currency::GoldForDiamonds)
         MsgChargeRequest::requestJinbiChange(m_pSelChargeData->getItemId());
     else
         pay();

@@ -1,4 +1,5 @@
 #include "View/Shop/FirstChargeLayer.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -142,7 +143,7 @@ void FirstChargeLayer::HttpRequestComplete(eng::HttpClient*, eng::HttpResponse* 
 
 void FirstChargeLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
-    if (node && node->getTag() == 1) MsgChargeRequest::requestChargeCenterMenu(5, 0);
+    if (node && node->getTag() == 1) MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::FirstPurchase, ChargeMenu::Whole);
 }
 
 void FirstChargeLayer::parseChargeMenu() {
@@ -154,14 +155,14 @@ void FirstChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
     m_menuKind = reply.kind;
     ChargeFristMenus.clear();
     ChargeMenus.clear();
-    const bool offers = reply.kind == 5 && reply.menuId == 0;
+    const bool offers = reply.kind == ChargeMenuKind::FirstPurchase && reply.menuId == ChargeMenu::Whole;
     for (const auto& item : reply.items) (offers ? ChargeFristMenus : ChargeMenus).push_back(item);
     if (ChargeFristMenus.size() == 1) {
         MsgChargeRequest::requestChargeCenterMenu(reply.kind, ChargeFristMenus[0]->getItemId());
         ChargeFristMenus.clear();
     }
     if (!ChargeMenus.empty() && m_chooser)
-        m_chooser->show(ChargeMenus, m_menuKind == 5 ? ChargeMenus[0]->getName() : std::string(),
+        m_chooser->show(ChargeMenus, m_menuKind == ChargeMenuKind::FirstPurchase ? ChargeMenus[0]->getName() : std::string(),
                         ChargeMenus[0]->getDescripition1());
 }
 

@@ -1,4 +1,6 @@
 #include "View/Shop/FundLayer.h"
+#include "Control/Net/MsgCodes.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -43,10 +45,6 @@ OfferChooser::Style chooserStyle() {
     return s;
 }
 
-void send(int type, int p1, int p2, const std::string& text) {
-    MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), type, p1, p2, text);
-}
-
 void setButtonFrame(ZQTouchSprite* button, const char* frameName) {
     if (button) button->loadTextureNormal(frameName, eng::ui::Widget::TextureResType::PLIST);
 }
@@ -81,12 +79,12 @@ FundLayer::~FundLayer() {
 bool FundLayer::init() {
     if (!ZQFrameBase::init()) return false;
     m_chooser = OfferChooser::create(chooserStyle());
-    askRows(1);
+    askRows(FundTab::Office);
     createView();
     return true;
 }
 
-void FundLayer::askRows(int which) { send(81, which, 0, ""); }
+void FundLayer::askRows(int which) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::FundInfo, which); }
 
 void FundLayer::createView() {
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
@@ -158,18 +156,19 @@ void FundLayer::createView() {
 
 void FundLayer::showTab(int which) {
     m_curTab = which;
-    setButtonFrame(Btn_office, which == 1 ? "fund_office_selected.png" : "fund_office_unselected.png");
-    setButtonFrame(Btn_upLevel, which == 1 ? "fund_upoffice_unselected.png" : "fund_upoffice_selected.png");
-    if (DataListView) DataListView->setVisible(which == 1);
-    if (DataListView2) DataListView2->setVisible(which != 1);
+    const bool office = which == FundTab::Office;
+    setButtonFrame(Btn_office, office ? "fund_office_selected.png" : "fund_office_unselected.png");
+    setButtonFrame(Btn_upLevel, office ? "fund_upoffice_unselected.png" : "fund_upoffice_selected.png");
+    if (DataListView) DataListView->setVisible(office);
+    if (DataListView2) DataListView2->setVisible(!office);
     const FundListInfo& t = tab(which);
     if (m_header) m_header->renderHtml(t.header.c_str());
-    if (Btn_buy) Btn_buy->setEnabled(t.buyState == 1);
-    if (BuyTxt) BuyTxt->setString(t.buyState == 2 ? "已购买" : kBuy);
+    if (Btn_buy) Btn_buy->setEnabled(t.buyState == FundBuy::CanBuy);
+    if (BuyTxt) BuyTxt->setString(t.buyState == FundBuy::Bought ? "已购买" : kBuy);
 }
 
-void FundLayer::refreshTabView1() { showTab(1); }
-void FundLayer::refreshTabView2() { showTab(2); }
+void FundLayer::refreshTabView1() { showTab(FundTab::Office); }
+void FundLayer::refreshTabView2() { showTab(FundTab::UpLevel); }
 
 void FundLayer::parseFundListData() {
     FundListInfo reply;
@@ -177,8 +176,8 @@ void FundLayer::parseFundListData() {
 }
 
 void FundLayer::onFundList(FundListInfo reply) {
-    const int which = reply.tab == 1 ? 1 : 2;
-    eng::ui::ListView* list = which == 1 ? DataListView : DataListView2;
+    const int which = reply.tab == FundTab::Office ? FundTab::Office : FundTab::UpLevel;
+    eng::ui::ListView* list = which == FundTab::Office ? DataListView : DataListView2;
     if (list) list->removeAllItems();
     rowsOf(which) = std::move(reply);
     showTab(which);
@@ -190,9 +189,9 @@ void FundLayer::onFundList(FundListInfo reply) {
             if (eng::ui::Widget* cell = createCell(int(i))) cells.push_back(cell);
         list->pushBackCustomItems(cells);
     }
-    if (which != 1) return;
+    if (which != FundTab::Office) return;
     bool claimable = false;
-    for (const FundInfoListCell& row : rows) claimable = claimable || row.state == 1;
+    for (const FundInfoListCell& row : rows) claimable = claimable || row.state == FundState::Claimable;
     UserData::getInstance()->setIsFund(claimable);
     UserData::getInstance()->setpModifyUserUi(true);
 }
@@ -220,8 +219,8 @@ eng::ui::Widget* FundLayer::createCell(int index) {
             "Common2Button1.png", this, zq_press_selector(FundLayer::itemCallBack))) {
         claim->setPosition(DP(274, 51));
         plate->addChild(claim, 1, kClaimTagBase + index);
-        putOnButton(claim, label(row.state == 2 ? "已领取" : "领  取", 40, kBrown));
-        claim->setEnabled(row.state == 1);
+        putOnButton(claim, label(row.state == FundState::Claimed ? "已领取" : "领  取", 40, kBrown));
+        claim->setEnabled(row.state == FundState::Claimable);
     }
 
     eng::Sprite* diamond = frame(diamondFrame(index));
@@ -256,7 +255,7 @@ void FundLayer::onTouchSpritePree(eng::Ref* sender) {
     switch (node->getTag()) {
         case kTab1Tag:
         case kTab2Tag: {
-            const int which = node->getTag() == kTab1Tag ? 1 : 2;
+            const int which = node->getTag() == kTab1Tag ? FundTab::Office : FundTab::UpLevel;
             if (tab(which).rows.empty())
                 askRows(which);
             else if (m_curTab != which)
@@ -265,11 +264,11 @@ void FundLayer::onTouchSpritePree(eng::Ref* sender) {
         }
         case kBuyTag:
             GlobalView::getInstance()->showLoading();
-            send(82, m_curTab, eng::Configuration::getInstance()->getInt("game.op", 0),
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::FundAction, m_curTab, eng::Configuration::getInstance()->getInt("game.op", 0),
                  std::to_string(eng::Configuration::getInstance()->getInt("game.sp", 0)));
             break;
         case kHelpTag:
-            send(84, 0, 0, "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::FundGift);
             break;
         default:
             break;
@@ -286,7 +285,7 @@ void FundLayer::itemCallBack(eng::Ref* sender) {
         eng::log("FundLayer: claim of row %d, which tab %d does not hold", index, m_curTab);
         return;
     }
-    send(83, m_curTab, rows[size_t(index)].rowId, "");
+    MsgCommonRequest::sendOwnRequestInfo(InfoCode::FundItem, m_curTab, rows[size_t(index)].rowId);
 }
 
 void FundLayer::parseChargeMenu() {
@@ -298,7 +297,7 @@ void FundLayer::onChargeMenu(const ChargeMenuReply& reply) {
     m_menuKind = reply.kind;
     ChargeFristMenus.clear();
     ChargeMenus.clear();
-    for (const auto& item : reply.items) (reply.menuId == 0 ? ChargeFristMenus : ChargeMenus).push_back(item);
+    for (const auto& item : reply.items) (reply.menuId == ChargeMenu::Whole ? ChargeFristMenus : ChargeMenus).push_back(item);
     if (ChargeMenus.empty()) {
         GlobalView::getInstance()->closeLoading();
         return;
@@ -323,7 +322,7 @@ void FundLayer::showAwardDialog(std::string title, int diamonds) {
     }
     // The balance is kept in 64 bits, as everywhere else.
     UserData* user = UserData::getInstance();
-    user->setGameDiamond(std::to_string(StringTool::stringToLongLong(user->getGameDiamond()) + diamonds));
+    user->setGameDiamond(std::to_string(StringTool::readBalance(user->getGameDiamond()) + diamonds));
     user->setpModifyUserUi(true);
     dialog->ShowFrame();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Control/Data/ShopKinds.h"
 #include <string>
 #include <vector>
 #include "BaseCore/ZQFrameBase.h"
@@ -72,7 +73,7 @@ public:
 
     // The tab shown, 1 or 2.
     virtual int getCurTab() const { return m_curTab; }
-    const FundListInfo& tab(int which) const { return which == 1 ? m_tab1 : m_tab2; }
+    const FundListInfo& tab(int which) const { return which == FundTab::Office ? m_tab1 : m_tab2; }
     SuperRichText* getHeader() const { return m_header; }
     OfferChooser* getChooser() const { return m_chooser.get(); }
 
@@ -85,9 +86,9 @@ private:
     void createView();
     void showTab(int which);
     void askRows(int which);
-    FundListInfo& rowsOf(int which) { return which == 1 ? m_tab1 : m_tab2; }
+    FundListInfo& rowsOf(int which) { return which == FundTab::Office ? m_tab1 : m_tab2; }
 
-    int m_curTab = 1;
+    int m_curTab = FundTab::Office;
     FundListInfo m_tab1;
     FundListInfo m_tab2;
     eng::Sprite* mBg = nullptr;

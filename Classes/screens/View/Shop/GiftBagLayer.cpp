@@ -1,4 +1,5 @@
 #include "View/Shop/GiftBagLayer.h"
+#include "Control/Data/ShopKinds.h"
 #include <cinttypes>
 #include <cstdio>
 #include "2d/ActionEase.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr const char* kGiftSheet = "res/Images/Lobby/GiftBagLayer.plist";
 constexpr const char* kChargeSheet = "res/Images/Lobby/charge.plist";
-const GiftPackLayer::Policy kGiftBag{17, true, "res/Images/Common/gift_bag_bg.png", "0", "0", false};
+const GiftPackLayer::Policy kGiftBag{ChargeMenuKind::GiftBags, true, "res/Images/Common/gift_bag_bg.png", "0", "0", false};
 
 // The star area, in the window's design coordinates.
 constexpr float kStarX = 468, kStarY = 760, kStarW = 1466, kStarH = 144;
@@ -68,7 +69,7 @@ void GiftPackLayer::createView() {
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(kGiftSheet);
     frames->addSpriteFramesWithFile(kChargeSheet);
-    if (m_policy.asksOnBuild) MsgChargeRequest::requestChargeCenterMenu(m_policy.kind, 0);
+    if (m_policy.asksOnBuild) MsgChargeRequest::requestChargeCenterMenu(m_policy.kind, ChargeMenu::Whole);
     mBg = getpBg();
     if (!mBg) return;
     repicture(mBg, m_policy.background);

@@ -35,12 +35,7 @@ void OfferChooser::dismiss() {
     m_pChooser = nullptr;
 }
 
-float OfferChooser::rewardsWidth(int rewards, float widest) {
-    if (rewards == 1) return 260;
-    if (rewards <= 2) return 588;
-    if (rewards == 3) return 916;
-    return widest;
-}
+float OfferChooser::rewardsWidth(int rewards, float widest) { return UiBuild::widthByCount(rewards, 916, widest, 588); }
 
 bool OfferChooser::show(const ChargeItems& channels, const std::string& title, const std::string& description) {
     if (channels.empty()) return false;

@@ -1,4 +1,6 @@
 #include "View/Shop/PropShopLayer.h"
+#include "Control/Net/MsgCodes.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -54,7 +56,7 @@ bool PropShopLayer::init(int id) {
     UmengUtils::event("lobby_mall_display");
     setName("PropShopLayer");
     m_OpenId = id;
-    if (id == 1008) MsgCommonRequest::sendMagicStoreReq(id);
+    if (id == kSelfAskingStore) MsgCommonRequest::sendMagicStoreReq(id);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     createView();
     chargeLobbyShopBtnVisable();
@@ -292,7 +294,7 @@ eng::Node* PropShopLayer::createCellItem(const PropDataStruct& prop) {
         buy->setPosition(DP(604, 52));
         cell->addChild(buy, 1, prop.listIndex);
         const eng::Size b = buy->getContentSize();
-        eng::Sprite* coin = frame(prop.moneyType == 1 ? "CommonDiamondSmall.png" : "CommonGoldSmall.png");
+        eng::Sprite* coin = frame(prop.moneyType == Currency::Diamonds ? "CommonDiamondSmall.png" : "CommonGoldSmall.png");
         coin->setPosition(b.width * 0.3f, b.height * 0.55f);
         buy->addChild(coin);
         eng::Label* price = label(FactoryTools::formatMoney(prop.price), 37, eng::Color3B(135, 64, 42));
@@ -341,7 +343,7 @@ void PropShopLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     if (prop.onSale == 0) {
         ZQToast::makeText(zqText("PropShopLayer_SaleOutTip", kShopSection), 0.8f);
     } else if (prop.propPic == "1100") {
-        MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 78, prop.propId, 0, "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, prop.propId);
     } else {
         buyDialogFrame(index);
     }
@@ -419,7 +421,7 @@ void PropShopLayer::reflashChangjView(int index) {
             }
         } else {
             if (getpBuyLabel())
-                getpBuyLabel()->setString(printfText(scene.moneyType == 1 ? "%s钻石购买" : "%s金币购买",
+                getpBuyLabel()->setString(printfText(scene.moneyType == Currency::Diamonds ? "%s钻石购买" : "%s金币购买",
                                                      FactoryTools::formatMoney(scene.price)));
             if (getpBuyBtn()) getpBuyBtn()->setVisible(true);
         }
@@ -463,7 +465,7 @@ void PropShopLayer::reflashChangRecv(const BuyMagicResp& resp) {
     if (m_PageId != kScenesStore || resp.result != 0) return;
     if (m_SceneIndex < 0 || size_t(m_SceneIndex) >= m_SceneList.size()) return;
     UserData* user = UserData::getInstance();
-    if (resp.cashType == 1)
+    if (resp.cashType == Currency::Diamonds)
         user->setGameDiamond(resp.balance);
     else
         user->setGameGold(resp.balance);

@@ -29,6 +29,8 @@ public:
     static constexpr int kSaleDialogTag = 203;
     static constexpr int kPropsStore = 1006;
     static constexpr int kScenesStore = 1007;
+    // The one opening id under which the shop asks for its store list itself.
+    static constexpr int kSelfAskingStore = 1008;
     static constexpr const char* kSheet = "res/Images/Lobby/prop.plist";
 
     static PropShopLayer* create(int id);

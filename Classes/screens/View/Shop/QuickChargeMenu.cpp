@@ -1,4 +1,5 @@
 #include "View/Shop/QuickChargeMenu.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/GlobalView.h"
@@ -82,7 +83,7 @@ bool QuickChargeMenu::build(const QuickChargeReply& reply, const Policy& policy)
 
 void QuickChargeMenu::showSelected() {
     if (!m_selected) return;
-    const bool gold = m_selected->getCashType() == 2;
+    const bool gold = m_selected->getCashType() == Currency::Gold;
     if (m_info) m_info->renderHtml(chargekit::infoMarkup(gold, *m_selected).c_str());
     chargekit::fillProductArea(m_area, *m_selected, gold, 32, m_policy.frameTouch);
 }

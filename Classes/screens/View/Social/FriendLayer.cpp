@@ -218,7 +218,7 @@ void FriendLayer::goldReceived(const GiftResult& r) {
         return;
     }
     UserData* user = UserData::getInstance();
-    const long long gold = SocialRules::decimalMoney(user->getGameGold()) + SocialRules::decimalMoney(r.reason);
+    const long long gold = StringTool::readBalance(user->getGameGold()) + StringTool::readBalance(r.reason);
     user->setGameGold(StringTool::longLongToString(gold));
     user->setpModifyUserUi(true);
     ZQToast::makeText(fmt("friend_lingqu", kFriends, r.reason), 0.8f);

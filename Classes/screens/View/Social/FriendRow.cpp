@@ -1,4 +1,5 @@
 #include "View/Social/FriendRow.h"
+#include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -15,13 +16,6 @@
 using namespace UiBuild;
 
 namespace FriendRow {
-
-std::string headPicture(int number) {
-    char path[96];
-    snprintf(path, sizeof path, "res/Images/character/head/head_%d.png", number);
-    return eng::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                            : std::string("res/Images/character/head/head_12.png");
-}
 
 FriendData* readPlayer(bool keepInviteStatus) {
     using namespace FrameRead;
@@ -54,7 +48,7 @@ eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& ni
     item->addChild(bg);
     const bool online = f->getmOnline() == 1;
     headInFrame(bg, UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())),
-                headPicture(f->getmUserIconId()), 0.6f, 72, 72, online);
+                ProfileRules::headPicture(f->getmUserIconId()), 0.6f, 72, 72, online);
     const eng::Color3B colour = online ? kBrown : kGrey;
     threeNames(bg, f->getmUserNickName(), 191, 62, nickColour, true, 260, 40);
     eng::Label* grade = label(UserData::getOfficeGradeName(f->getmGrade(), f->getmOfficeLevel()), 36, colour);

@@ -20,8 +20,6 @@ namespace FriendRow {
 const eng::Color3B kBrown(120, 77, 54);
 const eng::Color3B kGrey(174, 174, 174);
 
-// The head picture of a number, or the common one when the game has none of that number.
-std::string headPicture(int number);
 // One row of a player list (1.1.63) up to its relation byte; the byte after it goes to the invite
 // status (`keepInviteStatus`) or is skipped. The application fields are -1.
 FriendData* readPlayer(bool keepInviteStatus);

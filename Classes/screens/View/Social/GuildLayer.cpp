@@ -1,4 +1,5 @@
 #include "View/Social/GuildLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Net/MsgCodes.h"
 #include "View/Social/GuildKinds.h"
 #include <cstdio>
@@ -78,7 +79,7 @@ PictureLookups& lookups() {
 std::string headPicture(int number) {
     auto it = lookups().heads.find(number);
     if (it != lookups().heads.end()) return it->second;
-    return lookups().heads[number] = FriendRow::headPicture(number);
+    return lookups().heads[number] = ProfileRules::headPicture(number);
 }
 
 std::string headFramePicture(int frameId) {
@@ -442,7 +443,7 @@ void GuildLayer::drawFounding() {
     diamond->setPosition(DP(764, 298));
     m_content->addChild(diamond);
     const std::string price = guild().guildCommandText;
-    const bool short_ = SocialRules::decimalMoney(price) > SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond());
+    const bool short_ = StringTool::readBalance(price) > StringTool::readBalance(UserData::getInstance()->getGameDiamond());
     at(m_content, label("x" + price, 48, short_ ? kWarningRed : kBrown), 845, 289, true)->setName("price");
     m_createButton = pageButton("GuildLayerButton0.png", GuildButton::Found, 828, 105, m_content, kTexts("guild_create"), 60);
     if (m_createButton) m_createButton->setEnabled(false);
@@ -839,8 +840,8 @@ void GuildLayer::foundTyped() {
     g.weekStamps.clear();
     g.joinStamps.clear();
     g.recordStamps.clear();
-    const long long price = SocialRules::decimalMoney(g.guildCommandText);
-    if (SocialRules::decimalMoney(UserData::getInstance()->getGameDiamond()) < price)
+    const long long price = StringTool::readBalance(g.guildCommandText);
+    if (StringTool::readBalance(UserData::getInstance()->getGameDiamond()) < price)
         MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
     else
         GuildCommands::send(GuildOp::Found, 0, 0, 0, name);

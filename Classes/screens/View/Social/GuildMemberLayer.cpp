@@ -1,4 +1,5 @@
 #include "View/Social/GuildMemberLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Net/MsgCodes.h"
 #include "View/Social/GuildKinds.h"
 #include "2d/Label.h"
@@ -59,7 +60,7 @@ void GuildMemberLayer::initView() {
     id->setPosition(DP(401, 50));
     inner->addChild(id);
     FriendRow::headInFrame(inner, UserData::getHeadFramePic(StringTool::stringToint(m_member.headFrameId)),
-                           FriendRow::headPicture(m_member.headId), 0.8f, 271, 146);
+                           ProfileRules::headPicture(m_member.headId), 0.8f, 271, 146);
     m_buttonBar = eng::Node::create();
     m_buttonBar->setName("buttons");
     bg->addChild(m_buttonBar);

@@ -1,4 +1,5 @@
 #include "View/GameScene/Effects/ChampionLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
@@ -58,8 +59,7 @@ void ChampionLayer::createView(FriendData* row) {
             fileOr(UserData::getHeadFramePic(frameId), "res/Images/character/head/office_frame_0.png"))) {
         frame->setPosition(DP(630, 681));
         bg->addChild(frame, 1);
-        const std::string head = "res/Images/character/head/head_" + std::to_string(row->getmUserIconId()) + ".png";
-        if (eng::Sprite* h = eng::Sprite::create(fileOr(head, "res/Images/character/head/head_12.png"))) {
+        if (eng::Sprite* h = eng::Sprite::create(ProfileRules::headPicture(row->getmUserIconId()))) {
             h->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height * 0.57f);
             frame->addChild(h);
         }

@@ -118,7 +118,7 @@ void GameOverLayer::createView(MatchGameOver* data) {
             sign->setAnchorPoint(eng::Vec2(0, 0.5f));
             sign->setSpriteFrame(won ? "GameOverJia.png" : "GameOverJian.png");
             std::string gold = entryOr(data->getFortuneChange(), o, std::string("0"));
-            if (!won && StringTool::stringToLongLong(gold) != 0 && !gold.empty()) gold.erase(0, 1);
+            if (!won && StringTool::readBalance(gold) != 0 && !gold.empty()) gold.erase(0, 1);
             eng::Label* n = digits(won ? "res/Images/GameScene/addNum.png" : "res/Images/GameScene/jianNum.png", gold);
             n->setScale(0.85f);
             n->setName("ownGold");
@@ -142,7 +142,7 @@ void GameOverLayer::createView(MatchGameOver* data) {
     bg->addChild(total, 1);
     if (!final) {
         const std::string coins =
-            FactoryTools::formatMoney(StringTool::stringToLongLong(entryOr(data->getFortune(), o, std::string("0"))));
+            FactoryTools::formatMoney(StringTool::readBalance(entryOr(data->getFortune(), o, std::string("0"))));
         eng::Label* coin = ttf(table->formatZQString("m_over_coin_fmt", "GameOverLayer", coins), size, brown, "coin");
         coin->setPosition(DP(1033, 300));
         bg->addChild(coin, 1);

@@ -1,4 +1,5 @@
 #include "View/GameScene/Effects/MatchResultLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -83,8 +84,7 @@ void MatchResultLayer::createView(MatchPerformance* data) {
     if (frame) {
         frame->setPosition(DP(630, 681));
         bg->addChild(frame, 1);
-        const std::string head = "res/Images/character/head/head_" + std::to_string(user->getIconID()) + ".png";
-        if (eng::Sprite* h = eng::Sprite::create(fileOr(head, "res/Images/character/head/head_12.png"))) {
+        if (eng::Sprite* h = eng::Sprite::create(ProfileRules::headPicture(user->getIconID()))) {
             h->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height * 0.57f);
             frame->addChild(h);
         }
@@ -131,12 +131,7 @@ void MatchResultLayer::createView(MatchPerformance* data) {
             gift->setPosition(D(970) - words->getContentSize().width / 2 - gift->getContentSize().width / 2 - 10,
                               D(331));
         } else if (data->getRanking() <= 3 && awardParts.size() >= 4) {
-            std::string file = FactoryTools::kItemFallback;
-            if (StringTool::isPlainPictureName(awardParts[3])) {
-                const std::string path = std::string(FactoryTools::kItemFolder) + awardParts[3] + ".png";
-                if (eng::FileUtils::getInstance()->isFileExist(path)) file = path;
-            }
-            if (eng::Sprite* item = eng::Sprite::create(file)) {
+            if (eng::Sprite* item = eng::Sprite::create(ProfileRules::itemPicture(awardParts[3]))) {
                 item->setName("awardPicture");
                 item->setPosition(DP(636, 336));
                 item->setScale(0.6f);

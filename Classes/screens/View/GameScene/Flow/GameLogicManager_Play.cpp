@@ -1,4 +1,5 @@
 // The controller: plays and passes, multiples and special-hand effects, the end of a hand.
+#include "Control/Data/ProfileRules.h"
 #include <string>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -404,14 +405,8 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
                 frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                 frame->setPosition(eng::Vec2(b.width * 0.5f, b.height * 0.65f));
                 bg->addChild(frame, 100);
-                // Server text becomes a file name only as a plain name.
-                std::string pic = "res/Images/character/item/1101.png";
-                if (StringTool::isPlainPictureName(coupon->MagicPic)) {
-                    std::string named = "res/Images/character/item/" + coupon->MagicPic + ".png";
-                    if (eng::FileUtils::getInstance()->isFileExist(named)) pic = named;
-                }
                 const eng::Size& f = frame->getContentSize();
-                if (eng::Sprite* picture = eng::Sprite::create(pic)) {
+                if (eng::Sprite* picture = eng::Sprite::create(ProfileRules::itemPicture(coupon->MagicPic))) {
                     picture->setPosition(f.width / 2, f.height / 2);
                     picture->setScale(0.7f);
                     frame->addChild(picture);

@@ -1,4 +1,5 @@
 #include "View/GameScene/Seats/GamePlayerInfo.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Data/OfficeLadder.h"
 #include <algorithm>
 #include "2d/ActionEase.h"
@@ -124,9 +125,7 @@ void GamePlayerInfo::createView(int site) {
     m_pBg->addChild(head);
 
     const int headId = mine ? user->getIconID() : seat->getHeadImgId();
-    std::string headFile = "res/Images/character/head/head_" + std::to_string(headId) + ".png";
-    if (!eng::FileUtils::getInstance()->isFileExist(headFile)) headFile = "res/Images/character/head/head_12.png";
-    eng::Sprite* picture = eng::Sprite::create(headFile);
+    eng::Sprite* picture = eng::Sprite::create(ProfileRules::headPicture(headId));
     if (!picture) return;
     picture->setPosition(DP(132, mine ? 270 : 286));
     head->addChild(picture, 1);
@@ -140,7 +139,7 @@ void GamePlayerInfo::createView(int site) {
         if (!s) return;
         s->setPosition(DP(51, y));
         head->addChild(s);
-        eng::Label* l = text(FactoryTools::formatMoney(StringTool::stringToLongLong(amount)), 36, eng::Color3B::WHITE);
+        eng::Label* l = text(FactoryTools::formatMoney(StringTool::readBalance(amount)), 36, eng::Color3B::WHITE);
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
         l->setPosition(s->getPositionX() + s->getContentSize().width, s->getPositionY());
         head->addChild(l);

@@ -1,4 +1,5 @@
 #include "Control/Data/GameStartData.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameMatchDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -67,7 +68,7 @@ bool GamePlayerLayer::initPlayerData(GameStartData* m) {
     user->setOfficeNick(m->getTitle()[o]);
     user->setIconFrameID(m->getpPlayerIconFrames()[o]);
     setEnterCash(m->getEnterCashs()[o]);
-    if (privateRoom) setInvitePoints(SeatRules::leadingInteger(m->getEnterCashs()[o]));
+    if (privateRoom) setInvitePoints(StringTool::readBalance(m->getEnterCashs()[o]));
     user->setRegion(m->getRegion()[o]);
     user->setWinPrecent(m->getWinPercent()[o]);
     user->setTotalPlay(m->getTotalPlay()[o]);
@@ -101,7 +102,7 @@ bool GamePlayerLayer::initPlayerData(GameStartData* m) {
         seat->setpHeadImgFrameId(m->getpPlayerIconFrames()[i]);
         seat->setCash(m->getPlayerCashs()[i]);
         seat->setEnterCash(m->getEnterCashs()[i]);
-        if (privateRoom) seat->setInvitePoints(SeatRules::leadingInteger(m->getEnterCashs()[i]));
+        if (privateRoom) seat->setInvitePoints(StringTool::readBalance(m->getEnterCashs()[i]));
         seat->setPlayerLevelName(m->getTitle()[i]);
         seat->setmAddress(m->getRegion()[i]);
         seat->setMatchPoints(entryOr(m->getMatchScore(), i, 0));

@@ -1,4 +1,5 @@
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "Control/Data/ProfileRules.h"
 #include <algorithm>
 #include "2d/Label.h"
 #include "2d/ProgressTimer.h"
@@ -112,12 +113,7 @@ void GameTopMenuLayer::createView() {
             m_pWinMax->setAnchorPoint(eng::Vec2(0, 0.5f));
             m_pWinMax->setPosition(DP(50, 50));
             m_pBgSprite->addChild(m_pWinMax, 1);
-            std::string picture = FactoryTools::kItemFallback;
-            if (StringTool::isPlainPictureName(fields[1])) {
-                const std::string path = std::string(FactoryTools::kItemFolder) + fields[1] + ".png";
-                if (eng::FileUtils::getInstance()->isFileExist(path)) picture = path;
-            }
-            m_pKey = eng::Sprite::create(picture);
+            m_pKey = eng::Sprite::create(ProfileRules::itemPicture(fields[1]));
             if (m_pKey) {
                 m_pKey->setScale(0.3f);
                 const float w = m_pKey->getContentSize().width;

@@ -186,7 +186,7 @@ void NpcPlayer::updateUserInfo(bool resetFigure) {
                 icon->setVisible(true);
             }
         } else {
-            gold->setString(FactoryTools::formatMoney(StringTool::stringToLongLong(m_EnterCash)));
+            gold->setString(FactoryTools::formatMoney(StringTool::readBalance(m_EnterCash)));
             if (icon) {
                 icon->setSpriteFrame("CommonGoldSmall.png");
                 icon->setVisible(true);

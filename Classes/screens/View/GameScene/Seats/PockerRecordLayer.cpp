@@ -248,7 +248,7 @@ void PockerRecordLayer::onTouchSpriteDepress(eng::Ref* sender) {
         touchRecordBtn();
     } else if (button->getTag() == kUseButtonTag) {
         const BackpackDataStruct item = logic()->getBackPackInfoByFid(kCounterItem);
-        const long long gold = StringTool::stringToLongLong(UserData::getInstance()->getGameGold());
+        const long long gold = StringTool::readBalance(UserData::getInstance()->getGameGold());
         // Without a record of the item there is nothing to use.
         if (item.MagicID != 0 && (gold >= item.MagicParam || item.MagicCount != 0)) {
             MsgCommonRequest::sendItemUseReq(item.MagicID);

@@ -127,7 +127,7 @@ void RoomInfo::updateUserInfo() {
     else if (type == 1)
         goldLabel->setString(SeatRules::pointsText(GameMatchDataManager::getInstance()->getPoint()));
     else
-        goldLabel->setString(FactoryTools::formatMoney(StringTool::stringToLongLong(own->getEnterCash())));
+        goldLabel->setString(FactoryTools::formatMoney(StringTool::readBalance(own->getEnterCash())));
 }
 
 void RoomInfo::updateBase(int base) {

@@ -33,8 +33,6 @@ std::string pointsText(long long value) {
     return table->formatZQString("Invite_Room_UserCash_Fmt", "Other", int(value));
 }
 
-long long leadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
 std::string getTimeString(int seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);

@@ -24,9 +24,6 @@ int inviteLeftSeat(int ownSeat);
 // Points of matches and private rooms: the plain, the ten-thousands or the hundred-millions text.
 std::string pointsText(long long value);
 
-// A decimal integer at the start of a text (blanks and a sign first); 0 without digits.
-long long leadingInteger(const std::string& text);
-
 // "%02d:%02d:%02d" of hours, minutes and seconds.
 std::string getTimeString(int seconds);
 

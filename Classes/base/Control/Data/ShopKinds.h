@@ -1,0 +1,77 @@
+#pragma once
+
+// The numbers the shop's requests and replies carry to say what they are about.
+
+// What a price is paid in or a purchase buys: a prop's money type, a buy result's cash type, the
+// charge centre's tab and currency page, a purchase's kind and a currency log's type.
+namespace Currency {
+enum : int {
+    Diamonds = 1,
+    Gold = 2,
+    GoldForDiamonds = 3,  // the charge centre's exchange tab and purchase
+};
+}  // namespace Currency
+
+// The menu kind of a charge menu request and its reply.
+namespace ChargeMenuKind {
+enum : int {
+    Centre = 0,          // the charge centre's products; the page is the currency
+    QuickCharge = 2,     // the quick-charge menu of a window short of a currency
+    Exchange = 4,        // gold bought with diamonds
+    FirstPurchase = 5,   // the first-purchase offer
+    PrivilegeCards = 6,  // the privilege cards; one kind per card follows
+    History = 11,        // the purchase history
+    GiftBags = 17,
+    QuickPurchaseGift = 18,
+};
+}  // namespace ChargeMenuKind
+
+// The menu of a charge menu request: a kind's whole menu, the charge centre's products by
+// currency, the history's first page (else a product's item id: its pay channels).
+namespace ChargeMenu {
+enum : int {
+    Whole = 0,
+    Diamonds = 1,
+    Gold = 2,
+    HistoryFirstPage = 1,
+};
+}  // namespace ChargeMenu
+
+// The window that asks for a quick-charge menu (its third value).
+namespace QuickChargeFrom {
+enum : int {
+    PropShop = 3,
+};
+}  // namespace QuickChargeFrom
+
+// The pay channel of a charge item (QVChargeData::ChargeType).
+namespace ChargeType {
+enum : int {
+    Sms = 11,
+    Alipay = 13,
+    GooglePlay = 19,
+    AppStore = 27,
+    WeChatPay = 35,
+};
+}  // namespace ChargeType
+
+// A fund row's state (FundInfoListCell::state) and a fund's buy state (FundListInfo::buyState).
+namespace FundState {
+enum : int {
+    Claimable = 1,
+    Claimed = 2,
+};
+}  // namespace FundState
+// A fund window's tab (FundListInfo::tab): the office fund, the rank-up fund.
+namespace FundTab {
+enum : int {
+    Office = 1,
+    UpLevel = 2,
+};
+}  // namespace FundTab
+namespace FundBuy {
+enum : int {
+    CanBuy = 1,
+    Bought = 2,
+};
+}  // namespace FundBuy
