@@ -365,7 +365,7 @@ GameStartData* GameBasicScene::parseStartGame() {
     MsgGameCommonRequest::sendSubstituteRequest(1, 0);
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     global->setCurGameId(d->getGameId());
-    if (logic()->getCurRoomType() == 3)
+    if (logic()->getCurRoomType() == RoomPlay::Private)
         global->setPlayRoomId(GameInviteDataManager::getInstance()->getRoomId());
     else
         global->setPlayRoomId(ZQDataManager::getInstance()->m_curGameRoom.getGZID());
@@ -509,7 +509,7 @@ LordGameOverData* GameBasicScene::parseGameOver() {
     hideLowCardsWarnings();
     // Diamonds won come with the result, stale or not.
     for (size_t i = 0; i < d->getMagicFID().size(); ++i) {
-        if (d->getMagicFID()[i] != 10010999) continue;
+        if (d->getMagicFID()[i] != TableItem::Diamond) continue;
         UserData* user = UserData::getInstance();
         long long diamonds = std::atoll(user->getGameDiamond().c_str()) + d->getMagicNums()[i];
         user->setGameDiamond(std::to_string(diamonds));

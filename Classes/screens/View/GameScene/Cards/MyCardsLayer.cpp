@@ -865,9 +865,9 @@ void MyCardsLayer::onOutCardBtnClick() {
                 PokerUtil::getCanPlayCardType(&raised, PokerUtil::getEmptyWeight(), true);
             if (readings && !readings->empty()) {
                 const int room = logic()->getCurRoomType();
-                const bool direct = readings->size() == 1 || room == 2 ||
+                const bool direct = readings->size() == 1 || room == RoomPlay::Classic ||
                                     PokerUtil::getLaiziCount(&raised, true) == 0 ||
-                                    (room == 3 && logic()->getCurInvitePlayType() != 4);
+                                    (room == RoomPlay::Private && logic()->getCurInvitePlayType() != RoomPlay::Wildcard);
                 takeReading(&raised, *readings, !direct);
             }
             delete readings;
@@ -1019,7 +1019,7 @@ void MyCardsLayer::removeAnimParts() {
 
 void MyCardsLayer::startChooseLaiZi() {
     const int room = logic()->getCurRoomType();
-    if (getLaiziNumber() <= 0 || !(room == 4 || (room == 3 && logic()->getCurInvitePlayType() == 4))) return;
+    if (getLaiziNumber() <= 0 || !(room == RoomPlay::Wildcard || (room == RoomPlay::Private && logic()->getCurInvitePlayType() == RoomPlay::Wildcard))) return;
     removeLaiZiAnim();
     removeTagged(this, kTagLaiziCard);
 

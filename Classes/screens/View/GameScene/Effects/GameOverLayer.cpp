@@ -44,7 +44,7 @@ eng::Label* digits(const char* atlas, float w, float h, const std::string& text)
     return l;
 }
 
-bool classicRoom(int type) { return type == 2 || type == 4; }
+bool classicRoom(int type) { return type == RoomPlay::Classic || type == RoomPlay::Wildcard; }
 
 }  // namespace
 
@@ -184,7 +184,7 @@ void GameOverLayer::createView(LordGameOverData* data) {
 
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     const bool seriesOver = invite->getCurPlayTurn() == invite->getPlayCount();
-    continueOffered = (classicRoom(type) && !invite->getIsInvitedAtPlaying()) || (type == 3 && !seriesOver);
+    continueOffered = (classicRoom(type) && !invite->getIsInvitedAtPlaying()) || (type == RoomPlay::Private && !seriesOver);
     if (continueOffered) {
         if (eng::UserDefault::getInstance()->getBoolForKey("continu_key", true)) {
             eng::Node* b = button(kContinueTag, "CommonBtnLong.png",

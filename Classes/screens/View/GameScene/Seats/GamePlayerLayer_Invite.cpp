@@ -189,7 +189,7 @@ void GamePlayerLayer::setShowInviteFrame(bool show, bool hostLayout) {
 }
 
 void GamePlayerLayer::updateKnockStatus() {
-    const bool hostWaiting = logic()->getCurRoomType() == 3 && m_IsInviteHost && outsideHand();
+    const bool hostWaiting = logic()->getCurRoomType() == RoomPlay::Private && m_IsInviteHost && outsideHand();
     for (NpcPlayer* seat : {m_npcLeft, m_npcRight}) {
         ZQTouchSprite* knock = seat ? seat->getlKnock() : nullptr;
         if (!knock) continue;

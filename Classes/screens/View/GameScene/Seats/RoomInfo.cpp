@@ -120,11 +120,11 @@ void RoomInfo::updateUserInfo() {
     GamePlayerLayer* own = GameLogicManager::getInstance()->getpUIGamePlayerLayer();
     if (!own) return;
     const int type = GameLogicManager::getInstance()->getCurRoomType();
-    if (keepWinLabel && type != 1 && type != 3) keepWinLabel->setString(std::to_string(own->getZoneKeepWin()));
+    if (keepWinLabel && type != RoomPlay::Match && type != RoomPlay::Private) keepWinLabel->setString(std::to_string(own->getZoneKeepWin()));
     if (!goldLabel) return;
-    if (type == 3)
+    if (type == RoomPlay::Private)
         goldLabel->setString(SeatRules::pointsText(int(own->getInvitePoints())));
-    else if (type == 1)
+    else if (type == RoomPlay::Match)
         goldLabel->setString(SeatRules::pointsText(GameMatchDataManager::getInstance()->getPoint()));
     else
         goldLabel->setString(FactoryTools::formatMoney(StringTool::stringToLongLong(own->getEnterCash())));
