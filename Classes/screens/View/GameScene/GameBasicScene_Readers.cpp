@@ -629,7 +629,8 @@ void GameBasicScene::parseRoomUserAction() {
     eng::log("GameBasicScene::parseRoomUserAction----GamezoneID=%d,RoomID=%d,UserID=%d,Act=%d,ToSeat=%d,reasonType=%d",
              a.GamezoneID, a.RoomID, a.UserID, a.Act, a.ToSeat, a.reasonType);
     // Seat-bound actions about somebody who is not at the table must not land on the own seat.
-    const bool seatBound = a.Act == 1 || a.Act == 3 || a.Act == 4 || a.Act == 10;
+    const bool seatBound =
+        a.Act == RoomAct::Ready || a.Act == RoomAct::Leave || a.Act == RoomAct::Removed || a.Act == RoomAct::Continue;
     if (seatBound && a.UserID > 0 && !fromTable(a.UserID, "room action")) return;
     m_lastRoomUserAction = a;
     logic()->ProcessRoomUserAction(a);

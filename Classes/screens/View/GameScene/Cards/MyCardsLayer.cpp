@@ -276,7 +276,7 @@ void MyCardsLayer::afterFlyCards() {}
 void MyCardsLayer::showPerCard(int index, int serverByte) {
     if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer()) top->delectSprietUse();
     // Only until the landlord is decided.
-    if (logic()->getGameState() > 5) return;
+    if (logic()->getGameState() > kGameStateGrabLord) return;
     if (index < 0 || index > 2) {
         eng::log("MyCardsLayer: bottom card %d does not exist", index);
         return;
@@ -651,7 +651,7 @@ void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     if (GamePlayerLayer* own = seat()) own->setIsCardSelecting(false);
     // A touch on the greyed hand when nothing beats the last hand passes; a lead cannot be passed.
     if (!getIsCardClickEnable() && !getIsAutoPlay() && logic()->getCurOutCardUser() == 0 &&
-        logic()->getGameState() == 9) {
+        logic()->getGameState() == kGameStatePlaying) {
         if (!playerLeads()) logic()->requestPass();
         return;
     }

@@ -298,7 +298,7 @@ void GameLogicManager::onClockTimeOut() {
                 MsgGameCommonRequest::sendSubstituteRequest(0, 1);
         }
     }
-    if (m_CurRoomType == RoomPlay::Private && m_GameState <= 2) {
+    if (m_CurRoomType == RoomPlay::Private && m_GameState <= kGameStateLastWaiting) {
         m_GameState = kGameStateIdle;
         m_IsInviteFightOver = true;
         if (!m_pUIGameOverLayer && m_pUIgameScene) m_pUIgameScene->onInviteFightWaitTimeUp();

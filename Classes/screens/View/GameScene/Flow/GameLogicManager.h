@@ -49,6 +49,7 @@ struct RoomUserActionStruct {
 // Flow states of the table.
 enum kGameState : int {
     kGameStateInviteWait = 1,
+    kGameStateLastWaiting = 2,  // states up to this one: a private room still waits for its players
     kGameStateCallLord = 4,
     kGameStateGrabLord = 5,
     kGameStateMingPai = 6,

@@ -843,13 +843,13 @@ void GameLogicManager::onInviteResumeNotPlay() {
 }
 
 bool GameLogicManager::isInviteGameAndNoStart() const {
-    return m_CurRoomType == RoomPlay::Private && (m_GameState == kGameStateIdle || m_GameState < 3);
+    return m_CurRoomType == RoomPlay::Private && (m_GameState == kGameStateIdle || m_GameState <= kGameStateLastWaiting);
 }
 
 // ---------------------------------------------------------------- after the hand, table windows
 
 void GameLogicManager::showPlayerInfo(int site) {
-    if (m_GameState <= 2 || m_GameState == kGameStateIdle || m_GameState == kGameStateMatchHandOver) return;
+    if (m_GameState <= kGameStateLastWaiting || m_GameState == kGameStateIdle || m_GameState == kGameStateMatchHandOver) return;
     if (!m_pUIgameScene) return;
     eng::Node* card = TableViews::createPlayerInfo(site);
     if (!card) return;

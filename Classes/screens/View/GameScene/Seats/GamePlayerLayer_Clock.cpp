@@ -79,7 +79,7 @@ void GamePlayerLayer::tick(float) {
     }
     user->updateTimeLine(kClockKey);
     pTimeLabel->setString(std::to_string(left));
-    if (left == clockSeconds - 1 && logic()->getGameState() > 2) {
+    if (left == clockSeconds - 1 && logic()->getGameState() > kGameStateLastWaiting) {
         switch (clockSite) {
             case kClockRight:
                 queueMovements(PlayerObj::kThink, PlayerObj::kIdle, PlayerObj::kIdle);

@@ -142,7 +142,7 @@ void GamePlayerLayer::updateInviteUserStatus() {
                 logic()->setRightUserId(0);
         }
     }
-    if (logic()->getGameState() > 2) return;
+    if (logic()->getGameState() > kGameStateLastWaiting) return;
     GameInviteDataManager* room = GameInviteDataManager::getInstance();
     if (m_IsInviteHost && !m_IsStartInviteCountDown) {
         startToCountdown(room->getIsResume() ? room->getInviteLastTime() : room->getInviteWaitTime(), kClockOwn);

@@ -178,8 +178,8 @@ void NpcPlayer::updateUserInfo(bool resetFigure) {
     const int type = roomType();
     if (auto* gold = dynamic_cast<eng::Label*>(infoPanel->getChildByTag(kGoldTag))) {
         auto* icon = dynamic_cast<eng::Sprite*>(infoPanel->getChildByTag(kGoldIconTag));
-        if (type == 1 || type == 3) {
-            const int points = type == 1 ? m_MatchPoints : int(m_InvitePoints);
+        if (type == RoomPlay::Match || type == RoomPlay::Private) {
+            const int points = type == RoomPlay::Match ? m_MatchPoints : int(m_InvitePoints);
             gold->setString(SeatRules::pointsText(points));
             if (icon) {
                 icon->setSpriteFrame("matchFen.png");
