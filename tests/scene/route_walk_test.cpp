@@ -66,6 +66,7 @@ std::vector<Table> everyTable() {
         tableOf(GameBasicScene::msgRoutes()),
         tableOf(GameBasicScene::rootRoutes()),
         tableOf(GameLogicManager::tableRoutes()),
+        tableOf(GameLogicManager::roomActRoutes()),
         tableOf(BaiRenBasicScene::msgRoutes()),
         tableOf(BaiRenBasicScene::rootRoutes()),
     };

@@ -198,6 +198,23 @@ const std::vector<RouteSample>& windowReaderSamples() {
 }
 const bool kWindowRows = test::addRouteSamples(windowReaderSamples());
 
+// The controller's rows for the action code inside a room user action, each delivered whole.
+const std::vector<RouteSample>& roomActSamples() {
+    static const char* const kActs = "the room user actions";
+    static const std::vector<RouteSample> kSamples = {
+        {kActs, RoomAct::Ready, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Ready)), {}, "private room, seated"},
+        {kActs, RoomAct::Continue, Msg::RoomUserAction, b(roomAction(kLeft, RoomAct::Continue)), {}, "private room, seated"},
+        {kActs, RoomAct::Leave, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Leave)), {}, "private room, seated"},
+        {kActs, RoomAct::Removed, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Removed)), {}, "private room, seated"},
+        {kActs, RoomAct::SeriesOver, Msg::RoomUserAction, b(roomAction(kOwn, RoomAct::SeriesOver, 1)), {},
+         "private room, seated"},
+        {kActs, RoomAct::PointsCleared, Msg::RoomUserAction, b(roomAction(kOwn, RoomAct::PointsCleared)), {},
+         "private room, seated"},
+    };
+    return kSamples;
+}
+const bool kRoomActRows = test::addRouteSamples(roomActSamples());
+
 class TableRouteWalk : public TableFlow, public ::testing::WithParamInterface<RouteSample> {
 protected:
     void SetUp() override {
@@ -244,6 +261,11 @@ protected:
             biddingDone();
         } else if (state == "private room") {
             enterTable(3, 9);
+        } else if (state == "private room, seated") {
+            enterTable(3, 9);
+            deliver(Msg::EnterRoomNotify, enterRoomPayload({2, kOwn, "me", 0, 30}).bytes());
+            deliver(Msg::EnterRoomNotify, enterRoomPayload({3, kRight, "righty", 0, 5}).bytes());
+            deliver(Msg::EnterRoomNotify, enterRoomPayload({1, kLeft, "lefty", 0, 7}).bytes());
         } else if (state == "private room mid-hand") {
             enterTable(3, 9);
             dealt();
@@ -327,6 +349,7 @@ TEST_P(TableRouteWalk, ACutOrOverCountedFrameChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Rows, TableRouteWalk, ::testing::ValuesIn(tableSamples()), test::routeSampleName);
 INSTANTIATE_TEST_SUITE_P(WindowRows, TableRouteWalk, ::testing::ValuesIn(windowReaderSamples()),
                          test::routeSampleName);
+INSTANTIATE_TEST_SUITE_P(RoomActRows, TableRouteWalk, ::testing::ValuesIn(roomActSamples()), test::routeSampleName);
 
 }  // namespace
 

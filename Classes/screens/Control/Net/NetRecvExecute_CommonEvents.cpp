@@ -89,7 +89,7 @@ CommDialog* noticeDialogWithTitle(const std::string& message) {
     return dialog;
 }
 
-void askFundList(FundLayer* fund) { MsgCommonRequest::sendRequestInfo(ownUserId(), 81, fund->getCurTab(), 0, ""); }
+void askFundList(FundLayer* fund) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::FundInfo, fund->getCurTab()); }
 
 // ---- the player state and stored values
 

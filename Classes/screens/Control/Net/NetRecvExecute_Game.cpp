@@ -1,5 +1,6 @@
 #include <string>
 #include <vector>
+#include "Control/Net/MsgCodes.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQBTools/StringTool.h"
@@ -216,7 +217,7 @@ void NetRecvExecute::parseResumeGame() {
     user->magicUseVector = used;
     if (stored.getRecordCardFlag() == 1) logic->setpIsThisRoundResume(true);
     if (privateFlag != 0) {
-        logic->setCurRoomType(3);
+        logic->setCurRoomType(RoomPlay::Private);
         logic->setCurRoomBase(room.getFortuneBase());
         std::vector<std::string> f = StringTool::split(desc, ",");
         size_t n = f.size();
@@ -233,7 +234,7 @@ void NetRecvExecute::parseResumeGame() {
 
     global->setCurGameId(stored.getGameId());
     global->setCurPlayId(stored.getGamePlayId());
-    if (logic->getCurRoomType() == 3) {
+    if (logic->getCurRoomType() == RoomPlay::Private) {
         global->setPlayRoomId(invite->getRoomId());
         stored.setGameType(3);
     } else {
@@ -244,7 +245,7 @@ void NetRecvExecute::parseResumeGame() {
     if (sceneType() == SceneType::Table) {
         logic->ProcessResumeGame(&stored);
     } else {
-        global->setStartGameType(3);
+        global->setStartGameType(StartGame::ResumeHand);
         switchToTable();
     }
 }
@@ -303,13 +304,13 @@ void NetRecvExecute::parseIMatchAntilordStart() {
     eng::log("NetRecvExecute::parseIMatchAntilordStart------str_jinDu = %s", progress.c_str());
 
     if (sceneType() == SceneType::Table) {
-        global->setStartGameType(5);
-        logic->setCurRoomType(1);
+        global->setStartGameType(StartGame::AtTable);
+        logic->setCurRoomType(RoomPlay::Match);
         logic->setBaseMultiple(1);
         logic->ProcessMatchStart(&stored);
     } else {
-        global->setStartGameType(4);
-        logic->setCurRoomType(1);
+        global->setStartGameType(StartGame::MatchStart);
+        logic->setCurRoomType(RoomPlay::Match);
         logic->setCurRoomBase(stored.getMatchScoreBase());
         if (LobbyScene* lobby = runningAs<LobbyScene>()) lobby->scheduleOnce(&LobbyScene::enterMatch, 2.0f);
     }
@@ -322,7 +323,7 @@ void NetRecvExecute::parseImatchAntilordResume() {
 
     GameStartData rec = storedHand();
     rec.setGameType(2);
-    rec.setGameId(1001);
+    rec.setGameId(kGameId);
     rec.setResume(true);
 
     readResumeHeader(rec);
@@ -355,20 +356,20 @@ void NetRecvExecute::parseImatchAntilordResume() {
 
     GameStartData& stored = storedHand();
     stored = rec;
-    global->setCurGameId(1001);
+    global->setCurGameId(kGameId);
     global->setCurPlayId(stored.getGamePlayId());
     if (ownSeen) logic->setMultiple(ownFan);
     logic->setCurJinDu(progress);
     eng::log("NetRecvExecute::parseImatchAntilordResume------str_jinDu = %s", progress.c_str());
 
     if (sceneType() == SceneType::Table) {
-        global->setStartGameType(5);
-        logic->setCurRoomType(1);
+        global->setStartGameType(StartGame::AtTable);
+        logic->setCurRoomType(RoomPlay::Match);
         logic->setBaseMultiple(1);
         logic->ProcessMatchResume(&stored);
     } else {
-        global->setStartGameType(6);
-        logic->setCurRoomType(1);
+        global->setStartGameType(StartGame::MatchResume);
+        logic->setCurRoomType(RoomPlay::Match);
         logic->setCurRoomBase(stored.getMatchScoreBase());
         switchToTable();
     }

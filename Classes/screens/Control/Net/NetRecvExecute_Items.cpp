@@ -284,7 +284,7 @@ void NetRecvExecute::parsePlayerMagicInfo() {
     std::map<int, BackpackDataStruct>& items = logic->getBackPackInfoMap();
     for (const BackpackDataStruct& r : listed) items[r.FID] = r;
     user->magicVector = props;
-    if (runningAs<GameBasicScene>() && logic->getCurRoomType() != 1) {
+    if (runningAs<GameBasicScene>() && logic->getCurRoomType() != RoomPlay::Match) {
         if (GameBasicScene* table = logic->getpUIgameScene())
             if (PockerRecordLayer* counter = table->getpPockerRecordLayer()) counter->addTimeDickByRec();
     }

@@ -67,7 +67,7 @@ void NetRecvExecute::parseImatchPlayerStatus() {
         int stored = match->getStatus();
         if (stored == 5 ||
             ((stored == 2 || stored == 7 || stored == 9) && match->getCurPart() == match->getPartCount())) {
-            if (scene == SceneType::Table && logic->getCurRoomType() == 1) {
+            if (scene == SceneType::Table && logic->getCurRoomType() == RoomPlay::Match) {
                 match->setRemainTable(short(remainTable));
                 eng::log("NetRecvExecute::parseImatchPlayerStatus---------parseImatchPlayerStatus----- 10 ");
                 logic->showMatchStatusView();
@@ -124,8 +124,8 @@ void NetRecvExecute::parseImatchPlayerStatus() {
     }
 
     if (scene == SceneType::Lobby && (status == 7 || status == 8)) {
-        global->setStartGameType(7);
-        logic->setCurRoomType(1);
+        global->setStartGameType(StartGame::MatchStatus);
+        logic->setCurRoomType(RoomPlay::Match);
         logic->setCurRoomBase(data->m_curMatchRoom.getBaseFan());
         switchToTable();
     } else if (scene == SceneType::Table) {

@@ -37,7 +37,7 @@ void rootEnterGame(NetRecvExecute&, RootCall& call) {
         GlobalView::getInstance()->showStartGameFailed(r.reason);
     } else if (r.result == 4) {
         showOneButtonDialog(zqText("sure", "ButtonTxt"), r.reason);
-        global->setStartGameType(2);
+        global->setStartGameType(StartGame::BackToGame);
         logic->requestBackGame();
     } else if (r.result == 10) {
         // The controller's table scene may be gone (the player is in the lobby): only a live one
@@ -69,12 +69,12 @@ void joinedInviteRoom(const RootResult& r) {
     if (f.size() > 4) invite->setCurPlayTurn(toInt(f[4]));
     if (f.size() > 5) invite->setPassWordStr(f[5]);
     if (f.size() > 6) invite->setPlayTypeName(f[6]);
-    logic->setCurRoomType(3);
+    logic->setCurRoomType(RoomPlay::Private);
     int scene = sceneType();
     if (scene == SceneType::Table) {
         if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onRecvJoinInviteFight();
     } else if (scene == SceneType::Lobby) {
-        GameGlobalDataManager::getInstance()->setStartGameType(9);
+        GameGlobalDataManager::getInstance()->setStartGameType(StartGame::PrivateGuest);
         switchToTable();
     } else {
         invite->clearCurInviteData();

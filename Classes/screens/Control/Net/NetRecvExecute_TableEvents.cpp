@@ -76,12 +76,12 @@ void eventPrivateRoomResume(NetRecvExecute&, const CommonEvent& e) {
     if (n > 12) room->setInviteWaitTime(toInt(f[12]));
     if (n > 13) room->setInviteLastTime(toInt(f[13]));
     room->setIsResume(true);
-    logic()->setCurRoomType(3);
+    logic()->setCurRoomType(RoomPlay::Private);
     int scene = sceneType();
     if (scene == SceneType::Table) {
         logic()->onInviteResumeNotPlay();
     } else if (scene == SceneType::Lobby) {
-        GameGlobalDataManager::getInstance()->setStartGameType(10);
+        GameGlobalDataManager::getInstance()->setStartGameType(StartGame::PrivateRestored);
         switchToTable();
     } else {
         room->clearCurInviteData();
@@ -89,7 +89,7 @@ void eventPrivateRoomResume(NetRecvExecute&, const CommonEvent& e) {
 }
 
 void eventMatchNotice(NetRecvExecute&, const CommonEvent& e) {
-    if (sceneType() == SceneType::Table && logic()->getCurRoomType() == 1 && !e.Parameter2.empty()) ZQToast::makeText(e.Parameter2, 7);
+    if (sceneType() == SceneType::Table && logic()->getCurRoomType() == RoomPlay::Match && !e.Parameter2.empty()) ZQToast::makeText(e.Parameter2, 7);
 }
 
 // Only a live table, and only one of the three bottom-card slots.

@@ -163,7 +163,7 @@ void GameBasicScene::onEnter() {
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     eng::UserDefault::getInstance()->setStringForKey("WinMax", "");
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
-    global->setCurSceneType(3);
+    global->setCurSceneType(SceneType::Table);
 
     eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(int(code), event); };
@@ -176,7 +176,7 @@ void GameBasicScene::onEnter() {
     GameLogicManager* lm = logic();
     if (GameBasicScene* scene = lm->getpUIgameScene()) scene->setDaojFalse();
     m_isBoomMusic = false;
-    if (lm->getCurRoomType() != 3) lm->showWaitForStartToast();
+    if (lm->getCurRoomType() != RoomPlay::Private) lm->showWaitForStartToast();
     lm->showRoomBaseTx();
     lm->resetGameInfo(false, false);
 
@@ -184,7 +184,7 @@ void GameBasicScene::onEnter() {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     ZQDataManager* data = ZQDataManager::getInstance();
     switch (global->getStartGameType()) {
-        case 1: {
+        case StartGame::QuickStart: {
             const bool guide = eng::Configuration::getInstance()->getBool("isNeedGameGuide", false);
             if (guide && UserData::getInstance()->getTotalPlay() == 0)
                 showGuideBegin();
@@ -192,22 +192,22 @@ void GameBasicScene::onEnter() {
                 lm->requestEnterGame(false);
             break;
         }
-        case 2:
+        case StartGame::BackToGame:
             lm->requestBackGame();
             break;
-        case 3:
+        case StartGame::ResumeHand:
             lm->ProcessResumeGame(&data->m_startData);
             break;
-        case 4:
+        case StartGame::MatchStart:
             lm->ProcessMatchStart(&data->m_startData);
             break;
-        case 6:
+        case StartGame::MatchResume:
             lm->ProcessMatchResume(&data->m_startData);
             break;
-        case 7:
+        case StartGame::MatchStatus:
             lm->showMatchStatusView();
             break;
-        case 8:
+        case StartGame::PrivateHost:
             if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
             if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
                 m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
@@ -225,7 +225,7 @@ void GameBasicScene::onEnter() {
             YunvaUtils::getInstance()->login(std::to_string(UserData::getInstance()->getUserID()),
                                              UserData::getInstance()->getNickname(), invite->getPassWordStr(), 1);
             break;
-        case 9:
+        case StartGame::PrivateGuest:
             if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
             if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
                 m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
@@ -238,7 +238,7 @@ void GameBasicScene::onEnter() {
             invite->setIsAcceptInvitedAtRoom(false);
             lm->setIsInviteFightOver(false);
             break;
-        case 10:
+        case StartGame::PrivateRestored:
             lm->onInviteResumeNotPlay();
             break;
         default:
@@ -553,8 +553,8 @@ void GameBasicScene::startGameOverTime() {
     const int room = logic()->getCurRoomType();
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     bool allowed = false;
-    if (room == 2 || room == 4) allowed = !invite->getIsInvitedAtPlaying();
-    if (room == 3) allowed = invite->getCurPlayTurn() != invite->getPlayCount();
+    if (room == RoomPlay::Classic || room == RoomPlay::Wildcard) allowed = !invite->getIsInvitedAtPlaying();
+    if (room == RoomPlay::Private) allowed = invite->getCurPlayTurn() != invite->getPlayCount();
     if (!allowed) return;
     if (!eng::UserDefault::getInstance()->getBoolForKey("continu_key", true)) return;
     if (GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer()) seats->setIsGameOverTimeUp(false);
@@ -588,7 +588,7 @@ void GameBasicScene::updataGameOverTime(float) {
     if (GamePlayerLayer* seats = lm->getpUIGamePlayerLayer()) seats->setShowGameOverFrame(false);
     const std::string winMax = eng::UserDefault::getInstance()->getStringForKey("WinMax", "");
     const int room = lm->getCurRoomType();
-    if (room != 3 && room != 1 && !winMax.empty())
+    if (room != RoomPlay::Private && room != RoomPlay::Match && !winMax.empty())
         showWinMaxDialog();
     else
         lm->GameOverContinueCallBack(nullptr);

@@ -1,5 +1,6 @@
 // Items at the table: an item thrown at a player, and the details of an item picture.
 #include <string>
+#include "Control/Net/MsgCodes.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQToast.h"
@@ -57,11 +58,11 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
         return;
     }
     const bool mine = from == own;
-    if (mine && (item == 10011106 || item == 10011107) && m_pPockerRecordLayer) m_pPockerRecordLayer->onRPUseSuccess();
+    if (mine && (item == TableItem::CounterDay || item == TableItem::Counter) && m_pPockerRecordLayer) m_pPockerRecordLayer->onRPUseSuccess();
 
     if (mine) {
         UserData* user = UserData::getInstance();
-        const bool byCost = item == 10011116 || item == 10011117 || item == 10011118;
+        const bool byCost = item == TableItem::Perspective || item == TableItem::KeepWin || item == TableItem::SuperDouble;
         const MagicUseInfo* use = byCost ? user->getMagicUseInfoByFID(item) : nullptr;
         for (BackpackDataStruct& prop : user->magicVector) {
             if (prop.FID != item) continue;
@@ -98,7 +99,7 @@ void GameBasicScene::isItemClick(eng::Ref* sender, int type) {
             break;
         case eng::ui::Widget::TouchEventType::ENDED:
             picture->setScale(1.0f);
-            MsgCommonRequest::sendRequestInfo(UserData::getInstance()->getUserID(), 68, 1001, picture->getTag(), "");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemDetails, kGameId, picture->getTag());
             break;
         case eng::ui::Widget::TouchEventType::CANCELED:
             picture->setScale(1.0f);

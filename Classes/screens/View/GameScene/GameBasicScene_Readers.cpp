@@ -366,7 +366,7 @@ GameStartData* GameBasicScene::parseStartGame() {
     MsgGameCommonRequest::sendSubstituteRequest(1, 0);
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     global->setCurGameId(d->getGameId());
-    if (logic()->getCurRoomType() == 3)
+    if (logic()->getCurRoomType() == RoomPlay::Private)
         global->setPlayRoomId(GameInviteDataManager::getInstance()->getRoomId());
     else
         global->setPlayRoomId(ZQDataManager::getInstance()->m_curGameRoom.getGZID());
@@ -510,7 +510,7 @@ LordGameOverData* GameBasicScene::parseGameOver() {
     hideLowCardsWarnings();
     // Diamonds won come with the result, stale or not.
     for (size_t i = 0; i < d->getMagicFID().size(); ++i) {
-        if (d->getMagicFID()[i] != 10010999) continue;
+        if (d->getMagicFID()[i] != TableItem::Diamond) continue;
         UserData* user = UserData::getInstance();
         long long diamonds = StringTool::readBalance(user->getGameDiamond()) + d->getMagicNums()[i];
         user->setGameDiamond(std::to_string(diamonds));
@@ -630,7 +630,8 @@ void GameBasicScene::parseRoomUserAction() {
     eng::log("GameBasicScene::parseRoomUserAction----GamezoneID=%d,RoomID=%d,UserID=%d,Act=%d,ToSeat=%d,reasonType=%d",
              a.GamezoneID, a.RoomID, a.UserID, a.Act, a.ToSeat, a.reasonType);
     // Seat-bound actions about somebody who is not at the table must not land on the own seat.
-    const bool seatBound = a.Act == 1 || a.Act == 3 || a.Act == 4 || a.Act == 10;
+    const bool seatBound =
+        a.Act == RoomAct::Ready || a.Act == RoomAct::Leave || a.Act == RoomAct::Removed || a.Act == RoomAct::Continue;
     if (seatBound && a.UserID > 0 && !fromTable(a.UserID, "room action")) return;
     m_lastRoomUserAction = a;
     logic()->ProcessRoomUserAction(a);

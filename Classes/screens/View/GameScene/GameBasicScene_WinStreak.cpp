@@ -1,6 +1,7 @@
 // The win-streak award box of the table and the new-items notice that opens it.
 #include <cstdlib>
 #include <string>
+#include "Control/Net/MsgCodes.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -159,6 +160,6 @@ void GameBasicScene::showMagicDialog() {
     NewItemsMsg m;
     if (!RewardRead::newItems(m)) return;
     // The table shows only the win-streak reward, and only between hands.
-    if (m.kind == 1119 && !m.first.empty() && GameLogicManager::getInstance()->getGameState() == kGameStateIdle)
+    if (m.kind == NewItemKind::WinStreakAward && !m.first.empty() && GameLogicManager::getInstance()->getGameState() == kGameStateIdle)
         showlianAwardBox(m.first, m.text1, m.text3);
 }

@@ -276,7 +276,7 @@ void MyCardsLayer::afterFlyCards() {}
 void MyCardsLayer::showPerCard(int index, int serverByte) {
     if (GameTopMenuLayer* top = logic()->getpUIGameTopMenuLayer()) top->delectSprietUse();
     // Only until the landlord is decided.
-    if (logic()->getGameState() > 5) return;
+    if (logic()->getGameState() > kGameStateGrabLord) return;
     if (index < 0 || index > 2) {
         eng::log("MyCardsLayer: bottom card %d does not exist", index);
         return;
@@ -651,7 +651,7 @@ void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     if (GamePlayerLayer* own = seat()) own->setIsCardSelecting(false);
     // A touch on the greyed hand when nothing beats the last hand passes; a lead cannot be passed.
     if (!getIsCardClickEnable() && !getIsAutoPlay() && logic()->getCurOutCardUser() == 0 &&
-        logic()->getGameState() == 9) {
+        logic()->getGameState() == kGameStatePlaying) {
         if (!playerLeads()) logic()->requestPass();
         return;
     }
@@ -865,9 +865,9 @@ void MyCardsLayer::onOutCardBtnClick() {
                 PokerUtil::getCanPlayCardType(&raised, PokerUtil::getEmptyWeight(), true);
             if (readings && !readings->empty()) {
                 const int room = logic()->getCurRoomType();
-                const bool direct = readings->size() == 1 || room == 2 ||
+                const bool direct = readings->size() == 1 || room == RoomPlay::Classic ||
                                     PokerUtil::getLaiziCount(&raised, true) == 0 ||
-                                    (room == 3 && logic()->getCurInvitePlayType() != 4);
+                                    (room == RoomPlay::Private && logic()->getCurInvitePlayType() != RoomPlay::Wildcard);
                 takeReading(&raised, *readings, !direct);
             }
             delete readings;
@@ -1019,7 +1019,7 @@ void MyCardsLayer::removeAnimParts() {
 
 void MyCardsLayer::startChooseLaiZi() {
     const int room = logic()->getCurRoomType();
-    if (getLaiziNumber() <= 0 || !(room == 4 || (room == 3 && logic()->getCurInvitePlayType() == 4))) return;
+    if (getLaiziNumber() <= 0 || !(room == RoomPlay::Wildcard || (room == RoomPlay::Private && logic()->getCurInvitePlayType() == RoomPlay::Wildcard))) return;
     removeLaiZiAnim();
     removeTagged(this, kTagLaiziCard);
 

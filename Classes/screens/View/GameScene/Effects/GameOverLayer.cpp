@@ -44,7 +44,7 @@ eng::Label* digits(const char* atlas, float w, float h, const std::string& text)
     return l;
 }
 
-bool classicRoom(int type) { return type == 2 || type == 4; }
+bool classicRoom(int type) { return type == RoomPlay::Classic || type == RoomPlay::Wildcard; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void GameOverLayer::createView(LordGameOverData* data) {
         bg->addChild(own, 1000);
         own->play(result == 1 ? PlayerObj::kWin : PlayerObj::kLose, true, -1, -1);
     }
-    if (type != 3) {
+    if (type != RoomPlay::Private) {
         if (eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("GameOverGoldIcon.png")) {
             icon->setPosition(DP(594, 461));
             bg->addChild(icon, 1);
@@ -170,7 +170,7 @@ void GameOverLayer::createView(LordGameOverData* data) {
         nick->setPosition(DP(nameX, 144));
         bg->addChild(nick, 1);
         const int score = entryOr(data->getScores(), i, 0);
-        std::string text = type == 3
+        std::string text = type == RoomPlay::Private
                                ? ZQXMLManager::getInstance()->formatZQString("Invite_Room_UserCash_Fmt", "Other", score)
                                : std::to_string(score);
         if (entryOr(data->getPlayResults(), i, 0) == 1) text = "+" + text;
@@ -184,11 +184,11 @@ void GameOverLayer::createView(LordGameOverData* data) {
 
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     const bool seriesOver = invite->getCurPlayTurn() == invite->getPlayCount();
-    continueOffered = (classicRoom(type) && !invite->getIsInvitedAtPlaying()) || (type == 3 && !seriesOver);
+    continueOffered = (classicRoom(type) && !invite->getIsInvitedAtPlaying()) || (type == RoomPlay::Private && !seriesOver);
     if (continueOffered) {
         if (eng::UserDefault::getInstance()->getBoolForKey("continu_key", true)) {
             eng::Node* b = button(kContinueTag, "CommonBtnLong.png",
-                                  overText(type == 3 ? "g_over_invite_aganNow" : "g_over_agan"), 45);
+                                  overText(type == RoomPlay::Private ? "g_over_invite_aganNow" : "g_over_agan"), 45);
             if (b) {
                 auto* words = static_cast<eng::Label*>(b->getChildren().at(0));
                 words->setPosition(b->getContentSize().width * 0.5f - words->getContentSize().width * 0.3f,
@@ -200,12 +200,12 @@ void GameOverLayer::createView(LordGameOverData* data) {
                 b->addChild(m_mPTime);
             }
         } else {
-            button(kContinueTag, "Common2Button0.png", overText(type == 3 ? "g_over_invite_agan" : "g_over_agan"), 45);
+            button(kContinueTag, "Common2Button0.png", overText(type == RoomPlay::Private ? "g_over_invite_agan" : "g_over_agan"), 45);
         }
-    } else if (type == 3 && seriesOver) {
+    } else if (type == RoomPlay::Private && seriesOver) {
         button(kRecordTag, "Common2Button0.png", overText("g_over_invite_record"), 45);
     }
-    if (type != 3) {
+    if (type != RoomPlay::Private) {
         eng::Label* tax =
             ttf(ZQXMLManager::getInstance()->formatZQString("g_over_xiaohao", "GameOverLayer", data->getBeanTax()), 24,
                 eng::Color3B(170, 154, 111));
@@ -231,7 +231,7 @@ void GameOverLayer::showThis() {
 
 void GameOverLayer::onDelayActionEnd() {
     const int type = GameLogicManager::getInstance()->getCurRoomType();
-    if ((type == 1 || type == 3) && eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
+    if ((type == RoomPlay::Match || type == RoomPlay::Private) && eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true))
         if (GameSoundManager* sound = GameSoundManager::getInstance())
             sound->playEffectWithKey(m_BeanChange == 1 ? "win" : "fail");
     setVisible(true);

@@ -108,9 +108,9 @@ void GameLogicManager::resetGameInfo(bool keepMatchNotices, bool keepSeats) {
     if (m_pUIGameTopMenuLayer) {
         ZQDataManager* data = ZQDataManager::getInstance();
         RoomInfo* bar = m_pUIgameScene ? m_pUIgameScene->getRoomInfo() : nullptr;
-        if (m_CurRoomType == 1) {
+        if (m_CurRoomType == RoomPlay::Match) {
             m_BaseMultiple = m_Multiple = data->m_curMatchRoom.getBaseFan();
-        } else if (m_CurRoomType == 3) {
+        } else if (m_CurRoomType == RoomPlay::Private) {
             GameInviteDataManager* invite = GameInviteDataManager::getInstance();
             m_BaseMultiple = invite->getBaseMultiple();
             if (bar) bar->updateBase(invite->getBaseFortone());
@@ -195,7 +195,7 @@ NpcPlayer* GameLogicManager::rightSeat() const {
 }
 
 bool GameLogicManager::isWildcardRoom() const {
-    return m_CurRoomType == 4 || (m_CurRoomType == 3 && m_CurInvitePlayType == 4);
+    return m_CurRoomType == RoomPlay::Wildcard || (m_CurRoomType == RoomPlay::Private && m_CurInvitePlayType == RoomPlay::Wildcard);
 }
 
 bool GameLogicManager::ownIsLandlord() const {
@@ -298,7 +298,7 @@ void GameLogicManager::onClockTimeOut() {
                 MsgGameCommonRequest::sendSubstituteRequest(0, 1);
         }
     }
-    if (m_CurRoomType == 3 && m_GameState <= 2) {
+    if (m_CurRoomType == RoomPlay::Private && m_GameState <= kGameStateLastWaiting) {
         m_GameState = kGameStateIdle;
         m_IsInviteFightOver = true;
         if (!m_pUIGameOverLayer && m_pUIgameScene) m_pUIgameScene->onInviteFightWaitTimeUp();

@@ -6,6 +6,7 @@
 #include "Control/Data/BackpackDataStruct.h"
 #include "Control/Net/MsgRoutes.h"
 #include "View/GameScene/Cards/kWeightValue.h"
+#include "View/GameScene/TableKinds.h"
 #include "base/Ref.h"
 
 class CallLordData;
@@ -21,6 +22,7 @@ class GameTopMenuLayer;
 class GrabLordData;
 class JiaBeiData;
 class LordGameOverData;
+struct MagicUseInfo;
 class MatchGameOver;
 class MatchPerformance;
 class MatchResultLayer;
@@ -47,6 +49,7 @@ struct RoomUserActionStruct {
 // Flow states of the table.
 enum kGameState : int {
     kGameStateInviteWait = 1,
+    kGameStateLastWaiting = 2,  // states up to this one: a private room still waits for its players
     kGameStateCallLord = 4,
     kGameStateGrabLord = 5,
     kGameStateMingPai = 6,
@@ -224,6 +227,8 @@ public:
     void GameOverInviteRecordCallBack(eng::Ref* sender = nullptr);
     void InviteRecordCloseCallBack(eng::Ref* sender = nullptr);
     void ProcessRoomUserAction(RoomUserActionStruct action);
+    using RoomActRoutes = MsgRoutes<GameLogicManager, const RoomUserActionStruct&>;
+    static const RoomActRoutes& roomActRoutes();
     void onInvitePlayerResume(int userId);
     void onInviteResumeNotPlay();
     bool isInviteGameAndNoStart() const;
@@ -242,6 +247,26 @@ public:
 
 private:
     GameLogicManager();
+    void roomActReady(const RoomUserActionStruct& action);
+    void roomActLeave(const RoomUserActionStruct& action);
+    void roomActRemoved(const RoomUserActionStruct& action);
+    void roomActSeriesOver(const RoomUserActionStruct& action);
+    void roomActPointsCleared();
+    // The end of a hand, step by step.
+    struct HandScores {
+        int own = 0, right = 0, left = 0;
+        size_t ownIndex = 0;
+        bool ownFound = false;
+    };
+    static bool handResultFits(LordGameOverData& data);
+    void stopTableAtHandEnd();
+    HandScores settleSeats(LordGameOverData& data);
+    void showHandResult(LordGameOverData& data, const HandScores& scores);
+    void offerToKeepStreak(LordGameOverData& data, size_t own);
+    void askToKeepStreak(LordGameOverData& data, size_t own, const BackpackDataStruct& coupon,
+                         const MagicUseInfo& rule);
+    static void addCouponFrame(eng::Node& bg, const BackpackDataStruct& coupon);
+    void noticeStreakLost(LordGameOverData& data, size_t own);
     bool isWildcardRoom() const;
     bool ownIsLandlord() const;
     void applyPlayerMultiple(int factor, int doublerSite);

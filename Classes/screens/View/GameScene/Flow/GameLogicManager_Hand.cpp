@@ -57,7 +57,7 @@ void GameLogicManager::ProcessStartGame(GameStartData* start) {
     if (!start || !m_pUIgameScene || !m_pUIGamePlayerLayer || !m_pUIMyCardLayer) return;
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-    if (m_CurRoomType == 3) {
+    if (m_CurRoomType == RoomPlay::Private) {
         if (start->getGamePlayId() != global->getCurPlayId()) invite->setCurPlayTurn(invite->getCurPlayTurn() + 1);
         invite->setIsResume(false);
         if (eng::Node* n = m_pUIgameScene->getChildByTag(kTableUserInfo)) m_pUIgameScene->removeChild(n, true);
@@ -76,7 +76,7 @@ void GameLogicManager::ProcessStartGame(GameStartData* start) {
     m_GameState = kGameStateCallLord;
     m_pUIGamePlayerLayer->hideAllBtnFrame();
     m_pUIgameScene->closeWaitAnimation();
-    if (m_CurRoomType == 3) {
+    if (m_CurRoomType == RoomPlay::Private) {
         m_pUIgameScene->showInviteBrnBar();
         if (m_pUIGamePlayerLayer->getInviteRecordBtn()) m_pUIGamePlayerLayer->getInviteRecordBtn()->setVisible(true);
         if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {
@@ -87,7 +87,7 @@ void GameLogicManager::ProcessStartGame(GameStartData* start) {
     }
     m_pUIMyCardLayer->setIsCardClickEnable(false);
     if (!dealHand(start, false)) return;
-    if (m_CurRoomType == 3) m_pUIGamePlayerLayer->updateKnockStatus();
+    if (m_CurRoomType == RoomPlay::Private) m_pUIGamePlayerLayer->updateKnockStatus();
     const std::string key = std::to_string(ownId()) + "-fristGameKey";
     eng::UserDefault* defaults = eng::UserDefault::getInstance();
     if (defaults->getBoolForKey(key.c_str(), true)) {
@@ -299,9 +299,9 @@ void GameLogicManager::ProcessGrabLoard(GrabLordData* data) {
 }
 
 void GameLogicManager::onLaiZiAnimEnd() {
-    if (m_CurRoomType == 3 && m_IsInviteFightOver) return;
-    if (m_CurRoomType == 1 && m_IsMatchOver) return;
-    if ((m_CurRoomType == 2 || m_CurRoomType == 4) && m_IsGameOver) return;
+    if (m_CurRoomType == RoomPlay::Private && m_IsInviteFightOver) return;
+    if (m_CurRoomType == RoomPlay::Match && m_IsMatchOver) return;
+    if ((m_CurRoomType == RoomPlay::Classic || m_CurRoomType == RoomPlay::Wildcard) && m_IsGameOver) return;
     const bool autoPlay = m_pUIMyCardLayer && m_pUIMyCardLayer->getIsAutoPlay();
     if (m_CurOutCardUser == 0 && !autoPlay) {
         if (m_GameState == kGameStateMingPai) {
@@ -435,7 +435,7 @@ void GameLogicManager::sendQuickStartGame() {
 }
 
 void GameLogicManager::requestContinueGame() {
-    if (m_CurRoomType == 3) {
+    if (m_CurRoomType == RoomPlay::Private) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
         MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), ownId(), 10, 0);
     } else {
@@ -542,7 +542,7 @@ void GameLogicManager::showRoomBaseTx() {
     if (!m_pUIgameScene) return;
     RoomInfo* bar = m_pUIgameScene->getRoomInfo();
     if (!bar) return;
-    if (m_CurRoomType == 3)
+    if (m_CurRoomType == RoomPlay::Private)
         bar->updateBase(GameInviteDataManager::getInstance()->getBaseFortone());
     else
         bar->updateBase(m_CurRoomBase);

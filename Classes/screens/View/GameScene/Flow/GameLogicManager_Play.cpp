@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int kKeepWinItem = 10011117;
 
 int ownId() { return UserData::getInstance()->getUserID(); }
 bool switchOn(const char* key) { return eng::UserDefault::getInstance()->getBoolForKey(key, true); }
@@ -292,22 +291,40 @@ void GameLogicManager::updateMyLaiZiCards() {
 void GameLogicManager::ProcessCommonGameOver(GameOverCommonData*) {}
 
 void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
-    if (!data) return;
-    const size_t count = data->getUserIDs().size();
-    // Every per-player list must carry one entry per player, or the message is not used.
-    if (data->getCard().size() != count || data->getFans().size() != count || data->getScores().size() != count ||
-        data->getZoneScore().size() != count || data->getTScores().size() != count ||
-        data->getPlayResults().size() != count || data->getKeepWins().size() != count ||
-        data->getKeepWinCount().size() != count) {
-        eng::log("GameLogicManager: hand result with lists of different lengths, dropped");
-        return;
-    }
+    if (!data || !handResultFits(*data)) return;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/backpack.plist");
     const int debug = eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt();
     if ((debug == 2 || debug == 3) && m_pUIGamePlayerLayer)
         m_pUIGamePlayerLayer->scheduleOnce([this](float dt) { autoTestEndGame(dt); }, 5.0f, "autoTestEndGame");
     m_IsGameOver = true;
     GameInviteDataManager::getInstance()->setIsResume(false);
+    stopTableAtHandEnd();
+    if (m_pUIgameScene && m_pUIgameScene->getpPockerRecordLayer())
+        m_pUIgameScene->getpPockerRecordLayer()->resetRecord();
+    const bool host = m_pUIGamePlayerLayer && m_pUIGamePlayerLayer->getIsInviteHost();
+    m_GameState = (m_CurRoomType == RoomPlay::Private && host) ? kGameStateInviteWait : kGameStateIdle;
+    const HandScores scores = settleSeats(*data);
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->updateUserInfo(false);
+    showHandResult(*data, scores);
+    if (!scores.ownFound || m_CurRoomType == RoomPlay::Match || m_CurRoomType == RoomPlay::Private || !m_pUIgameScene)
+        return;
+    offerToKeepStreak(*data, scores.ownIndex);
+}
+
+bool GameLogicManager::handResultFits(LordGameOverData& data) {
+    const size_t count = data.getUserIDs().size();
+    // Every per-player list must carry one entry per player, or the message is not used.
+    if (data.getCard().size() != count || data.getFans().size() != count || data.getScores().size() != count ||
+        data.getZoneScore().size() != count || data.getTScores().size() != count ||
+        data.getPlayResults().size() != count || data.getKeepWins().size() != count ||
+        data.getKeepWinCount().size() != count) {
+        eng::log("GameLogicManager: hand result with lists of different lengths, dropped");
+        return false;
+    }
+    return true;
+}
+
+void GameLogicManager::stopTableAtHandEnd() {
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->gameOverReset();
     if (m_pUIMyCardLayer) {
         m_pUIMyCardLayer->removeMyOutCards();
@@ -315,8 +332,6 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
         m_pUIMyCardLayer->setTouchEnabled(false);
         m_pUIMyCardLayer->setNoBiggerTipsShow(false);
     }
-    if (m_pUIgameScene && m_pUIgameScene->getpPockerRecordLayer())
-        m_pUIgameScene->getpPockerRecordLayer()->resetRecord();
     clearLastPlayPokers();
     if (m_pUIgameScene) {
         m_pUIgameScene->removeChooseLaiziTable();
@@ -324,27 +339,26 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
         m_pUIgameScene->setSubstituteEnable(false);
     }
     if (sound()) sound()->stopBackGroundMusic(true);
-    const bool host = m_pUIGamePlayerLayer && m_pUIGamePlayerLayer->getIsInviteHost();
-    m_GameState = (m_CurRoomType == 3 && host) ? kGameStateInviteWait : kGameStateIdle;
+}
 
+GameLogicManager::HandScores GameLogicManager::settleSeats(LordGameOverData& data) {
+    HandScores scores;
     const int own = ownId();
-    int ownScore = 0, rightScore = 0, leftScore = 0;
-    size_t ownIndex = 0;
-    bool ownFound = false;
+    const size_t count = data.getUserIDs().size();
     for (size_t i = 0; i < count; ++i) {
-        const int uid = data->getUserIDs()[i];
-        std::string wire = data->getCard()[i];
+        const int uid = data.getUserIDs()[i];
+        std::string wire = data.getCard()[i];
         std::vector<PokerObject*>* cards = PokerUtil::getSeverData(wire.empty() ? nullptr : &wire[0], int(wire.size()));
         PokerUtil::sortArrayBtoS(cards);
         Player* seat = nullptr;
         if (uid == own) {
-            m_Multiple = data->getFans()[i];
+            m_Multiple = data.getFans()[i];
             if (m_pUIgameScene && m_pUIgameScene->getRoomInfo())
                 m_pUIgameScene->getRoomInfo()->updateMultiple(m_Multiple);
             seat = m_pUIGamePlayerLayer;
-            ownScore = data->getScores()[i];
-            ownIndex = i;
-            ownFound = true;
+            scores.own = data.getScores()[i];
+            scores.ownIndex = i;
+            scores.ownFound = true;
         } else if (uid == m_LeftUserId || uid == m_RightUserId) {
             const int site = uid == m_LeftUserId ? 2 : 1;
             NpcPlayer* npc = site == 2 ? leftSeat() : rightSeat();
@@ -353,107 +367,122 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
                 if (m_pUIgameScene) m_pUIgameScene->showLeftCard(site, cards, uid == m_LandLordId, nullptr);
             }
             seat = npc;
-            (site == 2 ? leftScore : rightScore) = data->getScores()[i];
+            (site == 2 ? scores.left : scores.right) = data.getScores()[i];
         }
         if (seat) {
-            if (m_CurRoomType == 3)
-                seat->setInvitePoints(data->getTScores()[i]);
+            if (m_CurRoomType == RoomPlay::Private)
+                seat->setInvitePoints(data.getTScores()[i]);
             else
-                seat->setEnterCash(std::to_string(data->getZoneScore()[i]));
+                seat->setEnterCash(std::to_string(data.getZoneScore()[i]));
         }
         PokerUtil::DeletePokerVectory(&cards);
     }
-    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->updateUserInfo(false);
-    if (data->getIsChunTian() != 0 && m_pUIgameScene) m_pUIgameScene->openGlobalAnim(TableViews::createSpring(), 0);
-    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->showGameOverAction(ownScore, rightScore, leftScore);
-    if (m_CurRoomType == 2 || m_CurRoomType == 4) {
+    return scores;
+}
+
+void GameLogicManager::showHandResult(LordGameOverData& data, const HandScores& scores) {
+    if (data.getIsChunTian() != 0 && m_pUIgameScene) m_pUIgameScene->openGlobalAnim(TableViews::createSpring(), 0);
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->showGameOverAction(scores.own, scores.right, scores.left);
+    if (m_CurRoomType == RoomPlay::Classic || m_CurRoomType == RoomPlay::Wildcard) {
         if (m_pUIgameScene)
-            m_pUIgameScene->openGlobalAnim(TableViews::createResultLabels(ownScore, rightScore, leftScore), 0);
-        if (switchOn("game_music_key") && sound()) sound()->playEffectWithKey(ownScore > 0 ? "win" : "fail");
+            m_pUIgameScene->openGlobalAnim(TableViews::createResultLabels(scores.own, scores.right, scores.left), 0);
+        if (switchOn("game_music_key") && sound()) sound()->playEffectWithKey(scores.own > 0 ? "win" : "fail");
     }
     if (m_pGlobelTag != kPopupHandResult && m_pUIgameScene) {
         closeFrontGlobalUI();
         TableViews::closeMenuCall(m_pUIgameScene->getpSetMenu());
         m_IsNewGameOver = true;
-        m_pUIGameOverLayer = TableViews::createGameOver(data);
+        m_pUIGameOverLayer = TableViews::createGameOver(&data);
         if (m_pUIGameOverLayer) {
             m_pUIgameScene->openGlobalUI(TableViews::asNode(m_pUIGameOverLayer), kPopupHandResult);
             m_pGlobelTag = kPopupHandResult;
-            if (m_CurRoomType == 3) TableViews::showThis(m_pUIGameOverLayer);
+            if (m_CurRoomType == RoomPlay::Private) TableViews::showThis(m_pUIGameOverLayer);
         }
     }
-    if (!ownFound || m_CurRoomType == 1 || m_CurRoomType == 3 || !m_pUIgameScene) return;
+}
 
+void GameLogicManager::offerToKeepStreak(LordGameOverData& data, size_t own) {
     UserData* user = UserData::getInstance();
-    BackpackDataStruct* coupon = user->getMagicByFID(kKeepWinItem);
-    MagicUseInfo* rule = user->getMagicUseInfoByFID(kKeepWinItem);
-    const int keepWinCount = data->getKeepWinCount()[ownIndex];
-    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    BackpackDataStruct* coupon = user->getMagicByFID(TableItem::KeepWin);
+    MagicUseInfo* rule = user->getMagicUseInfoByFID(TableItem::KeepWin);
+    const int keepWinCount = data.getKeepWinCount()[own];
     if (coupon && rule && keepWinCount >= 1 && rule->useCount >= 1) {
-        CommDialog* dialog = CommDialog::createTwoBtn(
-            texts->getZQStringFromXML("cancel", "ButtonTxt"), texts->getZQStringFromXML("sure", "ButtonTxt"), this,
-            zq_press_selector(GameLogicManager::canceluseKeepWin), zq_press_selector(GameLogicManager::useKeepWin));
-        if (!dialog) return;
-        m_pDialog = dialog;
-        if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
-        eng::Node* bg = dialog->getpBg();
-        if (bg) {
-            const eng::Size& b = bg->getContentSize();
-            if (eng::ui::ImageView* frame =
-                    eng::ui::ImageView::create("backpack_itembg1.png", eng::ui::Widget::TextureResType::PLIST)) {
-                frame->setTouchEnabled(true);
-                frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                frame->setPosition(eng::Vec2(b.width * 0.5f, b.height * 0.65f));
-                bg->addChild(frame, 100);
-                const eng::Size& f = frame->getContentSize();
-                if (eng::Sprite* picture = eng::Sprite::create(ProfileRules::itemPicture(coupon->MagicPic))) {
-                    picture->setPosition(f.width / 2, f.height / 2);
-                    picture->setScale(0.7f);
-                    frame->addChild(picture);
-                }
-                const bool retina = user->getpIsMyGameRetina();
-                if (eng::Label* owned = eng::Label::createWithTTF(std::to_string(coupon->MagicCount), kFont,
-                                                                  VisibleRect::getSinglePointByDesign(36))) {
-                    owned->setColor(eng::Color3B(255, 255, 225));
-                    owned->setAnchorPoint(eng::Vec2(1, 0.5f));
-                    owned->setPosition(retina ? eng::Vec2(0.8f * f.width, 0.23f * f.height)
-                                              : eng::Vec2(0.75f * f.width, 0.27f * f.height));
-                    frame->addChild(owned);
-                }
-            }
-            std::string price;
-            if (coupon->MagicCount >= rule->useCount)
-                price = std::to_string(rule->useCount) + "张连胜券";
-            else
-                price = std::to_string(rule->value1) + (rule->value2 != 0 ? "金币" : "钻石");
-            if (SuperRichText2* box = SuperRichText2::create(VisibleRect::getSizeByDesign(1150, 120))) {
-                box->setPosition(VisibleRect::getSinglePointByDesign(88), b.height * 0.3f);
-                bg->addChild(box, 100);
-                box->renderHtml(texts
-                                    ->formatZQString("m_over_keepwin_tips", "GameOverLayer",
-                                                     data->getKeepWins()[ownIndex], price, keepWinCount)
-                                    .c_str());
-            }
-        }
-        dialog->ShowFrame();
+        askToKeepStreak(data, own, *coupon, *rule);
         return;
     }
     // A player who had no streak has none to lose: no notice then.
-    if (data->getPlayResults()[ownIndex] == 2 && keepWinCount == 0 && data->getKeepWins()[ownIndex] > 0) {
-        CommDialog* dialog = CommDialog::createOneBtn(texts->getZQStringFromXML("sure", "ButtonTxt"), this,
-                                                      zq_press_selector(GameLogicManager::canceluseKeepWin), false);
-        if (!dialog) return;
-        m_pDialog = dialog;
-        if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
-        if (eng::Node* bg = dialog->getpBg()) {
-            if (SuperRichText2* box = SuperRichText2::create(VisibleRect::getSizeByDesign(1150, 120))) {
-                box->setPosition(VisibleRect::getSinglePointByDesign(88), bg->getContentSize().height * 0.5f);
-                bg->addChild(box, 100);
-                box->renderHtml(
-                    texts->formatZQString("m_over_nokeepwin_tips", "GameOverLayer", data->getKeepWins()[ownIndex])
-                        .c_str());
-            }
+    if (data.getPlayResults()[own] == 2 && keepWinCount == 0 && data.getKeepWins()[own] > 0) noticeStreakLost(data, own);
+}
+
+void GameLogicManager::askToKeepStreak(LordGameOverData& data, size_t own, const BackpackDataStruct& coupon,
+                                       const MagicUseInfo& rule) {
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    CommDialog* dialog = CommDialog::createTwoBtn(
+        texts->getZQStringFromXML("cancel", "ButtonTxt"), texts->getZQStringFromXML("sure", "ButtonTxt"), this,
+        zq_press_selector(GameLogicManager::canceluseKeepWin), zq_press_selector(GameLogicManager::useKeepWin));
+    if (!dialog) return;
+    m_pDialog = dialog;
+    if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+    if (eng::Node* bg = dialog->getpBg()) {
+        const eng::Size& b = bg->getContentSize();
+        addCouponFrame(*bg, coupon);
+        std::string price;
+        if (coupon.MagicCount >= rule.useCount)
+            price = std::to_string(rule.useCount) + "张连胜券";
+        else
+            price = std::to_string(rule.value1) + (rule.value2 != 0 ? "金币" : "钻石");
+        if (SuperRichText2* box = SuperRichText2::create(VisibleRect::getSizeByDesign(1150, 120))) {
+            box->setPosition(VisibleRect::getSinglePointByDesign(88), b.height * 0.3f);
+            bg->addChild(box, 100);
+            box->renderHtml(texts
+                                ->formatZQString("m_over_keepwin_tips", "GameOverLayer", data.getKeepWins()[own],
+                                                 price, data.getKeepWinCount()[own])
+                                .c_str());
         }
-        dialog->ShowFrame();
     }
+    dialog->ShowFrame();
+}
+
+void GameLogicManager::addCouponFrame(eng::Node& bg, const BackpackDataStruct& coupon) {
+    const eng::Size& b = bg.getContentSize();
+    eng::ui::ImageView* frame = eng::ui::ImageView::create("backpack_itembg1.png", eng::ui::Widget::TextureResType::PLIST);
+    if (!frame) return;
+    frame->setTouchEnabled(true);
+    frame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    frame->setPosition(eng::Vec2(b.width * 0.5f, b.height * 0.65f));
+    bg.addChild(frame, 100);
+    const eng::Size& f = frame->getContentSize();
+    if (eng::Sprite* picture = eng::Sprite::create(ProfileRules::itemPicture(coupon.MagicPic))) {
+        picture->setPosition(f.width / 2, f.height / 2);
+        picture->setScale(0.7f);
+        frame->addChild(picture);
+    }
+    const bool retina = UserData::getInstance()->getpIsMyGameRetina();
+    if (eng::Label* owned = eng::Label::createWithTTF(std::to_string(coupon.MagicCount), kFont,
+                                                      VisibleRect::getSinglePointByDesign(36))) {
+        owned->setColor(eng::Color3B(255, 255, 225));
+        owned->setAnchorPoint(eng::Vec2(1, 0.5f));
+        owned->setPosition(retina ? eng::Vec2(0.8f * f.width, 0.23f * f.height)
+                                  : eng::Vec2(0.75f * f.width, 0.27f * f.height));
+        frame->addChild(owned);
+    }
+}
+
+void GameLogicManager::noticeStreakLost(LordGameOverData& data, size_t own) {
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    CommDialog* dialog = CommDialog::createOneBtn(texts->getZQStringFromXML("sure", "ButtonTxt"), this,
+                                                  zq_press_selector(GameLogicManager::canceluseKeepWin), false);
+    if (!dialog) return;
+    m_pDialog = dialog;
+    if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+    if (eng::Node* bg = dialog->getpBg()) {
+        if (SuperRichText2* box = SuperRichText2::create(VisibleRect::getSizeByDesign(1150, 120))) {
+            box->setPosition(VisibleRect::getSinglePointByDesign(88), bg->getContentSize().height * 0.5f);
+            bg->addChild(box, 100);
+            box->renderHtml(
+                texts->formatZQString("m_over_nokeepwin_tips", "GameOverLayer", data.getKeepWins()[own])
+                    .c_str());
+        }
+    }
+    dialog->ShowFrame();
 }

@@ -108,7 +108,7 @@ void GameLogicManager::showWaitForStartToast() {
     m_pUIgameScene->showWaitAnimation();
     showToast(zqText("g_Game_WaitFor_Start", "GameScene"), 0, true);
     if (m_pUIGameTopMenuLayer) {
-        if (m_CurRoomType == 3 || m_CurRoomType == 1)
+        if (m_CurRoomType == RoomPlay::Private || m_CurRoomType == RoomPlay::Match)
             TableViews::unShowKeyWin(m_pUIGameTopMenuLayer);
         else
             TableViews::showKeyWin(m_pUIGameTopMenuLayer);
@@ -223,7 +223,7 @@ void GameLogicManager::ProcessResumeGame(GameStartData* start) {
     m_pUIGamePlayerLayer->hideAllBtnFrame();
     m_pUIgameScene->closeWaitAnimation();
     m_pUIgameScene->closeAllUI();
-    if (m_CurRoomType == 3) {
+    if (m_CurRoomType == RoomPlay::Private) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
         YunvaUtils::getInstance()->login(std::to_string(ownId()), UserData::getInstance()->getNickname(),
                                          invite->getPassWordStr(), 1);
@@ -237,7 +237,7 @@ void GameLogicManager::ProcessResumeGame(GameStartData* start) {
         m_pUIgameScene->showChatMenuBtn();
     }
     if (!restoreHand(start, false)) return;
-    if (m_CurRoomType == 3) m_pUIGamePlayerLayer->updateKnockStatus();
+    if (m_CurRoomType == RoomPlay::Private) m_pUIGamePlayerLayer->updateKnockStatus();
     if (isWildcardRoom()) setLaiziNumber(start->getLaizi());
 }
 
@@ -323,7 +323,7 @@ bool GameLogicManager::restoreHand(GameStartData* start, bool match) {
             restoreLastPlay(start, wildcards);
             break;
         case 6:
-            if (!match && m_CurRoomType == 3 && GameInviteDataManager::getInstance()->getIsHost()) {
+            if (!match && m_CurRoomType == RoomPlay::Private && GameInviteDataManager::getInstance()->getIsHost()) {
                 m_GameState = kGameStateInviteWait;
             } else {
                 m_GameState = kGameStateIdle;
@@ -371,7 +371,7 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
         openConfirm(d);
         return d;
     };
-    if (m_CurRoomType == 3) {
+    if (m_CurRoomType == RoomPlay::Private) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
         const bool host = m_pUIGamePlayerLayer && m_pUIGamePlayerLayer->getIsInviteHost();
         if (!host) {
@@ -407,7 +407,7 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
         return;
     }
     if (m_GameState == kGameStateIdle) {
-        if (m_CurRoomType == 1) GameMatchDataManager::getInstance()->clearCurMatchData();
+        if (m_CurRoomType == RoomPlay::Match) GameMatchDataManager::getInstance()->clearCurMatchData();
         MsgGameCommonRequest::sendLeaveGame();
         m_pUIgameScene->closeAllUI();
         m_pUIgameScene->endGameOverTime();
@@ -415,7 +415,7 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
         goToLobby();
         return;
     }
-    if (m_CurRoomType == 1) {
+    if (m_CurRoomType == RoomPlay::Match) {
         CommDialog* d = CommDialog::creatTwoBtnOneMessage(sure, cancel, "", this,
                                                           zq_press_selector(GameLogicManager::exitMatch), nullptr);
         if (!d) return;
@@ -459,7 +459,7 @@ void GameLogicManager::exitGame(eng::Ref*) {
         m_pUIgameScene->endGameOverTime();
         m_pUIgameScene->closeAllTouch();
     }
-    if (m_CurRoomType == 3) {
+    if (m_CurRoomType == RoomPlay::Private) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
         MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), ownId(), 3, 0);
         invite->clearCurInviteData();
@@ -480,7 +480,7 @@ void GameLogicManager::useKeepWin(eng::Ref* sender) {
         m_pDialog = nullptr;
     }
     // The card may have gone with a newer prop list since the offer was made.
-    if (BackpackDataStruct* card = UserData::getInstance()->getMagicByFID(10011117))
+    if (BackpackDataStruct* card = UserData::getInstance()->getMagicByFID(TableItem::KeepWin))
         MsgCommonRequest::sendItemUseReq(card->MagicID);
     else
         ZQToast::makeText(zqText("g_Game_Item_Missing", "GameScene"), 2.0f);
@@ -498,20 +498,7 @@ void GameLogicManager::ProcessMatchGameOver(MatchGameOver* data) {
         return;
     }
     m_GameState = kGameStateMatchHandOver;
-    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->gameOverReset();
-    if (m_pUIMyCardLayer) {
-        m_pUIMyCardLayer->removeMyOutCards();
-        m_pUIMyCardLayer->setSubtitude(false);
-        m_pUIMyCardLayer->setTouchEnabled(false);
-        m_pUIMyCardLayer->setNoBiggerTipsShow(false);
-    }
-    clearLastPlayPokers();
-    if (m_pUIgameScene) {
-        m_pUIgameScene->removeChooseLaiziTable();
-        m_pUIgameScene->hideChatMenuBtn();
-        m_pUIgameScene->setSubstituteEnable(false);
-    }
-    if (sound()) sound()->stopBackGroundMusic(true);
+    stopTableAtHandEnd();
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     for (size_t i = 0; i < n; ++i) {
         const int uid = data->getUserID()[i];
@@ -750,14 +737,14 @@ void GameLogicManager::GameOverInviteRecordCallBack(eng::Ref*) {
     if (m_pUIGameOverLayer && m_pUIgameScene) m_pUIgameScene->closeGlobalUI(TableViews::asNode(m_pUIGameOverLayer));
     m_pUIGameOverLayer = nullptr;
     if (m_pGlobelTag == kPopupHandResult) m_pGlobelTag = 0;
-    if (m_CurRoomType != 3 || !m_pUIgameScene) return;
+    if (m_CurRoomType != RoomPlay::Private || !m_pUIgameScene) return;
     m_pUIgameScene->closeAllUI();
     m_GameState = kGameStateIdle;
     m_pUIgameScene->showInviteRecordView();
 }
 
 void GameLogicManager::InviteRecordCloseCallBack(eng::Ref*) {
-    if (m_CurRoomType != 3 || !m_IsInviteFightOver || !m_pUIgameScene) return;
+    if (m_CurRoomType != RoomPlay::Private || !m_IsInviteFightOver || !m_pUIgameScene) return;
     m_pUIgameScene->closeAllUI();
     const bool host = m_pUIGamePlayerLayer && m_pUIGamePlayerLayer->getIsInviteHost();
     if (host) {
@@ -771,41 +758,54 @@ void GameLogicManager::InviteRecordCloseCallBack(eng::Ref*) {
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->updateInviteUserStatus();
 }
 
+const GameLogicManager::RoomActRoutes& GameLogicManager::roomActRoutes() {
+    static const RoomActRoutes routes("the room user actions",
+                                      {
+                                          {RoomAct::Ready, on<&GameLogicManager::roomActReady>},
+                                          {RoomAct::Continue, on<&GameLogicManager::roomActReady>},
+                                          {RoomAct::Leave, on<&GameLogicManager::roomActLeave>},
+                                          {RoomAct::Removed, on<&GameLogicManager::roomActRemoved>},
+                                          {RoomAct::SeriesOver, on<&GameLogicManager::roomActSeriesOver>},
+                                          {RoomAct::PointsCleared, on<&GameLogicManager::roomActPointsCleared>},
+                                      });
+    return routes;
+}
+
 void GameLogicManager::ProcessRoomUserAction(RoomUserActionStruct action) {
     if (action.UserID <= 0) return;
-    const int seat = getPlaySite(action.UserID);
-    switch (action.Act) {
-        case 1:
-        case 10:
-            if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->setPlayerStatus(15, seat);
-            break;
-        case 3:
-            if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->onInviteUserLeaveGame(seat);
-            if (m_pUIgameScene) m_pUIgameScene->closeGlobalUI(kPopupKnockOut);
-            break;
-        case 4:
-            if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->onKnockUser(seat);
-            break;
-        case 11:
-            m_GameState = kGameStateIdle;
-            m_IsInviteFightOver = true;
-            if (!m_pUIGameOverLayer && m_pUIgameScene) {
-                if (action.reasonType == 3)
-                    m_pUIgameScene->onInviteFightWaitTimeUp();
-                else
-                    m_pUIgameScene->onInviteFightOver(action.reasonType);
-            }
-            break;
-        case 12:
-            if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->onCleanInvitePoint();
-            break;
-        default:
-            break;
-    }
+    // The other codes mean nothing at the table.
+    roomActRoutes().tryRoute(*this, action.Act, action);
+}
+
+void GameLogicManager::roomActReady(const RoomUserActionStruct& action) {
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->setPlayerStatus(15, getPlaySite(action.UserID));
+}
+
+void GameLogicManager::roomActLeave(const RoomUserActionStruct& action) {
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->onInviteUserLeaveGame(getPlaySite(action.UserID));
+    if (m_pUIgameScene) m_pUIgameScene->closeGlobalUI(kPopupKnockOut);
+}
+
+void GameLogicManager::roomActRemoved(const RoomUserActionStruct& action) {
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->onKnockUser(getPlaySite(action.UserID));
+}
+
+void GameLogicManager::roomActSeriesOver(const RoomUserActionStruct& action) {
+    m_GameState = kGameStateIdle;
+    m_IsInviteFightOver = true;
+    if (m_pUIGameOverLayer || !m_pUIgameScene) return;
+    if (action.reasonType == kSeriesWaitTimeUp)
+        m_pUIgameScene->onInviteFightWaitTimeUp();
+    else
+        m_pUIgameScene->onInviteFightOver(action.reasonType);
+}
+
+void GameLogicManager::roomActPointsCleared() {
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->onCleanInvitePoint();
 }
 
 void GameLogicManager::onInvitePlayerResume(int userId) {
-    if (m_CurRoomType != 3 || !m_pUIGamePlayerLayer) return;
+    if (m_CurRoomType != RoomPlay::Private || !m_pUIGamePlayerLayer) return;
     NpcPlayer* left = leftSeat();
     NpcPlayer* right = rightSeat();
     if (left && left->getUserid() == userId)
@@ -843,13 +843,13 @@ void GameLogicManager::onInviteResumeNotPlay() {
 }
 
 bool GameLogicManager::isInviteGameAndNoStart() const {
-    return m_CurRoomType == 3 && (m_GameState == kGameStateIdle || m_GameState < 3);
+    return m_CurRoomType == RoomPlay::Private && (m_GameState == kGameStateIdle || m_GameState <= kGameStateLastWaiting);
 }
 
 // ---------------------------------------------------------------- after the hand, table windows
 
 void GameLogicManager::showPlayerInfo(int site) {
-    if (m_GameState <= 2 || m_GameState == kGameStateIdle || m_GameState == kGameStateMatchHandOver) return;
+    if (m_GameState <= kGameStateLastWaiting || m_GameState == kGameStateIdle || m_GameState == kGameStateMatchHandOver) return;
     if (!m_pUIgameScene) return;
     eng::Node* card = TableViews::createPlayerInfo(site);
     if (!card) return;
@@ -893,7 +893,7 @@ void GameLogicManager::GameOverCloseCallBack(eng::Ref*) {
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->endCountdown();
     if (m_pGlobelTag == kPopupHandResult) m_pGlobelTag = 0;
     if (!m_pUIgameScene) return;
-    if (m_CurRoomType == 1) {
+    if (m_CurRoomType == RoomPlay::Match) {
         if (m_pUIMatchResultLayer) {
             TableViews::showView(m_pUIMatchResultLayer);
             return;
@@ -903,7 +903,7 @@ void GameLogicManager::GameOverCloseCallBack(eng::Ref*) {
         resetGameInfo(true, false);
         if (GameMatchDataManager::getInstance()->getWinType() == 0 && !m_pUIgameScene->getChildByTag(kTableMatchNotice))
             showMatchWaitForOtherView();
-    } else if (m_CurRoomType == 3) {
+    } else if (m_CurRoomType == RoomPlay::Private) {
         m_pUIgameScene->closeAllUI();
         const bool host = m_pUIGamePlayerLayer && m_pUIGamePlayerLayer->getIsInviteHost();
         if (host) {
@@ -930,15 +930,15 @@ void GameLogicManager::GameOverContinueCallBack(eng::Ref*) {
     scene->closeAllUI();
     scene->endGameOverTime();
     GameOverCloseCallBack(nullptr);
-    resetGameInfo(false, m_CurRoomType == 3);
+    resetGameInfo(false, m_CurRoomType == RoomPlay::Private);
     scene->startContinueTimer();
-    if (m_CurRoomType != 3 && !eng::UserDefault::getInstance()->getStringForKey("WinMax", "").empty()) {
+    if (m_CurRoomType != RoomPlay::Private && !eng::UserDefault::getInstance()->getStringForKey("WinMax", "").empty()) {
         scene->showWinMaxDialog();
         return;
     }
     m_IsXuJu = true;
     requestContinueGame();
-    if (m_CurRoomType != 3) {
+    if (m_CurRoomType != RoomPlay::Private) {
         showWaitForStartToast();
         return;
     }

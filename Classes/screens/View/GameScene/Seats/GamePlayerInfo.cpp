@@ -199,7 +199,7 @@ void GamePlayerInfo::createView(int site) {
     }
     // The win block closes the information column; matches and private rooms keep no win rate.
     const int roomType = GameLogicManager::getInstance()->getCurRoomType();
-    const bool showWins = roomType != 1 && roomType != 3;
+    const bool showWins = roomType != RoomPlay::Match && roomType != RoomPlay::Private;
     const float winY = mine ? 35 : 55;
     if (eng::Sprite* winBg = eng::Sprite::createWithSpriteFrameName("GameInfoWinBg.png")) {
         winBg->setPosition(DP(site == 1 ? 218 : 208, mine ? 36 : 56));

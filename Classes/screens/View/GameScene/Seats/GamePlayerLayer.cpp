@@ -110,12 +110,12 @@ bool GamePlayerLayer::createView() {
 
     const int type = logic()->getCurRoomType();
     const float deskWidth = m_ImgDesk->getContentSize().width;
-    if (type == 2 || type == 4) {
+    if (type == RoomPlay::Classic || type == RoomPlay::Wildcard) {
         roomNameLabel = deskLabel(ZQDataManager::getInstance()->m_curGameRoom.getName(), 30);
         roomNameLabel->setPosition(deskWidth / 2, vis.height * 0.5f + D(110));
         m_ImgDesk->addChild(roomNameLabel, 1);
     }
-    if (type == 1) {
+    if (type == RoomPlay::Match) {
         matchNameLabel = deskLabel(logic()->getCurJinDu(), 40);
         matchNameLabel->setString("比 赛");
         matchNameLabel->setPosition(deskWidth / 2, D(638));
@@ -178,7 +178,7 @@ void GamePlayerLayer::showRoomName() {
     const int type = logic()->getCurRoomType();
     const eng::Size vis = visible();
     const float deskWidth = m_ImgDesk->getContentSize().width;
-    if (type == 2 || type == 4) {
+    if (type == RoomPlay::Classic || type == RoomPlay::Wildcard) {
         const std::string name = ZQDataManager::getInstance()->m_curGameRoom.getName();
         if (roomNameLabel) {
             roomNameLabel->setVisible(true);
@@ -189,10 +189,10 @@ void GamePlayerLayer::showRoomName() {
             m_ImgDesk->addChild(roomNameLabel, 1);
         }
     }
-    if (type == 3) {
+    if (type == RoomPlay::Private) {
         if (GameBasicScene* scene = logic()->getpUIgameScene()) scene->showInviteRoomName();
     }
-    if (type == 1) {
+    if (type == RoomPlay::Match) {
         ZQToast::makeTextWithHeight(logic()->getCurJinDu(), 4, 0.39f);
         if (matchNameLabel) {
             matchNameLabel->setVisible(true);

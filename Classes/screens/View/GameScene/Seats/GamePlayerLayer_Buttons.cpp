@@ -137,7 +137,7 @@ void GamePlayerLayer::createInteractionView() {
     m_lContinueGame = makeButton(kBtnContinueGame, "CommonBtnLong.png", nullptr, 1219, 444, 100);
     if (m_lContinueGame) {
         const eng::Size size = m_lContinueGame->getContentSize();
-        const bool privateRoom = logic()->getCurRoomType() == 3;
+        const bool privateRoom = logic()->getCurRoomType() == RoomPlay::Private;
         m_lContinueTx = buttonLabel(zqText(privateRoom ? "g_over_invite_aganNow" : "g_over_agan", "GameOverLayer"),
                                     eng::Color3B(88, 17, 1));
         m_lContinueTx->setPosition(size.width * 0.5f, size.height * 0.57f);

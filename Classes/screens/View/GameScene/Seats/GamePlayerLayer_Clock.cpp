@@ -62,7 +62,7 @@ void GamePlayerLayer::startToCountdown(int seconds, int site) {
         queueMovements(PlayerObj::kIdle, PlayerObj::kIdle, PlayerObj::kIdle);
     else
         eng::log("GamePlayerLayer::startToCountdown at the waiting place");
-    if (logic()->getCurRoomType() == 3)
+    if (logic()->getCurRoomType() == RoomPlay::Private)
         Clock->setPosition(place);
     else
         Clock->runAction(eng::MoveTo::create(0.4f, place));
@@ -79,7 +79,7 @@ void GamePlayerLayer::tick(float) {
     }
     user->updateTimeLine(kClockKey);
     pTimeLabel->setString(std::to_string(left));
-    if (left == clockSeconds - 1 && logic()->getGameState() > 2) {
+    if (left == clockSeconds - 1 && logic()->getGameState() > kGameStateLastWaiting) {
         switch (clockSite) {
             case kClockRight:
                 queueMovements(PlayerObj::kThink, PlayerObj::kIdle, PlayerObj::kIdle);

@@ -142,7 +142,7 @@ void GamePlayerLayer::updateInviteUserStatus() {
                 logic()->setRightUserId(0);
         }
     }
-    if (logic()->getGameState() > 2) return;
+    if (logic()->getGameState() > kGameStateLastWaiting) return;
     GameInviteDataManager* room = GameInviteDataManager::getInstance();
     if (m_IsInviteHost && !m_IsStartInviteCountDown) {
         startToCountdown(room->getIsResume() ? room->getInviteLastTime() : room->getInviteWaitTime(), kClockOwn);
@@ -189,7 +189,7 @@ void GamePlayerLayer::setShowInviteFrame(bool show, bool hostLayout) {
 }
 
 void GamePlayerLayer::updateKnockStatus() {
-    const bool hostWaiting = logic()->getCurRoomType() == 3 && m_IsInviteHost && outsideHand();
+    const bool hostWaiting = logic()->getCurRoomType() == RoomPlay::Private && m_IsInviteHost && outsideHand();
     for (NpcPlayer* seat : {m_npcLeft, m_npcRight}) {
         ZQTouchSprite* knock = seat ? seat->getlKnock() : nullptr;
         if (!knock) continue;

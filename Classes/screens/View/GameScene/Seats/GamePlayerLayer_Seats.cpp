@@ -53,7 +53,7 @@ bool GamePlayerLayer::initPlayerData(GameStartData* m) {
     showRoomName();
     const SeatRules::SeatPositions at = SeatRules::seatsAround(own);
     const int roomType = GameLogicManager::getInstance()->getCurRoomType();
-    const bool privateRoom = roomType == 3;
+    const bool privateRoom = roomType == RoomPlay::Private;
     const bool resume = m->getResume();
     UserData* user = UserData::getInstance();
     using SeatRules::entryOr;
@@ -140,7 +140,7 @@ bool GamePlayerLayer::initPlayerData(GameStartData* m) {
     fill(m_npcLeft, at.left);
     finish(m_npcLeft, at.left);
     fill(m_npcRight, at.right);
-    if (roomType != 1 && roomType != 3) {
+    if (roomType != RoomPlay::Match && roomType != RoomPlay::Private) {
         m_npcRight->setZoneKeepWin(entryOr(m->getZoneKeepWin(), at.right, 0));
         setZoneKeepWin(entryOr(m->getZoneKeepWin(), o, 0));
         m_npcLeft->setZoneKeepWin(entryOr(m->getZoneKeepWin(), at.left, 0));

@@ -96,7 +96,7 @@ void GameSetMenu::subBtnCallBack(eng::Ref* sender) {
             break;
         case kTrusteeTag: {
             const int type = GameLogicManager::getInstance()->getCurRoomType();
-            if (type == 1 || type == 3)
+            if (type == RoomPlay::Match || type == RoomPlay::Private)
                 ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_no_trustee", "GameScene"), 5);
             else
                 GameLogicManager::getInstance()->TopMenuTrusteeCallback();

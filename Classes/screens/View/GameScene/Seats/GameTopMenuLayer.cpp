@@ -28,7 +28,7 @@ const eng::Color3B kBarText(254, 255, 216);
 
 bool rewardRoom() {
     const int type = GameLogicManager::getInstance()->getCurRoomType();
-    return type != 3 && type != 1;
+    return type != RoomPlay::Private && type != RoomPlay::Match;
 }
 
 }  // namespace
@@ -174,7 +174,7 @@ void GameTopMenuLayer::unShowKeyWin() {
 void GameTopMenuLayer::createPerspective() {
     if (perspectiveOffer) return;
     const int type = GameLogicManager::getInstance()->getCurRoomType();
-    if (type != 2 && type != 4) {
+    if (type != RoomPlay::Classic && type != RoomPlay::Wildcard) {
         delectSprietUse();
         return;
     }
@@ -233,7 +233,7 @@ void GameTopMenuLayer::createPerspective() {
 }
 
 void GameTopMenuLayer::showPerView(float) {
-    if (perspectiveOffer && GameLogicManager::getInstance()->getGameState() <= 5) perspectiveOffer->setVisible(true);
+    if (perspectiveOffer && GameLogicManager::getInstance()->getGameState() <= kGameStateGrabLord) perspectiveOffer->setVisible(true);
 }
 
 void GameTopMenuLayer::onTouchSpriteUse(eng::Ref*) {

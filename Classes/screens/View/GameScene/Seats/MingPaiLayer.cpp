@@ -120,7 +120,7 @@ void MingPaiLayer::initPlayersCard() {
     updateMyCardsPos();
     GameLogicManager* logic = GameLogicManager::getInstance();
     const int type = logic->getCurRoomType();
-    if (type == 4 || (type == 3 && logic->getCurInvitePlayType() == 4)) updateMyLaiZiCards();
+    if (type == RoomPlay::Wildcard || (type == RoomPlay::Private && logic->getCurInvitePlayType() == RoomPlay::Wildcard)) updateMyLaiZiCards();
 }
 
 eng::Vector<CardSprite*> MingPaiLayer::sortArrBtoS(eng::Vector<CardSprite*>& list) {

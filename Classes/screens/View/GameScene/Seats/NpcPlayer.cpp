@@ -85,7 +85,7 @@ void NpcPlayer::createView() {
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setColor(eng::Color3B::WHITE);
     infoPanel->addChild(name, 1, kNameTag);
-    if (roomType() != 3) {
+    if (roomType() != RoomPlay::Private) {
         if (eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("CommonGoldSmall.png"))
             infoPanel->addChild(icon, 1, kGoldIconTag);
     }
@@ -124,7 +124,7 @@ void NpcPlayer::createView() {
     KeepwinBg->setPosition(DP(m_pIsRightDirect ? 50.f : -40.f, 350));
     m_nCircleCenter =
         m_pIsRightDirect ? eng::Vec2(vis.width - D(117), vis.height - D(126)) : eng::Vec2(D(117), vis.height - D(126));
-    KeepwinBg->setVisible(roomType() == 2 || roomType() == 4);
+    KeepwinBg->setVisible(roomType() == RoomPlay::Classic || roomType() == RoomPlay::Wildcard);
 
     m_pJiaBeiSprite = eng::Sprite::create();
     m_pJiaBeiSprite->setPosition(m_pIsRightDirect ? eng::Vec2(D(1829), vis.height - D(152))
@@ -178,8 +178,8 @@ void NpcPlayer::updateUserInfo(bool resetFigure) {
     const int type = roomType();
     if (auto* gold = dynamic_cast<eng::Label*>(infoPanel->getChildByTag(kGoldTag))) {
         auto* icon = dynamic_cast<eng::Sprite*>(infoPanel->getChildByTag(kGoldIconTag));
-        if (type == 1 || type == 3) {
-            const int points = type == 1 ? m_MatchPoints : int(m_InvitePoints);
+        if (type == RoomPlay::Match || type == RoomPlay::Private) {
+            const int points = type == RoomPlay::Match ? m_MatchPoints : int(m_InvitePoints);
             gold->setString(SeatRules::pointsText(points));
             if (icon) {
                 icon->setSpriteFrame("matchFen.png");
@@ -226,7 +226,7 @@ void NpcPlayer::showCount() {
 void NpcPlayer::dealAction(int count, bool) {
     m_LeftPokersCount = m_pCurCardCount = count;
     showCount();
-    if (roomType() == 1) {
+    if (roomType() == RoomPlay::Match) {
         startOrbitAction();
         ZQToast::makeText("比赛房，牌数多于3张时不显示当局牌数", 4);
     }
@@ -249,12 +249,12 @@ void NpcPlayer::updateLeftCardCount(int delta) {
                                              m_pCurCardCount, int(cardBacks.size()), n);
         }
         showCount();
-        if (roomType() == 1 && m_pCurCardCount > 3) cardCountLabel->setVisible(false);
+        if (roomType() == RoomPlay::Match && m_pCurCardCount > 3) cardCountLabel->setVisible(false);
     } else {
         for (int i = 0; i < 3; ++i) cardBacks.pushBack(eng::Sprite::createWithSpriteFrameName("npcCard.png"));
         m_pCurCardCount += delta;
         showCount();
-        if (roomType() == 1 && m_pCurCardCount >= 4) cardCountLabel->setVisible(false);
+        if (roomType() == RoomPlay::Match && m_pCurCardCount >= 4) cardCountLabel->setVisible(false);
     }
 }
 
@@ -297,7 +297,7 @@ void NpcPlayer::hideUserInfo() {
 }
 
 void NpcPlayer::resetHead() {
-    const bool privateRoom = roomType() == 3;
+    const bool privateRoom = roomType() == RoomPlay::Private;
     if (!privateRoom || m_IsInviteOut || m_Userid <= 0) {
         if (m_lKnock) m_lKnock->setVisible(false);
     }

@@ -87,7 +87,7 @@ void PockerRecordLayer::createRPView() {
     m_RecordIcon->setScale(0.7f);
     addChild(m_RecordIcon, 2000, kRecordIconTag);
     const int type = logic()->getCurRoomType();
-    if (type == 1 || type == 3) m_RecordIcon->setVisible(false);
+    if (type == RoomPlay::Match || type == RoomPlay::Private) m_RecordIcon->setVisible(false);
 
     const eng::Size icon = m_RecordIcon->getContentSize();
     m_m_pImageRPbg = eng::ui::ImageView::create("CommonGrayBgp9.png", eng::ui::Widget::TextureResType::PLIST);

@@ -60,7 +60,7 @@ bool RoomInfo::init() {
     if (!barBack) return true;
     barBack->setPosition(vis.width * 0.5f, barBack->getContentSize().height / 2);
     addChild(barBack, 100);
-    goldIcon = onBar(barBack, (type == 1 || type == 3) ? "PlayerInfo_fen.png" : "PlayerInfo_Gold.png", 612, 39);
+    goldIcon = onBar(barBack, (type == RoomPlay::Match || type == RoomPlay::Private) ? "PlayerInfo_fen.png" : "PlayerInfo_Gold.png", 612, 39);
     multipleIcon = onBar(barBack, "PlayerInfo_beishu.png", 980, 39);
     baseIcon = onBar(barBack, "PlayerInfo_Dizhu.png", 1386, 39);
     multipleLabel = number(multipleIcon, kMultipleTag, eng::TextHAlignment::RIGHT, numbersY(goldIcon));
@@ -79,7 +79,7 @@ bool RoomInfo::init() {
     keepWinLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     keepWinLabel->setPosition(user->getpIsMyGameRetina() ? eng::Vec2(43, 16) : eng::Vec2(21, 0));
     if (keepWinBadge) keepWinBadge->addChild(keepWinLabel, 1);
-    showNameOrKeepwin(!(type == 2 || type == 4));
+    showNameOrKeepwin(!(type == RoomPlay::Classic || type == RoomPlay::Wildcard));
 
     vipIcon = onBar(barBack, UserData::getVipIconName(user->getVipGrade()).c_str(), 36, 59);
     if (vipIcon) {
@@ -102,7 +102,7 @@ bool RoomInfo::init() {
         goldLabel->setPosition(D(290), numbersY(goldIcon));
         goldIcon->addChild(goldLabel, 1);
     }
-    if (type == 3) {
+    if (type == RoomPlay::Private) {
         goldLabel->setString("0");
     } else {
         eng::log("GamePlayerLayer::createInteractionView-------------------");
@@ -120,11 +120,11 @@ void RoomInfo::updateUserInfo() {
     GamePlayerLayer* own = GameLogicManager::getInstance()->getpUIGamePlayerLayer();
     if (!own) return;
     const int type = GameLogicManager::getInstance()->getCurRoomType();
-    if (keepWinLabel && type != 1 && type != 3) keepWinLabel->setString(std::to_string(own->getZoneKeepWin()));
+    if (keepWinLabel && type != RoomPlay::Match && type != RoomPlay::Private) keepWinLabel->setString(std::to_string(own->getZoneKeepWin()));
     if (!goldLabel) return;
-    if (type == 3)
+    if (type == RoomPlay::Private)
         goldLabel->setString(SeatRules::pointsText(int(own->getInvitePoints())));
-    else if (type == 1)
+    else if (type == RoomPlay::Match)
         goldLabel->setString(SeatRules::pointsText(GameMatchDataManager::getInstance()->getPoint()));
     else
         goldLabel->setString(FactoryTools::formatMoney(StringTool::readBalance(own->getEnterCash())));
