@@ -56,6 +56,7 @@ std::vector<Table> everyTable() {
         tableOf(GameLogicManager::tableRoutes()),
         tableOf(BaiRenBasicScene::msgRoutes()),
         tableOf(BaiRenBasicScene::rootRoutes()),
+        tableOf(BaiRenBasicScene::enterResults()),
     };
 }
 

@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenOther.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include <cstdio>
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -113,7 +114,7 @@ void BaiRenOther::onSitDown(eng::Ref* sender) {
         ZQToast::makeText(text, 0.8f);
         return;
     }
-    MsgWanRenRequest::WanRenLogicAction(mode->getRoomId(), mode->getMyUserId(), node->getTag(), 3, "");
+    MsgWanRenRequest::WanRenLogicAction(mode->getRoomId(), mode->getMyUserId(), node->getTag(), WanRenAction::SitDown, "");
 }
 
 void BaiRenOther::onHeadTouch(eng::Ref* sender) {
