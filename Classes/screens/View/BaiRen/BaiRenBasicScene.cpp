@@ -150,7 +150,7 @@ void BaiRenBasicScene::createView() {
 }
 
 bool BaiRenBasicScene::tableReady() const {
-    return m_table && BaiRenGameManager::getInstance()->getIsWaitLastGame() == 0;
+    return m_table && BaiRenGameManager::getInstance()->getIsWaitLastGame() == WanRenWait::None;
 }
 
 void BaiRenBasicScene::leaveForLobby(const char* why) {

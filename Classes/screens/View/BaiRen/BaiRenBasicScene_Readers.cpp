@@ -60,7 +60,7 @@ void rootChargeOrder(BaiRenBasicScene&, const RootResult& r) {
 void entered(BaiRenBasicScene& scene, const bairenread::EnterState& state) {
     mode()->setPlayType(kWanRenPlayType);
     scene.createView();
-    mode()->setIsWaitLastGame(0);
+    mode()->setIsWaitLastGame(WanRenWait::None);
     if (BaiRenCardsLayer* table = scene.getCardsLayer()) table->showStartGameData(state);
 }
 
@@ -137,7 +137,7 @@ void BaiRenBasicScene::parseEnterInMsg(int kind, int result, const bairenread::E
     if (kind != WanRenMode::Hundred) return;
     // The lobby's hook may hand on a wait for the last round: the table's messages stay unread.
     if (result == WanRenEnter::WaitLastGame) {
-        mode()->setIsWaitLastGame(2);
+        mode()->setIsWaitLastGame(WanRenWait::LastGame);
         return;
     }
     if (!enterResults().tryRoute(*this, result, state)) leaveForLobby("您上局尚未结束，请稍后再进。");

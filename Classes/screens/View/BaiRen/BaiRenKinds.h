@@ -59,3 +59,8 @@ enum : int {
 namespace RoundOutcome {
 enum : int { Draw = 0, Win = 1, Lose = 2 };
 }
+
+// The mode's wait flag: while it waits for the last round, the table's messages stay unread.
+namespace WanRenWait {
+enum : int { None = 0, LastGame = 2 };
+}

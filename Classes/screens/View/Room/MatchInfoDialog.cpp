@@ -214,7 +214,7 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     };
     page(m_awardFrame, m_awardScroll, mAwardContentLabel, true);
     page(m_rulesFrame, m_rulesScroll, mContentLabel, false);
-    m_currentTab = 2;
+    m_currentTab = kAwardTab;
 
     m_awardTab = button("Common2Button1.png", this, kAwardTab);
     m_rulesTab = button("Common2Button4.png", this, kRulesTab);
@@ -297,8 +297,8 @@ void MatchInfoDialog::createView(int kind, int matchId) {
         m_signUpButton->setVisible(false);
     }
 
-    MsgMatchRequest::sendIMatchInfoReq(matchId, 0, 0, 0);
-    MsgMatchRequest::sendIMatchInfoReq(matchId, 8, 0, 0);
+    MsgMatchRequest::sendIMatchInfoReq(matchId, MatchPage::Detail, 0, 0);
+    MsgMatchRequest::sendIMatchInfoReq(matchId, MatchPage::OpenText, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -373,12 +373,12 @@ void MatchInfoDialog::parseExchangeTextInfo() {
     const int type = r.type;
     for (const std::string& c : r.contents) {
         std::string markup = checkedMarkup(c);
-        if (type == 2)
+        if (type == MatchPage::Rules)
             renderPage(mContentLabel, m_rulesScroll, markup);
         else
             renderPage(mAwardContentLabel, m_awardScroll, markup);
     }
-    if (type == 2) m_rulesLoaded = true;
+    if (type == MatchPage::Rules) m_rulesLoaded = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,23 +509,23 @@ void MatchInfoDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
     if (!node) return;
     int tag = node->getTag();
     if (tag == kAwardTab) {
-        if (m_currentTab != 2) {
+        if (m_currentTab != kAwardTab) {
             if (m_awardFrame) m_awardFrame->setVisible(true);
             if (m_rulesFrame) m_rulesFrame->setVisible(false);
-            m_currentTab = 2;
+            m_currentTab = kAwardTab;
         }
-        if (!m_detailLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, 0, 0, 0);
+        if (!m_detailLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, MatchPage::Detail, 0, 0);
         if (m_awardTab) m_awardTab->loadTextureNormal("Common2Button1.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_rulesTab) m_rulesTab->loadTextureNormal("Common2Button4.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_pListView) m_pListView->setVisible(true);
     } else if (tag == kRulesTab) {
-        if (m_currentTab != 3) {
+        if (m_currentTab != kRulesTab) {
             if (m_leftPanel) m_leftPanel->setVisible(false);
             if (m_awardFrame) m_awardFrame->setVisible(false);
             if (m_rulesFrame) m_rulesFrame->setVisible(true);
-            m_currentTab = 3;
+            m_currentTab = kRulesTab;
         }
-        if (!m_rulesLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, 2, 0, 0);
+        if (!m_rulesLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, MatchPage::Rules, 0, 0);
         if (m_rulesTab) m_rulesTab->loadTextureNormal("Common2Button1.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_awardTab) m_awardTab->loadTextureNormal("Common2Button4.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_pListView) m_pListView->setVisible(false);

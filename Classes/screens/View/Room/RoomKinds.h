@@ -42,3 +42,12 @@ constexpr int kInvitableFriendsKind = 9;
 namespace ChestKind {
 enum : int { Gold = 1, Silver = 2, Copper = 3 };
 }
+
+// What a match information request asks for, and the page a page text reply fills.
+namespace MatchPage {
+enum : int {
+    Detail = 0,    // the detail reply
+    Rules = 2,     // the rules page's text
+    OpenText = 8,  // the page text asked for when the dialog opens
+};
+}

@@ -65,6 +65,9 @@ enum ButtonTag {
     kSignUpBase = 300,
 };
 
+// The match family a match tab lists.
+int matchKindOfTab(int tab) { return tab == kPeopleTab ? MatchKind::People : MatchKind::Time; }
+
 long long playerGold() { return StringTool::stringToLongLong(UserData::getInstance()->getGameGold()); }
 
 ZQTouchSprite* button(const char* frameName, eng::Ref* target, int tag) {
@@ -108,7 +111,7 @@ std::vector<GameRoom*>* RoomListLayer::currentRooms() const {
 }
 
 std::vector<MatchRoom*>* RoomListLayer::currentMatches() const {
-    return ZQDataManager::getInstance()->m_gameZone.getMatchRooms(m_selectedMatchTab - 3);
+    return ZQDataManager::getInstance()->m_gameZone.getMatchRooms(matchKindOfTab(m_selectedMatchTab));
 }
 
 void RoomListLayer::createView(int kind) {
@@ -214,7 +217,7 @@ void RoomListLayer::createView(int kind) {
             setpListView(list);
         }
     }
-    m_selectedMatchTab = 5;
+    m_selectedMatchTab = kTimeTab;
     reflashListView();
 }
 
@@ -235,7 +238,7 @@ void RoomListLayer::reflashListView() {
     if (!matches || !m_matchListView) return;
     m_matchListView->removeAllItems();
     if (matches->empty()) ZQToast::makeText("暂无比赛", 3);
-    int kind = m_selectedMatchTab - 3;
+    int kind = matchKindOfTab(m_selectedMatchTab);
     for (size_t i = 0; i < matches->size(); i += 2) {
         MatchRoom* first = (*matches)[i];
         if (!first) continue;
@@ -352,7 +355,7 @@ void RoomListLayer::openMatchDialog(int index) {
     if (!matches || index < 0 || size_t(index) >= matches->size() || !(*matches)[size_t(index)]) return;
     removeChildByTag(kMatchDialogTag);
     if (MatchInfoDialog* d =
-            MatchInfoDialog::createWithData(m_selectedMatchTab - 3, (*matches)[size_t(index)]->getMatchID()))
+            MatchInfoDialog::createWithData(matchKindOfTab(m_selectedMatchTab), (*matches)[size_t(index)]->getMatchID()))
         addChild(d, 300, kMatchDialogTag);
 }
 
