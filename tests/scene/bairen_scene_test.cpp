@@ -20,6 +20,7 @@
 #include "View/BaiRen/BaiRenBanker.h"
 #include "View/BaiRen/BaiRenChatLayer.h"
 #include "View/BaiRen/BaiRenGameManager.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenOther.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenWinLine.h"
@@ -28,6 +29,7 @@
 #include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/BaiRen/DNPerSonInfoLayer.h"
 #include "View/BaiRen/NoSeatUserLayer.h"
+#include "View/Login/LoadingScene.h"
 #include "View/Shop/QuickChargeMenu.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
@@ -50,6 +52,35 @@ protected:
         EXPECT_NEAR(toasts[0].seconds, seconds, 0.1f);
     }
 };
+
+TEST_F(BaiRenSceneTest, ARefusedEntryGoesBackToTheLobbyWithItsReasonAndAWaitForTheLastRoundStays) {
+    struct Case {
+        int result;
+        int mode;
+        const char* reason;  // null: the scene stays, nothing kept
+    };
+    const Case cases[] = {
+        {WanRenEnter::GoldShort, WanRenMode::Hundred, "进入万人场失败 金币不足。"},
+        {WanRenEnter::Full, WanRenMode::Hundred, "您上局尚未结束，请稍后再进。"},
+        {7, WanRenMode::Hundred, "您上局尚未结束，请稍后再进。"},
+        {WanRenEnter::WaitLastGame, WanRenMode::Hundred, nullptr},
+        {WanRenEnter::GoldShort, WanRenMode::Other, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "result " << c.result << ", mode " << c.mode);
+        runScene(m_scene = BaiRenBasicScene::create());
+        eng::UserDefault::getInstance()->setStringForKey("wanren_err", "");
+        deliver(kEnterResult, enterReply(c.result, c.mode));
+        step();
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("wanren_err", ""), c.reason ? c.reason : "");
+        if (c.reason) {
+            EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
+        } else {
+            EXPECT_EQ(scene(), m_scene);
+            EXPECT_EQ(table(), nullptr);
+        }
+    }
+}
 
 TEST_F(BaiRenSceneTest, ItsRoutingTableNamesNoTypeTwice) {
     EXPECT_EQ(BaiRenBasicScene::msgRoutes().duplicateKey(), -1);

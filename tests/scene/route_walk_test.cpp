@@ -69,6 +69,7 @@ std::vector<Table> everyTable() {
         tableOf(GameLogicManager::roomActRoutes()),
         tableOf(BaiRenBasicScene::msgRoutes()),
         tableOf(BaiRenBasicScene::rootRoutes()),
+        tableOf(BaiRenBasicScene::enterResults()),
     };
 }
 

@@ -12,6 +12,7 @@
 #include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/ChargeListLayer.h"
@@ -35,6 +36,7 @@ constexpr const char* kLobby = "the lobby";
 constexpr const char* kLobbyRoot = "the lobby's root results";
 constexpr const char* kBaiRen = "the hundred-player scene";
 constexpr const char* kBaiRenRoot = "the hundred-player scene's root results";
+constexpr const char* kBaiRenEntry = "the hundred-player entry results";
 
 Bytes bytesOf(const PayloadWriter& w) { return w.bytes(); }
 
@@ -164,6 +166,12 @@ const std::vector<RouteSample>& bairenSamples() {
         {kBaiRen, Msg::QuickChargeMenu, Msg::QuickChargeMenu, bytesOf(shoptest::quickMenu({19, 13})),
          {bytesOf(shoptest::quickMenu({19, 13}, 1))}, "table"},
         {kBaiRenRoot, Msg::ChargeOrder, Msg::RootResult, rootResult(Msg::ChargeOrder, 1, "no order"), {}, "table"},
+        // The entry reply's second level: by its result.
+        {kBaiRenEntry, WanRenEnter::Entered, Msg::WanRenEnterResult,
+         bytesOf(enterReply(WanRenEnter::Entered, WanRenMode::Hundred, seatedState())),
+         {bytesOf(enterReply(WanRenEnter::Entered, WanRenMode::Hundred, seatedState(1)))}, "table"},
+        {kBaiRenEntry, WanRenEnter::GoldShort, Msg::WanRenEnterResult,
+         bytesOf(enterReply(WanRenEnter::GoldShort, WanRenMode::Hundred)), {}, "table"},
     };
     return kSamples;
 }

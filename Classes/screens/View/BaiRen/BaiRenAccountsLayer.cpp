@@ -1,6 +1,7 @@
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/ProfileRules.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include <climits>
 #include "2d/ActionEase.h"
 #include "2d/ActionInstant.h"
@@ -61,7 +62,7 @@ void BaiRenAccountsLayer::markSystemBanker(BaiRenInfos* info) {
 }
 
 eng::Node* BaiRenAccountsLayer::amountGroup(long long income) {
-    const bool win = m_result == 1;
+    const bool win = m_result == RoundOutcome::Win;
     const std::vector<std::string> parts = bairen::settlementGlyphs(income);
     m_shareAmount = GlobalTool::formatGoldNum(
         income == LLONG_MIN ? LLONG_MAX : (income < 0 ? -income : income));
@@ -91,7 +92,7 @@ eng::Node* BaiRenAccountsLayer::amountGroup(long long income) {
     number->setAnchorPoint(eng::Vec2(0, 0.5f));
     number->setPosition(eng::Vec2(icon->getContentSize().width + 10, icon->getContentSize().height / 2));
     icon->addChild(number, 1, 1);
-    icon->setPosition(eng::Vec2(p(322) - width / 2, p(m_IsJiangChi == 2 ? 125 : 195)));
+    icon->setPosition(eng::Vec2(p(322) - width / 2, p(m_IsJiangChi == JackpotMode::Share ? 125 : 195)));
     return icon;
 }
 
@@ -110,14 +111,14 @@ bool BaiRenAccountsLayer::init(const std::vector<eng::RefPtr<BaiRenInfos>>& play
     eng::Node* headline = eng::Node::create();
     headline->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     headline->setContentSize(DS(644, 358));
-    headline->setPosition(DP(960, m_result == 1 ? 610 : 620));
+    headline->setPosition(DP(960, m_result == RoundOutcome::Win ? 610 : 620));
     m_content->addChild(headline, 1, kHeadlineTag);
-    if (m_result < 1) {
+    if (m_result < RoundOutcome::Win) {
         if (eng::Sprite* draw = eng::Sprite::create(pic("bairen_over_ping_txt.png"))) {
             draw->setPosition(DP(322, 193));
             headline->addChild(draw);
         }
-    } else if (m_IsJiangChi == 1) {
+    } else if (m_IsJiangChi == JackpotMode::NoShare) {
         if (eng::Sprite* none = eng::Sprite::create(pic("game_account_text_yihan.png"))) {
             none->setPosition(DP(322, 197));
             headline->addChild(none);
@@ -128,7 +129,7 @@ bool BaiRenAccountsLayer::init(const std::vector<eng::RefPtr<BaiRenInfos>>& play
     }
     // The ranked rows: every entry after the banker but the last (the loser card), or every
     // jackpot winner.
-    const bool jackpot = m_IsJiangChi == 1 || m_IsJiangChi == 2;
+    const bool jackpot = m_IsJiangChi == JackpotMode::NoShare || m_IsJiangChi == JackpotMode::Share;
     const size_t first = jackpot ? 1 : 2;
     const size_t end = jackpot ? players.size() : (players.empty() ? 0 : players.size() - 1);
     const float gap = jackpot ? 60 : 30, offset = jackpot ? 100 : -100;
@@ -149,7 +150,7 @@ bool BaiRenAccountsLayer::init(const std::vector<eng::RefPtr<BaiRenInfos>>& play
             card->setPosition(DP(offset + float(k) * (233 + gap), 0));
             container->addChild(card);
         }
-        container->setPosition(DP(216, m_IsJiangChi == 2 ? 0 : 70));
+        container->setPosition(DP(216, m_IsJiangChi == JackpotMode::Share ? 0 : 70));
         rows->addChild(container, 1, kRowContainerTag);
     }
     if (!jackpot && !players.empty()) {
@@ -251,25 +252,25 @@ void BaiRenAccountsLayer::setCanshowToask(float) { m_touchGuard = false; }
 
 void BaiRenAccountsLayer::showAnimation() {
     eng::LayerColor* dim = eng::LayerColor::create(eng::Color4B(0, 0, 0, 160));
-    const bool jackpot = m_IsJiangChi == 1 || m_IsJiangChi == 2;
+    const bool jackpot = m_IsJiangChi == JackpotMode::NoShare || m_IsJiangChi == JackpotMode::Share;
     std::string bg = "bairen_lose_bg.png", ribbon = "bairen_over_lose_top.png", title = "bairen_over_lose_title.png";
     std::vector<std::string> sounds{"res/Audio/bairen/Effect_ShiBai.mp3", "res/Audio/bairen/qihong.mp3"};
     if (jackpot) {
         bg = "bairen_win_bg.png", ribbon = "bairen_over_jiangci_title.png", title = "bairen_over_win_title.png";
         sounds = {"res/Audio/bairen/Effect_TongSha.mp3", "res/Audio/bairen/huanhu.mp3"};
-    } else if (m_result == 0) {
+    } else if (m_result == RoundOutcome::Draw) {
         ribbon = "bairen_over_ping_top.png", title = "bairen_over_ping_title.png";
         sounds = {"res/Audio/bairen/Effect_PingJu.mp3"};
-    } else if (m_result == 1) {
+    } else if (m_result == RoundOutcome::Win) {
         bg = "bairen_win_bg.png", ribbon = "bairen_over_win_top.png", title = "bairen_over_win_title.png";
         sounds = {"res/Audio/bairen/Effect_ShengLi.mp3", "res/Audio/bairen/huanhu.mp3"};
     }
     for (const std::string& sound : sounds) bairenkit::playGameSound(sound);
     eng::Sprite* back = eng::Sprite::create(pic(bg));
-    back->setPosition(DP(980, m_IsJiangChi == 2 ? 470 : 540));
+    back->setPosition(DP(980, m_IsJiangChi == JackpotMode::Share ? 470 : 540));
     dim->addChild(back, 0, 1);
     eng::Sprite* top = eng::Sprite::create(pic(ribbon));
-    top->setPosition(DP(700, m_IsJiangChi == 2 ? 871 : 801));
+    top->setPosition(DP(700, m_IsJiangChi == JackpotMode::Share ? 871 : 801));
     back->addChild(top, -1, 2);
     eng::Sprite* head = eng::Sprite::create(pic(title));
     head->setPosition(DP(811, 705));
@@ -290,13 +291,13 @@ void BaiRenAccountsLayer::showAnimation() {
             panel->addChild(ornament);
         }
     }
-    if (m_IsJiangChi == 1) {
+    if (m_IsJiangChi == JackpotMode::NoShare) {
         frame->setVisible(false);
         head->setVisible(false);
         top->setPosition(DP(700, 701));
         top->setLocalZOrder(1);
     }
-    if (m_result != 1) {
+    if (m_result != RoundOutcome::Win) {
         const eng::Size f = frame->getContentSize();
         struct Drop {
             const char* picture;
@@ -313,7 +314,7 @@ void BaiRenAccountsLayer::showAnimation() {
             frame->addChild(drop, 100);
         }
         top->setVisible(false);
-        if (m_result == 0) {
+        if (m_result == RoundOutcome::Draw) {
             top->setVisible(true);
             top->setPosition(DP(1130, 741));
             top->setLocalZOrder(0);
@@ -336,7 +337,7 @@ void BaiRenAccountsLayer::showAnimationAfter(eng::Node*) {
     }
     m_content->setVisible(true);
     if (eng::Node* share = getChildByTag(kShareTag))
-        if (m_result == 1) share->setVisible(true);
+        if (m_result == RoundOutcome::Win) share->setVisible(true);
     UserData* user = UserData::getInstance();
     if (user->getBaiRenShare() == 1) {
         user->setBaiRenShare(0);
@@ -352,7 +353,7 @@ void BaiRenAccountsLayer::onTouchShare(eng::Ref*) {
 void BaiRenAccountsLayer::shareDt(float) {
     ShareLayer* card = ShareLayer::create(nullptr);
     if (!card) return;
-    eng::Label* line = eng::Label::createWithTTF(m_result == 1 ? "我刚刚赢了" : "我刚刚输了", "res/Fonts/FounderSemiBold.ttf",
+    eng::Label* line = eng::Label::createWithTTF(m_result == RoundOutcome::Win ? "我刚刚赢了" : "我刚刚输了", "res/Fonts/FounderSemiBold.ttf",
                                                  p(55), eng::Size::ZERO, eng::TextHAlignment::LEFT,
                                                  eng::TextVAlignment::BOTTOM);
     line->setPosition(DP(780, 600));
@@ -377,7 +378,7 @@ void BaiRenAccountsLayer::onCloseBtnClick(eng::Ref*) {
     if (!m_closable) return;
     m_closable = false;
     eng::RefPtr<BaiRenAccountsLayer> keep(this);
-    const bool ordinary = m_IsJiangChi == 0;
+    const bool ordinary = m_IsJiangChi == JackpotMode::Ordinary;
     removeFromParentAndCleanup(true);
     if (ordinary) BaiRenGameManager::getInstance()->onGameOver();
     if (eng::Scene* scene = runningScene()) {

@@ -1,5 +1,6 @@
 #include "View/BaiRen/BaiRenAwardPool.h"
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -71,7 +72,7 @@ std::string BaiRenAwardPool::atlasAmount(const std::string& amount) {
 
 void BaiRenAwardPool::showTipDialog(eng::Ref*) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
-    MsgWanRenRequest::WanRenLogicAction(mode->getRoomId(), UserData::getInstance()->getUserID(), 0, 9, "");
+    MsgWanRenRequest::WanRenLogicAction(mode->getRoomId(), UserData::getInstance()->getUserID(), 0, WanRenAction::JackpotInfo, "");
 }
 
 void BaiRenAwardPool::showThelottery(eng::Node* parent, const std::string& digits) {

@@ -96,7 +96,5 @@ ZQTableViewCell* BaiRenBankerList::tableCellAtIndex(ZQTableView* table, long ind
     return cell;
 }
 
-void BaiRenBankerList::menuCallback(eng::Ref* sender) {
-    // The candidates' window has no action of its own yet: the tag is all it reads.
-    if (auto* node = dynamic_cast<eng::Node*>(sender)) (void)node->getTag();
-}
+// The candidates' window has no action of its own yet.
+void BaiRenBankerList::menuCallback(eng::Ref*) {}

@@ -1,4 +1,5 @@
 // The hundred-player scene: building it, its buttons, the status corner and leaving it.
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -14,6 +15,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgWanRenRequest.h"
 #include "Control/Platform/PlatformUtils.h"
@@ -104,14 +106,14 @@ bool BaiRenBasicScene::init() {
 void BaiRenBasicScene::onEnter() {
     UserData::getInstance()->setIsShowBrokeHelp(true);
     eng::Scene::onEnter();
-    MsgWanRenRequest::enterWanRen(ownUser(), 1, 1, "");
+    MsgWanRenRequest::enterWanRen(ownUser(), WanRenMode::Hundred, 1, "");
     if (eng::FileUtils::getInstance()->isFileExist(kMusic) &&
         eng::UserDefault::getInstance()->getBoolForKey("bg_music_key", true)) {
         ZQSoundManager::getInstance()->preloadBackgroundMusic(kMusic);
         ZQSoundManager::getInstance()->playBackgroundMusic(kMusic, true);
     }
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kChargeSheet);
-    GameGlobalDataManager::getInstance()->setCurSceneType(5);
+    GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::BaiRen);
     eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
@@ -148,7 +150,7 @@ void BaiRenBasicScene::createView() {
 }
 
 bool BaiRenBasicScene::tableReady() const {
-    return m_table && BaiRenGameManager::getInstance()->getIsWaitLastGame() == 0;
+    return m_table && BaiRenGameManager::getInstance()->getIsWaitLastGame() == WanRenWait::None;
 }
 
 void BaiRenBasicScene::leaveForLobby(const char* why) {
@@ -161,7 +163,7 @@ void BaiRenBasicScene::onBackPro(eng::Ref*) {
         ZQToast::makeText("本局尚未结束，请稍后再试。", 0.8f);
         return;
     }
-    MsgWanRenRequest::WanRenLogicAction(BaiRenGameManager::getInstance()->getRoomId(), ownUser(), 0, 1, "");
+    MsgWanRenRequest::WanRenLogicAction(BaiRenGameManager::getInstance()->getRoomId(), ownUser(), 0, WanRenAction::Leave, "");
     leaveForLobby(nullptr);
 }
 
@@ -170,11 +172,11 @@ void BaiRenBasicScene::onKeyReleased(eng::KeyCode code, eng::Event*) {
 }
 
 void BaiRenBasicScene::onWinLinePro(eng::Ref*) {
-    MsgWanRenRequest::WanRenLogicAction(BaiRenGameManager::getInstance()->getRoomId(), ownUser(), 0, 2, "");
+    MsgWanRenRequest::WanRenLogicAction(BaiRenGameManager::getInstance()->getRoomId(), ownUser(), 0, WanRenAction::Results, "");
 }
 
 void BaiRenBasicScene::onNoSeatPro(eng::Ref*) {
-    MsgWanRenRequest::WanRenLogicAction(BaiRenGameManager::getInstance()->getRoomId(), ownUser(), 0, 8, "");
+    MsgWanRenRequest::WanRenLogicAction(BaiRenGameManager::getInstance()->getRoomId(), ownUser(), 0, WanRenAction::NoSeatList, "");
 }
 
 void BaiRenBasicScene::onHelpPro(eng::Ref*) {
@@ -254,7 +256,7 @@ void BaiRenBasicScene::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEvent
         widget->setScale(0.98f);
     } else if (type == eng::ui::Widget::TouchEventType::ENDED) {
         widget->setScale(1);
-        MsgCommonRequest::sendRequestInfo(ownUser(), 68, 1001, widget->getTag(), "");
+        MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemDetails, kGameId, widget->getTag());
     } else if (type == eng::ui::Widget::TouchEventType::CANCELED) {
         widget->setScale(1);
     }

@@ -49,6 +49,8 @@ public:
 
     // ---- the table and the entry
     void createView();
+    // Back to the lobby through the loading scene; a reason is kept for the lobby to show.
+    void leaveForLobby(const char* why);
     // The entry result of `mode` and its enter state: read from the frame being dispatched, or
     // given as the lobby read it before leaving.
     void parseEnterInMsg(int mode, int result);
@@ -78,6 +80,8 @@ public:
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
     static const MsgRoutes<BaiRenBasicScene>& msgRoutes();
     static const MsgRoutes<BaiRenBasicScene, const RootResult&>& rootRoutes();
+    // The entry reply by its result; a result without a row is the refusal of an unfinished round.
+    static const MsgRoutes<BaiRenBasicScene, const bairenread::EnterState&>& enterResults();
     // Whether the table may act on its messages now.
     bool tableReady() const;
 
@@ -110,8 +114,6 @@ public:
     eng::ui::LoadingBar* getBatteryBar() const { return m_battery; }
 
 private:
-    void leaveForLobby(const char* why);
-
     BaiRenCardsLayer* m_table = nullptr;      // a child
     eng::Sprite* m_banner = nullptr;          // a child for 1.4 s
     BaiRenWinLine* m_winLine = nullptr;       // on the running scene; a reference only

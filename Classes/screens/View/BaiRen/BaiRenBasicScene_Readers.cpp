@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgWanRenRequest.h"
 #include "Control/Platform/PlantformChargeUtils.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
 #include "View/BaiRen/BaiRenBanker.h"
@@ -55,7 +56,28 @@ void rootChargeOrder(BaiRenBasicScene&, const RootResult& r) {
     PlantformChargeUtils::getInstance()->afterOrder(r.reason);
 }
 
+// An accepted entry builds the table and shows the state the reply carries.
+void entered(BaiRenBasicScene& scene, const bairenread::EnterState& state) {
+    mode()->setPlayType(kWanRenPlayType);
+    scene.createView();
+    mode()->setIsWaitLastGame(WanRenWait::None);
+    if (BaiRenCardsLayer* table = scene.getCardsLayer()) table->showStartGameData(state);
+}
+
+void goldShort(BaiRenBasicScene& scene, const bairenread::EnterState&) {
+    scene.leaveForLobby("进入万人场失败 金币不足。");
+}
+
+std::string enterResultName(int result) { return "entry result " + std::to_string(result); }
+
 }  // namespace
+
+const MsgRoutes<BaiRenBasicScene, const bairenread::EnterState&>& BaiRenBasicScene::enterResults() {
+    static const MsgRoutes<BaiRenBasicScene, const bairenread::EnterState&> routes(
+        "the hundred-player entry results", {{WanRenEnter::Entered, entered}, {WanRenEnter::GoldShort, goldShort}},
+        enterResultName);
+    return routes;
+}
 
 const MsgRoutes<BaiRenBasicScene, const RootResult&>& BaiRenBasicScene::rootRoutes() {
     static const MsgRoutes<BaiRenBasicScene, const RootResult&> routes("the hundred-player scene's root results",
@@ -99,31 +121,26 @@ void BaiRenBasicScene::onRootMsgRecv(int type, int userId, int result, std::stri
 void BaiRenBasicScene::parseEnterInMsg() {
     int result = 0, kind = 0;
     if (!bairenread::enterHead(result, kind)) return;
-    if (kind != 1) return;
+    if (kind != WanRenMode::Hundred) return;
     // A refused entry inside the table changes nothing when the last round still runs.
-    if (result == 10) return;
+    if (result == WanRenEnter::WaitLastGame) return;
     parseEnterInMsg(kind, result);
 }
 
 void BaiRenBasicScene::parseEnterInMsg(int kind, int result) {
     bairenread::EnterState state;
-    if (kind == 1 && result == 1 && !bairenread::enterState(state)) return;
+    if (kind == WanRenMode::Hundred && result == WanRenEnter::Entered && !bairenread::enterState(state)) return;
     parseEnterInMsg(kind, result, state);
 }
 
 void BaiRenBasicScene::parseEnterInMsg(int kind, int result, const bairenread::EnterState& state) {
-    if (kind != 1) return;
-    switch (result) {
-        case 1:
-            mode()->setPlayType(11);
-            createView();
-            mode()->setIsWaitLastGame(0);
-            if (m_table) m_table->showStartGameData(state);
-            break;
-        case 9: leaveForLobby("进入万人场失败 金币不足。"); break;
-        case 10: mode()->setIsWaitLastGame(2); break;
-        default: leaveForLobby("您上局尚未结束，请稍后再进。"); break;
+    if (kind != WanRenMode::Hundred) return;
+    // The lobby's hook may hand on a wait for the last round: the table's messages stay unread.
+    if (result == WanRenEnter::WaitLastGame) {
+        mode()->setIsWaitLastGame(WanRenWait::LastGame);
+        return;
     }
+    if (!enterResults().tryRoute(*this, result, state)) leaveForLobby("您上局尚未结束，请稍后再进。");
 }
 
 // ---- the table's messages
@@ -134,15 +151,15 @@ void BaiRenBasicScene::parseDownUpRes() {
     bairenread::SeatChange change;
     if (!bairenread::seatChange(change)) return;
     BaiRenInfos* record = change.player.get();
-    if (change.action == 1) {
-        if (change.result == 1) m_table->seatDownUp(1, record);
-        else if (change.result == 8) ZQToast::makeText("大人，您已下注，无法换座，只有在未下注时才能换座！", 4);
+    if (change.action == WanRenSeat::SitDownAction) {
+        if (change.result == WanRenSeat::Done) m_table->seatDownUp(1, record);
+        else if (change.result == WanRenSeat::HasBet) ZQToast::makeText("大人，您已下注，无法换座，只有在未下注时才能换座！", 4);
         return;
     }
     const int userId = record->getUserId();
     record->setUserId(0);
     m_table->seatDownUp(change.action, record);
-    if (change.result == 9 && userId == mode()->getMyUserId()) {
+    if (change.result == WanRenSeat::GoldShort && userId == mode()->getMyUserId()) {
         char text[200];
         std::snprintf(text, sizeof text, "大人，您的金币不足%s，已被系统下座！", BaiRenOther::sitNeedMoneyStr.c_str());
         ZQToast::makeText(text, 4);
@@ -175,7 +192,7 @@ void BaiRenBasicScene::parseBetRes() {
     bairenread::BetReply bet;
     if (!bairenread::betReply(bet)) return;
     if (!bet.message.empty()) ZQToast::makeText(bet.message, 4);
-    if (bet.playType != 11) return;
+    if (bet.playType != kWanRenPlayType) return;
     // Only the reply to the own bet moves the own gold and bets.
     if (bet.userId != mode()->getMyUserId()) {
         eng::log("BaiRenBasicScene: a bet reply for user %d, not the own, changes nothing", bet.userId);
@@ -199,7 +216,7 @@ void BaiRenBasicScene::parseNoSeatUserRes() {
     int result = 0;
     std::vector<NoSeatUser> users;
     if (!bairenread::noSeatList(result, users)) return;
-    if (result != 1) return;
+    if (result != kWanRenAccepted) return;
     if (NoSeatUserLayer* list = NoSeatUserLayer::create(users)) {
         list->setPosition(eng::Vec2::ZERO);
         addToRunning(list, 1001);
@@ -260,7 +277,7 @@ void BaiRenBasicScene::parseChargeResultInfo() {
         }
         dialog->ShowFrame();
     }
-    MsgWanRenRequest::WanRenLogicAction(mode()->getRoomId(), user->getUserID(), 0, 10, "");
+    MsgWanRenRequest::WanRenLogicAction(mode()->getRoomId(), user->getUserID(), 0, WanRenAction::AfterCharge, "");
     if (r.purchaseKind == 1) user->setGameDiamond(r.newBalance);
     else if (r.purchaseKind == 2 || r.purchaseKind == 3) user->setGameGold(r.newBalance);
     user->setpModifyUserUi(true);

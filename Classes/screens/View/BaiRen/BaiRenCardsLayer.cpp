@@ -1,4 +1,5 @@
 // The table: building it, the chairs, the bets and the start and end of a round.
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenCardsLayer.h"
 #include "2d/ActionEase.h"
 #include "2d/ActionInstant.h"
@@ -206,7 +207,7 @@ void BaiRenCardsLayer::startDistributeClips(int seat, const std::string& amountT
 }
 
 void BaiRenCardsLayer::onSelfBets(int result, int index, const std::string& amountText) {
-    if (result != 1) return;
+    if (result != kWanRenAccepted) return;
     const long long amount = StringTool::readBalance(amountText);
     if (m_selfer) m_selfer->onBets(amount, true);
     BaiRenDirection* direction = area(index);

@@ -12,6 +12,7 @@
 #include "Control/Data/BaiRenRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQConstants.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenBanker.h"
@@ -189,7 +190,7 @@ void BaiRenCardsLayer::takeGoldAfter(const std::vector<bairenread::GoldAfter>& g
 std::vector<eng::RefPtr<BaiRenInfos>> BaiRenCardsLayer::jackpotList(const bairenread::RoundResult& round,
                                                                     const BaiRenInfos* own) {
     Records jackpot;
-    if (round.jackpotKind != 2) return jackpot;
+    if (round.jackpotKind != kJackpotOpened) return jackpot;
     // The own winnings first, then the winners.
     BaiRenInfos* mine = BaiRenInfos::create();
     mine->setUserId(own->getUserId());
@@ -205,9 +206,9 @@ void BaiRenCardsLayer::schedulePayout(const bairenread::RoundResult& round,
                                       const std::vector<eng::RefPtr<BaiRenInfos>>& results,
                                       const std::vector<eng::RefPtr<BaiRenInfos>>& jackpot) {
     float wait = kPayoutWait;
-    if (round.jackpotKind == 2) {
-        const int jackpotMode = StringTool::readBalance(round.ownJackpot) > 0 ? 2 : 1;
-        if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(jackpot, 1, jackpotMode, false)) {
+    if (round.jackpotKind == kJackpotOpened) {
+        const int jackpotMode = StringTool::readBalance(round.ownJackpot) > 0 ? JackpotMode::Share : JackpotMode::NoShare;
+        if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(jackpot, RoundOutcome::Win, jackpotMode, false)) {
             popup->setPosition(DP(-980, -540));
             addChild(popup, 200, kJackpotAccountsTag);
         }
@@ -222,7 +223,7 @@ void BaiRenCardsLayer::schedulePayout(const bairenread::RoundResult& round,
     }
     const bool ownBank = round.bankerMark == 1 && m_banker && m_banker->getUserInfos() &&
                          m_banker->getUserInfos()->getUserId() == BaiRenGameManager::getInstance()->getMyUserId();
-    if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(results, (signed char)round.ownResult, 0, ownBank)) {
+    if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(results, (signed char)round.ownResult, JackpotMode::Ordinary, ownBank)) {
         popup->setPosition(DP(-980, -540));
         addChild(popup, 200, kAccountsTag);
     }
@@ -311,7 +312,7 @@ void BaiRenCardsLayer::showGameAccounts(int accountsTag) {
     auto* popup = dynamic_cast<BaiRenAccountsLayer*>(accountsTag ? getChildByTag(accountsTag) : nullptr);
     if (popup) {
         popup->showAnimation();
-        if (popup->getIsJiangChi() != 0) return;
+        if (popup->getIsJiangChi() != JackpotMode::Ordinary) return;
     }
     later(1.5f, [this] { clearFlyClips(nullptr); });
     later(2.0f, [this] { clear(nullptr); });

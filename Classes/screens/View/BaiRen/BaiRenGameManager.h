@@ -33,10 +33,7 @@ public:
 
     virtual long long getMyMoney() const { return m_MyMoney; }
     // The flag is not used.
-    void setMyMoney(long long money, bool flag = false) {
-        (void)flag;
-        m_MyMoney = money;
-    }
+    void setMyMoney(long long money, bool /*flag*/ = false) { m_MyMoney = money; }
 
     // A settlement that closes calls it; nothing waits on it.
     int onGameOver() { return 0; }

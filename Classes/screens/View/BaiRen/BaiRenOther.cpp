@@ -1,6 +1,7 @@
 #include "View/BaiRen/BaiRenOther.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/ProfileRules.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include <cstdio>
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -115,7 +116,7 @@ void BaiRenOther::onSitDown(eng::Ref* sender) {
         ZQToast::makeText(text, 0.8f);
         return;
     }
-    MsgWanRenRequest::WanRenLogicAction(mode->getRoomId(), mode->getMyUserId(), node->getTag(), 3, "");
+    MsgWanRenRequest::WanRenLogicAction(mode->getRoomId(), mode->getMyUserId(), node->getTag(), WanRenAction::SitDown, "");
 }
 
 void BaiRenOther::onHeadTouch(eng::Ref* sender) {

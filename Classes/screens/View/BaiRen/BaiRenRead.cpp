@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenRead.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "Control/Net/FrameRead.h"
 
 namespace bairenread {
@@ -157,9 +158,9 @@ bool roundResult(RoundResult& out) {
     out.ownJackpot = text();
     const int w = i8();
     // The winners' records come only for an opened jackpot; their frame and grade pairs always.
-    if (!countFits(w, out.jackpotKind == 2 ? kWinnerTailBytes + 13 : kWinnerTailBytes, "the jackpot's winners"))
+    if (!countFits(w, out.jackpotKind == kJackpotOpened ? kWinnerTailBytes + 13 : kWinnerTailBytes, "the jackpot's winners"))
         return false;
-    if (out.jackpotKind == 2)
+    if (out.jackpotKind == kJackpotOpened)
         for (int i = 0; i < w; ++i) out.winners.push_back(winner());
     i8();
     i8();

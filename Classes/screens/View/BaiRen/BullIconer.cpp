@@ -16,14 +16,15 @@ BullIconer* BullIconer::create(const eng::Vec2& position, int type, int showTime
 }
 
 std::string BullIconer::getBullIconPath(int type, bool) {
-    std::string name;
-    if (type == 0) name = "game_text_gray_meiniu_b";
-    else if (type == 1) name = "game_text_yellow_niuding";
-    else if (type >= 2 && type <= 9) name = "game_text_yellow_niu" + std::to_string(type);
-    else if (type == 10) name = "game_text_yellow_sanhua_b";
-    else if (type == 11) name = "game_text_wuhuaniu_b";
-    else if (type == 12 || type == 13) name = "game_text_wuxiaoniu_b";
-    return "res/Images/WanRenScene/" + name + ".png";
+    // The picture of each hand type, from no bull (0) to the five small cards (12 and 13).
+    static const char* const kNames[] = {
+        "game_text_gray_meiniu_b", "game_text_yellow_niuding", "game_text_yellow_niu2", "game_text_yellow_niu3",
+        "game_text_yellow_niu4",   "game_text_yellow_niu5",    "game_text_yellow_niu6", "game_text_yellow_niu7",
+        "game_text_yellow_niu8",   "game_text_yellow_niu9",    "game_text_yellow_sanhua_b", "game_text_wuhuaniu_b",
+        "game_text_wuxiaoniu_b",   "game_text_wuxiaoniu_b",
+    };
+    const bool known = type >= 0 && size_t(type) < sizeof kNames / sizeof kNames[0];
+    return std::string("res/Images/WanRenScene/") + (known ? kNames[type] : "") + ".png";
 }
 
 bool BullIconer::init(const eng::Vec2& position, int type, int display, bool fastShow, bool bright) {

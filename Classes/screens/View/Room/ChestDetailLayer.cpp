@@ -1,4 +1,5 @@
 #include "View/Room/ChestDetailLayer.h"
+#include "View/Room/RoomKinds.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -52,7 +53,7 @@ bool ChestDetailLayer::init() {
     back->setPosition(bs.width / 2, bs.height / 2);
     bg->addChild(back, -1);
     const float heights[] = {580, 362, 145};
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (int kind = ChestKind::Gold; kind <= ChestKind::Copper; ++kind) {
         eng::ui::Widget* panel = onCreateItemView(kind);
         panel->setPosition(eng::Vec2(bs.width / 2, D(heights[kind - 1])));
         bg->addChild(panel, 3, kind);
@@ -68,7 +69,7 @@ eng::ui::Widget* ChestDetailLayer::onCreateItemView(int kind) {
     const char* openFrames[] = {"chest_gold2.png", "chest_slive2.png", "chest_copper2.png"};
     const char* names[] = {"roomlist_chest_goldName", "roomlist_chest_silverName", "roomlist_chest_copperName"};
     const char* details[] = {"roomlist_chest_goldDetail", "roomlist_chest_sliverDetail", "roomlist_chest_copperDetail"};
-    bool known = kind >= 1 && kind <= 3;
+    bool known = kind >= ChestKind::Gold && kind <= ChestKind::Copper;
     if (known) {
         eng::Sprite* chest = frame(openFrames[kind - 1]);
         chest->setPosition(D(216) * 0.8f, ps.height / 2);

@@ -1,4 +1,5 @@
 #include "View/Room/InviteFightLayer.h"
+#include "View/Room/RoomKinds.h"
 #include <algorithm>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -13,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgInviteGameRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
@@ -39,7 +41,6 @@ namespace {
 
 const char* const kInviteSheet = "res/Images/Lobby/invite.plist";
 const char* const kClickSound = "res/Audio/mp3/Audio_Button_Click.mp3";
-constexpr int kTableSceneType = 3;
 
 enum MainTag { kCreate = 1, kJoin = 2, kRules = 3, kRecord = 4 };
 enum FormTag { kType1 = 8, kType2 = 9, kType3 = 10, kLevel1 = 11, kLevel2 = 12, kLevel3 = 13 };
@@ -48,7 +49,7 @@ const eng::Vec2 kTypePlaces[3] = {{427, 500}, {903, 500}, {1057, 500}};
 const eng::Vec2 kLevelSprites[3] = {{423, 260}, {744, 260}, {1045, 260}};
 const eng::Vec2 kLevelLabels[3] = {{250, 66}, {576, 66}, {865, 66}};
 
-bool atTable() { return GameGlobalDataManager::getInstance()->getCurSceneType() == kTableSceneType; }
+bool atTable() { return GameGlobalDataManager::getInstance()->getCurSceneType() == SceneType::Table; }
 
 // The frame of a middle form: background picture, close button, title and node name.
 void buildMiddleFrame(ZQFrameBase* form, const char* titleKey, const char* name) {
@@ -148,7 +149,7 @@ void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     switch (node->getTag()) {
         case kCreate:
             if (m_typeList.empty() || m_levelList.empty())
-                MsgInviteGameRequest::sendHallReq(1001, 1);
+                MsgInviteGameRequest::sendHallReq(kGameId, 1);
             else
                 showCreateInviteRoom();
             break;
@@ -288,9 +289,9 @@ void InviteFightLayer::parseInviteRoomInfo() {
     RoomLobbyReaders::InviteRoomOffer offer;
     if (!RoomLobbyReaders::inviteRoomInfo(offer)) return;
     for (const InviteRoomTypeStruct& t : offer.types) {
-        if (t.playType == 2)
+        if (t.playType == RoomKind::Classic)
             m_typeList.insert(m_typeList.begin(), t);
-        else if (t.playType == 4)
+        else if (t.playType == RoomKind::Wildcard)
             m_typeList.insert(m_typeList.empty() ? m_typeList.end() : m_typeList.begin() + 1, t);
         else
             m_typeList.push_back(t);
@@ -514,13 +515,13 @@ void InviteFightLayer::updateLevelSelectStatus() {
     const InviteRoomLevelStruct& level = m_levelList[size_t(m_selectedLevel - 1)];
     std::string markup;
     switch (level.cashType) {
-        case 0:
+        case CashType::Free:
             markup = zqText("invite_create_btnTx", "RichText");
             break;
-        case 1:
+        case CashType::OpenRoomPrice:
             markup = fmt("invite_create_btnTx_openRoom", "RichText", level.cashAmount);
             break;
-        case 2:
+        case CashType::Diamonds:
             markup = fmt("invite_create_btnTx_diamond", "RichText", level.cashAmount);
             break;
         default:

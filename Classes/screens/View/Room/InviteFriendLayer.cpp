@@ -1,4 +1,5 @@
 #include "View/Room/InviteFriendLayer.h"
+#include "View/Room/RoomKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -145,11 +146,11 @@ void InviteFriendLayer::onDataReceiver(int type) { dataRoutes().route(*this, typ
 
 void InviteFriendLayer::parseFriendPage() {
     RoomLobbyReaders::FriendPageReply page;
-    if (!RoomLobbyReaders::invitableFriends(page) || page.kind != 9) return;
+    if (!RoomLobbyReaders::invitableFriends(page) || page.kind != kInvitableFriendsKind) return;
     if (page.count == 0) {
         // No friend to invite: the table says so, and the window goes.
         m_mFUserList.clear();
-        if (GameGlobalDataManager::getInstance()->getCurSceneType() == 3)
+        if (GameGlobalDataManager::getInstance()->getCurSceneType() == SceneType::Table)
             if (GameBasicScene* table = runningAs<GameBasicScene>()) table->onInviteFightNoFriend();
         removeFromParent();
         return;

@@ -29,35 +29,8 @@ const InviteRecordView::Style kStyle = {
 
 }  // namespace
 
+InviteRecordLayer::InviteRecordLayer() : LobbyInviteRecordLayer(kStyle) {}
+
 InviteRecordLayer* InviteRecordLayer::createWithData(RoomPlayListStruct record) {
-    auto* w = new InviteRecordLayer();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->createView(record);
-    w->autorelease();
-    return w;
-}
-
-bool InviteRecordLayer::init() { return InviteRecordView::initWindow(*this); }
-
-void InviteRecordLayer::createView(RoomPlayListStruct record) {
-    InviteRecordView::build(*this, record, kStyle, [this, &record](int hand) { return createItem(record, hand); });
-}
-
-eng::ui::Widget* InviteRecordLayer::createItem(RoomPlayListStruct record, int hand) {
-    return InviteRecordView::handRow(record, hand, kStyle);
-}
-
-void InviteRecordLayer::close(eng::Ref*) { InviteRecordView::closeWindow(*this); }
-
-void InviteRecordLayer::onEnter() {
-    ZQFrameBase::onEnter();
-    InviteRecordView::entered();
-}
-
-void InviteRecordLayer::onExit() {
-    ZQFrameBase::onExit();
-    InviteRecordView::left();
+    return made(new InviteRecordLayer(), record);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+// How a private room's price is paid; any other value is coins.
+namespace CashType {
+enum : int { Free = 0, OpenRoomPrice = 1, Diamonds = 2 };
+}
+
 // One length and price offered for a new private room.
 struct InviteRoomLevelStruct {
     int index = 0;     // place in arrival order

@@ -5,6 +5,6 @@
 struct InviteRoomTypeStruct {
     int index = 0;  // place in arrival order
     int zoneId = 0;
-    int playType = 0;  // 2 classic, 4 wildcard
+    int playType = 0;  // RoomKind::Classic or RoomKind::Wildcard
     std::string playTypeName;
 };

@@ -31,25 +31,20 @@ const InviteRecordView::Style kStyle = {
 
 std::string LobbyInviteRecordLayer::scoreText(int score) { return InviteRecordView::scoreText(score); }
 
+LobbyInviteRecordLayer::LobbyInviteRecordLayer() : m_style(&kStyle) {}
+
 LobbyInviteRecordLayer* LobbyInviteRecordLayer::createWithData(RoomPlayListStruct record) {
-    auto* w = new LobbyInviteRecordLayer();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->createView(record);
-    w->autorelease();
-    return w;
+    return made(new LobbyInviteRecordLayer(), record);
 }
 
 bool LobbyInviteRecordLayer::init() { return InviteRecordView::initWindow(*this); }
 
 void LobbyInviteRecordLayer::createView(RoomPlayListStruct record) {
-    InviteRecordView::build(*this, record, kStyle, [this, &record](int hand) { return createItem(record, hand); });
+    InviteRecordView::build(*this, record, *m_style, [this, &record](int hand) { return createItem(record, hand); });
 }
 
 eng::ui::Widget* LobbyInviteRecordLayer::createItem(RoomPlayListStruct record, int hand) {
-    return InviteRecordView::handRow(record, hand, kStyle);
+    return InviteRecordView::handRow(record, hand, *m_style);
 }
 
 void LobbyInviteRecordLayer::close(eng::Ref*) { InviteRecordView::closeWindow(*this); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "BaseCore/ZQFrameBase.h"
+#include "View/Room/InviteRecordView.h"
 #include "View/Room/RoomPlayListStruct.h"
 
 namespace eng {
@@ -10,7 +11,8 @@ class Widget;
 
 // The score record of a private room: the record's time and the first player's total, the players
 // with their totals, one row per hand and the room's description. Built once from its own copy of
-// the record; the lists are read only within their lengths.
+// the record; the lists are read only within their lengths. The older record window is this one
+// under another look (InviteRecordLayer).
 class LobbyInviteRecordLayer : public ZQFrameBase {
 public:
     static LobbyInviteRecordLayer* createWithData(RoomPlayListStruct record);
@@ -26,4 +28,23 @@ public:
 
     // "+12", "+0", "-12".
     static std::string scoreText(int score);
+
+protected:
+    explicit LobbyInviteRecordLayer(const InviteRecordView::Style& style) : m_style(&style) {}
+    // Runs the initialiser of a new window and builds its view; null (the window destroyed) when
+    // the initialiser fails.
+    template <class Window>
+    static Window* made(Window* window, const RoomPlayListStruct& record) {
+        if (!window->init()) {
+            delete window;
+            return nullptr;
+        }
+        window->createView(record);
+        window->autorelease();
+        return window;
+    }
+
+private:
+    LobbyInviteRecordLayer();
+    const InviteRecordView::Style* m_style;
 };

@@ -1,4 +1,5 @@
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Room/RoomKinds.h"
 #include "Control/Data/OfficeLadder.h"
 #include <cstdio>
 #include "2d/Label.h"
@@ -213,7 +214,7 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     };
     page(m_awardFrame, m_awardScroll, mAwardContentLabel, true);
     page(m_rulesFrame, m_rulesScroll, mContentLabel, false);
-    m_currentTab = 2;
+    m_currentTab = kAwardTab;
 
     m_awardTab = button("Common2Button1.png", this, kAwardTab);
     m_rulesTab = button("Common2Button4.png", this, kRulesTab);
@@ -250,18 +251,18 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     right->addChild(lower);
     m_conditionsHeader = lower;
 
-    const char* openKey = signedUp ? (kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time")
-                                   : (kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions");
+    const char* openKey = signedUp ? (kind == MatchKind::People ? "matchInfo_openTime_people" : "matchInfo_openTime_time")
+                                   : (kind == MatchKind::People ? "matchInfo_openConditions_people" : "matchInfo_openConditions");
     m_openLabel = label(zqText(openKey, RoomUi::kSection), 36, kBrown);
     m_openLabel->setPosition(upper->getPosition());
     right->addChild(m_openLabel, 1);
 
     std::string status;
-    if (kind == 1)
+    if (kind == MatchKind::People)
         status = signedUp ? "  /  " : zqText("matchInfo_beforeUnlessDefault", RoomUi::kSection);
     else
         status = signedUp ? fmt("matchInfo_timeAfterUnlessFmt1", kSection, 0, 0) : (m ? m->getMatchTime() : "");
-    m_statusLabel = label(status, kind == 1 ? 60 : 40, kGold);
+    m_statusLabel = label(status, kind == MatchKind::People ? 60 : 40, kGold);
     m_statusLabel->setPosition(DP(304, 416));
     right->addChild(m_statusLabel, 1);
 
@@ -296,8 +297,8 @@ void MatchInfoDialog::createView(int kind, int matchId) {
         m_signUpButton->setVisible(false);
     }
 
-    MsgMatchRequest::sendIMatchInfoReq(matchId, 0, 0, 0);
-    MsgMatchRequest::sendIMatchInfoReq(matchId, 8, 0, 0);
+    MsgMatchRequest::sendIMatchInfoReq(matchId, MatchPage::Detail, 0, 0);
+    MsgMatchRequest::sendIMatchInfoReq(matchId, MatchPage::OpenText, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -372,12 +373,12 @@ void MatchInfoDialog::parseExchangeTextInfo() {
     const int type = r.type;
     for (const std::string& c : r.contents) {
         std::string markup = checkedMarkup(c);
-        if (type == 2)
+        if (type == MatchPage::Rules)
             renderPage(mContentLabel, m_rulesScroll, markup);
         else
             renderPage(mAwardContentLabel, m_awardScroll, markup);
     }
-    if (type == 2) m_rulesLoaded = true;
+    if (type == MatchPage::Rules) m_rulesLoaded = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -454,8 +455,8 @@ void MatchInfoDialog::updateInfo() {
     if (signedUp) {
         if (m_openLabel)
             m_openLabel->setString(
-                zqText(m_Kind == 1 ? "matchInfo_openTime_people" : "matchInfo_openTime_time", RoomUi::kSection));
-        if (m_Kind == 1 && m_tipLabel) m_tipLabel->setString("请在此页等待开赛");
+                zqText(m_Kind == MatchKind::People ? "matchInfo_openTime_people" : "matchInfo_openTime_time", RoomUi::kSection));
+        if (m_Kind == MatchKind::People && m_tipLabel) m_tipLabel->setString("请在此页等待开赛");
         for (eng::Node* n :
              {static_cast<eng::Node*>(m_feeLabel), static_cast<eng::Node*>(m_entryCoinLabel),
               static_cast<eng::Node*>(m_gradeLabel), m_conditionsHeader, static_cast<eng::Node*>(m_conditionsLabel)})
@@ -464,14 +465,14 @@ void MatchInfoDialog::updateInfo() {
     } else {
         if (m_openLabel)
             m_openLabel->setString(
-                zqText(m_Kind == 1 ? "matchInfo_openConditions_people" : "matchInfo_openConditions", RoomUi::kSection));
+                zqText(m_Kind == MatchKind::People ? "matchInfo_openConditions_people" : "matchInfo_openConditions", RoomUi::kSection));
         for (eng::Node* n : {static_cast<eng::Node*>(m_feeLabel), static_cast<eng::Node*>(m_gradeLabel),
                              m_conditionsHeader, static_cast<eng::Node*>(m_conditionsLabel)})
             if (n) n->setVisible(true);
         if (m_tipLabel) m_tipLabel->setVisible(false);
         if (m_signUpButton) m_signUpButton->setEnabled(true);
     }
-    if (m_Kind == 1) {
+    if (m_Kind == MatchKind::People) {
         setStatus(signedUp ? fmt("matchInfo_afterUnlessFmt", kSection, m->getSignupPlayer(), m_BeginPlayer)
                            : fmt("matchInfo_beforeUnlessFmt", kSection, m_BeginPlayer));
         if (auto* rich = dynamic_cast<RichMarkupLayer*>(confirmationNode(kSuccessTextName))) {
@@ -508,23 +509,23 @@ void MatchInfoDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
     if (!node) return;
     int tag = node->getTag();
     if (tag == kAwardTab) {
-        if (m_currentTab != 2) {
+        if (m_currentTab != kAwardTab) {
             if (m_awardFrame) m_awardFrame->setVisible(true);
             if (m_rulesFrame) m_rulesFrame->setVisible(false);
-            m_currentTab = 2;
+            m_currentTab = kAwardTab;
         }
-        if (!m_detailLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, 0, 0, 0);
+        if (!m_detailLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, MatchPage::Detail, 0, 0);
         if (m_awardTab) m_awardTab->loadTextureNormal("Common2Button1.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_rulesTab) m_rulesTab->loadTextureNormal("Common2Button4.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_pListView) m_pListView->setVisible(true);
     } else if (tag == kRulesTab) {
-        if (m_currentTab != 3) {
+        if (m_currentTab != kRulesTab) {
             if (m_leftPanel) m_leftPanel->setVisible(false);
             if (m_awardFrame) m_awardFrame->setVisible(false);
             if (m_rulesFrame) m_rulesFrame->setVisible(true);
-            m_currentTab = 3;
+            m_currentTab = kRulesTab;
         }
-        if (!m_rulesLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, 2, 0, 0);
+        if (!m_rulesLoaded) MsgMatchRequest::sendIMatchInfoReq(m_MatchId, MatchPage::Rules, 0, 0);
         if (m_rulesTab) m_rulesTab->loadTextureNormal("Common2Button1.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_awardTab) m_awardTab->loadTextureNormal("Common2Button4.png", eng::ui::Widget::TextureResType::PLIST);
         if (m_pListView) m_pListView->setVisible(false);
@@ -554,7 +555,7 @@ void MatchInfoDialog::showQuiteMatchNotice() {
     removeChildByTag(kQuitNoticeTag);
     MatchRoom* m = entry();
     if (!m || m->getSignupFlag() == 0) return;
-    bool soon = (m_Kind == 2 && waitingWithin(90)) || (m_Kind != 1 && m_Kind != 2);
+    bool soon = (m_Kind == MatchKind::Time && waitingWithin(90)) || (m_Kind != MatchKind::People && m_Kind != MatchKind::Time);
     CommDialog* notice =
         soon ? CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", zqText("matchQuite_tipStr", RoomUi::kSection),
                                                  this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
@@ -584,7 +585,7 @@ void MatchInfoDialog::onMatchReqCallBack() {
     eng::Label* title = label(zqText("matchReqSuc_title", RoomUi::kSection), 60, kBrown);
     title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
     b->addChild(title, 100);
-    if (m_Kind == 1) {
+    if (m_Kind == MatchKind::People) {
         SuperRichText* rich = SuperRichText::create(eng::Size(bs.width * 0.7f, D(200)));
         if (rich) {
             char markup[512];
@@ -600,7 +601,7 @@ void MatchInfoDialog::onMatchReqCallBack() {
     } else {
         eng::Label* wait =
             systemLabel(zqText("matchReqSuc_waitForStart", RoomUi::kSection), 42, eng::Color3B(255, 240, 0));
-        float x = bs.width * (m_Kind == 2 ? 0.4f : 0.47f);
+        float x = bs.width * (m_Kind == MatchKind::Time ? 0.4f : 0.47f);
         wait->setPosition(x, bs.height - D(220));
         b->addChild(wait, 100);
         eng::Label* countdown = systemLabel(remainingText(m->getWaitTime(), "matchInfo_timeAfterUnlessFmt1"), 42,
@@ -637,7 +638,7 @@ void MatchInfoDialog::onMatchReqCallBack() {
         label(zqText("matchReqSuc_tipStr3", RoomUi::kSection), 38, eng::Color3B(255, 225, 84), DS(830, 100));
     tip->setPosition(bs.width * 0.5f, bs.height - D(490));
     b->addChild(tip, 100);
-    if (m_Kind == 1) {
+    if (m_Kind == MatchKind::People) {
         tip->setVisible(false);
         if (fortune) fortune->setVisible(false);
     }
@@ -647,7 +648,7 @@ void MatchInfoDialog::onMatchReqCallBack() {
 void MatchInfoDialog::onMatchReqSucDlgClose(eng::Ref*) {
     removeChildByTag(kConfirmTag);
     MatchRoom* m = entry();
-    if (m && m->getSignupFlag() != 0 && m_Kind == 2 && m->getWaitTime() > 900) removeFromParent();
+    if (m && m->getSignupFlag() != 0 && m_Kind == MatchKind::Time && m->getWaitTime() > 900) removeFromParent();
 }
 
 void MatchInfoDialog::startWaitTimeMatchCountDown() {
@@ -674,7 +675,7 @@ void MatchInfoDialog::updateMatchUnlessTx(float) {
     }
     bool signedUp = m->getSignupFlag() != 0;
     auto* countdown = dynamic_cast<eng::Label*>(confirmationNode(kCountdownName));
-    if (m_Kind == 2) {
+    if (m_Kind == MatchKind::Time) {
         long long s = UserData::getInstance()->getCurTimeOfTimeLine(kWaitCountDown).remaining;
         if (s > 0) {
             std::string t = remainingText(s, "");
@@ -704,7 +705,7 @@ void MatchInfoDialog::updateMatchUnlessTx(float) {
 
 void MatchInfoDialog::close(eng::Ref*) {
     MatchRoom* m = entry();
-    if (m && m->getSignupFlag() != 0 && (m_Kind != 2 || m->getWaitTime() <= 90)) {
+    if (m && m->getSignupFlag() != 0 && (m_Kind != MatchKind::Time || m->getWaitTime() <= 90)) {
         showQuiteMatchNotice();
         return;
     }

@@ -1,4 +1,5 @@
 #include "View/Room/RoomChestLayer.h"
+#include "View/Room/RoomKinds.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Label.h"
@@ -36,11 +37,11 @@ constexpr int kFee = 1105;
 
 const char* closedFrame(int kind) {
     switch (kind) {
-        case 1:
+        case ChestKind::Gold:
             return "chest_gold1.png";
-        case 2:
+        case ChestKind::Silver:
             return "chest_slive1.png";
-        case 3:
+        case ChestKind::Copper:
             return "chest_copper1.png";
         default:
             return nullptr;
@@ -49,11 +50,11 @@ const char* closedFrame(int kind) {
 
 const char* openFrame(int kind) {
     switch (kind) {
-        case 1:
+        case ChestKind::Gold:
             return "chest_gold2.png";
-        case 2:
+        case ChestKind::Silver:
             return "chest_slive2.png";
-        case 3:
+        case ChestKind::Copper:
             return "chest_copper2.png";
         default:
             return nullptr;
@@ -101,11 +102,11 @@ void RoomChestLayer::createView() {
         const char* stand;
         int tag;
     };
-    const Stand stands[] = {{"chestbg_gold.png", 1}, {"chestbg_sliver.png", 2}, {"chestbg_copper.png", 3}};
+    const Stand stands[] = {{"chestbg_gold.png", ChestKind::Gold}, {"chestbg_sliver.png", ChestKind::Silver}, {"chestbg_copper.png", ChestKind::Copper}};
     for (const Stand& s : stands) {
         eng::Sprite* stand = frame(s.stand);
         float w = stand->getContentSize().width;
-        float x = s.tag == 1 ? bs.width * 0.33f - w / 2 : s.tag == 2 ? bs.width * 0.5f : bs.width * 0.66f + w / 2;
+        float x = s.tag == ChestKind::Gold ? bs.width * 0.33f - w / 2 : s.tag == ChestKind::Silver ? bs.width * 0.5f : bs.width * 0.66f + w / 2;
         stand->setPosition(x, D(392));
         bg->addChild(stand, 100);
         ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(closedFrame(s.tag), this,
@@ -114,9 +115,9 @@ void RoomChestLayer::createView() {
         b->setTag(s.tag);
         b->setPosition(eng::Vec2(stand->getContentSize().width / 2, stand->getContentSize().height / 2));
         stand->addChild(b, 1);
-        if (s.tag == 1) setpGoldBox(b);
-        if (s.tag == 2) setpSliverBox(b);
-        if (s.tag == 3) setpCopperBox(b);
+        if (s.tag == ChestKind::Gold) setpGoldBox(b);
+        if (s.tag == ChestKind::Silver) setpSliverBox(b);
+        if (s.tag == ChestKind::Copper) setpCopperBox(b);
     }
     const float xs[] = {430, 955, 1475};
     const char* names[] = {"roomlist_chest_goldLabel", "roomlist_chest_silverLabel", "roomlist_chest_copperLabel"};
@@ -159,14 +160,14 @@ void RoomChestLayer::onExit() {
 }
 
 ZQTouchSprite* RoomChestLayer::chestButton(int tag) const {
-    return tag == 1 ? m_pGoldBox : tag == 2 ? m_pSliverBox : tag == 3 ? m_pCopperBox : nullptr;
+    return tag == ChestKind::Gold ? m_pGoldBox : tag == ChestKind::Silver ? m_pSliverBox : tag == ChestKind::Copper ? m_pCopperBox : nullptr;
 }
 
 void RoomChestLayer::reflashListView() {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
     for (const PlayBoxStruct& c : m_chests) {
-        if (c.kind < 1 || c.kind > 3) continue;
+        if (c.kind < ChestKind::Gold || c.kind > ChestKind::Copper) continue;
         if (auto* l = dynamic_cast<eng::Label*>(bg->getChildByTag(kCountLabelBase + c.kind - 1)))
             l->setString("x " + std::to_string(c.count));
     }
@@ -187,8 +188,8 @@ void RoomChestLayer::isItemClick(eng::Ref* button) {
     if (m_currentChest < 1 || size_t(m_currentChest) > m_chests.size()) return;
     const PlayBoxStruct& c = m_chests[size_t(m_currentChest - 1)];
     if (c.count < 1) {
-        const char* key = c.kind == 1   ? "roomlist_chest_noGold"
-                          : c.kind == 2 ? "roomlist_chest_noSilver"
+        const char* key = c.kind == ChestKind::Gold     ? "roomlist_chest_noGold"
+                          : c.kind == ChestKind::Silver ? "roomlist_chest_noSilver"
                                         : "roomlist_chest_noCopper";
         ZQToast::makeText(zqText(key, RoomUi::kSection), 0.8f);
         return;

@@ -1,4 +1,5 @@
 #include "View/Room/RoomListLayer.h"
+#include "View/Room/RoomKinds.h"
 #include "Control/Data/OfficeLadder.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -18,6 +19,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgLobbyRequest.h"
 #include "Control/Net/MsgMatchRequest.h"
@@ -63,6 +65,9 @@ enum ButtonTag {
     kSignUpBase = 300,
 };
 
+// The match family a match tab lists.
+int matchKindOfTab(int tab) { return tab == kPeopleTab ? MatchKind::People : MatchKind::Time; }
+
 long long playerGold() { return StringTool::readBalance(UserData::getInstance()->getGameGold()); }
 
 ZQTouchSprite* button(const char* frameName, eng::Ref* target, int tag) {
@@ -97,7 +102,7 @@ bool RoomListLayer::init(int kind) {
     if (!initWithColor(eng::Color4B(0, 0, 0, 198))) return false;
     setpPlayerTypeID(kind);
     createView(kind);
-    if (kind == 2 || kind == 4) MsgCommonRequest::sendTopScoreList(5, kind, 1, 10);
+    if (kind == RoomKind::Classic || kind == RoomKind::Wildcard) MsgCommonRequest::sendTopScoreList(TopCode::RoomLeaders, kind, 1, 10);
     return true;
 }
 
@@ -106,7 +111,7 @@ std::vector<GameRoom*>* RoomListLayer::currentRooms() const {
 }
 
 std::vector<MatchRoom*>* RoomListLayer::currentMatches() const {
-    return ZQDataManager::getInstance()->m_gameZone.getMatchRooms(m_selectedMatchTab - 3);
+    return ZQDataManager::getInstance()->m_gameZone.getMatchRooms(matchKindOfTab(m_selectedMatchTab));
 }
 
 void RoomListLayer::createView(int kind) {
@@ -117,7 +122,7 @@ void RoomListLayer::createView(int kind) {
     m_container->setPosition(visible.width / 2, visible.height / 2);
     addChild(m_container);
 
-    if (kind == 1) {
+    if (kind == RoomKind::Match) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kMatchSheet);
         eng::Sprite* bg = frame("matchInfo_other1.png");
         bg->setPosition(DP(961, 533));
@@ -160,8 +165,8 @@ void RoomListLayer::createView(int kind) {
         bg->setPosition(DP(961, 533));
         m_container->addChild(bg, 1000);
         m_background = bg;
-        eng::Sprite* title = kind == 2   ? frame("roomlist_title_happy.png")
-                             : kind == 4 ? frame("roomlist_title_laizi.png")
+        eng::Sprite* title = kind == RoomKind::Classic    ? frame("roomlist_title_happy.png")
+                             : kind == RoomKind::Wildcard ? frame("roomlist_title_laizi.png")
                                          : nullptr;
         if (title) {
             title->setPosition(DP(894, 762));
@@ -212,12 +217,12 @@ void RoomListLayer::createView(int kind) {
             setpListView(list);
         }
     }
-    m_selectedMatchTab = 5;
+    m_selectedMatchTab = kTimeTab;
     reflashListView();
 }
 
 void RoomListLayer::reflashListView() {
-    if (m_pPlayerTypeID != 1) {
+    if (m_pPlayerTypeID != RoomKind::Match) {
         std::vector<GameRoom*>* rooms = currentRooms();
         if (!rooms || !m_pListView) return;
         m_pListView->removeAllItems();
@@ -233,7 +238,7 @@ void RoomListLayer::reflashListView() {
     if (!matches || !m_matchListView) return;
     m_matchListView->removeAllItems();
     if (matches->empty()) ZQToast::makeText("暂无比赛", 3);
-    int kind = m_selectedMatchTab - 3;
+    int kind = matchKindOfTab(m_selectedMatchTab);
     for (size_t i = 0; i < matches->size(); i += 2) {
         MatchRoom* first = (*matches)[i];
         if (!first) continue;
@@ -313,7 +318,7 @@ eng::ui::Widget* RoomListLayer::createMatchItem(int matchKind, MatchRoom* first,
         eng::Label* name = label(m->getMatchName(), nameSize, eng::Color3B::WHITE);
         name->setPosition(cs.width * 0.5f, cs.height * 0.86f);
         c->addChild(name);
-        std::string tipText = matchKind == 2
+        std::string tipText = matchKind == MatchKind::Time
                                   ? fmt("room_timeTipFormet", kSection, m->getSignupPlayer(), m->getMatchTime())
                                   : fmt("room_peopleTipFormet", kSection, m->getCurPlayingPlayer(), m->getMatchTime());
         eng::Label* tip = label(tipText, 30, eng::Color3B(207, 131, 58), DS(330, 100));
@@ -350,7 +355,7 @@ void RoomListLayer::openMatchDialog(int index) {
     if (!matches || index < 0 || size_t(index) >= matches->size() || !(*matches)[size_t(index)]) return;
     removeChildByTag(kMatchDialogTag);
     if (MatchInfoDialog* d =
-            MatchInfoDialog::createWithData(m_selectedMatchTab - 3, (*matches)[size_t(index)]->getMatchID()))
+            MatchInfoDialog::createWithData(matchKindOfTab(m_selectedMatchTab), (*matches)[size_t(index)]->getMatchID()))
         addChild(d, 300, kMatchDialogTag);
 }
 
@@ -361,8 +366,8 @@ void RoomListLayer::switchKind(int kind, const char* titleFrame) {
     if (currentRooms())
         reflashListView();
     else
-        MsgLobbyRequest::requestRoomDatas(1001, kind);
-    MsgCommonRequest::sendTopScoreList(5, kind, 1, 10);
+        MsgLobbyRequest::requestRoomDatas(kGameId, kind);
+    MsgCommonRequest::sendTopScoreList(TopCode::RoomLeaders, kind, 1, 10);
 }
 
 void RoomListLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
@@ -376,7 +381,7 @@ void RoomListLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case kFastStart: {
             GameRoom* room = getFastStartGameRoom(m_pPlayerTypeID);
             if (room && checkStartGameCondition(room)) {
-                eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == 2);
+                eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomKind::Classic);
                 startGame(room);
             }
             return;
@@ -398,16 +403,16 @@ void RoomListLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
                                                                  : "matchInfo_tab_time.png");
             return;
         case kClassicTab:
-            switchKind(2, "roomlist_title_happy.png");
+            switchKind(RoomKind::Classic, "roomlist_title_happy.png");
             return;
         case kWildcardTab:
-            switchKind(4, "roomlist_title_laizi.png");
+            switchKind(RoomKind::Wildcard, "roomlist_title_laizi.png");
             return;
         case kMatchRanking:
             showMatchRankDialog();
             m_matchRows.clear();
             m_matchNextStart = 11;
-            MsgCommonRequest::sendTopScoreList(1, 9, 1, 10);
+            MsgCommonRequest::sendTopScoreList(TopCode::Page, TopBoard::Match, 1, 10);
             return;
         default:
             if (tag >= kSignUpBase) openMatchDialog(tag - kSignUpBase);
@@ -436,8 +441,8 @@ void RoomListLayer::matchItemClick(eng::Ref* sender, eng::ui::Widget::TouchEvent
 
 void RoomListLayer::onTouchHelp(eng::Ref* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
-    if (!node || (m_pPlayerTypeID != 2 && m_pPlayerTypeID != 4)) return;
-    MsgCommonRequest::sendTopScoreList(4, node->getTag(), 0, 0);
+    if (!node || (m_pPlayerTypeID != RoomKind::Classic && m_pPlayerTypeID != RoomKind::Wildcard)) return;
+    MsgCommonRequest::sendTopScoreList(TopCode::RoomHelp, node->getTag(), 0, 0);
 }
 
 std::string RoomListLayer::getOfficeGradeName(int grade) { return OfficeLadder::gradeName(grade, 0); }
@@ -541,7 +546,7 @@ void RoomListLayer::itemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType 
     if (!rooms || index < 0 || size_t(index) >= rooms->size()) return;
     GameRoom* room = (*rooms)[size_t(index)];
     if (room && checkStartGameCondition(room)) {
-        eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == 2);
+        eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomKind::Classic);
         startGame(room);
     }
 }
@@ -553,7 +558,7 @@ void RoomListLayer::onTouchStart(eng::Ref* sender) {
     for (GameRoom* room : *rooms) {
         if (!room || room->getGZID() != node->getTag()) continue;
         if (checkStartGameCondition(room)) {
-            eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == 2);
+            eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomKind::Classic);
             startGame(room);
         }
         return;
@@ -607,7 +612,9 @@ void RoomListLayer::onMatchReqCallBack(int matchId) {
     auto* dialog = dynamic_cast<MatchInfoDialog*>(getChildByTag(kMatchDialogTag));
     if (!dialog) {
         GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
-        int kind = zone.getMatchRoomByID(1, matchId) ? 1 : zone.getMatchRoomByID(2, matchId) ? 2 : 0;
+        int kind = zone.getMatchRoomByID(MatchKind::People, matchId) ? MatchKind::People
+                   : zone.getMatchRoomByID(MatchKind::Time, matchId) ? MatchKind::Time
+                                                                     : 0;
         if (kind == 0) return;
         dialog = MatchInfoDialog::createWithData(kind, matchId);
         if (!dialog) return;

@@ -24,6 +24,7 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/RankRead.h"
 #include "View/Rank/TopAwardInfoDialog.h"
+#include "View/Room/RoomKinds.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomLobbyReaders.h"
 #include "BaseCore/UiBuild.h"
@@ -239,7 +240,7 @@ void RoomListLayer::rankBgClick(eng::Ref* head, eng::ui::Widget::TouchEventType 
     m_roomNextStart = 11;
     m_roomRows.clear();
     int gzid = (*rooms)[size_t(index)]->getGZID();
-    MsgCommonRequest::sendTopScoreList(3, gzid, 1, 10);
+    MsgCommonRequest::sendTopScoreList(TopCode::RoomPage, gzid, 1, 10);
     m_boardRoom = gzid;
     if (!guided) m_guideRoom = -1;
     showRoomRank(gzid);
@@ -428,7 +429,7 @@ void RoomListLayer::parseRankListData() {
     const std::string& closing = page.closing;
     m_lastBoardType = topType;
     m_pageFlag = false;
-    if (topType == 7) {
+    if (topType == TopBoard::Room) {
         eng::UserDefault::getInstance()->setBoolForKey(kGuideKey, false);
         m_awardRows = awards;
         m_roomRows.insert(m_roomRows.end(), rows.begin(), rows.end());
@@ -437,7 +438,7 @@ void RoomListLayer::parseRankListData() {
         m_closingText = closing;
         m_roomTotal = total;
         reflashLianRankView();
-    } else if (topType == 9) {
+    } else if (topType == TopBoard::Match) {
         m_matchRows.insert(m_matchRows.end(), rows.begin(), rows.end());
         if (!rows.empty()) m_matchOwnPlace = myNo;
         m_matchTotal = total;
@@ -474,7 +475,7 @@ static std::string ownPlaceText(int place) {
 void RoomListLayer::reflashLianRankView() {
     m_roomShown = int(m_roomRows.size());
     int saved = m_lastBoardType;
-    m_lastBoardType = 7;
+    m_lastBoardType = TopBoard::Room;
     rebuildBoard(this, m_lianRankListView, m_roomRows, m_pageFlag);
     m_lastBoardType = saved;
     refreshSelfRank();
@@ -483,7 +484,7 @@ void RoomListLayer::reflashLianRankView() {
 void RoomListLayer::reflashMatchRankView() {
     m_matchShown = int(m_matchRows.size());
     int saved = m_lastBoardType;
-    m_lastBoardType = 9;
+    m_lastBoardType = TopBoard::Match;
     rebuildBoard(this, m_matchRankListView, m_matchRows, m_pageFlag);
     m_lastBoardType = saved;
     if (m_Cur_match_rank) m_Cur_match_rank->setString(ownPlaceText(m_matchOwnPlace));
@@ -497,7 +498,7 @@ void RoomListLayer::refreshSelfRank() {
 }
 
 eng::ui::Widget* RoomListLayer::createCell(int index, int) {
-    const std::vector<RankInfoListCell>& rows = m_lastBoardType == 9 ? m_matchRows : m_roomRows;
+    const std::vector<RankInfoListCell>& rows = m_lastBoardType == TopBoard::Match ? m_matchRows : m_roomRows;
     eng::ui::Layout* cell = eng::ui::Layout::create();
     cell->setContentSize(DS(1098, 133));
     cell->setTouchEnabled(true);
@@ -525,7 +526,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
     }
     const float xs[] = {596, 750, 954};
     std::string cols[3];
-    if (m_lastBoardType == 9) {
+    if (m_lastBoardType == TopBoard::Match) {
         std::vector<std::string> pieces = StringTool::split(r.score, ",");
         if (pieces.size() == 3)
             for (int i = 0; i < 3; ++i) cols[i] = pieces[size_t(i)];
@@ -571,7 +572,7 @@ eng::ui::Widget* RoomListLayer::createLoadingLayout() {
 
 void RoomListLayer::rankListviewScrollEvent(eng::Ref*, eng::ui::ScrollView::EventType type) {
     if (type != eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM || m_pageFlag) return;
-    bool room = m_lastBoardType == 7;
+    bool room = m_lastBoardType == TopBoard::Room;
     int next = room ? m_roomNextStart : m_matchNextStart;
     int shown = room ? m_roomShown : m_matchShown;
     int total = room ? m_roomTotal : m_matchTotal;
@@ -587,13 +588,13 @@ void RoomListLayer::rankListviewScrollEvent(eng::Ref*, eng::ui::ScrollView::Even
 
 void RoomListLayer::sendTopScoreList(float) {
     if (!m_roomBoard) return;
-    MsgCommonRequest::sendTopScoreList(3, m_boardRoom, m_roomNextStart, 10);
+    MsgCommonRequest::sendTopScoreList(TopCode::RoomPage, m_boardRoom, m_roomNextStart, 10);
     m_roomNextStart += 10;
 }
 
 void RoomListLayer::sendTopScoreList9(float) {
     if (!m_matchBoard) return;
-    MsgCommonRequest::sendTopScoreList(1, m_lastBoardType, m_matchNextStart, 10);
+    MsgCommonRequest::sendTopScoreList(TopCode::Page, m_lastBoardType, m_matchNextStart, 10);
     m_matchNextStart += 10;
 }
 
@@ -602,7 +603,7 @@ void RoomListLayer::rankListItemClick(eng::Ref* sender, eng::ui::ListView::Event
     auto* list = dynamic_cast<eng::ui::ListView*>(sender);
     if (!list) return;
     // The loading row and the placeholder have no row behind them.
-    const std::vector<RankInfoListCell>& rows = m_lastBoardType == 9 ? m_matchRows : m_roomRows;
+    const std::vector<RankInfoListCell>& rows = m_lastBoardType == TopBoard::Match ? m_matchRows : m_roomRows;
     ssize_t index = list->getCurSelectedIndex();
     if (index < 0 || size_t(index) >= rows.size()) return;
     UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(rows[size_t(index)].userId), 0);

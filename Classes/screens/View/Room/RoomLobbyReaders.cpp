@@ -1,4 +1,5 @@
 #include "View/Room/RoomLobbyReaders.h"
+#include "View/Room/RoomKinds.h"
 #include <memory>
 #include <vector>
 #include "BaseCore/CommDialog.h"
@@ -103,12 +104,12 @@ std::vector<T*>* heapCopies(const std::vector<T>& entries) {
 
 MatchRoom* findMatch(int matchId, int* kind = nullptr) {
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
-    if (MatchRoom* m = zone.getMatchRoomByID(1, matchId)) {
-        if (kind) *kind = 1;
+    if (MatchRoom* m = zone.getMatchRoomByID(MatchKind::People, matchId)) {
+        if (kind) *kind = MatchKind::People;
         return m;
     }
-    if (MatchRoom* m = zone.getMatchRoomByID(2, matchId)) {
-        if (kind) *kind = 2;
+    if (MatchRoom* m = zone.getMatchRoomByID(MatchKind::Time, matchId)) {
+        if (kind) *kind = MatchKind::Time;
         return m;
     }
     return nullptr;
@@ -185,7 +186,7 @@ bool RoomLobbyReaders::matchList(MatchListReply& r) {
         m.setEntryFortune(i32());
         m.setBaseFan(i16());
         const int begin = m.getBeginType();
-        if (begin == 1)
+        if (begin == MatchKind::People)
             r.kind1.push_back(m);
         else if (begin >= 2 && begin <= 4)
             r.kind2.push_back(m);
@@ -447,7 +448,7 @@ bool RoomLobbyReaders::invitableFriends(FriendPageReply& r) {
     r.count = 0;
     r.friends.clear();
     if (!whole(kReader, "the friend page")) return false;
-    if (r.kind != 9) return true;
+    if (r.kind != kInvitableFriendsKind) return true;
     const int count = i16();
     if (!countFits(count, kFriendBytes, kReader, "the friend page")) return false;
     r.count = count;
@@ -483,8 +484,8 @@ void RoomLobbyReaders::parseIMatchListResp() {
     MatchListReply reply;
     if (!matchList(reply)) return;
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
-    zone.setMatchRooms(1, heapCopies(reply.kind1));
-    zone.setMatchRooms(2, heapCopies(reply.kind2));
+    zone.setMatchRooms(MatchKind::People, heapCopies(reply.kind1));
+    zone.setMatchRooms(MatchKind::Time, heapCopies(reply.kind2));
     if (MainViewLayer* view = mainView()) view->openMatchRoomList(false, reply.count);
 }
 
@@ -493,26 +494,26 @@ void RoomLobbyReaders::parseIMatchSignupResp() {
     if (!signupResult(r)) return;
     eng::log("LobbyScene parseIMatchSignupResp----->> matchId = %d,action = %d,result = %d", r.matchId, r.action,
              r.result);
-    if (r.result == 0) {
+    if (r.result == Signup::Done) {
         int kind = 0;
         if (MatchRoom* m = findMatch(r.matchId, &kind)) {
-            if (r.action == 1) {
+            if (r.action == Signup::SignUpAction) {
                 m->setSignupFlag(1);
-                if (kind == 2) m->setWaitTime(r.wait);
+                if (kind == MatchKind::Time) m->setWaitTime(r.wait);
             } else {
                 m->setSignupFlag(0);
             }
         }
         MainViewLayer* view = mainView();
         if (!view) return;
-        if (r.action == 1)
+        if (r.action == Signup::SignUpAction)
             view->onMatchReqCallBack(r.matchId);
         else
             ZQToast::makeText(zqText("room_quitSuccess", RoomUi::kSection), 0.8f);
         view->updateRoomList();
         return;
     }
-    if (r.action != 1) {
+    if (r.action != Signup::SignUpAction) {
         ZQToast::makeText(zqText("room_quitFail", RoomUi::kSection), 0.8f);
         return;
     }
@@ -521,7 +522,7 @@ void RoomLobbyReaders::parseIMatchSignupResp() {
     for (int code : kListed)
         if (code == r.result) key = "room_requestFail_code" + std::to_string(code);
     ZQToast::makeText(zqText(key, RoomUi::kSection), 0.8f);
-    if (r.result == 5) MsgMatchRequest::sendIMatchListReq(2, 0);
+    if (r.result == Signup::ListOutdated) MsgMatchRequest::sendIMatchListReq(2, 0);
 }
 
 void RoomLobbyReaders::parseIMatchBeginNotify() {
