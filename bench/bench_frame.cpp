@@ -26,6 +26,15 @@ void* operator new(size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+// Nodes and actions are over-aligned: their allocations are counted too.
+void* operator new(size_t n, std::align_val_t al) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    const size_t a = size_t(al);
+    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
 
 static void BM_FrameStep10kNodesWithActions(benchmark::State& state) {
     const int kNodes = int(state.range(0));
@@ -220,18 +229,20 @@ static void BM_PlainLoop10kNodes(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop10kNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Both in one process, alternating rounds of frames; each figure is the best round's.
+// Both in one process, alternating rounds of frames; each figure is the best round's. Many short
+// rounds, so that on a shared machine some of each run undisturbed.
 static void BM_FrameStepAgainstPlainLoop(benchmark::State& state) {
     const int kNodes = int(state.range(0));
+    // The plain nodes first, from a heap no engine object has cut up yet.
+    PlainScene plainScene(kNodes);
     eng::Director* d = eng::Director::getInstance();
     d->runWithScene(engineScene(kNodes));
     d->step(1.f / 60);
-    PlainScene plainScene(kNodes);
     double engineBest = 1e30, plainBest = 1e30;
     for (auto _ : state) {
-        for (int round = 0; round < 8; ++round) {
-            engineBest = std::min(engineBest, microsPerFrame([d] { d->step(1.f / 60); }, 20));
-            plainBest = std::min(plainBest, microsPerFrame([&plainScene] { plainScene.step(1.f / 60); }, 20));
+        for (int round = 0; round < 30; ++round) {
+            engineBest = std::min(engineBest, microsPerFrame([d] { d->step(1.f / 60); }, 10));
+            plainBest = std::min(plainBest, microsPerFrame([&plainScene] { plainScene.step(1.f / 60); }, 10));
         }
     }
     state.counters["engine_us"] = engineBest;

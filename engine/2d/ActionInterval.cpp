@@ -474,7 +474,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     m_actions.clear();
     m_starts.clear();
-    m_partIndex = size_t(-1);
+    m_starts.reserve(actions.size() + 1);
     float total = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
@@ -483,6 +483,9 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
         total += a->getDuration();
     }
     m_starts.push_back(total);
+    m_count = uint32_t(m_actions.size());
+    m_current = 0;
+    selectPart();
     ActionInterval::initWithDuration(total);
     return true;
 }
@@ -492,6 +495,7 @@ void Sequence::startWithTarget(Node* target) {
     ++m_run;
     m_current = 0;
     m_currentStarted = false;
+    selectPart();
 }
 
 void Sequence::step(float dt) {
@@ -507,16 +511,29 @@ void Sequence::step(float dt) {
 
 void Sequence::update(float t) { advanceTo(t == 1.f ? m_duration : t * m_duration, t == 1.f); }
 
+// The part at m_current and where it starts and ends, or none past the last.
+void Sequence::selectPart() {
+    if (m_current < m_count) {
+        m_part = m_actions.at(m_current);
+        m_partStart = m_starts[m_current];
+        m_partEnd = m_starts[m_current + 1];
+        m_partIsLast = m_current + 1 == m_count;
+    } else {
+        m_part = nullptr;
+    }
+}
+
 void Sequence::advanceTo(float time, bool final) {
-    const unsigned run = m_run;
-    while (m_current < m_actions.size()) {
-        // The part under way is kept in the sequence itself, so a step in its middle reads no list.
-        if (m_partIndex != m_current) {
-            m_partIndex = m_current;
-            m_part = m_actions.at(m_current);
-            m_partStart = m_starts[m_current];
-            m_partEnd = m_starts[m_current + 1];
+    // In the middle of a part, the usual case, nothing but the sequence's first fields is read.
+    if (m_currentStarted && m_part) {
+        const float d = m_part->getDuration();
+        if (d > 0 && (time < m_partEnd || (m_partIsLast && !final))) {
+            m_part->update((time - m_partStart) / d);
+            return;
         }
+    }
+    const unsigned run = m_run;
+    while (m_current < m_count) {
         FiniteTimeAction* a = m_part;
         const float start = m_partStart, end = m_partEnd;
         if (!m_currentStarted) {
@@ -528,8 +545,7 @@ void Sequence::advanceTo(float time, bool final) {
         }
         const float d = a->getDuration();
         // The last action takes eased time past its end (overshoot) until the real end.
-        const bool last = m_current + 1 == m_actions.size();
-        if (d > 0 && (time < end || (last && !final))) {
+        if (d > 0 && (time < end || (m_partIsLast && !final))) {
             a->update((time - start) / d);
             return;
         }
@@ -538,6 +554,7 @@ void Sequence::advanceTo(float time, bool final) {
         if (interrupted(run)) return;
         m_currentStarted = false;
         ++m_current;
+        selectPart();
         a->stop();
         if (interrupted(run)) return;
     }
@@ -545,7 +562,7 @@ void Sequence::advanceTo(float time, bool final) {
 
 void Sequence::stop() {
     ++m_run;
-    if (m_currentStarted && m_current < m_actions.size()) {
+    if (m_currentStarted && m_current < m_count) {
         m_currentStarted = false;
         m_actions.at(m_current)->stop();
     }

@@ -294,15 +294,20 @@ protected:
     void advanceTo(float time, bool final);
     bool interrupted(unsigned run) const { return run != m_run || !m_target; }
 
+    void selectPart();
+
+    // What a step in the middle of a part reads comes first, beside the base's fields, so that
+    // it stays within the object's first 64 bytes.
+    bool m_currentStarted = false;
+    bool m_partIsLast = false;
+    float m_partStart = 0;                // the action at m_current, its start and end
+    FiniteTimeAction* m_part = nullptr;
+    uint32_t m_current = 0;  // first action not yet finished
+    float m_partEnd = 0;
+    unsigned m_run = 0;  // changes on every start and stop
+    uint32_t m_count = 0;
     Vector<FiniteTimeAction*> m_actions;
     std::vector<float> m_starts;  // start of each action, then the total
-    size_t m_current = 0;         // first action not yet finished
-    bool m_currentStarted = false;
-    unsigned m_run = 0;  // changes on every start and stop
-    // The action at m_partIndex and its start and end.
-    size_t m_partIndex = size_t(-1);
-    FiniteTimeAction* m_part = nullptr;
-    float m_partStart = 0, m_partEnd = 0;
 };
 
 // Runs its actions together; lasts as long as the longest.
@@ -385,10 +390,10 @@ public:
 protected:
     bool interrupted(unsigned run) const { return run != m_run || !m_target; }
 
-    RefPtr<ActionInterval> m_inner;
-    float m_innerElapsed = 0;
     bool m_innerRunning = false;
+    float m_innerElapsed = 0;
     unsigned m_run = 0;
+    RefPtr<ActionInterval> m_inner;
 };
 
 }  // namespace eng

@@ -232,30 +232,10 @@ void Node::setCascadeOpacityEnabled(bool on) {
     for (Node* c : m_children) c->updateDisplayedOpacity(down);
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
-    // Translate to position, rotate (clockwise degrees), scale, then shift by the anchor so that
-    // the anchor point sits on the position.
-    Vec2 ap = getAnchorPointInPoints();
-    float x = m_position.x, y = m_position.y;
-    if (m_ignoreAnchor) {
-        x += ap.x;
-        y += ap.y;
-    }
-    // Most nodes never turn: no trigonometry for them.
-    float cs = 1, sn = 0;
-    if (m_rotation != 0) {
-        float rad = -m_rotation * float(M_PI) / 180.f;
-        cs = std::cos(rad);
-        sn = std::sin(rad);
-    }
-    AffineTransform t;
-    t.a = cs * m_scaleX;
-    t.b = sn * m_scaleX;
-    t.c = -sn * m_scaleY;
-    t.d = cs * m_scaleY;
-    t.tx = x - (t.a * ap.x + t.c * ap.y);
-    t.ty = y - (t.b * ap.x + t.d * ap.y);
-    return t;
+void Node::turn(float* cs, float* sn) const {
+    const float rad = -m_rotation * float(M_PI) / 180.f;
+    *cs = std::cos(rad);
+    *sn = std::sin(rad);
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -337,16 +317,25 @@ void Node::resume() {
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
     if (!m_visible) return;
-    AffineTransform t = parentTransform.concat(getNodeToParentTransform());
+    const AffineTransform t = parentTransform.concat(getNodeToParentTransform());
     RefPtr<Node> hold(this);
-    size_t i = 0, n = m_children.size();
-    for (; i < n; ++i) {
-        Node* c = m_children.at(i);
+    // A draw may add or remove children: the list is read afresh at every place.
+    // Children lie all over the heap: each is asked for a few places ahead of its visit.
+    const std::vector<Node*>& children = m_children.data();
+    constexpr size_t ahead = 8;
+    for (size_t k = 0; k < ahead && k < children.size(); ++k) __builtin_prefetch(children[k]);
+    size_t i = 0;
+    for (; i < children.size(); ++i) {
+        Node* c = children[i];
         if (c->m_localZOrder >= 0) break;
+        if (i + ahead < children.size()) __builtin_prefetch(children[i + ahead]);
         c->visit(renderer, t, parentFlags);
     }
     draw(renderer, t, parentFlags);
-    for (; i < m_children.size(); ++i) m_children.at(i)->visit(renderer, t, parentFlags);
+    for (; i < children.size(); ++i) {
+        if (i + ahead < children.size()) __builtin_prefetch(children[i + ahead]);
+        children[i]->visit(renderer, t, parentFlags);
+    }
 }
 
 void Node::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {

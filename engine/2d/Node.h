@@ -22,7 +22,8 @@ enum VisitFlags : uint32_t { FLAGS_TRANSFORM_DIRTY = 1u, FLAGS_CAPTURE = 2u };
 // The scene-tree node. Children are kept in draw order (local z ascending, then order of
 // arrival); tag and name look-ups return the first match in that order. A node's timers, actions
 // and listeners run only while it is in the running scene.
-class Node : public Ref {
+// Nodes start on a cache line, so that what a frame reads of one lies in a single line.
+class alignas(64) Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
     static Node* create();
@@ -131,7 +132,30 @@ public:
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
 
     // --- spaces ---
-    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToParentTransform() const {
+        // Translate to position, rotate (clockwise degrees), scale, then shift by the anchor so
+        // that the anchor point sits on the position. Most nodes never turn and many have no
+        // anchor offset: neither costs them anything.
+        AffineTransform t;
+        float cs = 1, sn = 0;
+        if (m_rotation != 0) turn(&cs, &sn);
+        t.a = cs * m_scaleX;
+        t.b = sn * m_scaleX;
+        t.c = -sn * m_scaleY;
+        t.d = cs * m_scaleY;
+        t.tx = m_position.x;
+        t.ty = m_position.y;
+        if (m_anchorPoint.x != 0 || m_anchorPoint.y != 0) {
+            const Vec2 ap = getAnchorPointInPoints();
+            if (m_ignoreAnchor) {
+                t.tx += ap.x;
+                t.ty += ap.y;
+            }
+            t.tx -= t.a * ap.x + t.c * ap.y;
+            t.ty -= t.b * ap.x + t.d * ap.y;
+        }
+        return t;
+    }
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
@@ -215,20 +239,23 @@ public:
 
 protected:
     void insertChild(Node* child, int z);
+    void turn(float* cs, float* sn) const;
     void detachChild(Node* child, long index, bool cleanup);
 
-    Node* m_parent = nullptr;
-    Vector<Node*> m_children;
-    // What the frame's visit reads of every node sits together, at the front.
+    // What the frame's step and visit read of a node sits in its first 64 bytes: the moves set
+    // the position, and the visit of a node without an anchor offset reads nothing further.
     bool m_visible = true;
-    bool m_reorderDirty = false;
-    int m_localZOrder = 0;
-    Vec2 m_position;
-    Vec2 m_anchorPoint;
-    Size m_contentSize;
     bool m_ignoreAnchor = false;
+    bool m_reorderDirty = false;
+    Vec2 m_position;
+    int m_localZOrder = 0;
+    float m_rotation = 0;
     float m_scaleX = 1, m_scaleY = 1;
-    float m_rotation = 0, m_rotationY = 0;
+    Vec2 m_anchorPoint;
+    Vector<Node*> m_children;
+    Size m_contentSize;
+    Node* m_parent = nullptr;
+    float m_rotationY = 0;
     uint64_t m_orderOfArrival = 0;
     int m_tag = INVALID_TAG;
     std::string m_name;

@@ -7,7 +7,8 @@ class Node;
 
 // Base of every action. The action manager calls startWithTarget once, then step(dt) each frame
 // until isDone(), then stop(). Subclasses of ActionInterval override update(t) with t in [0, 1].
-class Action : public Ref {
+// Actions start on a cache line, so that what a frame reads of a small one lies in a single line.
+class alignas(64) Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
 
@@ -29,9 +30,10 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 protected:
+    // The tag first: it fills the base's padding, so a small action's state fits one cache line.
+    int m_tag = INVALID_TAG;
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
-    int m_tag = INVALID_TAG;
 };
 
 class FiniteTimeAction : public Action {

@@ -731,4 +731,171 @@ TEST_F(ActionsTest, SubclassOfMoveToUsesItsStateAndEasing) {
     EXPECT_EQ(m->getPosition(), Vec2(100, 0));
 }
 
+// ------------------------------------------------------------------ the order of a frame's walk
+
+// Writes its name to a shared log at every update and runs an optional hook after it.
+struct Recorder : ActionInterval {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    std::function<void()> hook;
+    int stops = 0;
+    static Recorder* create(float d, std::vector<std::string>* log, std::string name, std::function<void()> hook = {}) {
+        return createAutoreleasedWith<Recorder>([&](Recorder* r) {
+            r->initWithDuration(d);
+            r->log = log;
+            r->name = std::move(name);
+            r->hook = std::move(hook);
+            return true;
+        });
+    }
+    void update(float) override {
+        log->push_back(name);
+        if (hook) hook();
+    }
+    void stop() override {
+        ++stops;
+        ActionInterval::stop();
+    }
+    Recorder* clone() const override { return create(m_duration, log, name, hook); }
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(ActionsTest, TargetsRunInTheOrderOfTheirFirstActionAndEachTargetsActionsInTheirOwn) {
+    Log log;
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    b->runAction(Recorder::create(10, &log, "b1"));
+    a->runAction(Recorder::create(0.5f, &log, "a1"));
+    b->runAction(Recorder::create(10, &log, "b2"));
+    c->runAction(Recorder::create(10, &log, "c1"));
+    a->runAction(Recorder::create(10, &log, "a2"));
+    step(1, kDt);
+    EXPECT_EQ(log, (Log{"b1", "b2", "a1", "a2", "c1"}));
+
+    // a1 ends; a target's later actions keep their turn, and a new one goes after them.
+    step(2, kDt);
+    log.clear();
+    b->stopAction(b->getActionByTag(Action::INVALID_TAG));  // b1, the first of b's
+    a->runAction(Recorder::create(10, &log, "a3"));
+    step(1, kDt);
+    EXPECT_EQ(log, (Log{"b2", "a2", "a3", "c1"}));
+
+    // A target that lost every action goes to the back when it gets a new one.
+    log.clear();
+    b->stopAllActions();
+    b->runAction(Recorder::create(10, &log, "b3"));
+    step(1, kDt);
+    EXPECT_EQ(log, (Log{"a2", "a3", "c1", "b3"}));
+}
+
+TEST_F(ActionsTest, ActionsStartedDuringTheWalkRunFromTheNextFrame) {
+    Log log;
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* fresh = addNode();
+    bool once = true;
+    a->runAction(Recorder::create(2, &log, "a", [&] {
+        if (!once) return;
+        once = false;
+        a->runAction(Recorder::create(2, &log, "a+"));
+        b->runAction(Recorder::create(2, &log, "b+"));
+        fresh->runAction(Recorder::create(2, &log, "fresh"));
+    }));
+    b->runAction(Recorder::create(2, &log, "b"));
+    step(1, kDt);
+    EXPECT_EQ(log, (Log{"a", "b"}));
+    log.clear();
+    step(1, kDt);
+    EXPECT_EQ(log, (Log{"a", "a+", "b", "b+", "fresh"}));
+}
+
+TEST_F(ActionsTest, AnActionThatStopsPausesOrRemovesAnotherNodeTakesEffectInTheSameFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(Node* other)> act;
+        bool otherSurvives;
+        int stops;  // of the other node's action
+    };
+    const std::vector<Case> cases = {
+        {"stop its actions", [](Node* o) { o->stopAllActions(); }, true, 1},
+        {"pause it", [](Node* o) { o->pause(); }, true, 0},
+        {"remove it with clean-up", [](Node* o) { o->removeFromParent(); }, false, 1},
+        {"remove it, keeping its actions", [](Node* o) { o->removeFromParentAndCleanup(false); }, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        ProbeNode::alive = 0;
+        Node* first = addNode();
+        auto* other = createAutoreleased<ProbeNode>();
+        m_scene->addChild(other);
+        Node* last = addNode();
+        int frame = 0;
+        first->runAction(Recorder::create(4, &log, "first", [&] {
+            if (++frame == 2) c.act(other);
+        }));
+        RefPtr<Recorder> its(Recorder::create(4, &log, "other"));
+        other->runAction(its.get());
+        last->runAction(Recorder::create(4, &log, "last"));
+        step(1, kDt);
+        EXPECT_EQ(log, (Log{"first", "other", "last"}));
+        for (int more = 0; more < 2; ++more) {
+            log.clear();
+            step(1, kDt);
+            EXPECT_EQ(log, (Log{"first", "last"}));
+        }
+        EXPECT_EQ(ProbeNode::alive, c.otherSurvives ? 1 : 0);
+        EXPECT_EQ(its->stops, c.stops);
+        first->removeFromParent();
+        last->removeFromParent();
+        if (c.otherSurvives) {
+            RefPtr<Node> hold(other);
+            other->removeFromParent();
+            other->stopAllActions();
+        }
+        step(1, kDt);
+        EXPECT_EQ(ProbeNode::alive, 0);
+    }
+}
+
+TEST_F(ActionsTest, ManyTargetsGoingLeaveTheOthersRunningAndFoundInOrder) {
+    Log log;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = addNode();
+        nodes.push_back(n);
+        Action* a = n->runAction(Recorder::create(100, &log, std::to_string(i)));
+        a->setTag(i);
+    }
+    step(1, kDt);
+    // All but every fifth node lose their actions, some by a finished action, some stopped.
+    for (int i = 0; i < 40; ++i) {
+        if (i % 5 == 0) continue;
+        if (i % 2)
+            nodes[size_t(i)]->stopAllActions();
+        else
+            nodes[size_t(i)]->stopActionByTag(i);
+    }
+    for (int round = 0; round < 3; ++round) {
+        log.clear();
+        step(1, kDt);
+        EXPECT_EQ(log, (Log{"0", "5", "10", "15", "20", "25", "30", "35"}));
+    }
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        Node* n = nodes[size_t(i)];
+        EXPECT_EQ(n->getNumberOfRunningActions(), i % 5 == 0 ? 1u : 0u);
+        Action* a = n->getActionByTag(i);
+        EXPECT_EQ(a != nullptr, i % 5 == 0);
+        if (a) EXPECT_EQ(static_cast<Recorder*>(a)->name, std::to_string(i));
+    }
+    nodes[25]->stopActionByTag(25);
+    nodes[5]->runAction(Recorder::create(100, &log, "5b"));
+    log.clear();
+    step(1, kDt);
+    EXPECT_EQ(log, (Log{"0", "5", "5b", "10", "15", "20", "30", "35"}));
+}
+
 }  // namespace
