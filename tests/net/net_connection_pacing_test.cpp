@@ -168,7 +168,7 @@ TEST_F(NetConnectionPacing, TheGiveUpLineAlwaysNamesTheReason) {
         EXPECT_TRUE(scene->hasDialog());
         EXPECT_EQ(logCount(c.reason), 1);
         server().resetClient();
-        ZQNetWorkManager::destroyInstance();
+        restartProgram();  // the next case starts with no connection object
     }
 }
 

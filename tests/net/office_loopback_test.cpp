@@ -21,7 +21,6 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "HostClasses.h"
-#include "Control/Platform/PlantformChargeUtils.h"
 #include "Control/Platform/PlatformCallbacks.h"
 #include "NativeCallbacks.h"
 #include "View/Office/OfficeGiftLayer.h"
@@ -530,7 +529,6 @@ protected:
     void TearDown() override {
         OfficeLoopback::TearDown();
         host::NativeCallbacks::clearAll();
-        PlantformChargeUtils::destroyInstance();
     }
     OfficeGiftLayer* gifts() { return findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks); }
 };

@@ -11,7 +11,6 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/UserData.h"
-#include "Control/Platform/PlantformChargeUtils.h"
 #include "Control/Platform/PlatformCallbacks.h"
 #include "HostClasses.h"
 #include "NativeCallbacks.h"
@@ -88,7 +87,6 @@ protected:
     void TearDown() override {
         test::GameFixture::TearDown();
         host::NativeCallbacks::clearAll();
-        PlantformChargeUtils::destroyInstance();
     }
     DailyTaskLayer* openDaily() {
         DailyTaskLayer* d = DailyTaskLayer::create();

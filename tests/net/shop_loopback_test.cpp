@@ -9,7 +9,6 @@
 #include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
-#include "Control/Platform/PlantformChargeUtils.h"
 #include "HostClasses.h"
 #include "Control/Platform/PlatformCallbacks.h"
 #include "NativeCallbacks.h"
@@ -73,7 +72,6 @@ protected:
     void TearDown() override {
         test::GameFixture::TearDown();
         host::NativeCallbacks::clearAll();
-        PlantformChargeUtils::destroyInstance();
     }
     ChargeLayer* centre() { return dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre)); }
     // The (kind, menu) of every charge-menu request sent.

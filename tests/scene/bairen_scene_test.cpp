@@ -12,7 +12,6 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/FlashMsg.h"
-#include "Control/Platform/PlantformChargeUtils.h"
 #include "HostClasses.h"
 #include "ShopPayloads.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
@@ -350,7 +349,6 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     EXPECT_EQ(test::toastTexts().back(), "no stock");
     deliverRoot(0x640112, 31, 0, "ORDER-1");
     EXPECT_EQ(fakeHost().callsOf("pay").size(), 1u);
-    PlantformChargeUtils::destroyInstance();
 }
 
 TEST_F(BaiRenSceneTest, TheStatusCornerRefreshesEveryTwentySeconds) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
@@ -14,6 +15,7 @@
 #include "View/Room/RoomListLayer.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
+#include "support/Toasts.h"
 
 namespace {
 
@@ -45,18 +47,49 @@ TEST_F(LobbyRoutes, EveryTableNamesEachKeyOnce) {
     }
 }
 
-TEST_F(LobbyRoutes, TheHubsTablesHoldTheirRowsAndEachTypeOfATwoTypeReaderHasItsOwn) {
-    EXPECT_EQ(LobbyScene::rootRoutes().rows().size(), 12u);
-    EXPECT_EQ(MainViewLayer::dataRoutes().rows().size(), 5u);
-    EXPECT_EQ(MainViewLayer::rootRoutes().rows().size(), 4u);
-    const auto& hub = LobbyScene::msgRoutes();
-    for (int type : {Msg::PropStoreList, Msg::SellableList, Msg::SellItemResult, Msg::UseItemResult, Msg::MailPage,
-                     Msg::NoticeContent, Msg::ChestOpened, Msg::ChestList, Msg::TurnplateResult, Msg::Turnplate,
-                     Msg::TurnplateHistory})
-        EXPECT_NE(hub.find(type), nullptr) << Msg::name(type);
-    EXPECT_NE(hub.find(Msg::PropStoreList)->handle, hub.find(Msg::SellableList)->handle);
-    EXPECT_NE(hub.find(Msg::ChestOpened)->handle, hub.find(Msg::ChestList)->handle);
-    EXPECT_NE(hub.find(Msg::Turnplate)->handle, hub.find(Msg::TurnplateHistory)->handle);
+// A result through a row of the lobby's root table reaches that row's handler: each shows the
+// reason its own way, or not at all.
+TEST_F(LobbyRoutes, AResultThroughARowOfTheLobbysRootTableReachesItsHandler) {
+    constexpr int kOwn = 31;
+    struct Case {
+        const char* row;
+        int answered;
+        int reasonType;
+        const char* reason;
+        const char* shown;  // what the player reads afterwards (nullptr: nothing)
+        bool asToast;
+    };
+    const Case cases[] = {
+        {"a nickname refused: a toast", Msg::UserInfoUpdate, 0, "the name is taken", "the name is taken", true},
+        {"a broadcast refused: a toast", Msg::BigHorn, 0, "no horn left", "no horn left", true},
+        {"a quick start refused: a toast", Msg::HallRequest, 0, "no table free", "no table free", true},
+        {"a private room refused with no window: nothing", Msg::InviteRoomCreated, 0, "the room is full", nullptr,
+         false},
+        {"a match given up: a dialog with the reason's text", Msg::MatchSignup, 9, "31|the cup is off",
+         "the cup is off", false},
+        {"a table prop refused: a toast", Msg::UseTableScene, 0, "not at a table", "not at a table", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        UserData::getInstance()->setUserID(kOwn);
+        LobbyScene* lobby = LobbyScene::create();
+        ASSERT_NE(lobby, nullptr);
+        runScene(lobby);
+        clearConsole();
+        deliverRoot(c.answered, kOwn, 1, c.reason, c.reasonType);
+        step();
+        const std::vector<std::string> toasts = test::toastTexts();
+        if (!c.shown) {
+            EXPECT_TRUE(toasts.empty());
+            EXPECT_FALSE(test::showsText(lobby, c.reason));
+        } else if (c.asToast) {
+            EXPECT_EQ(toasts, std::vector<std::string>{c.shown});
+        } else {
+            EXPECT_TRUE(toasts.empty());
+            EXPECT_TRUE(test::showsText(lobby, c.shown));
+        }
+        EXPECT_EQ(logCount("unrouted"), 0);
+    }
 }
 
 TEST_F(LobbyRoutes, ATypeWithoutARowLeavesOneUnroutedLineNamingTheReceiver) {

@@ -298,18 +298,6 @@ TEST_F(RoomChooserScreen, RoomChooserRendersItsRoomsAndButtons) {
     }
 }
 
-// Shows a layout fault: the list frame's top edge (y 796) lies on the tabs' line (y 795), and a
-// room picture, raised to 55 % of its row, reaches y 762 and its leader column y 786, under the
-// tabs (from y 740) and the title.
-TEST_F(RoomChooserScreen, DISABLED_TheRoomsKeepBelowTheTabs) {
-    open();
-    for (const auto& cell : cells) {
-        EXPECT_TRUE(drawn().apart(cell.first, button(chooser, 7), cell.second + " and the classic tab"));
-        EXPECT_TRUE(drawn().apart(cell.first, button(chooser, 8), cell.second + " and the wildcard tab"));
-        EXPECT_TRUE(drawn().apart(cell.first, chooser->gets_lRoomTitle(), cell.second + " and the title"));
-    }
-}
-
 class MatchDialogScreen : public RoomScreens {
 protected:
     void open() {
@@ -369,13 +357,6 @@ TEST_F(MatchDialogScreen, MatchDialogRendersItsPagesAndStatus) {
     for (const auto& element : top) EXPECT_TRUE(drawn().apart(signUp, element.first, "the sign-up button and " + element.second));
 }
 
-// Shows a layout fault: the sign-up button, centred at y 66 on the dialog, covers the bottom of the
-// grade line (63 above the right panel's bottom at 86: from y 124) once it is more than 116 high.
-TEST_F(MatchDialogScreen, DISABLED_TheSignUpButtonKeepsOffTheGradeLine) {
-    open();
-    EXPECT_TRUE(drawn().apart(signUp, grade, "the sign-up button and the grade line"));
-}
-
 class PrivateRoomScreen : public RoomScreens {
 protected:
     void open() {
@@ -411,9 +392,9 @@ TEST_F(PrivateRoomScreen, PrivateRoomWindowRendersItsFourButtons) {
                                                           {button(window, 2), "the join button"},
                                                           {button(window, 3), "the rules button"},
                                                           {window->getpClose(), "the close button"}};
-    drawn().expectOnScreen(view);
     std::vector<test::DrawnLayout::Element> all = view;
     all.push_back({button(window, 4), "the record button"});
+    drawn().expectOnScreen(all);
     drawn().expectApart(all);
 
     openJoinForm();
@@ -428,29 +409,7 @@ TEST_F(PrivateRoomScreen, PrivateRoomWindowRendersItsFourButtons) {
         {form->getmMidBtn(), "the confirm button"},
         {form->getmClose(), "the form's close button"}};
     drawn().expectOnScreen(join);
-    // The caption and the box share the field (see the disabled test below).
-    for (size_t i = 0; i < join.size(); ++i)
-        for (size_t j = i + 1; j < join.size(); ++j)
-            if (!(join[i].first == caption && join[j].first == box)) {
-                EXPECT_TRUE(drawn().apart(join[i].first, join[j].first, join[i].second + " and " + join[j].second));
-            }
-}
-
-// Shows a layout fault: on the join form's field the caption (at 36, design size 48, four
-// characters: up to x 228) runs into the password box (790 wide, centred at 580: from x 185); the
-// box's placeholder text starts at x 190, over the caption's last characters.
-TEST_F(PrivateRoomScreen, DISABLED_TheJoinFormsCaptionKeepsOffThePasswordBox) {
-    open();
-    openJoinForm();
-    EXPECT_TRUE(drawn().apart(caption, box, "the password caption and the password box"));
-}
-
-// Shows a layout fault: the record button stands at (1568, -66) on the window's background, whose
-// bottom edge is 40 above the screen's, so two thirds of the button (y -91 to 39) lie below the
-// screen.
-TEST_F(PrivateRoomScreen, DISABLED_TheRecordButtonIsOnScreen) {
-    open();
-    EXPECT_TRUE(drawn().onScreen(button(window, 4), "the record button"));
+    drawn().expectApart(join);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
     void exitProgram() {
         director()->end();
         EXPECT_TRUE(director()->isEnded());
-        eng::Director::destroyInstance();
+        restartProgram();  // the director and every singleton go
         EXPECT_EQ(eng::Director::peekInstance(), nullptr);
     }
 

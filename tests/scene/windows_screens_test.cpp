@@ -1,6 +1,16 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Layer.h"
@@ -235,6 +245,145 @@ TEST_P(ScreensTest, GuideHoleLetsTouchesThroughAtEverySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, ::testing::ValuesIn(test::screens()),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return test::screenTestName(info.param); });
+
+// The window classes of the source tree: every class that derives, directly or not, from the
+// window base or the common dialog.
+std::set<std::string> windowClassesInSource() {
+    namespace fs = std::filesystem;
+    const fs::path classes = fs::path(__FILE__).parent_path().parent_path().parent_path() / "Classes";
+    const std::regex declaration(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{)");
+    const std::regex baseName(R"((\w+)\s*(?:,|$))");
+    std::map<std::string, std::vector<std::string>> bases;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(classes)) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator d(s.begin(), s.end(), declaration), end; d != end; ++d) {
+            const std::string list = (*d)[2];
+            for (std::sregex_iterator b(list.begin(), list.end(), baseName); b != end; ++b)
+                bases[(*d)[1]].push_back((*b)[1]);
+        }
+    }
+    std::set<std::string> windows{"ZQFrameBase", "CommDialog"};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [cls, of] : bases)
+            if (!windows.count(cls) &&
+                std::any_of(of.begin(), of.end(), [&](const std::string& b) { return windows.count(b) > 0; })) {
+                windows.insert(cls);
+                grew = true;
+            }
+    }
+    return windows;
+}
+
+// The class names of a node and of every node below it.
+void classesBelow(eng::Node* node, std::set<std::string>& out) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    if (name && status == 0) out.insert(name);
+    std::free(name);
+    for (eng::Node* child : node->getChildren()) classesBelow(child, out);
+}
+
+// The window classes no screen row opens, each with why.
+const std::map<std::string, std::string>& leftOut() {
+    static const std::map<std::string, std::string> kLeftOut = {
+        {"ZQFrameBase",
+         "the base of the windows, no window itself: walked bare as the \"window base\" row through a class of this "
+         "file"},
+        {"GuildDialog", "the frame of the guild dialogs, no create of its own: walked through the guild dialogs' rows"},
+        {"ProfileDialog",
+         "the frame of the profile dialogs, no create of its own: walked through the honour, figure and head-frame "
+         "rows"},
+        {"GiftPackLayer", "the base of the gift bag and the table's fast charge, no create of its own"},
+        {"ChampionLayer", "built at the table from a match's champions: no row yet"},
+        {"GameOverLayer", "built at the table from a hand's end: no row yet"},
+        {"MatchResultLayer", "built at the table from a match's result: no row yet"},
+        {"InviteRecordLayer", "built from a private room's record reply: no row yet"},
+        {"NewMagicLayer", "built from a new item's reply: laid out in rewards_screens_test, no row yet"},
+        {"QuickChargeMenu", "built from the quick-charge menu reply: laid out in shop_screens_test, no row yet"},
+        {"TopAwardInfoDialog", "built from a board's award reply: laid out in boards_screens_test, no row yet"},
+        {"ShareLayer", "built over a picture of the screen: laid out in boards_screens_test, no row yet"},
+        {"LevelUpLayer", "its background is not centred in the walk: laid out in office_screens_test"},
+        {"BackpackLayer",
+         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
+         "yet judged art or layout; laid out in rewards_screens_test"},
+        {"ChargeLayer",
+         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
+         "yet judged art or layout; laid out in shop_screens_test"},
+        {"DailyTaskLayer",
+         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
+         "yet judged art or layout"},
+        {"InviteFriendLayer",
+         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
+         "yet judged art or layout"},
+        {"RoomChestLayer",
+         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
+         "yet judged art or layout"},
+        {"GameFastChargeLayer",
+         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
+         "not yet judged art or layout"},
+        {"GiftBagLayer",
+         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
+         "not yet judged art or layout"},
+        {"NextLevelLayer",
+         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
+         "not yet judged art or layout"},
+        {"VipLayer",
+         "a part of its background lies off the screen at 1440x1080 and 1920x1080 with the walk's stand-in art, not "
+         "yet judged art or layout; laid out in rewards_screens_test"},
+        {"UserInfoLayer2",
+         "a part of its background lies off the screen at 2340x1080 half with the walk's stand-in art, not yet judged "
+         "art or layout; laid out in profile_screens_test"},
+        {"OfficeLayer",
+         "a part of its background lies off the screen with the walk's stand-in art, not yet judged art or layout; "
+         "laid out in office_screens_test"},
+        {"TequanLayer",
+         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
+         "not yet judged"},
+        {"PropShopLayer",
+         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
+         "not yet judged"},
+        {"BankBeanLogDialog",
+         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
+         "not yet judged"},
+    };
+    return kLeftOut;
+}
+
+// The screen walk above opens every row at every size; here every window class of the source must
+// be one of them or be left out with its reason, so a new window without a row fails.
+class WindowClasses : public ScreensTest {};
+
+TEST_P(WindowClasses, EveryWindowClassIsWalkedOrLeftOutWithItsReason) {
+    std::set<std::string> walked;
+    for (const test::ScreenWindow& c : test::screenWindows()) {
+        SCOPED_TRACE(c.name);
+        eng::RefPtr<eng::Node> window(c.open());
+        ASSERT_TRUE(window);
+        stepSeconds(0.5f);
+        classesBelow(window.get(), walked);
+        window->removeFromParent();
+        scene()->removeChildByTag(4242);
+        GlobalView::getInstance()->close();
+        step();
+    }
+    const std::set<std::string> classes = windowClassesInSource();
+    EXPECT_GT(classes.size(), 50u) << "the source tree was not read";
+    for (const std::string& cls : classes) {
+        const bool isWalked = walked.count(cls) > 0;
+        const bool isLeftOut = leftOut().count(cls) > 0;
+        EXPECT_TRUE(isWalked || isLeftOut) << cls << " has no screen row (test::addScreenWindow) and is not left out";
+        EXPECT_FALSE(isWalked && isLeftOut) << cls << " is walked: it is left out no longer";
+    }
+    for (const auto& entry : leftOut()) EXPECT_TRUE(classes.count(entry.first)) << "no window class " << entry.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstSize, WindowClasses, ::testing::Values(test::screens().front()),
                          [](const ::testing::TestParamInfo<Screen>& info) { return test::screenTestName(info.param); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 #include "Control/Net/SocketClient.h"
-#include "Control/Net/ZQNetWorkManager.h"
 #include "View/Shop/ChargeMenuReader.h"
+#include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 
@@ -65,10 +65,12 @@ PayloadWriter result(int entries, int realEntries) {
     return w;
 }
 
-class ChargeReaders : public ::testing::Test {
+class ChargeReaders : public test::EngineFixture {
 protected:
-    void SetUp() override { s = test::openUnconnectedCapture(); }
-    void TearDown() override { ZQNetWorkManager::destroyInstance(); }
+    void SetUp() override {
+        EngineFixture::SetUp();
+        s = test::openUnconnectedCapture();
+    }
     // The payload as the frame being dispatched (cut to `length` bytes when given).
     void frame(const Bytes& payload, long length = -1) {
         s->ClearRecvBuffer();

@@ -394,7 +394,7 @@ TEST_F(EventsTest, ListenerHoldingANodeIsLetGoCleanlyAtShutdown) {
     }
     step();
     EXPECT_EQ(Doomed::alive, 1);
-    Director::destroyInstance();
+    restartProgram();  // the director goes
     EXPECT_EQ(Doomed::alive, 0);
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetRecvExecute.h"
+#include "scene/GlobalPayloads.h"
 #include "support/GameFixture.h"
 
 // The global dispatcher's tables, through the receive step of a running network scene.
@@ -43,25 +45,45 @@ protected:
     }
 };
 
-TEST_F(DispatchRoutes, EveryTableOfTheDispatcherNamesEachKeyOnce) {
+// A frame through a row of each of the dispatcher's tables reaches that row's handler, and never the
+// scene: what the handler shows or holds is seen.
+TEST_F(DispatchRoutes, AFrameThroughARowOfEachTableReachesItsHandler) {
     struct Case {
-        const char* table;
-        size_t rows;
-        int duplicate;
+        const char* row;
+        int type;
+        test::PayloadWriter payload;
+        std::function<bool(RecordingScene*)> reached;
     };
     const Case cases[] = {
-        {"global", NetRecvExecute::globalRoutes().rows().size(), NetRecvExecute::globalRoutes().duplicateKey()},
-        {"root", NetRecvExecute::rootRoutes().rows().size(), NetRecvExecute::rootRoutes().duplicateKey()},
-        {"event", NetRecvExecute::eventRoutes().rows().size(), NetRecvExecute::eventRoutes().duplicateKey()},
-        {"user result", NetRecvExecute::userResultRoutes().rows().size(),
-         NetRecvExecute::userResultRoutes().duplicateKey()},
+        {"the global dispatch: the common event", Msg::CommonEvent, globaltest::commonEvent(kOwn, 2, 0, "4321"),
+         [](RecordingScene*) { return UserData::getInstance()->getGameGold() == "4321"; }},
+        {"the global dispatch: the maintenance notice", Msg::Maintenance, globaltest::maintenance("down at three"),
+         [](RecordingScene* s) { return test::showsText(s, "down at three"); }},
+        {"the common events: a notice", Msg::CommonEvent, globaltest::commonEvent(kOwn, 4, 0, "a notice for all"),
+         [](RecordingScene* s) { return test::showsText(s, "a notice for all"); }},
+        {"the common events: the diamonds", Msg::CommonEvent, globaltest::commonEvent(kOwn, 3, 0, "55"),
+         [](RecordingScene*) { return UserData::getInstance()->getGameDiamond() == "55"; }},
+        {"the root results: logged in elsewhere", Msg::RootResult,
+         globaltest::rootResult(Msg::RootResult, kOwn, 1, "logged in elsewhere"),
+         [](RecordingScene* s) { return test::showsText(s, "logged in elsewhere"); }},
+        {"the root results: a room refused", Msg::RootResult, globaltest::rootResult(Msg::EnterGame, kOwn, 1, "the room is full"),
+         [](RecordingScene* s) { return test::showsText(s, "the room is full"); }},
+        {"the user results: an item", Msg::UserResult, globaltest::userResult(kOwn, 16, 1, "a sword", 7, "pic", "Sword"),
+         [](RecordingScene* s) { return test::showsText(s, "a sword"); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.table);
-        EXPECT_GT(c.rows, 0u);
-        EXPECT_EQ(c.duplicate, -1);
+        SCOPED_TRACE(c.row);
+        RecordingScene* s = enter();
+        clearConsole();
+        ASSERT_FALSE(c.reached(s));
+        deliver(c.type, c.payload);
+        step();
+        EXPECT_TRUE(c.reached(s));
+        EXPECT_TRUE(s->msgs.empty()) << "the frame never reaches the scene";
+        EXPECT_TRUE(s->roots.empty());
+        EXPECT_EQ(logCount("unrouted"), 0);
+        EXPECT_EQ(logCount(" dropped by "), 0);
     }
-    EXPECT_EQ(NetRecvExecute::globalRoutes().rows().size(), 15u) << "fifteen types are read globally";
 }
 
 TEST_F(DispatchRoutes, AnEventKindWithoutARowLogsOneUnroutedLineWithTheKind) {

@@ -118,7 +118,11 @@ void InviteFightLayer::createView() {
         button->setTag(b.tag);
         button->setPosition(DP(b.at.x, b.at.y));
         bg->addChild(button, 2, b.tag);
-        if (b.tag == kRecord) putOnButton(button, label(zqText("btn_in_jilu", "Other"), 48, eng::Color3B(88, 17, 1)));
+        if (b.tag == kRecord) {
+            // The background ends just above the screen's edge: the button keeps within it.
+            button->setPositionY(std::max(button->getPositionY(), button->getBoundingBox().size.height / 2));
+            putOnButton(button, label(zqText("btn_in_jilu", "Other"), 48, eng::Color3B(88, 17, 1)));
+        }
         if (b.tag == kCreate || b.tag == kJoin) {
             const char* key = b.tag == kCreate ? "InviteLimit1" : "InviteLimit2";
             if (defaults->getStringForKey(key, "0") == "0") {
@@ -183,9 +187,18 @@ void InviteFightLayer::showCreateJoinGame() {
     caption->setAnchorPoint(eng::Vec2(0, 0.5f));
     caption->setPosition(DP(36, 47));
     field->addChild(caption, 101);
-    eng::ui::EditBox* box = eng::ui::EditBox::create(DS(790, 110), "");
+    eng::Size boxSize = DS(790, 110);
+    eng::Vec2 boxAt = DP(580, 47);
+    // The box gives up what it would share with the caption, keeping its right edge.
+    const float captionEnd = caption->getPositionX() + caption->getBoundingBox().size.width + D(8);
+    const float overlap = captionEnd - (boxAt.x - boxSize.width / 2);
+    if (overlap > 0) {
+        boxSize.width -= overlap;
+        boxAt.x += overlap / 2;
+    }
+    eng::ui::EditBox* box = eng::ui::EditBox::create(boxSize, "");
     if (box) {
-        box->setPosition(DP(580, 47));
+        box->setPosition(boxAt);
         box->setFont(kFont, int(D(36)));
         box->setFontColor(eng::Color3B::WHITE);
         box->setPlaceHolder(zqText("invite_input_psw_holder", RoomUi::kSection).c_str());
