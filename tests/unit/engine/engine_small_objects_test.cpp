@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 #include "2d/ActionInterval.h"
 #include "2d/Node.h"
 #include "base/SmallObjects.h"
@@ -10,29 +11,29 @@ namespace {
 
 bool onLine(const void* p) { return reinterpret_cast<uintptr_t>(p) % SmallObjects::kLine == 0; }
 
-// Blocks made one after another lie one after another, each on a cache line, and a freed block
-// is the next one given out for its size, not for another size.
+// Blocks made one after another lie one after another, each on a cache line, once the blocks
+// freed earlier are used up; a freed block is the next one given out for its size, not for another.
 TEST(SmallObjects, BlocksMadeTogetherLieTogetherAndAFreedBlockServesItsOwnSize) {
-    void* a = SmallObjects::allocate(100);
-    void* b = SmallObjects::allocate(100);
-    ASSERT_TRUE(onLine(a));
-    ASSERT_TRUE(onLine(b));
-    // Both fit one chunk unless a chunk ended just here; then a third pair does.
-    if (static_cast<char*>(b) != static_cast<char*>(a) + 128) {
-        SmallObjects::release(a, 100);
-        SmallObjects::release(b, 100);
-        a = SmallObjects::allocate(100);
-        b = SmallObjects::allocate(100);
+    constexpr size_t kSize = 300, kBlock = 320, kCount = 20000, kLast = 1000;
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < kCount; ++i) blocks.push_back(static_cast<char*>(SmallObjects::allocate(kSize)));
+    size_t adjacent = 0;
+    for (size_t i = kCount - kLast; i < kCount; ++i) {
+        EXPECT_TRUE(onLine(blocks[i]));
+        if (blocks[i] == blocks[i - 1] + kBlock) ++adjacent;
     }
-    EXPECT_EQ(static_cast<char*>(a) + 128, static_cast<char*>(b));
-    SmallObjects::release(a, 100);
-    void* other = SmallObjects::allocate(200);
-    EXPECT_NE(other, a);
-    void* again = SmallObjects::allocate(120);
-    EXPECT_EQ(again, a);
-    SmallObjects::release(again, 120);
-    SmallObjects::release(other, 200);
-    SmallObjects::release(b, 100);
+    // Only where a chunk ends does the next block start elsewhere.
+    EXPECT_GE(adjacent, kLast - kLast * kBlock / (64 * 1024) - 1);
+
+    void* freed = blocks.back();
+    SmallObjects::release(freed, kSize);
+    void* other = SmallObjects::allocate(kSize + SmallObjects::kLine);
+    EXPECT_NE(other, freed);
+    void* again = SmallObjects::allocate(kBlock);
+    EXPECT_EQ(again, freed);
+    blocks.back() = static_cast<char*>(again);
+    SmallObjects::release(other, kSize + SmallObjects::kLine);
+    for (char* b : blocks) SmallObjects::release(b, kSize);
 }
 
 TEST(SmallObjects, LargeBlocksComeFromTheHeapOnACacheLine) {
