@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 #include "base/Scheduler.h"
+#include "base/SmallObjects.h"
 #include "base/Types.h"
 
 namespace eng {
@@ -25,6 +26,7 @@ enum VisitFlags : uint32_t { FLAGS_TRANSFORM_DIRTY = 1u, FLAGS_CAPTURE = 2u };
 // Nodes start on a cache line, so that what a frame reads of one lies in a single line.
 class alignas(64) Node : public Ref {
 public:
+    ENG_SMALL_OBJECT_STORAGE
     static constexpr int INVALID_TAG = -1;
     static Node* create();
     ~Node() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Ref.h"
+#include "base/SmallObjects.h"
 
 namespace eng {
 
@@ -10,6 +11,7 @@ class Node;
 // Actions start on a cache line, so that what a frame reads of a small one lies in a single line.
 class alignas(64) Action : public Ref {
 public:
+    ENG_SMALL_OBJECT_STORAGE
     static constexpr int INVALID_TAG = -1;
 
     virtual Action* clone() const = 0;
