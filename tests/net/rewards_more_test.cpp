@@ -202,6 +202,7 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     EXPECT_NE(fakeHost().callsOf("pay")[0].args[0].textValue().find("\"m_itemID\":88"), std::string::npos);
 
     // The reward reply credits beyond 32 bits and replaces the window.
+    window->setName("the window before");  // a new window may take the freed one's address
     clearRequests();
     PayloadWriter award;
     award.writeChar(0).writeChar(2).writeChar(1).writeInt(100).writeString("领取成功");
@@ -210,7 +211,7 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     EXPECT_EQ(infos().back(), (Info{10, 0, 0, ""}));
     auto* replaced = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
     ASSERT_NE(replaced, nullptr);
-    EXPECT_NE(replaced, window);
+    EXPECT_NE(replaced->getName(), "the window before");
 }
 
 TEST_F(RewardsMore, TheClaimInformationOfTheCardsAddsNothing) {

@@ -277,6 +277,7 @@ TEST_F(ShopLobby, AChargeResultTreatsEachOpenPurchaseWindowByItsRule) {
         GiftBagLayer* bag = GiftBagLayer::create();
         ASSERT_TRUE(cards && offer && fund && bag);
         scene()->addChild(cards, 200, LobbyTag::PrivilegeCards);
+        cards->setName("the window before");  // a new window may take the freed one's address
         scene()->addChild(offer, 200, LobbyTag::FirstCharge);
         scene()->addChild(fund, 200, LobbyTag::Fund);
         scene()->addChild(bag, 200, LobbyTag::GiftPacks);
@@ -294,7 +295,7 @@ TEST_F(ShopLobby, AChargeResultTreatsEachOpenPurchaseWindowByItsRule) {
         // 1029, whatever the result: asked again and built anew.
         eng::Node* newCards = scene()->getChildByTag(LobbyTag::PrivilegeCards);
         EXPECT_NE(dynamic_cast<TequanLayer*>(newCards), nullptr) << c.result;
-        EXPECT_NE(newCards, cards) << c.result;
+        EXPECT_NE(newCards->getName(), "the window before") << c.result;
         // 1030 closes whatever the result; only a success ends the offer.
         EXPECT_EQ(scene()->getChildByTag(LobbyTag::FirstCharge), nullptr) << c.result;
         EXPECT_EQ(firstBuy->isVisible(), !c.success) << c.result;
