@@ -1,4 +1,5 @@
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/MsgTypes.h"
@@ -111,7 +112,7 @@ void MsgCommonRequest::sendSaveFBInfo(const std::string& text, const std::string
 void MsgCommonRequest::sendRequestIconList(int kind) {
     SocketClient* s = begin(Msg::IconListRequest);
     if (!s) return;
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteChar(kind);
     s->SendCommand();
 }
@@ -162,7 +163,7 @@ void MsgCommonRequest::sendRequestChestList(int a, int kind, int c) {
     if (!s) return;
     s->WriteInt(a);
     s->WriteChar(kind);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(c);
     s->SendCommand();
 }
@@ -171,7 +172,7 @@ void MsgCommonRequest::sendMagicStoreReq(int store) {
     SocketClient* s = begin(Msg::PropStoreRequest);
     if (!s) return;
     s->WriteChar(0);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(store);
     s->WriteChar(2);
     s->SendCommand();
@@ -185,7 +186,7 @@ void MsgCommonRequest::sendBuyMagicReq(int a, int b, int c, int d) {
     s->WriteInt(c);
     s->WriteShort(1);
     s->WriteInt(0);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(0);
     s->WriteChar(d);
     s->WriteChar(0);
@@ -204,7 +205,7 @@ void MsgCommonRequest::sendUsedMagic(int a, int b) {
 void MsgCommonRequest::sendSaleAllPropReq() {
     SocketClient* s = begin(Msg::SellAll);
     if (!s) return;
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->SendCommand();
 }
 
@@ -212,7 +213,7 @@ void MsgCommonRequest::sendBackpackList(int store, const std::string& text) {
     SocketClient* s = begin(Msg::BackpackRequest);
     if (!s) return;
     s->WriteInt(uid());
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(store);
     s->WriteString(text);
     s->SendCommand();
@@ -222,7 +223,7 @@ void MsgCommonRequest::sendBackpackItemSaleReq(int item, int count) {
     SocketClient* s = begin(Msg::SellItem);
     if (!s) return;
     s->WriteInt(item);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(count);
     s->SendCommand();
 }
@@ -231,7 +232,7 @@ void MsgCommonRequest::sendBackpackUseInfo() {
     SocketClient* s = begin(Msg::ActivePropsRequest);
     if (!s) return;
     s->WriteInt(uid());
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->SendCommand();
 }
 
@@ -239,7 +240,7 @@ void MsgCommonRequest::sendItemUseReq(int item) {
     SocketClient* s = begin(Msg::UseItem);
     if (!s) return;
     s->WriteInt(item);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(GameGlobalDataManager::getInstance()->getCurPlayId());
     s->SendCommand();
 }
@@ -248,7 +249,7 @@ void MsgCommonRequest::sendItemUseReq2(int item, int b, const std::string& text)
     SocketClient* s = begin(Msg::UseItem);
     if (!s) return;
     s->WriteInt(item);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(0);
     s->WriteInt(0);
     s->WriteInt(b);
@@ -259,7 +260,7 @@ void MsgCommonRequest::sendItemUseReq2(int item, int b, const std::string& text)
 void MsgCommonRequest::sendTurnplateReq(int operation, int value, const std::string& text) {
     SocketClient* s = begin(Msg::TurnplateRequest);
     if (!s) return;
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteChar(operation);
     s->WriteInt(value);
     s->WriteString(text);
@@ -291,7 +292,7 @@ void MsgCommonRequest::sendRequestActivity(int operation, int a, int b, int c, i
 void MsgCommonRequest::sendHallReq(int kind, int zone) {
     SocketClient* s = begin(Msg::HallRequest);
     if (!s) return;
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteChar(kind);
     s->WriteInt(zone);
     s->SendCommand();
@@ -305,7 +306,7 @@ void MsgCommonRequest::sendTopScoreList(int kind, int board, int start, int coun
     s->WriteInt(board);
     s->WriteShort(start);
     s->WriteShort(count);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(0);
     s->SendCommand();
 }

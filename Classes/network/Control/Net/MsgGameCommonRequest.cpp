@@ -1,4 +1,5 @@
 #include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include <string>
 #include "Control/Data/GameRoom.h"
 #include "Control/Data/UserData.h"
@@ -17,7 +18,7 @@ void MsgGameCommonRequest::enterGame(GameRoom* room, const std::string& mode, bo
     if (!s) return;
     if (room) ZQDataManager::getInstance()->m_curGameRoom = *room;
     s = ZQNetWorkManager::getInstance()->beginRequest(Msg::EnterGame);
-    s->WriteInt(room ? room->getGameId() : 1001);
+    s->WriteInt(room ? room->getGameId() : kGameId);
     s->WriteInt(uid());
     s->WriteInt(room ? room->getGZID() : 0);
     s->WriteChar(guided ? 6 : 0);
@@ -52,7 +53,7 @@ void MsgGameCommonRequest::sendChatRequest(const std::string& nickname, int kind
                                            const std::string& phrase) {
     SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::GameChat);
     if (!s) return;
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(uid());
     s->WriteChar(kind);
     s->WriteString(phrase);
@@ -66,7 +67,7 @@ void MsgGameCommonRequest::sendItemUseReq(int item, int targetUserId) {
     SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::UseItem);
     if (!s) return;
     s->WriteInt(item);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteInt(global()->getCurPlayId());
     s->WriteInt(targetUserId);
     s->SendCommand();

@@ -1,4 +1,5 @@
 #include "Control/Net/MsgLobbyRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
@@ -7,7 +8,7 @@ void MsgLobbyRequest::requestRoomDatas(int game, int roomType) {
     SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::RoomListRequest);
     if (!s) return;
     s->WriteShort(1);
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteShort(roomType);
     s->WriteShort(0);
     s->WriteChar(0);

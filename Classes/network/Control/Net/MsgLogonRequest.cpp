@@ -1,4 +1,5 @@
 #include "Control/Net/MsgLogonRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include <string>
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
@@ -26,7 +27,7 @@ void MsgLogonRequest::sendLogon(const char* account, const char* password, int t
     s->WriteChar(type);
     s->WriteInt(config->getInt("game.sp", 0));
     s->WriteShort(config->getInt("game.op", 0));
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteChar(1);
     s->WriteInt(1001313);
     s->WriteString(config->getString("vexel.tavin.version", "1.0.0"));

@@ -1,11 +1,12 @@
 #include "Control/Net/MsgMatchRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 
 void MsgMatchRequest::sendIMatchListReq(int a, int b) {
     SocketClient* s = ZQNetWorkManager::getInstance()->beginRequest(Msg::MatchListRequest);
     if (!s) return;
-    s->WriteInt(1001);
+    s->WriteInt(kGameId);
     s->WriteShort(2);
     s->WriteChar(a);
     s->WriteChar(b);
