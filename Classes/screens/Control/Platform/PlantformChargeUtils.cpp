@@ -9,13 +9,11 @@
 #include "HostRegistry.h"
 #include "HostSignatures.h"
 #include "base/Console.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
 using namespace host::sig;
-
-// The charge type of the Google Play channel.
-constexpr int kGooglePlayCharge = 19;
 
 host::HostCallResult callHost(const char* classPath, const char* method, const char* signature,
                               const host::HostArgs& args, const char* logName) {
@@ -44,7 +42,7 @@ void PlantformChargeUtils::requestOrder(QVChargeData* item) {
     eng::log("getChargeType---->>%d", item->getChargeType());
     eng::log("data->getSP()---->>%d", item->getSP());
     // Every channel takes the same road.
-    if (item->getChargeType() == kGooglePlayCharge)
+    if (item->getChargeType() == ChargeType::GooglePlay)
         eng::log("---->>google charge");
     else
         eng::log("default---->>google charge");

@@ -17,6 +17,7 @@
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 #include "ui/EditBox.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -169,11 +170,11 @@ void BigHornLayer::createView(int amount, int kind, const std::string& explanati
     m_frame->addChild(send, 100);
     eng::Size sendSize = send->getContentSize();
     ZQXMLManager* table = ZQXMLManager::getInstance();
-    if (kind == MoneyKind::Diamonds || kind == MoneyKind::Gold) {
+    if (kind == Currency::Diamonds || kind == Currency::Gold) {
         SuperRichText2* cost = SuperRichText2::create(sendSize);
         if (cost) {
             cost->setPosition(eng::Vec2(0, -0.2f * sendSize.height));
-            std::string markup = table->formatZQString(kind == MoneyKind::Diamonds ? "big_horn_txt1" : "big_horn_txt2", "Other", amount);
+            std::string markup = table->formatZQString(kind == Currency::Diamonds ? "big_horn_txt1" : "big_horn_txt2", "Other", amount);
             cost->renderHtml(markup.c_str());
             send->addChild(cost, 101);
         }

@@ -19,23 +19,6 @@ enum : int {
 inline std::string name(int reasonType) { return "generic result " + std::to_string(reasonType); }
 }  // namespace InfoReply
 
-// What a charge result bought (ChargeResultData::purchaseKind), and the menu kind of the
-// first-purchase offer (ChargeResultData::menuKind).
-namespace ChargeResultKind {
-enum : int {
-    Diamonds = 1,
-    Gold = 2,
-    GoldForDiamonds = 3,
-};
-constexpr int kFirstPurchaseMenu = 5;
-}  // namespace ChargeResultKind
-
-// The currency a price or an award is in (the paid broadcast's money type, a privilege card's
-// award currency).
-namespace MoneyKind {
-enum : int { Diamonds = 1, Gold = 2 };
-}
-
 // A privilege card's kind.
 namespace RightCardKind {
 enum : int { Week = 1, Month = 2, Forever = 3 };

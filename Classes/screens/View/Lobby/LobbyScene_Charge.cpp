@@ -27,6 +27,7 @@
 #include "View/Shop/QuickChargeMenu.h"
 #include "base/Console.h"
 #include "2d/SpriteFrameCache.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ std::string purchaseKindName(int kind) { return "purchase kind " + std::to_strin
 const MsgRoutes<LobbyScene, const ChargeResultData&>& LobbyScene::purchaseKinds() {
     static const MsgRoutes<LobbyScene, const ChargeResultData&> kRoutes("the lobby's purchase kinds",
                                                                         {
-                                                                            {ChargeResultKind::Diamonds, diamondsBought},
-                                                                            {ChargeResultKind::Gold, goldBought},
-                                                                            {ChargeResultKind::GoldForDiamonds, goldForDiamonds},
+                                                                            {Currency::Diamonds, diamondsBought},
+                                                                            {Currency::Gold, goldBought},
+                                                                            {Currency::GoldForDiamonds, goldForDiamonds},
                                                                         },
                                                                         purchaseKindName);
     return kRoutes;
@@ -110,7 +111,7 @@ void LobbyScene::parseChargeResultInfo() {
     }
     const bool success = r.result == 1;
     purchaseKinds().tryRoute(*this, r.purchaseKind, r);
-    if (r.menuKind == ChargeResultKind::kFirstPurchaseMenu && success) user->setFirstCharge(0);
+    if (r.menuKind == ChargeMenuKind::FirstPurchase && success) user->setFirstCharge(0);
     user->setGameDiamond(r.diamondTotal);
     user->setGameGold(r.goldTotal);
     user->setpModifyUserUi(true);

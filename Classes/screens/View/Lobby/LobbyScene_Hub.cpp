@@ -35,6 +35,7 @@
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -113,10 +114,10 @@ void rootBigHorn(LobbyScene&, const RootResult& r) {
     }
     UserData* user = UserData::getInstance();
     long long price = user->getMoneyNum();
-    if (user->getMoneyType() == MoneyKind::Diamonds)
+    if (user->getMoneyType() == Currency::Diamonds)
         user->setGameDiamond(
             StringTool::longLongToString(StringTool::readBalance(user->getGameDiamond()) - price));
-    else if (user->getMoneyType() == MoneyKind::Gold)
+    else if (user->getMoneyType() == Currency::Gold)
         user->setGameGold(StringTool::longLongToString(StringTool::readBalance(user->getGameGold()) - price));
     user->setpModifyUserUi(true);
     // The nickname and the typed text are data: escaped before they become markup.

@@ -25,6 +25,7 @@
 #include "View/Reward/TequanLayer.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Console.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -159,15 +160,15 @@ void LobbyScene::parseRightCardAward() {
         eng::Label* message = label(text, 48, yellow);
         message->setPosition(eng::Vec2(bs.width * 0.5f, D(522)));
         bg->addChild(message, 1001);
-        eng::Sprite* coin = picture(currency == MoneyKind::Diamonds ? "res/Images/character/item/1103.png" : "res/Images/character/item/1102.png");
+        eng::Sprite* coin = picture(currency == Currency::Diamonds ? "res/Images/character/item/1103.png" : "res/Images/character/item/1102.png");
         coin->setPosition(DP(627, 357));
         bg->addChild(coin, 1000);
-        eng::Label* sum = label(std::to_string(amount) + (currency == MoneyKind::Diamonds ? "钻石" : "金币"), 48, yellow);
+        eng::Label* sum = label(std::to_string(amount) + (currency == Currency::Diamonds ? "钻石" : "金币"), 48, yellow);
         sum->setPosition(DP(625, 212));
         bg->addChild(sum, 1001);
     }
     // Diamonds are 64-bit here too.
-    RewardRules::creditFamily(currency == MoneyKind::Diamonds ? RewardRules::kDiamondFamily : RewardRules::kGoldFamily, amount);
+    RewardRules::creditFamily(currency == Currency::Diamonds ? RewardRules::kDiamondFamily : RewardRules::kGoldFamily, amount);
     UserData::getInstance()->setpModifyUserUi(true);
     if (dialog) dialog->ShowFrame();
     TequanLayer::replaceOpen();
