@@ -2,6 +2,17 @@
 #include <string>
 #include "BaseCore/ZQBTools/ZQProperty.h"
 
+// A room's play type: the room record's PlayType, the list a room chooser shows, the controller's
+// CurRoomType. One family for every sender and reader.
+namespace RoomPlay {
+enum : int {
+    Match = 1,
+    Classic = 2,
+    Private = 3,
+    Wildcard = 4,
+};
+}  // namespace RoomPlay
+
 // One entry of a room list. Plain and copyable: the current room is a copy of the chosen entry.
 class GameRoom {
 public:

@@ -37,12 +37,36 @@ enum : int {
 };
 }  // namespace ChargeMenu
 
-// The window that asks for a quick-charge menu (its third value).
+// The place that asks for a quick-charge menu (its third value); the menu value names the
+// currency that is short.
 namespace QuickChargeFrom {
 enum : int {
+    RoomStart = 1,
     PropShop = 3,
+    SignIn = 4,
+    Guild = 5,
+    BaiRen = 8,
 };
 }  // namespace QuickChargeFrom
+
+// The fourth value a quick-charge request sends, by the group of its asker.
+namespace QuickChargeGroup {
+enum : int {
+    RoomStart = 1,  // starting a room
+    BaiRen = 2,     // the hundred-player scene
+    Purchase = 3,   // a prop, a make-up sign-in, a guild founding
+};
+}  // namespace QuickChargeGroup
+
+// The store a backpack list or a prop store request asks for.
+namespace StoreId {
+enum : int {
+    TableProps = 1004,  // the props the card table shows
+    Props = 1006,       // the backpack; the prop shop's props page
+    Scenes = 1007,      // the prop shop's scenes page
+    SelfAsking = 1008,  // the prop shop that asks for its own list
+};
+}  // namespace StoreId
 
 // The pay channel of a charge item (QVChargeData::ChargeType).
 namespace ChargeType {

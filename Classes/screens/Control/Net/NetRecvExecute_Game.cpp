@@ -18,6 +18,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "base/Console.h"
+#include "Control/Data/GameRoom.h"
 
 // The readers of a hand's start and end: the game resume, the match start and resume, and the
 // common game over.

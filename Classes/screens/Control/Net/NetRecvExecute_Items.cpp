@@ -31,6 +31,7 @@
 #include "base/Director.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "Control/Data/GameRoom.h"
 
 // The readers of rewards and items: the user result, the VIP award view, the backpack reply and the
 // table props.

@@ -14,6 +14,7 @@
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "base/Console.h"
+#include "Control/Data/GameRoom.h"
 
 // The match, maintenance and room readers.
 

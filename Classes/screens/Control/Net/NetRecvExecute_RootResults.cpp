@@ -13,6 +13,7 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "Control/Data/GameRoom.h"
 
 using namespace netrecv;
 

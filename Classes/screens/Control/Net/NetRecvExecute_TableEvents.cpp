@@ -11,6 +11,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Lobby/LobbyScene.h"
 #include "base/Console.h"
+#include "Control/Data/GameRoom.h"
 
 // The common-event kinds of private-room invitations and of the card table.
 

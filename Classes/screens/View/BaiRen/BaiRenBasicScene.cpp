@@ -33,6 +33,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "ui/LoadingBar.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 constexpr const char* kMusic = "res/Audio/bairen/Music_Bg_Bairen.mp3";
@@ -199,7 +200,7 @@ void BaiRenBasicScene::onChatPro(eng::Ref*) {
 
 void BaiRenBasicScene::onChargePro(eng::Ref*) {
     GlobalView::getInstance()->showLoading();
-    MsgChargeRequest::requestFasterChargeMenu(2, 2, 8, 2, 2);
+    MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Gold, QuickChargeFrom::BaiRen, QuickChargeGroup::BaiRen, kWanRenQuickChargeTail);
 }
 
 void BaiRenBasicScene::updateTimeStatu() {

@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenDirection.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "View/BaiRen/BaiRenGameManager.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/PokerHands.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 const float kFactor[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
@@ -82,7 +84,7 @@ void BaiRenDirection::onBets(eng::Ref* sender, int amount) {
     const int chip = m_selfer->getCurDownClip();
     if (!(amount > 0 && amount < chip)) amount = chip;
     if (StringTool::readBalance(UserData::getInstance()->getGameGold()) < bairen::kLeastGoldToBet) {
-        MsgChargeRequest::requestFasterChargeMenu(2, 2, 8, 2, 2);
+        MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Gold, QuickChargeFrom::BaiRen, QuickChargeGroup::BaiRen, kWanRenQuickChargeTail);
         return;
     }
     if (amount == 0) return;

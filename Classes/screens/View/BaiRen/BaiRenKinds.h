@@ -12,6 +12,9 @@ enum : int { Hundred = 1, Other = 2 };
 // The play type the mode stores on an accepted entry and finds again in a bet reply.
 constexpr int kWanRenPlayType = 11;
 
+// The last value of the mode's quick-charge request.
+constexpr int kWanRenQuickChargeTail = 2;
+
 // The result byte of the entry reply.
 namespace WanRenEnter {
 enum : int {

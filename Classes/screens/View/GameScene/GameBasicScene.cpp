@@ -56,6 +56,8 @@
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
 #include "ui/ImageView.h"
+#include "Control/Data/GameRoom.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -244,7 +246,7 @@ void GameBasicScene::onEnter() {
         default:
             break;
     }
-    MsgCommonRequest::sendBackpackList(1004, "");
+    MsgCommonRequest::sendBackpackList(StoreId::TableProps, "");
     MsgInviteGameRequest::sendGetBuddyListReq();
     scheduleUpdate();
 }

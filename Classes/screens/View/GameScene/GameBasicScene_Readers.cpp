@@ -33,6 +33,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "base/Console.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

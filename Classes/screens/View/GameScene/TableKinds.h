@@ -4,16 +4,6 @@
 // it deals with. Each is a field of a record or message; naming them keeps every sender and every
 // comparison on one value.
 
-// The room's play type (the room record's PlayType, the controller's CurRoomType).
-namespace RoomPlay {
-enum : int {
-    Match = 1,
-    Classic = 2,
-    Private = 3,
-    Wildcard = 4,
-};
-}  // namespace RoomPlay
-
 // How the card table is entered (GameGlobalDataManager's start-game type), read once on entry.
 namespace StartGame {
 enum : int {

@@ -35,6 +35,7 @@
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
 #include "ui/Layout.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -357,7 +358,7 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
             MsgCommonRequest::sendBuddyInfoReq(0, 1, 10, 0, "");
             break;
         case 13:
-            MsgCommonRequest::sendBackpackList(1006, "");
+            MsgCommonRequest::sendBackpackList(StoreId::Props, "");
             UmengUtils::event("lobby_Returnpack_button");
             break;
         case 14:
@@ -384,7 +385,7 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
         case 17:
             UmengUtils::event("lobby_mall_button");
             if (scene) scene->removeChildByTag(LobbyTag::PropShop);
-            MsgCommonRequest::sendMagicStoreReq(1006);
+            MsgCommonRequest::sendMagicStoreReq(StoreId::Props);
             break;
         case 18:
             UmengUtils::event("lobby_Activity_button");

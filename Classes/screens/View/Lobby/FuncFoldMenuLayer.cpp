@@ -10,6 +10,7 @@
 #include "Control/Platform/UmengUtils.h"
 #include "View/Mail/SetLayer.h"
 #include "base/Director.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void FuncFoldMenuLayer::onTouchSpriteDepress(eng::Ref* sender) {
             m_open ? foldIn() : foldOut();
             break;
         case kBackpackTag:
-            MsgCommonRequest::sendBackpackList(1006, "");
+            MsgCommonRequest::sendBackpackList(StoreId::Props, "");
             break;
         case kDailyTag:
             // This entry asks without the stored flag code.

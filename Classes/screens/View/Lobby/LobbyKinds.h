@@ -24,10 +24,6 @@ namespace RightCardKind {
 enum : int { Week = 1, Month = 2, Forever = 3 };
 }
 
-// The play type of a room list the lobby opens.
-namespace PlayKind {
-enum : int { Happy = 2, Laizi = 4 };
-}
 
 // The reason type of a refused log-on that makes the stored account go.
 constexpr int kLogonAccountGone = -3;

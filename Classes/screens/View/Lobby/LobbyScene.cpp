@@ -48,6 +48,7 @@
 #include "renderer/TextureCache.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ bool LobbyScene::checkStartGameCondition(GameRoom* room) {
     long long gold = StringTool::readBalance(UserData::getInstance()->getGameGold());
     if (gold >= room->getEnterFortune()) return true;
     GlobalView::getInstance()->showLoading();
-    MsgChargeRequest::requestFasterChargeMenu(2, 2, 1, 1, room->getGZID());
+    MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Gold, QuickChargeFrom::RoomStart, QuickChargeGroup::RoomStart, room->getGZID());
     return false;
 }
 

@@ -43,6 +43,8 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
+#include "Control/Data/GameRoom.h"
+#include "View/Room/RoomKinds.h"
 
 namespace {
 
@@ -472,12 +474,12 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     switch (node->getTag()) {
         case 1:
             UmengUtils::event("lobby_huanle");
-            openRoomListNomal(defaults()->getBoolForKey("last_happy_key", true) ? PlayKind::Happy : PlayKind::Laizi);
+            openRoomListNomal(defaults()->getBoolForKey("last_happy_key", true) ? RoomPlay::Classic : RoomPlay::Wildcard);
             break;
         case 2:
             UmengUtils::event("lobby_laizi");
             if (!millionLord())
-                openRoomListNomal(PlayKind::Laizi);
+                openRoomListNomal(RoomPlay::Wildcard);
             else if (isOpen("MLord"))
                 MsgWanRenRequest::enterWanRen(UserData::getInstance()->getUserID(), 1, 1, "");
             else
@@ -524,12 +526,12 @@ void MainViewLayer::openRoomListNomal(int kind) {
         open->reflashListView();
         return;
     }
-    if (kind == PlayKind::Happy || kind == PlayKind::Laizi) {
+    if (kind == RoomPlay::Classic || kind == RoomPlay::Wildcard) {
         if (RoomListLayer* chooser = RoomListLayer::create(kind)) {
             chooser->setPosition(eng::Vec2(0, 0));
             addToRunning(chooser, 200, LobbyTag::RoomList);
         }
-        if (kind == PlayKind::Happy) {
+        if (kind == RoomPlay::Classic) {
             if (ZQTouchSprite* classic = getEntrance(1)) {
                 classic->removeChildByTag(10086);
                 classic->removeChildByTag(kArrowTag);
@@ -541,7 +543,7 @@ void MainViewLayer::openRoomListNomal(int kind) {
 
 void MainViewLayer::openMatchRoomList(bool request, int haveMatches) {
     if (request) {
-        MsgMatchRequest::sendIMatchListReq(2, 0);
+        MsgMatchRequest::sendIMatchListReq(MatchList::Kind, MatchList::From);
         return;
     }
     if (RoomListLayer* chooser = dynamic_cast<RoomListLayer*>(getChildByTag(kMatchListTag))) {

@@ -12,6 +12,7 @@
 #include "base/EventDispatcher.h"
 #include "base/EventListenerKeyboard.h"
 #include "ui/Slider.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ bool LoadingScene::init() {
         bg->addChild(m_LoadingLabel, 2);
     }
 
-    if (m_LoadingTag == 1) MsgCommonRequest::sendBackpackList(1004, "");
+    if (m_LoadingTag == 1) MsgCommonRequest::sendBackpackList(StoreId::TableProps, "");
     if (m_LoadingTag == 1)
         schedule(&LoadingScene::loadLoginToLobby, kStepSeconds);
     else if (m_LoadingTag == 2)

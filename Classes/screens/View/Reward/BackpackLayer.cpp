@@ -44,6 +44,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
+#include "Control/Data/ShopKinds.h"
 
 using namespace UiBuild;
 
@@ -571,7 +572,7 @@ void BackpackLayer::onUseDoneRespone() {
     }
     RewardRead::dropChild(this, kDialogTag);
     m_countBox = nullptr;
-    MsgCommonRequest::sendBackpackList(1006, "");
+    MsgCommonRequest::sendBackpackList(StoreId::Props, "");
     if (ItemId::isOfficeCard(fid)) {
         message = StringTool::replaceAll(message, "\\n", "\n");
         if (CommDialog* d = messageDialog()) {

@@ -37,6 +37,7 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "Control/Data/ShopKinds.h"
 
 using namespace UiBuild;
 
@@ -582,9 +583,9 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
             break;
         case 1006:
             if (m_activityAction == kOpenShop)
-                MsgCommonRequest::sendMagicStoreReq(1006);
+                MsgCommonRequest::sendMagicStoreReq(StoreId::Props);
             else if (m_activityAction == kOpenGiftShop)
-                MsgCommonRequest::sendMagicStoreReq(1007);
+                MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes);
             else if (m_activityAction == kOpenActivities)
                 MsgCommonRequest::sendRequestActivity(0, kGameId, 0, 0, 0, "");
             break;

@@ -30,6 +30,7 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "Control/Data/ShopKinds.h"
 
 using namespace UiBuild;
 
@@ -390,7 +391,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case kFuncMakeUpTag: {
             const long long diamonds = StringTool::readBalance(UserData::getInstance()->getGameDiamond());
             if (diamonds - buqianCost < 0) {
-                MsgChargeRequest::requestFasterChargeMenu(2, 1, 4, 3, buqianCost);
+                MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Diamonds, QuickChargeFrom::SignIn, QuickChargeGroup::Purchase, buqianCost);
                 return;
             }
             CommDialog* dialog = CommDialog::createTwoBtn(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), this,

@@ -33,6 +33,7 @@
 #include "renderer/TextureCache.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "Control/Data/GameRoom.h"
 
 using namespace UiBuild;
 using RoomUi::kSection;
@@ -302,9 +303,9 @@ void InviteFightLayer::parseInviteRoomInfo() {
     RoomLobbyReaders::InviteRoomOffer offer;
     if (!RoomLobbyReaders::inviteRoomInfo(offer)) return;
     for (const InviteRoomTypeStruct& t : offer.types) {
-        if (t.playType == RoomKind::Classic)
+        if (t.playType == RoomPlay::Classic)
             m_typeList.insert(m_typeList.begin(), t);
-        else if (t.playType == RoomKind::Wildcard)
+        else if (t.playType == RoomPlay::Wildcard)
             m_typeList.insert(m_typeList.empty() ? m_typeList.end() : m_typeList.begin() + 1, t);
         else
             m_typeList.push_back(t);

@@ -4,9 +4,9 @@
 // match family, which leaderboard. Naming them keeps every sender and reader on one value; no
 // byte sent changes.
 
-// The list a room chooser shows (its player type id): the matches, or the rooms of a play.
-namespace RoomKind {
-enum : int { Match = 1, Classic = 2, Wildcard = 4 };
+// The two values every match-list request sends.
+namespace MatchList {
+enum : int { Kind = 2, From = 0 };
 }
 
 // The family of a match: started when full, or at a set time.

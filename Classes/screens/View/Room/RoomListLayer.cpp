@@ -40,6 +40,8 @@
 #include "renderer/TextureCache.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "Control/Data/GameRoom.h"
+#include "Control/Data/ShopKinds.h"
 
 using namespace UiBuild;
 using RoomUi::kSection;
@@ -102,7 +104,7 @@ bool RoomListLayer::init(int kind) {
     if (!initWithColor(eng::Color4B(0, 0, 0, 198))) return false;
     setpPlayerTypeID(kind);
     createView(kind);
-    if (kind == RoomKind::Classic || kind == RoomKind::Wildcard) MsgCommonRequest::sendTopScoreList(TopCode::RoomLeaders, kind, 1, 10);
+    if (kind == RoomPlay::Classic || kind == RoomPlay::Wildcard) MsgCommonRequest::sendTopScoreList(TopCode::RoomLeaders, kind, 1, 10);
     return true;
 }
 
@@ -122,7 +124,7 @@ void RoomListLayer::createView(int kind) {
     m_container->setPosition(visible.width / 2, visible.height / 2);
     addChild(m_container);
 
-    if (kind == RoomKind::Match) {
+    if (kind == RoomPlay::Match) {
         eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kMatchSheet);
         eng::Sprite* bg = frame("matchInfo_other1.png");
         bg->setPosition(DP(961, 533));
@@ -165,8 +167,8 @@ void RoomListLayer::createView(int kind) {
         bg->setPosition(DP(961, 533));
         m_container->addChild(bg, 1000);
         m_background = bg;
-        eng::Sprite* title = kind == RoomKind::Classic    ? frame("roomlist_title_happy.png")
-                             : kind == RoomKind::Wildcard ? frame("roomlist_title_laizi.png")
+        eng::Sprite* title = kind == RoomPlay::Classic    ? frame("roomlist_title_happy.png")
+                             : kind == RoomPlay::Wildcard ? frame("roomlist_title_laizi.png")
                                          : nullptr;
         if (title) {
             title->setPosition(DP(894, 762));
@@ -222,7 +224,7 @@ void RoomListLayer::createView(int kind) {
 }
 
 void RoomListLayer::reflashListView() {
-    if (m_pPlayerTypeID != RoomKind::Match) {
+    if (m_pPlayerTypeID != RoomPlay::Match) {
         std::vector<GameRoom*>* rooms = currentRooms();
         if (!rooms || !m_pListView) return;
         m_pListView->removeAllItems();
@@ -381,7 +383,7 @@ void RoomListLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case kFastStart: {
             GameRoom* room = getFastStartGameRoom(m_pPlayerTypeID);
             if (room && checkStartGameCondition(room)) {
-                eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomKind::Classic);
+                eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomPlay::Classic);
                 startGame(room);
             }
             return;
@@ -403,10 +405,10 @@ void RoomListLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
                                                                  : "matchInfo_tab_time.png");
             return;
         case kClassicTab:
-            switchKind(RoomKind::Classic, "roomlist_title_happy.png");
+            switchKind(RoomPlay::Classic, "roomlist_title_happy.png");
             return;
         case kWildcardTab:
-            switchKind(RoomKind::Wildcard, "roomlist_title_laizi.png");
+            switchKind(RoomPlay::Wildcard, "roomlist_title_laizi.png");
             return;
         case kMatchRanking:
             showMatchRankDialog();
@@ -441,7 +443,7 @@ void RoomListLayer::matchItemClick(eng::Ref* sender, eng::ui::Widget::TouchEvent
 
 void RoomListLayer::onTouchHelp(eng::Ref* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
-    if (!node || (m_pPlayerTypeID != RoomKind::Classic && m_pPlayerTypeID != RoomKind::Wildcard)) return;
+    if (!node || (m_pPlayerTypeID != RoomPlay::Classic && m_pPlayerTypeID != RoomPlay::Wildcard)) return;
     MsgCommonRequest::sendTopScoreList(TopCode::RoomHelp, node->getTag(), 0, 0);
 }
 
@@ -487,7 +489,7 @@ bool RoomListLayer::checkStartGameCondition(GameRoom* room) {
         return false;
     }
     if (playerGold() < (long long)room->getEnterFortune()) {
-        MsgChargeRequest::requestFasterChargeMenu(2, 2, 1, 1, room->getGZID());
+        MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Gold, QuickChargeFrom::RoomStart, QuickChargeGroup::RoomStart, room->getGZID());
         return false;
     }
     return room->getLockFlag() == 0;
@@ -546,7 +548,7 @@ void RoomListLayer::itemClick(eng::Ref* sender, eng::ui::Widget::TouchEventType 
     if (!rooms || index < 0 || size_t(index) >= rooms->size()) return;
     GameRoom* room = (*rooms)[size_t(index)];
     if (room && checkStartGameCondition(room)) {
-        eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomKind::Classic);
+        eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomPlay::Classic);
         startGame(room);
     }
 }
@@ -558,7 +560,7 @@ void RoomListLayer::onTouchStart(eng::Ref* sender) {
     for (GameRoom* room : *rooms) {
         if (!room || room->getGZID() != node->getTag()) continue;
         if (checkStartGameCondition(room)) {
-            eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomKind::Classic);
+            eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", m_pPlayerTypeID == RoomPlay::Classic);
             startGame(room);
         }
         return;
@@ -587,7 +589,7 @@ void RoomListLayer::endTimeMatchCountDown() {
 void RoomListLayer::matchTimeUp(float) {
     if (UserData::getInstance()->getCurTimeOfTimeLine(kMatchCountDown).remaining < 1) {
         endTimeMatchCountDown();
-        MsgMatchRequest::sendIMatchListReq(2, 0);
+        MsgMatchRequest::sendIMatchListReq(MatchList::Kind, MatchList::From);
         return;
     }
     UserData::getInstance()->updateTimeLine(kMatchCountDown);

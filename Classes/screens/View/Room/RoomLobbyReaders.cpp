@@ -522,7 +522,7 @@ void RoomLobbyReaders::parseIMatchSignupResp() {
     for (int code : kListed)
         if (code == r.result) key = "room_requestFail_code" + std::to_string(code);
     ZQToast::makeText(zqText(key, RoomUi::kSection), 0.8f);
-    if (r.result == Signup::ListOutdated) MsgMatchRequest::sendIMatchListReq(2, 0);
+    if (r.result == Signup::ListOutdated) MsgMatchRequest::sendIMatchListReq(MatchList::Kind, MatchList::From);
 }
 
 void RoomLobbyReaders::parseIMatchBeginNotify() {

@@ -89,7 +89,7 @@ void BuyDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
     if (balance < m_prop.price)
         MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge,
                                                   diamonds ? Currency::Diamonds : Currency::Gold,
-                                                  QuickChargeFrom::PropShop, 3, m_prop.price);
+                                                  QuickChargeFrom::PropShop, QuickChargeGroup::Purchase, m_prop.price);
     else
         MsgCommonRequest::sendBuyMagicReq(m_prop.propId, m_StoreId, m_prop.price, m_prop.moneyType);
 }

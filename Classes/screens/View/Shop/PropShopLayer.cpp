@@ -56,7 +56,7 @@ bool PropShopLayer::init(int id) {
     UmengUtils::event("lobby_mall_display");
     setName("PropShopLayer");
     m_OpenId = id;
-    if (id == kSelfAskingStore) MsgCommonRequest::sendMagicStoreReq(id);
+    if (id == StoreId::SelfAsking) MsgCommonRequest::sendMagicStoreReq(id);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     createView();
     chargeLobbyShopBtnVisable();
@@ -205,7 +205,7 @@ void PropShopLayer::onStoreList(const StoreMagicList& list) {
     m_RefreshTimeText = list.refreshTime;
     for (const PropDataStruct& p : list.items)
         if (p.onSale == 1) m_AllSoldOut = false;
-    if (m_PageId == kScenesStore) {
+    if (m_PageId == StoreId::Scenes) {
         m_SceneList = list.items;
         for (size_t i = 0; i < m_SceneList.size(); ++i)
             if (m_SceneList[i].inUse == 1) m_SceneIndex = int(i);
@@ -433,11 +433,11 @@ void PropShopLayer::onTouchSpritePro(eng::Ref* sender) {
     if (!node) return;
     switch (node->getTag()) {
         case kPropsTab:
-            MsgCommonRequest::sendMagicStoreReq(kPropsStore);
+            MsgCommonRequest::sendMagicStoreReq(StoreId::Props);
             showPropsTabs(true);
             break;
         case kScenesTab:
-            MsgCommonRequest::sendMagicStoreReq(kScenesStore);
+            MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes);
             showPropsTabs(false);
             break;
         case kLeft:
@@ -462,7 +462,7 @@ void PropShopLayer::onTouchSpritePro(eng::Ref* sender) {
 }
 
 void PropShopLayer::reflashChangRecv(const BuyMagicResp& resp) {
-    if (m_PageId != kScenesStore || resp.result != 0) return;
+    if (m_PageId != StoreId::Scenes || resp.result != 0) return;
     if (m_SceneIndex < 0 || size_t(m_SceneIndex) >= m_SceneList.size()) return;
     UserData* user = UserData::getInstance();
     if (resp.cashType == Currency::Diamonds)

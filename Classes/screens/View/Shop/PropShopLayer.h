@@ -20,17 +20,13 @@ class ZQTouchSprite;
 
 // The prop shop: a props page (a grid of offers two to a row, each with its price and buy button)
 // and a table-scenes page (one scene at a time, with arrows, buy, use, an in-use mark or an
-// official-rank lock). Store 1006 fills the props page, store 1007 the scenes page; the lobby hands
+// official-rank lock). The props store fills the props page, the scenes store the scenes page; the lobby hands
 // the window every store list, the sale list, the buy result and the scene-use answer.
 class PropShopLayer : public ZQFrameBase {
 public:
     static constexpr int kTag = 1001;
     static constexpr int kBuyDialogTag = 202;
     static constexpr int kSaleDialogTag = 203;
-    static constexpr int kPropsStore = 1006;
-    static constexpr int kScenesStore = 1007;
-    // The one opening id under which the shop asks for its store list itself.
-    static constexpr int kSelfAskingStore = 1008;
     static constexpr const char* kSheet = "res/Images/Lobby/prop.plist";
 
     static PropShopLayer* create(int id);

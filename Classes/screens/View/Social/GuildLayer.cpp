@@ -40,6 +40,7 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "Control/Data/ShopKinds.h"
 
 using namespace UiBuild;
 
@@ -842,7 +843,7 @@ void GuildLayer::foundTyped() {
     g.recordStamps.clear();
     const long long price = StringTool::readBalance(g.guildCommandText);
     if (StringTool::readBalance(UserData::getInstance()->getGameDiamond()) < price)
-        MsgChargeRequest::requestFasterChargeMenu(2, 1, 5, 3, int(price));
+        MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Diamonds, QuickChargeFrom::Guild, QuickChargeGroup::Purchase, int(price));
     else
         GuildCommands::send(GuildOp::Found, 0, 0, 0, name);
 }

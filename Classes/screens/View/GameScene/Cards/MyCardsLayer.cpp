@@ -25,6 +25,7 @@
 #include "base/Touch.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

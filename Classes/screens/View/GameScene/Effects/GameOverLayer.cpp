@@ -23,6 +23,7 @@
 #include "base/Director.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

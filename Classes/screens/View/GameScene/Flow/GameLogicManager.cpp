@@ -32,6 +32,7 @@
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 GameLogicManager* g_instance = nullptr;

@@ -32,6 +32,7 @@
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

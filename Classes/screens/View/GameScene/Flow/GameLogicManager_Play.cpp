@@ -37,6 +37,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "ui/ImageView.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

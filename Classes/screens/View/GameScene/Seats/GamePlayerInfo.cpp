@@ -29,6 +29,7 @@
 #include "base/Touch.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

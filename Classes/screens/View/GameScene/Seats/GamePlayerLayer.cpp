@@ -20,6 +20,7 @@
 #include "base/Director.h"
 #include "base/Touch.h"
 #include "base/UserDefault.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

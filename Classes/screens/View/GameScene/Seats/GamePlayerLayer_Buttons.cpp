@@ -18,6 +18,7 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/UserDefault.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "View/GameScene/Seats/SeatRules.h"
 #include "base/Console.h"
 #include "base/Director.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/SeatRules.h"
 #include "base/Console.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

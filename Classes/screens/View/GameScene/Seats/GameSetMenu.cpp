@@ -9,6 +9,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "base/Director.h"
 #include "base/Touch.h"
+#include "Control/Data/GameRoom.h"
 
 GameSetMenu* GameSetMenu::create() {
     GameSetMenu* menu = new GameSetMenu();

@@ -21,6 +21,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 

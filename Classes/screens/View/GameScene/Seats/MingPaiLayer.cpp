@@ -10,6 +10,7 @@
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
 #include "ui/ImageView.h"
+#include "Control/Data/GameRoom.h"
 
 MingPaiLayer* MingPaiLayer::create() {
     MingPaiLayer* layer = new MingPaiLayer();

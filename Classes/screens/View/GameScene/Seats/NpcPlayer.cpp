@@ -23,6 +23,7 @@
 #include "base/Console.h"
 #include "base/Director.h"
 #include "ui/ImageView.h"
+#include "Control/Data/GameRoom.h"
 
 namespace {
 
