@@ -13,6 +13,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/ZQDataManager.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -180,7 +181,7 @@ void ChatLayer::onTouchSpriteBtnEvent(Ref* sender) {
                     scene->addChild(panel, kTaskLayerZ, kTableTaskPanel);
                 }
             }
-            MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), 2);
+            MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), TaskListKind::Tasks);
             break;
         }
         default:
