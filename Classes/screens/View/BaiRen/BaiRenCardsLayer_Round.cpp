@@ -61,7 +61,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     UserData* user = UserData::getInstance();
     mode->setBaiRenIsAccount(false);
-    mode->setGameStata(1);
+    mode->setGameStata(WanRenState::Entered);
     mode->setMyMoney(StringTool::readBalance(user->getGameGold()), false);
     mode->setRoomId(state.roomId);
     mode->setMyUserId(state.ownId);
