@@ -11,6 +11,9 @@ namespace RewardRules {
 constexpr int kGoldFamily = 10010998;
 constexpr int kDiamondFamily = 10010999;
 
+// The top VIP grade, which has nothing to upgrade to.
+constexpr int kTopVipGrade = 15;
+
 // The sign-in window's state of today (signState).
 namespace SignState {
 enum : int { Signed = 1, Signable = 2 };

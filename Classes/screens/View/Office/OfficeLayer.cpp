@@ -18,6 +18,7 @@
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/Data/OfficeRules.h"
+#include "Control/Data/RewardRules.h"
 #include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -774,7 +775,7 @@ void OfficeLayer::reflashVipView() {
     right->setPosition(at(mVipBg, 0.72f, 0.5f));
     right->setVisible(n != 1);
     mVipBg->addChild(right);
-    const bool lastRight = n == 1 || mRightVipLevel == 15;
+    const bool lastRight = n == 1 || mRightVipLevel == RewardRules::kTopVipGrade;
     if (ZQTouchSprite* middle = press("office_arrow.png", this, zq_press_selector(OfficeLayer::getPreviouVipCallBack))) {
         middle->setName("middle");
         middle->setPosition(at(mVipBg, 0.5f, 0.5f));

@@ -56,6 +56,17 @@ constexpr int kVipBadge = 1, kOfficeBadge = 2;
 // What the activity notice's second button opens.
 constexpr int kOpenShop = 1, kOpenGiftShop = 2, kOpenActivities = 3;
 
+// Opens what an activity notice's action names; any other action opens nothing.
+void openActivityTarget(int action) {
+    static const std::pair<int, void (*)()> kTargets[] = {
+        {kOpenShop, [] { MsgCommonRequest::sendMagicStoreReq(StoreId::Props); }},
+        {kOpenGiftShop, [] { MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes); }},
+        {kOpenActivities, [] { MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::List, kGameId, 0, 0, 0, ""); }},
+    };
+    for (const auto& [target, open] : kTargets)
+        if (target == action) open();
+}
+
 bool firstGuildHall() { return eng::UserDefault::getInstance()->getBoolForKey("first_guildLayer_hall_key", true); }
 
 // A picture name from the server, used as a file name in the writable folder: a plain leaf only.
@@ -614,12 +625,7 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
             MsgCommonRequest::sendUserLevelUp(0);
             break;
         case kActivityButton:
-            if (m_activityAction == kOpenShop)
-                MsgCommonRequest::sendMagicStoreReq(StoreId::Props);
-            else if (m_activityAction == kOpenGiftShop)
-                MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes);
-            else if (m_activityAction == kOpenActivities)
-                MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::List, kGameId, 0, 0, 0, "");
+            openActivityTarget(m_activityAction);
             break;
         case kZoneButton: MsgCommonRequest::sendHallReq(2, m_zone); break;
         default: return;

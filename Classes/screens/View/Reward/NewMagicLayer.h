@@ -18,9 +18,8 @@ class ListView;
 
 // The large reward pop-up: items just received (two lists side by side), daily gifts with VIP and
 // office badges, the quit reward built from the stored "tuichu_*" settings, an activity notice
-// picture, and the office level-up notice built from
-// the office task list and one record describing the next grade. It takes its whole content at
-// creation.
+// picture, and the office level-up notice built from the office task list and one record
+// describing the next grade. It takes its whole content at creation.
 class NewMagicLayer : public ZQFrameBase {
 public:
     static constexpr int kTag = 1020;

@@ -133,7 +133,7 @@ void SignInLayer::createView() {
     const int vip = UserData::getInstance()->getVipGrade();
     if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
         b->setPosition(DP(443, -66));
-        b->setVisible(vip != kTopVipGrade);
+        b->setVisible(vip != RewardRules::kTopVipGrade);
         bg->addChild(b, 2, vip <= 0 ? kOpenVipTag : kUpgradeVipTag);
         putOnButton(b, label(kTexts.format(vip <= 0 ? "SignInLayer_openVip" : "SignInLayer_upgradeVip"), 60, kBrown));
     }

@@ -25,8 +25,6 @@ class SignInLayer : public ZQFrameBase {
 public:
     // The VIP button's tags (open, upgrade), the help and the play buttons'.
     static constexpr int kOpenVipTag = 0, kUpgradeVipTag = 1, kHelpTag = 2, kPlayTag = 6;
-    // The VIP grade at the top, which has nothing to upgrade to.
-    static constexpr int kTopVipGrade = 15;
     static constexpr int kFuncSignTag = 3;
     static constexpr int kFuncMakeUpTag = 4;
     static constexpr int kMilestoneTag = 101010;

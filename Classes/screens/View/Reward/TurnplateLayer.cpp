@@ -205,7 +205,7 @@ void TurnplateLayer::parseTurnplate() {
     const std::string& cost = reply.cost;
     const std::vector<TurnPlateCell>& cells = reply.cells;
     if (count > RewardRules::kWheelSlots) eng::log("TurnplateLayer: %d cells, the wheel shows twelve", count);
-    if (kind < 0 || kind > 2) return;
+    if (kind < kTickets || kind > kDiamonds) return;
     m_cells[kind] = cells;
     m_costText = cost;
     upDataTaskList(kind);
@@ -238,7 +238,7 @@ void TurnplateLayer::upDataTaskList(int kind) {
 }
 
 void TurnplateLayer::setRewardCost() {
-    if (m_costIcon && m_kind >= 0 && m_kind <= 2) m_costIcon->setSpriteFrame(kTabs[m_kind].icon);
+    if (m_costIcon && m_kind >= kTickets && m_kind <= kDiamonds) m_costIcon->setSpriteFrame(kTabs[m_kind].icon);
     if (m_costLabel) m_costLabel->setString(m_costText + "/次");
     m_cost = StringTool::readBalance(m_costText);
     setGoLdNum("");
