@@ -31,6 +31,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/PropDataStruct.h"
+#include "HostClasses.h"
 #include "base/Director.h"
 #include "support/GameFixture.h"
 
@@ -157,6 +158,9 @@ protected:
         test::addFrame("prop_sale_bg.png", 800 * k, 400 * k);
         for (int i = 1; i <= 4; ++i) test::addFrame("loading_car" + std::to_string(i) + ".png", 120 * k, 80 * k);
         writeArt("res/Images/character/item/1101.png", int(100 * k), int(100 * k));
+        // The store has a price for what a charge window offers.
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue("$0.99"));
         runScene();
         below = addTouchProbe(1);
     }
@@ -300,14 +304,21 @@ const std::map<std::string, std::string>& leftOut() {
          "the frame of the profile dialogs, no create of its own: walked through the honour, figure and head-frame "
          "rows"},
         {"GiftPackLayer", "the base of the gift bag and the table's fast charge, no create of its own"},
-        {"ChampionLayer", "built at the table from a match's champions: no row yet"},
-        {"GameOverLayer", "built at the table from a hand's end: no row yet"},
-        {"MatchResultLayer", "built at the table from a match's result: no row yet"},
-        {"InviteRecordLayer", "built from a private room's record reply: no row yet"},
-        {"NewMagicLayer", "built from a new item's reply: laid out in rewards_screens_test, no row yet"},
-        {"QuickChargeMenu", "built from the quick-charge menu reply: laid out in shop_screens_test, no row yet"},
-        {"TopAwardInfoDialog", "built from a board's award reply: laid out in boards_screens_test, no row yet"},
-        {"ShareLayer", "built over a picture of the screen: laid out in boards_screens_test, no row yet"},
+        {"ChampionLayer",
+         "opened from the match-champions frame on a plain scene, with the walk's stand-in art (none of its own "
+         "pictures): its background stands 54 above the centre at 1920x1080 (72 at 2340x1080, 27 at the half sizes) and "
+         "its parts at z 1 and the close button at z 1003 lie off the screen; not yet judged art or layout"},
+        {"GameOverLayer",
+         "opened from a hand's and a match hand's result frame (read by the table's readers), with the walk's stand-in "
+         "art: its background stands 130 above the centre at 1920x1080 (173 at 1440x1080), parts at z 1 and the close "
+         "button at z 1003 lie off the screen, and taps reach what lies below it; not yet judged art or layout"},
+        {"MatchResultLayer",
+         "opened from a match's result frame (read by the table's reader), with the walk's stand-in art: parts at z 1 "
+         "and the close button at z 1003 lie off the screen at every size; not yet judged art or layout"},
+        {"InviteRecordLayer",
+         "no caller in the game opens it (the private room's record reply opens the lobby's record window); opened from "
+         "a record frame, with the walk's stand-in art (not its own dialog picture) its rows and texts at z 3 and the "
+         "close button at z 1003 lie off the screen at every size; not yet judged art or layout"},
         {"LevelUpLayer", "its background is not centred in the walk: laid out in office_screens_test"},
         {"BackpackLayer",
          "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "

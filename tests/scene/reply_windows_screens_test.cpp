@@ -1,0 +1,111 @@
+// Screen rows for the windows a server reply opens: each reply is written as the server writes it,
+// read by the reader its handler uses, and the window is opened with what was read, as the handler
+// opens it. A reply that does not open its window fails the walk.
+#include <functional>
+#include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/FactoryTools.h"
+#include "BaseCore/WindowLookup.h"
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/BoardPage.h"
+#include "Control/Data/ChargeMenuData.h"
+#include "Control/Data/UserData.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Rank/RankRead.h"
+#include "View/Rank/ShareLayer.h"
+#include "View/Rank/TopAwardInfoDialog.h"
+#include "View/Reward/NewMagicLayer.h"
+#include "View/Reward/RewardRead.h"
+#include "View/Shop/ChargeMenuReader.h"
+#include "View/Shop/QuickChargeMenu.h"
+#include "View/WindowTags.h"
+#include "base/Director.h"
+#include "platform/FileUtils.h"
+#include "scene/BoardsPayloads.h"
+#include "scene/RewardPayloads.h"
+#include "scene/ShopPayloads.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+eng::Scene* running() { return eng::Director::getInstance()->getRunningScene(); }
+
+// The payload as the frame being dispatched, handed to `read` as the receive step hands a frame to
+// its reader; what `read` answers.
+bool readAsFrame(const test::PayloadWriter& payload, const std::function<bool()>& read) {
+    SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket();
+    if (!s) return false;
+    s->ClearRecvBuffer();
+    s->InjectRecvBytes(payload.bytes().data(), long(payload.size()));
+    s->BeginFrame(long(payload.size()));
+    const bool taken = read();
+    s->EndFrame();
+    s->ClearRecvBuffer();
+    return taken;
+}
+
+eng::Node* onRunning(eng::Node* window, int z, int tag = -1) {
+    if (!window) return nullptr;
+    addToRunning(window, z, tag);
+    return window;
+}
+
+eng::Node* frameBg(eng::Node* n) { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }
+eng::Node* dialogBg(eng::Node* n) { return dynamic_cast<CommDialog*>(n)->getpBg(); }
+
+const bool kReplyRows = [] {
+    const test::ScreenWindow rows[] = {
+        {"new items",
+         [] {
+             NewItemsMsg m;
+             if (!readAsFrame(rewardtest::newItems(1114, {{"金币", 1, 100, 10010998, "1101"}}, {{"卡", 2, 1, 0, "1101"}}),
+                              [&] { return RewardRead::newItems(m); }))
+                 return static_cast<eng::Node*>(nullptr);
+             NewMagicLayer* popup = NewMagicLayer::create(m.first, m.kind, m.second, m.number2);
+             if (popup) popup->setPosition(eng::Vec2::ZERO);
+             return onRunning(popup, 199, LobbyTag::RewardPopup);
+         },
+         frameBg, true, false},
+        {"quick-charge menu",
+         [] {
+             QuickChargeReply reply;
+             if (!readAsFrame(shoptest::quickMenu({19, 11}),
+                              [&] { return ChargeMenuReader::readQuickChargeMenu(reply, true); }))
+                 return static_cast<eng::Node*>(nullptr);
+             eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/charge.plist");
+             QuickChargeMenu::show(reply, QuickChargeMenu::Policy());
+             return running()->getChildByName(QuickChargeMenu::kName);
+         },
+         dialogBg, true, false},
+        {"board award table",
+         [] {
+             AwardTable table;
+             if (!readAsFrame(boardstest::awardTable(1, 3, "天", {{{1, 1}, "100金"}, {{2, 10}, "10金"}}),
+                              [&] { return RankRead::readAwardTable(table); }))
+                 return static_cast<eng::Node*>(nullptr);
+             TopAwardInfoDialog* dialog =
+                 TopAwardInfoDialog::create(table.boardType, table.ruleNumber, table.ruleText, table.rows);
+             if (dialog) dialog->setPosition(eng::Vec2::ZERO);
+             return onRunning(dialog, 1000);
+         },
+         frameBg, true, true},
+        {"share card",
+         [] {
+             // Its frame and card at the sizes of the screen's art.
+             const float k = UserData::getInstance()->getpIsMyGameRetina() ? 1.f : 0.5f;
+             const std::string root = eng::FileUtils::getInstance()->getSearchPaths().front();
+             test::writePng(root + "res/Images/Common/CommonNeBg.png", int(1870 * k), int(1000 * k));
+             test::writePng(root + "res/Images/Common/CommonShareBg.png", int(1500 * k), int(760 * k));
+             // The card goes over a picture of the screen as it stood.
+             FactoryTools::saveScreenshot();
+             ShareLayer* card = ShareLayer::create(nullptr);
+             return onRunning(card, 1000);
+         },
+         frameBg, true, true},
+    };
+    for (const test::ScreenWindow& row : rows) test::addScreenWindow(row);
+    return true;
+}();
+
+}  // namespace
