@@ -199,7 +199,7 @@ TEST_P(ScreensTest, EveryWindowFitsTheScreenAndBehavesModally) {
         if (eng::Node* bg = c.background(window.get())) {
             eng::Rect r = worldRect(bg);
             EXPECT_NEAR(r.getMidX(), centre.x, 0.5f);
-            EXPECT_NEAR(r.getMidY(), centre.y, 0.5f);
+            EXPECT_NEAR(r.getMidY(), visible.height * c.centreHeight, 0.5f);
             EXPECT_TRUE(within(r, screen));
             // Buttons and texts lie on the screen.
             for (eng::Node* child : bg->getChildren()) {
@@ -304,21 +304,6 @@ const std::map<std::string, std::string>& leftOut() {
          "the frame of the profile dialogs, no create of its own: walked through the honour, figure and head-frame "
          "rows"},
         {"GiftPackLayer", "the base of the gift bag and the table's fast charge, no create of its own"},
-        {"ChampionLayer",
-         "opened from the match-champions frame on a plain scene, with the walk's stand-in art (none of its own "
-         "pictures): its background stands 54 above the centre at 1920x1080 (72 at 2340x1080, 27 at the half sizes) and "
-         "its parts at z 1 and the close button at z 1003 lie off the screen; not yet judged art or layout"},
-        {"GameOverLayer",
-         "opened from a hand's and a match hand's result frame (read by the table's readers), with the walk's stand-in "
-         "art: its background stands 130 above the centre at 1920x1080 (173 at 1440x1080), parts at z 1 and the close "
-         "button at z 1003 lie off the screen, and taps reach what lies below it; not yet judged art or layout"},
-        {"MatchResultLayer",
-         "opened from a match's result frame (read by the table's reader), with the walk's stand-in art: parts at z 1 "
-         "and the close button at z 1003 lie off the screen at every size; not yet judged art or layout"},
-        {"InviteRecordLayer",
-         "no caller in the game opens it (the private room's record reply opens the lobby's record window); opened from "
-         "a record frame, with the walk's stand-in art (not its own dialog picture) its rows and texts at z 3 and the "
-         "close button at z 1003 lie off the screen at every size; not yet judged art or layout"},
         {"LevelUpLayer", "its background is not centred in the walk: laid out in office_screens_test"},
         {"BackpackLayer",
          "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
