@@ -3,6 +3,7 @@
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Configuration.h"
@@ -34,7 +35,7 @@ eng::Sprite* addPlayerBlock(eng::Sprite* card, const PlayerBlockLook& look) {
     headFrame->setScale(look.frameScale);
     box->addChild(headFrame, 1);
 
-    const bool red = user->getVipGrade() > 0 && user->getVipStatus() == 0;
+    const bool red = user->getVipGrade() > 0 && user->getVipStatus() == VipStatus::Active;
     eng::Label* nick = systemLabel(printed(look.nicknameFormat, user->getNickname()), 30,
                                    red ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
     nick->setAnchorPoint(eng::Vec2(0, 0.5f));

@@ -1,4 +1,5 @@
 #include "View/Rank/TopAwardInfoDialog.h"
+#include "Control/Data/BoardRules.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -30,13 +31,13 @@ TopAwardInfoDialog::~TopAwardInfoDialog() = default;
 
 std::string TopAwardInfoDialog::ruleText(int boardType, int number, const std::string& text) {
     switch (boardType) {
-        case 1: return fmt("rank_tip_day_content", kRankSection, text, number, number);
-        case 2: return fmt("rank_tip_season_content", kRankSection, text, number, number);
-        case 3: return fmt("rank_tip_office_content", kRankSection, text, number, number);
-        case 4: return fmt("rank_tip_wealth_content", kRankSection, text, number, number);
-        case 5: return fmt("rank_tip_vip_content", kRankSection, text, number, number);
-        case 6: return fmt("rank_tip_renqi_content", kRankSection, number, text, text);
-        case 7:
+        case TopBoard::Day: return fmt("rank_tip_day_content", kRankSection, text, number, number);
+        case TopBoard::Season: return fmt("rank_tip_season_content", kRankSection, text, number, number);
+        case TopBoard::Office: return fmt("rank_tip_office_content", kRankSection, text, number, number);
+        case TopBoard::Wealth: return fmt("rank_tip_wealth_content", kRankSection, text, number, number);
+        case TopBoard::Vip: return fmt("rank_tip_vip_content", kRankSection, text, number, number);
+        case TopBoard::Popularity: return fmt("rank_tip_renqi_content", kRankSection, number, text, text);
+        case TopBoard::Room:
             return StringTool::replaceAll(fmt("room_keepWin_content", kRankSection, text, number, number), "\\n", "\n");
         default: return std::string();
     }
@@ -88,7 +89,7 @@ bool TopAwardInfoDialog::init(int boardType, int number, const std::string& text
     list->setPosition(DP(22, 10));
     list->setName("awardList");
     box->addChild(list);
-    if (boardType == 7) {
+    if (boardType == TopBoard::Room) {
         eng::Label* heading = label("连胜榜规则", 60, eng::Color3B(92, 48, 0));
         heading->setPosition(frameBg->getContentSize().width * 0.5f, frameBg->getContentSize().height * 0.93f);
         heading->setName("heading");

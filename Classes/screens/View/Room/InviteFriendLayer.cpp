@@ -180,8 +180,8 @@ void InviteFriendLayer::reflashListView() {
 
 eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
     eng::ui::Layout* item = eng::ui::Layout::create();
-    eng::Node* bg = FriendRow::buildRow(item, f, f->getmOnline() == 1 ? FriendRow::kBrown : FriendRow::kGrey);
-    if (f->getmInviteStatus() == 0) {
+    eng::Node* bg = FriendRow::buildRow(item, f, f->getmOnline() == FriendPresence::Online ? FriendRow::kBrown : FriendRow::kGrey);
+    if (f->getmInviteStatus() == FriendInvite::Open) {
         ZQTouchSprite* invite = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button3.png", this, zq_press_selector(InviteFriendLayer::onTouchSpriteInvite));
         if (invite) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Control/Data/BoardRules.h"
 
 // The numbers the room chooser and its boards send and compare: what list a chooser shows, which
 // match family, which leaderboard. Naming them keeps every sender and reader on one value; no
@@ -12,21 +13,6 @@ enum : int { Kind = 2, From = 0 };
 // The family of a match: started when full, or at a set time.
 namespace MatchKind {
 enum : int { People = 1, Time = 2 };
-}
-
-// The code of a leaderboard request (Msg::TopScoreRequest).
-namespace TopCode {
-enum : int {
-    Page = 1,         // a page of ten rows of a board
-    RoomPage = 3,     // a page of a room's board
-    RoomHelp = 4,     // the award table of a room's board, from its help button
-    RoomLeaders = 5,  // the leaders of the rooms of a play
-};
-}
-
-// The board a leaderboard reply or page is of.
-namespace TopBoard {
-enum : int { Room = 7, Match = 9 };
 }
 
 // The match sign-up reply: its action and the results the client acts on.
@@ -50,4 +36,15 @@ enum : int {
     Rules = 2,     // the rules page's text
     OpenText = 8,  // the page text asked for when the dialog opens
 };
+}
+
+// What the private-room window asks: the hall request for the create form's offer, and the room
+// user action (sent with zone and room 0) for the own private-room records.
+namespace PrivateRoomAsk {
+enum : int { Offer = 1, Records = 8 };
+}
+
+// The result of a private-room root result: done, or refused with its reason.
+namespace PrivateRoomResult {
+enum : int { Done = 0, Refused = 1 };
 }

@@ -18,6 +18,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/ZQDataManager.h"
@@ -53,7 +54,7 @@ eng::Sprite* headInFrame(int frameId, int headNumber, float scale) {
     return f;
 }
 
-bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == 0; }
+bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == VipStatus::Active; }
 
 }  // namespace
 
@@ -536,7 +537,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
         eng::Sprite* vip = frame(UserData::getVipIconName(r.vipGrade));
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
-        if (r.vipGrade == 0 || r.flag == 1) ZQShanderFactory::convSpriteGray(vip);
+        if (r.vipGrade == 0 || r.flag == VipStatus::Lapsed) ZQShanderFactory::convSpriteGray(vip);
         eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);
