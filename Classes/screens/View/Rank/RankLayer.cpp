@@ -1,4 +1,5 @@
 #include "View/Rank/RankLayer.h"
+#include "View/Rank/BoardRowKit.h"
 #include "Control/Data/ProfileRules.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -597,13 +598,9 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
     place->setName("place");
     bg->addChild(place);
 
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(r.headFrameId)));
+    eng::Sprite* headFrame = BoardRowKit::headInFrame(StringTool::stringToint(r.headFrameId), r.headId, 0.6f);
     headFrame->setPosition(DP(190, 68));
-    headFrame->setScale(0.6f);
     bg->addChild(headFrame);
-    eng::Sprite* head = picture(ProfileRules::headPicture(r.headId));
-    head->setPosition(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f);
-    headFrame->addChild(head);
 
     const bool red = r.vipGrade > 0 && r.flag == VipStatus::Active;
     for (int copy = 0; copy < 3; ++copy) {

@@ -1,4 +1,5 @@
 #include "View/Room/InviteFriendLayer.h"
+#include "View/Social/FriendKinds.h"
 #include "View/Room/RoomKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -204,7 +205,7 @@ void InviteFriendLayer::onTouchSpriteInvite(eng::Ref* sender) {
     if (!node) return;
     int index = node->getTag() - kInviteButtonBase - 1;
     if (index < 0 || size_t(index) >= m_mFUserList.size()) return;
-    MsgCommonRequest::sendBuddyInfoReq(10, m_mFUserList.at(size_t(index))->getmUserId(), 0, 0, invitationText());
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::InviteToRoom, m_mFUserList.at(size_t(index))->getmUserId(), 0, 0, invitationText());
 }
 
 void InviteFriendLayer::onSendInvitedSuccess() {

@@ -15,6 +15,16 @@ namespace MatchKind {
 enum : int { People = 1, Time = 2 };
 }
 
+// A match's begin type: when full, or at a set time (of three begin types, all of kind Time).
+namespace MatchBegin {
+enum : int { People = 1, FirstTimed = 2, LastTimed = 4 };
+}
+
+// A match's sign-up flag: the player is signed up (the sign-up rows show the label, not the button).
+namespace MatchSignup {
+enum : int { SignedUp = 1 };
+}
+
 // The match sign-up reply: its action and the results the client acts on.
 namespace Signup {
 enum : int { SignUpAction = 1 };

@@ -13,6 +13,7 @@ enum : int {
     Remove = 6,           // remove a friend
     GiveGold = 7,         // give a friend the daily gold
     ReceiveGold = 8,      // take the gold a friend gave
+    InviteToRoom = 10,    // invite a friend to the own private room
 };
 }  // namespace FriendOp
 
