@@ -49,3 +49,8 @@ constexpr int kLastHonorLevel = 3;
 namespace IconOwned {
 enum : int { No = 0, Yes = 1 };
 }  // namespace IconOwned
+
+// The result of an icon save: done; anything else carries the refusal's reason.
+namespace IconSave {
+enum : int { Done = 0 };
+}  // namespace IconSave

@@ -215,7 +215,7 @@ void UserInfoLayer2::onSaveRev(int result, std::string reason) {
         return;
     }
     if (kind == IconListKind::Heads) mPendingSave = false;
-    if (result != 0) {
+    if (result != IconSave::Done) {
         toast(reason);
         return;
     }

@@ -32,3 +32,8 @@ enum : int {
     GoldReceived = 8,
 };
 }  // namespace FriendResult
+
+// The result of a friend operation's root result: done; anything else carries the refusal's reason.
+namespace FriendOutcome {
+enum : int { Done = 0 };
+}  // namespace FriendOutcome

@@ -214,7 +214,7 @@ void FriendLayer::onRootMsgRecv(int, int, int result, std::string reason, int re
 
 // The gold taken is added to the balance at once; the page is asked again to show it taken.
 void FriendLayer::goldReceived(const GiftResult& r) {
-    if (r.result != 0) {
+    if (r.result != FriendOutcome::Done) {
         ZQToast::makeText(r.reason, 5);
         return;
     }
@@ -227,7 +227,7 @@ void FriendLayer::goldReceived(const GiftResult& r) {
 }
 
 void FriendLayer::goldGiven(const GiftResult& r) {
-    if (r.result == 0) requestPage(FriendOp::FriendPage, m_mCurPage);
+    if (r.result == FriendOutcome::Done) requestPage(FriendOp::FriendPage, m_mCurPage);
     ZQToast::makeText(r.reason, 5);
 }
 
