@@ -1,4 +1,6 @@
 #include "Control/Data/SocialRules.h"
+#include "Control/Data/FriendData.h"
+#include "Control/Data/ProfileRules.h"
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,10 +16,11 @@ int pageCount(int total) {
 int firstEntry(int page) { return (page - 1) * kPageSize + 1; }
 
 int profileMode(int pageKind, int relationship) {
-    if (pageKind != 3) return pageKind;
-    if (relationship == 2) return -3;
-    if (relationship == 1) return 1;
-    return 3;
+    namespace Mode = ProfileRules::OpenMode;
+    if (pageKind != Mode::SearchResult) return pageKind;
+    if (relationship == FriendRelation::Applied) return Mode::AppliedSearch;
+    if (relationship == FriendRelation::Friend) return Mode::Friend;
+    return Mode::SearchResult;
 }
 
 int typedId(const std::string& text) {

@@ -2,6 +2,19 @@
 #include <string>
 #include "base/Ref.h"
 
+// A player's gender.
+namespace Gender {
+enum : int { Male = 1, Female = 2 };
+}
+// A VIP status: the grade holds, or it has lapsed (shown grey).
+namespace VipStatus {
+enum : int { Active = 0, Lapsed = 1 };
+}
+// A phone or Facebook binding flag.
+namespace Binding {
+enum : int { Bound = 1 };
+}
+
 // A player's basic profile as the profile window shows it. Lives only while its reply is handled.
 // UserPwd is set only from the log-on profile and never logged or shown.
 class UserBasicInfoData : public eng::Ref {

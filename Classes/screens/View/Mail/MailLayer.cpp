@@ -1,4 +1,5 @@
 #include "View/Mail/MailLayer.h"
+#include "View/Mail/MailKinds.h"
 #include "View/Mail/WindowSteps.h"
 #include <algorithm>
 #include "2d/ActionInterval.h"
@@ -188,13 +189,13 @@ void MailLayer::showMailPage(std::vector<MailListCell> page) {
 
 void MailLayer::askDetail(int index) {
     if (index < 0 || size_t(index) >= mMailList.size()) return;
-    MsgCommonRequest::sendNoticeList(4, mMailList[size_t(index)].id, 0, 0);
+    MsgCommonRequest::sendNoticeList(NoticeOp::MailDetail, mMailList[size_t(index)].id, 0, 0);
 }
 
 void MailLayer::requestList() {
     if (mNextStart > MailRules::kMostMails || mIsLoading) return;
     mIsLoading = true;
-    MsgCommonRequest::sendNoticeList(3, 0, mNextStart, MailRules::kPageSize);
+    MsgCommonRequest::sendNoticeList(NoticeOp::MailPage, 0, mNextStart, MailRules::kPageSize);
     mNextStart += MailRules::kPageSize;
 }
 
@@ -279,7 +280,7 @@ eng::ui::Widget* MailLayer::createCell(int index, int selected) {
         clip->setName("attachmentMark");
         bg->addChild(clip);
     }
-    if (mail.readState == 1) {
+    if (mail.readState == MailState::Unread) {
         eng::Sprite* mark = frame("mail_new.png");
         const eng::Size ms = mark->getContentSize();
         mark->setPosition(ms.width / 2, bg->getContentSize().height - ms.height / 2);
@@ -306,7 +307,7 @@ eng::ui::Widget* MailLayer::createLoadingLayout() { return RankLayer::createLoad
 
 void MailLayer::onChangeHot() {
     for (const MailListCell& mail : mMailList)
-        if (mail.readState == 1) return;
+        if (mail.readState == MailState::Unread) return;
     if (MainViewLayer* lobby = findWindow<MainViewLayer>(LobbyTag::MainView)) lobby->sendHotEventCustom(1);
 }
 
@@ -327,7 +328,7 @@ void MailLayer::createMailDetailFrame() {
         eng::log("MailLayer: the detail of mail %d, no longer selected, is dropped", id);
         return;
     }
-    mail.readState = 2;
+    mail.readState = MailState::Read;
     if (m_m_pRightTitle) m_m_pRightTitle->setString(fmt("mail_title", kMailSection, mail.title));
     if (m_m_pSendPerson) m_m_pSendPerson->setString(mail.time);
     if (m_mScrollView && m_RightContentBg) {
@@ -378,7 +379,7 @@ void MailLayer::CommonCallBack(eng::Ref*) {
     // A mail's claim waits for its own result; other mails can be claimed meanwhile.
     if (std::find(mClaimedIds.begin(), mClaimedIds.end(), id) != mClaimedIds.end()) return;
     mClaimedIds.push_back(id);
-    MsgCommonRequest::sendNoticeList(5, id, 0, 0);
+    MsgCommonRequest::sendNoticeList(NoticeOp::ClaimMail, id, 0, 0);
 }
 
 void MailLayer::claimRefused() {

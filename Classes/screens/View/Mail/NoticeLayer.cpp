@@ -1,4 +1,5 @@
 #include "View/Mail/NoticeLayer.h"
+#include "View/Mail/MailKinds.h"
 #include "View/Mail/WindowSteps.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -143,7 +144,7 @@ void NoticeLayer::reflashListView(int selectedIndex) {
     if (m_notices.empty()) return;
     storeMark(m_notices[0].id, kOpened);
     if (selectedIndex < 0 || size_t(selectedIndex) >= m_notices.size()) return;
-    MsgCommonRequest::sendNoticeList(2, m_notices[size_t(selectedIndex)].id, 0, 0);
+    MsgCommonRequest::sendNoticeList(NoticeOp::Notice, m_notices[size_t(selectedIndex)].id, 0, 0);
 }
 
 eng::ui::Widget* NoticeLayer::createItem(int index, int selectedIndex) {
@@ -172,7 +173,7 @@ void NoticeLayer::listItemClick(eng::Ref*, eng::ui::ListView::EventType type) {
     const long picked = long(m_pListView->getCurSelectedIndex());
     if (picked < 0 || size_t(picked) >= m_notices.size()) return;
     storeMark(m_notices[size_t(picked)].id, kOpened);
-    MsgCommonRequest::sendNoticeList(2, m_notices[size_t(picked)].id, 0, 0);
+    MsgCommonRequest::sendNoticeList(NoticeOp::Notice, m_notices[size_t(picked)].id, 0, 0);
     for (long i = 0; i < long(m_pListView->getItemsCount()); ++i) {
         eng::ui::Widget* item = m_pListView->getItem(i);
         if (!item) continue;

@@ -1,4 +1,5 @@
 #include "View/Profile/FigureLayer.h"
+#include "View/Profile/ProfileKinds.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/PlayerObj.h"
@@ -41,11 +42,11 @@ bool FigureLayer::init(std::vector<HeadShopStruct> list, std::string figureInUse
         bg->addChild(b);
         return b;
     };
-    if (ZQTouchSprite* left = button("user_arrow.png", 1, DP(90, 429))) {
+    if (ZQTouchSprite* left = button("user_arrow.png", kLeftArrow, DP(90, 429))) {
         left->setFlippedX(true);
         m_left = left;
     }
-    m_right = button("user_arrow.png", 2, DP(1828, 429));
+    m_right = button("user_arrow.png", kRightArrow, DP(1828, 429));
     eng::Vec2 at = DP(370, 356);
     for (int k = 0; k < 3; ++k) {
         m_stands[k] = frame("user_ren_bg.png");
@@ -55,7 +56,7 @@ bool FigureLayer::init(std::vector<HeadShopStruct> list, std::string figureInUse
     }
     const float useX[] = {390, 955, 1520};
     for (int k = 0; k < 3; ++k) {
-        if (ZQTouchSprite* use = button("Common2Button0.png", 3 + k, DP(useX[k], 70))) {
+        if (ZQTouchSprite* use = button("Common2Button0.png", kFirstUse + k, DP(useX[k], 70))) {
             putOnButton(use, label(zqText("user_txt_use_head", "UserInfoLayer"), 48, eng::Color3B(80, 17, 1)));
             m_use[k] = use;
         }
@@ -103,7 +104,7 @@ void FigureLayer::refreshView(int start) {
         eng::Label* name = label(e.ItemName, 36, eng::Color3B(255, 18, 57));
         name->setPosition(DP(180, 36));
         stand->addChild(name);
-        if (e.Owned == 0) {
+        if (e.Owned == IconOwned::No) {
             eng::Sprite* lock = frame("user_head_lock.png");
             lock->setName("lock");
             lock->setPosition(DP(65, 39));
@@ -125,20 +126,20 @@ void FigureLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     const int tag = node->getTag();
-    if (tag == 1) {
+    if (tag == kLeftArrow) {
         pageStart = pageStart <= 3 ? 0 : pageStart - 3;
         pageControls();
         refreshView(pageStart);
-    } else if (tag == 2) {
+    } else if (tag == kRightArrow) {
         pageStart += 3;
         pageControls();
         refreshView(pageStart);
-    } else if (tag >= 3 && tag <= 5) {
-        const int index = pageStart + tag - 3;
+    } else if (tag >= kFirstUse && tag <= kLastUse) {
+        const int index = pageStart + tag - kFirstUse;
         if (index < 0 || index >= figureCount) return;
         const HeadShopStruct& e = figureList[size_t(index)];
         chosenFigure = e.PicID;
-        if (e.Owned != 0) {
+        if (e.Owned != IconOwned::No) {
             m_savePending = true;
             MsgCommonRequest::sendRequestHeadInfoSave("", "", std::to_string(e.ItemID));
         } else {

@@ -24,6 +24,8 @@ public:
     eng::Node* getBtn_use(int k) const { return k >= 0 && k < 3 ? m_use[k] : nullptr; }
 
 private:
+    // The buttons' tags: the two arrows, then one use button a stand.
+    enum ButtonTag : int { kLeftArrow = 1, kRightArrow = 2, kFirstUse = 3, kLastUse = 5 };
     using ZQFrameBase::init;
     void pageControls();
 

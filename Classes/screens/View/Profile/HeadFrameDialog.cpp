@@ -48,7 +48,7 @@ bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
     Head_frame->addChild(m_pHeadIcon);
     if (ZQTouchSprite* save = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button0.png", this, zq_press_selector(HeadFrameDialog::onTouchSpritePree))) {
-        save->setTag(1);
+        save->setTag(kSaveButton);
         save->setPosition(DP(1040, 240));
         putOnButton(save, label(zqText("user_txt_use_head", kProfileTexts), 50, eng::Color3B(88, 17, 1)));
         panel->addChild(save);
@@ -92,7 +92,7 @@ eng::ui::Widget* HeadFrameDialog::createFrameCell(int) {
         view->addTouchEventListener([this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); });
         const eng::Vec2 centre(view->getContentSize().width / 2, view->getContentSize().height / 2);
         const bool inUse = ProfileRules::isDecimalId(e.PicID) && ProfileRules::decimalId(e.PicID) == curFrameID;
-        if (e.Owned == 0) {
+        if (e.Owned == IconOwned::No) {
             eng::Sprite* lock = frame("user_head_lock.png");
             lock->setName("lock");
             lock->setPosition(DP(161, 155));
@@ -127,7 +127,7 @@ void HeadFrameDialog::selectItemDone(eng::ui::ImageView* view) {
     const int index = view->getTag();
     if (index < 0 || index >= int(frameList.size())) return;
     const HeadShopStruct& e = frameList[size_t(index)];
-    if (e.Owned != 0) {
+    if (e.Owned != IconOwned::No) {
         selectedFrame = e;
         if (Head_frame) Head_frame->setTexture(ProfileRules::framePicture(e.PicID));
         if (Frame_tip) Frame_tip->setString(e.ItemName);
@@ -143,7 +143,7 @@ void HeadFrameDialog::setHeadIcon(const std::string& path) {
 
 void HeadFrameDialog::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
-    if (!node || node->getTag() != 1) return;
+    if (!node || node->getTag() != kSaveButton) return;
     m_savePending = true;
     MsgCommonRequest::sendRequestHeadInfoSave("", std::to_string(selectedFrame.ItemID), "");
 }

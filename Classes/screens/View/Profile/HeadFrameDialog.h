@@ -38,6 +38,7 @@ public:
     void setCurFrameID(int id) { curFrameID = id; }
 
 private:
+    static constexpr int kSaveButton = 1;
     using ZQFrameBase::init;
     HeadShopStruct selectedFrame;
     std::vector<HeadShopStruct> frameList;

@@ -1,4 +1,5 @@
 #include "View/Profile/HonorDialog.h"
+#include "View/Profile/ProfileKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -29,13 +30,11 @@ HonorDialog* HonorDialog::create(std::vector<HonorInfoListCell> list, bool own) 
 }
 
 const char* HonorDialog::starFrame(int level, int status) {
-    const bool done = status == 2;
-    switch (level) {
-        case 1: return done ? "user_icon_star1.png" : "user_icon_star0.png";
-        case 2: return done ? "user_icon_star2.png" : "user_icon_star1.png";
-        case 3: return done ? "user_icon_star3.png" : "user_icon_star2.png";
-        default: return "";
-    }
+    // A level shows its own stars once done, the stars of the level below until then.
+    static const char* const kStars[] = {"user_icon_star0.png", "user_icon_star1.png", "user_icon_star2.png",
+                                         "user_icon_star3.png"};
+    if (level < 1 || level > kLastHonorLevel) return "";
+    return kStars[status == HonorStatus::Done ? level : level - 1];
 }
 
 float HonorDialog::stripWidth(int rewards) {
@@ -140,13 +139,13 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
         bg->addChild(l);
     };
     if (!m_own) {
-        if (h.status == 2 && h.level == 3)
+        if (h.status == HonorStatus::Done && h.level == kLastHonorLevel)
             stateText(m_finish, eng::Color3B(255, 253, 84));
         else
             stateText(m_unfinish, eng::Color3B(47, 17, 0));
         return item;
     }
-    if (h.status == 0) {
+    if (h.status == HonorStatus::InProgress) {
         const int p = ProfileRules::honorPercent(h.progress, h.target);
         eng::Scale9Sprite* track = eng::Scale9Sprite::createWithSpriteFrameName("user_seek_bg.png");
         if (!track) track = eng::Scale9Sprite::create();
@@ -165,7 +164,7 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
         eng::Label* counter = label(fmt("user_txt_honor_pro", kProfileTexts, h.progress, h.target), 40, eng::Color3B::WHITE);
         counter->setPosition(DP(988, 140));
         bg->addChild(counter, 1);
-    } else if (h.status == 1) {
+    } else if (h.status == HonorStatus::RewardWaiting) {
         if (ZQTouchSprite* claim = ZQTouchSprite::createWithSpriteFrameName(
                 "Common2Button1.png", this, zq_press_selector(HonorDialog::itemCallBack))) {
             claim->setTag(kClaimTagBase + index);
@@ -173,7 +172,7 @@ eng::ui::Widget* HonorDialog::createHonorCell(int index) {
             putOnButton(claim, label(m_claim, 36, eng::Color3B(88, 17, 32)));
             item->addChild(claim);
         }
-    } else if (h.status == 2) {
+    } else if (h.status == HonorStatus::Done) {
         stateText(m_finish, eng::Color3B(255, 253, 84));
     }
     return item;

@@ -34,3 +34,23 @@ enum : int {
     Figures = 3,
 };
 }  // namespace IconListKind
+
+// The standing of an honour, and its last level (three stars).
+namespace HonorStatus {
+enum : int {
+    InProgress = 0,
+    RewardWaiting = 1,
+    Done = 2,
+};
+}  // namespace HonorStatus
+constexpr int kLastHonorLevel = 3;
+
+// Whether the player owns an entry of an icon list (its owned byte).
+namespace IconOwned {
+enum : int { No = 0, Yes = 1 };
+}  // namespace IconOwned
+
+// The result of an icon save: done; anything else carries the refusal's reason.
+namespace IconSave {
+enum : int { Done = 0 };
+}  // namespace IconSave

@@ -9,7 +9,9 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/GameInfoData.h"
+#include "Control/Data/BoardRules.h"
 #include "Control/Data/ProfileRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
@@ -80,7 +82,7 @@ bool UserInfoLayer2::viewsOwnId() const {
 
 ZQTouchSprite* UserInfoLayer2::getBtn(int boardType) const {
     ZQTouchSprite* const badges[] = {Btn_day, Btn_season, Btn_office, Btn_wealth, Btn_vip, Btn_renqi};
-    return boardType >= 1 && boardType <= 6 ? badges[boardType - 1] : nullptr;
+    return boardType >= TopBoard::Day && boardType <= TopBoard::Popularity ? badges[boardType - TopBoard::Day] : nullptr;
 }
 
 void UserInfoLayer2::createView() {
@@ -197,8 +199,8 @@ void UserInfoLayer2::onTouchSpritePree(eng::Ref* sender) {
     }
     switch (tag) {
         case ProfileButton::Nickname: askNickname(); break;
-        case ProfileButton::ChargeFirst: openChargeCentre(2); break;
-        case ProfileButton::ChargeSecond: openChargeCentre(1); break;
+        case ProfileButton::ChargeFirst: openChargeCentre(ChargeMenu::Gold); break;
+        case ProfileButton::ChargeSecond: openChargeCentre(ChargeMenu::Diamonds); break;
         case ProfileButton::Head:
             if (!isOwnProfile()) break;
             MsgCommonRequest::sendRequestIconList(IconListKind::Heads);
@@ -232,7 +234,7 @@ void UserInfoLayer2::askNickname() {
 void UserInfoLayer2::openChargeCentre(int tab) {
     eng::RefPtr<UserInfoLayer2> self(this);
     removeFromParent();
-    MsgChargeRequest::requestChargeCenterMenu(0, tab);
+    MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, tab);
 }
 
 void UserInfoLayer2::openVip() {
@@ -267,7 +269,7 @@ void UserInfoLayer2::confirmDeleteFriend() {
 // An account bound to nothing asks before it is left; a bound one is left at once.
 void UserInfoLayer2::switchAccount() {
     UmengUtils::event("lobby_personal_Switch");
-    if (UserData::getInstance()->getBindFacebook() != 1 && UserData::getInstance()->getBindTelephone() != 1)
+    if (UserData::getInstance()->getBindFacebook() != Binding::Bound && UserData::getInstance()->getBindTelephone() != Binding::Bound)
         onLoginOut();
     else
         onLoginOutSure(nullptr);
@@ -348,7 +350,7 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
             break;
         case ProfileRules::BarButtons::OwnAccount: {
             const eng::Color3B brown(80, 17, 1);
-            const bool phone = user->getBindTelephone() == 1, facebook = user->getBindFacebook() == 1;
+            const bool phone = user->getBindTelephone() == Binding::Bound, facebook = user->getBindFacebook() == Binding::Bound;
             mLoginOut = button("Common2Button0.png", ProfileButton::SwitchAccount, phone ? DP(1640, 70) : DP(1190, 70), 100);
             if (mLoginOut) putOnButton(mLoginOut, label(zqText("u_change_user", kProfileTexts), 60, brown));
             mBindUser = button("Common2Button0.png", ProfileButton::BindPhone, DP(1640, 70), 100);

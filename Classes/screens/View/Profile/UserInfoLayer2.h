@@ -6,6 +6,7 @@
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Data/BuyMagicResp.h"
 #include "Control/Data/HeadShopStruct.h"
+#include "Control/Data/ProfileRules.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "ui/CheckBox.h"
 #include "ui/EditBoxDelegate.h"
@@ -182,7 +183,7 @@ protected:
     // A dialog the window keeps, while it is shown.
     static CommDialog* shown(const eng::RefPtr<CommDialog>& dialog);
     bool viewsOwnId() const;
-    bool isOwnProfile() const { return mOpenMode == -2 || viewsOwnId(); }
+    bool isOwnProfile() const { return mOpenMode == ProfileRules::OpenMode::OwnFromTopBar || viewsOwnId(); }
     long long viewedId() const;
     // Removes a dialog child of this window under its tag, so a new one replaces it.
     void replaceDialog(int tag);
@@ -260,7 +261,7 @@ protected:
     std::string pOldHeadID;
     std::string pOldFrameID;
     // A head save whose root result is awaited (1); the choosers keep their own.
-    int mPendingSave = 0;
+    bool mPendingSave = false;
     // A head purchase whose result is awaited.
     bool mBuyPending = false;
 };

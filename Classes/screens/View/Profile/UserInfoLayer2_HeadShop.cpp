@@ -9,6 +9,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/ProfileRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -91,14 +92,14 @@ eng::ui::Widget* UserInfoLayer2::createHeadCell() {
     bg->addChild(head, 1, 1);
     eng::Label* l = label("", 30, eng::Color3B::WHITE);
     l->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.17f);
-    if (e->Owned != 0) {
+    if (e->Owned != IconOwned::No) {
         l->setTextColor(eng::Color4B(80, 17, 1, 255));
         l->setString(zqText("u_hadget", kProfileTexts));
     } else {
         eng::Sprite* lock = frame("user_head_lock.png");
         lock->setPosition(DP(173, 228));
         bg->addChild(lock);
-        const char* key = e->PriceType == 1 ? "u_info_format_dimd" : e->PriceType == 2 ? "u_info_format_gold" : nullptr;
+        const char* key = e->PriceType == Currency::Diamonds ? "u_info_format_dimd" : e->PriceType == Currency::Gold ? "u_info_format_gold" : nullptr;
         if (key) l->setString(fmt(key, kProfileTexts, FactoryTools::formatMoney(e->Price)).substr(0, 99));
     }
     bg->addChild(l, 1);
@@ -118,13 +119,13 @@ void UserInfoLayer2::selectItemDone(eng::ui::ImageView* view, bool flag) {
     if (!view) return;
     const HeadShopStruct* e = entryAt(headShopList, view->getTag());
     if (!e) return;
-    if (e->Owned == 1) {
+    if (e->Owned == IconOwned::Yes) {
         if (pSelectedHead) pSelectedHead->loadTexture("UserInfoHeadBg.png", eng::ui::Widget::TextureResType::PLIST);
         view->loadTexture("UserInfoHeadBgSelect.png", eng::ui::Widget::TextureResType::PLIST);
         pSelectedHead = view;
         return;
     }
-    if (e->Owned != 0 || flag) return;
+    if (e->Owned != IconOwned::No || flag) return;
     if (pHeadDialog) pHeadDialog->removeFromParent();
     pHeadDialog = CommDialog::createOneBtn(zqText("PropShopLayer_BuyBtnLabel", "PropShopLayer"), this,
                                            zq_press_selector(UserInfoLayer2::buyCall), false);
@@ -165,7 +166,7 @@ void UserInfoLayer2::onBuySuccessRev(const BuyMagicResp& resp) {
         toast(resp.message);
     } else if (const HeadShopStruct* e = entryAt(headShopList, buyHeadIndex)) {
         toast(zqText("PropShopLayer_Success", "PropShopLayer"));
-        headShopList[size_t(buyHeadIndex)].Owned = 1;
+        headShopList[size_t(buyHeadIndex)].Owned = IconOwned::Yes;
         listHeadID = int(ProfileRules::decimalId(e->PicID));
         const std::string path = ProfileRules::headPicture(e->PicID);
         reflashView();
@@ -190,7 +191,7 @@ void UserInfoLayer2::onSaveHeadImage(eng::Ref*) {
     if (!pSelectedHead) return;
     const HeadShopStruct* e = entryAt(headShopList, pSelectedHead->getTag());
     if (!e || ProfileRules::decimalId(e->PicID) == UserData::getInstance()->getIconID()) return;
-    mPendingSave = 1;
+    mPendingSave = true;
     MsgCommonRequest::sendRequestHeadInfoSave(std::to_string(e->ItemID), "", "");
 }
 
@@ -201,32 +202,33 @@ void UserInfoLayer2::onSaveRev(int result, std::string reason) {
     HeadFrameDialog* frames = dynamic_cast<HeadFrameDialog*>(getChildByTag(kFrameTag));
     FigureLayer* figures = dynamic_cast<FigureLayer*>(getChildByTag(kFigureTag));
     const bool headShop = shown(mHeadDialog) != nullptr;
+    // What was saved, by the icon list it was chosen from.
     int kind = 0;
     if (frames && frames->takeSavePending())
-        kind = 2;
-    else if (headShop && mPendingSave == 1)
-        kind = 1;
+        kind = IconListKind::Frames;
+    else if (headShop && mPendingSave)
+        kind = IconListKind::Heads;
     else if (figures && figures->takeSavePending())
-        kind = 3;
+        kind = IconListKind::Figures;
     if (kind == 0) {
         eng::log("UserInfoLayer2: a save result with no save of its own pending, ignored");
         return;
     }
-    if (kind == 1) mPendingSave = 0;
-    if (result != 0) {
+    if (kind == IconListKind::Heads) mPendingSave = false;
+    if (result != IconSave::Done) {
         toast(reason);
         return;
     }
     toast(zqText("u_savesuccess", kProfileTexts));
     UserData* user = UserData::getInstance();
-    if (kind == 2) {
+    if (kind == IconListKind::Frames) {
         const std::string pic = frames->getSelectedFrame().PicID;
         frames->setCurFrameID(int(ProfileRules::decimalId(pic)));
         frames->reflreshListView();
         if (mHeadFrameSprite) mHeadFrameSprite->setTexture(ProfileRules::framePicture(pic));
         user->setIconFrameID(int(ProfileRules::decimalId(pic)));
         user->setpModifyUserUi(true);
-    } else if (kind == 1) {
+    } else if (kind == IconListKind::Heads) {
         const HeadShopStruct* e = pSelectedHead ? entryAt(headShopList, pSelectedHead->getTag()) : nullptr;
         if (!e) return;
         user->setIconID(int(ProfileRules::decimalId(e->PicID)));

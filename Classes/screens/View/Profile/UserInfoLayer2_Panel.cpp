@@ -135,7 +135,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
         vip->setTag(ProfileButton::Vip);
         vip->setPosition(DP(89, 101));
         if (!topBar && !ownId) vip->setEnabled(false);
-        vip->setBright(info->getVipGrade() != 0 && info->getVipStatus() != 1);
+        vip->setBright(info->getVipGrade() != 0 && info->getVipStatus() != VipStatus::Lapsed);
         eng::Label* l = label(std::to_string(info->getVipGrade()), 34, eng::Color3B::WHITE);
         l->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(l);
@@ -163,7 +163,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
         const std::string fbName = eng::UserDefault::getInstance()->getStringForKey("fb_name_key", "");
         mBindFBLabel = line(text("u_info_bindFB_name", fbName), 30);
         mBindPhoneLabel = line(text("u_info_bindPhone", info->getBindPhone()), 30);
-        const bool fb = user->getBindFacebook() == 1, phone = user->getBindTelephone() == 1;
+        const bool fb = user->getBindFacebook() == Binding::Bound, phone = user->getBindTelephone() == Binding::Bound;
         mBindFBLabel->setPosition(DP(1267, 720));
         mBindPhoneLabel->setPosition(fb ? DP(1267, 755) : DP(1267, 720));
         eng::log("getFBName------>> name = %s", fbName.c_str());
@@ -235,13 +235,13 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
                                                   eng::ui::Widget::TextureResType::PLIST);
         if (mMaleCheckBox) {
             mMaleCheckBox->setPosition(eng::Vec2(caption->getPositionX() + D(315), caption->getPositionY()));
-            mMaleCheckBox->setSelected(info->getGender() == 1);
+            mMaleCheckBox->setSelected(info->getGender() == Gender::Male);
             mMaleCheckBox->addEventListener(
                 [this](eng::Ref* sender, eng::ui::CheckBox::EventType type) { maleCallback(sender, type); });
             panel->addChild(mMaleCheckBox, 100);
         }
     } else {
-        eng::Label* gender = line(info->getGender() == 1 ? "性别：男" : "性别：女", 30);
+        eng::Label* gender = line(info->getGender() == Gender::Male ? "性别：男" : "性别：女", 30);
         gender->setPosition(under(region, 35));
         panel->addChild(gender);
     }
@@ -307,7 +307,7 @@ void UserInfoLayer2::parseUserHonorList() {
     const bool own = isOwnProfile();
     if (own && !list.empty()) {
         bool waiting = false;
-        for (const HonorInfoListCell& h : list) waiting = waiting || h.status == 1;
+        for (const HonorInfoListCell& h : list) waiting = waiting || h.status == HonorStatus::RewardWaiting;
         if (mHotNode) mHotNode->setVisible(waiting);
         eng::UserDefault::getInstance()->setBoolForKey("has_award_key", waiting);
     }

@@ -1,4 +1,5 @@
 #include "View/Rank/RankLayer.h"
+#include "View/Rank/BoardRowKit.h"
 #include "Control/Data/ProfileRules.h"
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
@@ -14,8 +15,10 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/BoardPage.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -102,30 +105,24 @@ bool RankLayer::init() {
     return true;
 }
 
+const RankLayer::BoardMembers RankLayer::kBoardMembers[BoardRules::kBoardCount] = {
+    {&RankLayer::m_Btn_day, &RankLayer::m_DayRankListView, &RankLayer::sendTopScoreList1},
+    {&RankLayer::m_Btn_season, &RankLayer::m_SeasonRankListView, &RankLayer::sendTopScoreList2},
+    {&RankLayer::m_Btn_office, &RankLayer::m_OfficeRankListView, &RankLayer::sendTopScoreList3},
+    {&RankLayer::m_Btn_wealth, &RankLayer::m_WealthRankListView, &RankLayer::sendTopScoreList4},
+    {&RankLayer::m_Btn_vip, &RankLayer::m_VipRankListView, &RankLayer::sendTopScoreList5},
+    {&RankLayer::m_Btn_renqi, &RankLayer::m_RenqiRankListView, &RankLayer::sendTopScoreList6},
+    {&RankLayer::m_Btn_match, &RankLayer::m_MatchRankListView, &RankLayer::sendTopScoreList9},
+};
+
 eng::ui::ListView* RankLayer::listOf(int type) const {
-    switch (type) {
-        case 1: return m_DayRankListView;
-        case 2: return m_SeasonRankListView;
-        case 3: return m_OfficeRankListView;
-        case 4: return m_WealthRankListView;
-        case 5: return m_VipRankListView;
-        case 6: return m_RenqiRankListView;
-        case 9: return m_MatchRankListView;
-        default: return nullptr;
-    }
+    const int slot = BoardRules::slotOf(type);
+    return slot < 0 ? nullptr : this->*kBoardMembers[slot].list;
 }
 
 ZQTouchSprite* RankLayer::tabOf(int type) const {
-    switch (type) {
-        case 1: return m_Btn_day;
-        case 2: return m_Btn_season;
-        case 3: return m_Btn_office;
-        case 4: return m_Btn_wealth;
-        case 5: return m_Btn_vip;
-        case 6: return m_Btn_renqi;
-        case 9: return m_Btn_match;
-        default: return nullptr;
-    }
+    const int slot = BoardRules::slotOf(type);
+    return slot < 0 ? nullptr : this->*kBoardMembers[slot].tab;
 }
 
 void RankLayer::createView() {
@@ -161,15 +158,7 @@ void RankLayer::createView() {
         tab->setPosition(eng::Vec2(x, DP(180, 706).y));
         x += tab->getContentSize().width + D(16);
         bg->addChild(tab);
-        switch (type) {
-            case 1: setBtn_day(tab); break;
-            case 2: setBtn_season(tab); break;
-            case 3: setBtn_office(tab); break;
-            case 4: setBtn_wealth(tab); break;
-            case 5: setBtn_vip(tab); break;
-            case 6: setBtn_renqi(tab); break;
-            default: setBtn_match(tab); break;
-        }
+        this->*kBoardMembers[s].tab = tab;
     }
 
     const char* heads[] = {"rank_txt_rank",   "rank_txt_head",   "rank_txt_nickname",
@@ -246,7 +235,8 @@ void RankLayer::createView() {
     right->addChild(rule);
     setRule_txt(rule);
 
-    for (int type : BoardRules::kBoards) {
+    for (int slot = 0; slot < BoardRules::kBoardCount; ++slot) {
+        const int type = BoardRules::kBoards[size_t(slot)];
         eng::ui::ListView* list = eng::ui::ListView::create();
         list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
         list->setTouchEnabled(true);
@@ -254,22 +244,14 @@ void RankLayer::createView() {
         list->setItemsMargin(D(5));
         list->setAnchorPoint(eng::Vec2(0, 0.5f));
         list->setPosition(DP(120, 361));
-        list->setContentSize(type == 1 || type == 9 ? DS(1092, 477) : DS(1094, 476));
+        list->setContentSize(type == TopBoard::Day || type == TopBoard::Match ? DS(1092, 477) : DS(1094, 476));
         list->setVisible(type == BoardRules::kMatchBoard);
-        if (type == 6) list->setScrollBarEnabled(false);
+        if (type == TopBoard::Popularity) list->setScrollBarEnabled(false);
         list->addEventListener(
             [this](eng::Ref* s, eng::ui::ScrollView::EventType e) { listviewScrollEvent(s, e); });
         list->addEventListener([this](eng::Ref* s, eng::ui::ListView::EventType e) { listItemClick(s, e); });
         bg->addChild(list);
-        switch (type) {
-            case 1: setDayRankListView(list); break;
-            case 2: setSeasonRankListView(list); break;
-            case 3: setOfficeRankListView(list); break;
-            case 4: setWealthRankListView(list); break;
-            case 5: setVipRankListView(list); break;
-            case 6: setRenqiRankListView(list); break;
-            default: setMatchRankListView(list); break;
-        }
+        this->*kBoardMembers[slot].list = list;
     }
     MsgCommonRequest::sendOwnRequestInfo(InfoCode::GameRecords, kGameId);
 }
@@ -335,15 +317,7 @@ void RankLayer::listviewScrollEvent(eng::Ref*, eng::ui::ScrollView::EventType ty
     if (!BoardRules::mayAskNextPage(m_pageLoading, board.nextStart, board.shownCount, board.totalTopCount)) return;
     m_pageLoading = true;
     list->pushBackCustomItem(createLoadingLayout());
-    switch (m_curType) {
-        case 1: scheduleOnce(&RankLayer::sendTopScoreList1, 1.1f); break;
-        case 2: scheduleOnce(&RankLayer::sendTopScoreList2, 1.1f); break;
-        case 3: scheduleOnce(&RankLayer::sendTopScoreList3, 1.1f); break;
-        case 4: scheduleOnce(&RankLayer::sendTopScoreList4, 1.1f); break;
-        case 5: scheduleOnce(&RankLayer::sendTopScoreList5, 1.1f); break;
-        case 6: scheduleOnce(&RankLayer::sendTopScoreList6, 1.1f); break;
-        default: scheduleOnce(&RankLayer::sendTopScoreList9, 1.1f); break;
-    }
+    scheduleOnce(kBoardMembers[slot].pageTimer, 1.1f);
 }
 
 void RankLayer::sendNextPage(int type) {
@@ -351,17 +325,17 @@ void RankLayer::sendNextPage(int type) {
     if (slot < 0) return;
     Board& board = m_boards[size_t(slot)];
     // The board that was scrolled, with its own start, whichever board is shown now.
-    MsgCommonRequest::sendTopScoreList(1, type, board.nextStart, BoardRules::kPageSize);
+    MsgCommonRequest::sendTopScoreList(TopCode::Page, type, board.nextStart, BoardRules::kPageSize);
     board.nextStart += BoardRules::kPageSize;
 }
 
-void RankLayer::sendTopScoreList1(float) { sendNextPage(1); }
-void RankLayer::sendTopScoreList2(float) { sendNextPage(2); }
-void RankLayer::sendTopScoreList3(float) { sendNextPage(3); }
-void RankLayer::sendTopScoreList4(float) { sendNextPage(4); }
-void RankLayer::sendTopScoreList5(float) { sendNextPage(5); }
-void RankLayer::sendTopScoreList6(float) { sendNextPage(6); }
-void RankLayer::sendTopScoreList9(float) { sendNextPage(9); }
+void RankLayer::sendTopScoreList1(float) { sendNextPage(TopBoard::Day); }
+void RankLayer::sendTopScoreList2(float) { sendNextPage(TopBoard::Season); }
+void RankLayer::sendTopScoreList3(float) { sendNextPage(TopBoard::Office); }
+void RankLayer::sendTopScoreList4(float) { sendNextPage(TopBoard::Wealth); }
+void RankLayer::sendTopScoreList5(float) { sendNextPage(TopBoard::Vip); }
+void RankLayer::sendTopScoreList6(float) { sendNextPage(TopBoard::Popularity); }
+void RankLayer::sendTopScoreList9(float) { sendNextPage(TopBoard::Match); }
 
 eng::ui::Widget* RankLayer::createLoadingLayout() {
     eng::ui::Layout* row = eng::ui::Layout::create();
@@ -395,7 +369,7 @@ void RankLayer::onTouchSpritePree(eng::Ref* sender) {
         if (board.rankList.empty()) {
             if (board.firstPageAsked) return;
             board.firstPageAsked = true;
-            MsgCommonRequest::sendTopScoreList(1, type, 1, BoardRules::kPageSize);
+            MsgCommonRequest::sendTopScoreList(TopCode::Page, type, 1, BoardRules::kPageSize);
         } else if (type != m_curType) {
             reflashBoard(type);
         }
@@ -403,13 +377,13 @@ void RankLayer::onTouchSpritePree(eng::Ref* sender) {
     }
     switch (tag) {
         case kAsk:
-            MsgCommonRequest::sendTopScoreList(2, m_curType, 0, 0);
+            MsgCommonRequest::sendTopScoreList(TopCode::AwardTable, m_curType, 0, 0);
             break;
         case kStart:
-            if (m_curType == 4 || m_curType == 5) {
+            if (m_curType == TopBoard::Wealth || m_curType == TopBoard::Vip) {
                 eng::RefPtr<RankLayer> self(this);
                 removeFromParentAndCleanup(true);
-                MsgChargeRequest::requestChargeCenterMenu(0, 1);
+                MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
             } else if (m_curType != BoardRules::kMatchBoard) {
                 MsgCommonRequest::sendHallReq(2, eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", 0));
             }
@@ -418,7 +392,7 @@ void RankLayer::onTouchSpritePree(eng::Ref* sender) {
             showTip();
             break;
         case kShare:
-            if (RankShareLayer* card = RankShareLayer::create(m_curType, 1, "", "")) {
+            if (RankShareLayer* card = RankShareLayer::create(m_curType, ShareCardKind::Places, "", "")) {
                 if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) scene->addChild(card, 1000);
             }
             break;
@@ -504,15 +478,15 @@ void RankLayer::parseTopAwardInfo() {
 // ---------------------------------------------------------------------------------------------
 // Board views
 
-void RankLayer::reflashDayRankView() { reflashBoard(1); }
-void RankLayer::reflashSeasonRankView() { reflashBoard(2); }
-void RankLayer::reflashOfficeRankView() { reflashBoard(3); }
-void RankLayer::reflashWealthRankView() { reflashBoard(4); }
-void RankLayer::reflashVipRankView() { reflashBoard(5); }
-void RankLayer::reflashRenQiRankView() { reflashBoard(6); }
+void RankLayer::reflashDayRankView() { reflashBoard(TopBoard::Day); }
+void RankLayer::reflashSeasonRankView() { reflashBoard(TopBoard::Season); }
+void RankLayer::reflashOfficeRankView() { reflashBoard(TopBoard::Office); }
+void RankLayer::reflashWealthRankView() { reflashBoard(TopBoard::Wealth); }
+void RankLayer::reflashVipRankView() { reflashBoard(TopBoard::Vip); }
+void RankLayer::reflashRenQiRankView() { reflashBoard(TopBoard::Popularity); }
 void RankLayer::reflashMatchRankView() {
     eng::log("enter------------------->>reflashMatchRankView");
-    reflashBoard(9);
+    reflashBoard(TopBoard::Match);
 }
 
 void RankLayer::reflashBoard(int type) {
@@ -624,15 +598,11 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
     place->setName("place");
     bg->addChild(place);
 
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(StringTool::stringToint(r.headFrameId)));
+    eng::Sprite* headFrame = BoardRowKit::headInFrame(StringTool::stringToint(r.headFrameId), r.headId, 0.6f);
     headFrame->setPosition(DP(190, 68));
-    headFrame->setScale(0.6f);
     bg->addChild(headFrame);
-    eng::Sprite* head = picture(ProfileRules::headPicture(r.headId));
-    head->setPosition(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f);
-    headFrame->addChild(head);
 
-    const bool red = r.vipGrade > 0 && r.flag == 0;
+    const bool red = r.vipGrade > 0 && r.flag == VipStatus::Active;
     for (int copy = 0; copy < 3; ++copy) {
         eng::Label* nick = systemLabel(r.nickname, 35, red ? eng::Color3B(255, 0, 0) : kTextBrown);
         nick->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -654,7 +624,7 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
         vip->setName("vip");
-        if (r.vipGrade == 0 || r.flag == 1) ZQShanderFactory::convSpriteGray(vip);
+        if (r.vipGrade == 0 || r.flag == VipStatus::Lapsed) ZQShanderFactory::convSpriteGray(vip);
         eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);

@@ -158,6 +158,14 @@ private:
     void sendNextPage(int type);
     ZQTouchSprite* tabOf(int type) const;
 
+    // The members of one board, in the tab order of BoardRules::kBoards.
+    struct BoardMembers {
+        ZQTouchSprite* RankLayer::*tab;
+        eng::ui::ListView* RankLayer::*list;
+        void (RankLayer::*pageTimer)(float);
+    };
+    static const BoardMembers kBoardMembers[BoardRules::kBoardCount];
+
     std::array<Board, BoardRules::kBoardCount> m_boards;
     int m_curType = BoardRules::kMatchBoard;
     bool m_pageLoading = false;

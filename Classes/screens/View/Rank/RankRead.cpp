@@ -1,4 +1,5 @@
 #include "View/Rank/RankRead.h"
+#include "Control/Data/BoardRules.h"
 #include "Control/Net/FrameRead.h"
 #include "base/Console.h"
 
@@ -53,7 +54,7 @@ bool readBoardPage(BoardPage& out) {
     if (!countFits(rowCount, 24, kReader, "the board page")) return false;
     for (int i = 0; i < rowCount; ++i) out.rows.push_back(readRow());
     for (size_t i = 0; i < out.rows.size(); ++i) out.flags.push_back(i8());
-    if (out.topType == 7) out.closing = text();
+    if (out.topType == TopBoard::Room) out.closing = text();
     if (whole(kReader, "the board page")) return true;
     out = BoardPage();
     return false;

@@ -7,6 +7,7 @@
 #include "BaseCore/SwallowingTouch.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/BoardRules.h"
 #include "Control/Data/GameInfoData.h"
 #include "Control/Data/UserData.h"
 #include "BaseCore/UiBuild.h"
@@ -25,6 +26,7 @@ const char* const kShareSheet = "res/Images/share.plist";
 
 struct BoardShare {
     int type;
+    int (GameInfoData::*place)() const;  // the player's place on the board, -1 for none
     const char* name;
     const char* icon;
     const char* title;
@@ -33,25 +35,13 @@ struct BoardShare {
 
 // In the full card's order: season, VIP, popularity, office, wealth, daily earnings.
 const BoardShare kBoards[] = {
-    {2, "赛季赚币榜", "sharRankSeasonIcon.png", "sharRankSeason.png", "赛季第%d名"},
-    {5, "VIP榜", "sharRankVIPIcon.png", "sharRankVIP.png", "VIP第%d名"},
-    {6, "人气榜", "sharRankRenQiIcon.png", "sharRankRenQi.png", "人气第%d名"},
-    {3, "官职榜", "sharRankOfficeIcon.png", "sharRankOffice.png", "官职第%d名"},
-    {4, "财富榜", "sharRankWealthIcon.png", "sharRankWealth.png", "财富第%d名"},
-    {1, "每日赚币榜", "sharRankGoldIcon.png", "sharRankGold.png", "日赚第%d名"},
+    {TopBoard::Season, &GameInfoData::getQuarterWinTop, "赛季赚币榜", "sharRankSeasonIcon.png", "sharRankSeason.png", "赛季第%d名"},
+    {TopBoard::Vip, &GameInfoData::getVipTop, "VIP榜", "sharRankVIPIcon.png", "sharRankVIP.png", "VIP第%d名"},
+    {TopBoard::Popularity, &GameInfoData::getCharmTop, "人气榜", "sharRankRenQiIcon.png", "sharRankRenQi.png", "人气第%d名"},
+    {TopBoard::Office, &GameInfoData::getOfficeGradeTop, "官职榜", "sharRankOfficeIcon.png", "sharRankOffice.png", "官职第%d名"},
+    {TopBoard::Wealth, &GameInfoData::getWealthTop, "财富榜", "sharRankWealthIcon.png", "sharRankWealth.png", "财富第%d名"},
+    {TopBoard::Day, &GameInfoData::getDailyWinTop, "每日赚币榜", "sharRankGoldIcon.png", "sharRankGold.png", "日赚第%d名"},
 };
-
-int placeOn(const GameInfoData& r, int type) {
-    switch (type) {
-        case 1: return r.getDailyWinTop();
-        case 2: return r.getQuarterWinTop();
-        case 3: return r.getOfficeGradeTop();
-        case 4: return r.getWealthTop();
-        case 5: return r.getVipTop();
-        case 6: return r.getCharmTop();
-        default: return -1;
-    }
-}
 
 std::string printed(const char* format, int value) {
     char out[64];
@@ -94,7 +84,7 @@ bool RankShareLayer::init(int boardType, int kind, const std::string& honourText
 
     if (ZQTouchSprite* share = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button0.png", this, zq_press_selector(RankShareLayer::onTouchSpritePree))) {
-        share->setTag(1);
+        share->setTag(kShareButton);
         share->setPosition(DP(944, 70));
         share->setVisible(false);
         putOnButton(share, label("分 享", 60, eng::Color3B(80, 17, 1)));
@@ -105,8 +95,8 @@ bool RankShareLayer::init(int boardType, int kind, const std::string& honourText
     area->setName("richText");
     bottom->addChild(area, 1);
 
-    if (kind == 1) buildPlaces(card, area);
-    if (kind == 2) buildHonour(card, bottom);
+    if (kind == ShareCardKind::Places) buildPlaces(card, area);
+    if (kind == ShareCardKind::Honour) buildHonour(card, bottom);
     return true;
 }
 
@@ -114,7 +104,7 @@ void RankShareLayer::buildPlaces(eng::Sprite* card, eng::Node* textArea) {
     GameInfoData* record = UserData::getInstance()->getGameInfoRank();
     bool full = record != nullptr;
     for (const BoardShare& b : kBoards)
-        if (record && placeOn(*record, b.type) == -1) full = false;
+        if (record && ((*record).*b.place)() == -1) full = false;
     std::string markup;
     if (full) {
         markup = zqText("rank_share_txt2", "RankLayer");
@@ -128,7 +118,7 @@ void RankShareLayer::buildPlaces(eng::Sprite* card, eng::Node* textArea) {
             eng::Sprite* d = frame("shareRankDesBg.png");
             d->setPosition(des);
             card->addChild(d, 1);
-            eng::Label* line = label(printed(b.placeLine, placeOn(*record, b.type)), 27, eng::Color3B(255, 198, 23));
+            eng::Label* line = label(printed(b.placeLine, ((*record).*b.place)()), 27, eng::Color3B(255, 198, 23));
             line->setPosition(des);
             line->setName("placeLine");
             card->addChild(line, 1);
@@ -148,7 +138,7 @@ void RankShareLayer::buildPlaces(eng::Sprite* card, eng::Node* textArea) {
         title->setPosition(DP(879, 259));
         card->addChild(title, 1);
         // Without a record, or without a place on this board, the card names no place.
-        const int place = board && record ? placeOn(*record, board->type) : -1;
+        const int place = board && record ? ((*record).*board->place)() : -1;
         if (board && place >= 0) markup = fmt("rank_share_txt", "RankLayer", std::string(board->name), place);
     }
     if (auto* area = dynamic_cast<SuperRichText2*>(textArea)) area->renderHtml(markup.c_str());
@@ -201,7 +191,7 @@ void RankShareLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
 
 void RankShareLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
-    if (!node || node->getTag() != 1) return;
+    if (!node || node->getTag() != kShareButton) return;
     FactoryTools::saveScreenshot();
     scheduleOnce(&RankShareLayer::shareDt, 0.1f);
 }

@@ -7,8 +7,16 @@ namespace eng {
 class Sprite;
 }
 
+// What a share card shows under the player's block.
+namespace ShareCardKind {
+enum : int {
+    Places = 1,  // the player's board places
+    Honour = 2,  // a new honour
+};
+}  // namespace ShareCardKind
+
 // The board and honour share card: the player's block and the download QR code over either the
-// player's board places (kind 1) or a new honour (kind 2). It closes only by its close button; its
+// player's board places or a new honour. It closes only by its close button; its
 // share button is made hidden and never shown.
 class RankShareLayer : public ZQFrameBase {
 public:
@@ -31,6 +39,7 @@ public:
     void shareDt(float) {}
 
 private:
+    static constexpr int kShareButton = 1;
     void buildPlaces(eng::Sprite* card, eng::Node* textArea);
     void buildHonour(eng::Sprite* card, eng::Sprite* bottomBar);
 

@@ -1,8 +1,10 @@
 #include "View/Rank/ShareCardKit.h"
+#include "View/Rank/BoardRowKit.h"
 #include "Control/Data/ProfileRules.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Configuration.h"
@@ -18,6 +20,8 @@ std::string printed(const char* format, const std::string& value) {
     snprintf(out, sizeof out, format, value.c_str());
     return out;
 }
+// The sales channel whose cards must not show the download QR code.
+constexpr int kNoQrChannel = 1009;
 }  // namespace
 
 eng::Sprite* addPlayerBlock(eng::Sprite* card, const PlayerBlockLook& look) {
@@ -26,15 +30,11 @@ eng::Sprite* addPlayerBlock(eng::Sprite* card, const PlayerBlockLook& look) {
     box->setPosition(DP(1343, 720));
     box->setName("infoBox");
     card->addChild(box, look.boxZ);
-    eng::Sprite* headFrame = picture(UserData::getHeadFramePic(user->getIconFrameID()));
+    eng::Sprite* headFrame = BoardRowKit::headInFrame(user->getIconFrameID(), user->getIconID(), look.frameScale, 4);
     headFrame->setPosition(DP(82, 74));
-    eng::Sprite* head = picture(ProfileRules::headPicture(user->getIconID()));
-    head->setPosition(headFrame->getContentSize().width * 0.5f, headFrame->getContentSize().height * 0.57f);
-    headFrame->addChild(head, 4);
-    headFrame->setScale(look.frameScale);
     box->addChild(headFrame, 1);
 
-    const bool red = user->getVipGrade() > 0 && user->getVipStatus() == 0;
+    const bool red = user->getVipGrade() > 0 && user->getVipStatus() == VipStatus::Active;
     eng::Label* nick = systemLabel(printed(look.nicknameFormat, user->getNickname()), 30,
                                    red ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
     nick->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -64,7 +64,7 @@ void addQrCode(eng::Sprite* card, int qrZ) {
     caption->setName("qrCaption");
     card->addChild(caption, 10);
     // This channel's build must not point at the download.
-    if (eng::Configuration::getInstance()->getInt("game.sp", 0) == 1009) {
+    if (eng::Configuration::getInstance()->getInt("game.sp", 0) == kNoQrChannel) {
         qr->setVisible(false);
         caption->setVisible(false);
     }

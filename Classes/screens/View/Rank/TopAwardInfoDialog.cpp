@@ -1,4 +1,5 @@
 #include "View/Rank/TopAwardInfoDialog.h"
+#include "Control/Data/BoardRules.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -29,17 +30,26 @@ TopAwardInfoDialog* TopAwardInfoDialog::create(int boardType, int number, const 
 TopAwardInfoDialog::~TopAwardInfoDialog() = default;
 
 std::string TopAwardInfoDialog::ruleText(int boardType, int number, const std::string& text) {
-    switch (boardType) {
-        case 1: return fmt("rank_tip_day_content", kRankSection, text, number, number);
-        case 2: return fmt("rank_tip_season_content", kRankSection, text, number, number);
-        case 3: return fmt("rank_tip_office_content", kRankSection, text, number, number);
-        case 4: return fmt("rank_tip_wealth_content", kRankSection, text, number, number);
-        case 5: return fmt("rank_tip_vip_content", kRankSection, text, number, number);
-        case 6: return fmt("rank_tip_renqi_content", kRankSection, number, text, text);
-        case 7:
-            return StringTool::replaceAll(fmt("room_keepWin_content", kRankSection, text, number, number), "\\n", "\n");
-        default: return std::string();
+    // The rule text of each board; the popularity board's format takes the number first, the room
+    // board's carries its line breaks escaped.
+    struct Rule {
+        int board;
+        const char* key;
+        bool numberFirst;
+    };
+    static const Rule kRules[] = {
+        {TopBoard::Day, "rank_tip_day_content", false},       {TopBoard::Season, "rank_tip_season_content", false},
+        {TopBoard::Office, "rank_tip_office_content", false}, {TopBoard::Wealth, "rank_tip_wealth_content", false},
+        {TopBoard::Vip, "rank_tip_vip_content", false},       {TopBoard::Popularity, "rank_tip_renqi_content", true},
+        {TopBoard::Room, "room_keepWin_content", false},
+    };
+    for (const Rule& r : kRules) {
+        if (r.board != boardType) continue;
+        const std::string out = r.numberFirst ? fmt(r.key, kRankSection, number, text, text)
+                                              : fmt(r.key, kRankSection, text, number, number);
+        return boardType == TopBoard::Room ? StringTool::replaceAll(out, "\\n", "\n") : out;
     }
+    return std::string();
 }
 
 bool TopAwardInfoDialog::init(int boardType, int number, const std::string& text,
@@ -88,7 +98,7 @@ bool TopAwardInfoDialog::init(int boardType, int number, const std::string& text
     list->setPosition(DP(22, 10));
     list->setName("awardList");
     box->addChild(list);
-    if (boardType == 7) {
+    if (boardType == TopBoard::Room) {
         eng::Label* heading = label("连胜榜规则", 60, eng::Color3B(92, 48, 0));
         heading->setPosition(frameBg->getContentSize().width * 0.5f, frameBg->getContentSize().height * 0.93f);
         heading->setName("heading");

@@ -154,7 +154,7 @@ void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     switch (node->getTag()) {
         case kCreate:
             if (m_typeList.empty() || m_levelList.empty())
-                MsgInviteGameRequest::sendHallReq(kGameId, 1);
+                MsgInviteGameRequest::sendHallReq(kGameId, PrivateRoomAsk::Offer);
             else
                 showCreateInviteRoom();
             break;
@@ -165,7 +165,7 @@ void InviteFightLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             showInviteDescriptionView();
             break;
         case kRecord:
-            MsgInviteGameRequest::sendRoomUserAction(0, 0, UserData::getInstance()->getUserID(), 8, 0);
+            MsgInviteGameRequest::sendRoomUserAction(0, 0, UserData::getInstance()->getUserID(), PrivateRoomAsk::Records, 0);
             break;
         default:
             break;
@@ -329,12 +329,12 @@ const MsgRoutes<InviteFightLayer, const RootResult&>& InviteFightLayer::rootRout
         {
             {Msg::HallRequest,
              [](W& w, const RootResult& r) {
-                 if (r.result != 1) return;
+                 if (r.result != PrivateRoomResult::Refused) return;
                  if (CommDialog* d = CommDialog::creatOneBtnOneMessage("确定", r.reason)) w.addChild(d, 11000);
              }},
             {Msg::InviteRoomInfo,
              [](W&, const RootResult& r) {
-                 if (r.result == 1) ZQToast::makeText(r.reason, 3);
+                 if (r.result == PrivateRoomResult::Refused) ZQToast::makeText(r.reason, 3);
              }},
             {Msg::InviteRoomCreated, on<&W::onRoomCreated>},
             // The join result belongs to the global root handler; the window has nothing to show.
@@ -348,12 +348,12 @@ void InviteFightLayer::onRootDataReceiver(int type, int userId, int result, cons
 }
 
 void InviteFightLayer::onRoomCreated(const RootResult& r) {
-    if (r.result == 1) {
+    if (r.result == PrivateRoomResult::Refused) {
         m_createPending = false;
         ZQToast::makeText(r.reason, 3);
         return;
     }
-    if (r.result != 0) return;
+    if (r.result != PrivateRoomResult::Done) return;
     const std::string& reason = r.reason;
     // Only the answer to this window's own create request moves the player.
     if (!m_createPending) {

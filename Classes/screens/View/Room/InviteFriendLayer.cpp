@@ -1,4 +1,5 @@
 #include "View/Room/InviteFriendLayer.h"
+#include "View/Social/FriendKinds.h"
 #include "View/Room/RoomKinds.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -180,8 +181,8 @@ void InviteFriendLayer::reflashListView() {
 
 eng::ui::Widget* InviteFriendLayer::createItem(FriendData* f, int row) {
     eng::ui::Layout* item = eng::ui::Layout::create();
-    eng::Node* bg = FriendRow::buildRow(item, f, f->getmOnline() == 1 ? FriendRow::kBrown : FriendRow::kGrey);
-    if (f->getmInviteStatus() == 0) {
+    eng::Node* bg = FriendRow::buildRow(item, f, f->getmOnline() == FriendPresence::Online ? FriendRow::kBrown : FriendRow::kGrey);
+    if (f->getmInviteStatus() == FriendInvite::Open) {
         ZQTouchSprite* invite = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button3.png", this, zq_press_selector(InviteFriendLayer::onTouchSpriteInvite));
         if (invite) {
@@ -204,7 +205,7 @@ void InviteFriendLayer::onTouchSpriteInvite(eng::Ref* sender) {
     if (!node) return;
     int index = node->getTag() - kInviteButtonBase - 1;
     if (index < 0 || size_t(index) >= m_mFUserList.size()) return;
-    MsgCommonRequest::sendBuddyInfoReq(10, m_mFUserList.at(size_t(index))->getmUserId(), 0, 0, invitationText());
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::InviteToRoom, m_mFUserList.at(size_t(index))->getmUserId(), 0, 0, invitationText());
 }
 
 void InviteFriendLayer::onSendInvitedSuccess() {

@@ -35,30 +35,32 @@ const char* const kChestSheet = "res/Images/Lobby/chest.plist";
 const char* const kOpenSound = "res/Audio/mp3/openChest.mp3";
 constexpr int kFee = 1105;
 
+// The pictures of a chest, closed and open.
+struct ChestLook {
+    int kind;
+    const char* closed;
+    const char* open;
+};
+const ChestLook kChestLooks[] = {
+    {ChestKind::Gold, "chest_gold1.png", "chest_gold2.png"},
+    {ChestKind::Silver, "chest_slive1.png", "chest_slive2.png"},
+    {ChestKind::Copper, "chest_copper1.png", "chest_copper2.png"},
+};
+
+const ChestLook* lookOf(int kind) {
+    for (const ChestLook& l : kChestLooks)
+        if (l.kind == kind) return &l;
+    return nullptr;
+}
+
 const char* closedFrame(int kind) {
-    switch (kind) {
-        case ChestKind::Gold:
-            return "chest_gold1.png";
-        case ChestKind::Silver:
-            return "chest_slive1.png";
-        case ChestKind::Copper:
-            return "chest_copper1.png";
-        default:
-            return nullptr;
-    }
+    const ChestLook* l = lookOf(kind);
+    return l ? l->closed : nullptr;
 }
 
 const char* openFrame(int kind) {
-    switch (kind) {
-        case ChestKind::Gold:
-            return "chest_gold2.png";
-        case ChestKind::Silver:
-            return "chest_slive2.png";
-        case ChestKind::Copper:
-            return "chest_copper2.png";
-        default:
-            return nullptr;
-    }
+    const ChestLook* l = lookOf(kind);
+    return l ? l->open : nullptr;
 }
 
 void setButtonFrame(ZQTouchSprite* b, const char* name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Control/Data/BoardRules.h"
 
 // The numbers the room chooser and its boards send and compare: what list a chooser shows, which
 // match family, which leaderboard. Naming them keeps every sender and reader on one value; no
@@ -14,19 +15,14 @@ namespace MatchKind {
 enum : int { People = 1, Time = 2 };
 }
 
-// The code of a leaderboard request (Msg::TopScoreRequest).
-namespace TopCode {
-enum : int {
-    Page = 1,         // a page of ten rows of a board
-    RoomPage = 3,     // a page of a room's board
-    RoomHelp = 4,     // the award table of a room's board, from its help button
-    RoomLeaders = 5,  // the leaders of the rooms of a play
-};
+// A match's begin type: when full, or at a set time (of three begin types, all of kind Time).
+namespace MatchBegin {
+enum : int { People = 1, FirstTimed = 2, LastTimed = 4 };
 }
 
-// The board a leaderboard reply or page is of.
-namespace TopBoard {
-enum : int { Room = 7, Match = 9 };
+// A match's sign-up flag: the player is signed up (the sign-up rows show the label, not the button).
+namespace MatchSignup {
+enum : int { SignedUp = 1 };
 }
 
 // The match sign-up reply: its action and the results the client acts on.
@@ -50,4 +46,15 @@ enum : int {
     Rules = 2,     // the rules page's text
     OpenText = 8,  // the page text asked for when the dialog opens
 };
+}
+
+// What the private-room window asks: the hall request for the create form's offer, and the room
+// user action (sent with zone and room 0) for the own private-room records.
+namespace PrivateRoomAsk {
+enum : int { Offer = 1, Records = 8 };
+}
+
+// The result of a private-room root result: done, or refused with its reason.
+namespace PrivateRoomResult {
+enum : int { Done = 0, Refused = 1 };
 }

@@ -326,7 +326,7 @@ eng::ui::Widget* RoomListLayer::createMatchItem(int matchKind, MatchRoom* first,
         eng::Label* tip = label(tipText, 30, eng::Color3B(207, 131, 58), DS(330, 100));
         tip->setPosition(cs.width * 0.3f, cs.height * 0.17f);
         c->addChild(tip);
-        if (m->getSignupFlag() == 1) {
+        if (m->getSignupFlag() == MatchSignup::SignedUp) {
             eng::Label* done = label(zqText("room_matchRequested", RoomUi::kSection), 36, eng::Color3B(80, 17, 1));
             done->setPosition(DP(587, 63));
             done->setName("signedUp");

@@ -18,10 +18,12 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQShanderFactory.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/ZQDataManager.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Rank/BoardRowKit.h"
 #include "View/Rank/RankRead.h"
 #include "View/Rank/TopAwardInfoDialog.h"
 #include "View/Room/RoomKinds.h"
@@ -43,17 +45,9 @@ namespace {
 const char* const kGuideKey = "roomList_rank_key4";
 const eng::Color3B kRowBrown(120, 77, 54);
 
-// A head frame holding the head picture at half its width and 57 % of its height.
-eng::Sprite* headInFrame(int frameId, int headNumber, float scale) {
-    eng::Sprite* f = picture(UserData::getHeadFramePic(frameId));
-    f->setScale(scale);
-    eng::Sprite* head = picture(ProfileRules::headPicture(headNumber));
-    head->setPosition(f->getContentSize().width * 0.5f, f->getContentSize().height * 0.57f);
-    f->addChild(head);
-    return f;
-}
+using BoardRowKit::headInFrame;
 
-bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == 0; }
+bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == VipStatus::Active; }
 
 }  // namespace
 
@@ -536,7 +530,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
         eng::Sprite* vip = frame(UserData::getVipIconName(r.vipGrade));
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
-        if (r.vipGrade == 0 || r.flag == 1) ZQShanderFactory::convSpriteGray(vip);
+        if (r.vipGrade == 0 || r.flag == VipStatus::Lapsed) ZQShanderFactory::convSpriteGray(vip);
         eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);
@@ -571,13 +565,13 @@ eng::ui::Widget* RoomListLayer::createLoadingLayout() {
 }
 
 void RoomListLayer::rankListviewScrollEvent(eng::Ref*, eng::ui::ScrollView::EventType type) {
-    if (type != eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM || m_pageFlag) return;
+    if (type != eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM) return;
     bool room = m_lastBoardType == TopBoard::Room;
     int next = room ? m_roomNextStart : m_matchNextStart;
     int shown = room ? m_roomShown : m_matchShown;
     int total = room ? m_roomTotal : m_matchTotal;
     eng::ui::ListView* list = room ? m_lianRankListView : m_matchRankListView;
-    if (!list || next >= 101 || shown % 10 != 0 || shown == total) return;
+    if (!list || !BoardRules::mayAskNextPage(m_pageFlag, next, shown, total)) return;
     m_pageFlag = true;
     list->pushBackCustomItem(createLoadingLayout());
     if (room)
@@ -588,14 +582,14 @@ void RoomListLayer::rankListviewScrollEvent(eng::Ref*, eng::ui::ScrollView::Even
 
 void RoomListLayer::sendTopScoreList(float) {
     if (!m_roomBoard) return;
-    MsgCommonRequest::sendTopScoreList(TopCode::RoomPage, m_boardRoom, m_roomNextStart, 10);
-    m_roomNextStart += 10;
+    MsgCommonRequest::sendTopScoreList(TopCode::RoomPage, m_boardRoom, m_roomNextStart, BoardRules::kPageSize);
+    m_roomNextStart += BoardRules::kPageSize;
 }
 
 void RoomListLayer::sendTopScoreList9(float) {
     if (!m_matchBoard) return;
-    MsgCommonRequest::sendTopScoreList(TopCode::Page, m_lastBoardType, m_matchNextStart, 10);
-    m_matchNextStart += 10;
+    MsgCommonRequest::sendTopScoreList(TopCode::Page, m_lastBoardType, m_matchNextStart, BoardRules::kPageSize);
+    m_matchNextStart += BoardRules::kPageSize;
 }
 
 void RoomListLayer::rankListItemClick(eng::Ref* sender, eng::ui::ListView::EventType type) {

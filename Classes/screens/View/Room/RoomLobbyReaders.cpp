@@ -186,9 +186,9 @@ bool RoomLobbyReaders::matchList(MatchListReply& r) {
         m.setEntryFortune(i32());
         m.setBaseFan(i16());
         const int begin = m.getBeginType();
-        if (begin == MatchKind::People)
+        if (begin == MatchBegin::People)
             r.kind1.push_back(m);
-        else if (begin >= 2 && begin <= 4)
+        else if (begin >= MatchBegin::FirstTimed && begin <= MatchBegin::LastTimed)
             r.kind2.push_back(m);
     }
     // One win-type byte per kept entry, grouped by kind.
@@ -534,8 +534,8 @@ void RoomLobbyReaders::parseIMatchSignupNotify() {
     int matchId = 0, signedUp = 0;
     if (!signupCount(matchId, signedUp)) return;
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
-    if (MatchRoom* m = zone.getMatchRoomByID(1, matchId)) m->setSignupPlayer(signedUp);
-    if (MatchRoom* m = zone.getMatchRoomByID(2, matchId)) m->setSignupPlayer(signedUp);
+    if (MatchRoom* m = zone.getMatchRoomByID(MatchKind::People, matchId)) m->setSignupPlayer(signedUp);
+    if (MatchRoom* m = zone.getMatchRoomByID(MatchKind::Time, matchId)) m->setSignupPlayer(signedUp);
     if (MainViewLayer* view = mainView()) view->updateRoomList();
 }
 

@@ -13,6 +13,7 @@ enum : int {
     Remove = 6,           // remove a friend
     GiveGold = 7,         // give a friend the daily gold
     ReceiveGold = 8,      // take the gold a friend gave
+    InviteToRoom = 10,    // invite a friend to the own private room
 };
 }  // namespace FriendOp
 
@@ -31,3 +32,8 @@ enum : int {
     GoldReceived = 8,
 };
 }  // namespace FriendResult
+
+// The result of a friend operation's root result: done; anything else carries the refusal's reason.
+namespace FriendOutcome {
+enum : int { Done = 0 };
+}  // namespace FriendOutcome

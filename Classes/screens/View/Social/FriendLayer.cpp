@@ -10,6 +10,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/ProfileRules.h"
 #include "Control/Data/SocialRules.h"
+#include "Control/Data/UserBasicInfoData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
@@ -213,7 +214,7 @@ void FriendLayer::onRootMsgRecv(int, int, int result, std::string reason, int re
 
 // The gold taken is added to the balance at once; the page is asked again to show it taken.
 void FriendLayer::goldReceived(const GiftResult& r) {
-    if (r.result != 0) {
+    if (r.result != FriendOutcome::Done) {
         ZQToast::makeText(r.reason, 5);
         return;
     }
@@ -226,7 +227,7 @@ void FriendLayer::goldReceived(const GiftResult& r) {
 }
 
 void FriendLayer::goldGiven(const GiftResult& r) {
-    if (r.result == 0) requestPage(FriendOp::FriendPage, m_mCurPage);
+    if (r.result == FriendOutcome::Done) requestPage(FriendOp::FriendPage, m_mCurPage);
     ZQToast::makeText(r.reason, 5);
 }
 
@@ -471,9 +472,9 @@ void FriendLayer::removeNodes() {
 eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
     if (!f) return nullptr;
     eng::ui::Layout* item = eng::ui::Layout::create();
-    const bool online = f->getmOnline() == 1;
+    const bool online = f->getmOnline() == FriendPresence::Online;
     const eng::Color3B nickColour =
-        !online ? kGrey : (f->getm_Vip() > 0 && f->getm_VipStatus() == 0 ? kRed : kBrown);
+        !online ? kGrey : (f->getm_Vip() > 0 && f->getm_VipStatus() == VipStatus::Active ? kRed : kBrown);
     eng::Node* bg = FriendRow::buildRow(item, f, nickColour);
 
     auto button = [&](const char* frameName, int tag, float x, ZQPressSelector handler, const char* caption, int z) {
@@ -491,15 +492,15 @@ eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
     };
     // The gift places of a friend; `strictGiven` shows "given" only for the flag 1.
     auto giftPlaces = [&](bool strictGiven) {
-        if (f->getmReceiveFlag() == 1)
+        if (f->getmReceiveFlag() == FriendGold::Waiting)
             button("friend_linqu.png", kFirstPlaceBase + n, 1191, zq_press_selector(FriendLayer::onTouchSpriteBuddyGet),
                    nullptr, 1);
-        else if (f->getmReceiveFlag() == 2)
+        else if (f->getmReceiveFlag() == FriendGold::Taken)
             stateLabel("friend_geted", 1191);
-        if (f->getmDonateFlag() == 0)
+        if (f->getmDonateFlag() == FriendGiven::No)
             button("friend_zengsong.png", kSecondPlaceBase + n, 1430, zq_press_selector(FriendLayer::onTouchSpriteBuddyGive),
                    nullptr, 1);
-        else if (!strictGiven || f->getmDonateFlag() == 1)
+        else if (!strictGiven || f->getmDonateFlag() == FriendGiven::Yes)
             stateLabel("friend_gived", 1430);
     };
     if (m_mPageKind == kKindApplications) {
@@ -510,13 +511,13 @@ eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
     } else if (m_mPageKind == kKindFriends) {
         giftPlaces(false);
     } else if (m_mPageKind == kKindSearch || m_mPageKind == kKindOffered) {
-        if (f->getmRelationship() == 0) {
+        if (f->getmRelationship() == FriendRelation::None) {
             if (f->getmUserId() != UserData::getInstance()->getUserID())
                 button("Common2Button3.png", kFirstPlaceBase + n, 1430, zq_press_selector(FriendLayer::onTouchSpriteBuddyAdd),
                        "friend_add_txt", 2);
-        } else if (f->getmRelationship() == 2) {
+        } else if (f->getmRelationship() == FriendRelation::Applied) {
             stateLabel("friend_yiShenq", 1430);
-        } else if (f->getmRelationship() == 1) {
+        } else if (f->getmRelationship() == FriendRelation::Friend) {
             giftPlaces(true);
         }
     }
@@ -581,7 +582,7 @@ void FriendLayer::onTouchSpriteBuddyAdd(eng::Ref* sender) {
 }
 
 void FriendLayer::listItemClick(eng::Ref*, int eventType) {
-    if (eventType != 1 || !m_pListView) return;
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) || !m_pListView) return;
     const ssize_t selected = m_pListView->getCurSelectedIndex();
     if (selected < 0 || size_t(selected) >= m_mFUserList.size()) return;
     FriendData* f = m_mFUserList.at(size_t(selected));

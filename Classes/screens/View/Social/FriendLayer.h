@@ -5,6 +5,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Data/FriendData.h"
+#include "Control/Data/ProfileRules.h"
 #include "base/RefVector.h"
 #include "View/Social/SocialRead.h"
 #include "ui/EditBoxDelegate.h"
@@ -26,10 +27,11 @@ class Widget;
 class FriendLayer : public ZQFrameBase, public eng::ui::EditBoxDelegate {
 public:
     // Page kinds of the list shown.
-    static constexpr int kKindFriends = 1;
-    static constexpr int kKindApplications = -1;
-    static constexpr int kKindSearch = 3;
-    static constexpr int kKindOffered = 0;
+    // A page kind is the profile mode its rows open with (a search result's rows by relation).
+    static constexpr int kKindFriends = ProfileRules::OpenMode::Friend;
+    static constexpr int kKindApplications = ProfileRules::OpenMode::Application;
+    static constexpr int kKindSearch = ProfileRules::OpenMode::SearchResult;
+    static constexpr int kKindOffered = ProfileRules::OpenMode::OtherPlayer;
     // Window buttons.
     // How the window is opened: from the lobby on the friends, at the card table on the applications.
     static constexpr int kOpenInLobby = 202;

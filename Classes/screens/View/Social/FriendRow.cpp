@@ -46,7 +46,7 @@ eng::Node* buildRow(eng::ui::Layout* item, FriendData* f, const eng::Color3B& ni
     bg->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
     bg->setName("rowBg");
     item->addChild(bg);
-    const bool online = f->getmOnline() == 1;
+    const bool online = f->getmOnline() == FriendPresence::Online;
     headInFrame(bg, UserData::getHeadFramePic(StringTool::stringToint(f->getm_IconFramePic())),
                 ProfileRules::headPicture(f->getmUserIconId()), 0.6f, 72, 72, online);
     const eng::Color3B colour = online ? kBrown : kGrey;

@@ -66,7 +66,7 @@ void GuildContribListLayer::initView() {
 }
 
 void GuildContribListLayer::ListItemClick(eng::Ref* sender, int event) {
-    if (event != 1 || sender != m_list) return;
+    if (event != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) || sender != m_list) return;
     const ssize_t index = m_list->getCurSelectedIndex();
     if (index < 0 || size_t(index) >= UserData::getInstance()->guildInfo.contribList.size()) return;
     m_selected = int(index);

@@ -88,7 +88,7 @@ void GuildDailyRecordLayer::onExit() {
 }
 
 void GuildDailyRecordLayer::ListViewScrollEvent(eng::Ref* sender, int event) {
-    if (event != 1 || sender != m_list) return;
+    if (event != int(eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM) || sender != m_list) return;
     MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
     const int n = int(g.dailyRecords.size());
     if (n >= g.recordTotal || n > kMostAsked) return;

@@ -125,3 +125,8 @@ enum : int {
     Standing = 3,
 };
 }  // namespace GuildInfoKind
+
+// A member's talk byte in a member page: the member is muted (any other value may talk).
+namespace GuildMemberTalk {
+enum : int { Muted = 2 };
+}  // namespace GuildMemberTalk

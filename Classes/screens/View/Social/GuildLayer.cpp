@@ -897,13 +897,13 @@ void GuildLayer::onTouchSpriteJoinRefused(eng::Ref* sender) {
 
 void GuildLayer::JoinItemClick(eng::Ref* sender, int event) {
     auto* node = dynamic_cast<eng::Node*>(sender);
-    if (event != 2 || !node || !within(node->getTag(), guild().joinList)) return;
+    if (event != int(eng::ui::Widget::TouchEventType::ENDED) || !node || !within(node->getTag(), guild().joinList)) return;
     openProfile(guild().joinList[size_t(node->getTag())].userId);
 }
 
 void GuildLayer::ListItemClick(eng::Ref* sender, int event) {
     auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-    if (event != 1 || !list) return;
+    if (event != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) || !list) return;
     const ssize_t index = list->getCurSelectedIndex();
     MyGuildInfoStruct& g = guild();
     if (list->getTag() == GuildPage::MyGuild) {
@@ -917,7 +917,7 @@ void GuildLayer::ListItemClick(eng::Ref* sender, int event) {
 
 void GuildLayer::ListViewScrollEvent(eng::Ref* sender, int event) {
     auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-    if (event != 1 || !list) return;
+    if (event != int(eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM) || !list) return;
     MyGuildInfoStruct& g = guild();
     switch (list->getTag()) {
         case GuildPage::MyGuild: {

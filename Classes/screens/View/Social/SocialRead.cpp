@@ -1,4 +1,5 @@
 #include "View/Social/SocialRead.h"
+#include "View/Social/GuildKinds.h"
 #include "Control/Net/FrameRead.h"
 #include "View/Social/FriendRow.h"
 
@@ -87,7 +88,7 @@ bool guildInfo(GuildInfoReply& r, const MyGuildInfoStruct& base) {
     r.kind = i8();
     r.text = text();
     r.guild = base;
-    if (r.result != 1) return whole("the guild information");
+    if (r.result != GuildInfoResult::Ok) return whole("the guild information");
     MyGuildInfoStruct& g = r.guild;
     g.myRank = i8();
     g.benefitCount = i32();
@@ -146,7 +147,7 @@ bool guildMembers(GuildMemberPage& p) {
         m.contribution = i32();
         m.headId = i32();
         m.memberValue2 = i8();
-        m.canTalk = i8() != 2;
+        m.canTalk = i8() != GuildMemberTalk::Muted;
         m.weekContribution = i32();
         m.lastLoginTime = text();
         p.members.push_back(m);
