@@ -149,6 +149,9 @@ protected:
         test::applyScreen(s);
         float k = s.retina ? 1.f : 0.5f;  // the art of each resolution
         writeArt("res/Images/Common/CommonDialogBg.png", int(1560 * k), int(940 * k));
+        // The large windows' background, at the size the room rows give it, for every row: without it
+        // a row saw it only when a room row had run before it.
+        writeArt("res/Images/Common/CommonNeBg.png", int(1870 * k), int(1000 * k));
         test::addFrame("Common2Close.png", 90 * k, 90 * k);
         test::addFrame("Common2Button0.png", 360 * k, 130 * k);
         test::addFrame("Common2Button6.png", 360 * k, 130 * k);
@@ -228,6 +231,8 @@ TEST_P(ScreensTest, EveryWindowFitsTheScreenAndBehavesModally) {
         window->removeFromParent();
         scene()->removeChildByTag(4242);
         GlobalView::getInstance()->close();
+        // A press in a window may have started a request and its wait layer, which takes every touch.
+        GlobalView::getInstance()->closeLoading();
         step();
     }
 }
@@ -336,21 +341,9 @@ const std::map<std::string, std::string>& leftOut() {
         {"VipLayer",
          "a part of its background lies off the screen at 1440x1080 and 1920x1080 with the walk's stand-in art, not "
          "yet judged art or layout; laid out in rewards_screens_test"},
-        {"UserInfoLayer2",
-         "a part of its background lies off the screen at 2340x1080 half with the walk's stand-in art, not yet judged "
-         "art or layout; laid out in profile_screens_test"},
         {"OfficeLayer",
          "a part of its background lies off the screen with the walk's stand-in art, not yet judged art or layout; "
          "laid out in office_screens_test"},
-        {"TequanLayer",
-         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
-         "not yet judged"},
-        {"PropShopLayer",
-         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
-         "not yet judged"},
-        {"BankBeanLogDialog",
-         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
-         "not yet judged"},
     };
     return kLeftOut;
 }
@@ -370,6 +363,8 @@ TEST_P(WindowClasses, EveryWindowClassIsWalkedOrLeftOutWithItsReason) {
         window->removeFromParent();
         scene()->removeChildByTag(4242);
         GlobalView::getInstance()->close();
+        // A press in a window may have started a request and its wait layer, which takes every touch.
+        GlobalView::getInstance()->closeLoading();
         step();
     }
     const std::set<std::string> classes = windowClassesInSource();
