@@ -73,10 +73,12 @@ const bool kShopRows = [] {
         eng::Director::getInstance()->getRunningScene()->addChild(n, 1000, 4242);
         return n;
     };
-    test::addScreenWindow({"PropShopLayer", [onRunning] { return onRunning(PropShopLayer::create(1)); }, frameBg, true, true});
-    test::addScreenWindow({"BankBeanLogDialog",
-                           [onRunning] { return onRunning(BankBeanLogDialog::create(Currency::Diamonds, {"+100", "-20"})); },
-                           frameBg, true, true});
+    test::addScreenWindow(
+        {"PropShopLayer", [onRunning] { return onRunning(PropShopLayer::create(1)); }, frameBg, true, true});
+    test::addScreenWindow(
+        {"BankBeanLogDialog",
+         [onRunning] { return onRunning(BankBeanLogDialog::create(Currency::Diamonds, {"+100", "-20"})); }, frameBg,
+         true, true});
     return true;
 }();
 

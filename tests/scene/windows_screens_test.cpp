@@ -313,37 +313,53 @@ const std::map<std::string, std::string>& leftOut() {
         {"QuickChargeMenu", "built from the quick-charge menu reply: laid out in shop_screens_test, no row yet"},
         {"TopAwardInfoDialog", "built from a board's award reply: laid out in boards_screens_test, no row yet"},
         {"ShareLayer", "built over a picture of the screen: laid out in boards_screens_test, no row yet"},
-        {"LevelUpLayer", "its background is not centred in the walk: laid out in office_screens_test"},
+        {"LevelUpLayer",
+         "its background takes the size of its picture office_up_level_bg.png, which the repository lacks: "
+         "over the 100-point stand-in its confirm button at (965, 273) on the background runs to x 2055 at "
+         "1920x1080 and 1440x1080; with a picture of the width its title at (995, 956) implies it fits. The "
+         "art, not the layout; its centring is checked in office_screens_test"},
         {"BackpackLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout; laid out in rewards_screens_test"},
+         "it puts the claim-count line at (465, -48) and the time line at (65, -99), below the "
+         "background CommonNeBg.png: they lie on the screen at 1920x1080 and 2340x1080 only under a picture at "
+         "most 882 high, and the walk's stand-in, the room rows' 1870x1000, puts them at y -8 and -59. The "
+         "art's height, not the layout"},
         {"ChargeLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout; laid out in shop_screens_test"},
+         "it puts the three log buttons at y -98 (anchor at their foot), below the background "
+         "CommonNeBg.png: on the screen at 1920x1080 and 2340x1080 only under a picture at most 884 high; the "
+         "walk's 1000-high stand-in puts their foot at y -58. The art's height, not the layout"},
         {"DailyTaskLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout"},
+         "it puts the reset note at (795, -66), below the background CommonNeBg.png: on the screen at "
+         "1920x1080 and 2340x1080 only under a picture at most 896 high; the walk's 1000-high stand-in puts "
+         "its foot at y -52. The art's height, not the layout"},
         {"InviteFriendLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout"},
+         "it puts the page arrows at (830, -70) and (1107, -70), below the background CommonNeBg.png: "
+         "with 100-point stand-in arrows they lie on the screen at 1920x1080 and 2340x1080 only under a "
+         "picture at most 840 high; the walk's 1000-high stand-in puts their foot at y -80. The art's height, "
+         "not the layout"},
         {"RoomChestLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout"},
+         "it puts the note at (273, -40) and the detail button at (1542, -60) below the background "
+         "CommonNeBg.png: on the screen at 1920x1080 and 2340x1080 only under a picture at most 830 high; the "
+         "walk's 1000-high stand-in puts the button's foot at y -85. The art's height, not the layout"},
         {"GameFastChargeLayer",
-         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
-         "not yet judged art or layout"},
+         "its close button stands at (1644, 758) on the background picture gift_bag_bg_new.png, which the "
+         "repository lacks, of no known size: over the 100-point stand-in it lies off the screen at "
+         "every size (x 2509 at 1920x1080). The art, not the layout"},
         {"GiftBagLayer",
-         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
-         "not yet judged art or layout"},
+         "its close button stands at (1644, 758) on the background picture gift_bag_bg.png, which the "
+         "repository lacks, of no known size: over the 100-point stand-in it lies off the screen at "
+         "every size (x 2509 at 1920x1080). The art, not the layout"},
         {"NextLevelLayer",
-         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
-         "not yet judged art or layout"},
+         "its background takes the picture office_up_level_bg.png, which the repository lacks and no size is "
+         "known for it: over the 100-point stand-in the close button at (1815, 984) lies off the screen at "
+         "every size and the confirm button at (965, 273) at 1920x1080 and 1440x1080. The art, not the layout"},
         {"VipLayer",
-         "a part of its background lies off the screen at 1440x1080 and 1920x1080 with the walk's stand-in art, not "
-         "yet judged art or layout; laid out in rewards_screens_test"},
+         "its right arrow stands at (1848, 404) on the background CommonNeBg.png: the 100-point stand-in arrow "
+         "on the walk's 1870-wide stand-in ends 3 points past the right edge at 1920x1080 and 1440x1080; it "
+         "fits for a picture at least 1876 wide or an arrow at most 94 wide. The art, not the layout"},
         {"OfficeLayer",
-         "a part of its background lies off the screen with the walk's stand-in art, not yet judged art or layout; "
-         "laid out in office_screens_test"},
+         "its close button stands at (1715, 875) on the background picture office_dialog_bg.png, which the "
+         "repository lacks, of no known size: over the 100-point stand-in it lies off the screen at "
+         "every size (x 2575 at 1920x1080). The art, not the layout; a corner tap closes it at every size"},
     };
     return kLeftOut;
 }
