@@ -154,6 +154,11 @@ TEST_F(OfficeScreens, BothPromotionPopUpsShowTheirParts) {
     for (eng::Node* n : scene()->getChildren())
         if (auto* l = dynamic_cast<LevelUpLayer*>(n)) first = l;
     ASSERT_NE(first, nullptr);
+    stepSeconds(0.5f);  // the opening is over: the background stands at the centre
+    const eng::Size& bs = first->getmBg()->getContentSize();
+    const eng::Rect bgRect = first->getmBg()->getNodeToWorldTransform().applyRect(eng::Rect(0, 0, bs.width, bs.height));
+    EXPECT_NEAR(bgRect.getMidX(), 960, 0.5f);
+    EXPECT_NEAR(bgRect.getMidY(), 540, 0.5f);
     {
         eng::CairoRenderer renderer;
         ASSERT_TRUE(capture(renderer));

@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "ProfilePayloads.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "base/Director.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
@@ -21,6 +24,22 @@
 namespace {
 
 using namespace profiletest;
+
+// Another player's profile in the walk over every screen. Its badges stand one below the other, each
+// its own height and 8 lower, so they get art of each resolution: a stand-in of one size at both
+// would be twice as tall at the half resolution.
+const bool kProfileRows = test::addScreenWindow(
+    {"UserInfoLayer2",
+     [] {
+         const float k = UserData::getInstance()->getpIsMyGameRetina() ? 1.f : 0.5f;
+         for (const char* badge : {"rank_icon_day.png", "rank_icon_season.png", "rank_icon_office.png",
+                                   "rank_icon_wealth.png", "rank_icon_vip.png", "rank_icon_renqi.png"})
+             test::addFrame(badge, 100 * k, 100 * k);
+         UserInfoLayer2* w = UserInfoLayer2::createWithUserid("31", 1);
+         eng::Director::getInstance()->getRunningScene()->addChild(w, 200, 4242);
+         return static_cast<eng::Node*>(w);
+     },
+     [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }, true, false});
 
 class ProfileScreens : public test::GameFixture {
 protected:

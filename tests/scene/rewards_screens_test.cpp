@@ -8,6 +8,8 @@
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQFrameBase.h"
+#include "Control/Data/TeQuanCardData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "OfficePayloads.h"
@@ -17,8 +19,10 @@
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/SignInLayer.h"
+#include "View/Reward/TequanLayer.h"
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Reward/VipLayer.h"
+#include "base/Director.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
@@ -28,6 +32,26 @@
 namespace {
 
 using namespace rewardtest;
+
+// The privilege cards in the walk over every screen, all three claimed today: a press of a card
+// then shows a toast, where a card to buy would wait for its price over every touch.
+const bool kRewardRows = test::addScreenWindow(
+    {"TequanLayer",
+     [] {
+         UserData* user = UserData::getInstance();
+         user->teQuanCardVector.clear();
+         for (int kind = 1; kind <= 3; ++kind) {
+             TeQuanCardData* card = eng::createAutoreleased<TeQuanCardData>();
+             card->setCardType(kind);
+             card->setStatus(3);
+             user->teQuanCardVector.pushBack(card);
+         }
+         TequanLayer* cards = TequanLayer::create(0);
+         cards->reflashData();
+         eng::Director::getInstance()->getRunningScene()->addChild(cards, 200, 4242);
+         return static_cast<eng::Node*>(cards);
+     },
+     [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }, true, true});
 
 class RewardsScreens : public test::GameFixture {
 protected:

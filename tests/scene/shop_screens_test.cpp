@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/SuperRichText2.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ShopKinds.h"
 #include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "HostClasses.h"
@@ -15,8 +18,11 @@
 #include "TableFlowFixture.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "View/Shop/BankBeanLogDialog.h"
 #include "View/Shop/ChargeLayer.h"
+#include "View/Shop/PropShopLayer.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "base/Director.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
 #include "ui/ListView.h"
@@ -59,6 +65,22 @@ PayloadWriter exchangeMenu(const std::vector<std::string>& counters) {
     return w;
 }
 
+
+// The shop's windows in the walk over every screen.
+const bool kShopRows = [] {
+    auto frameBg = [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); };
+    auto onRunning = [](eng::Node* n) {
+        eng::Director::getInstance()->getRunningScene()->addChild(n, 1000, 4242);
+        return n;
+    };
+    test::addScreenWindow(
+        {"PropShopLayer", [onRunning] { return onRunning(PropShopLayer::create(1)); }, frameBg, true, true});
+    test::addScreenWindow(
+        {"BankBeanLogDialog",
+         [onRunning] { return onRunning(BankBeanLogDialog::create(Currency::Diamonds, {"+100", "-20"})); }, frameBg,
+         true, true});
+    return true;
+}();
 
 class ShopScreens : public tabletest::TableFlow {
 protected:

@@ -150,6 +150,9 @@ protected:
         test::applyScreen(s);
         float k = s.retina ? 1.f : 0.5f;  // the art of each resolution
         writeArt("res/Images/Common/CommonDialogBg.png", int(1560 * k), int(940 * k));
+        // The large windows' background, at the size the room rows give it, for every row: without it
+        // a row saw it only when a room row had run before it.
+        writeArt("res/Images/Common/CommonNeBg.png", int(1870 * k), int(1000 * k));
         test::addFrame("Common2Close.png", 90 * k, 90 * k);
         test::addFrame("Common2Button0.png", 360 * k, 130 * k);
         test::addFrame("Common2Button6.png", 360 * k, 130 * k);
@@ -232,6 +235,8 @@ TEST_P(ScreensTest, EveryWindowFitsTheScreenAndBehavesModally) {
         window->removeFromParent();
         scene()->removeChildByTag(4242);
         GlobalView::getInstance()->close();
+        // A press in a window may have started a request and its wait layer, which takes every touch.
+        GlobalView::getInstance()->closeLoading();
         step();
     }
 }
@@ -304,49 +309,53 @@ const std::map<std::string, std::string>& leftOut() {
          "the frame of the profile dialogs, no create of its own: walked through the honour, figure and head-frame "
          "rows"},
         {"GiftPackLayer", "the base of the gift bag and the table's fast charge, no create of its own"},
-        {"LevelUpLayer", "its background is not centred in the walk: laid out in office_screens_test"},
+        {"LevelUpLayer",
+         "its background takes the size of its picture office_up_level_bg.png, which the repository lacks: "
+         "over the 100-point stand-in its confirm button at (965, 273) on the background runs to x 2055 at "
+         "1920x1080 and 1440x1080; with a picture of the width its title at (995, 956) implies it fits. The "
+         "art, not the layout; its centring is checked in office_screens_test"},
         {"BackpackLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout; laid out in rewards_screens_test"},
+         "it puts the claim-count line at (465, -48) and the time line at (65, -99), below the "
+         "background CommonNeBg.png: they lie on the screen at 1920x1080 and 2340x1080 only under a picture at "
+         "most 882 high, and the walk's stand-in, the room rows' 1870x1000, puts them at y -8 and -59. The "
+         "art's height, not the layout"},
         {"ChargeLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout; laid out in shop_screens_test"},
+         "it puts the three log buttons at y -98 (anchor at their foot), below the background "
+         "CommonNeBg.png: on the screen at 1920x1080 and 2340x1080 only under a picture at most 884 high; the "
+         "walk's 1000-high stand-in puts their foot at y -58. The art's height, not the layout"},
         {"DailyTaskLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout"},
+         "it puts the reset note at (795, -66), below the background CommonNeBg.png: on the screen at "
+         "1920x1080 and 2340x1080 only under a picture at most 896 high; the walk's 1000-high stand-in puts "
+         "its foot at y -52. The art's height, not the layout"},
         {"InviteFriendLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout"},
+         "it puts the page arrows at (830, -70) and (1107, -70), below the background CommonNeBg.png: "
+         "with 100-point stand-in arrows they lie on the screen at 1920x1080 and 2340x1080 only under a "
+         "picture at most 840 high; the walk's 1000-high stand-in puts their foot at y -80. The art's height, "
+         "not the layout"},
         {"RoomChestLayer",
-         "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "
-         "yet judged art or layout"},
+         "it puts the note at (273, -40) and the detail button at (1542, -60) below the background "
+         "CommonNeBg.png: on the screen at 1920x1080 and 2340x1080 only under a picture at most 830 high; the "
+         "walk's 1000-high stand-in puts the button's foot at y -85. The art's height, not the layout"},
         {"GameFastChargeLayer",
-         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
-         "not yet judged art or layout"},
+         "its close button stands at (1644, 758) on the background picture gift_bag_bg_new.png, which the "
+         "repository lacks, of no known size: over the 100-point stand-in it lies off the screen at "
+         "every size (x 2509 at 1920x1080). The art, not the layout"},
         {"GiftBagLayer",
-         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
-         "not yet judged art or layout"},
+         "its close button stands at (1644, 758) on the background picture gift_bag_bg.png, which the "
+         "repository lacks, of no known size: over the 100-point stand-in it lies off the screen at "
+         "every size (x 2509 at 1920x1080). The art, not the layout"},
         {"NextLevelLayer",
-         "a part of its background lies off the screen at every size but 2340x1080 half with the walk's stand-in art, "
-         "not yet judged art or layout"},
+         "its background takes the picture office_up_level_bg.png, which the repository lacks and no size is "
+         "known for it: over the 100-point stand-in the close button at (1815, 984) lies off the screen at "
+         "every size and the confirm button at (965, 273) at 1920x1080 and 1440x1080. The art, not the layout"},
         {"VipLayer",
-         "a part of its background lies off the screen at 1440x1080 and 1920x1080 with the walk's stand-in art, not "
-         "yet judged art or layout; laid out in rewards_screens_test"},
-        {"UserInfoLayer2",
-         "a part of its background lies off the screen at 2340x1080 half with the walk's stand-in art, not yet judged "
-         "art or layout; laid out in profile_screens_test"},
+         "its right arrow stands at (1848, 404) on the background CommonNeBg.png: the 100-point stand-in arrow "
+         "on the walk's 1870-wide stand-in ends 3 points past the right edge at 1920x1080 and 1440x1080; it "
+         "fits for a picture at least 1876 wide or an arrow at most 94 wide. The art, not the layout"},
         {"OfficeLayer",
-         "a part of its background lies off the screen with the walk's stand-in art, not yet judged art or layout; "
-         "laid out in office_screens_test"},
-        {"TequanLayer",
-         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
-         "not yet judged"},
-        {"PropShopLayer",
-         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
-         "not yet judged"},
-        {"BankBeanLogDialog",
-         "a corner tap closes it at three sizes but not at 2340x1080 half, and what it leaves breaks the next rows: "
-         "not yet judged"},
+         "its close button stands at (1715, 875) on the background picture office_dialog_bg.png, which the "
+         "repository lacks, of no known size: over the 100-point stand-in it lies off the screen at "
+         "every size (x 2575 at 1920x1080). The art, not the layout; a corner tap closes it at every size"},
     };
     return kLeftOut;
 }
@@ -366,6 +375,8 @@ TEST_P(WindowClasses, EveryWindowClassIsWalkedOrLeftOutWithItsReason) {
         window->removeFromParent();
         scene()->removeChildByTag(4242);
         GlobalView::getInstance()->close();
+        // A press in a window may have started a request and its wait layer, which takes every touch.
+        GlobalView::getInstance()->closeLoading();
         step();
     }
     const std::set<std::string> classes = windowClassesInSource();

@@ -67,7 +67,6 @@ void LevelUpLayer::createView(const std::string& rewards, int number) {
         mBg->addChild(sure, 100, kSureTag);
         putOnButton(sure, label(zqText("level_up_sure", "LevelUpLayer"), 60, eng::Color3B(88, 17, 32)));
     }
-    runOpenAction1();
 }
 
 void LevelUpLayer::onTouchSpritePree(eng::Ref* sender) {
