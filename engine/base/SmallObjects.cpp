@@ -7,11 +7,14 @@
 #endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define ENG_LEAK_ROOT(p, n) __lsan_register_root_region(p, n)
 #define ENG_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define ENG_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
 #else
 #define ENG_POISON(p, n) ((void)(p), (void)(n))
 #define ENG_UNPOISON(p, n) ((void)(p), (void)(n))
+#define ENG_LEAK_ROOT(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace eng {
@@ -90,6 +93,8 @@ char* newChunk() {
         if (base + 2 * kChunk > aligned + kChunk) munmap(reinterpret_cast<void*>(aligned + kChunk), base + 2 * kChunk - aligned - kChunk);
         char* chunk = reinterpret_cast<char*>(aligned);
         madvise(chunk, kChunk, MADV_HUGEPAGE);
+        // Mapped memory is not searched for pointers by the leak checker, as the heap is.
+        ENG_LEAK_ROOT(chunk, kChunk);
         return chunk;
     }
 #endif
