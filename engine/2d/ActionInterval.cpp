@@ -499,10 +499,6 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::step(float dt) {
-    if (m_firstTick) {
-        m_firstTick = false;
-        m_elapsed = 0;
-    }
     m_elapsed += dt;
     // Once done, everything runs to its end, whatever the rounding of the elapsed time.
     const bool final = isDone();
@@ -626,10 +622,6 @@ void Spawn::startWithTarget(Node* target) {
 }
 
 void Spawn::step(float dt) {
-    if (m_firstTick) {
-        m_firstTick = false;
-        m_elapsed = 0;
-    }
     m_elapsed += dt;
     // Once done, everything runs to its end, whatever the rounding of the elapsed time.
     const bool final = isDone();
@@ -712,10 +704,6 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::step(float dt) {
-    if (m_firstTick) {
-        m_firstTick = false;
-        m_elapsed = 0;
-    }
     m_elapsed += dt;
     // Once done, everything runs to its end, whatever the rounding of the elapsed time.
     const bool final = isDone();
@@ -787,10 +775,6 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 void RepeatForever::step(float dt) {
-    if (m_firstTick) {
-        m_firstTick = false;
-        m_elapsed = 0;
-    }
     m_elapsed += dt;
     const unsigned run = m_run;
     const float d = m_inner->getDuration();

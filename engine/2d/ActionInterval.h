@@ -28,6 +28,7 @@ protected:
     // Moves the start and end by whatever others did to the position since our last update.
     void absorbOutsideMoves();
 
+    // What a step reads lies in the first 64 bytes; the end, read only at the end, after it.
     Vec2 m_positionDelta;
     Vec2 m_startPosition;
     Vec2 m_previousPosition;

@@ -62,8 +62,9 @@ public:
     ActionInterval* reverse() const override { return nullptr; }
 
 protected:
+    // Starting sets it to zero: the first step counts from there. Nothing of the base follows it,
+    // so a move's state lies in the object's first 64 bytes.
     float m_elapsed = 0;
-    bool m_firstTick = true;
 };
 
 // Happens at once: update(1) in its first step.

@@ -385,6 +385,37 @@ TEST_F(ActionsTest, RepeatForeverKeepsGoingUntilStopped) {
     EXPECT_EQ(calls, 7);
 }
 
+// An action stopped part-way and run again, on another node, counts its time from the new start.
+TEST_F(ActionsTest, AnActionRunAgainCountsFromItsNewStart) {
+    struct Case {
+        const char* name;
+        std::function<Action*()> make;
+        float afterOneStep;  // x of the second node after one step of the second run
+    };
+    const std::vector<Case> cases = {
+        {"move", [] { return MoveBy::create(1.f, Vec2(40, 0)); }, 10},
+        {"sequence", [] { return Sequence::create(MoveBy::create(1.f, Vec2(40, 0)), MoveBy::create(1.f, Vec2(-40, 0))); }, 10},
+        {"spawn", [] { return Spawn::create(MoveBy::create(1.f, Vec2(40, 0)), DelayTime::create(2.f)); }, 10},
+        {"repeat", [] { return Repeat::create(MoveBy::create(1.f, Vec2(40, 0)), 3); }, 10},
+        {"forever", [] { return RepeatForever::create(MoveBy::create(1.f, Vec2(40, 0))); }, 10},
+        {"eased", [] { return EaseIn::create(MoveBy::create(1.f, Vec2(40, 0)), 2.f); }, 40 * 0.25f * 0.25f},
+    };
+    for (const Case& c : cases) {
+        Node* first = addNode();
+        Node* second = addNode();
+        Action* a = c.make();
+        a->retain();
+        first->runAction(a);
+        step(3, kDt);
+        first->stopAction(a);
+        second->runAction(a);
+        step(1, kDt);
+        EXPECT_NEAR(second->getPositionX(), c.afterOneStep, kTol) << c.name;
+        second->stopAction(a);
+        a->release();
+    }
+}
+
 TEST_F(ActionsTest, SpawnRunsItsActionsTogetherForTheLongestDuration) {
     Node* n = addNode();
     int ended = 0;

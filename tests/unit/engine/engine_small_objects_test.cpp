@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,6 +35,43 @@ TEST(SmallObjects, BlocksMadeTogetherLieTogetherAndAFreedBlockServesItsOwnSize) 
     blocks.back() = static_cast<char*>(again);
     SmallObjects::release(other, kSize + SmallObjects::kLine);
     for (char* b : blocks) SmallObjects::release(b, kSize);
+}
+
+// Blocks freed in any order are given out again lowest address first: what a scene makes after
+// another was torn down lies in the order it was made, as it would in fresh storage.
+TEST(SmallObjects, FreedBlocksAreGivenOutAgainInAddressOrder) {
+    constexpr size_t kSize = 200, kCount = 3000;
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < kCount; ++i) blocks.push_back(static_cast<char*>(SmallObjects::allocate(kSize)));
+    std::vector<char*> order = blocks;
+    uint32_t seed = 12345;
+    for (size_t i = order.size(); i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(order[i - 1], order[seed % i]);
+    }
+    for (char* b : order) SmallObjects::release(b, kSize);
+    std::vector<char*> again;
+    for (size_t i = 0; i < kCount; ++i) again.push_back(static_cast<char*>(SmallObjects::allocate(kSize)));
+    std::vector<char*> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(again, sorted);
+    // Freed and made again one at a time, interleaved, the lowest free block still comes first.
+    for (size_t i = 0; i < kCount; i += 3) SmallObjects::release(again[kCount - 1 - i], kSize);
+    for (size_t i = 0; i < kCount; i += 3) SmallObjects::release(again[i], kSize);
+    char* first = static_cast<char*>(SmallObjects::allocate(kSize));
+    EXPECT_EQ(first, sorted[0]);
+    SmallObjects::release(first, kSize);
+    std::vector<bool> freed(kCount, false);
+    for (size_t i = 0; i < kCount; i += 3) freed[kCount - 1 - i] = freed[i] = true;
+    std::vector<char*> lowestFirst;
+    for (size_t i = 0; i < kCount; ++i)
+        if (freed[i]) lowestFirst.push_back(sorted[i]);
+    std::vector<char*> remade;
+    for (size_t i = 0; i < lowestFirst.size(); ++i) remade.push_back(static_cast<char*>(SmallObjects::allocate(kSize)));
+    EXPECT_EQ(remade, lowestFirst);
+    for (size_t i = 0; i < kCount; ++i)
+        if (!freed[i]) SmallObjects::release(sorted[i], kSize);
+    for (char* b : remade) SmallObjects::release(b, kSize);
 }
 
 TEST(SmallObjects, LargeBlocksComeFromTheHeapOnACacheLine) {
