@@ -64,7 +64,7 @@ void phoneBound(LobbyScene&, const RootResult& r) {
     if (r.result == 0) {
         if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
             profile->stopMaTime();
-            profile->removeChildByTag(1006);
+            profile->removeChildByTag(UserInfoLayer2::kBindDialogTag);
             if (eng::Node* bind = profile->getmBindUser()) bind->setVisible(false);
             if (eng::Node* out = profile->getmLoginOut()) out->setPosition(VisibleRect::getVec2ByDesign(1276, 67));
         }
@@ -149,7 +149,7 @@ void rootQuickStart(LobbyScene& lobby, const RootResult& r) {
 }
 
 void rootMatchQuit(LobbyScene& lobby, const RootResult& r) {
-    if (r.result == 0 || r.reasonType != 9) return;
+    if (r.result == 0 || r.reasonType != kSignupRefusedReason) return;
     std::vector<std::string> parts = StringTool::split(r.reason, "|");
     if (!parts.empty() && lobby.getpMainView())
         lobby.getpMainView()->onMatchCancellCallBack(StringTool::stringToint(parts[0]));
@@ -200,7 +200,7 @@ const MsgRoutes<LobbyScene>& LobbyScene::msgRoutes() {
                                                     }},
                                                    {Msg::FriendPage, on<&L::parseBuddyList>},
                                                    {Msg::HeadShop, on<&L::parseHeadShopReq>},
-                                                   {Msg::FriendApplications, on<&L::parseBuddyList>},
+                                                   {Msg::FriendApplications, on<&L::parseBuddyApplications>},
                                                    {Msg::SignInInfo, on<&L::parseSignInInfo>},
                                                    {Msg::HotPoint, on<&L::parseHotPoint>},
                                                    {Msg::TaskList, on<&L::parseTaskListData>},

@@ -37,6 +37,8 @@ constexpr const char* kSection = "ChargeLayer";
 constexpr const char* kSheet = "res/Images/Lobby/charge.plist";
 constexpr const char* kVipSheet = "res/Images/Lobby/VipLayer.plist";
 constexpr const char* kDigits = "charge_num_";
+// The highest VIP grade: its bar is full and it has no next grade.
+constexpr int kTopVipGrade = 15;
 
 using chargekit::label;
 
@@ -436,11 +438,11 @@ void ChargeLayer::reflashVipLayout() {
     bar->setScale9Enabled(true);
     bar->setContentSize(DS(710, 40));
     bar->setPosition(DP(653, 91));
-    bar->setPercent(grade >= 15 ? 100 : chargerules::vipPercent(current, next));
+    bar->setPercent(grade >= kTopVipGrade ? 100 : chargerules::vipPercent(current, next));
     DescBg->addChild(bar, 100);
     pVipLvSlider = bar;
     char amounts[64];
-    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= 15 ? next : current, next);
+    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= kTopVipGrade ? next : current, next);
     m_pVipNumLabel = eng::Label::createWithBMFont("res/Fonts/myVipNum.fnt", amounts, eng::TextHAlignment::CENTER);
     if (m_pVipNumLabel) {
         m_pVipNumLabel->setName("chargeVipNum");
@@ -450,7 +452,7 @@ void ChargeLayer::reflashVipLayout() {
     }
     // The badges of the grade reached and of the next one, each with its number.
     vipBadge(badgeBg, grade, DP(89, 101), "chargeVipBadge");
-    if (grade + 1 <= 15) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
+    if (grade + 1 <= kTopVipGrade) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
     if (user->getVipStatus() == 1 && grade > 0)
         if (eng::Sprite* ice = eng::Sprite::createWithSpriteFrameName("vip_ice.png")) {
             ice->setName("chargeVipIce");
@@ -462,9 +464,9 @@ void ChargeLayer::reflashVipLayout() {
         line->setName("chargeVipNext");
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
         // At the top grade the line stands apart, over the strip.
-        line->setPosition(grade >= 15 ? DP(1000, 737) : DP(453, 115));
+        line->setPosition(grade >= kTopVipGrade ? DP(1000, 737) : DP(453, 115));
         const std::string markup =
-            grade >= 15 ? zqText("c_Charge_viplv15", kSection)
+            grade >= kTopVipGrade ? zqText("c_Charge_viplv15", kSection)
                         : ZQXMLManager::getInstance()->formatZQString(
                               "c_Charge_viplv", kSection, FactoryTools::formatMoney(next > current ? next - current : 0),
                               grade + 1);
@@ -483,7 +485,7 @@ void ChargeLayer::reflashVipLayout() {
 
 void ChargeLayer::updateVipInfo(int grade, long long current, long long next) {
     if (!DescBg) return;
-    const bool top = grade >= 15;
+    const bool top = grade >= kTopVipGrade;
     if (!pVipLvLabel) {
         pVipLvLabel = label(" ", 36, eng::Color4B(255, 255, 255, 255));
         if (!pVipLvLabel) return;

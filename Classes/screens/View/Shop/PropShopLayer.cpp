@@ -17,6 +17,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Lobby/BottomBarLayer.h"
+#include "View/WindowTags.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "BaseCore/UiBuild.h"
 #include "View/Shop/BuyDialog.h"
@@ -172,11 +173,11 @@ void PropShopLayer::createView() {
 
 void PropShopLayer::chargeLobbyShopBtnVisable() {
     eng::Scene* scene = runningScene();
-    MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(101)) : nullptr;
+    MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(LobbyTag::MainView)) : nullptr;
     BottomBarLayer* bar = view ? view->getpBottomBar() : nullptr;
-    if (!bar || bar->getpHotStructArr().size() < 2) return;
+    if (!bar || bar->getpHotStructArr().size() < size_t(BottomBarLayer::kShopHot)) return;
     eng::UserDefault::getInstance()->setStringForKey("propFlashTImeKey", bar->getPropFlashTime());
-    view->sendHotEventCustom(2);
+    view->sendHotEventCustom(BottomBarLayer::kShopHot);
 }
 
 void PropShopLayer::onEnter() {
@@ -448,7 +449,7 @@ void PropShopLayer::onTouchSpritePro(eng::Ref* sender) {
             break;
         case kUse:
             if (size_t(m_SceneIndex) < m_SceneList.size())
-                MsgCommonRequest::sendUsedMagic(1, m_SceneList[size_t(m_SceneIndex)].propId);
+                MsgCommonRequest::sendUsedMagic(kUseSceneAct, m_SceneList[size_t(m_SceneIndex)].propId);
             break;
         case kBuy:
             if (size_t(m_SceneIndex) < m_SceneList.size()) {
