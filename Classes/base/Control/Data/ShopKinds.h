@@ -103,6 +103,10 @@ enum : int {
 // The first value of the request that puts a scene the player owns on the table.
 constexpr int kUseSceneAct = 1;
 
+// The result of a prop purchase or a sale (BuyMagicResp::result, the sale reply): 0 done, any
+// other value failed.
+constexpr int kShopDone = 0;
+
 // The result of a purchase (ChargeResultData::result).
 namespace ChargeResult {
 enum : int { Succeeded = 1 };

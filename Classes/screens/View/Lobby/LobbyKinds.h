@@ -25,6 +25,12 @@ enum : int { Week = 1, Month = 2, Forever = 3 };
 }
 
 
+// The result of a root result the lobby and the login screen read: done, or refused (its reason
+// says why).
+namespace RootOutcome {
+enum : int { Done = 0, Refused = 1 };
+}
+
 // The reason type of a refused log-on that makes the stored account go.
 constexpr int kLogonAccountGone = -3;
 

@@ -1,5 +1,6 @@
 #include "View/Lobby/LobbyKinds.h"
 #include "View/Login/LoginKinds.h"
+#include "View/Social/GuildKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -117,7 +118,7 @@ LobbyScene::~LobbyScene() = default;
 bool LobbyScene::init() {
     if (!eng::Scene::init()) return false;
     UserData* user = UserData::getInstance();
-    if (user->guildInfo.guildId == -2) GuildCommands::infoRequest();
+    if (user->guildInfo.guildId == GuildId::Unknown) GuildCommands::infoRequest();
     ZQDataManager::getInstance()->destroy();
     user->deleteUserGameInfo();
 

@@ -424,11 +424,11 @@ void LoginScene::onRootMsgRecv(int type, int userId, int result, std::string rea
 namespace {
 
 void codeSent(LoginScene&, const RootResult& r) {
-    if (r.result == 0) ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
+    if (r.result == RootOutcome::Done) ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
 }
 
 void codeRefused(LoginScene& login, const RootResult& r) {
-    if (r.result != 1) return;
+    if (r.result != RootOutcome::Refused) return;
     ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
     if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(login.getChildByTag(LoginScene::kPhoneWindowTag))) {
         phone->stopMaTime();

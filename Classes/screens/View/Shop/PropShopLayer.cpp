@@ -463,7 +463,7 @@ void PropShopLayer::onTouchSpritePro(eng::Ref* sender) {
 }
 
 void PropShopLayer::reflashChangRecv(const BuyMagicResp& resp) {
-    if (m_PageId != StoreId::Scenes || resp.result != 0) return;
+    if (m_PageId != StoreId::Scenes || resp.result != kShopDone) return;
     if (m_SceneIndex < 0 || size_t(m_SceneIndex) >= m_SceneList.size()) return;
     UserData* user = UserData::getInstance();
     if (resp.cashType == Currency::Diamonds)
