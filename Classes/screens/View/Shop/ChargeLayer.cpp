@@ -257,24 +257,42 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
                 tab == Currency::Diamonds ? "c_charge_zuanshi_total" : "c_charge_jinbi_total", kSection,
                 tab == Currency::Diamonds ? user->getGameDiamond() : user->getGameGold()));
     }
-    switch (chargerules::centreListFor(reply.kind, reply.menuId)) {
-        case chargerules::CentreList::Products:
-            ChargeFristMenus = reply.items;
-            reflashListView(ChargeFristMenus);
-            reflashVipLayout();
-            break;
-        case chargerules::CentreList::Cash:
-            CashMenus = reply.items;
-            reflashListView(CashMenus);
-            reflashVipLayout();
-            break;
-        case chargerules::CentreList::Channels:
-            ChargeMenus = reply.items;
-            showSecondChargeMenu();
-            break;
-        case chargerules::CentreList::None:
-            break;
-    }
+    centreLists().tryRoute(*this, int(chargerules::centreListFor(reply.kind, reply.menuId)), reply);
+}
+
+namespace {
+
+void fillProducts(ChargeLayer& centre, const ChargeMenuReply& reply) {
+    centre.setChargeFristMenus(reply.items);
+    centre.reflashListView(reply.items);
+    centre.reflashVipLayout();
+}
+
+void fillCash(ChargeLayer& centre, const ChargeMenuReply& reply) {
+    centre.setCashMenus(reply.items);
+    centre.reflashListView(reply.items);
+    centre.reflashVipLayout();
+}
+
+void fillChannels(ChargeLayer& centre, const ChargeMenuReply& reply) {
+    centre.setChargeMenus(reply.items);
+    centre.showSecondChargeMenu();
+}
+
+std::string centreListName(int list) { return "charge centre list " + std::to_string(list); }
+
+}  // namespace
+
+const MsgRoutes<ChargeLayer, const ChargeMenuReply&>& ChargeLayer::centreLists() {
+    using chargerules::CentreList;
+    static const MsgRoutes<ChargeLayer, const ChargeMenuReply&> kRoutes("the charge centre's lists",
+                                                                        {
+                                                                            {int(CentreList::Products), fillProducts},
+                                                                            {int(CentreList::Cash), fillCash},
+                                                                            {int(CentreList::Channels), fillChannels},
+                                                                        },
+                                                                        centreListName);
+    return kRoutes;
 }
 
 void ChargeLayer::reflashListView(const ChargeItems& items) {
