@@ -100,6 +100,9 @@ enum : int {
 };
 }  // namespace FundBuy
 
+// The picture of a prop whose tap asks for its information instead of a purchase.
+constexpr const char* kInfoPropPicture = "1100";
+
 // The first value of the request that puts a scene the player owns on the table.
 constexpr int kUseSceneAct = 1;
 

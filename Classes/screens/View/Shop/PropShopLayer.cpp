@@ -278,7 +278,7 @@ eng::Node* PropShopLayer::createCellItem(const PropDataStruct& prop) {
                                                FactoryTools::getItemPicturePath(prop.propPic))))
                     .first;
     if (eng::Sprite* pic = eng::Sprite::createWithSpriteFrame(known->second.get())) {
-        pic->setScale(prop.propPic == "1100" ? 0.82f : 0.62f);
+        pic->setScale(prop.propPic == kInfoPropPicture ? 0.82f : 0.62f);
         pic->setPosition(D(94), cs.height * 0.53f);
         cell->addChild(pic);
     }
@@ -343,7 +343,7 @@ void PropShopLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     const PropDataStruct& prop = m_PropList[size_t(index)];
     if (prop.onSale == 0) {
         ZQToast::makeText(zqText("PropShopLayer_SaleOutTip", kShopSection), 0.8f);
-    } else if (prop.propPic == "1100") {
+    } else if (prop.propPic == kInfoPropPicture) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, prop.propId);
     } else {
         buyDialogFrame(index);
