@@ -18,6 +18,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/VipState.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -164,7 +165,7 @@ bool TopBarLayer::init() {
         if (m_pVipBtn) {
             m_pVipBtn->setPosition(VisibleRect::getVec2ByDesign(105, 60));
             m_pVipBtn->setScale(0.7f);
-            m_pVipBtn->setBright(!(grade == 0 || user->getVipStatus() == 1));
+            m_pVipBtn->setBright(!(grade == 0 || user->getVipStatus() == VipState::Lapsed));
             plate->addChild(m_pVipBtn);
             m_pVipLabel =
                 eng::Label::createWithTTF(std::to_string(grade), kFont, VisibleRect::getSinglePointByDesign(34));
@@ -186,7 +187,7 @@ bool TopBarLayer::init() {
             (*slot)->setPosition(eng::Vec2(ps.width * 0.29f, ps.height * 0.5f));
             plate->addChild(*slot, 5);
         }
-        setNames(nickname, grade > 0 && user->getVipStatus() == 0);
+        setNames(nickname, grade > 0 && user->getVipStatus() == VipState::Active);
         if (eng::ParticleSnow* snow = eng::ParticleSnow::create()) {
             snow->setPosition(eng::Vec2(ps.width * 0.72f, ps.height * 0.62f));
             plate->addChild(snow, 100);
@@ -315,7 +316,7 @@ void TopBarLayer::updataUserInfo() {
     int grade = user->getVipGrade();
     if (m_pVipLabel) m_pVipLabel->setString(std::to_string(grade));
     if (m_pVipBtn) m_pVipBtn->loadTextureNormal(UserData::getVipIconName(grade));
-    bool dim = grade <= 0 || user->getVipStatus() != 0;
+    bool dim = grade <= 0 || user->getVipStatus() != VipState::Active;
     if (m_pVipBtn) m_pVipBtn->setBright(!dim);
     setNames(user->getNickname(), !dim);
     if (m_pGoldLabel) m_pGoldLabel->setString(FactoryTools::formatMoney2(StringTool::readBalance(user->getGameGold())));

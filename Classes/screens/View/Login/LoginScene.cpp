@@ -526,7 +526,7 @@ void LoginScene::sendlogonByFastEnter() {
         if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
         return;
     }
-    MsgLogonRequest::sendLogon("", "", LogonKind::QuickStart);
+    MsgLogonRequest::sendLogon("", "", LogonKind::Guest);
     noteLogonSent();
     removeButtonHolder();
     startAction();

@@ -16,6 +16,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/VipState.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -451,7 +452,7 @@ void ChargeLayer::reflashVipLayout() {
     }
     eng::ui::Slider* bar = eng::ui::Slider::create();
     bar->setName("chargeVipBar");
-    bar->loadProgressBarTexture(user->getVipStatus() != 0 ? "vip_seek_pro2.png" : "vip_seek_pro.png",
+    bar->loadProgressBarTexture(user->getVipStatus() != VipState::Active ? "vip_seek_pro2.png" : "vip_seek_pro.png",
                                 eng::ui::Widget::TextureResType::PLIST);
     bar->setScale9Enabled(true);
     bar->setContentSize(DS(710, 40));
@@ -471,7 +472,7 @@ void ChargeLayer::reflashVipLayout() {
     // The badges of the grade reached and of the next one, each with its number.
     vipBadge(badgeBg, grade, DP(89, 101), "chargeVipBadge");
     if (grade + 1 <= kTopVipGrade) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
-    if (user->getVipStatus() == 1 && grade > 0)
+    if (user->getVipStatus() == VipState::Lapsed && grade > 0)
         if (eng::Sprite* ice = eng::Sprite::createWithSpriteFrameName("vip_ice.png")) {
             ice->setName("chargeVipIce");
             ice->setPosition(DP(497, 92));
