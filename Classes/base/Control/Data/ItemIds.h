@@ -8,6 +8,8 @@ enum : int {
     SignInCard = 1001608,        // asks for the sign-in
     PrivateRoomCard = 1001612,   // opens the private-room window
     WheelPrize = 1001616,        // a wheel prize with its own picture
+    Gold = 1102,                 // gold, as a wheel or activity reward item
+    Diamonds = 1103,             // diamonds, likewise
     OfficeCountCard = 10011301,  // office card: its count dialog
     OfficeCard = 10011302,       // office card: the office window
     WheelTicket = 10011502,      // a ticket of the paid wheel
