@@ -17,6 +17,7 @@
 #include "View/Mail/NoticeLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
+#include "View/Shop/ChargeLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Social/FriendLayer.h"
 #include "View/Social/GuildResults.h"
@@ -51,6 +52,7 @@ std::vector<Table> everyTable() {
         tableOf(LobbyScene::newItemKinds()),
         tableOf(LobbyScene::infoReplyRoutes()),
         tableOf(LobbyScene::purchaseKinds()),
+        tableOf(ChargeLayer::centreLists()),
         tableOf(guildResultRoutes()),
         tableOf(FriendLayer::dataRoutes()),
         tableOf(FriendLayer::resultRoutes()),

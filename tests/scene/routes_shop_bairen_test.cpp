@@ -34,6 +34,7 @@ using test::RouteSample;
 
 constexpr const char* kLobby = "the lobby";
 constexpr const char* kLobbyRoot = "the lobby's root results";
+constexpr const char* kCentreLists = "the charge centre's lists";
 constexpr const char* kBaiRen = "the hundred-player scene";
 constexpr const char* kBaiRenRoot = "the hundred-player scene's root results";
 constexpr const char* kBaiRenEntry = "the hundred-player entry results";
@@ -98,6 +99,14 @@ const std::vector<RouteSample>& shopSamples() {
          {bytesOf(shoptest::currencyLog(1, {"a", "b"}, 3))}, "charge centre open"},
         {kLobby, Msg::WanRenEnterResult, Msg::WanRenEnterResult, bytesOf(bairentest::enterReply(1, 1)), {}, "lobby"},
         {kLobbyRoot, Msg::ChargeOrder, Msg::RootResult, rootResult(Msg::ChargeOrder, 1, "no order"), {}, "lobby"},
+        // The charge centre's lists, each by the charge menu that fills it: the products of a
+        // currency, the exchange's offers, a product's pay channels.
+        {kCentreLists, int(chargerules::CentreList::Products), Msg::ChargeMenu, centre(0, 2).bytes(),
+         {centre(0, 2, 1).bytes()}, "charge centre open"},
+        {kCentreLists, int(chargerules::CentreList::Cash), Msg::ChargeMenu, centre(4, 0).bytes(),
+         {centre(4, 0, 1).bytes()}, "charge centre open"},
+        {kCentreLists, int(chargerules::CentreList::Channels), Msg::ChargeMenu, centre(0, 41).bytes(),
+         {centre(0, 41, 1).bytes()}, "charge centre open"},
         // Read and dropped: nothing to keep.
         {kLobby, Msg::ChargeAddList, Msg::ChargeAddList, bytesOf(shoptest::chargeAddList()),
          {bytesOf(shoptest::chargeAddList(2))}, "lobby", 0, false},

@@ -1,21 +1,23 @@
 #include "Control/Data/ChargeMenuData.h"
 #include <cstdio>
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace chargerules {
 
 CentreList centreListFor(int kind, int menuId) {
-    if (kind == 0 && (menuId == 1 || menuId == 2)) return CentreList::Products;
+    if (kind == ChargeMenuKind::Centre && (menuId == ChargeMenu::Diamonds || menuId == ChargeMenu::Gold))
+        return CentreList::Products;
     // A product's channels: its item id, compared as unsigned so that a negative id counts too.
-    if (kind == 0 && unsigned(menuId) > 2u) return CentreList::Channels;
-    if (kind == 4 && menuId == 0) return CentreList::Cash;
+    if (kind == ChargeMenuKind::Centre && unsigned(menuId) > unsigned(ChargeMenu::Gold)) return CentreList::Channels;
+    if (kind == ChargeMenuKind::Exchange && menuId == ChargeMenu::Whole) return CentreList::Cash;
     return CentreList::None;
 }
 
 int centreTabFor(int kind, int menuId) {
-    if (kind == 0 && menuId == 1) return 1;
-    if (kind == 0 && menuId == 2) return 2;
-    if (kind == 4 && menuId == 0) return 3;
+    if (kind == ChargeMenuKind::Centre && menuId == ChargeMenu::Diamonds) return Currency::Diamonds;
+    if (kind == ChargeMenuKind::Centre && menuId == ChargeMenu::Gold) return Currency::Gold;
+    if (kind == ChargeMenuKind::Exchange && menuId == ChargeMenu::Whole) return Currency::GoldForDiamonds;
     return 0;
 }
 
@@ -34,7 +36,7 @@ std::string displayPriceText(const QVChargeData& item) { return money(item.getDi
 std::string cellPriceText(int tab, int index, const std::vector<std::string>& diamondPrices,
                           const std::string& buyText) {
     // The store prices are those of the diamond products: a gold cell never shows one.
-    if (tab != 1 || index < 0 || size_t(index) >= diamondPrices.size()) return buyText;
+    if (tab != Currency::Diamonds || index < 0 || size_t(index) >= diamondPrices.size()) return buyText;
     return diamondPrices[size_t(index)];
 }
 

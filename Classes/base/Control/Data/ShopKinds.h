@@ -99,3 +99,37 @@ enum : int {
     Bought = 2,
 };
 }  // namespace FundBuy
+
+// The picture of a prop whose tap asks for its information instead of a purchase.
+constexpr const char* kInfoPropPicture = "1100";
+
+// The first value of the request that puts a scene the player owns on the table.
+constexpr int kUseSceneAct = 1;
+
+// The result of a prop purchase or a sale (BuyMagicResp::result, the sale reply): 0 done, any
+// other value failed.
+constexpr int kShopDone = 0;
+
+// The result of a purchase (ChargeResultData::result).
+namespace ChargeResult {
+enum : int { Succeeded = 1 };
+}
+
+// The kind of a payment order (Msg::ChargeOrder): a product paid through a pay channel, or gold
+// bought with diamonds.
+namespace OrderKind {
+enum : int {
+    Channel = 3,
+    Exchange = 4,
+};
+}  // namespace OrderKind
+
+// The media address request that fetches the first-purchase offer: what it asks for and the
+// picture size, by the screen's density.
+namespace MediaAsk {
+enum : int {
+    FirstPurchase = 1,
+    StandardSize = 1,
+    RetinaSize = 2,
+};
+}  // namespace MediaAsk

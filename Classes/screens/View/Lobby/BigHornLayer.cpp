@@ -212,7 +212,7 @@ void BigHornLayer::onTouchSpritePree(eng::Ref* node) {
         return;
     }
     UserData::getInstance()->setBigHornCont(typed);
-    MsgCommonRequest::sendBigHorn(1, typed);
+    MsgCommonRequest::sendBigHorn(kPaidBroadcastKind, typed);
     removeFromParent();
 }
 

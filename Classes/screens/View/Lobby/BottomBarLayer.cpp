@@ -36,6 +36,9 @@
 #include "renderer/TextureCache.h"
 #include "ui/Layout.h"
 #include "Control/Data/ShopKinds.h"
+#include "View/Lobby/LobbyKinds.h"
+#include "View/Room/RoomKinds.h"
+#include "View/Social/FriendKinds.h"
 
 namespace {
 
@@ -46,10 +49,11 @@ eng::Vec2 ofVisible(float fx, float fy) {
 }
 int ownUserId() { return UserData::getInstance()->getUserID(); }
 // The fold-out column: friends, backpack, leaderboard, horn, with their open heights.
-const int kFoldTags[4] = {12, 13, 26, 31};
+const int kFoldTags[4] = {BottomBarLayer::kFriendButton, BottomBarLayer::kBackpackButton,
+                          BottomBarLayer::kRankButton, BottomBarLayer::kHornButton};
 const float kFoldHeights[4] = {0.23f, 0.40f, 0.55f, 0.70f};
-// An entry number of the hot-point list: 1..5 name the entries.
-bool validEntry(int number) { return number >= 1 && number <= 5; }
+// A feature number of the hot-point list.
+bool validEntry(int number) { return number >= BottomBarLayer::kMailHot && number <= BottomBarLayer::kFriendHot; }
 
 }  // namespace
 
@@ -67,9 +71,9 @@ BottomBarLayer::BottomBarLayer() = default;
 BottomBarLayer::~BottomBarLayer() = default;
 
 void BottomBarLayer::initHotDataStruct() {
-    static const char* kNames[5] = {"mail", "shop", "notify", "sign", "friend"};
+    static const char* kNames[kHotFeatures] = {"mail", "shop", "notify", "sign", "friend"};
     pHotStructArr.clear();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kHotFeatures; ++i) {
         hotInfoStruct entry;
         entry.hotName = kNames[i];
         entry.hotId = i + 1;
@@ -95,21 +99,21 @@ bool BottomBarLayer::init() {
     setContentSize(eng::Size(0, 0));
     initHotDataStruct();
     eng::Vec2 fold = ofVisible(0.95f, 0.08f);
-    m_pOfficeBtn = addButton(15, "Lobby2ButtonOffice.png", true, ofVisible(0.50f, 0.08f), 2);
-    m_RankBtn = addButton(26, "Lobby2ButtonRank.png", true, fold, 2);
-    addButton(16, "Lobby2ButtonCharge.png", true, ofVisible(0.77f, 0.08f), 2);
-    m_pShopBtn = addButton(17, "Lobby2ButtonShop.png", true, ofVisible(0.86f, 0.08f), 2);
-    m_pMailBtn = addButton(31, "res/Images/Common/CommomLaba.png", false, fold, 2);
-    m_pFriendBtn = addButton(12, "Lobby2ButtonFriends.png", true, fold, 2);
-    m_pBackupBtn = addButton(13, "Lobby2ButtonBackpack.png", true, fold, 2);
-    m_pSigninBtn = addButton(25, "Lobby2ButtonSign.png", true, ofVisible(0.59f, 0.08f), 2);
-    m_pActivityBtn = addButton(18, "Lobby2ButtonAlive.png", true, ofVisible(0.68f, 0.08f), 2);
-    m_pPushpBtn = addButton(32, "Lobby1Push1.png", true, fold, 2);
-    m_pDailyBtn = addButton(41, "dailyTaskBtn.png", true, ofVisible(0.95f, 0.92f), 2);
+    m_pOfficeBtn = addButton(kOfficeButton, "Lobby2ButtonOffice.png", true, ofVisible(0.50f, 0.08f), 2);
+    m_RankBtn = addButton(kRankButton, "Lobby2ButtonRank.png", true, fold, 2);
+    addButton(kChargeButton, "Lobby2ButtonCharge.png", true, ofVisible(0.77f, 0.08f), 2);
+    m_pShopBtn = addButton(kShopButton, "Lobby2ButtonShop.png", true, ofVisible(0.86f, 0.08f), 2);
+    m_pMailBtn = addButton(kHornButton, "res/Images/Common/CommomLaba.png", false, fold, 2);
+    m_pFriendBtn = addButton(kFriendButton, "Lobby2ButtonFriends.png", true, fold, 2);
+    m_pBackupBtn = addButton(kBackpackButton, "Lobby2ButtonBackpack.png", true, fold, 2);
+    m_pSigninBtn = addButton(kSignInButton, "Lobby2ButtonSign.png", true, ofVisible(0.59f, 0.08f), 2);
+    m_pActivityBtn = addButton(kActivityButton, "Lobby2ButtonAlive.png", true, ofVisible(0.68f, 0.08f), 2);
+    m_pPushpBtn = addButton(kFoldButton, "Lobby1Push1.png", true, fold, 2);
+    m_pDailyBtn = addButton(kDailyTaskButton, "dailyTaskBtn.png", true, ofVisible(0.95f, 0.92f), 2);
     m_pNoticeBtn = addButton(
-        6, "Lobby1ButtonNotice.png", true,
+        kNoticeButton, "Lobby1ButtonNotice.png", true,
         VisibleRect::getNodeAlignPos(NodeAlignLeftCenter, VisibleRect::getSizeByDesign(124, 133), eng::Vec2(0, 0)), 3);
-    addButton(34, "Lobby1ButtonStart.png", true,
+    addButton(kQuickStartButton, "Lobby1ButtonStart.png", true,
               eng::Vec2(VisibleRect::getSinglePointByDesign(318),
                         120.f / 1080.f * eng::Director::getInstance()->getVisibleSize().height),
               3);
@@ -170,14 +174,14 @@ bool BottomBarLayer::init() {
 }
 
 void BottomBarLayer::addHotPoint() {
-    static const int kTags[5] = {17, 12, 18, 25, 6};
+    static const int kTags[5] = {kShopButton, kFriendButton, kActivityButton, kSignInButton, kNoticeButton};
     for (int tag : kTags) {
         ZQTouchSprite* button = dynamic_cast<ZQTouchSprite*>(getChildByTag(tag));
         if (!button) break;
         eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("CommonRedPointer.png");
         if (!dot) continue;
         dot->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        bool notices = tag == 6;
+        bool notices = tag == kNoticeButton;
         dot->setPosition(notices ? VisibleRect::getVec2ByDesign(74, 111) : VisibleRect::getVec2ByDesign(135, 127));
         dot->setVisible(notices);
         button->addChild(dot, 1, kRedDotTag);
@@ -225,7 +229,7 @@ void BottomBarLayer::parseNewMessageNotify() {
     if (!FrameRead::whole(reader, "the red dots")) return;
     for (const auto& [number, flash] : read) {
         if (!validEntry(number)) continue;
-        hotInfoStruct& entry = pHotStructArr[size_t(number - 1)];
+        hotInfoStruct& entry = hot(number);
         if (entry.hotName.empty()) continue;
         if (entry.hotName == "friend")
             defaults()->setBoolForKey("new_friend", true);
@@ -245,61 +249,61 @@ void BottomBarLayer::setDot(eng::Node* button, bool visible) {
 }
 
 void BottomBarLayer::modifyFuncHotPoint(int featureNumber) {
-    if (pHotStructArr.size() < 5) initHotDataStruct();
+    if (pHotStructArr.size() < size_t(kHotFeatures)) initHotDataStruct();
     if (featureNumber != kRedrawAll && validEntry(featureNumber))
-        pHotStructArr[size_t(featureNumber - 1)].isShow = false;
-    if (!isShowPropShop()) pHotStructArr[1].isShow = false;
-    pHotStructArr[4].isShow = isShowFriendFrameHot();
-    pHotStructArr[2].isShow = isShowNoticeFrameHot();
+        hot(featureNumber).isShow = false;
+    if (!isShowPropShop()) hot(kShopHot).isShow = false;
+    hot(kFriendHot).isShow = isShowFriendFrameHot();
+    hot(kNoticeHot).isShow = isShowNoticeFrameHot();
 
     if (m_pMailBtn) {
         if (LobbyScene* lobby = runningAs<LobbyScene>()) {
             MainViewLayer* view = lobby->getpMainView();
             if (view && view->getpScrollLayer())
-                if (eng::Node* mail = view->getpScrollLayer()->getChildByTag(7))
-                    if (eng::Node* dot = mail->getChildByTag(1)) dot->setVisible(pHotStructArr[0].isShow);
+                if (eng::Node* mail = view->getpScrollLayer()->getChildByTag(MainViewLayer::kMailEntrance))
+                    if (eng::Node* dot = mail->getChildByTag(MainViewLayer::kMailDotTag)) dot->setVisible(hot(kMailHot).isShow);
         }
     }
-    setDot(m_pShopBtn, pHotStructArr[1].isShow);
-    setDot(m_pNoticeBtn, pHotStructArr[2].isShow);
-    setDot(m_pSigninBtn, pHotStructArr[3].isShow);
-    setDot(m_pFriendBtn, pHotStructArr[4].isShow);
+    setDot(m_pShopBtn, hot(kShopHot).isShow);
+    setDot(m_pNoticeBtn, hot(kNoticeHot).isShow);
+    setDot(m_pSigninBtn, hot(kSignInHot).isShow);
+    setDot(m_pFriendBtn, hot(kFriendHot).isShow);
 }
 
 bool BottomBarLayer::isShowPropShop() {
     std::string seen = defaults()->getStringForKey("propFlashTImeKey", "");
-    return seen.empty() || seen != pHotStructArr[1].flashTime;
+    return seen.empty() || seen != hot(kShopHot).flashTime;
 }
 
 bool BottomBarLayer::isShowNoticeFrameHot() {
     std::string seen = defaults()->getStringForKey("noticeFlashKey", "");
-    return seen.empty() || seen != pHotStructArr[2].flashTime;
+    return seen.empty() || seen != hot(kNoticeHot).flashTime;
 }
 
 bool BottomBarLayer::isShowFriendFrameHot() {
     std::string seen = defaults()->getStringForKey("friendFlashKey", "");
-    const std::string& latest = pHotStructArr[4].flashTime;
+    const std::string& latest = hot(kFriendHot).flashTime;
     return !latest.empty() && !seen.empty() && seen != latest;
 }
 
-std::string BottomBarLayer::getPropFlashTime() { return pHotStructArr.size() > 1 ? pHotStructArr[1].flashTime : ""; }
+std::string BottomBarLayer::getPropFlashTime() { return holds(kShopHot) ? hot(kShopHot).flashTime : ""; }
 std::string BottomBarLayer::getNoticeEventFlashTime() {
-    return pHotStructArr.size() > 2 ? pHotStructArr[2].flashTime : "";
+    return holds(kNoticeHot) ? hot(kNoticeHot).flashTime : "";
 }
 std::string BottomBarLayer::getFriendEventFlashTime() {
-    return pHotStructArr.size() > 4 ? pHotStructArr[4].flashTime : "";
+    return holds(kFriendHot) ? hot(kFriendHot).flashTime : "";
 }
 
 void BottomBarLayer::logicIfFirstSign() {
     UserData* user = UserData::getInstance();
-    if (pHotStructArr.size() > 3 && pHotStructArr[3].isShow && !user->getpIsLoginInSign()) {
+    if (holds(kSignInHot) && hot(kSignInHot).isShow && !user->getpIsLoginInSign()) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::FirstSignIn, kGameId);
         user->setpIsLoginInSign(true);
     }
 }
 
 void BottomBarLayer::setShowSignHot() {
-    if (pHotStructArr.size() > 3) pHotStructArr[3].isShow = false;
+    if (holds(kSignInHot)) hot(kSignInHot).isShow = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,7 +333,7 @@ void BottomBarLayer::menuFadeOut() {
     if (m_pPushpBtn) m_pPushpBtn->loadTextureNormal("Lobby1Push1.png", eng::ui::Widget::TextureResType::PLIST);
 }
 
-void BottomBarLayer::requestCharge(float) { MsgChargeRequest::requestChargeCenterMenu(0, 1); }
+void BottomBarLayer::requestCharge(float) { MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds); }
 
 void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
     eng::Scene* scene = runningScene();
@@ -350,69 +354,69 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
     UserData* user = UserData::getInstance();
     std::string empty;
     switch (node->getTag()) {
-        case 6:
+        case kNoticeButton:
             UmengUtils::event("lobby_Notice_button");
-            MsgCommonRequest::sendNoticeList(1, 0, 1, 10);
+            MsgCommonRequest::sendNoticeList(NoticeAction::List, 0, 1, 10);
             break;
-        case 12:
-            MsgCommonRequest::sendBuddyInfoReq(0, 1, 10, 0, "");
+        case kFriendButton:
+            MsgCommonRequest::sendBuddyInfoReq(FriendOp::OfferedPage, 1, 10, 0, "");
             break;
-        case 13:
+        case kBackpackButton:
             MsgCommonRequest::sendBackpackList(StoreId::Props, "");
             UmengUtils::event("lobby_Returnpack_button");
             break;
-        case 14:
+        case kGuildButton:
             GuildCommands::entrance();
             break;
-        case 15: {
+        case kOfficeButton: {
             if (scene) scene->removeChildByTag(LobbyTag::Office);
             if (guideLayer) guideLayer->removeFromParent();
             if (guideShadeLayer) guideShadeLayer->removeFromParent();
             guideLayer = nullptr;
             guideShadeLayer = nullptr;
-            if (OfficeLayerNew* office = OfficeLayerNew::create(3)) {
+            if (OfficeLayerNew* office = OfficeLayerNew::create(kOfficeFromBottomBar)) {
                 office->setPosition(eng::Vec2(0, 0));
                 addToRunning(office, 200, LobbyTag::Office);
             }
             defaults()->setBoolForKey("first_guildLayer_hall_key", false);
             break;
         }
-        case 16:
+        case kChargeButton:
             UmengUtils::event("lobby_Recharge_button");
             GlobalView::getInstance()->showLoading();
             scheduleOnce(&BottomBarLayer::requestCharge, 1.f);
             break;
-        case 17:
+        case kShopButton:
             UmengUtils::event("lobby_mall_button");
             if (scene) scene->removeChildByTag(LobbyTag::PropShop);
             MsgCommonRequest::sendMagicStoreReq(StoreId::Props);
             break;
-        case 18:
+        case kActivityButton:
             UmengUtils::event("lobby_Activity_button");
-            MsgCommonRequest::sendRequestActivity(0, kGameId, 0, 0, 0, "");
+            MsgCommonRequest::sendRequestActivity(ActivityOp::List, kGameId, 0, 0, 0, "");
             break;
-        case 25:
+        case kSignInButton:
             UmengUtils::event("lobby_Sign_button");
             MsgCommonRequest::sendRequestInfoSigin(
                 ownUserId(), InfoCode::SignInInfo, kGameId, 0,
                 user->continuousArrVector.empty() ? "" : defaults()->getStringForKey("SignFlagCode", ""));
             break;
-        case 26:
-            MsgCommonRequest::sendTopScoreList(1, 9, 1, 10);
+        case kRankButton:
+            MsgCommonRequest::sendTopScoreList(TopCode::Page, TopBoard::Match, 1, 10);
             break;
-        case 31:
+        case kHornButton:
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::BroadcastOffer);
             break;
-        case 32:
+        case kFoldButton:
             if (isMenuOpen)
                 menuFadeOut();
             else
                 menuFadeIn();
             break;
-        case 34:
-            MsgCommonRequest::sendHallReq(2, defaults()->getIntegerForKey("last_gameZID_key", 0));
+        case kQuickStartButton:
+            MsgCommonRequest::sendHallReq(HallAsk::QuickStart, defaults()->getIntegerForKey("last_gameZID_key", 0));
             break;
-        case 41:
+        case kDailyTaskButton:
             if (DailyTaskLayer* daily = DailyTaskLayer::create()) {
                 daily->setPosition(eng::Vec2(0, 0));
                 daily->setName("DailyTaskLayer");

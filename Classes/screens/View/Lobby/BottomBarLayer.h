@@ -26,12 +26,30 @@ struct hotInfoStruct {
 // and the five hot points: refreshed from the server every "vexel.tavin.hotnotifytimes" seconds,
 // compared with the flash times remembered in the stored settings and redrawn on every
 // "HotPointEvent".
-//
-// Button tags: 15 office, 26 leaderboard, 16 charge, 17 shop, 31 horn, 12 friends, 13 backpack,
-// 25 sign-in, 18 activities, 32 fold, 41 daily tasks, 6 notices, 34 quick start. Each button's
-// red dot is its child 10086, a glow 10088.
+// Each button's red dot is its child kRedDotTag, a glow kGlowTag.
 class BottomBarLayer : public eng::Layer {
 public:
+    // The tags of the bar's buttons, which its press handler tells apart.
+    enum ButtonTag : int {
+        kNoticeButton = 6,
+        kFriendButton = 12,  // in the fold-out column
+        kBackpackButton = 13,  // in the fold-out column
+        kGuildButton = 14,
+        kOfficeButton = 15,
+        kChargeButton = 16,
+        kShopButton = 17,
+        kActivityButton = 18,
+        kSignInButton = 25,
+        kRankButton = 26,  // in the fold-out column
+        kHornButton = 31,  // in the fold-out column
+        kFoldButton = 32,
+        kQuickStartButton = 34,
+        kDailyTaskButton = 41,
+    };
+    // The features of the red dots, the numbers the server and the hot-point event name them by;
+    // the dot list holds them in this order.
+    enum HotFeature : int { kMailHot = 1, kShopHot = 2, kNoticeHot = 3, kSignInHot = 4, kFriendHot = 5 };
+    static constexpr int kHotFeatures = 5;
     static constexpr int kRedDotTag = 10086;
     static constexpr int kGlowTag = 10088;
     static constexpr int kRedrawAll = 99;
@@ -91,6 +109,9 @@ public:
     bool getIsMenuOpen() const { return isMenuOpen; }
 
 private:
+    // The dot of a feature; `holds` says whether the list reaches it.
+    hotInfoStruct& hot(int feature) { return pHotStructArr[size_t(feature - 1)]; }
+    bool holds(int feature) const { return pHotStructArr.size() >= size_t(feature); }
     ZQTouchSprite* addButton(int tag, const std::string& picture, bool frame, const eng::Vec2& place, int z);
     void setDot(eng::Node* button, bool visible);
 

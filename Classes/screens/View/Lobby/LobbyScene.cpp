@@ -1,4 +1,6 @@
 #include "View/Lobby/LobbyKinds.h"
+#include "View/Login/LoginKinds.h"
+#include "View/Social/GuildKinds.h"
 #include "View/Lobby/LobbyScene.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -116,7 +118,7 @@ LobbyScene::~LobbyScene() = default;
 bool LobbyScene::init() {
     if (!eng::Scene::init()) return false;
     UserData* user = UserData::getInstance();
-    if (user->guildInfo.guildId == -2) GuildCommands::infoRequest();
+    if (user->guildInfo.guildId == GuildId::Unknown) GuildCommands::infoRequest();
     ZQDataManager::getInstance()->destroy();
     user->deleteUserGameInfo();
 
@@ -176,7 +178,8 @@ void LobbyScene::onEnter() {
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     int previous = global->getCurSceneType();
     if (previous == SceneType::Table) {
-        if (defaults()->getBoolForKey("diamond_null_key", false)) MsgChargeRequest::requestChargeCenterMenu(18, 0);
+        if (defaults()->getBoolForKey("diamond_null_key", false)) 
+            MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::QuickPurchaseGift, ChargeMenu::Whole);
     } else if (previous == SceneType::BaiRen) {
         PlatformUtils::showInterstitialAd();
     }
@@ -249,7 +252,7 @@ void LobbyScene::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (eng::Configuration::getInstance()->getBool("vexel.tavin.sdkLogin", false)) return;
     MsgLogonRequest::sendLogonOut();
     if (SocketClient* s = ZQNetWorkManager::getInstance()->getCurSocket()) s->CloseSocket();
-    GameGlobalDataManager::getInstance()->setLoginFromType(1);
+    GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::Returned);
     unscheduleUpdate();
     LoginScene* login = new LoginScene();
     if (login->init()) {
@@ -348,13 +351,13 @@ void LobbyScene::LobbyStartGame(GameRoom* room) {
     if (scene) scene->unscheduleUpdate();
     defaults()->setStringForKey("awardStr", "");
     defaults()->setIntegerForKey("maxA", -1);
-    replaceOrStay(scene, LoadingScene::createWithTag(2), "the loading scene");
+    replaceOrStay(scene, LoadingScene::createWithTag(LoadingScene::kLobbyToTable), "the loading scene");
 }
 
 void LobbyScene::enterMatch(float) {
     eng::Scene* scene = runningScene();
     if (scene) scene->unscheduleUpdate();
-    replaceOrStay(scene, LoadingScene::createWithTag(2), "the loading scene");
+    replaceOrStay(scene, LoadingScene::createWithTag(LoadingScene::kLobbyToTable), "the loading scene");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,7 +459,7 @@ void LobbyScene::openCharge(eng::Ref*) {
         m_tipDialog->removeFromParent();
         m_tipDialog = nullptr;
     }
-    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+    MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
 }
 
 void LobbyScene::showGoToAPPStore(std::string body) {

@@ -16,6 +16,7 @@ class Event;
 class Scale9Sprite;
 }  // namespace eng
 class CommDialog;
+class FriendLayer;
 class MainViewLayer;
 class SuperRichText2;
 struct NewItemsMsg;
@@ -89,7 +90,9 @@ public:
     void parseStoreMagicList(int type);
     void parseBuyMagicResp();
     void parseBatchSaleRep();
+    // The friends window's two replies: a page of players, the applications.
     void parseBuddyList(int type);
+    void parseBuddyApplications(int type);
     void parseOfficePrivilegeDesc();
     void parseBackpackReq(int type);
     void parseItemUseReq();
@@ -167,6 +170,8 @@ private:
     // Adds a window the hub creates: anchor in the middle where asked, centred on the visible
     // area, on the running scene at the window order under its tag.
     static void placeWindow(eng::Node* window, int tag, bool middleAnchor);
+    // The open friends window, else a new one placed under its tag.
+    static FriendLayer* friendsWindow();
     bool closeOneByBackKey();
     void feature(const char* reader);
 

@@ -39,7 +39,7 @@ void removeWindow(int tag) {
 void reopenChargeCentre(int tab) {
     if (!findWindow<ChargeLayer>(LobbyTag::ChargeCentre)) return;
     removeWindow(LobbyTag::ChargeCentre);
-    MsgChargeRequest::requestChargeCenterMenu(0, tab);
+    MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, tab);
 }
 
 void diamondsBought(LobbyScene&, const ChargeResultData& r) {
@@ -48,13 +48,13 @@ void diamondsBought(LobbyScene&, const ChargeResultData& r) {
     int grade = 0;
     if (chargerules::vipGradeFromInfo(r.vipInfo, &grade)) {
         user->setVipGrade(grade);
-        reopenChargeCentre(1);
+        reopenChargeCentre(Currency::Diamonds);
     }
 }
 
 void goldBought(LobbyScene&, const ChargeResultData& r) {
     UserData::getInstance()->setGameGold(r.newBalance);
-    reopenChargeCentre(2);
+    reopenChargeCentre(Currency::Gold);
 }
 
 void goldForDiamonds(LobbyScene&, const ChargeResultData& r) {
@@ -109,7 +109,7 @@ void LobbyScene::parseChargeResultInfo() {
         }
         dialog->ShowFrame();
     }
-    const bool success = r.result == 1;
+    const bool success = r.result == ChargeResult::Succeeded;
     purchaseKinds().tryRoute(*this, r.purchaseKind, r);
     if (r.menuKind == ChargeMenuKind::FirstPurchase && success) user->setFirstCharge(0);
     user->setGameDiamond(r.diamondTotal);
@@ -140,7 +140,7 @@ void LobbyScene::parseFasterChargeMenuInfo() {
     m_FasterChargeMenus = reply.items;
     if (reply.count == 0) {
         // Nothing quick to offer: the charge centre's diamonds instead.
-        MsgChargeRequest::requestChargeCenterMenu(0, 1);
+        MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
         return;
     }
     showFasterChargeMenu(reply);

@@ -57,28 +57,28 @@ void plainNotice(LobbyScene&, const RootResult& r) {
 void framedNotice(LobbyScene&, const RootResult& r) { toastOnFrame(r.reason); }
 
 void noticeOnSuccess(LobbyScene&, const RootResult& r) {
-    if (r.result == 0) toastOnFrame(r.reason);
+    if (r.result == RootOutcome::Done) toastOnFrame(r.reason);
 }
 
 void phoneBound(LobbyScene&, const RootResult& r) {
-    if (r.result == 0) {
+    if (r.result == RootOutcome::Done) {
         if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
             profile->stopMaTime();
-            profile->removeChildByTag(1006);
+            profile->removeChildByTag(UserInfoLayer2::kBindDialogTag);
             if (eng::Node* bind = profile->getmBindUser()) bind->setVisible(false);
             if (eng::Node* out = profile->getmLoginOut()) out->setPosition(VisibleRect::getVec2ByDesign(1276, 67));
         }
         UserData::getInstance()->setBindTelephone(1);
         defaults()->setBoolForKey("show_fbBtn_key", false);
         ZQToast::makeText(r.reason, 4);
-    } else if (r.result == 1) {
+    } else if (r.result == RootOutcome::Refused) {
         if (CommDialog* d = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), r.reason))
             addToRunning(d, 13345);
     }
 }
 
 void bindCodeRefused(LobbyScene&, const RootResult& r) {
-    if (r.result != 1) return;
+    if (r.result != RootOutcome::Refused) return;
     toastOnFrame(r.reason);
     if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->stopMaTime();
 }
@@ -89,7 +89,7 @@ void rootGeneric(LobbyScene& lobby, const RootResult& r) {
 }
 
 void rootNickname(LobbyScene& lobby, const RootResult& r) {
-    if (r.result == 0) {
+    if (r.result == RootOutcome::Done) {
         if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) {
             std::string name = profile->getmNewName();
             UserData::getInstance()->setNickname(name);
@@ -108,7 +108,7 @@ void rootHeadSave(LobbyScene& lobby, const RootResult& r) {
 }
 
 void rootBigHorn(LobbyScene&, const RootResult& r) {
-    if (r.result != 0) {
+    if (r.result != RootOutcome::Done) {
         ZQToast::makeText(r.reason, 4);
         return;
     }
@@ -145,11 +145,11 @@ void rootPrivateRoom(LobbyScene& lobby, const RootResult& r) { privateRoomTold(l
 
 void rootQuickStart(LobbyScene& lobby, const RootResult& r) {
     // A refused quick start has no private-room window to tell: its reason is shown here.
-    if (!privateRoomTold(lobby, r) && r.result != 0) ZQToast::makeText(r.reason, 4);
+    if (!privateRoomTold(lobby, r) && r.result != RootOutcome::Done) ZQToast::makeText(r.reason, 4);
 }
 
 void rootMatchQuit(LobbyScene& lobby, const RootResult& r) {
-    if (r.result == 0 || r.reasonType != 9) return;
+    if (r.result == RootOutcome::Done || r.reasonType != kSignupRefusedReason) return;
     std::vector<std::string> parts = StringTool::split(r.reason, "|");
     if (!parts.empty() && lobby.getpMainView())
         lobby.getpMainView()->onMatchCancellCallBack(StringTool::stringToint(parts[0]));
@@ -159,7 +159,7 @@ void rootMatchQuit(LobbyScene& lobby, const RootResult& r) {
 }
 
 void rootUseProp(LobbyScene&, const RootResult& r) {
-    if (r.result != 0) {
+    if (r.result != RootOutcome::Done) {
         ZQToast::makeText(r.reason, 4);
         return;
     }
@@ -171,7 +171,7 @@ void rootOrder(LobbyScene&, const RootResult& r) {
     // pay flow as first laid out, which handed every order result to the pay tool whatever its
     // code: a refused order has no order text to pay with, and without the toast the player would
     // press buy and see nothing happen.
-    if (r.result != 0) {
+    if (r.result != RootOutcome::Done) {
         ZQToast::makeText(r.reason, 4);
         return;
     }
@@ -200,7 +200,7 @@ const MsgRoutes<LobbyScene>& LobbyScene::msgRoutes() {
                                                     }},
                                                    {Msg::FriendPage, on<&L::parseBuddyList>},
                                                    {Msg::HeadShop, on<&L::parseHeadShopReq>},
-                                                   {Msg::FriendApplications, on<&L::parseBuddyList>},
+                                                   {Msg::FriendApplications, on<&L::parseBuddyApplications>},
                                                    {Msg::SignInInfo, on<&L::parseSignInInfo>},
                                                    {Msg::HotPoint, on<&L::parseHotPoint>},
                                                    {Msg::TaskList, on<&L::parseTaskListData>},

@@ -13,6 +13,7 @@
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
 #include "View/Social/GuildCommands.h"
@@ -93,7 +94,7 @@ void LobbyScene::readStoreList() {
             eng::log("LobbyScene: window %d is not the prop shop, store list dropped", LobbyTag::PropShop);
         return;
     }
-    if (PropShopLayer* shop = PropShopLayer::create(1006)) {
+    if (PropShopLayer* shop = PropShopLayer::create(StoreId::Props)) {
         placeWindow(shop, LobbyTag::PropShop, true);
         shop->onStoreList(list);
     }
@@ -126,23 +127,24 @@ void LobbyScene::parseBatchSaleRep() {
             sale->onBatchSaleReq();
 }
 
-void LobbyScene::parseBuddyList(int type) {
-    // Read before the window opens, so that a dropped reply opens nothing.
+FriendLayer* LobbyScene::friendsWindow() {
+    if (FriendLayer* open = findWindow<FriendLayer>(LobbyTag::Friends)) return open;
+    FriendLayer* friends = FriendLayer::createWithOpenType(FriendLayer::kOpenInLobby);
+    if (friends) placeWindow(friends, LobbyTag::Friends, false);
+    return friends;
+}
+
+// Each reply is read before the window opens, so that a dropped reply opens nothing.
+void LobbyScene::parseBuddyList(int) {
     SocialRead::FriendPage page;
+    if (!SocialRead::friendPage(page)) return;
+    if (FriendLayer* friends = friendsWindow()) friends->showPlayers(page);
+}
+
+void LobbyScene::parseBuddyApplications(int) {
     SocialRead::FriendApplications applications;
-    if (type == Msg::FriendApplications ? !SocialRead::friendApplications(applications)
-                                        : !SocialRead::friendPage(page))
-        return;
-    FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends);
-    if (!friends) {
-        friends = FriendLayer::createWithOpenType(202);
-        if (!friends) return;
-        placeWindow(friends, LobbyTag::Friends, false);
-    }
-    if (type == Msg::FriendApplications)
-        friends->showApplications(applications);
-    else
-        friends->showPlayers(page);
+    if (!SocialRead::friendApplications(applications)) return;
+    if (FriendLayer* friends = friendsWindow()) friends->showApplications(applications);
 }
 
 void LobbyScene::parseOfficePrivilegeDesc() {

@@ -44,6 +44,7 @@
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
 #include "Control/Data/GameRoom.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/Room/RoomKinds.h"
 
 namespace {
@@ -179,7 +180,7 @@ void MainViewLayer::createForwardLayer() {
     landscapeWidth = static_cast<int>(total);
 
     bool lord = millionLord();
-    ZQTouchSprite* classic = addEntrance(1, "Lobby2HappyRoom.png", 349, 489);
+    ZQTouchSprite* classic = addEntrance(kClassicEntrance, "Lobby2HappyRoom.png", 349, 489);
     addNamePicture(classic, lord ? "Lobby1HappyRascalRoomText.png" : "Lobby1HappyRoomText.png", 241, -6);
     addDecoration(classic, "dizhu_1.png", "dizhu_%d.png", 3, 0.5f, 0.94f, 3.5f, 2, 0.1f);
     addDecoration(classic, "dog_1.png", "dog_%d.png", 2, lord ? 0.93f : 0.85f, 0.1f, 5.f, 3, 0.1f);
@@ -199,7 +200,7 @@ void MainViewLayer::createForwardLayer() {
         }
     }
 
-    ZQTouchSprite* match = addEntrance(3, "Lobby2MatchRoom.png", 1053, 720);
+    ZQTouchSprite* match = addEntrance(kMatchEntrance, "Lobby2MatchRoom.png", 1053, 720);
     addNamePicture(match, "Lobby1MatchRoomText.png", 319, 18);
     if (match)
         match->runAction(eng::RepeatForever::create(
@@ -207,7 +208,7 @@ void MainViewLayer::createForwardLayer() {
 
     ZQTouchSprite* second = nullptr;
     if (lord) {
-        second = addEntrance(2, "Lobby2RascalRoom.png", 1629, 448);
+        second = addEntrance(kWildcardEntrance, "Lobby2RascalRoom.png", 1629, 448);
         if (second) {
             second->loadTextureNormal("Lobby1WanRenRoom.png", eng::ui::Widget::TextureResType::PLIST);
             second->loadTexturePressed("");
@@ -215,12 +216,12 @@ void MainViewLayer::createForwardLayer() {
         }
         addNamePicture(second, "Lobby1WanRenText.png", 277, 21);
     } else {
-        second = addEntrance(2, "Lobby2RascalRoom.png", 1613, 409);
+        second = addEntrance(kWildcardEntrance, "Lobby2RascalRoom.png", 1613, 409);
         addNamePicture(second, "Lobby1RascalRoomText.png", 259, 40);
     }
     addDecoration(second, "cat_1.png", "cat_%d.png", 4, 0.5f, 0.83f, 5.f, 3, 0.1f);
 
-    ZQTouchSprite* invite = addEntrance(5, "Lobby2InviteRoom.png", 2198, 636);
+    ZQTouchSprite* invite = addEntrance(kPrivateRoomEntrance, "Lobby2InviteRoom.png", 2198, 636);
     addNamePicture(invite, "Lobby1InviteRoomText.png", 305, -22);
     if (invite) {
         if (eng::Sprite* bird = eng::Sprite::createWithSpriteFrameName("bird_1.png")) {
@@ -240,10 +241,10 @@ void MainViewLayer::createForwardLayer() {
         }
     }
 
-    if (ZQTouchSprite* mail = addEntrance(7, "Lobby1ButtonMail.png", 796, 329)) {
+    if (ZQTouchSprite* mail = addEntrance(kMailEntrance, "Lobby1ButtonMail.png", 796, 329)) {
         if (eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("CommonRedPointer.png")) {
             dot->setPosition(VisibleRect::getVec2ByDesign(136, 189));
-            mail->addChild(dot, 1000, 1);
+            mail->addChild(dot, 1000, kMailDotTag);
         }
     }
     if (eng::Sprite* mailName = eng::Sprite::createWithSpriteFrameName("Lobby1EmailText.png")) {
@@ -251,18 +252,18 @@ void MainViewLayer::createForwardLayer() {
         m_pScrollLayer->addChild(mailName, 100);
     }
 
-    ZQTouchSprite* guild = addEntrance(8, "Lobby2GuildRoom.png", 2693, 400);
+    ZQTouchSprite* guild = addEntrance(kGuildEntrance, "Lobby2GuildRoom.png", 2693, 400);
     addNamePicture(guild, "Lobby1GonghuText.png", 294, 79);
 
     // Locks at creation: the classic and wildcard entrances are also disabled; the others stay
     // enabled so that a touch shows their refusal.
-    applyLock(1, "HappyLimit", false, false);
-    applyLock(3, "MatchLimit", false, false);
+    applyLock(kClassicEntrance, "HappyLimit", false, false);
+    applyLock(kMatchEntrance, "MatchLimit", false, false);
     if (lord)
-        applyLock(2, "MLord", false, true);
+        applyLock(kWildcardEntrance, "MLord", false, true);
     else
-        applyLock(2, "RascalLimit", false, false);
-    applyLock(8, "Union", false, false);
+        applyLock(kWildcardEntrance, "RascalLimit", false, false);
+    applyLock(kGuildEntrance, "Union", false, false);
 }
 
 void MainViewLayer::applyLock(int tag, const char* key, bool refresh, bool wanren) {
@@ -277,18 +278,18 @@ void MainViewLayer::applyLock(int tag, const char* key, bool refresh, bool wanre
     }
     if (hasLockMark(entrance)) return;
     addLockMark(entrance, wanren ? 0.45f : 0.5f);
-    bool disable = refresh ? !wanren : (tag == 1 || (tag == 2 && !wanren));
+    bool disable = refresh ? !wanren : (tag == kClassicEntrance || (tag == kWildcardEntrance && !wanren));
     if (disable) entrance->setEnabled(false);
 }
 
 void MainViewLayer::notifyRoomLockStatus() {
-    applyLock(1, "HappyLimit", true, false);
-    applyLock(3, "MatchLimit", true, false);
+    applyLock(kClassicEntrance, "HappyLimit", true, false);
+    applyLock(kMatchEntrance, "MatchLimit", true, false);
     if (millionLord())
-        applyLock(2, "MLord", true, true);
+        applyLock(kWildcardEntrance, "MLord", true, true);
     else
-        applyLock(2, "RascalLimit", true, false);
-    applyLock(8, "Union", true, false);
+        applyLock(kWildcardEntrance, "RascalLimit", true, false);
+    applyLock(kGuildEntrance, "Union", true, false);
 }
 
 void MainViewLayer::createCentreLayer() {
@@ -416,13 +417,13 @@ void MainViewLayer::onExit() {
 
 bool MainViewLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     m_touchStart = touch->getLocation();
-    RoomTouchLogic(touch->getLocation(), 0);
+    RoomTouchLogic(touch->getLocation(), kTouchBegan);
     if (m_pScroller) m_pScroller->TouchBegan(touch, event);
     return true;
 }
 
 void MainViewLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
-    RoomTouchLogic(touch->getLocation(), 1);
+    RoomTouchLogic(touch->getLocation(), kTouchMoved);
     if (m_pScroller) m_pScroller->TouchMoved(touch, event);
 }
 
@@ -430,14 +431,15 @@ void MainViewLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     eng::Vec2 d = touch->getLocation() - touch->getStartLocation();
     // A tap stays within the threshold distance; squared on both sides.
     float threshold = visibleSize().width * kTapFraction;
-    if (d.x * d.x + d.y * d.y < threshold * threshold) RoomTouchLogic(touch->getLocation(), 3);
+    if (d.x * d.x + d.y * d.y < threshold * threshold) RoomTouchLogic(touch->getLocation(), kTouchTapped);
     if (m_pScroller) m_pScroller->TouchEnded(touch, event);
 }
 
-void MainViewLayer::onTouchCancelled(eng::Touch* touch, eng::Event*) { RoomTouchLogic(touch->getLocation(), 2); }
+void MainViewLayer::onTouchCancelled(eng::Touch* touch, eng::Event*) { RoomTouchLogic(touch->getLocation(), kTouchCancelled); }
 
 void MainViewLayer::RoomTouchLogic(const eng::Vec2& point, int phase) {
-    static const int kOrder[] = {1, 3, 2, 5, 7, 8, 11};
+    static const int kOrder[] = {kClassicEntrance,     kMatchEntrance, kWildcardEntrance, kPrivateRoomEntrance,
+                                 kMailEntrance,        kGuildEntrance, kOtherMailEntrance};
     // Collect first: an entrance's action may rebuild the view's children.
     std::vector<eng::RefPtr<ZQTouchSprite>> hit;
     for (int tag : kOrder) {
@@ -452,11 +454,11 @@ void MainViewLayer::RoomTouchLogic(const eng::Vec2& point, int phase) {
     }
     for (auto& entrance : hit) {
         bool enabled = entrance->isEnabled();
-        if (phase == 0) {
+        if (phase == kTouchBegan) {
             if (enabled) entrance->setScale(1.05f);
-        } else if (phase == 1 || phase == 2) {
+        } else if (phase == kTouchMoved || phase == kTouchCancelled) {
             entrance->setScale(1.f);
-        } else if (phase == 3 && enabled) {
+        } else if (phase == kTouchTapped && enabled) {
             entrance->setScale(1.f);
             ClickRoomMusic();
             TouchSpriteBtnEvent(entrance.get());
@@ -472,20 +474,20 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     switch (node->getTag()) {
-        case 1:
+        case kClassicEntrance:
             UmengUtils::event("lobby_huanle");
             openRoomListNomal(defaults()->getBoolForKey("last_happy_key", true) ? RoomPlay::Classic : RoomPlay::Wildcard);
             break;
-        case 2:
+        case kWildcardEntrance:
             UmengUtils::event("lobby_laizi");
             if (!millionLord())
                 openRoomListNomal(RoomPlay::Wildcard);
             else if (isOpen("MLord"))
-                MsgWanRenRequest::enterWanRen(UserData::getInstance()->getUserID(), 1, 1, "");
+                MsgWanRenRequest::enterWanRen(UserData::getInstance()->getUserID(), WanRenMode::Hundred, 1, "");
             else
                 ZQToast::makeText(zqText("room_levelwanrenHight", "RoomListLayer"), 5);
             break;
-        case 3:
+        case kMatchEntrance:
             if (isOpen("MatchLimit")) {
                 openMatchRoomList(true, 0);
                 UmengUtils::event("lobby_match");
@@ -493,16 +495,16 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
                 ZQToast::makeText(zqText("room_levelbisaiHight", "RoomListLayer"), 5);
             }
             break;
-        case 5:
+        case kPrivateRoomEntrance:
             openInviteFight();
             UmengUtils::event("lobby_yuezhan");
             break;
-        case 7:
-        case 11:
+        case kMailEntrance:
+        case kOtherMailEntrance:
             if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::Mail);
-            MsgCommonRequest::sendNoticeList(3, 0, 1, 20);
+            MsgCommonRequest::sendNoticeList(NoticeAction::MailPage, 0, 1, 20);
             break;
-        case 8:
+        case kGuildEntrance:
             if (!isOpen("Union"))
                 ZQToast::makeText(zqText("room_levelgonghuiHight", "RoomListLayer"), 5);
             else
@@ -532,7 +534,7 @@ void MainViewLayer::openRoomListNomal(int kind) {
             addToRunning(chooser, 200, LobbyTag::RoomList);
         }
         if (kind == RoomPlay::Classic) {
-            if (ZQTouchSprite* classic = getEntrance(1)) {
+            if (ZQTouchSprite* classic = getEntrance(kClassicEntrance)) {
                 classic->removeChildByTag(10086);
                 classic->removeChildByTag(kArrowTag);
             }
@@ -550,7 +552,7 @@ void MainViewLayer::openMatchRoomList(bool request, int haveMatches) {
         chooser->reflashListView();
         chooser->startTimeMatchCountDown();
     } else if (haveMatches != 0) {
-        if (RoomListLayer* list = RoomListLayer::create(1)) {
+        if (RoomListLayer* list = RoomListLayer::create(RoomPlay::Match)) {
             list->setPosition(eng::Vec2(0, 0));
             addChild(list, 200, kMatchListTag);
             list->startTimeMatchCountDown();

@@ -22,12 +22,23 @@ class ZQTouchSprite;
 // parallax. Above it, fixed to the screen, the touch layer holds the top bar, the active-prop list
 // and the feature-button bar. It opens the room chooser, the match list and the private-room
 // window, and hands them the messages the lobby scene passes on.
-//
-// Its own children by tag: 1003 the room chooser of the match list, 1004 the private-room window.
-// Entrances on the near layer by tag: 1 classic, 3 matches, 2 wildcard or hundred-player, 5
-// private rooms, 7 mail, 8 guild.
 class MainViewLayer : public eng::Layer {
 public:
+    // The entrances on the near layer, by tag.
+    enum EntranceTag : int {
+        kClassicEntrance = 1,
+        kWildcardEntrance = 2,  // or the hundred-player mode's
+        kMatchEntrance = 3,
+        kPrivateRoomEntrance = 5,
+        kMailEntrance = 7,
+        kGuildEntrance = 8,
+        kOtherMailEntrance = 11,  // opens the mail as kMailEntrance does
+    };
+    // The step of a touch an entrance follows.
+    enum TouchPhase : int { kTouchBegan = 0, kTouchMoved = 1, kTouchCancelled = 2, kTouchTapped = 3 };
+    // The red dot on the mail entrance.
+    static constexpr int kMailDotTag = 1;
+    // Its own children: the room chooser of the match list, the private-room window.
     static constexpr int kMatchListTag = 1003;
     static constexpr int kInviteFightTag = 1004;
     static constexpr int kTopBarTag = 3;

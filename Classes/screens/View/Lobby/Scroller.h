@@ -12,10 +12,10 @@ class Touch;
 // deceleration, a position outside the range eases back to the nearest bound, and a position can
 // be set at once or reached by easing. It draws nothing: its owner feeds it the touch phases and
 // one step per frame and reads the position back.
-//
-// Modes: 0 idle, 1 touching, 2 fling, 3 bounce-back, 4 animated scroll.
 class Scroller : public eng::Ref {
 public:
+    // What the scroller is doing (pMode).
+    enum Mode : int { kIdle = 0, kTouching = 1, kFling = 2, kBounceBack = 3, kEasing = 4 };
     static constexpr size_t kSamples = 5;
 
     Scroller() { m_pRangeMax = 100; }

@@ -16,7 +16,9 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/VipState.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -44,6 +46,8 @@ namespace {
 const char* kGlow = "res/Images/Common/guang_bg.png";
 const eng::Color4B kBeige(192, 182, 149, 255);
 const eng::Color4B kRed(255, 0, 0, 255);
+// The profile window's open mode of the own profile from the top bar.
+constexpr int kOwnProfileMode = -2;
 
 eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
 eng::Size visibleSize() { return eng::Director::getInstance()->getVisibleSize(); }
@@ -119,7 +123,7 @@ bool TopBarLayer::init() {
     UserData* user = UserData::getInstance();
     std::string nickname = user->getNickname();
 
-    m_pHeadFrame = makeButton(this, UserData::getHeadFramePic(user->getIconFrameID()), false, 20);
+    m_pHeadFrame = makeButton(this, UserData::getHeadFramePic(user->getIconFrameID()), false, kHeadButton);
     if (m_pHeadFrame) {
         m_pHeadFrame->setPosition(topPos(87, 992));
         addChild(m_pHeadFrame, 4);
@@ -157,11 +161,11 @@ bool TopBarLayer::init() {
         plate->setPosition(topPos(355, 1012));
         addChild(plate, 3);
         int grade = user->getVipGrade();
-        m_pVipBtn = makeButton(this, UserData::getVipIconName(grade), true, 33);
+        m_pVipBtn = makeButton(this, UserData::getVipIconName(grade), true, kVipButton);
         if (m_pVipBtn) {
             m_pVipBtn->setPosition(VisibleRect::getVec2ByDesign(105, 60));
             m_pVipBtn->setScale(0.7f);
-            m_pVipBtn->setBright(!(grade == 0 || user->getVipStatus() == 1));
+            m_pVipBtn->setBright(!(grade == 0 || user->getVipStatus() == VipState::Lapsed));
             plate->addChild(m_pVipBtn);
             m_pVipLabel =
                 eng::Label::createWithTTF(std::to_string(grade), kFont, VisibleRect::getSinglePointByDesign(34));
@@ -183,7 +187,7 @@ bool TopBarLayer::init() {
             (*slot)->setPosition(eng::Vec2(ps.width * 0.29f, ps.height * 0.5f));
             plate->addChild(*slot, 5);
         }
-        setNames(nickname, grade > 0 && user->getVipStatus() == 0);
+        setNames(nickname, grade > 0 && user->getVipStatus() == VipState::Active);
         if (eng::ParticleSnow* snow = eng::ParticleSnow::create()) {
             snow->setPosition(eng::Vec2(ps.width * 0.72f, ps.height * 0.62f));
             plate->addChild(snow, 100);
@@ -213,7 +217,7 @@ bool TopBarLayer::init() {
             holder->setContentSize(VisibleRect::getSizeByDesign(68, 64));
             holder->setPosition(eng::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2));
             cell->addChild(holder);
-            if (ZQTouchSprite* icon = makeButton(this, kTitleFrames[i], true, 1001 + i)) {
+            if (ZQTouchSprite* icon = makeButton(this, kTitleFrames[i], true, kFirstTitleButton + i)) {
                 icon->setScale(0.8f);
                 icon->setPosition(eng::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
                 holder->addChild(icon);
@@ -222,7 +226,7 @@ bool TopBarLayer::init() {
         }
     }
 
-    if (eng::Node* gold = addCounter(21, "Lobby1CoinBg.png", 804, 1014)) {
+    if (eng::Node* gold = addCounter(kGoldButton, "Lobby1CoinBg.png", 804, 1014)) {
         m_pGoldLabel = eng::Label::createWithTTF("100,000", kFont, VisibleRect::getSinglePointByDesign(36));
         if (m_pGoldLabel) {
             m_pGoldLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
@@ -234,7 +238,7 @@ bool TopBarLayer::init() {
             gold->addChild(m_pGoldLabel);
         }
     }
-    if (eng::Node* diamonds = addCounter(22, "Lobby1DiamBg.png", 1188, 1014)) {
+    if (eng::Node* diamonds = addCounter(kDiamondButton, "Lobby1DiamBg.png", 1188, 1014)) {
         m_pDiamondLabel = eng::Label::createWithTTF("100,000", kFont, VisibleRect::getSinglePointByDesign(36));
         if (m_pDiamondLabel) {
             m_pDiamondLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
@@ -248,23 +252,23 @@ bool TopBarLayer::init() {
     }
 
     eng::Size visible = visibleSize();
-    m_pTableBtn = makeButton(this, "tableBtn.png", true, 42);
+    m_pTableBtn = makeButton(this, "tableBtn.png", true, kPrizeWheelButton);
     if (m_pTableBtn) {
         m_pTableBtn->setPosition(eng::Vec2(visible.width * 0.86f, visible.height * 0.92f));
         addChild(m_pTableBtn, 5);
     }
-    if (ZQTouchSprite* bag = makeButton(this, "hall_icon_giftbag.png", true, 40)) {
+    if (ZQTouchSprite* bag = makeButton(this, "hall_icon_giftbag.png", true, kGiftBagButton)) {
         bag->setPosition(eng::Vec2(visible.width * 0.77f, visible.height * 0.92f));
         addGlow(bag, 10088);
         bag->setVisible(defaults()->getStringForKey("Discount", "0") != "0");
         addChild(bag, 5);
     }
-    if (ZQTouchSprite* welfare = makeButton(this, "fuLiBtn.png", true, 36)) {
+    if (ZQTouchSprite* welfare = makeButton(this, "fuLiBtn.png", true, kWelfareButton)) {
         welfare->setPosition(topPos(110, 801));
-        if (eng::Sprite* dot = redDot(welfare, 136, 125, 1, 1)) dot->setVisible(false);
+        if (eng::Sprite* dot = redDot(welfare, 136, 125, 1, kRedDotTag)) dot->setVisible(false);
         addChild(welfare, 5);
     }
-    m_Btn_showAD = makeButton(this, "res/Images/Common/btn_showAD.png", false, 44);
+    m_Btn_showAD = makeButton(this, "res/Images/Common/btn_showAD.png", false, kAdVideoButton);
     if (m_Btn_showAD) {
         m_Btn_showAD->setVisible(false);
         m_Btn_showAD->setPosition(topPos(321, 801));
@@ -312,7 +316,7 @@ void TopBarLayer::updataUserInfo() {
     int grade = user->getVipGrade();
     if (m_pVipLabel) m_pVipLabel->setString(std::to_string(grade));
     if (m_pVipBtn) m_pVipBtn->loadTextureNormal(UserData::getVipIconName(grade));
-    bool dim = grade <= 0 || user->getVipStatus() != 0;
+    bool dim = grade <= 0 || user->getVipStatus() != VipState::Active;
     if (m_pVipBtn) m_pVipBtn->setBright(!dim);
     setNames(user->getNickname(), !dim);
     if (m_pGoldLabel) m_pGoldLabel->setString(FactoryTools::formatMoney2(StringTool::readBalance(user->getGameGold())));
@@ -320,14 +324,14 @@ void TopBarLayer::updataUserInfo() {
     if (m_pHeadFrame) m_pHeadFrame->loadTextureNormal(UserData::getHeadFramePic(user->getIconFrameID()));
     if (m_pHeadIcon) m_pHeadIcon->setTexture(ProfileRules::headPicture(user->getIconID()));
     if (m_OfficeFuLiBg) {
-        if (eng::Node* card = m_OfficeFuLiBg->getChildByTag(37))
-            if (eng::Node* dot = card->getChildByTag(1)) dot->setVisible(user->getIsTequan());
-        if (eng::Node* fund = m_OfficeFuLiBg->getChildByTag(38))
-            if (eng::Node* dot = fund->getChildByTag(1)) dot->setVisible(user->getIsFund());
+        if (eng::Node* card = m_OfficeFuLiBg->getChildByTag(kPrivilegeCardButton))
+            if (eng::Node* dot = card->getChildByTag(kRedDotTag)) dot->setVisible(user->getIsTequan());
+        if (eng::Node* fund = m_OfficeFuLiBg->getChildByTag(kFundButton))
+            if (eng::Node* dot = fund->getChildByTag(kRedDotTag)) dot->setVisible(user->getIsFund());
         if (m_pLiBaoBtn) m_pLiBaoBtn->setVisible(user->getFirstCharge() == 1);
     }
-    if (eng::Node* welfare = getChildByTag(36))
-        if (eng::Node* dot = welfare->getChildByTag(1)) dot->setVisible(user->getIsTequan() || user->getIsFund());
+    if (eng::Node* welfare = getChildByTag(kWelfareButton))
+        if (eng::Node* dot = welfare->getChildByTag(kRedDotTag)) dot->setVisible(user->getIsTequan() || user->getIsFund());
 }
 
 void TopBarLayer::showFuLi() {
@@ -340,25 +344,25 @@ void TopBarLayer::showFuLi() {
     addChild(panel, 1000, kWelfarePanelTag);
     m_OfficeFuLiBg = panel;
 
-    if (ZQTouchSprite* card = makeButton(this, "hall_icon_tequan.png", true, 37)) {
+    if (ZQTouchSprite* card = makeButton(this, "hall_icon_tequan.png", true, kPrivilegeCardButton)) {
         card->setPosition(topPos(127, 75));
         panel->addChild(card);
-        m_mTeHotNode = redDot(card, 110, 105, 1, 1);
+        m_mTeHotNode = redDot(card, 110, 105, 1, kRedDotTag);
         if (m_mTeHotNode) m_mTeHotNode->setVisible(user->getIsTequan());
     }
-    if (ZQTouchSprite* fund = makeButton(this, "hall_icon_fund.png", true, 38)) {
+    if (ZQTouchSprite* fund = makeButton(this, "hall_icon_fund.png", true, kFundButton)) {
         fund->setPosition(topPos(265, 70));
         panel->addChild(fund);
-        m_mHotNode = redDot(fund, 110, 105, 1, 1);
+        m_mHotNode = redDot(fund, 110, 105, 1, kRedDotTag);
         if (m_mHotNode) m_mHotNode->setVisible(false);
     }
     std::string officePack = defaults()->getStringForKey("OfficePack", "0");
-    if (ZQTouchSprite* office = makeButton(this, "hall_icon_libao.png", true, 43)) {
+    if (ZQTouchSprite* office = makeButton(this, "hall_icon_libao.png", true, kOfficePackButton)) {
         office->setPosition(topPos(416, 75));
         office->setVisible(officePack != "0");
         panel->addChild(office);
     }
-    m_pLiBaoBtn = makeButton(this, "hall_icon_bag.png", true, 39);
+    m_pLiBaoBtn = makeButton(this, "hall_icon_bag.png", true, kFirstPurchaseButton);
     if (m_pLiBaoBtn) {
         m_pLiBaoBtn->setPosition(topPos(606, 75));
         m_pLiBaoBtn->setVisible(user->getFirstCharge() == 1);
@@ -396,7 +400,7 @@ void TopBarLayer::onTouchSpritePrs(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     int tag = node->getTag();
-    if (tag == 36) {
+    if (tag == kWelfareButton) {
         if (m_OfficeFuLiBg)
             closeFuLi();
         else
@@ -406,60 +410,62 @@ void TopBarLayer::onTouchSpritePrs(eng::Ref* sender) {
     closeFuLi();
     UserData* user = UserData::getInstance();
     switch (tag) {
-        case 9:
+        case kMenuButton:
             eng::log("topBar menu button press!");
             break;
-        case 20:
+        case kHeadButton:
             eng::log("top bar head frame click!");
             UmengUtils::event("lobby_personal_button");
-            openWindow(UserInfoLayer2::createWithUserid(std::to_string(user->getUserID()), -2), 200, LobbyTag::Profile);
+            openWindow(UserInfoLayer2::createWithUserid(std::to_string(user->getUserID()), kOwnProfileMode), 200, LobbyTag::Profile);
             if (m_BindTip) {
                 unschedule(&TopBarLayer::tipTimer);
                 scheduleOnce(&TopBarLayer::tipTimer, 0.1f);
             }
             break;
-        case 21:
+        case kGoldButton:
             eng::log("topBar coin add button press!");
             UmengUtils::event("lobby_gold_button");
             GlobalView::getInstance()->showLoading();
             scheduleOnce(&TopBarLayer::requestJBCharge, 1.f);
             break;
-        case 22:
+        case kDiamondButton:
             eng::log("topBar diam add button press!");
             UmengUtils::event("lobby_Diamonds_button");
             GlobalView::getInstance()->showLoading();
             scheduleOnce(&TopBarLayer::requestZSCharge, 1.f);
             break;
-        case 31:
+        case kBroadcastButton:
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::BroadcastOffer);
             break;
-        case 33:
+        case kVipButton:
             openWindow(VipLayer::create(), 200, LobbyTag::Vip);
             break;
-        case 37:
+        case kPrivilegeCardButton:
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCards);
             openWindow(TequanLayer::create(0), 200, LobbyTag::PrivilegeCards);
             break;
-        case 38:
+        case kFundButton:
             openWindow(FundLayer::create(), 200, LobbyTag::Fund);
             break;
-        case 39:
-            MsgCommonRequest::sendRequestMediaURL(1, user->getUserID(), 0, user->getpIsMyGameRetina() ? 2 : 1);
+        case kFirstPurchaseButton:
+            MsgCommonRequest::sendRequestMediaURL(MediaAsk::FirstPurchase, user->getUserID(), 0,
+                                                  user->getpIsMyGameRetina() ? MediaAsk::RetinaSize
+                                                                             : MediaAsk::StandardSize);
             break;
-        case 40:
+        case kGiftBagButton:
             openWindow(GiftBagLayer::create(), 200, LobbyTag::GiftPacks);
             break;
-        case 42:
+        case kPrizeWheelButton:
             if (!runningScene() || runningScene()->getChildByTag(LobbyTag::PrizeWheel)) break;
-            if (TurnplateLayer* wheel = TurnplateLayer::create(1)) {
+            if (TurnplateLayer* wheel = TurnplateLayer::create(TurnplateLayer::kGold)) {
                 wheel->setName("turnplateLayer");
                 openWindow(wheel, 300, LobbyTag::PrizeWheel);
             }
             break;
-        case 43:
+        case kOfficePackButton:
             openWindow(OfficeGiftLayer::create(), 200, LobbyTag::OfficeGiftPacks);
             break;
-        case 44:
+        case kAdVideoButton:
             if (PlatformUtils::isAdReadyToDisplay()) {
                 eng::log("isLoaded------->>%x", 1);
                 PlatformUtils::showVideoAd2(adVideoParam);
@@ -473,8 +479,8 @@ void TopBarLayer::onTouchSpritePrs(eng::Ref* sender) {
     }
 }
 
-void TopBarLayer::requestJBCharge(float) { MsgChargeRequest::requestChargeCenterMenu(0, 2); }
-void TopBarLayer::requestZSCharge(float) { MsgChargeRequest::requestChargeCenterMenu(0, 1); }
+void TopBarLayer::requestJBCharge(float) { MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Gold); }
+void TopBarLayer::requestZSCharge(float) { MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds); }
 
 void TopBarLayer::tipTimer(float) {
     if (m_BindTip) m_BindTip->removeFromParent();

@@ -17,12 +17,30 @@ class ZQTouchSprite;
 // the leaderboard title icons, the gold and diamond counters, the prize wheel, the discount gift
 // bag, the welfare button with its fold-out panel and the rewarded-video button, and two timed
 // tips beside the head.
-//
-// Button tags: 20 head frame, 21 gold, 22 diamonds, 33 VIP badge, 36 welfare, 40 gift bag, 42
-// prize wheel, 44 rewarded video, 1001..1006 title icons; in the welfare panel (tag 11222) 37
-// privilege cards, 38 fund, 43 office gift pack, 39 first-purchase bag.
+
 class TopBarLayer : public eng::Layer {
 public:
+    // The tags of the bar's buttons, which its press handler tells apart; the welfare panel's
+    // four sit in the panel (kWelfarePanelTag).
+    enum ButtonTag : int {
+        kMenuButton = 9,
+        kHeadButton = 20,
+        kGoldButton = 21,
+        kDiamondButton = 22,
+        kBroadcastButton = 31,
+        kVipButton = 33,
+        kWelfareButton = 36,
+        kPrivilegeCardButton = 37,  // in the welfare panel
+        kFundButton = 38,           // in the welfare panel
+        kFirstPurchaseButton = 39,  // in the welfare panel
+        kGiftBagButton = 40,
+        kPrizeWheelButton = 42,
+        kOfficePackButton = 43,  // in the welfare panel
+        kAdVideoButton = 44,
+        kFirstTitleButton = 1001,  // the leaderboard title icons follow, one per board
+    };
+    // The red dot on a button.
+    static constexpr int kRedDotTag = 1;
     static constexpr int kWelfarePanelTag = 11222;
     static constexpr int kTipZOrder = 105;
     static constexpr int kTitleTipTag = 35;

@@ -93,10 +93,10 @@ bool LoadingScene::init() {
         bg->addChild(m_LoadingLabel, 2);
     }
 
-    if (m_LoadingTag == 1) MsgCommonRequest::sendBackpackList(StoreId::TableProps, "");
-    if (m_LoadingTag == 1)
+    if (m_LoadingTag == kLoginToLobby) MsgCommonRequest::sendBackpackList(StoreId::TableProps, "");
+    if (m_LoadingTag == kLoginToLobby)
         schedule(&LoadingScene::loadLoginToLobby, kStepSeconds);
-    else if (m_LoadingTag == 2)
+    else if (m_LoadingTag == kLobbyToTable)
         schedule(&LoadingScene::loadLobbyToGame, kStepSeconds);
     else
         schedule(&LoadingScene::loadGameToLobby, kStepSeconds);

@@ -28,6 +28,10 @@ public:
     void update(float) override {}
     virtual void onKeyReleased(eng::KeyCode keyCode, eng::Event* event);
 
+    // The transition a loading scene runs (createWithTag's kind): from the login screen to the
+    // lobby, from the lobby to the table, back to the lobby.
+    enum Kind : int { kLoginToLobby = 1, kLobbyToTable = 2, kBackToLobby = 3 };
+
     void loadLoginToLobby(float dt);
     void loadGameToLobby(float dt);
     void loadLobbyToGame(float dt);

@@ -22,6 +22,7 @@
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "View/Lobby/LobbyKinds.h"
+#include "View/Login/LoginKinds.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
 #include "Control/Platform/UmengUtils.h"
@@ -95,7 +96,7 @@ bool LoginScene::init() {
     }
 
     int from = GameGlobalDataManager::getInstance()->getLoginFromType();
-    if (from == 1) {
+    if (from == LoginFrom::Returned) {
         GlobalView::getInstance()->closeLoading();
         GlobalView::getInstance()->closeNetReconnectTipView(2);
         if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
@@ -105,7 +106,7 @@ bool LoginScene::init() {
     } else {
         if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
         net->openRecvJob();
-        m_SendLogin = from == 0 && config()->getBool("vexel.tavin.autoLogin", false);
+        m_SendLogin = from == LoginFrom::First && config()->getBool("vexel.tavin.autoLogin", false);
     }
     return true;
 }
@@ -188,7 +189,7 @@ void LoginScene::onTouchSpriteDepress(eng::Ref* sender) {
             removeButtonHolder();
             startAction();
             m_msgFlag = false;
-            GameGlobalDataManager::getInstance()->setLoginFromType(0);
+            GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::First);
             net->openRecvJob();
             m_SendLogin = true;
             break;
@@ -199,7 +200,7 @@ void LoginScene::onTouchSpriteDepress(eng::Ref* sender) {
                 removeButtonHolder();
                 startAction();
                 m_msgFlag = false;
-                GameGlobalDataManager::getInstance()->setLoginFromType(0);
+                GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::First);
                 net->openRecvJob();
                 m_SendLogin = true;
             } else {
@@ -207,8 +208,8 @@ void LoginScene::onTouchSpriteDepress(eng::Ref* sender) {
             }
             break;
         }
-        case 7:
-        case 8:
+        case kQQTypeBtnTag:
+        case kOtherTypeBtnTag:
             defaults()->setStringForKey("moreSDK_loginType", node->getName());
             if (m_LoginTypeDialog) {
                 m_LoginTypeDialog->removeFromParent();
@@ -423,11 +424,11 @@ void LoginScene::onRootMsgRecv(int type, int userId, int result, std::string rea
 namespace {
 
 void codeSent(LoginScene&, const RootResult& r) {
-    if (r.result == 0) ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
+    if (r.result == RootOutcome::Done) ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
 }
 
 void codeRefused(LoginScene& login, const RootResult& r) {
-    if (r.result != 1) return;
+    if (r.result != RootOutcome::Refused) return;
     ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
     if (PhoneLoginLayer* phone = dynamic_cast<PhoneLoginLayer*>(login.getChildByTag(LoginScene::kPhoneWindowTag))) {
         phone->stopMaTime();
@@ -493,15 +494,15 @@ void LoginScene::sendLogonByAcount(const char* account, const char* password) {
     std::string id = account ? account : "";
     std::string secret = password ? password : "";
     if (StringTool::startWith(id, "wxTOKEN")) {
-        MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "wxTOKEN", "").c_str(), secret.c_str(), 4);
+        MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "wxTOKEN", "").c_str(), secret.c_str(), LogonKind::WeChat);
     } else if (StringTool::startWith(id, "moreSDK")) {
-        MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "moreSDK", "").c_str(), "", 6);
+        MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "moreSDK", "").c_str(), "", LogonKind::MoreSdk);
     } else if (StringTool::startWith(id, "fbTOKEN")) {
-        MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "fbTOKEN", "").c_str(), secret.c_str(), 9);
+        MsgLogonRequest::sendLogon(StringTool::replaceAll(id, "fbTOKEN", "").c_str(), secret.c_str(), LogonKind::Facebook);
     } else {
         std::string token = PlatformUtils::getFacebookToken();
         if (token.empty()) {
-            MsgLogonRequest::sendLogon(id.c_str(), secret.c_str(), 2);
+            MsgLogonRequest::sendLogon(id.c_str(), secret.c_str(), LogonKind::Account);
         } else {
             // The host holds a Facebook log-in: it goes first, even when its token does not split
             // into an id and a token (then both are sent empty and the server refuses it).
@@ -510,7 +511,7 @@ void LoginScene::sendLogonByAcount(const char* account, const char* password) {
                 eng::log("LoginScene: the host's Facebook token has no id part, sent empty");
                 parts.assign(2, std::string());
             }
-            MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), 9);
+            MsgLogonRequest::sendLogon(parts[0].c_str(), parts[1].c_str(), LogonKind::Facebook);
         }
     }
     noteLogonSent();
@@ -525,7 +526,7 @@ void LoginScene::sendlogonByFastEnter() {
         if (!getChildByTag(kButtonHolderTag)) CreateLoginBtn();
         return;
     }
-    MsgLogonRequest::sendLogon("", "", 1);
+    MsgLogonRequest::sendLogon("", "", LogonKind::Guest);
     noteLogonSent();
     removeButtonHolder();
     startAction();
@@ -534,8 +535,8 @@ void LoginScene::sendlogonByFastEnter() {
 void LoginScene::sendLogonByTelephone(const char* number, const char* code) {
     removeButtonHolder();
     startAction();
-    GameGlobalDataManager::getInstance()->setLoginFromType(0);
-    MsgLogonRequest::sendLogon(number ? number : "", code ? code : "", 3);
+    GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::First);
+    MsgLogonRequest::sendLogon(number ? number : "", code ? code : "", LogonKind::Phone);
     noteLogonSent();
 }
 
@@ -560,7 +561,7 @@ void LoginScene::onEnter() {
 }
 
 void LoginScene::onExit() {
-    GameGlobalDataManager::getInstance()->setLoginFromType(1);
+    GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::Returned);
     unscheduleUpdate();
     NetRecvExecute::onExit();
     eng::Director* director = eng::Director::getInstance();
@@ -600,7 +601,7 @@ void LoginScene::showLoginTypeChoose(const std::string&, const std::string& name
         if (ZQTouchSprite* qq = ZQTouchSprite::createWithFile("res/Images/Common/lgionTypeQQ.png", this,
                                                               zq_press_selector(LoginScene::onTouchSpriteDepress))) {
             qq->setPosition(VisibleRect::getVec2ByDesign(394, 323));
-            qq->setTag(7);
+            qq->setTag(kQQTypeBtnTag);
             qq->setName(name);
             bg->addChild(qq, 1001);
         }

@@ -33,6 +33,9 @@ public:
     static constexpr int kQuickStartBtnTag = 4;
     static constexpr int kFacebookBtnTag = 14;
     static constexpr int kQQBtnTag = 16;
+    // The buttons of the log-in type dialog.
+    static constexpr int kQQTypeBtnTag = 7;
+    static constexpr int kOtherTypeBtnTag = 8;
     static constexpr int kRefusalDialogZOrder = 13345;
     static constexpr int kPrivacyDialogZOrder = 1000;
     // How often a log-on that got no answer goes out again, each time on a new connection.

@@ -5,13 +5,13 @@
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
+#include "View/Login/LoginKinds.h"
 #include "View/Login/LoginScene.h"
 #include "base/Console.h"
 
 namespace {
 
 constexpr int kAuthSuccess = 200;
-constexpr int kLogonKindQQ = 5;
 
 // The user id and token of a successful authorisation; false for any other status or an answer
 // that lacks one of them. The token itself is never logged.
@@ -50,7 +50,7 @@ void LoginScene::authCallbackQQ(int status, const std::map<std::string, std::str
         login->removeButtonHolder();
         login->startAction();
     }
-    MsgLogonRequest::sendLogon(uid.c_str(), token.c_str(), kLogonKindQQ);
+    MsgLogonRequest::sendLogon(uid.c_str(), token.c_str(), LogonKind::QQ);
 }
 
 void LoginScene::showAD(float) { PlatformUtils::showInterstitialAd(); }

@@ -167,7 +167,7 @@ void LoginScene::parseProfile() {
     defaults->setBoolForKey("ios_yinsi", false);
 
     unscheduleUpdate();
-    if (LoadingScene* loading = LoadingScene::createWithTag(1)) {
+    if (LoadingScene* loading = LoadingScene::createWithTag(LoadingScene::kLoginToLobby)) {
         eng::Director::getInstance()->replaceScene(loading);
     } else {
         // The lobby's way in could not be made: this screen keeps polling rather than freeze.

@@ -14,6 +14,7 @@
 #include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "View/Login/LoginKinds.h"
 #include "View/Login/LoginScene.h"
 #include "base/Director.h"
 #include "renderer/TextureCache.h"
@@ -282,7 +283,7 @@ void PhoneLoginLayer::getLoginCodeCallBack(eng::Ref*) {
     schedule(&PhoneLoginLayer::updateBtn, 1.0f);
     m_fullNumber = m_chosenCode + plain;
     m_codeRequestNumber = StringTool::stringToLongLong(m_fullNumber);
-    GameGlobalDataManager::getInstance()->setLoginFromType(0);
+    GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::First);
     ZQNetWorkManager* net = ZQNetWorkManager::getInstance();
     net->closeSocket();
     net->openRecvJob();
@@ -351,7 +352,7 @@ void PhoneLoginLayer::loginByTelCallBack(eng::Ref*) {
         return;
     }
     m_fullNumber = m_chosenCode + plain;
-    GameGlobalDataManager::getInstance()->setLoginFromType(0);
+    GameGlobalDataManager::getInstance()->setLoginFromType(LoginFrom::First);
     LoginScene* login = runningAs<LoginScene>();
     if (login) login->getTelNumberAndMa(m_fullNumber, code);
     ZQNetWorkManager::getInstance()->openRecvJob();

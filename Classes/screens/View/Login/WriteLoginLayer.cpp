@@ -12,6 +12,7 @@
 #include "Control/AccountUtils.h"
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "View/Login/LoginKinds.h"
 #include "View/Login/LoginScene.h"
 #include "ui/EditBox.h"
 
@@ -110,7 +111,7 @@ void WriteLoginLayer::loginCallBack(eng::Ref*) {
         if (m_accountBox) m_accountBox->setText("");
         return toast(zqText("u_info_number_error", "UserInfoLayer"));
     }
-    MsgLogonRequest::sendLogon(account.c_str(), password.c_str(), kLogonKindAccount);
+    MsgLogonRequest::sendLogon(account.c_str(), password.c_str(), LogonKind::Account);
     AccountUtils::getInstance()->saveAccount(account, password);
     LoginScene* login = runningAs<LoginScene>();
     if (login) login->m_SendLogin = true;

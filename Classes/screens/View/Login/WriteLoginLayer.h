@@ -18,7 +18,6 @@ public:
     static constexpr int kMaxLength = 12;
     static constexpr int kMinAccountLength = 6;
     static constexpr int kMainDialogTag = 1006;
-    static constexpr int kLogonKindAccount = 2;
 
     static WriteLoginLayer* create() { return eng::createAutoreleased<WriteLoginLayer>(); }
     bool init() override;

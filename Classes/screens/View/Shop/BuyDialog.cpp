@@ -95,7 +95,7 @@ void BuyDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
 }
 
 void BuyDialog::onDataReceiver(const BuyMagicResp& resp) {
-    if (resp.result != 0) {
+    if (resp.result != kShopDone) {
         ZQToast::makeText(resp.message, 0.8f);
     } else {
         ZQToast::makeText(zqText("PropShopLayer_Success", kShopSection), 0.8f);

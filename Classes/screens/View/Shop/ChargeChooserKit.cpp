@@ -51,21 +51,22 @@ eng::Label* label(const std::string& text, float size, const eng::Color4B& colou
 
 ZQTouchSprite* channelButton(int chargeType, eng::Ref* target, ZQPressSelector press,
                              const ChannelPicture& otherPicture, const char* type11Picture) {
-    switch (chargeType) {
-        case ChargeType::GooglePlay:
-            return ZQTouchSprite::createWithFile("res/Images/Common/charge_type_google.png", target, press);
-        case ChargeType::Alipay:
-            return ZQTouchSprite::createWithSpriteFrameName("charge_type_zhifubao.png", target, press);
-        case ChargeType::WeChatPay:
-            return ZQTouchSprite::createWithSpriteFrameName("charge_type_weixi.png", target, press);
-        case ChargeType::AppStore:
-            return ZQTouchSprite::createWithSpriteFrameName("charge_type_appstore.png", target, press);
-        case ChargeType::Sms:
-            if (type11Picture) return ZQTouchSprite::createWithFile(type11Picture, target, press);
-            break;
-        default:
-            break;
-    }
+    // The channels with a picture of their own; a text message's is the caller's, when it has one.
+    static const struct {
+        int type;
+        ChannelPicture picture;
+    } kPictures[] = {
+        {ChargeType::GooglePlay, {"res/Images/Common/charge_type_google.png", false}},
+        {ChargeType::Alipay, {"charge_type_zhifubao.png", true}},
+        {ChargeType::WeChatPay, {"charge_type_weixi.png", true}},
+        {ChargeType::AppStore, {"charge_type_appstore.png", true}},
+    };
+    for (const auto& own : kPictures)
+        if (own.type == chargeType)
+            return own.picture.frame ? ZQTouchSprite::createWithSpriteFrameName(own.picture.name, target, press)
+                                     : ZQTouchSprite::createWithFile(own.picture.name, target, press);
+    if (chargeType == ChargeType::Sms && type11Picture)
+        return ZQTouchSprite::createWithFile(type11Picture, target, press);
     return otherPicture.frame ? ZQTouchSprite::createWithSpriteFrameName(otherPicture.name, target, press)
                               : ZQTouchSprite::createWithFile(otherPicture.name, target, press);
 }

@@ -16,6 +16,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/VipState.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -37,6 +38,8 @@ constexpr const char* kSection = "ChargeLayer";
 constexpr const char* kSheet = "res/Images/Lobby/charge.plist";
 constexpr const char* kVipSheet = "res/Images/Lobby/VipLayer.plist";
 constexpr const char* kDigits = "charge_num_";
+// The highest VIP grade: its bar is full and it has no next grade.
+constexpr int kTopVipGrade = 15;
 
 using chargekit::label;
 
@@ -255,24 +258,42 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
                 tab == Currency::Diamonds ? "c_charge_zuanshi_total" : "c_charge_jinbi_total", kSection,
                 tab == Currency::Diamonds ? user->getGameDiamond() : user->getGameGold()));
     }
-    switch (chargerules::centreListFor(reply.kind, reply.menuId)) {
-        case chargerules::CentreList::Products:
-            ChargeFristMenus = reply.items;
-            reflashListView(ChargeFristMenus);
-            reflashVipLayout();
-            break;
-        case chargerules::CentreList::Cash:
-            CashMenus = reply.items;
-            reflashListView(CashMenus);
-            reflashVipLayout();
-            break;
-        case chargerules::CentreList::Channels:
-            ChargeMenus = reply.items;
-            showSecondChargeMenu();
-            break;
-        case chargerules::CentreList::None:
-            break;
-    }
+    centreLists().tryRoute(*this, int(chargerules::centreListFor(reply.kind, reply.menuId)), reply);
+}
+
+namespace {
+
+void fillProducts(ChargeLayer& centre, const ChargeMenuReply& reply) {
+    centre.setChargeFristMenus(reply.items);
+    centre.reflashListView(reply.items);
+    centre.reflashVipLayout();
+}
+
+void fillCash(ChargeLayer& centre, const ChargeMenuReply& reply) {
+    centre.setCashMenus(reply.items);
+    centre.reflashListView(reply.items);
+    centre.reflashVipLayout();
+}
+
+void fillChannels(ChargeLayer& centre, const ChargeMenuReply& reply) {
+    centre.setChargeMenus(reply.items);
+    centre.showSecondChargeMenu();
+}
+
+std::string centreListName(int list) { return "charge centre list " + std::to_string(list); }
+
+}  // namespace
+
+const MsgRoutes<ChargeLayer, const ChargeMenuReply&>& ChargeLayer::centreLists() {
+    using chargerules::CentreList;
+    static const MsgRoutes<ChargeLayer, const ChargeMenuReply&> kRoutes("the charge centre's lists",
+                                                                        {
+                                                                            {int(CentreList::Products), fillProducts},
+                                                                            {int(CentreList::Cash), fillCash},
+                                                                            {int(CentreList::Channels), fillChannels},
+                                                                        },
+                                                                        centreListName);
+    return kRoutes;
 }
 
 void ChargeLayer::reflashListView(const ChargeItems& items) {
@@ -431,16 +452,16 @@ void ChargeLayer::reflashVipLayout() {
     }
     eng::ui::Slider* bar = eng::ui::Slider::create();
     bar->setName("chargeVipBar");
-    bar->loadProgressBarTexture(user->getVipStatus() != 0 ? "vip_seek_pro2.png" : "vip_seek_pro.png",
+    bar->loadProgressBarTexture(user->getVipStatus() != VipState::Active ? "vip_seek_pro2.png" : "vip_seek_pro.png",
                                 eng::ui::Widget::TextureResType::PLIST);
     bar->setScale9Enabled(true);
     bar->setContentSize(DS(710, 40));
     bar->setPosition(DP(653, 91));
-    bar->setPercent(grade >= 15 ? 100 : chargerules::vipPercent(current, next));
+    bar->setPercent(grade >= kTopVipGrade ? 100 : chargerules::vipPercent(current, next));
     DescBg->addChild(bar, 100);
     pVipLvSlider = bar;
     char amounts[64];
-    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= 15 ? next : current, next);
+    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= kTopVipGrade ? next : current, next);
     m_pVipNumLabel = eng::Label::createWithBMFont("res/Fonts/myVipNum.fnt", amounts, eng::TextHAlignment::CENTER);
     if (m_pVipNumLabel) {
         m_pVipNumLabel->setName("chargeVipNum");
@@ -450,8 +471,8 @@ void ChargeLayer::reflashVipLayout() {
     }
     // The badges of the grade reached and of the next one, each with its number.
     vipBadge(badgeBg, grade, DP(89, 101), "chargeVipBadge");
-    if (grade + 1 <= 15) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
-    if (user->getVipStatus() == 1 && grade > 0)
+    if (grade + 1 <= kTopVipGrade) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
+    if (user->getVipStatus() == VipState::Lapsed && grade > 0)
         if (eng::Sprite* ice = eng::Sprite::createWithSpriteFrameName("vip_ice.png")) {
             ice->setName("chargeVipIce");
             ice->setPosition(DP(497, 92));
@@ -462,9 +483,9 @@ void ChargeLayer::reflashVipLayout() {
         line->setName("chargeVipNext");
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
         // At the top grade the line stands apart, over the strip.
-        line->setPosition(grade >= 15 ? DP(1000, 737) : DP(453, 115));
+        line->setPosition(grade >= kTopVipGrade ? DP(1000, 737) : DP(453, 115));
         const std::string markup =
-            grade >= 15 ? zqText("c_Charge_viplv15", kSection)
+            grade >= kTopVipGrade ? zqText("c_Charge_viplv15", kSection)
                         : ZQXMLManager::getInstance()->formatZQString(
                               "c_Charge_viplv", kSection, FactoryTools::formatMoney(next > current ? next - current : 0),
                               grade + 1);
@@ -483,7 +504,7 @@ void ChargeLayer::reflashVipLayout() {
 
 void ChargeLayer::updateVipInfo(int grade, long long current, long long next) {
     if (!DescBg) return;
-    const bool top = grade >= 15;
+    const bool top = grade >= kTopVipGrade;
     if (!pVipLvLabel) {
         pVipLvLabel = label(" ", 36, eng::Color4B(255, 255, 255, 255));
         if (!pVipLvLabel) return;

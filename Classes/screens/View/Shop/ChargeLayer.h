@@ -5,6 +5,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/ChargeMenuData.h"
+#include "Control/Net/MsgRoutes.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
@@ -69,6 +70,8 @@ public:
     virtual void parseChargeMenuInfo();
     // A charge menu read before.
     void onChargeMenu(const ChargeMenuReply& reply);
+    // A charge menu by the list it fills (chargerules::CentreList); a reply of no list fills none.
+    static const MsgRoutes<ChargeLayer, const ChargeMenuReply&>& centreLists();
     virtual void parseBankBeanList();
 
     void createView();

@@ -89,7 +89,7 @@ bool FirstChargeLayer::init(const std::string& url, long long stamp) {
     if (ZQTouchSprite* buy = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button0.png", this, zq_press_selector(FirstChargeLayer::onTouchSpritePree))) {
         buy->setPosition(ws.width * 0.5f, ws.height * 0.07f);
-        addChild(buy, 1, 1);
+        addChild(buy, 1, kBuyTag);
         putOnButton(buy, label("购 买", 50, eng::Color3B(80, 17, 1)));
     }
     return true;
@@ -143,7 +143,7 @@ void FirstChargeLayer::HttpRequestComplete(eng::HttpClient*, eng::HttpResponse* 
 
 void FirstChargeLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
-    if (node && node->getTag() == 1) MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::FirstPurchase, ChargeMenu::Whole);
+    if (node && node->getTag() == kBuyTag) MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::FirstPurchase, ChargeMenu::Whole);
 }
 
 void FirstChargeLayer::parseChargeMenu() {

@@ -17,6 +17,7 @@ class Sprite;
 // (kind 5, menu 0); a single offer is then asked for its pay channels, which open the chooser.
 class FirstChargeLayer : public ZQFrameBase {
 public:
+    static constexpr int kBuyTag = 1;
     static constexpr const char* kBannerFile = "firstCharge.png";
     static constexpr const char* kStampKey = "image_firstCharge_key";
     static constexpr const char* kDefaultBanner = "res/Images/Common/CommonNewAcDefa.png";

@@ -14,6 +14,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/VipState.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
@@ -233,7 +234,7 @@ eng::ui::Widget* FundLayer::createCell(int index) {
     vip->setName("vip");
     vip->setScale(0.85f);
     vip->setPosition(DP(399, 271));
-    if (row.vipBonus == 0 || UserData::getInstance()->getVipStatus() == 1) ZQShanderFactory::convSpriteGray(vip);
+    if (row.vipBonus == 0 || UserData::getInstance()->getVipStatus() == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
     plate->addChild(vip);
 
     eng::Label* amount = label("x" + std::to_string(row.amount), 48, kYellow);

@@ -17,6 +17,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/UmengUtils.h"
 #include "View/Lobby/BottomBarLayer.h"
+#include "View/WindowTags.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "BaseCore/UiBuild.h"
 #include "View/Shop/BuyDialog.h"
@@ -172,11 +173,11 @@ void PropShopLayer::createView() {
 
 void PropShopLayer::chargeLobbyShopBtnVisable() {
     eng::Scene* scene = runningScene();
-    MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(101)) : nullptr;
+    MainViewLayer* view = scene ? dynamic_cast<MainViewLayer*>(scene->getChildByTag(LobbyTag::MainView)) : nullptr;
     BottomBarLayer* bar = view ? view->getpBottomBar() : nullptr;
-    if (!bar || bar->getpHotStructArr().size() < 2) return;
+    if (!bar || bar->getpHotStructArr().size() < size_t(BottomBarLayer::kShopHot)) return;
     eng::UserDefault::getInstance()->setStringForKey("propFlashTImeKey", bar->getPropFlashTime());
-    view->sendHotEventCustom(2);
+    view->sendHotEventCustom(BottomBarLayer::kShopHot);
 }
 
 void PropShopLayer::onEnter() {
@@ -277,7 +278,7 @@ eng::Node* PropShopLayer::createCellItem(const PropDataStruct& prop) {
                                                FactoryTools::getItemPicturePath(prop.propPic))))
                     .first;
     if (eng::Sprite* pic = eng::Sprite::createWithSpriteFrame(known->second.get())) {
-        pic->setScale(prop.propPic == "1100" ? 0.82f : 0.62f);
+        pic->setScale(prop.propPic == kInfoPropPicture ? 0.82f : 0.62f);
         pic->setPosition(D(94), cs.height * 0.53f);
         cell->addChild(pic);
     }
@@ -342,7 +343,7 @@ void PropShopLayer::isItemClick(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     const PropDataStruct& prop = m_PropList[size_t(index)];
     if (prop.onSale == 0) {
         ZQToast::makeText(zqText("PropShopLayer_SaleOutTip", kShopSection), 0.8f);
-    } else if (prop.propPic == "1100") {
+    } else if (prop.propPic == kInfoPropPicture) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, prop.propId);
     } else {
         buyDialogFrame(index);
@@ -448,7 +449,7 @@ void PropShopLayer::onTouchSpritePro(eng::Ref* sender) {
             break;
         case kUse:
             if (size_t(m_SceneIndex) < m_SceneList.size())
-                MsgCommonRequest::sendUsedMagic(1, m_SceneList[size_t(m_SceneIndex)].propId);
+                MsgCommonRequest::sendUsedMagic(kUseSceneAct, m_SceneList[size_t(m_SceneIndex)].propId);
             break;
         case kBuy:
             if (size_t(m_SceneIndex) < m_SceneList.size()) {
@@ -462,7 +463,7 @@ void PropShopLayer::onTouchSpritePro(eng::Ref* sender) {
 }
 
 void PropShopLayer::reflashChangRecv(const BuyMagicResp& resp) {
-    if (m_PageId != StoreId::Scenes || resp.result != 0) return;
+    if (m_PageId != StoreId::Scenes || resp.result != kShopDone) return;
     if (m_SceneIndex < 0 || size_t(m_SceneIndex) >= m_SceneList.size()) return;
     UserData* user = UserData::getInstance();
     if (resp.cashType == Currency::Diamonds)

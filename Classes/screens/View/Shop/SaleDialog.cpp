@@ -1,5 +1,6 @@
 #include "View/Shop/SaleDialog.h"
 #include "2d/Label.h"
+#include "Control/Data/ShopKinds.h"
 #include "2d/Sprite.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/SuperRichText2.h"
@@ -138,7 +139,7 @@ void SaleDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
 
 void SaleDialog::onBatchSaleReq() {
     int result = ShopRead::saleResult();
-    if (result != 0) {
+    if (result != kShopDone) {
         ZQToast::makeText(zqText("SaleDialog_salefail", kShopSection), 0.8f);
     } else {
         ZQToast::makeText(zqText("SaleDialog_salesuccess", kShopSection), 0.8f);
