@@ -270,6 +270,35 @@ TEST_F(RewardsLoopback, TheRewardPopupTakesTheSignInWindowsPlace) {
     EXPECT_EQ(signIn(), nullptr) << "dropped under the reward pop-up";
 }
 
+// The daily gift's row picks the badge its first list wears; the second list always wears the
+// office badge. The badges are told apart by their sizes.
+TEST_F(RewardsLoopback, EachDailyGiftKindWearsItsOwnBadge) {
+    test::addFrame("NewMagicOfficeIcon.png", 61, 61);
+    test::addFrame("NewMagicVipIcon.png", 47, 47);
+    const float office = 61, vip = 47;
+    struct Case {
+        int kind;
+        float firstBadge;
+    } cases[] = {{1114, office}, {1115, vip}};
+    for (const Case& c : cases) {
+        deliver(kNewItems, newItems(c.kind, {{"金币", 1, 100, kGold, "1101"}}, {{"卡", 2, 1, 0, "1101"}}));
+        ASSERT_EQ(popups().size(), 1u) << c.kind;
+        NewMagicLayer* popup = popups()[0];
+        eng::ui::ListView* row = popup->getListView();
+        ASSERT_EQ(row->getItemsCount(), 2u) << c.kind;
+        std::vector<float> badges;
+        for (ssize_t i = 0; i < 2; ++i) {
+            eng::Node* cell = row->getItem(i);
+            ASSERT_FALSE(cell->getChildren().empty()) << c.kind;
+            eng::Node* bg = cell->getChildren().front();
+            ASSERT_FALSE(bg->getChildren().empty()) << c.kind;
+            badges.push_back(bg->getChildren().back()->getContentSize().width);
+        }
+        EXPECT_EQ(badges, (std::vector<float>{c.firstBadge, office})) << c.kind;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(RewardsLoopback, TheKindTableNamesEachKindOnce) { EXPECT_EQ(LobbyScene::newItemKinds().duplicateKey(), -1); }
 
 }  // namespace

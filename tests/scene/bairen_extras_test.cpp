@@ -348,7 +348,6 @@ TEST_F(BaiRenExtras, EveryWindowBuildsWithoutItsPictures) {
 // ---- as the player sees them ------------------------------------------------------------------
 
 TEST_F(BaiRenExtras, TheTrendAndTheNoSeatListShowTheirLinesAndPlayersApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     for (int a = 1; a <= 4; ++a)
         writeArt("res/Images/WanRenScene/dialog/bairen_result_icon_" + std::to_string(a) + ".png", 60, 50);
     writeArt("res/Images/WanRenScene/dialog/game_text_win.png", 50, 40);

@@ -50,7 +50,6 @@ protected:
 };
 
 TEST_F(BaiRenScreens, TheTableMidBettingShowsItsPlayersAndChipsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     enter(busyTable());
     deliver(kAreaBets, areaBets({{1, "64000"}, {2, "6400"}}, {{1, "6400", 2}, {4, "6400", 2}, {0, "800", 4}}));
     stepSeconds(1.2f);
@@ -73,7 +72,6 @@ TEST_F(BaiRenScreens, TheTableMidBettingShowsItsPlayersAndChipsApart) {
 }
 
 TEST_F(BaiRenScreens, TheLightAndItsDotsDrawOverTheJackpotAndTheAreas) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     writeArt("res/Images/WanRenScene/bg_bairen_guang.png", 1200, 500);
     writeArt("res/Images/WanRenScene/bg_suiji_guangdian.png", 60, 60);
     enter();
@@ -106,7 +104,6 @@ TEST_F(BaiRenScreens, TheLightAndItsDotsDrawOverTheJackpotAndTheAreas) {
 }
 
 TEST_F(BaiRenScreens, AWonSettlementShowsItsAmountAndRankedCardsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     enter();
     deliver(kBetStart, betStart());
     deliver(kAreaBets, areaBets({{1, "800"}}, {{0, "800", 1}}));
@@ -139,7 +136,6 @@ TEST_F(BaiRenScreens, AWonSettlementShowsItsAmountAndRankedCardsApart) {
 }
 
 TEST_F(BaiRenScreens, TheNoSeatListShowsItsPlayersApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     enter();
     std::vector<Seated> five;
     for (int i = 0; i < 5; ++i) five.push_back({60 + i, "n" + std::to_string(i), 0, "12000", "3:0"});

@@ -72,7 +72,6 @@ protected:
 };
 
 TEST_F(BoardsScreens, TheBoardShowsItsTabsRowsAndTopThreeApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     deliver(kTopScore, boardPage(1, 35, 1, 10, 4, {{1, "甲", "", "100金"}, {2, "乙", "", "50金"}}));
     auto* w = dynamic_cast<RankLayer*>(scene()->getChildByTag(LobbyTag::Leaderboards));
     ASSERT_NE(w, nullptr);
@@ -92,7 +91,6 @@ TEST_F(BoardsScreens, TheBoardShowsItsTabsRowsAndTopThreeApart) {
 }
 
 TEST_F(BoardsScreens, TheAwardDialogShowsItsRuleOverItsRows) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     auto* dialog = TopAwardInfoDialog::create(1, 3, "天", {{1, 1, "100金"}, {2, 10, "10金"}});
     scene()->addChild(dialog, 1000);
     render();
@@ -103,7 +101,6 @@ TEST_F(BoardsScreens, TheAwardDialogShowsItsRuleOverItsRows) {
 }
 
 TEST_F(BoardsScreens, TheMailBoxShowsItsListBesideTheDetail) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     deliver(kMailPage, mailPage({{7, 1, "2026-12-02", "金币:100:1101:0"}, {8, 2, "2026-12-01", ""}}));
     deliver(kDetail, detail(7, "欢迎来到斗地主，这是您的奖励。"));
     auto* box = dynamic_cast<MailLayer*>(scene()->getChildByTag(LobbyTag::Mail));
@@ -123,7 +120,6 @@ TEST_F(BoardsScreens, TheMailBoxShowsItsListBesideTheDetail) {
 }
 
 TEST_F(BoardsScreens, TheNoticeWindowShowsItsTitlesBesideTheContent) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     deliver(kNoticeList, noticeList({{10, "新版本上线"}, {11, "春节活动"}}));
     deliver(kDetail, detail(10, "[font color='ffffff' size='36']活动时间：全天[/font]"));
     auto* notices = dynamic_cast<NoticeLayer*>(scene()->getChildByTag(LobbyTag::Notices));
@@ -138,7 +134,6 @@ TEST_F(BoardsScreens, TheNoticeWindowShowsItsTitlesBesideTheContent) {
 }
 
 TEST_F(BoardsScreens, SettingsAndAboutShowTheirControlsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     SetLayer* set = SetLayer::create(true);
     scene()->addChild(set, 200);
     render();
@@ -164,7 +159,6 @@ TEST_F(BoardsScreens, SettingsAndAboutShowTheirControlsApart) {
 }
 
 TEST_F(BoardsScreens, BothShareCardsShowThePlayerAndTheirContent) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     ShareLayer* card = ShareLayer::create(nullptr);
     scene()->addChild(card, 1000);
     render();

@@ -24,7 +24,6 @@
 
 namespace {
 
-#ifdef DDZ_HAVE_CAIRO
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
@@ -188,6 +187,5 @@ TEST_F(LobbyScreenshots, TheLobbyShowsItsBarsAndEntrances) {
         for (const auto& button : buttons) EXPECT_TRUE(drawn().apart(entrance.first, button.first, entrance.second + " and " + button.second));
 }
 
-#endif
 
 }  // namespace

@@ -104,7 +104,6 @@ protected:
 };
 
 TEST_F(OfficeScreens, TheTaskPageShowsItsRowsTipsAndStripApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     OfficeLayerNew* office = openOffice();
     eng::CairoRenderer renderer;
     ASSERT_TRUE(capture(renderer));
@@ -125,7 +124,6 @@ TEST_F(OfficeScreens, TheTaskPageShowsItsRowsTipsAndStripApart) {
 }
 
 TEST_F(OfficeScreens, ThePrivilegesPageShowsItsCellsAndBothPanels) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     OfficeLayerNew* office = openOffice();
     office->onTouchSpritePree(office->getBtn_tequan());
     officetest::Privilege a, b;
@@ -150,7 +148,6 @@ TEST_F(OfficeScreens, ThePrivilegesPageShowsItsCellsAndBothPanels) {
 }
 
 TEST_F(OfficeScreens, BothPromotionPopUpsShowTheirParts) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     eng::UserDefault::getInstance()->setBoolForKey("in_lobby_key", true);
     deliver(Msg::CommonEvent, officetest::event(17, 4, "1101:2:金币:1101:1|900:1:日礼包:x:3", 0, 7, "2712"));
     LevelUpLayer* first = nullptr;
@@ -184,7 +181,6 @@ TEST_F(OfficeScreens, BothPromotionPopUpsShowTheirParts) {
 }
 
 TEST_F(OfficeScreens, TheGiftChooserShowsItsChannelsApartFromThePayButton) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     test::PayloadWriter list;
     list.writeShort(1).writeString("三品礼包").writeShort(3).writeChar(1).writeShort(30).writeString("desc");
     deliver(Msg::OfficePacks, list);
@@ -217,7 +213,6 @@ TEST_F(OfficeScreens, TheGiftChooserShowsItsChannelsApartFromThePayButton) {
 }
 
 TEST_F(OfficeScreens, TheClassicSalaryPageShowsBothCardsAndTheClaimButton) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     officetest::Step a, b;
     a.grade = 3, a.half = 1, b.grade = 3, b.half = 0;
     deliver(Msg::OfficeInfo, officetest::officeInfo({a, b}));
@@ -242,7 +237,6 @@ TEST_F(OfficeScreens, TheClassicSalaryPageShowsBothCardsAndTheClaimButton) {
 }
 
 TEST_F(OfficeScreens, TheTablesTaskPanelKeepsItsListRewardsAndButtonsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     eng::UserDefault::getInstance()->setBoolForKey("first_taskLayer_key", false);
     eng::UserDefault::getInstance()->setBoolForKey("is_show_LevelUp_key", false);
     writeArt("res/Images/Common/office_task_bg.png", 600, 400);
@@ -302,7 +296,6 @@ TEST_F(OfficeScreens, TheTablesTaskPanelKeepsItsListRewardsAndButtonsApart) {
 }
 
 TEST_F(OfficeScreens, TheIntroductionShowsItsBoardUncoveredAndTheGuidePlaysItsIdleMovement) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     writeArt("res/Images/Common/CommonNewMagicBg.png", 1700, 760);
     writeArt("res/Images/character/item/1103.png", 120, 120);
     writeArt("res/Images/character/item/1102.png", 120, 120);

@@ -74,7 +74,6 @@ protected:
 };
 
 TEST_F(ProfileScreens, TheOwnProfileShowsItsPanelsAndItsAccountButtonsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     UserInfoLayer2* w = open(700, -2, 200);
     ASSERT_TRUE(render());
     std::vector<test::DrawnLayout::Element> badges;
@@ -93,7 +92,6 @@ TEST_F(ProfileScreens, TheOwnProfileShowsItsPanelsAndItsAccountButtonsApart) {
 }
 
 TEST_F(ProfileScreens, AnotherPlayersProfileShowsTheAddFriendButton) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     UserInfoLayer2* w = open(812, 0, 300);
     ASSERT_TRUE(render());
     drawn.expectOnScreen({{w->getNameLabel(), "the nickname"},
@@ -104,7 +102,6 @@ TEST_F(ProfileScreens, AnotherPlayersProfileShowsTheAddFriendButton) {
 }
 
 TEST_F(ProfileScreens, TheHeadShopShowsItsCellsInARow) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     UserInfoLayer2* w = open(700, -2, 200);
     deliver(kIconList, iconList(3, 2705, {{11, "3", 1, 1}, {12, "4", 0, 1}, {13, "5", 1, 1}}));
     ASSERT_TRUE(w->getpHeadListView());
@@ -116,7 +113,6 @@ TEST_F(ProfileScreens, TheHeadShopShowsItsCellsInARow) {
 }
 
 TEST_F(ProfileScreens, TheHonourDialogShowsItsHonoursOneUnderTheOther) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     UserInfoLayer2* w = open(700, -2, 200);
     deliver(kHonors, honors(700, {{31, 1, 0, 30, 100}, {32, 2, 1, 10, 10}}));
     auto* dialog = dynamic_cast<HonorDialog*>(w->getChildByTag(UserInfoLayer2::kHonorTag));

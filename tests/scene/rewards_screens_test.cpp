@@ -84,9 +84,6 @@ protected:
     eng::CairoRenderer renderer;
 };
 
-#define NEEDS_RENDERER \
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer"
-
 // The first node of the kind that a task row draws on its background.
 template <class T>
 T* onRowBackground(eng::Node* row) {
@@ -97,7 +94,6 @@ T* onRowBackground(eng::Node* row) {
 }
 
 TEST_F(RewardsScreens, TheDailyGiftPopupShowsItsRowAndButton) {
-    NEEDS_RENDERER;
     deliver(kNewItems, newItems(1114, {{"金币", 1, 100, 10010998, "1101"}}, {{"卡", 2, 1, 0, "1101"}}));
     auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
     ASSERT_NE(popup, nullptr);
@@ -109,7 +105,6 @@ TEST_F(RewardsScreens, TheDailyGiftPopupShowsItsRowAndButton) {
 }
 
 TEST_F(RewardsScreens, TheSignInCalendarShowsItsDaysMilestonesAndButton) {
-    NEEDS_RENDERER;
     deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {3, 7}, month(12, 3)));
     auto* sign = dynamic_cast<SignInLayer*>(scene()->getChildByTag(LobbyTag::SignIn));
     ASSERT_NE(sign, nullptr);
@@ -124,7 +119,6 @@ TEST_F(RewardsScreens, TheSignInCalendarShowsItsDaysMilestonesAndButton) {
 }
 
 TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
-    NEEDS_RENDERER;
     deliver(kActivityList, activityList({{11, 2, 1, 1}, {12, 1, 2, 0}}));
     auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
     ASSERT_NE(centre, nullptr);
@@ -138,7 +132,6 @@ TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
 }
 
 TEST_F(RewardsScreens, AnExchangeRowShowsItsCostBesideItsRewards) {
-    NEEDS_RENDERER;
     test::addFrame("ActivityTaskExchangDeng.png", 60, 60);
     ActivityLayer* centre = openCentre(5, {101, 501, 1, 5, 5, 0, 3, "", {{"券", 3001, 5, 0, "1101"}, {"金币", 1102, 500, 0, "1101"}}});
     ASSERT_NE(centre, nullptr);
@@ -154,7 +147,6 @@ TEST_F(RewardsScreens, AnExchangeRowShowsItsCostBesideItsRewards) {
 }
 
 TEST_F(RewardsScreens, APressedRewardShowsItsPopUpOnScreen) {
-    NEEDS_RENDERER;
     test::addFrame("ActivityMagicInfoBg.png", 460, 220);
     ActivityLayer* centre = openCentre(2, {101, 201, 0, 0, 0, 0, 1, "", {{"金币", 1102, 5, 0, "1101"}}});
     ASSERT_NE(centre, nullptr);
@@ -170,7 +162,6 @@ TEST_F(RewardsScreens, APressedRewardShowsItsPopUpOnScreen) {
 }
 
 TEST_F(RewardsScreens, TheBackpackShowsItsGridAndButton) {
-    NEEDS_RENDERER;
     deliver(kBackpackList, backpackList({{1, 3, 1}, {2, 1, 1}, {3, 9, 1}, {4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}}));
     auto* pack = dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack));
     ASSERT_NE(pack, nullptr);
@@ -182,7 +173,6 @@ TEST_F(RewardsScreens, TheBackpackShowsItsGridAndButton) {
 }
 
 TEST_F(RewardsScreens, TheWheelShowsItsPrizesAndWinnersApart) {
-    NEEDS_RENDERER;
     TurnplateLayer* plate = TurnplateLayer::create(1);
     plate->setName("turnplateLayer");
     scene()->addChild(plate, 300, LobbyTag::PrizeWheel);
@@ -197,7 +187,6 @@ TEST_F(RewardsScreens, TheWheelShowsItsPrizesAndWinnersApart) {
 }
 
 TEST_F(RewardsScreens, TheVipWindowShowsItsHeaderPageAndArrows) {
-    NEEDS_RENDERER;
     UserData::getInstance()->setVipGrade(3);
     VipLayer* vip = VipLayer::create();
     scene()->addChild(vip, 200, LobbyTag::Vip);
@@ -221,7 +210,6 @@ eng::Node* labelShowing(eng::Node* parent, const std::string& text) {
 }
 
 TEST_F(RewardsScreens, TheLevelUpNoticeShowsItsTasksButtonsAndRewardsApart) {
-    NEEDS_RENDERER;
     UserData::getInstance()->setLevel(3);
     UserData::getInstance()->setOfficeLevel(1);
     officetest::Task a, b;

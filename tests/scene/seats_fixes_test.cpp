@@ -117,7 +117,6 @@ TEST_F(SeatsFixesInMatch, PlayerCardHidesTheWinBlock) {
 }
 
 TEST_F(SeatsFixes, ClosingGuideHasTheHostessAndASpotlightOnTheMenu) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     // A white table, to see where the spotlight dims it.
     table->addChild(eng::LayerColor::create(eng::Color4B(255, 255, 255, 255), 1920, 1080), 500);
     auto brightness = [] {

@@ -246,7 +246,6 @@ TEST_F(ChargeCentreLook, TheVipStripShowsBothBadgesTheBarAndTheAmounts) {
 }
 
 TEST_F(ChargeCentreLook, ScreenshotShowsTheCellsAndTheVipStripOnScreenApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     ChargeLayer* centre = open("300,1000,月底清零", kProducts);
     ASSERT_NE(centre, nullptr);
     eng::CairoRenderer renderer;

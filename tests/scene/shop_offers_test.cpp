@@ -204,7 +204,6 @@ TEST_F(FirstPurchase, ACutChargeMenuOpensNothing) {
     EXPECT_TRUE(requestsOf(Msg::ChargeMenuRequest).empty());
 }
 
-#ifdef DDZ_HAVE_CAIRO
 TEST_F(FirstPurchase, ScreenshotShowsTheBannerAndTheBuyButtonOnScreenApart) {
     test::addFrame("Common2Button0.png", 380, 120);
     test::addFrame("Common2Close.png", 90, 90);
@@ -219,7 +218,6 @@ TEST_F(FirstPurchase, ScreenshotShowsTheBannerAndTheBuyButtonOnScreenApart) {
     EXPECT_TRUE(drawn.onScreen(offer()->getChildByTag(1), "the buy button"));
     EXPECT_TRUE(drawn.apart(offer()->getpBanner(), offer()->getChildByTag(1), "the banner and the buy button"));
 }
-#endif
 
 }  // namespace
 

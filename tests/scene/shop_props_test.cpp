@@ -407,7 +407,6 @@ TEST(OfficeLadderNames, StepsCountFromTheCommonerAndTheirNamesFollowTheLadder) {
 
 // ---- the screenshot -------------------------------------------------------------------------
 
-#ifdef DDZ_HAVE_CAIRO
 TEST_F(PropShop, ScreenshotShowsTabsCellsAndTheCloseButtonOnScreen) {
     writeArt("res/Images/Common/CommonNewTitle.png", 600, 100);
     test::addFrame("prop_s_btn_1.png", 240, 90);
@@ -432,6 +431,5 @@ TEST_F(PropShop, ScreenshotShowsTabsCellsAndTheCloseButtonOnScreen) {
     EXPECT_TRUE(drawn.apart(row->getChildByTag(0), row->getChildByTag(1), "the two cells of a row"));
     EXPECT_TRUE(drawn.apart(s->getpShangdBtn(), s->getpChangjBtn(), "the tabs"));
 }
-#endif
 
 }  // namespace

@@ -84,7 +84,6 @@ protected:
 };
 
 TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     // The shipped text table: the exchange price is its markup, drawn.
     runScene(LobbyScene::create());
     deliver(kMenu, chargeMenu(1, {0, 0, 0}));
@@ -203,7 +202,6 @@ TEST_F(ShopScreens, TheTablesCloseButtonLeavesTheTableUnlessTheTaskPanelIsOpen) 
 }
 
 TEST_F(ShopScreens, TheTablesQuickChargeMenuShowsItsPartsApart) {
-    if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
     enterTable();
     deliver(kQuickMenu, shoptest::quickMenu({19, 35, 11}));
     ASSERT_NE(quick(), nullptr);

@@ -21,9 +21,7 @@
 #include "support/GameFixture.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
-#ifdef DDZ_HAVE_CAIRO
 #include "renderer/CairoRenderer.h"
-#endif
 
 namespace {
 
@@ -56,7 +54,6 @@ const bool kSocialRows = [] {
     return true;
 }();
 
-#ifdef DDZ_HAVE_CAIRO
 class SocialScreens : public test::GameFixture {
 protected:
     void SetUp() override {
@@ -173,6 +170,5 @@ TEST_F(SocialScreens, TheMemberCardShowsItsFourButtonsApart) {
                            {bar->getChildByTag(GuildMemberLayer::kLeaderTag), "leader"}});
     });
 }
-#endif
 
 }  // namespace

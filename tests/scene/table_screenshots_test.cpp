@@ -29,9 +29,7 @@
 #include "support/DrawnLayout.h"
 #include "unit/cards/CardNotation.h"
 
-#ifdef DDZ_HAVE_CAIRO
 #include <cairo.h>
-#endif
 
 using namespace seatstest;
 
@@ -42,7 +40,6 @@ protected:
     void SetUp() override {
         SeatsTable::SetUp();
         if (HasFatalFailure()) return;
-        if (!eng::CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
         renderer = eng::CairoRenderer::installAsFrameSource();
     }
     void beforeTable() override {
@@ -119,7 +116,6 @@ protected:
         bytes << in.rdbuf();
         if (const char* folder = std::getenv("DDZ_SCREENSHOTS"))
             std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << bytes.str();
-#ifdef DDZ_HAVE_CAIRO
         cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
         ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
         EXPECT_EQ(cairo_image_surface_get_width(s), 1920);
@@ -131,7 +127,6 @@ protected:
             for (int x = 0; x < 1920; x += 7) colours.insert(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
         EXPECT_GT(colours.size(), 20u) << "the picture shows the screen's content";
         cairo_surface_destroy(s);
-#endif
     }
 
     // What the last capture drew.

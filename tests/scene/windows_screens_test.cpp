@@ -31,6 +31,7 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/PropDataStruct.h"
+#include "HostClasses.h"
 #include "base/Director.h"
 #include "support/GameFixture.h"
 
@@ -157,6 +158,9 @@ protected:
         test::addFrame("prop_sale_bg.png", 800 * k, 400 * k);
         for (int i = 1; i <= 4; ++i) test::addFrame("loading_car" + std::to_string(i) + ".png", 120 * k, 80 * k);
         writeArt("res/Images/character/item/1101.png", int(100 * k), int(100 * k));
+        // The store has a price for what a charge window offers.
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue("$0.99"));
         runScene();
         below = addTouchProbe(1);
     }
@@ -195,7 +199,7 @@ TEST_P(ScreensTest, EveryWindowFitsTheScreenAndBehavesModally) {
         if (eng::Node* bg = c.background(window.get())) {
             eng::Rect r = worldRect(bg);
             EXPECT_NEAR(r.getMidX(), centre.x, 0.5f);
-            EXPECT_NEAR(r.getMidY(), centre.y, 0.5f);
+            EXPECT_NEAR(r.getMidY(), visible.height * c.centreHeight, 0.5f);
             EXPECT_TRUE(within(r, screen));
             // Buttons and texts lie on the screen.
             for (eng::Node* child : bg->getChildren()) {
@@ -300,14 +304,6 @@ const std::map<std::string, std::string>& leftOut() {
          "the frame of the profile dialogs, no create of its own: walked through the honour, figure and head-frame "
          "rows"},
         {"GiftPackLayer", "the base of the gift bag and the table's fast charge, no create of its own"},
-        {"ChampionLayer", "built at the table from a match's champions: no row yet"},
-        {"GameOverLayer", "built at the table from a hand's end: no row yet"},
-        {"MatchResultLayer", "built at the table from a match's result: no row yet"},
-        {"InviteRecordLayer", "built from a private room's record reply: no row yet"},
-        {"NewMagicLayer", "built from a new item's reply: laid out in rewards_screens_test, no row yet"},
-        {"QuickChargeMenu", "built from the quick-charge menu reply: laid out in shop_screens_test, no row yet"},
-        {"TopAwardInfoDialog", "built from a board's award reply: laid out in boards_screens_test, no row yet"},
-        {"ShareLayer", "built over a picture of the screen: laid out in boards_screens_test, no row yet"},
         {"LevelUpLayer", "its background is not centred in the walk: laid out in office_screens_test"},
         {"BackpackLayer",
          "a part of its background lies off the screen at 1920x1080 and 2340x1080 with the walk's stand-in art, not "

@@ -19,6 +19,12 @@
 #include "platform/ScreenCapture.h"
 #include "support/GameReset.h"
 
+// The captures of the tests are drawn with cairo: a test build without it would pass what it
+// cannot see.
+#ifndef DDZ_HAVE_CAIRO
+#error "the tests need cairo (libcairo2-dev) to draw their captures"
+#endif
+
 namespace test {
 
 void EngineFixture::SetUp() {

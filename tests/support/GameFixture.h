@@ -76,6 +76,9 @@ struct ScreenWindow {
     bool fullWindow;
     // A tap in a corner of the screen (outside the background) closes it.
     bool cornerTapCloses;
+    // Where its layout puts the background's centre, as a share of the screen's height (the
+    // table's result windows stand above the cards).
+    float centreHeight = 0.5f;
 };
 // Adds a row to the walk; returns true so that it can initialise a file-level constant.
 bool addScreenWindow(const ScreenWindow& window);

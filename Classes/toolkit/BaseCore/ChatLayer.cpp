@@ -13,6 +13,8 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/MsgCodes.h"
+#include "Control/Data/OfficeRules.h"
 #include "Control/ZQDataManager.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -33,7 +35,7 @@ constexpr int kSelfTalkZ = 6;
 // The top official grade has no tasks to show.
 bool holdsTopGrade() {
     UserData* user = UserData::getInstance();
-    return user->getLevel() == 9 && user->getOfficeLevel() == 0;
+    return OfficeRules::isTopStep(user->getLevel(), user->getOfficeLevel());
 }
 }  // namespace
 
@@ -180,7 +182,7 @@ void ChatLayer::onTouchSpriteBtnEvent(Ref* sender) {
                     scene->addChild(panel, kTaskLayerZ, kTableTaskPanel);
                 }
             }
-            MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), 2);
+            MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), TaskListKind::Tasks);
             break;
         }
         default:

@@ -53,7 +53,7 @@ void CommonEffect::onEnter() {
         m_skeleton->setAnimation(0, m_animation, m_isLoop);
         m_skeleton->setEndListener([this](eng::TrackEntry* entry) {
             eng::TrackEntry* current = m_skeleton ? m_skeleton->getCurrent(entry->trackIndex) : nullptr;
-            spineAnimationEvent(1, current ? current->animationName : entry->animationName);
+            spineAnimationEvent(SpineEvent::End, current ? current->animationName : entry->animationName);
         });
     }
     unscheduleUpdate();
@@ -61,7 +61,7 @@ void CommonEffect::onEnter() {
 }
 
 void CommonEffect::spineAnimationEvent(int type, const std::string& animationName) {
-    if (m_isLoop || (type != 1 && type != 2)) return;
+    if (m_isLoop || (type != SpineEvent::End && type != SpineEvent::Complete)) return;
     if (animationName == "1111") m_isOverDel = true;
     m_isOver = true;
 }

@@ -2,6 +2,11 @@
 #include <string>
 #include "extension/SkeletonAnimation.h"
 
+// The events the end handler acts on: the track ended or its animation completed.
+namespace SpineEvent {
+enum : int { End = 1, Complete = 2 };
+}
+
 // A one-shot skeleton-animation effect: on entering the scene it plays its animation on an inner
 // skeleton node and, when the animation ends, removes itself if asked to (an animation named
 // "1111" always does). A looping effect never ends.
@@ -16,7 +21,7 @@ public:
     bool init(bool removeWhenOver);
     void onEnter() override;
     void update(float dt) override;
-    // The end handler: type 1 or 2 with the name of the animation that ended.
+    // The end handler: a SpineEvent with the name of the animation that ended.
     void spineAnimationEvent(int type, const std::string& animationName);
 
     virtual bool getIsLoop() const { return m_isLoop; }

@@ -306,9 +306,9 @@ eng::Layer* FactoryTools::AlertMenu(const std::string& message, eng::Ref*, const
 eng::Label* FactoryTools::setLabelShowRect(const std::string& text, const eng::Size& size, int alignment,
                                            const std::string&, float fontSize, const eng::Rect&,
                                            const eng::Vec2& position) {
-    eng::TextHAlignment h = alignment == 1   ? eng::TextHAlignment::CENTER
-                            : alignment == 2 ? eng::TextHAlignment::RIGHT
-                                             : eng::TextHAlignment::LEFT;
+    eng::TextHAlignment h = alignment == AlignCentre  ? eng::TextHAlignment::CENTER
+                            : alignment == AlignRight ? eng::TextHAlignment::RIGHT
+                                                      : eng::TextHAlignment::LEFT;
     eng::Label* label = eng::Label::createWithTTF(text, kFont, fontSize, size, h);
     label->setPosition(position);
     return label;
@@ -431,11 +431,26 @@ int FactoryTools::GetStringLine(const std::string& html, const std::string& font
     return lines;
 }
 
+namespace {
+// The share kit's result codes that have a toast.
+namespace ShareResult {
+enum : int { Shared = 200, Cancelled = 40000, NoQQClient = 40002 };
+}
+
+struct ShareToast {
+    int code;
+    const char* shown;
+};
+
+constexpr ShareToast kShareToasts[] = {
+    {ShareResult::Shared, "分享成功！"},
+    {ShareResult::Cancelled, "分享取消！"},
+    {ShareResult::NoQQClient, "未安装QQ客户端！"},
+};
+}  // namespace
+
 void onShareCallBack(int, int code, const char* text) {
     eng::log("share result %d: %s", code, text ? text : "");
-    const char* shown = code == 200     ? "分享成功！"
-                        : code == 40000 ? "分享取消！"
-                        : code == 40002 ? "未安装QQ客户端！"
-                                        : nullptr;
-    if (shown) ZQToast::makeText(shown, 4);
+    for (const ShareToast& row : kShareToasts)
+        if (row.code == code) ZQToast::makeText(row.shown, 4);
 }

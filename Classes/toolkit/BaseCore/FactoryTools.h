@@ -84,6 +84,8 @@ public:
     // An alert laid out for a 960 x 640 screen, with the buttons whose callbacks are given.
     static eng::Layer* AlertMenu(const std::string& message, eng::Ref* target, const eng::ccMenuCallback& confirm,
                                  const eng::ccMenuCallback& cancel);
+    // The alignment of setLabelShowRect: any other value aligns left.
+    enum LabelAlignment : int { AlignCentre = 1, AlignRight = 2 };
     // A TTF label of the text in "res/Fonts/FounderSemiBold.ttf" at the position; `font` unused.
     static eng::Label* setLabelShowRect(const std::string& text, const eng::Size& size, int alignment,
                                         const std::string& font, float fontSize, const eng::Rect& rect,

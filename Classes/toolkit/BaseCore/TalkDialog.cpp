@@ -6,6 +6,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgGameCommonRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "base/Value.h"
@@ -84,7 +85,7 @@ void TalkDialog::getRandomString(int index) {
     }
     std::string phrase = phrases[size_t(index)].asString();
     if (eng::Label* label = getm_pLabel()) label->setString(phrase);
-    MsgGameCommonRequest::sendChatRequest(UserData::getInstance()->getNickname(), 0, 0, 1, phrase);
+    MsgGameCommonRequest::sendChatRequest(UserData::getInstance()->getNickname(), ChatKind::Phrase, 0, 1, phrase);
 }
 
 std::string TalkDialog::getIconByName(std::string phrase) {

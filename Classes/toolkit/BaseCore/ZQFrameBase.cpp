@@ -14,15 +14,15 @@
 ZQFrameBase::ZQFrameBase() {
     m_pBg = nullptr;
     m_pClose = nullptr;
-    m_pFrameMode = 1;
+    m_pFrameMode = FrameMode::Large;
     m_TouchClose = true;
 }
 
 ZQFrameBase::~ZQFrameBase() = default;
 
-bool ZQFrameBase::init() { return initFrame(220, 0); }
-bool ZQFrameBase::initMiddleFrame() { return initFrame(200, 2); }
-bool ZQFrameBase::initSmallFrame() { return initFrame(200, 3); }
+bool ZQFrameBase::init() { return initFrame(220, FrameMode::AsSet); }
+bool ZQFrameBase::initMiddleFrame() { return initFrame(200, FrameMode::Middle); }
+bool ZQFrameBase::initSmallFrame() { return initFrame(200, FrameMode::Small); }
 
 bool ZQFrameBase::initFrame(int dimAlpha, int frameMode) {
     if (!initWithColor(eng::Color4B(0, 0, 0, uint8_t(dimAlpha)))) return false;
@@ -31,7 +31,7 @@ bool ZQFrameBase::initFrame(int dimAlpha, int frameMode) {
         this, [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); },
         [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); });
 
-    if (frameMode != 0) setpFrameMode(frameMode);
+    if (frameMode != FrameMode::AsSet) setpFrameMode(frameMode);
     initView();
     return true;
 }
@@ -54,14 +54,14 @@ void ZQFrameBase::initView() {
     if (close) {
         eng::Size s = bg->getContentSize();
         switch (getpFrameMode()) {
-            case 1:
+            case FrameMode::Large:
                 close->setPosition(VisibleRect::getVec2ByDesign(1493, 875));
                 break;
-            case 2:
+            case FrameMode::Middle:
                 close->setPosition(s.width - VisibleRect::getSinglePointByDesign(25),
                                    s.height - VisibleRect::getSinglePointByDesign(25));
                 break;
-            case 3:
+            case FrameMode::Small:
                 close->setPosition(s.width * 0.98f, s.height * 0.95f);
                 break;
             default:

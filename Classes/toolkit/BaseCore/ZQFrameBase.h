@@ -9,6 +9,17 @@ class Sprite;
 }  // namespace eng
 class ZQTouchSprite;
 
+// Where the close button sits: on the large, the middle or the small frame's corner. The
+// background is the same in all three.
+namespace FrameMode {
+enum : int {
+    AsSet = 0,  // init keeps the mode already set
+    Large = 1,
+    Middle = 2,
+    Small = 3,
+};
+}  // namespace FrameMode
+
 // The modal window base of the popups: a full-window dim layer, the background picture at the
 // centre of the visible area, a close button placed by the frame mode (1 large, 2 middle, 3
 // small), a listener that claims and swallows every touch, closing by a tap that starts and ends

@@ -17,7 +17,6 @@ class RenderDrawn : public test::EngineFixture {
 protected:
     void SetUp() override {
         test::EngineFixture::SetUp();
-        if (!CairoRenderer::isAvailable()) GTEST_SKIP() << "built without the renderer";
         GLView* view = director()->getOpenGLView();
         view->setFrameSize(400, 200);
         view->setDesignResolutionSize(400, 200, ResolutionPolicy::EXACT_FIT);

@@ -23,9 +23,7 @@
 #include "renderer/TextureCache.h"
 #include "support/EngineFixture.h"
 
-#ifdef DDZ_HAVE_CAIRO
 #include <cairo.h>
-#endif
 #ifdef DDZ_HAVE_JPEG
 #include <jpeglib.h>
 #endif
@@ -34,7 +32,6 @@ using namespace eng;
 
 namespace {
 
-#ifdef DDZ_HAVE_CAIRO
 
 const Color4B kBlack(0, 0, 0, 255);
 const Color4B kRed(255, 0, 0, 255);
@@ -635,7 +632,7 @@ class LabelRenderTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        if (!CairoFont::getInstance()->isUsable()) GTEST_SKIP() << "no font to draw with";
+        ASSERT_TRUE(CairoFont::getInstance()->isUsable()) << "no font to draw with (fonts-wqy-microhei)";
     }
     void TearDown() override {
         CairoFont::setFontOverride("");
@@ -666,7 +663,7 @@ protected:
 };
 
 TEST_F(LabelRenderTest, TextIsDrawnInTheCellsTheMetricModelGives) {
-    if (!CairoFont::getInstance()->coversChinese()) GTEST_SKIP() << "no Chinese font installed";
+    ASSERT_TRUE(CairoFont::getInstance()->coversChinese()) << "no Chinese font installed (fonts-wqy-microhei)";
     Label* l = Label::createWithSystemFont("中文AB", "Arial", 20);
     l->setPosition(100, 50);
     scene->addChild(l);
@@ -805,13 +802,5 @@ TEST_F(RenderTest, CollapsedAndNonFiniteTransformsDrawNothingAndBreakNothing) {
     EXPECT_TRUE(consoleLines().empty());
 }
 
-#else
-
-TEST(RenderTest, BuiltWithoutCairo) {
-    EXPECT_FALSE(CairoRenderer::isAvailable());
-    GTEST_SKIP() << "built without cairo";
-}
-
-#endif
 
 }  // namespace

@@ -55,5 +55,6 @@ struct NoSeatUser {
 // One past round of the results history: per area in the table's order, 2 the area lost, any other
 // value it won.
 struct WinLine {
+    static constexpr int kLost = 2;
     int areas[4] = {0, 0, 0, 0};
 };

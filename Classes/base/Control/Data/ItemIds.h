@@ -8,6 +8,8 @@ enum : int {
     SignInCard = 1001608,        // asks for the sign-in
     PrivateRoomCard = 1001612,   // opens the private-room window
     WheelPrize = 1001616,        // a wheel prize with its own picture
+    Gold = 1102,                 // gold, as a wheel or activity reward item
+    Diamonds = 1103,             // diamonds, likewise
     OfficeCountCard = 10011301,  // office card: its count dialog
     OfficeCard = 10011302,       // office card: the office window
     WheelTicket = 10011502,      // a ticket of the paid wheel
@@ -15,16 +17,30 @@ enum : int {
     ChestKeyLast = 10012007,
     GameItemA = 10011121,        // shown with the game button
     GameItemB = 10011122,
+    HallItemsFirst = 10011107,   // the first run of items that enter a game hall
+    HallItemsLast = 10011110,
+    HallItem = 10011112,
+    HallItemsLaterFirst = 10011116,  // the second run
+    HallItemsLaterLast = 10011118,
+    ComposeSmall = 10011303,     // the compose items
+    ComposeMiddle = 10011305,
+    ComposeLarge = 10011307,
+    OfficeTaskCardSmall = 10011304,  // the office task cards
+    OfficeTaskCardMiddle = 10011306,
+    OfficeTaskCardLarge = 10011308,
 };
 
 // The items whose use enters a game hall.
 inline bool entersAHall(int fid) {
-    return (fid >= 10011107 && fid <= 10011110) || fid == 10011112 || (fid >= 10011116 && fid <= 10011118);
+    return (fid >= HallItemsFirst && fid <= HallItemsLast) || fid == HallItem ||
+           (fid >= HallItemsLaterFirst && fid <= HallItemsLaterLast);
 }
 // The compose items.
-inline bool isCompose(int fid) { return fid == 10011303 || fid == 10011305 || fid == 10011307; }
+inline bool isCompose(int fid) { return fid == ComposeSmall || fid == ComposeMiddle || fid == ComposeLarge; }
 // The office task cards, used through the office task request.
-inline bool isOfficeTaskCard(int fid) { return fid == 10011304 || fid == 10011306 || fid == 10011308; }
+inline bool isOfficeTaskCard(int fid) {
+    return fid == OfficeTaskCardSmall || fid == OfficeTaskCardMiddle || fid == OfficeTaskCardLarge;
+}
 inline bool isOfficeCard(int fid) { return fid == OfficeCountCard || fid == OfficeCard; }
 inline bool isChestKey(int fid) { return fid >= ChestKeyFirst && fid <= ChestKeyLast; }
 }  // namespace ItemId

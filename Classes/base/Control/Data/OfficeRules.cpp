@@ -1,5 +1,6 @@
 #include "Control/Data/OfficeRules.h"
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "Control/Data/GameRoom.h"
 #include "Control/Data/OfficeLadder.h"
 
 namespace OfficeRules {
@@ -27,16 +28,22 @@ std::vector<GameTaskListCell> openFirst(const std::vector<GameTaskListCell>& tas
     std::vector<GameTaskListCell> out;
     out.reserve(tasks.size());
     for (const GameTaskListCell& t : tasks)
-        if (t.status == 0) out.push_back(t);
+        if (t.status == GameTaskListCell::kOpen) out.push_back(t);
     for (const GameTaskListCell& t : tasks)
-        if (t.status != 0) out.push_back(t);
+        if (t.status != GameTaskListCell::kOpen) out.push_back(t);
     return out;
 }
 
 bool allFinished(const std::vector<GameTaskListCell>& tasks) {
     for (const GameTaskListCell& t : tasks)
-        if (t.status == 0) return false;
+        if (t.status == GameTaskListCell::kOpen) return false;
     return true;
+}
+
+int roomListOf(const GameTaskListCell& task) {
+    if (task.roomKind == kRoomKindUnnamed || task.roomKind == RoomPlay::Classic) return RoomPlay::Classic;
+    if (task.roomKind == RoomPlay::Wildcard) return RoomPlay::Wildcard;
+    return 0;
 }
 
 PromotionState promotionState(int upgradeCards, const std::vector<GameTaskListCell>& tasks) {

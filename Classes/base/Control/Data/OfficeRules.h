@@ -10,6 +10,38 @@ namespace OfficeRules {
 
 constexpr int kTopIndex = 18;
 
+// An office gift pack's status.
+namespace PackStatus {
+enum : int { NotOnSale = 0, OnSale = 1, Bought = 2 };
+}
+// The state of a salary bag (the day's or the week's) on the office info.
+namespace SalaryStatus {
+enum : int { Unclaimed = 0, Claimed = 1 };
+}
+// A task's room kind takes the room play types; 0, a task that names none, is played in the
+// classic rooms.
+constexpr int kRoomKindUnnamed = 0;
+// The promotion cost that means no promotion section: the task list of the card table's window,
+// and a task-list reply that carries nothing further for the lobby.
+constexpr int kNoCost = -2;
+// The task category whose completion the card table's office task panel celebrates.
+constexpr int kCelebratedCategory = 2;
+// A privilege entry's row kind and picture kind, and the kind of an award entry that is an item.
+namespace PrivilegeRow {
+enum : int { Picture = 1, WeekBag = 2, Unlock = 3 };
+}
+namespace PrivilegePicture {
+enum : int { Head = 1, Show = 2, Item = 3, ItemVariant = 4 };
+}
+constexpr int kAwardItem = 1;
+// The card table's headings among its tasks (a task's roomMark).
+namespace RoomMark {
+enum : int { OtherRooms = 1, CurrentRoom = 2 };
+}
+// The room list a task's go button opens: classic for an unnamed or classic room kind, the
+// wildcard rooms for theirs, none (0) for any other.
+int roomListOf(const GameTaskListCell& task);
+
 // The ladder index of the office window: 2·grade − 1 for the lower half (1 for grade 0), 2·grade
 // for the upper half; -1 for a grade outside 0 to 9 (the window then keeps its index).
 int ladderIndex(int grade, int lowerHalf);

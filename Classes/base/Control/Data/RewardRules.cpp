@@ -50,18 +50,18 @@ bool applyClaim(ActivityInfoDetail& d, int taskId) {
     const size_t n = d.TaskID.size();
     for (size_t i = 0; i < n; ++i) {
         if (d.TaskID[i] != taskId) {
-            if (i < d.TaskStatus.size() && d.TaskStatus[i] == 1) otherClaimable = true;
+            if (i < d.TaskStatus.size() && d.TaskStatus[i] == ActivityTaskStatus::Claimable) otherClaimable = true;
             continue;
         }
         if (i >= d.AwardCount.size() || i >= d.TotalAwardCount.size() || i >= d.TaskStatus.size() ||
             i >= d.TaskType.size() || i >= d.Progress.size() || i >= d.TaskValue.size())
             return otherClaimable;
         ++d.AwardCount[i];
-        if (d.TotalAwardCount[i] == 1 || d.TotalAwardCount[i] == d.AwardCount[i]) d.TaskStatus[i] = 2;
-        if (d.TaskType[i] == 501) {
+        if (d.TotalAwardCount[i] == 1 || d.TotalAwardCount[i] == d.AwardCount[i]) d.TaskStatus[i] = ActivityTaskStatus::Claimed;
+        if (d.TaskType[i] == ActivityTaskType::Exchange) {
             d.Progress[i] -= d.TaskValue[i];
-            if (d.Progress[i] < d.TaskValue[i]) d.TaskStatus[i] = 0;
-            if (d.TotalAwardCount[i] == 1 || d.TotalAwardCount[i] == d.AwardCount[i]) d.TaskStatus[i] = 2;
+            if (d.Progress[i] < d.TaskValue[i]) d.TaskStatus[i] = ActivityTaskStatus::NotReached;
+            if (d.TotalAwardCount[i] == 1 || d.TotalAwardCount[i] == d.AwardCount[i]) d.TaskStatus[i] = ActivityTaskStatus::Claimed;
         }
         return otherClaimable;
     }

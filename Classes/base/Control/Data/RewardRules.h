@@ -11,6 +11,56 @@ namespace RewardRules {
 constexpr int kGoldFamily = 10010998;
 constexpr int kDiamondFamily = 10010999;
 
+// The top VIP grade, which has nothing to upgrade to.
+constexpr int kTopVipGrade = 15;
+
+// The sign-in window's state of today (signState).
+namespace SignState {
+enum : int { Signed = 1, Signable = 2 };
+}
+// The state of a sign-in day and of a continuous-days milestone: signed (claimed), not yet
+// reached, today (the milestone next due).
+namespace SignDay {
+enum : int { Signed = 1, Ahead = 2, Today = 3 };
+}
+// What a make-up sign-in costs (buqianKind).
+namespace MakeUpKind {
+enum : int { Diamonds = 1, MakeUpCards = 2 };
+}
+// A daily task's status.
+namespace DailyTaskStatus {
+enum : int { Open = 0, Claimable = 1, Claimed = 2 };
+}
+
+// An activity's status on the activity list.
+namespace ActivityStatus {
+enum : int { StartingSoon = 0, New = 1, Running = 2, Ended = 3 };
+}
+// The operation of an activity request.
+namespace ActivityOp {
+enum : int { List = 0, Detail = 1, Claim = 2 };
+}
+// The result of an activity claim that grants its rewards.
+constexpr int kActivityClaimed = 1;
+// An activity task's status.
+namespace ActivityTaskStatus {
+enum : int { NotReached = 0, Claimable = 1, Claimed = 2, Ended = 3, NotStarted = 4 };
+}
+// The task types of the activities' pages that a row tap acts on.
+namespace ActivityTaskType {
+enum : int {
+    SignIn1 = 201,
+    SignIn2 = 202,
+    Charge1 = 301,
+    Charge2 = 302,
+    Purchase1 = 401,
+    Purchase2 = 402,
+    Exchange = 501,  // a win task whose rewards are exchanged
+    Wins1 = 502,
+    Wins2 = 503,
+};
+}
+
 // Kinds of a reward-string entry; any other value is a week gift bag.
 enum EntryKind { kItem = 1, kUnlock = 2, kDayBag = 3 };
 

@@ -123,43 +123,43 @@ void GameSoundManager::playPokerAudio(const kWeightValue& weight) {
     if (!effectsOn()) return;
     const char* key = "";
     switch (weight.type) {
-        case 0:
+        case HandType::None:
             key = "buyao";
             break;
-        case 1:
+        case HandType::Single:
             playListElement("outPoker_one", weight.value);
             return;
-        case 2:
+        case HandType::Pair:
             playListElement("outPoker_two", weight.value);
             return;
-        case 3:
+        case HandType::Three:
             key = "sanzhang";
             break;
-        case 4:
-        case 5:
-        case 6:
+        case HandType::Bomb:
+        case HandType::SoftBomb:
+        case HandType::WildcardBomb:
             key = "zhadan";
             break;
-        case 7:
+        case HandType::Straight:
             key = "shunzi";
             break;
-        case 8:
+        case HandType::PairRun:
             key = "liandui";
             break;
-        case 9:
+        case HandType::TripleRun:
             key = "feiji";
             break;
-        case 10:
+        case HandType::ThreeWithOne:
             key = weight.count <= 4 ? "sandaiyi" : "feiji";
             break;
-        case 11:
+        case HandType::ThreeWithPair:
             key = weight.count <= 5 ? "sandaier" : "feiji";
             break;
-        case 12:
-        case 13:
+        case HandType::FourWithTwo:
+        case HandType::FourWithTwoPairs:
             key = "sidaier";
             break;
-        case 14:
+        case HandType::Rocket:
             key = "rocket";
             break;
         default:

@@ -55,6 +55,35 @@ enum : int {
 };
 }  // namespace InfoCode
 
+// The record kind of the user-information save (Msg::SaveUserInfo), its first number.
+namespace SaveInfoKind {
+enum : int {
+    Location = 1,  // province, city, country and its code
+    Head = 3,      // the head picture, the head frame and a third text
+    Facebook = 5,  // the Facebook e-mail
+};
+}  // namespace SaveInfoKind
+
+// The friend operation (Msg::FriendOperation) whose text is a private room's password: the
+// invitation to the room.
+constexpr int kFriendInvitationOp = 10;
+
+// The activity operation (Msg::ActivityRequest) whose text is an exchange code.
+constexpr int kActivityCodeClaim = 2;
+
+// The kind of the task-list request (Msg::TaskListRequest).
+namespace TaskListKind {
+enum : int {
+    Tasks = 2,            // the task list of the table's panel and the office window
+    AfterOfficeCard = 3,  // asked again once an office card is spent
+};
+}  // namespace TaskListKind
+
+// The kind of the table chat request (Msg::GameChat).
+namespace ChatKind {
+enum : int { Phrase = 0 };  // a quick-chat phrase
+}
+
 // The sub-command of the guild command (Msg::GuildCommand).
 namespace GuildOp {
 enum : int {

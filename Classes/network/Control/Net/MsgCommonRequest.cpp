@@ -14,6 +14,62 @@ SocketClient* begin(int type) { return ZQNetWorkManager::getInstance()->beginReq
 
 int uid() { return UserData::getInstance()->getUserID(); }
 
+// What each guild operation writes in the guild field and in its three numbers: the caller's
+// a, b and value, the first page or the page size. An operation missing here is not sent.
+struct GuildArgs {
+    enum Guild { None, Own, FromB };
+    enum Arg { Zero, A, B, Value, FirstPage, PageSize };
+    int op;
+    Guild guild;
+    Arg x, y, z;
+    bool keepsStamp;  // the text is the stamp kept for the member a
+};
+
+constexpr GuildArgs kGuildArgs[] = {
+    {GuildOp::ListPage, GuildArgs::None, GuildArgs::A, GuildArgs::PageSize, GuildArgs::Zero, false},
+    {GuildOp::Found, GuildArgs::None, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::Search, GuildArgs::None, GuildArgs::FirstPage, GuildArgs::PageSize, GuildArgs::Zero, false},
+    {GuildOp::Rename, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::Notice, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::MemberPage, GuildArgs::Own, GuildArgs::A, GuildArgs::PageSize, GuildArgs::Value, false},
+    {GuildOp::Apply, GuildArgs::FromB, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, true},
+    {GuildOp::Leave, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::JoinPage, GuildArgs::Own, GuildArgs::A, GuildArgs::B, GuildArgs::Zero, false},
+    {GuildOp::AnswerJoin, GuildArgs::Own, GuildArgs::A, GuildArgs::B, GuildArgs::Zero, false},
+    {GuildOp::RemoveMember, GuildArgs::Own, GuildArgs::A, GuildArgs::B, GuildArgs::Zero, false},
+    {GuildOp::RecordPage, GuildArgs::Own, GuildArgs::A, GuildArgs::B, GuildArgs::Zero, false},
+    {GuildOp::DeputyRank, GuildArgs::Own, GuildArgs::A, GuildArgs::B, GuildArgs::Zero, false},
+    {GuildOp::LevelUp, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::HandOver, GuildArgs::Own, GuildArgs::A, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::Benefit, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::Contribute, GuildArgs::Own, GuildArgs::A, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::OwnInfo, GuildArgs::None, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::ContribList, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+    {GuildOp::Mute, GuildArgs::Own, GuildArgs::A, GuildArgs::B, GuildArgs::Zero, false},
+    {GuildOp::Bonus, GuildArgs::Own, GuildArgs::Zero, GuildArgs::Zero, GuildArgs::Zero, false},
+};
+
+// The rows a guild list or member list asks for at a time.
+constexpr int kGuildPageSize = 10;
+
+const GuildArgs* guildArgs(int op) {
+    for (const GuildArgs& row : kGuildArgs)
+        if (row.op == op) return &row;
+    return nullptr;
+}
+
+int guildArg(GuildArgs::Arg arg, int a, int b, int value) {
+    switch (arg) {
+        case GuildArgs::A: return a;
+        case GuildArgs::B: return b;
+        case GuildArgs::Value: return value;
+        case GuildArgs::FirstPage: return 1;
+        case GuildArgs::PageSize: return kGuildPageSize;
+        case GuildArgs::Zero: break;
+    }
+    return 0;
+}
+
 void writeRequestInfo(long long id, int code, int p1, int p2, const std::string& text) {
     SocketClient* s = begin(Msg::RequestInfo);
     if (!s) return;
@@ -80,7 +136,7 @@ void MsgCommonRequest::sendSaveLocation(const char* province, const char* city, 
                                         const char* countryCode) {
     SocketClient* s = begin(Msg::SaveUserInfo);
     if (!s) return;
-    s->WriteInt(1);
+    s->WriteInt(SaveInfoKind::Location);
     s->WriteString(province);
     s->WriteString(city);
     s->WriteString(country);
@@ -92,7 +148,7 @@ void MsgCommonRequest::sendRequestHeadInfoSave(const std::string& head, const st
                                                const std::string& third) {
     SocketClient* s = begin(Msg::SaveUserInfo);
     if (!s) return;
-    s->WriteInt(3);
+    s->WriteInt(SaveInfoKind::Head);
     s->WriteString(head);
     s->WriteString(frame);
     s->WriteString(third);
@@ -102,7 +158,7 @@ void MsgCommonRequest::sendRequestHeadInfoSave(const std::string& head, const st
 void MsgCommonRequest::sendSaveFBInfo(const std::string& text, const std::string& second) {
     SocketClient* s = begin(Msg::SaveUserInfo);
     if (!s) return;
-    s->WriteInt(5);
+    s->WriteInt(SaveInfoKind::Facebook);
     s->WriteString(text);
     s->WriteString(second);
     s->SendCommand();
@@ -324,58 +380,15 @@ void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value
     user->guildCommandArg2 = b;
     user->guildCommandValue = value;
 
-    int guild = user->guildInfo.guildId;
-    int x = 0, y = 0, z = 0;
-    switch (sub) {
-        case 1:
-            guild = 0;
-            x = a;
-            y = 10;
-            break;
-        case 2:
-            guild = 0;
-            break;
-        case 3:
-            guild = 0;
-            x = 1;
-            y = 10;
-            break;
-        case 4:
-        case 5:
-        case 9:
-        case 15:
-        case 17:
-        case 20:
-        case 22:
-            break;
-        case 7:
-            x = a;
-            y = 10;
-            z = value;
-            break;
-        case 8:
-            guild = b;
-            user->guildInfo.memberStamps[a] = text;
-            break;
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 21:
-            x = a;
-            y = b;
-            break;
-        case 16:
-        case 18:
-            x = a;
-            break;
-        case 19:
-            guild = 0;
-            break;
-        default:
-            return;
-    }
+    const GuildArgs* shape = guildArgs(sub);
+    if (!shape) return;
+    int guild = 0;
+    if (shape->guild == GuildArgs::Own) guild = user->guildInfo.guildId;
+    else if (shape->guild == GuildArgs::FromB) guild = b;
+    if (shape->keepsStamp) user->guildInfo.memberStamps[a] = text;
+    const int x = guildArg(shape->x, a, b, value);
+    const int y = guildArg(shape->y, a, b, value);
+    const int z = guildArg(shape->z, a, b, value);
     SocketClient* s = begin(Msg::GuildCommand);
     if (!s) return;
     s->WriteInt(user->getUserID());

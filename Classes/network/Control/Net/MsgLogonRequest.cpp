@@ -15,7 +15,7 @@ void MsgLogonRequest::sendLogon(const char* account, const char* password, int t
     const char* acc = account ? account : "";
     ZQDataManager* data = ZQDataManager::getInstance();
     data->setLoginAccount(acc);
-    eng::UserDefault::getInstance()->setBoolForKey("is_phone_login_key", type == 3);
+    eng::UserDefault::getInstance()->setBoolForKey("is_phone_login_key", type == LogonKind::Phone);
 
     eng::Configuration* config = eng::Configuration::getInstance();
     const std::string* t = data->m_deviceTexts;  // t[0] is device text 1
@@ -41,7 +41,7 @@ void MsgLogonRequest::sendLogon(const char* account, const char* password, int t
     s->WriteString(t[6]);
     s->WriteString(t[2]);
     s->WriteString(t[1]);
-    s->WriteString(type == 3 ? acc : "");
+    s->WriteString(type == LogonKind::Phone ? acc : "");
     s->WriteString(t[7]);
     s->WriteInt(0);
     s->WriteString(t[0]);

@@ -75,9 +75,9 @@ const SecretRow kSecrets[] = {
     {Logon, Way::Sent, Field::None, {}},                                       // the password
     {JoinInviteRoom, Way::Sent, Field::None, {}},                              // the room's password
     {ChargeOrder, Way::Sent, Field::None, {}},                                 // the order and pay report
-    {SaveUserInfo, Way::Sent, Field::FirstInt, {5}},                           // the Facebook e-mail
-    {FriendOperation, Way::Sent, Field::FirstByte, {10}},                      // an invitation's room password
-    {ActivityRequest, Way::Sent, Field::FirstByte, {2}},                       // a claim's exchange code
+    {SaveUserInfo, Way::Sent, Field::FirstInt, {SaveInfoKind::Facebook}},      // the Facebook e-mail
+    {FriendOperation, Way::Sent, Field::FirstByte, {kFriendInvitationOp}},     // an invitation's room password
+    {ActivityRequest, Way::Sent, Field::FirstByte, {kActivityCodeClaim}},     // a claim's exchange code
     {RequestInfo, Way::Sent, Field::CodeAfterId, {InfoCode::PhoneConfirm, InfoCode::FacebookBind}},
     {LogonProfile, Way::Received, Field::None, {}},     // the password
     {ResumeGame, Way::Received, Field::None, {}},       // the private room's description

@@ -295,8 +295,8 @@ void eventQuitReward(NetRecvExecute&, const CommonEvent& e) {
     defaults()->setStringForKey("tuichu_jiang", e.Parameter2);
     defaults()->setStringForKey("tuichu_txt", e.Parameter5);
     defaults()->setIntegerForKey("tuichu_gameid", e.Parameter1);
-    NewMagicLayer* layer =
-        NewMagicLayer::create(std::vector<MagicDataStruct>(), 100, std::vector<MagicDataStruct>(), 0);
+    NewMagicLayer* layer = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, std::vector<MagicDataStruct>(),
+                                                 NewItemKind::QuitReward, std::vector<MagicDataStruct>());
     if (!layer) return;
     layer->setPosition(eng::Vec2(0, 0));
     addToRunning(layer, 1000, LobbyTag::RewardPopup);

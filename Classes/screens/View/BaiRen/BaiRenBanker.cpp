@@ -1,4 +1,5 @@
 #include "View/BaiRen/BaiRenBanker.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Menu.h"
@@ -141,7 +142,7 @@ void BaiRenBanker::updateClips(const std::string& gold) {
 void BaiRenBanker::upDownBanker(eng::Ref*) { ZQToast::makeText("该功能正在建设中，敬请期待！", 0.8f); }
 
 void BaiRenBanker::showAUserInfos(eng::Ref*) {
-    if (BaiRenGameManager::getInstance()->getGameStata() <= 0) return;
+    if (BaiRenGameManager::getInstance()->getGameStata() <= WanRenState::NotEntered) return;
     DNPerSonInfos* info = DNPerSonInfos::create();
     info->setUserId(0);
     info->setUserName(bairenkit::kSystemBankerName);

@@ -14,6 +14,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgWanRenRequest.h"
 #include "Control/Platform/PlantformChargeUtils.h"
+#include "Control/Data/ShopKinds.h"
 #include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
@@ -152,7 +153,7 @@ void BaiRenBasicScene::parseDownUpRes() {
     if (!bairenread::seatChange(change)) return;
     BaiRenInfos* record = change.player.get();
     if (change.action == WanRenSeat::SitDownAction) {
-        if (change.result == WanRenSeat::Done) m_table->seatDownUp(1, record);
+        if (change.result == WanRenSeat::Done) m_table->seatDownUp(WanRenSeat::SitDownAction, record);
         else if (change.result == WanRenSeat::HasBet) ZQToast::makeText("大人，您已下注，无法换座，只有在未下注时才能换座！", 4);
         return;
     }
@@ -278,8 +279,8 @@ void BaiRenBasicScene::parseChargeResultInfo() {
         dialog->ShowFrame();
     }
     MsgWanRenRequest::WanRenLogicAction(mode()->getRoomId(), user->getUserID(), 0, WanRenAction::AfterCharge, "");
-    if (r.purchaseKind == 1) user->setGameDiamond(r.newBalance);
-    else if (r.purchaseKind == 2 || r.purchaseKind == 3) user->setGameGold(r.newBalance);
+    if (r.purchaseKind == Currency::Diamonds) user->setGameDiamond(r.newBalance);
+    else if (r.purchaseKind == Currency::Gold || r.purchaseKind == Currency::GoldForDiamonds) user->setGameGold(r.newBalance);
     user->setpModifyUserUi(true);
     if (tableReady() && m_table->getSelfer()) m_table->getSelfer()->updateClips(user->getGameGold());
 }

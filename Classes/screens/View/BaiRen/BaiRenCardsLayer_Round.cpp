@@ -61,7 +61,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     UserData* user = UserData::getInstance();
     mode->setBaiRenIsAccount(false);
-    mode->setGameStata(1);
+    mode->setGameStata(WanRenState::Entered);
     mode->setMyMoney(StringTool::readBalance(user->getGameGold()), false);
     mode->setRoomId(state.roomId);
     mode->setMyUserId(state.ownId);
@@ -221,7 +221,7 @@ void BaiRenCardsLayer::schedulePayout(const bairenread::RoundResult& round,
         later(wait, [this] { showGameOver(0, 0); });
         return;
     }
-    const bool ownBank = round.bankerMark == 1 && m_banker && m_banker->getUserInfos() &&
+    const bool ownBank = round.bankerMark == bairenread::RoundResult::kOwnBanker && m_banker && m_banker->getUserInfos() &&
                          m_banker->getUserInfos()->getUserId() == BaiRenGameManager::getInstance()->getMyUserId();
     if (BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(results, (signed char)round.ownResult, JackpotMode::Ordinary, ownBank)) {
         popup->setPosition(DP(-980, -540));

@@ -80,7 +80,7 @@ void BaiRenDirection::onBets(eng::Ref* sender, int amount) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node || !m_selfer) return;
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
-    if (mode->getGameStata() <= 0) return;
+    if (mode->getGameStata() <= WanRenState::NotEntered) return;
     const int chip = m_selfer->getCurDownClip();
     if (!(amount > 0 && amount < chip)) amount = chip;
     if (StringTool::readBalance(UserData::getInstance()->getGameGold()) < bairen::kLeastGoldToBet) {

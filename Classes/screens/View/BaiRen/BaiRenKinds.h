@@ -67,3 +67,8 @@ enum : int { Draw = 0, Win = 1, Lose = 2 };
 namespace WanRenWait {
 enum : int { None = 0, LastGame = 2 };
 }
+
+// The mode's state: whether the table's state has been read since entering.
+namespace WanRenState {
+enum : int { NotEntered = 0, Entered = 1 };
+}

@@ -4,6 +4,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/UserData.h"
+#include "Control/Data/VipState.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "base/Random.h"
 #include "base/UserDefault.h"
@@ -41,7 +42,7 @@ eng::Sprite* headInFrame(const std::string& framePicture, const std::string& hea
 }
 
 eng::Color4B vipNameColour(int vipLv, int vipStatus, const eng::Color4B& normal) {
-    return vipLv > 0 && vipStatus != 1 ? eng::Color4B(255, 0, 0, 255) : normal;
+    return vipLv > 0 && vipStatus != VipState::Lapsed ? eng::Color4B(255, 0, 0, 255) : normal;
 }
 
 }  // namespace bairenkit

@@ -109,7 +109,7 @@ void BaiRenOther::updateClips(const std::string& goldText) {
 void BaiRenOther::onSitDown(eng::Ref* sender) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     auto* node = dynamic_cast<eng::Node*>(sender);
-    if (mode->getGameStata() <= 0 || !node || node->getTag() == 200) return;
+    if (mode->getGameStata() <= WanRenState::NotEntered || !node || node->getTag() == 200) return;
     if (mode->getMyMoney() < sitNeedMoney) {
         char text[160];
         std::snprintf(text, sizeof text, "大人，您当前的金币不足%s，无法入坐！", sitNeedMoneyStr.c_str());
@@ -122,6 +122,6 @@ void BaiRenOther::onSitDown(eng::Ref* sender) {
 void BaiRenOther::onHeadTouch(eng::Ref* sender) {
     BaiRenGameManager* mode = BaiRenGameManager::getInstance();
     auto* node = dynamic_cast<eng::Node*>(sender);
-    if (mode->getGameStata() <= 0 || !node) return;
+    if (mode->getGameStata() <= WanRenState::NotEntered || !node) return;
     MsgWanRenRequest::WanRenUserInfoReq(mode->getRoomId(), mode->getMyUserId(), node->getTag());
 }

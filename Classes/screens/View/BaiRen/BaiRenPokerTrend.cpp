@@ -8,6 +8,8 @@
 #include "ui/ListView.h"
 
 namespace {
+// A round's byte for an area that won; any other value lost.
+constexpr char kAreaWon = 1;
 const char* const kIcon = "res/Images/WanRenScene/dialog/bairen_result_icon_%d.png";
 const char* const kNew = "res/Images/WanRenScene/dialog/bairen_result_icon_new.png";
 const char* const kLatestLine = "res/Images/WanRenScene/dialog/bairen_result_latest_line_bg.png";
@@ -84,7 +86,7 @@ eng::ui::Layout* BaiRenPokerTrend::createItem(const std::string& round, bool lat
     if (round.size() < size_t(kAreas))
         eng::log("BaiRenPokerTrend: a round of %d results, the missing areas left blank", int(round.size()));
     for (int a = 0; a < kAreas && a < int(round.size()); ++a) {
-        const bool won = round[size_t(a)] == 1;
+        const bool won = round[size_t(a)] == kAreaWon;
         eng::Sprite* mark = UiBuild::picture(won ? kWin : kLose);
         mark->setName(won ? "win" : "lose");
         mark->setPosition(eng::Vec2(columnX(a), m_lineHeight / 2));

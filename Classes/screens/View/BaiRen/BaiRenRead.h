@@ -48,6 +48,7 @@ struct GoldAfter {
 // A round's result: the own result, the players (banker first), the hands, the gold after the
 // round, the jackpot and its winners.
 struct RoundResult {
+    static constexpr int kOwnBanker = 1;  // the banker mark of a player who banks this round
     int bankerMark = 0;
     std::string pool;
     int ownId = 0;

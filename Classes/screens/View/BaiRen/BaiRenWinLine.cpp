@@ -76,9 +76,9 @@ eng::ui::Layout* BaiRenWinLine::createItem(const WinLine& line, bool newest) {
     row->addChild(bg, 1, 200);
     const float xs[4] = {65, 230, 388, 557};
     for (int a = 0; a < 4; ++a) {
-        eng::Sprite* mark = eng::Sprite::create(line.areas[a] == 2 ? "res/Images/WanRenScene/game_text_lose.png"
+        eng::Sprite* mark = eng::Sprite::create(line.areas[a] == WinLine::kLost ? "res/Images/WanRenScene/game_text_lose.png"
                                                                    : "res/Images/WanRenScene/game_text_win.png");
-        mark->setName(line.areas[a] == 2 ? "lose" : "win");
+        mark->setName(line.areas[a] == WinLine::kLost ? "lose" : "win");
         mark->setPosition(DP(xs[a], 35));
         row->addChild(mark, 2);
     }

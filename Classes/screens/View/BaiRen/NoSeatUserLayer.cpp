@@ -1,6 +1,7 @@
 #include "View/BaiRen/NoSeatUserLayer.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/ProfileRules.h"
+#include "Control/Data/VipState.h"
 #include <cstdio>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -88,7 +89,7 @@ eng::Node* NoSeatUserLayer::item(const NoSeatUser& user) {
     if (eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName(UserData::getVipIconName(user.vipLv))) {
         badge->setScale(0.6f);
         badge->setPosition(DP(172, 109));
-        if (user.vipLv == 0 || user.vipStatus == 1) badge->setGrey(true);
+        if (user.vipLv == 0 || user.vipStatus == VipState::Lapsed) badge->setGrey(true);
         eng::Label* level = eng::Label::createWithTTF(std::to_string(user.vipLv), kFont, D(36));
         level->setPosition(eng::Vec2(0.7f * badge->getContentSize().width, 0.25f * badge->getContentSize().height));
         badge->addChild(level);

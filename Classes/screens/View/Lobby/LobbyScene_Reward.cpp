@@ -29,12 +29,14 @@
 
 namespace {
 
+// The row that resolved the kind hands the pop-up the layout of that kind.
+template <NewMagicLayer::Layout layout>
 void rewardPopup(LobbyScene&, NewItemsMsg& m) {
     if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) {
         UserData::getInstance()->setpNoSingle(true);
         sign->removeFromParentAndCleanup(true);
     }
-    if (NewMagicLayer* popup = NewMagicLayer::create(m.first, m.kind, m.second, m.number2)) {
+    if (NewMagicLayer* popup = NewMagicLayer::create(layout, m.first, m.kind, m.second)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }
@@ -87,10 +89,10 @@ std::string kindName(int kind) { return "new-items kind " + std::to_string(kind)
 
 const MsgRoutes<LobbyScene, NewItemsMsg&>& LobbyScene::newItemKinds() {
     static const MsgRoutes<LobbyScene, NewItemsMsg&> table("the lobby's new items",
-                                                           {{NewItemKind::Received, rewardPopup},
+                                                           {{NewItemKind::Received, rewardPopup<&NewMagicLayer::layOutReceived>},
                                                             {NewItemKind::CurrencyGains, currencyToasts},
-                                                            {NewItemKind::DailyGiftOffice, rewardPopup},
-                                                            {NewItemKind::DailyGiftVip, rewardPopup},
+                                                            {NewItemKind::DailyGiftOffice, rewardPopup<&NewMagicLayer::layOutOfficeGifts>},
+                                                            {NewItemKind::DailyGiftVip, rewardPopup<&NewMagicLayer::layOutVipGifts>},
                                                             {NewItemKind::HonourReward, honourReward},
                                                             {NewItemKind::DailyTaskReward, dailyTaskReward},
                                                             {NewItemKind::OfficePack, officePackContents}},
@@ -108,13 +110,13 @@ void LobbyScene::parseNewMagicMsg() {
 void LobbyScene::parseAcNotifyMsg() {
     ActivityNoticeReply read;
     if (!RewardRead::activityNotice(read)) return;
-    if (read.notice.MagicID == -1) {
+    if (read.notice.MagicID == ActivityNoticeReply::kNoNotice) {
         // No notice: the sign-in pushed aside by a reward pop-up is asked for again.
         if (UserData::getInstance()->getpNoSingle()) RewardRead::sendSignInInfoRequest();
         return;
     }
     const std::vector<MagicDataStruct> items{read.notice, read.address};
-    if (NewMagicLayer* popup = NewMagicLayer::create(items, NewItemKind::ActivityNotice, items, 0)) {
+    if (NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutActivityNotice, items, NewItemKind::ActivityNotice, items)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }

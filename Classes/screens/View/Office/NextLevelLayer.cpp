@@ -11,6 +11,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/OfficeRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Platform/UmengUtils.h"
@@ -76,8 +77,8 @@ void NextLevelLayer::createView(int costType, int cost, const std::string& rewar
     mBg->addChild(strip, 100);
 
     std::string costLine;
-    if (costType == 1) costLine = fmt("level_up_zuanshi_txt", "LevelUpLayer", cost);
-    if (costType == 2) costLine = fmt("level_up_jinbi_txt", "LevelUpLayer", cost);
+    if (costType == Currency::Diamonds) costLine = fmt("level_up_zuanshi_txt", "LevelUpLayer", cost);
+    if (costType == Currency::Gold) costLine = fmt("level_up_jinbi_txt", "LevelUpLayer", cost);
     eng::Label* costLabel = label(costLine, 36, eng::Color3B(123, 63, 26));
     costLabel->setName("cost");
     costLabel->setPosition(DP(965, 208));

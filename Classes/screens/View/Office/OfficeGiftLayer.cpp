@@ -1,5 +1,6 @@
 #include "View/Office/OfficeGiftLayer.h"
 #include "Control/Data/ProfileRules.h"
+#include "Control/Data/OfficeRules.h"
 #include <algorithm>
 #include <cstdio>
 #include "2d/Label.h"
@@ -97,9 +98,9 @@ void OfficeGiftLayer::showGiftList(const std::vector<OfficePackListCell>& read) 
     if (read.empty()) return;
     mGiftList.clear();
     for (const OfficePackListCell& c : read)
-        if (c.status != 2) mGiftList.push_back(c);
+        if (c.status != OfficeRules::PackStatus::Bought) mGiftList.push_back(c);
     for (const OfficePackListCell& c : read)
-        if (c.status == 2) mGiftList.push_back(c);
+        if (c.status == OfficeRules::PackStatus::Bought) mGiftList.push_back(c);
     if (!DataListView) return;
     DataListView->removeAllItems();
     for (size_t i = 0; i < mGiftList.size(); ++i)
@@ -134,9 +135,9 @@ eng::ui::Widget* OfficeGiftLayer::createCell(int index) {
         buy->setName("buy");
         buy->setPosition(DP(180, 50));
         box->addChild(buy, 1, kCellTagBase + index);
-        eng::Label* price = label(row.status == 2 ? "已购买" : priceText(row.price), 40, eng::Color3B(80, 17, 1));
+        eng::Label* price = label(row.status == OfficeRules::PackStatus::Bought ? "已购买" : priceText(row.price), 40, eng::Color3B(80, 17, 1));
         putOnButton(buy, price);
-        if (row.status == 0 || row.status == 2) buy->setEnabled(false);
+        if (row.status == OfficeRules::PackStatus::NotOnSale || row.status == OfficeRules::PackStatus::Bought) buy->setEnabled(false);
     }
     return cell;
 }
@@ -150,9 +151,9 @@ void OfficeGiftLayer::itemIconCallBack(eng::Ref* sender) {
     const OfficePackListCell& row = mGiftList[size_t(index)];
     mGiftName = row.name;
     mGiftDesc = row.desc;
-    if (row.status == 1)
+    if (row.status == OfficeRules::PackStatus::OnSale)
         MsgChargeRequest::requestFasterChargeMenu(kPackMenuKind, 0, 0, row.officeGrade, 0);
-    else if (row.status != 2)
+    else if (row.status != OfficeRules::PackStatus::Bought)
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::GiftItemDetails, row.officeGrade);
 }
 

@@ -18,6 +18,8 @@
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeInfoData.h"
 #include "Control/Data/OfficeRules.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -50,7 +52,7 @@ void openOfficeRoomList(eng::Node* office, int playType) {
         MsgLobbyRequest::requestRoomDatas(kGameId, playType);
         return;
     }
-    if (playType != 2 && playType != 4) return;
+    if (playType != RoomPlay::Classic && playType != RoomPlay::Wildcard) return;
     // One chooser at a time: a second one replaces the first, so the kind asked for last shows.
     while (RoomListLayer* open = findWindow<RoomListLayer>(LobbyTag::RoomList)) open->removeFromParent();
     if (RoomListLayer* chooser = RoomListLayer::create(playType)) {
@@ -360,8 +362,8 @@ void OfficeLayer::parseOfficePrivilegeDesc() {
 
 void OfficeLayer::fillSalaryCard(eng::Scale9Sprite* card, const OfficeInfoData& step, bool current) {
     const OfficeInfoData* first = ZQDataManager::getInstance()->getOfficeListData().at(0);
-    const bool dayOpen = current && first->getDayMagicStatus() == 0;
-    const bool weekOpen = current && first->getWeekMagicStatus() == 0;
+    const bool dayOpen = current && first->getDayMagicStatus() == OfficeRules::SalaryStatus::Unclaimed;
+    const bool weekOpen = current && first->getWeekMagicStatus() == OfficeRules::SalaryStatus::Unclaimed;
     struct Box {
         float x;
         bool open;
@@ -500,7 +502,8 @@ void OfficeLayer::reflashFengLuView() {
         mDayBg->addChild(mBtn_get);
         putOnButton(mBtn_get, label(zqText("office_fenglu_get", kOfficeSection), 36, eng::Color3B(80, 17, 1)));
     }
-    if (first->getDayMagicStatus() == 1 && first->getWeekMagicStatus() == 1) {
+    if (first->getDayMagicStatus() == OfficeRules::SalaryStatus::Claimed &&
+        first->getWeekMagicStatus() == OfficeRules::SalaryStatus::Claimed) {
         if (mBtn_get) mBtn_get->setVisible(false);
         eng::Label* got = label(zqText("office_fenglu_has_get", kOfficeSection), 46, kReward);
         got->setName("office_fenglu_has_get");
@@ -554,8 +557,8 @@ void OfficeLayer::showAwardFrameNew(UserResultInfoStruct& result) {
     }
     eng::Vector<OfficeInfoData*>& list = ZQDataManager::getInstance()->getOfficeListData();
     if (!list.empty()) {
-        list.at(0)->setDayMagicStatus(1);
-        list.at(0)->setWeekMagicStatus(1);
+        list.at(0)->setDayMagicStatus(OfficeRules::SalaryStatus::Claimed);
+        list.at(0)->setWeekMagicStatus(OfficeRules::SalaryStatus::Claimed);
     }
     if (mBtn_get) mBtn_get->setVisible(false);
     if (mDayBg && !mDayBg->getChildByName("office_fenglu_has_get")) {
@@ -589,7 +592,7 @@ void OfficeLayer::reflashRenwuView() {
     bar->setPosition(at(mRightBg, 0.5f, 0.1f));
     mRightBg->addChild(bar, 3);
     mRenwuNodes.push_back(bar);
-    std::string tipText = fmt(mUpgradeTipKind == 1 ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2",
+    std::string tipText = fmt(mUpgradeTipKind == Currency::Diamonds ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2",
                               kOfficeSection, mUpgradeCount);
     eng::Label* tip = label(StringTool::replaceAll(tipText, "\\n", "\n"), 36, eng::Color3B(142, 105, 80));
     tip->setName("tip");
@@ -608,7 +611,7 @@ void OfficeLayer::reflashRenwuView() {
         tip->setVisible(false);
         if (up) up->setVisible(false);
     };
-    if (mUpgradeCount == -2) hideUpgrade();
+    if (mUpgradeCount == OfficeRules::kNoCost) hideUpgrade();
     if (mTaskList.empty() && OfficeRules::isTopStep(user()->getLevel(), user()->getOfficeLevel())) {
         pRenWuListView->removeAllItems();
         eng::Label* none = label(zqText("office_renwu_none", kOfficeSection), 55, eng::Color3B(97, 15, 0));
@@ -636,7 +639,7 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(at(row, 0.01f, 0.5f));
     row->addChild(name, 3);
-    if (open && mUpgradeCount != -2) {
+    if (open && mUpgradeCount != OfficeRules::kNoCost) {
         if (ZQTouchSprite* go = press("office_item_btn.png", this, zq_press_selector(OfficeLayer::itemCallBack))) {
             go->setPosition(at(row, 0.92f, 0.5f));
             row->addChild(go, 3, kRowTagBase + mRowIndex);
@@ -659,14 +662,12 @@ void OfficeLayer::itemCallBack(eng::Ref* sender) {
     if (index < 0 || size_t(index) >= mTaskList.size()) return;
     const GameTaskListCell& t = mTaskList[size_t(index)];
     if (t.taskType == GameTaskListCell::kTopUpTask) {
-        MsgChargeRequest::requestChargeCenterMenu(4, 2);
+        MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Exchange, ChargeMenu::Gold);
         removeFromParent();
     } else if (t.zoneId != 0) {
         MsgCommonRequest::sendHallReq(2, t.zoneId);
-    } else if (t.roomKind == 0 || t.roomKind == 2) {
-        openRoomListNomal(2);
-    } else if (t.roomKind == 4) {
-        openRoomListNomal(4);
+    } else if (const int rooms = OfficeRules::roomListOf(t)) {
+        openRoomListNomal(rooms);
     }
 }
 
@@ -774,7 +775,7 @@ void OfficeLayer::reflashVipView() {
     right->setPosition(at(mVipBg, 0.72f, 0.5f));
     right->setVisible(n != 1);
     mVipBg->addChild(right);
-    const bool lastRight = n == 1 || mRightVipLevel == 15;
+    const bool lastRight = n == 1 || mRightVipLevel == RewardRules::kTopVipGrade;
     if (ZQTouchSprite* middle = press("office_arrow.png", this, zq_press_selector(OfficeLayer::getPreviouVipCallBack))) {
         middle->setName("middle");
         middle->setPosition(at(mVipBg, 0.5f, 0.5f));

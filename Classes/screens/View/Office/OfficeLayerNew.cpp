@@ -14,6 +14,7 @@
 #include "Control/Data/ItemIds.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/OfficeRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -154,26 +155,26 @@ void OfficeLayerNew::createView() {
     mBg->addChild(pAwardListView);
     mBgNodes.push_back(pAwardListView);
 
-    Btn_left_arrow = button("office_arrow.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), 2);
+    Btn_left_arrow = button("office_arrow.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), kPreviousStepButton);
     if (Btn_left_arrow) {
         Btn_left_arrow->setFlippedX(true);
         Btn_left_arrow->setPosition(DP(51, 379));
         Btn_left_arrow->setVisible(false);
         mBg->addChild(Btn_left_arrow);
     }
-    Btn_right_arrow = button("office_arrow.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), 1);
+    Btn_right_arrow = button("office_arrow.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), kNextStepButton);
     if (Btn_right_arrow) {
         Btn_right_arrow->setPosition(DP(1874, 379));
         Btn_right_arrow->setVisible(false);
         mBg->addChild(Btn_right_arrow);
     }
-    Btn_tequan = button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), 0);
+    Btn_tequan = button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), kPrivilegeButton);
     if (Btn_tequan) {
         Btn_tequan->setPosition(DP(391, 66));
         addChild(Btn_tequan);
         putOnButton(Btn_tequan, label(zqText("office_tequan_txt", kOfficeSection), 48, kBrown));
     }
-    Btn_upGrade = button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), 3);
+    Btn_upGrade = button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), kUpgradeButton);
     if (Btn_upGrade) {
         Btn_upGrade->setPosition(DP(1568, 66));
         addChild(Btn_upGrade);
@@ -227,7 +228,7 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     switch (node->getTag()) {
-        case 0:
+        case kPrivilegeButton:
             if (Btn_tequan) Btn_tequan->setVisible(false);
             if (Btn_upGrade) Btn_upGrade->setVisible(false);
             if (Txt_bottom_tip) Txt_bottom_tip->setVisible(false);
@@ -235,46 +236,46 @@ void OfficeLayerNew::onTouchSpritePree(eng::Ref* sender) {
             getIndex(user()->getLevel(), user()->getOfficeLevel());
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
-        case 1:
+        case kNextStepButton:
             ++ladderIndex;
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
-        case 2:
+        case kPreviousStepButton:
             --ladderIndex;
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeLadderPage, ladderIndex);
             break;
-        case 3:
+        case kUpgradeButton:
             defaults()->setBoolForKey("in_lobby_key", true);
             if (upgradeCardCount > 0 && !OfficeRules::allFinished(taskList))
                 showUseCardView();
             else
                 MsgCommonRequest::sendUserLevelUp(0);
             break;
-        case 4:
+        case kWeekBagButton:
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, weekBagId);
             break;
-        case 5:
+        case kDayBagButton:
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, dayBagId);
             break;
-        case 6:
+        case kCountMinButton:
             setCount(1);
             break;
-        case 7:
+        case kCountMaxButton:
             setCount(std::min<long long>(taskCard.MagicCount, cardsNeeded));
             break;
-        case 8:
+        case kCountDownButton:
             if (countValue() - 1 > 0) setCount(countValue() - 1);
             break;
-        case 9: {
+        case kCountUpButton: {
             const long long n = (long long)countValue() + 1;
             if (n <= taskCard.MagicCount && n <= cardsNeeded) setCount(n);
             break;
         }
-        case 10:
+        case kUseTaskCardsButton:
             MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask, 1, selectedCard.MagicFID);
             defaults()->setBoolForKey("in_office_key", false);
             break;
-        case 11:
+        case kUseUpgradeCardButton:
             MsgCommonRequest::sendItemUseReq(selectedCard.MagicID);
             break;
         default:
@@ -297,14 +298,12 @@ void OfficeLayerNew::itemCallBack(eng::Ref* sender) {
                        std::to_string(t.taskParam) + ":" + std::to_string(t.target);
         createCardDialog();
     } else if (t.taskType == GameTaskListCell::kTopUpTask) {
-        MsgChargeRequest::requestChargeCenterMenu(4, 2);
+        MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Exchange, ChargeMenu::Gold);
         removeFromParent();
     } else if (t.zoneId != 0) {
         MsgCommonRequest::sendHallReq(2, t.zoneId);
-    } else if (t.roomKind == 0 || t.roomKind == 2) {
-        openRoomListNomal(2);
-    } else if (t.roomKind == 4) {
-        openRoomListNomal(4);
+    } else if (const int rooms = OfficeRules::roomListOf(t)) {
+        openRoomListNomal(rooms);
     }
 }
 
@@ -350,7 +349,7 @@ void OfficeLayerNew::refreshTaskListView(std::vector<GameTaskListCell> tasks) {
         pRenWuListView->scrollToTop(0.1f, true);
     }
     std::string tip = ZQXMLManager::getInstance()->formatZQString(
-        upgradeCostType == 1 ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2", kOfficeSection, upgradeCost);
+        upgradeCostType == Currency::Diamonds ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2", kOfficeSection, upgradeCost);
     tip = fitText(tip);
     if (Txt_bottom_tip) Txt_bottom_tip->setString(tip);
     const OfficeRules::PromotionState state = OfficeRules::promotionState(upgradeCardCount, taskList);
@@ -460,37 +459,37 @@ void OfficeLayerNew::reflashTequanView() {
         plate->setPosition(at(cell, 0.5f, 0.5f));
         cell->addChild(plate);
         eng::Sprite* pic = nullptr;
-        if (c.rowKind == 1) {
+        if (c.rowKind == OfficeRules::PrivilegeRow::Picture) {
             const char* fallback = "res/Images/character/item/1001a.png";
             switch (c.pictureKind) {
-                case 1:
+                case OfficeRules::PrivilegePicture::Head:
                     pic = picture(OfficePictures::named(c.picture, "res/Images/character/head/%s.png", fallback));
                     pic->setScale(0.8f);
                     break;
-                case 2: {
+                case OfficeRules::PrivilegePicture::Show: {
                     std::string name = "office_show_" + c.picture + ".png";
                     if (!frames->getSpriteFrameByName(name)) name = "office_show_1.png";
                     pic = frame(name);
                     pic->setPosition(at(plate, 0.5f, 0.55f));
                     break;
                 }
-                case 3:
+                case OfficeRules::PrivilegePicture::Item:
                     pic = picture(OfficePictures::named(c.picture, "res/Images/character/item/%s.png", fallback));
                     pic->setScale(0.8f);
                     break;
-                case 4:
+                case OfficeRules::PrivilegePicture::ItemVariant:
                     pic = picture(OfficePictures::named(c.picture, "res/Images/character/item/%sc.png", fallback));
                     break;
                 default:
                     break;
             }
-            if (pic && c.pictureKind != 2) pic->setPosition(at(plate, 0.5f, 0.5f));
-        } else if (c.rowKind == 2) {
+            if (pic && c.pictureKind != OfficeRules::PrivilegePicture::Show) pic->setPosition(at(plate, 0.5f, 0.5f));
+        } else if (c.rowKind == OfficeRules::PrivilegeRow::WeekBag) {
             cell->setTag(c.itemId);
             cell->setTouchEnabled(true);
             pic = frame("office_week_bag.png");
             pic->setPosition(at(plate, 0.5f, 0.5f));
-        } else if (c.rowKind == 3 && c.pictureKind == 1) {
+        } else if (c.rowKind == OfficeRules::PrivilegeRow::Unlock && c.pictureKind == OfficeRules::PrivilegePicture::Head) {
             pic = frame("office_icon_unlock.png");
             pic->setPosition(at(plate, 0.5f, 0.5f));
         }
@@ -520,8 +519,8 @@ void OfficeLayerNew::reflashTequanView() {
         t->setPosition(DP(165, 29));
         title->addChild(t);
     }
-    panelEntries(week, weekAwardList, 4, weekBagId);
-    panelEntries(day, dayAwardList, 5, dayBagId);
+    panelEntries(week, weekAwardList, kWeekBagButton, weekBagId);
+    panelEntries(day, dayAwardList, kDayBagButton, dayBagId);
 }
 
 void OfficeLayerNew::panelEntries(eng::Sprite* panel, const std::vector<AwardListCell>& list, int bagTag, int& bagId) {
@@ -535,7 +534,7 @@ void OfficeLayerNew::panelEntries(eng::Sprite* panel, const std::vector<AwardLis
         plate->setPosition(at(panel, xs[i], 0.46f));
         panel->addChild(plate);
         std::string caption;
-        if (a.kind == 1) {
+        if (a.kind == OfficeRules::kAwardItem) {
             eng::Sprite* pic = picture(OfficePictures::named(a.picture, "res/Images/character/item/%s.png", nullptr));
             pic->setScale(0.8f);
             pic->setPosition(at(plate, 0.5f, 0.5f));
@@ -599,7 +598,7 @@ void OfficeLayerNew::showUseCardView() {
             list->pushBackCustomItem(cell);
         }
         if (ZQTouchSprite* use =
-                button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), 10)) {
+                button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), kUseTaskCardsButton)) {
             use->setPosition(at(bg, 0.5f, 0.12f));
             bg->addChild(use);
             putOnButton(use, label("使 用", 56, eng::Color3B(88, 17, 1)));
@@ -690,7 +689,7 @@ void OfficeLayerNew::showCardDetailView(std::string rewards, std::string texts) 
         // With no card chosen in this window there is nothing to use.
         if (selectedCard.MagicID != 0) {
             if (ZQTouchSprite* ok =
-                    button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), 11)) {
+                    button("Common2Button0.png", this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), kUseUpgradeCardButton)) {
                 ok->setPosition(at(bg, 0.5f, 0.12f));
                 bg->addChild(ok);
                 putOnButton(ok, label("确定使用", 56, eng::Color3B(88, 17, 1)));
@@ -718,7 +717,7 @@ void OfficeLayerNew::createCardDialog() {
     const CardCountDialog::Card card{
         taskCard.MagicName, taskCard.MagicDesc,
         ProfileRules::itemPicture(taskCard.MagicPic), taskCard.MagicCount};
-    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {6, 8, 9, 7, 0});
+    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 0});
     if (countEditBox) {
         countEditBox->setPlaceholderFont(kFont, int(D(50)));
         countEditBox->setPlaceholderFontColor(kCount);

@@ -28,6 +28,22 @@ class ZQTouchSprite;
 // replies (task list, privileges, event 25, item-use result) say.
 class OfficeLayerNew : public ZQFrameBase, public eng::ui::EditBoxDelegate {
 public:
+    // The buttons, by tag: the privilege page, the ladder arrows, the promotion, the week and day
+    // bags, the card-count steps, and the two confirmations (task cards, promotion card).
+    enum Button : int {
+        kPrivilegeButton = 0,
+        kNextStepButton = 1,
+        kPreviousStepButton = 2,
+        kUpgradeButton = 3,
+        kWeekBagButton = 4,
+        kDayBagButton = 5,
+        kCountMinButton = 6,
+        kCountMaxButton = 7,
+        kCountDownButton = 8,
+        kCountUpButton = 9,
+        kUseTaskCardsButton = 10,
+        kUseUpgradeCardButton = 11,
+    };
     static constexpr int kCountDialogTag = 1000;
     static constexpr int kRowTagBase = 10000;
     static constexpr int kCardBgTag = 10010;

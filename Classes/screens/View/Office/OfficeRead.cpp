@@ -1,5 +1,6 @@
 #include "View/Office/OfficeRead.h"
 #include "Control/Data/OfficeInfoData.h"
+#include "Control/Data/OfficeRules.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
 #include "Control/Net/FrameRead.h"
@@ -49,7 +50,7 @@ bool taskList(TaskListReply& r, bool stopAtNoCost) {
     r.cost = i32();
     r.tasks.clear();
     r.items.clear();
-    if (stopAtNoCost && r.cost == -2) return whole("the office task list");
+    if (stopAtNoCost && r.cost == OfficeRules::kNoCost) return whole("the office task list");
     const int n = i16();
     if (!whole("the office task list") || !countFits(n, kTaskBytes, "the office task list")) return false;
     r.tasks.reserve(size_t(n > 0 ? n : 0));

@@ -14,6 +14,7 @@
 #include "Control/Data/OfficeLadder.h"
 #include "Control/Data/OfficeReward.h"
 #include "Control/Data/OfficeRules.h"
+#include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgGameCommonRequest.h"
@@ -81,9 +82,10 @@ bool OfficeTaskLayer::finishedByHand(const GameTaskListCell& task) const {
 void OfficeTaskLayer::getFinishEffect() {
     finishedNow.clear();
     for (const GameTaskListCell& now : currentTasks) {
-        if (now.status != 1) continue;
+        if (now.status != GameTaskListCell::kFinished) continue;
         for (const GameTaskListCell& before : previousTasks)
-            if (before.key == now.key && before.category == 2 && before.status == 0) {
+            if (before.key == now.key && before.category == OfficeRules::kCelebratedCategory &&
+                before.status == GameTaskListCell::kOpen) {
                 finishedNow.push_back(now);
                 break;
             }
@@ -169,13 +171,13 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
 void OfficeTaskLayer::parseTaskListData() {
     rows.clear();
     std::vector<GameTaskListCell> here, others;
-    for (const GameTaskListCell& t : OfficeRules::openFirst(currentTasks)) (t.category == 2 ? here : others).push_back(t);
+    for (const GameTaskListCell& t : OfficeRules::openFirst(currentTasks)) (t.category == OfficeRules::kCelebratedCategory ? here : others).push_back(t);
     // Each group stands under its header, also when it holds no task.
     GameTaskListCell header;
-    header.roomMark = 2;
+    header.roomMark = OfficeRules::RoomMark::CurrentRoom;
     rows.push_back(header);
     rows.insert(rows.end(), here.begin(), here.end());
-    header.roomMark = 1;
+    header.roomMark = OfficeRules::RoomMark::OtherRooms;
     rows.push_back(header);
     rows.insert(rows.end(), others.begin(), others.end());
 }
@@ -200,9 +202,10 @@ eng::ui::Widget* OfficeTaskLayer::createRenWuCell() {
     if (rowIndex < 0 || size_t(rowIndex) >= rows.size()) return nullptr;
     const GameTaskListCell& t = rows[size_t(rowIndex++)];
     eng::ui::Layout* row = eng::ui::Layout::create();
-    if (t.roomMark == 2 || t.roomMark == 1) {
-        row->setContentSize(DS(1800, t.roomMark == 2 ? 55 : 65));
-        eng::Sprite* head = frame(t.roomMark == 2 ? "task_cur_room.png" : "task_other_room.png");
+    if (t.roomMark == OfficeRules::RoomMark::CurrentRoom || t.roomMark == OfficeRules::RoomMark::OtherRooms) {
+        const bool current = t.roomMark == OfficeRules::RoomMark::CurrentRoom;
+        row->setContentSize(DS(1800, current ? 55 : 65));
+        eng::Sprite* head = frame(current ? "task_cur_room.png" : "task_other_room.png");
         head->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
         row->addChild(head);
         return row;
@@ -212,7 +215,7 @@ eng::ui::Widget* OfficeTaskLayer::createRenWuCell() {
     eng::Label* name = label(text, 32, kText);
     name->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
     row->addChild(name);
-    if (t.status == 1) {
+    if (t.status == GameTaskListCell::kFinished) {
         eng::Sprite* stamp = frame("task_finished.png");
         stamp->setName("NewFinishTag");
         stamp->setPosition(row->getContentSize().width * 0.85f, row->getContentSize().height / 2);
@@ -303,7 +306,7 @@ void OfficeTaskLayer::showOffAward() {
         eng::ui::Layout* cell = eng::ui::Layout::create();
         cell->setContentSize(DS(200, 260));
         const eng::Size cs = cell->getContentSize();
-        if (e.kind == 1) {
+        if (e.kind == RewardRules::kItem) {
             eng::Sprite* plate = frame("signinlayer_daybg.png");
             plate->setPosition(cs.width / 2, cs.height * 0.6f);
             cell->addChild(plate);
@@ -313,7 +316,7 @@ void OfficeTaskLayer::showOffAward() {
             eng::Label* l = label(e.name + " x" + std::to_string(e.count), 30, kText);
             l->setPosition(cs.width / 2, cs.height * 0.1f);
             cell->addChild(l);
-        } else if (e.kind == 2) {
+        } else if (e.kind == RewardRules::kUnlock) {
             // An unlock mark: shown, not chosen.
             eng::Sprite* mark = frame("level_unlock.png");
             mark->setPosition(cs.width / 2, cs.height * 0.6f);
@@ -322,7 +325,7 @@ void OfficeTaskLayer::showOffAward() {
             l->setPosition(cs.width / 2, cs.height * 0.1f);
             cell->addChild(l);
         } else {
-            eng::Sprite* bag = frame(e.kind == 3 ? "NewMagicDayOff.png" : "NewMagicWeekOff.png");
+            eng::Sprite* bag = frame(e.kind == RewardRules::kDayBag ? "NewMagicDayOff.png" : "NewMagicWeekOff.png");
             bag->setPosition(cs.width / 2, cs.height * 0.6f);
             cell->addChild(bag);
             cell->setTouchEnabled(true);

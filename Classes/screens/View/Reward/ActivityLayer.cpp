@@ -1,4 +1,5 @@
 #include "View/Reward/ActivityLayer.h"
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include "2d/Label.h"
@@ -15,7 +16,9 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgCodes.h"
+#include "Control/Data/ItemIds.h"
 #include "Control/Data/RewardRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -51,11 +54,29 @@ const char* typeIcon(int type) {
     return type >= 0 && type <= 6 ? kIcons[type] : "ActivitySiginIcon.png";
 }
 
+// What a tap on a task row does by the task's type: a claimable task is claimed (or bought);
+// a charge task not yet reached opens the charge centre.
+enum class TapAction { None, Claim, ChargeOrClaim, Purchase };
+
+TapAction tapActionOf(int taskType) {
+    using namespace RewardRules::ActivityTaskType;
+    static const std::pair<int, TapAction> kRows[] = {
+        {SignIn1, TapAction::Claim},           {SignIn2, TapAction::Claim},
+        {Charge1, TapAction::ChargeOrClaim},   {Charge2, TapAction::ChargeOrClaim},
+        {Purchase1, TapAction::Purchase},      {Purchase2, TapAction::Purchase},
+        {Exchange, TapAction::Claim},          {Wins1, TapAction::Claim},
+        {Wins2, TapAction::Claim},
+    };
+    for (const auto& [type, action] : kRows)
+        if (type == taskType) return action;
+    return TapAction::None;
+}
+
 const char* statusBadge(int status) {
     switch (status) {
-        case 0: return "ActivityStatusBeginSoon.png";
-        case 1: return "ActivityStatusNew.png";
-        case 3: return "ActivityStatusEnd.png";
+        case RewardRules::ActivityStatus::StartingSoon: return "ActivityStatusBeginSoon.png";
+        case RewardRules::ActivityStatus::New: return "ActivityStatusNew.png";
+        case RewardRules::ActivityStatus::Ended: return "ActivityStatusEnd.png";
         default: return "ActivityStatusBegining.png";
     }
 }
@@ -66,17 +87,21 @@ std::string statusPicture(int type, int taskType, int s) {
         static const char* kSign[] = {"ActivityFlagCant.png", "ActivityFlagCanGetIt.png", "ActivityFlagGetIt.png",
                                       "ActivityFlagBuyEnded.png", "ActivityFlagNoStart.png"};
         if (s < 0 || s > 4) return "";
-        if (type == ActivityKind::Charge && s == 0) return "ActivityFlagGoCharge.png";
+        if (type == ActivityKind::Charge && s == RewardRules::ActivityTaskStatus::NotReached) return "ActivityFlagGoCharge.png";
         return kSign[s];
     }
-    if (type == ActivityKind::Purchase) return s == 2 ? "ActivityFlagBuyEnd.png" : s == 3 ? "ActivityFlagBuyEnded.png" : s == 4 ? "ActivityFlagNoStart.png" : "";
+    if (type == ActivityKind::Purchase)
+        return s == RewardRules::ActivityTaskStatus::Claimed      ? "ActivityFlagBuyEnd.png"
+               : s == RewardRules::ActivityTaskStatus::Ended      ? "ActivityFlagBuyEnded.png"
+               : s == RewardRules::ActivityTaskStatus::NotStarted ? "ActivityFlagNoStart.png"
+                                                                  : "";
     if (type == ActivityKind::Wins) {
         const bool exchange = taskType == ActivityKind::kExchangeTask;
         switch (s) {
-            case 0: return "ActivityFlagCant.png";
-            case 1: return exchange ? "ActivityFlagCanExchang.png" : "ActivityFlagCanGetIt.png";
-            case 2: return exchange ? "ActivityFlagExchanged.png" : "ActivityFlagGetIt.png";
-            case 4: return "ActivityFlagNoStart.png";
+            case RewardRules::ActivityTaskStatus::NotReached: return "ActivityFlagCant.png";
+            case RewardRules::ActivityTaskStatus::Claimable: return exchange ? "ActivityFlagCanExchang.png" : "ActivityFlagCanGetIt.png";
+            case RewardRules::ActivityTaskStatus::Claimed: return exchange ? "ActivityFlagExchanged.png" : "ActivityFlagGetIt.png";
+            case RewardRules::ActivityTaskStatus::NotStarted: return "ActivityFlagNoStart.png";
             default: return "ActivityFlagBuyEnded.png";
         }
     }
@@ -238,7 +263,7 @@ void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> 
     pActivityListView->setVisible(true);
     pActivityTaskInfoBg->setVisible(true);
     reflashListView(0);
-    MsgCommonRequest::sendRequestActivity(1, kGameId, activityList[0]->ActivityID, 0, 0, "");
+    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Detail, kGameId, activityList[0]->ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::reflashListView(int selected) {
@@ -259,7 +284,7 @@ eng::ui::Widget* ActivityLayer::createItem(int index, int selected) {
     item->addChild(bg, 0, kItemBgTag);
     eng::Sprite* dot = frame("CommonRedPointer.png");
     dot->setPosition(DP(25, 145));
-    dot->setVisible(a.Notice != 0 && a.Status != 3);
+    dot->setVisible(a.Notice != 0 && a.Status != RewardRules::ActivityStatus::Ended);
     bg->addChild(dot, 1, kItemDotTag);
     eng::Label* name = label(a.Name, 36, index == selected ? eng::Color3B(255, 255, 255) : kNameColour);
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -296,7 +321,7 @@ void ActivityLayer::select(int index) {
             showPage();
         }
     refreshNoticeMarks();
-    MsgCommonRequest::sendRequestActivity(1, kGameId, a.ActivityID, 0, 0, "");
+    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Detail, kGameId, a.ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::refreshNoticeMarks() {
@@ -391,7 +416,7 @@ void ActivityLayer::createTaskListContent(bool jumpToClaimable, bool titleBeside
     for (int i = 0; i < n; ++i) pActivityTaskListView->pushBackCustomItem(createTaskItem(i));
     int first = -1;
     for (int i = 0; i < n && first < 0; ++i)
-        if (curDetail->TaskStatus[size_t(i)] == 1) first = i;
+        if (curDetail->TaskStatus[size_t(i)] == RewardRules::ActivityTaskStatus::Claimable) first = i;
     float p = 0;
     if (jumpToClaimable) {
         if (first >= 0) {
@@ -435,7 +460,7 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     row->addChild(bg, 1);
     std::string name = d.TaskName[i];
     char buf[64];
-    if (d.TaskType[i] == 501) {
+    if (d.TaskType[i] == ActivityKind::kExchangeTask) {
         std::snprintf(buf, sizeof buf, " (%d/%d次)", d.AwardCount[i], d.TotalAwardCount[i]);
         name += buf;
     } else if (d.Type == ActivityKind::Charge) {
@@ -459,7 +484,7 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     rewards->setPosition(DP(295, 90));
     bg->addChild(rewards, 100);
     const std::vector<ActivityMagicData*>& items = d.TaskMagics[i];
-    const bool exchange = d.TaskType[i] == 501;
+    const bool exchange = d.TaskType[i] == ActivityKind::kExchangeTask;
     for (size_t j = exchange ? 1 : 0; j < items.size(); ++j) rewards->pushBackCustomItem(createTaskMagicItem(index, int(j)));
     rewards->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
         taskMagicListItemClick(sender, int(type));
@@ -497,7 +522,9 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
         bg->addChild(flag, 1);
     }
     const std::vector<std::string> price = StringTool::split(d.TaskParam[i], ",");
-    if (d.Type == ActivityKind::Purchase && (s == 0 || s == 1) && price.size() == 3) {
+    if (d.Type == ActivityKind::Purchase &&
+        (s == RewardRules::ActivityTaskStatus::NotReached || s == RewardRules::ActivityTaskStatus::Claimable) &&
+        price.size() == 3) {
         auto priced = [&](const std::string& key, const std::string& amount, float y, const eng::Color3B& c) {
             eng::Label* l = label(kTexts.format(key, amount), 36, c);
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
@@ -600,7 +627,7 @@ void ActivityLayer::onDuiCallBack(eng::Ref*) {
         return;
     }
     const int task = curDetail->TaskID.empty() ? 0 : curDetail->TaskID[0];
-    MsgCommonRequest::sendRequestActivity(2, kGameId, curDetail->ActivityID, task, 0, code);
+    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Claim, kGameId, curDetail->ActivityID, task, 0, code);
 }
 
 void ActivityLayer::onRulCallBack(eng::Ref*) {
@@ -611,7 +638,8 @@ void ActivityLayer::onRulCallBack(eng::Ref*) {
 }
 
 void ActivityLayer::claim(int task) {
-    MsgCommonRequest::sendRequestActivity(2, kGameId, curDetail->ActivityID, curDetail->TaskID[size_t(task)], 0, "");
+    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Claim, kGameId, curDetail->ActivityID,
+                                          curDetail->TaskID[size_t(task)], 0, "");
 }
 
 void ActivityLayer::tapTaskRow(int row) {
@@ -621,26 +649,17 @@ void ActivityLayer::tapTaskRow(int row) {
     const int i = item ? item->getTag() : -1;
     if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
     const int t = curDetail->TaskType[size_t(i)], s = curDetail->TaskStatus[size_t(i)];
-    // The closing line follows every action taken, and a row of a kind not named here.
+    // The closing line follows every action taken, and a row of a type not named here.
+    const TapAction tap = tapActionOf(t);
     bool acted = true;
-    if (t == 301 || t == 302) {
-        if (s == 0)
-            MsgChargeRequest::requestChargeCenterMenu(0, 1);
-        else if (s == 1)
-            claim(i);
-        else
-            acted = false;
-    } else if (t == 401 || t == 402) {
-        if (s == 1)
-            openPurchase(i);
-        else
-            acted = false;
-    } else if (t == 201 || t == 202 || t == 501 || t == 502 || t == 503) {
-        if (s == 1)
-            claim(i);
-        else
-            acted = false;
-    }
+    if (tap == TapAction::None)
+        ;
+    else if (s == RewardRules::ActivityTaskStatus::Claimable)
+        tap == TapAction::Purchase ? openPurchase(i) : claim(i);
+    else if (s == RewardRules::ActivityTaskStatus::NotReached && tap == TapAction::ChargeOrClaim)
+        MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
+    else
+        acted = false;
     if (acted) eng::log("rulo taskListItemClick end...");
 }
 
@@ -806,7 +825,7 @@ void ActivityLayer::onDuihuanCallBack(eng::Ref* sender) {
 
 void ActivityLayer::onToCharge(eng::Ref*) {
     dropDialog();
-    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+    MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
 }
 
 eng::ui::Widget* ActivityLayer::createDialogItem(int index, bool credit) {
@@ -822,8 +841,8 @@ eng::ui::Widget* ActivityLayer::createDialogItem(int index, bool credit) {
     eng::Label* l = systemLabel(m.MagicName + " x" + std::to_string(m.MagicCount), 46, eng::Color3B(255, 225, 84));
     l->setPosition(DP(133, 24));
     cell->addChild(l, 1);
-    if (credit && (m.MagicID == 1102 || m.MagicID == 1103)) {
-        RewardRules::creditFamily(m.MagicID == 1102 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, m.MagicCount);
+    if (credit && (m.MagicID == ItemId::Gold || m.MagicID == ItemId::Diamonds)) {
+        RewardRules::creditFamily(m.MagicID == ItemId::Gold ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, m.MagicCount);
         UserData::getInstance()->setpModifyUserUi(true);
     }
     return cell;
@@ -836,7 +855,7 @@ void ActivityLayer::parseActivityResult() {
     const std::string& desc = reply.desc;
     const std::vector<ActivityMagicData>& granted = reply.items;
     dialogMagics = granted;
-    if (result != 1) {
+    if (result != RewardRules::kActivityClaimed) {
         ZQToast::makeText(desc, 5.0f);
         return;
     }
@@ -854,7 +873,7 @@ void ActivityLayer::parseActivityResult() {
         dialog->ShowFrame();
     }
     const bool otherClaimable = RewardRules::applyClaim(*curDetail, taskId);
-    if (!curDetail->TaskID.empty() && curDetail->Type >= 2 && curDetail->Type <= 5) {
+    if (!curDetail->TaskID.empty() && curDetail->Type >= ActivityKind::SignIn && curDetail->Type <= ActivityKind::Wins) {
         buildTaskPage(false);
         pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);

@@ -50,6 +50,9 @@ using namespace UiBuild;
 
 namespace {
 
+// The result of a sale or an item use that went through.
+constexpr int kDone = 0;
+
 constexpr const char* kSheet = "res/Images/Lobby/backpack.plist";
 constexpr const char* kOfficeSheet = "res/Images/Lobby/OfficeLayer.plist";
 constexpr const char* kSection = "BackpackLayer";
@@ -137,7 +140,7 @@ void BackpackLayer::createView() {
                                                              zq_press_selector(BackpackLayer::TouchSpriteBtnEvent));
     if (pFuncTouchBtn) {
         pFuncTouchBtn->setPosition(DP(1522, -64));
-        bg->addChild(pFuncTouchBtn, 1, 0);
+        bg->addChild(pFuncTouchBtn, 1, kFuncButton);
         pButtonLabel = label("", 46, eng::Color3B(80, 17, 1));
         putOnButton(pFuncTouchBtn, pButtonLabel);
         pFuncTouchBtn->setEnabled(false);
@@ -302,37 +305,37 @@ void BackpackLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     if (!node || !picked) return;
     const BackpackDataStruct record = *picked;
     switch (node->getTag()) {
-        case 0:
+        case kFuncButton:
             if (record.SaleFlag != 0)
                 createSaleDialog();
             else
                 doneLogic(record);
             break;
-        case 1:
+        case kShopButton:
             if (eng::Scene* scene = runningScene()) {
                 scene->removeChildByTag(LobbyTag::PropShop);
-                if (PropShopLayer* shop = PropShopLayer::create(1006)) {
+                if (PropShopLayer* shop = PropShopLayer::create(StoreId::Props)) {
                     shop->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                     scene->addChild(shop, 200, LobbyTag::PropShop);
                     removeFromParentAndCleanup(true);
                 }
             }
             break;
-        case 2:
-        case 3:
-        case 4:
-        case 5: {
+        case kCountMinButton:
+        case kCountMaxButton:
+        case kCountDownButton:
+        case kCountUpButton: {
             if (!m_countBox) break;
             const int n = StringTool::stringToint(m_countBox->getText());
             int next = n;
-            if (node->getTag() == 2) next = 1;
-            if (node->getTag() == 3) next = m_maxCount;
-            if (node->getTag() == 4 && n >= 2) next = n - 1;
-            if (node->getTag() == 5 && n + 1 <= m_maxCount) next = n + 1;
+            if (node->getTag() == kCountMinButton) next = 1;
+            if (node->getTag() == kCountMaxButton) next = m_maxCount;
+            if (node->getTag() == kCountDownButton && n >= 2) next = n - 1;
+            if (node->getTag() == kCountUpButton && n + 1 <= m_maxCount) next = n + 1;
             m_countBox->setText(std::to_string(next));
             break;
         }
-        case 6: MsgCommonRequest::sendItemUseReq(record.MagicID); break;
+        case kUseCardsButton: MsgCommonRequest::sendItemUseReq(record.MagicID); break;
         default: break;
     }
 }
@@ -436,7 +439,7 @@ void BackpackLayer::createCardDialog(int needed, std::string message) {
     if (!bg) return;
     const CardCountDialog::Card card{picked->MagicName, picked->MagicDesc,
                                      FactoryTools::getItemPicturePath(picked->MagicPic), picked->MagicCount};
-    m_countBox = CardCountDialog::build(bg, card, this, zq_press_selector(BackpackLayer::TouchSpriteBtnEvent), {2, 4, 5, 3, 1});
+    m_countBox = CardCountDialog::build(bg, card, this, zq_press_selector(BackpackLayer::TouchSpriteBtnEvent), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 1});
     if (m_countBox) m_countBox->setText(std::to_string(m_maxCount));
 }
 
@@ -515,7 +518,7 @@ void BackpackLayer::showCardDetailView(std::string rewards, std::string texts) {
         if (ZQTouchSprite* use = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                                           zq_press_selector(BackpackLayer::TouchSpriteBtnEvent))) {
             use->setPosition(0.5f * bs.width, 0.12f * bs.height);
-            bg->addChild(use, 1, 6);
+            bg->addChild(use, 1, kUseCardsButton);
             putOnButton(use, label("确定使用", 56, eng::Color3B(88, 17, 1)));
         }
     }
@@ -533,7 +536,7 @@ void BackpackLayer::CommDialogBtn_right(eng::Ref* sender) {
 void BackpackLayer::onDoneResponce() {
     int result = 0;
     if (!RewardRead::saleResult(result)) return;
-    if (result != 0) {
+    if (result != kDone) {
         ZQToast::makeText(kTexts.format("BackpackLayer_Salefail"), 0.8f);
         // The dialog stays for another try: its confirm button, held back while the sale was
         // pending, works again.
@@ -566,7 +569,7 @@ void BackpackLayer::onUseDoneRespone() {
     const int result = reply.result, fid = reply.fid;
     std::string message = reply.message;
     const std::string& detail = reply.detail;
-    if (result != 0) {
+    if (result != kDone) {
         ZQToast::makeText(message, 1.0f);
         return;
     }

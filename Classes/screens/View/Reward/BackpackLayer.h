@@ -25,6 +25,17 @@ class ZQTouchSprite;
 class BackpackLayer : public ZQFrameBase {
 public:
     static constexpr int kDialogTag = 1000;
+    // The buttons, by tag: the use or sell button, the shop, the count steps of the task-card
+    // dialog, and that dialog's confirmation.
+    enum Button : int {
+        kFuncButton = 0,
+        kShopButton = 1,
+        kCountMinButton = 2,
+        kCountMaxButton = 3,
+        kCountDownButton = 4,
+        kCountUpButton = 5,
+        kUseCardsButton = 6,
+    };
     static constexpr int kNoneLabelTag = 1001;
 
     static BackpackLayer* create() { return eng::createAutoreleased<BackpackLayer>(); }

@@ -194,12 +194,12 @@ eng::ui::Widget* DailyTaskLayer::createAwardCell(int index) {
         claim->setName("claim");
         eng::Label* text = label("领 取", 52, eng::Color3B(88, 17, 32));
         putOnButton(claim, text);
-        if (t.status == 0) {
+        if (t.status == RewardRules::DailyTaskStatus::Open) {
             claim->setEnabled(false);
             text->setString("未完成");
-        } else if (t.status == 1) {
+        } else if (t.status == RewardRules::DailyTaskStatus::Claimable) {
             m_hasClaimable = true;
-        } else if (t.status == 2) {
+        } else if (t.status == RewardRules::DailyTaskStatus::Claimed) {
             claim->setEnabled(false);
             claim->setVisible(false);
             text->setString("已领取");

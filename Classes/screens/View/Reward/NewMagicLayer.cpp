@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include "2d/ActionInterval.h"
 #include "2d/Animate.h"
 #include "2d/Animation.h"
@@ -23,6 +24,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Reward/RewardRead.h"
+#include "View/WindowTags.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -53,6 +55,17 @@ const eng::Color3B kWhite(255, 255, 255);
 constexpr int kVipBadge = 1, kOfficeBadge = 2;
 // What the activity notice's second button opens.
 constexpr int kOpenShop = 1, kOpenGiftShop = 2, kOpenActivities = 3;
+
+// Opens what an activity notice's action names; any other action opens nothing.
+void openActivityTarget(int action) {
+    static const std::pair<int, void (*)()> kTargets[] = {
+        {kOpenShop, [] { MsgCommonRequest::sendMagicStoreReq(StoreId::Props); }},
+        {kOpenGiftShop, [] { MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes); }},
+        {kOpenActivities, [] { MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::List, kGameId, 0, 0, 0, ""); }},
+    };
+    for (const auto& [target, open] : kTargets)
+        if (target == action) open();
+}
 
 bool firstGuildHall() { return eng::UserDefault::getInstance()->getBoolForKey("first_guildLayer_hall_key", true); }
 
@@ -173,10 +186,33 @@ NewMagicLayer* NewMagicLayer::create(std::vector<GameTaskListCell> tasks, MagicD
     return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) { return layer->init(tasks, item); });
 }
 
+NewMagicLayer* NewMagicLayer::create(Layout layout, std::vector<MagicDataStruct> items, int kind,
+                                     std::vector<MagicDataStruct> items2) {
+    return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) {
+        layer->m_layout = layout;
+        return layer->init(items, kind, items2, 0);
+    });
+}
+
 NewMagicLayer* NewMagicLayer::create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
                                      int number) {
-    return eng::createAutoreleasedWith<NewMagicLayer>(
-        [&](NewMagicLayer* layer) { return layer->init(items, kind, items2, number); });
+    return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) {
+        layer->m_layout = layoutOf(kind);
+        return layer->init(items, kind, items2, number);
+    });
+}
+
+NewMagicLayer::Layout NewMagicLayer::layoutOf(int kind) {
+    static const std::pair<int, Layout> kLayouts[] = {
+        {NewItemKind::Received, &NewMagicLayer::layOutReceived},
+        {NewItemKind::DailyGiftOffice, &NewMagicLayer::layOutOfficeGifts},
+        {NewItemKind::DailyGiftVip, &NewMagicLayer::layOutVipGifts},
+        {NewItemKind::QuitReward, &NewMagicLayer::layOutQuitReward},
+        {NewItemKind::ActivityNotice, &NewMagicLayer::layOutActivityNotice},
+    };
+    for (const auto& [k, layout] : kLayouts)
+        if (k == kind) return layout;
+    return nullptr;
 }
 
 NewMagicLayer::~NewMagicLayer() {
@@ -205,14 +241,7 @@ bool NewMagicLayer::init(std::vector<GameTaskListCell> tasks, MagicDataStruct it
 void NewMagicLayer::createView(const std::vector<MagicDataStruct>& items, int kind,
                                const std::vector<MagicDataStruct>& items2) {
     buildFrame(kind);
-    switch (kind) {
-        case NewItemKind::Received: buildReceived(items, items2); break;
-        case NewItemKind::DailyGiftOffice:
-        case NewItemKind::DailyGiftVip: buildDailyGifts(items, items2); break;
-        case NewItemKind::QuitReward: buildQuitReward(); break;
-        case NewItemKind::ActivityNotice: buildActivityNotice(items); break;
-        default: break;
-    }
+    if (m_layout) (this->*m_layout)(items, items2);
 }
 
 void NewMagicLayer::createView(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item) {
@@ -240,9 +269,9 @@ void NewMagicLayer::buildPromotion(const MagicDataStruct& item, const std::strin
     put(fmt("off_lv_up1", "OfficeLayer", next), 36, kWhite, 498);
     put(fmt("off_lv_up2", "OfficeLayer", next), 48, eng::Color3B(255, 233, 133), 404);
     char price[48];
-    std::snprintf(price, sizeof price, item.MagicID == 1 ? "%d钻石" : "%d金币", item.MagicFID);
+    std::snprintf(price, sizeof price, item.MagicID == Currency::Diamonds ? "%d钻石" : "%d金币", item.MagicFID);
     put(fmt("off_lv_up3", "OfficeLayer", std::string(price)), 36, kWhite, 51);
-    addButton(1005, eng::Vec2(midX, visible.size.height * 0.12f), "sheng_game");
+    addButton(kLevelUpButton, eng::Vec2(midX, visible.size.height * 0.12f), "sheng_game");
 }
 
 void NewMagicLayer::buildProgress(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item,
@@ -281,13 +310,13 @@ void NewMagicLayer::buildProgress(const std::vector<GameTaskListCell>& tasks, co
     if (ZQTouchSprite* more = ZQTouchSprite::createWithSpriteFrameName("NewMagicBtn.png", this,
                                                                        zq_press_selector(NewMagicLayer::onTouchSpritePree))) {
         more->setPosition(DP(1375, 456));
-        m_panel->addChild(more, 100, 1000);
+        m_panel->addChild(more, 100, kOfficeButton);
         putOnButton(more, label(zqText("more_off", "ButtonTxt"), 30, eng::Color3B(80, 17, 1)), 101);
     }
     // Without a task there is no hall to play in.
     if (tasks.empty()) return;
     m_zone = tasks.front().zoneId;
-    addButton(1007, eng::Vec2(midX, visible.size.height * 0.12f), "sheng_game");
+    addButton(kZoneButton, eng::Vec2(midX, visible.size.height * 0.12f), "sheng_game");
 }
 
 void NewMagicLayer::buildFrame(int kind) {
@@ -321,15 +350,16 @@ void NewMagicLayer::buildFrame(int kind) {
         girl->play(eng::Random::getInstance()->range(0, 1) == 0 ? "puting_01" : "puting_02", true, -1, -1);
     }
     m_kind = kind;
-    if (kind == NewItemKind::Received || kind == NewItemKind::DailyGiftOffice || kind == NewItemKind::DailyGiftVip) {
-        eng::Sprite* left = frame("NewMagicTitle1.png");
-        left->setPosition(DP(449, 625));
-        m_panel->addChild(left, 2);
-        eng::Sprite* right = frame("NewMagicTitle1.png");
-        right->setFlippedX(true);
-        right->setPosition(DP(1465, 625));
-        m_panel->addChild(right, 2);
-    }
+}
+
+void NewMagicLayer::addOrnaments() {
+    eng::Sprite* left = frame("NewMagicTitle1.png");
+    left->setPosition(DP(449, 625));
+    m_panel->addChild(left, 2);
+    eng::Sprite* right = frame("NewMagicTitle1.png");
+    right->setFlippedX(true);
+    right->setPosition(DP(1465, 625));
+    m_panel->addChild(right, 2);
 }
 
 void NewMagicLayer::addButton(int tag, const eng::Vec2& at, const std::string& key, float labelSize, bool visible) {
@@ -360,7 +390,8 @@ eng::ui::ListView* NewMagicLayer::addList(float width, float margin) {
     return m_list;
 }
 
-void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2) {
+void NewMagicLayer::layOutReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2) {
+    addOrnaments();
     const eng::Rect visible = VisibleRect::getVisibleRect();
     eng::Label* text = label(newLines(zqText("new_magic_txt1", "Other")), 36, kWhite);
     text->setPosition(eng::Vec2(visible.size.width * 0.5f, D(480)));
@@ -381,17 +412,28 @@ void NewMagicLayer::buildReceived(const std::vector<MagicDataStruct>& items, con
     };
     column("NewMagicNewTitle.png", 622, 502, items);
     column("NewMagicOffTitle.png", 1303, 1162, items2);
-    addButton(1000, DP(687, 112), "lingqufenglu", 46);
-    addButton(1001, DP(1242, 112), "kuaisuyouxi");
+    addButton(kOfficeButton, DP(687, 112), "lingqufenglu", 46);
+    addButton(kQuickPlayButton, DP(1242, 112), "kuaisuyouxi");
 }
 
-void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2) {
+void NewMagicLayer::layOutOfficeGifts(const std::vector<MagicDataStruct>& items,
+                                      const std::vector<MagicDataStruct>& items2) {
+    buildDailyGifts(items, items2, kOfficeBadge);
+}
+
+void NewMagicLayer::layOutVipGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2) {
+    buildDailyGifts(items, items2, kVipBadge);
+}
+
+void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2,
+                                    int badge) {
+    addOrnaments();
     const eng::Rect visible = VisibleRect::getVisibleRect();
     m_title->setSpriteFrame("NewMagicDayTitleTxt.png");
     eng::Label* text = label(newLines(zqText("new_magic_txt2", "Other")), 36, kWhite);
     text->setPosition(eng::Vec2(visible.size.width * 0.5f, D(480)));
     m_panel->addChild(text, 100);
-    for (MagicDataStruct& m : items) m.ShowType = m_kind == NewItemKind::DailyGiftOffice ? kOfficeBadge : kVipBadge;
+    for (MagicDataStruct& m : items) m.ShowType = badge;
     for (MagicDataStruct m : items2) {
         m.ShowType = kOfficeBadge;
         items.push_back(m);
@@ -420,7 +462,7 @@ void NewMagicLayer::buildDailyGifts(std::vector<MagicDataStruct> items, const st
         list->pushBackCustomItem(cell);
     }
     list->refreshView();
-    addButton(1002, eng::Vec2(visible.size.width * 0.5f, visible.size.height * 0.12f), "sheng_game");
+    addButton(kPlayButton, eng::Vec2(visible.size.width * 0.5f, visible.size.height * 0.12f), "sheng_game");
 }
 
 std::string NewMagicLayer::nextLadderName(const std::string& name) { return OfficeLadder::nextName(name); }
@@ -446,7 +488,7 @@ std::string NewMagicLayer::quitRewardMarkup(const std::string& explanation) {
            "[/font][font color='ffffff' size='36' align='left']喔，升级后可获得：[/font]";
 }
 
-void NewMagicLayer::buildQuitReward() {
+void NewMagicLayer::layOutQuitReward(const std::vector<MagicDataStruct>&, const std::vector<MagicDataStruct>&) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     m_title->setSpriteFrame("NewMagicTongTxt.png");
     const eng::Size ps = m_panel->getContentSize();
@@ -460,11 +502,12 @@ void NewMagicLayer::buildQuitReward() {
     const std::string rewards = store->getStringForKey("tuichu_jiang", "");
     if (rewards.empty()) return;
     fillRewards(list, rewards, 286, 0.5f, 1253, true);
-    addButton(1003, DP(687, 112), "rest");
-    addButton(1004, DP(1242, 112), "go_game");
+    addButton(kLaterButton, DP(687, 112), "rest");
+    addButton(kBackToGameButton, DP(1242, 112), "go_game");
 }
 
-void NewMagicLayer::buildActivityNotice(const std::vector<MagicDataStruct>& items) {
+void NewMagicLayer::layOutActivityNotice(const std::vector<MagicDataStruct>& items,
+                                         const std::vector<MagicDataStruct>&) {
     m_title->setSpriteFrame("NewMagicActivityTxt.png");
     m_title->setVisible(false);
     m_picture = eng::Sprite::create();
@@ -490,8 +533,8 @@ void NewMagicLayer::buildActivityNotice(const std::vector<MagicDataStruct>& item
             eng::HttpClient::getInstance()->send(request);
         }
     }
-    addButton(1003, DP(687, 112), "hold_on", 60, false);
-    addButton(1006, DP(1242, 112), "go_ac", 60, false);
+    addButton(kLaterButton, DP(687, 112), "hold_on", 60, false);
+    addButton(kActivityButton, DP(1242, 112), "go_ac", 60, false);
 }
 
 void NewMagicLayer::showPicture(const std::string& path) {
@@ -561,35 +604,30 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
     const int kind = m_kind;
     eng::UserDefault* store = eng::UserDefault::getInstance();
     switch (tag) {
-        case 1000:
+        case kOfficeButton:
             if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
                 if (OfficeLayerNew* office = OfficeLayerNew::create(2)) {
                     office->setPosition(eng::Vec2::ZERO);
-                    scene->addChild(office, 200, 1019);
+                    scene->addChild(office, 200, LobbyTag::Office);
                 }
             break;
-        case 1001:
-        case 1002: MsgCommonRequest::sendHallReq(2, 0); break;
-        case 1003:
+        case kQuickPlayButton:
+        case kPlayButton: MsgCommonRequest::sendHallReq(2, 0); break;
+        case kLaterButton:
             removeFromParentAndCleanup(true);
             if (kind == NewItemKind::ActivityNotice && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
             if (firstGuildHall()) MsgCommonRequest::sendOwnRequestInfo(InfoCode::GuildHallFirst);
             return;
-        case 1004: MsgCommonRequest::sendHallReq(2, store->getIntegerForKey("tuichu_gameid", 0)); break;
-        case 1005:
+        case kBackToGameButton: MsgCommonRequest::sendHallReq(2, store->getIntegerForKey("tuichu_gameid", 0)); break;
+        case kLevelUpButton:
             store->setBoolForKey("in_lobby_key", false);
             UserData::getInstance()->setpFristUp(true);
             MsgCommonRequest::sendUserLevelUp(0);
             break;
-        case 1006:
-            if (m_activityAction == kOpenShop)
-                MsgCommonRequest::sendMagicStoreReq(StoreId::Props);
-            else if (m_activityAction == kOpenGiftShop)
-                MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes);
-            else if (m_activityAction == kOpenActivities)
-                MsgCommonRequest::sendRequestActivity(0, kGameId, 0, 0, 0, "");
+        case kActivityButton:
+            openActivityTarget(m_activityAction);
             break;
-        case 1007: MsgCommonRequest::sendHallReq(2, m_zone); break;
+        case kZoneButton: MsgCommonRequest::sendHallReq(2, m_zone); break;
         default: return;
     }
     removeFromParentAndCleanup(true);

@@ -16,17 +16,34 @@ class ListView;
 }
 }  // namespace eng
 
-// The large reward pop-up: items just received (kind 1001, two lists side by side), daily gifts
-// with VIP and office badges (1114, 1115), the quit reward built from the stored "tuichu_*"
-// settings (100), an activity notice picture (105), and the office level-up notice (101) built from
-// the office task list and one record describing the next grade. It takes its whole content at
-// creation.
+// The large reward pop-up: items just received (two lists side by side), daily gifts with VIP and
+// office badges, the quit reward built from the stored "tuichu_*" settings, an activity notice
+// picture, and the office level-up notice built from the office task list and one record
+// describing the next grade. It takes its whole content at creation.
 class NewMagicLayer : public ZQFrameBase {
 public:
     static constexpr int kTag = 1020;
     static constexpr int kGlowTag = 10086;
+    // The buttons, by tag.
+    enum Button : int {
+        kOfficeButton = 1000,     // salary claim, or the office from the level-up notice
+        kQuickPlayButton = 1001,
+        kPlayButton = 1002,
+        kLaterButton = 1003,      // rest, or hold on
+        kBackToGameButton = 1004,
+        kLevelUpButton = 1005,
+        kActivityButton = 1006,
+        kZoneButton = 1007,       // the hall of the first task's zone
+    };
     static constexpr const char* kDefaultPicture = "res/Images/Common/CommonNewAcDefa.png";
 
+    // What the item-list form lays out on the common frame. Whoever resolved the pop-up's kind passes
+    // the layout of that kind.
+    using Layout = void (NewMagicLayer::*)(const std::vector<MagicDataStruct>& items,
+                                           const std::vector<MagicDataStruct>& items2);
+    static NewMagicLayer* create(Layout layout, std::vector<MagicDataStruct> items, int kind,
+                                 std::vector<MagicDataStruct> items2);
+    // A pop-up made from its kind alone; a kind without a layout shows only the common frame.
     static NewMagicLayer* create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
                                  int number);
     // The office level-up notice: `item` carries the next grade's reward string (MagicName), the
@@ -52,6 +69,15 @@ public:
     void listItemClick(eng::Ref* sender, int event);
     void HttpRequestComplete(eng::HttpClient* client, eng::HttpResponse* response);
 
+    // The layouts of the item-list form: items received in two lists; the daily gifts, the first
+    // list under the office or the VIP badge; the quit reward; the activity notice.
+    void layOutReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutOfficeGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutVipGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutQuitReward(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutActivityNotice(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    static Layout layoutOf(int kind);
+
     // The grade after the player's on the office ladder, or "" at the top or off the ladder.
     static std::string getNextLvName();
     static std::string nextLadderName(const std::string& name);
@@ -65,15 +91,14 @@ private:
     void buildFrame(int kind);
     void buildPromotion(const MagicDataStruct& item, const std::string& next);
     void buildProgress(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item, const std::string& next);
-    void buildReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-    void buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2);
-    void buildQuitReward();
-    void buildActivityNotice(const std::vector<MagicDataStruct>& items);
+    void addOrnaments();
+    void buildDailyGifts(std::vector<MagicDataStruct> items, const std::vector<MagicDataStruct>& items2, int badge);
     void addButton(int tag, const eng::Vec2& at, const std::string& key, float labelSize = 60, bool visible = true);
     eng::ui::ListView* addList(float width, float margin);
     void fitPicture();
     void showPicture(const std::string& path);
 
+    Layout m_layout = nullptr;
     int m_kind = 0;
     int m_zone = 0;
     int m_activityAction = 0;

@@ -132,6 +132,8 @@ struct ActivityClaimReply {
 
 // The activity notice (Msg::ActivityNotice): the notice and its address, as the pop-up takes them.
 struct ActivityNoticeReply {
+    // The action code (the notice's MagicID) of a reply that carries no notice.
+    static constexpr int kNoNotice = -1;
     MagicDataStruct notice, address;
 };
 

@@ -113,7 +113,7 @@ void SignInLayer::parseSignInResponce(const SignInReply& r) {
     signedCount = 0;
     if (r.hasDays) user->signInDayVector = r.days;
     for (const SignInDayStruct& d : user->signInDayVector)
-        if (d.state == 1) ++signedCount;
+        if (d.state == RewardRules::SignDay::Signed) ++signedCount;
 }
 
 void SignInLayer::createView() {
@@ -133,18 +133,18 @@ void SignInLayer::createView() {
     const int vip = UserData::getInstance()->getVipGrade();
     if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
         b->setPosition(DP(443, -66));
-        b->setVisible(vip != 15);
-        bg->addChild(b, 2, vip <= 0 ? 0 : 1);
+        b->setVisible(vip != RewardRules::kTopVipGrade);
+        bg->addChild(b, 2, vip <= 0 ? kOpenVipTag : kUpgradeVipTag);
         putOnButton(b, label(kTexts.format(vip <= 0 ? "SignInLayer_openVip" : "SignInLayer_upgradeVip"), 60, kBrown));
     }
     if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
         b->setPosition(DP(1553, -66));
-        bg->addChild(b, 100, 6);
+        bg->addChild(b, 100, kPlayTag);
         putOnButton(b, label(zqText("sheng_game", "ButtonTxt"), 60, eng::Color3B(80, 17, 1)), 101);
     }
     if (ZQTouchSprite* b = button("Common2Help.png", this)) {
         b->setPosition(DP(1613, 665));
-        bg->addChild(b, 2, 2);
+        bg->addChild(b, 2, kHelpTag);
     }
     if ((m_summary = SuperRichText::create(DS(665, 40)))) {
         m_summary->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -182,20 +182,22 @@ void SignInLayer::createFuncBtn() {
     RewardRead::dropChild(bg, kFuncMakeUpTag);
     if (eng::Node* done = bg->getChildByName("signedButton")) done->removeFromParentAndCleanup(true);
     if (buqianDaysLeft == 0 && pLastCanSignAgainDay) pLastCanSignAgainDay->setVisible(false);
-    if (signState == 2) {
+    if (signState == RewardRules::SignState::Signable) {
         if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
             b->setPosition(DP(963, -65));
             bg->addChild(b, 2, kFuncSignTag);
             putOnButton(b, label(kTexts.format("SignInLayer_GetDone"), 60, kBrown));
         }
-    } else if (signState == 1 && buqianDaysLeft > 0) {
+    } else if (signState == RewardRules::SignState::Signed && buqianDaysLeft > 0) {
         if (ZQTouchSprite* b = button("Common2Button0.png", this)) {
             b->setPosition(DP(963, -65));
             bg->addChild(b, 2, kFuncMakeUpTag);
             const eng::Size s = b->getContentSize();
             if (SuperRichText* rich = SuperRichText::create(s)) {
                 rich->setPosition(eng::Vec2(10, -0.25f * s.height));
-                const char* icon = buqianKind == 1 ? "CommonDiamondSmall.png" : buqianKind == 2 ? "CommPropResign.png" : nullptr;
+                const char* icon = buqianKind == RewardRules::MakeUpKind::Diamonds      ? "CommonDiamondSmall.png"
+                                   : buqianKind == RewardRules::MakeUpKind::MakeUpCards ? "CommPropResign.png"
+                                                                                         : nullptr;
                 if (icon) {
                     char markup[512];
                     std::snprintf(markup, sizeof markup,
@@ -208,7 +210,7 @@ void SignInLayer::createFuncBtn() {
                 b->addChild(rich, 100);
             }
         }
-    } else if (signState == 1) {
+    } else if (signState == RewardRules::SignState::Signed) {
         eng::Sprite* done = frame("Common2Button0.png");
         done->setName("signedButton");
         done->setPosition(DP(963, -65));
@@ -268,19 +270,19 @@ eng::ui::Widget* SignInLayer::createCellItem(int index) {
         mark->loadTexture(frameName, eng::ui::Widget::TextureResType::PLIST);
         mark->setPosition(eng::Vec2(cs.width * 0.5f, cs.height - mark->getContentSize().height * 0.5f));
     };
-    if (day.state == 1) {
+    if (day.state == RewardRules::SignDay::Signed) {
         grey(cell);
         grey(reward);
         grey(title);
         mark->loadTexture("signinlayer_getted.png", eng::ui::Widget::TextureResType::PLIST);
         mark->setPosition(eng::Vec2(cs.width * 0.5f, cs.height * 0.65f));
-    } else if (day.state == 3) {
+    } else if (day.state == RewardRules::SignDay::Today) {
         topCentre("signinlayer_coreblue.png");
         focusIndex = index;
         eng::Sprite* today = frame("signinlayer_today.png");
         today->setPosition(DP(221, 35));
         cell->addChild(today, 1001);
-    } else if (day.state == 2) {
+    } else if (day.state == RewardRules::SignDay::Ahead) {
         if (index == signedCount && size_t(index) != last) {
             topCentre("signinlayer_coretommrow.png");
             focusIndex = index;
@@ -365,12 +367,12 @@ void SignInLayer::createSeriesSignView() {
         eng::Label* caption = label(c.caption, 30, eng::Color3B(250, 211, 57));
         caption->setPosition(DP(88, -22));
         node->addChild(caption);
-        if (c.state == 1 || continuousDays >= c.requiredDays) {
+        if (c.state == RewardRules::SignDay::Signed || continuousDays >= c.requiredDays) {
             node->loadTexture("signinlayer_getit.png", eng::ui::Widget::TextureResType::PLIST);
             bag->setBright(false);
             claimed->setVisible(true);
             link->setSpriteFrame("signinlayer_line1.png");
-        } else if (c.state == 3) {
+        } else if (c.state == RewardRules::SignDay::Today) {
             current->setVisible(true);
         }
     }
@@ -384,9 +386,9 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     switch (node->getTag()) {
-        case 0:
-        case 1: openVipChargeView(); break;
-        case 2: showHelpView(); break;
+        case kOpenVipTag:
+        case kUpgradeVipTag: openVipChargeView(); break;
+        case kHelpTag: showHelpView(); break;
         case kFuncSignTag: MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInToday, kGameId); break;
         case kFuncMakeUpTag: {
             const long long diamonds = StringTool::readBalance(UserData::getInstance()->getGameDiamond());
@@ -406,7 +408,9 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
                     rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                     rich->setIgnoreAnchorPointForPosition(false);
                     rich->setPosition(DP(557, 400));
-                    const char* icon = buqianKind == 1 ? "CommonDiamondSmall" : buqianKind == 2 ? "CommPropResign" : nullptr;
+                    const char* icon = buqianKind == RewardRules::MakeUpKind::Diamonds      ? "CommonDiamondSmall"
+                                       : buqianKind == RewardRules::MakeUpKind::MakeUpCards ? "CommPropResign"
+                                                                                             : nullptr;
                     if (icon)
                         rich->renderHtml(ZQXMLManager::getInstance()
                                              ->formatZQString("sale_info_dialog", "RichText", std::string(icon), buqianCost)
@@ -417,7 +421,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             dialog->ShowFrame();
             break;
         }
-        case 6:
+        case kPlayTag:
             MsgCommonRequest::sendHallReq(2, eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", 0));
             break;
         default: break;
@@ -431,7 +435,7 @@ void SignInLayer::onBuQianDialogSure(eng::Ref*) {
 }
 
 void SignInLayer::openVipChargeView() {
-    MsgChargeRequest::requestChargeCenterMenu(0, 1);
+    MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
     removeFromParentAndCleanup(true);
 }
 
@@ -451,9 +455,9 @@ void SignInLayer::showHelpView() {
 }
 
 void SignInLayer::markNextSigned() {
-    signState = 1;
+    signState = RewardRules::SignState::Signed;
     std::vector<SignInDayStruct>& days = UserData::getInstance()->signInDayVector;
-    if (signedCount >= 0 && size_t(signedCount) < days.size()) days[size_t(signedCount)].state = 1;
+    if (signedCount >= 0 && size_t(signedCount) < days.size()) days[size_t(signedCount)].state = RewardRules::SignDay::Signed;
     ++signedCount;
     reflashListView();
     createFuncBtn();

@@ -23,6 +23,8 @@ class SuperRichText;
 // server's user results of a sign-in or make-up come back through the global handler.
 class SignInLayer : public ZQFrameBase {
 public:
+    // The VIP button's tags (open, upgrade), the help and the play buttons'.
+    static constexpr int kOpenVipTag = 0, kUpgradeVipTag = 1, kHelpTag = 2, kPlayTag = 6;
     static constexpr int kFuncSignTag = 3;
     static constexpr int kFuncMakeUpTag = 4;
     static constexpr int kMilestoneTag = 101010;

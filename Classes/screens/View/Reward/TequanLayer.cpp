@@ -11,6 +11,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgCodes.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -160,7 +161,7 @@ void TequanLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             if (card == 0)
                 scheduleOnce([this](float dt) { loadPrice(dt); }, 1.0f, "tequanWeekPrice");
             else
-                MsgChargeRequest::requestChargeCenterMenu(kWeekCardMenu + card, 0);
+                MsgChargeRequest::requestChargeCenterMenu(kWeekCardMenu + card, ChargeMenu::Whole);
             break;
         case kCardToClaim: MsgCommonRequest::sendOwnRequestInfo(InfoCode::RightCardClaim, card + 1); break;
         case kCardClaimed: ZQToast::makeText("您已领取今日奖励，请明日再来！", 4.2f); break;
@@ -168,7 +169,7 @@ void TequanLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     }
 }
 
-void TequanLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(kWeekCardMenu, 0); }
+void TequanLayer::loadPrice(float) { MsgChargeRequest::requestChargeCenterMenu(kWeekCardMenu, ChargeMenu::Whole); }
 
 void TequanLayer::parseChargeMenu() {
     ChargeMenuReply reply;
@@ -180,7 +181,7 @@ void TequanLayer::parseChargeMenu() {
     for (const eng::RefPtr<QVChargeData>& item : reply.items) {
         item->setPosition(0);
         item->setMenuId(reply.menuId);
-        if (reply.menuId == 0 && m_kind >= kWeekCardMenu && m_kind <= kLastingCardMenu)
+        if (reply.menuId == ChargeMenu::Whole && m_kind >= kWeekCardMenu && m_kind <= kLastingCardMenu)
             ChargeFristMenus.push_back(item);
         else
             ChargeMenus.push_back(item);

@@ -168,7 +168,7 @@ void TurnplateLayer::setBtnEn(bool enabled) {
 }
 
 void TurnplateLayer::pressTab(int kind) {
-    if (kind < 0 || kind > 2) return;
+    if (kind < kTickets || kind > kDiamonds) return;
     m_listBusy = false;
     unschedule(kSlide);
     m_kind = kind;
@@ -178,15 +178,15 @@ void TurnplateLayer::pressTab(int kind) {
         }
     m_winners.clear();
     m_queue.clear();
-    MsgCommonRequest::sendTurnplateReq(2, kind, "");
-    MsgCommonRequest::sendTurnplateReq(3, 6, std::to_string(kind));
+    MsgCommonRequest::sendTurnplateReq(kWheelContent, kind, "");
+    MsgCommonRequest::sendTurnplateReq(kWinners, kWinnersValue, std::to_string(kind));
 }
 
 void TurnplateLayer::onBtnPaper(eng::Ref*) { pressTab(kTickets); }
 void TurnplateLayer::onBtnGold(eng::Ref*) { pressTab(kGold); }
 void TurnplateLayer::onBtnDimond(eng::Ref*) { pressTab(kDiamonds); }
 
-void TurnplateLayer::updateListData(float) { MsgCommonRequest::sendTurnplateReq(3, 6, std::to_string(m_kind)); }
+void TurnplateLayer::updateListData(float) { MsgCommonRequest::sendTurnplateReq(kWinners, kWinnersValue, std::to_string(m_kind)); }
 
 std::string TurnplateLayer::cellPicture(const TurnPlateCell& cell) {
     if (cell.fid != ItemId::WheelPrize) return FactoryTools::getItemPicturePath(cell.picture);
@@ -205,7 +205,7 @@ void TurnplateLayer::parseTurnplate() {
     const std::string& cost = reply.cost;
     const std::vector<TurnPlateCell>& cells = reply.cells;
     if (count > RewardRules::kWheelSlots) eng::log("TurnplateLayer: %d cells, the wheel shows twelve", count);
-    if (kind < 0 || kind > 2) return;
+    if (kind < kTickets || kind > kDiamonds) return;
     m_cells[kind] = cells;
     m_costText = cost;
     upDataTaskList(kind);
@@ -238,7 +238,7 @@ void TurnplateLayer::upDataTaskList(int kind) {
 }
 
 void TurnplateLayer::setRewardCost() {
-    if (m_costIcon && m_kind >= 0 && m_kind <= 2) m_costIcon->setSpriteFrame(kTabs[m_kind].icon);
+    if (m_costIcon && m_kind >= kTickets && m_kind <= kDiamonds) m_costIcon->setSpriteFrame(kTabs[m_kind].icon);
     if (m_costLabel) m_costLabel->setString(m_costText + "/次");
     m_cost = StringTool::readBalance(m_costText);
     setGoLdNum("");
@@ -260,7 +260,7 @@ void TurnplateLayer::setGoLdNum(std::string) {
 }
 
 void TurnplateLayer::onBtnStart(eng::Ref*) {
-    MsgCommonRequest::sendTurnplateReq(1, m_kind, "");
+    MsgCommonRequest::sendTurnplateReq(kSpin, m_kind, "");
     unschedule(kRefresh);
     setBtnEn(false);
 }
@@ -333,7 +333,7 @@ void TurnplateLayer::turnEffect(const TurnPlateCell& cell) {
         eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
             if (m_pointerGlow) m_pointerGlow->setSpriteFrame("turn6.png");
             showAward();
-            MsgCommonRequest::sendTurnplateReq(3, 6, std::to_string(m_kind));
+            MsgCommonRequest::sendTurnplateReq(kWinners, kWinnersValue, std::to_string(m_kind));
         }),
         nullptr));
 }
@@ -372,8 +372,8 @@ void TurnplateLayer::showAward() {
         bg->addChild(panel, 100);
     }
     const long long count = StringTool::readBalance(m_prizeCount);
-    if (cell->itemId == 1102 || cell->itemId == 1103) {
-        RewardRules::creditFamily(cell->itemId == 1102 ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
+    if (cell->itemId == ItemId::Gold || cell->itemId == ItemId::Diamonds) {
+        RewardRules::creditFamily(cell->itemId == ItemId::Gold ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
         UserData::getInstance()->setpModifyUserUi(true);
     } else if (cell->fid == ItemId::WheelTicket) {
         m_tickets += int(count);

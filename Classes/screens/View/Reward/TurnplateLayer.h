@@ -21,6 +21,9 @@ public:
     static constexpr int kIconTag = 1001, kTextTag = 2001;
     // What a spin is paid with: the wheel's kind and its tab.
     enum Kind : int { kTickets = 0, kGold = 1, kDiamonds = 2 };
+    // The operations of the wheel request, and the value its winners list asks with.
+    enum Op : int { kSpin = 1, kWheelContent = 2, kWinners = 3 };
+    static constexpr int kWinnersValue = 6;
     static constexpr int kTabTags[3] = {10, 11, 12};
 
     static TurnplateLayer* create(int kind) {

@@ -13,6 +13,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgCodes.h"
 #include "Control/Data/RewardRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -28,6 +29,9 @@
 using namespace UiBuild;
 
 namespace {
+
+// The VIP status under which the header wears its ice mark.
+constexpr int kVipActive = 1;
 
 constexpr const char* kSheet = "res/Images/Lobby/VipLayer.plist";
 
@@ -105,12 +109,12 @@ void VipLayer::createView() {
         Btn_left_arrow->setFlippedX(true);
         Btn_left_arrow->setPosition(DP(72, 404));
         Btn_left_arrow->setVisible(UserData::getInstance()->getVipGrade() > 1);
-        mBg->addChild(Btn_left_arrow, 1, 3);
+        mBg->addChild(Btn_left_arrow, 1, kPreviousPageButton);
     }
     Btn_right_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
     if (Btn_right_arrow) {
         Btn_right_arrow->setPosition(DP(1848, 404));
-        mBg->addChild(Btn_right_arrow, 1, 2);
+        mBg->addChild(Btn_right_arrow, 1, kNextPageButton);
     }
 }
 
@@ -193,7 +197,7 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
     } else if (!atTop) {
         slider->addChild(amount);
     }
-    if (user->getVipStatus() == 1 && grade > 0) {
+    if (user->getVipStatus() == kVipActive && grade > 0) {
         eng::Sprite* ice = frame("vip_ice.png");
         ice->setPosition(DP(497, 92));
         header->addChild(ice);
@@ -201,13 +205,13 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
     if (ZQTouchSprite* charge = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                                          zq_press_selector(VipLayer::onTouchSpritePree))) {
         charge->setPosition(DP(1490, 95));
-        header->addChild(charge, 1, 0);
+        header->addChild(charge, 1, kChargeButton);
         putOnButton(charge, label(kTexts.format("vip_txt_charge"), 48, eng::Color3B(80, 17, 1)));
     }
     if (ZQTouchSprite* help = ZQTouchSprite::createWithSpriteFrameName("Common2Help.png", this,
                                                                        zq_press_selector(VipLayer::onTouchSpritePree))) {
         help->setPosition(DP(1760, 105));
-        header->addChild(help, 1, 4);
+        header->addChild(help, 1, kHelpButton);
     }
     eng::Label* line = label(text, 32, eng::Color3B(238, 197, 72));
     line->setPosition(mBg->getContentSize().width * 0.49f, mBg->getContentSize().height * 0.91f);
@@ -268,13 +272,13 @@ void VipLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     switch (node->getTag()) {
-        case 0:
+        case kChargeButton:
             removeFromParentAndCleanup(true);
-            MsgChargeRequest::requestChargeCenterMenu(0, 1);
+            MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
             break;
-        case 2: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, ++m_pageLevel); break;
-        case 3: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, --m_pageLevel); break;
-        case 4: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipButton); break;
+        case kNextPageButton: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, ++m_pageLevel); break;
+        case kPreviousPageButton: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipLevel, --m_pageLevel); break;
+        case kHelpButton: MsgCommonRequest::sendOwnRequestInfo(InfoCode::VipButton); break;
         default: break;
     }
 }

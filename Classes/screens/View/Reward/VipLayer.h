@@ -19,6 +19,8 @@ class ZQTouchSprite;
 class VipLayer : public ZQFrameBase {
 public:
     static constexpr int kHeaderTag = 2901;
+    // The buttons, by tag.
+    enum Button : int { kChargeButton = 0, kNextPageButton = 2, kPreviousPageButton = 3, kHelpButton = 4 };
 
     static VipLayer* create() { return eng::createAutoreleased<VipLayer>(); }
     bool init() override;

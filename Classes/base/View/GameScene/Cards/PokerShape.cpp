@@ -6,7 +6,7 @@
 
 namespace {
 
-const kWeightValue kNone{0, 0, 0};
+const kWeightValue kNone{HandType::None, 0, 0};
 
 // A list sorted ascending as its natural cards per rank in 4-bit fields (at most four a rank),
 // under the names the shape gives the same facts; classifyMany reads the longer lists from it.
@@ -212,26 +212,26 @@ kWeightValue PokerShape::checkTree(int w) const {
         default:
             break;
     }
-    return v ? kWeightValue{3, v, 3} : kNone;
+    return v ? kWeightValue{HandType::Three, v, 3} : kNone;
 }
 
 kWeightValue PokerShape::checkBomb(int w) const {
     if (n != 4) return kNone;
     switch (w) {
         case 4:
-            return laizi ? kWeightValue{6, laizi, 4} : kNone;
+            return laizi ? kWeightValue{HandType::WildcardBomb, laizi, 4} : kNone;
         case 0:
             // Already replaced cards keep their marks: a four completed by marked copies is soft,
             // four marked copies are the wildcard bomb.
             if (g != 4) return kNone;
-            if (marked == 0) return {4, gr, 4};
-            return marked >= 4 ? kWeightValue{6, gr, 4} : kWeightValue{5, gr, 4};
+            if (marked == 0) return {HandType::Bomb, gr, 4};
+            return marked >= 4 ? kWeightValue{HandType::WildcardBomb, gr, 4} : kWeightValue{HandType::SoftBomb, gr, 4};
         case 1:
-            return g == 3 ? kWeightValue{5, gr, 4} : kNone;
+            return g == 3 ? kWeightValue{HandType::SoftBomb, gr, 4} : kNone;
         case 2:
-            return g == 2 ? kWeightValue{5, gr, 4} : kNone;
+            return g == 2 ? kWeightValue{HandType::SoftBomb, gr, 4} : kNone;
         case 3:
-            return (g == 1 && gr <= 13) ? kWeightValue{5, gr, 4} : kNone;
+            return (g == 1 && gr <= 13) ? kWeightValue{HandType::SoftBomb, gr, 4} : kNone;
         default:
             return kNone;
     }
@@ -259,7 +259,7 @@ kWeightValue PokerShape::checkTreeWithOne(int w) const {
         default:
             break;
     }
-    return v ? kWeightValue{10, v, 4} : kNone;
+    return v ? kWeightValue{HandType::ThreeWithOne, v, 4} : kNone;
 }
 
 kWeightValue PokerShape::checkTreeWithTwo(int w) const {
@@ -290,7 +290,7 @@ kWeightValue PokerShape::checkTreeWithTwo(int w) const {
         default:
             break;
     }
-    return v ? kWeightValue{11, v, 5} : kNone;
+    return v ? kWeightValue{HandType::ThreeWithPair, v, 5} : kNone;
 }
 
 kWeightValue PokerShape::checkFourWithOneOne(int w) const {
@@ -315,7 +315,7 @@ kWeightValue PokerShape::checkFourWithOneOne(int w) const {
         default:
             break;
     }
-    return v ? kWeightValue{12, v, 6} : kNone;
+    return v ? kWeightValue{HandType::FourWithTwo, v, 6} : kNone;
 }
 
 kWeightValue PokerShape::checkFourWithTwoTwo(int w) const {
@@ -353,7 +353,7 @@ kWeightValue PokerShape::checkFourWithTwoTwo(int w) const {
         default:
             break;
     }
-    return v ? kWeightValue{13, v, 8} : kNone;
+    return v ? kWeightValue{HandType::FourWithTwoPairs, v, 8} : kNone;
 }
 
 // The runs and planes read the natural cards per rank alone, so one set of rules serves both the
@@ -478,14 +478,14 @@ kWeightValue feijiWithOne(const S& s, int w, uint64_t shortFields) {
         for (int top = 12; top >= k; --top) {
             bool ok = true;
             for (int r = top; r > top - k && ok; --r) ok = s.count(r) >= 3 - w;
-            if (ok) return {10, top, n};
+            if (ok) return {HandType::ThreeWithOne, top, n};
         }
         return kNone;
     }
     // The wings are not looked at.
     if (k <= kMostTriplesInFields) {
         const uint64_t fit = windowsAtMost(shortFields, k, w);
-        return fit ? kWeightValue{10, topRank(fit), n} : kNone;
+        return fit ? kWeightValue{HandType::ThreeWithOne, topRank(fit), n} : kNone;
     }
     int shortfall = 0, best = 0;
     for (int r = 1; r <= 12; ++r) {
@@ -493,7 +493,7 @@ kWeightValue feijiWithOne(const S& s, int w, uint64_t shortFields) {
         if (r > k) shortfall -= shortOfThree(s.count(r - k));
         if (r >= k && shortfall <= w) best = r;
     }
-    return best ? kWeightValue{10, best, n} : kNone;
+    return best ? kWeightValue{HandType::ThreeWithOne, best, n} : kNone;
 }
 
 template <class S>
@@ -526,7 +526,7 @@ kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t four
                 const int at = 63 - __builtin_clzll(candidates);
                 const int shortfall = static_cast<int>((shortSums >> (at - 3)) & 15);
                 const int oddIn = static_cast<int>((oddSums >> (at - 3)) & 15);
-                if (spareFits(shortfall, oddIn, oddAll)) return {11, topRank(candidates), n};
+                if (spareFits(shortfall, oddIn, oddAll)) return {HandType::ThreeWithPair, topRank(candidates), n};
                 candidates &= ~(1ull << at);
             }
             return kNone;
@@ -540,7 +540,7 @@ kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t four
                 shortfall += shortOfThree(s.count(r));
                 oddIn += isOdd(r);
             }
-            if (spareFits(shortfall, oddIn, oddAll)) return {11, top, n};
+            if (spareFits(shortfall, oddIn, oddAll)) return {HandType::ThreeWithPair, top, n};
             candidates &= ~(1ull << (63 - __builtin_clzll(candidates)));
         }
         return kNone;
@@ -561,7 +561,7 @@ kWeightValue feijiWithTwo(const S& s, int w, uint64_t shortFields, uint64_t four
         }
         if (r >= k && fours == 0 && shortfall <= w && spareFits(shortfall, oddIn, oddAll)) best = r;
     }
-    return best ? kWeightValue{11, best, n} : kNone;
+    return best ? kWeightValue{HandType::ThreeWithPair, best, n} : kNone;
 }
 
 // What the number of cards alone says of the runs and planes of six cards or more.
@@ -607,9 +607,9 @@ inline kWeightValue runsAndPlanes(const S& s, int w) {
     const int n = s.n;
     const CountFacts f = countFacts(n);
     kWeightValue v;
-    if (f.triples && (v = runOf(s, 3, 9, w)).isValid()) return v;
-    if (f.pairs && (v = runOf(s, 2, 8, w)).isValid()) return v;
-    if (f.straight && (v = runOf(s, 1, 7, w)).isValid()) return v;
+    if (f.triples && (v = runOf(s, 3, HandType::TripleRun, w)).isValid()) return v;
+    if (f.pairs && (v = runOf(s, 2, HandType::PairRun, w)).isValid()) return v;
+    if (f.straight && (v = runOf(s, 1, HandType::Straight, w)).isValid()) return v;
     // Jokers come with about half the hands, so they are not asked by a branch.
     const bool two = f.two & ((s.count(14) | s.count(15)) == 0);
     if ((f.one || two) && w >= 0 && f.inFields) {
@@ -619,7 +619,7 @@ inline kWeightValue runsAndPlanes(const S& s, int w) {
         if (f.one) {
             if (f.fourths <= kMostTriplesInFields) {
                 const uint64_t fit = windowsAtMost(shortFields, f.fourths, w);
-                if (__builtin_expect(fit != 0, 0)) return {10, topRank(fit), n};
+                if (__builtin_expect(fit != 0, 0)) return {HandType::ThreeWithOne, topRank(fit), n};
             } else if ((v = feijiWithOne(s, w, shortFields)).isValid()) {
                 return v;
             }
@@ -638,17 +638,17 @@ inline kWeightValue runsAndPlanes(const S& s, int w) {
 
 kWeightValue PokerShape::checkShunzi(int w) const {
     if (n < 5 || n > 12) return kNone;
-    return runOf(*this, 1, 7, w);
+    return runOf(*this, 1, HandType::Straight, w);
 }
 
 kWeightValue PokerShape::checkShuangShun(int w) const {
     if (n % 2 != 0) return kNone;
-    return runOf(*this, 2, 8, w);
+    return runOf(*this, 2, HandType::PairRun, w);
 }
 
 kWeightValue PokerShape::checkSanShun(int w) const {
     if (n % 3 != 0) return kNone;
-    return runOf(*this, 3, 9, w);
+    return runOf(*this, 3, HandType::TripleRun, w);
 }
 
 kWeightValue PokerShape::checkFeijiWithOne(int w) const {
@@ -669,34 +669,34 @@ kWeightValue PokerShape::twoCards(int w) const {
     if (n != 2) return kNone;
     const int r0 = std::min(firstRank, lastRank);
     const int r1 = std::max(firstRank, lastRank);
-    if (r0 > 13) return {14, 14, 2};
-    if (r0 == r1 && r0 <= 13) return {2, r0, 2};
+    if (r0 > 13) return {HandType::Rocket, 14, 2};
+    if (r0 == r1 && r0 <= 13) return {HandType::Pair, r0, 2};
     if (w == 1 && r1 <= 13) {
         const int other = (r0 == laizi) ? r1 : r0;
-        return {2, other, 2};
+        return {HandType::Pair, other, 2};
     }
-    return {0, r0, 2};
+    return {HandType::None, r0, 2};
 }
 
 kWeightValue PokerShape::classify(int w) const {
     if (n == 0) return kNone;
-    if (n == 1) return {1, lastRank, 1};
+    if (n == 1) return {HandType::Single, lastRank, 1};
     if (n == 2) return twoCards(w);
     kWeightValue v;
     switch (n) {
         case 3:
             v = checkTree(w);
-            return v.isValid() ? v : kWeightValue{0, 0, 3};
+            return v.isValid() ? v : kWeightValue{HandType::None, 0, 3};
         case 4:
             v = checkBomb(w);
             if (v.isValid()) return v;
             v = checkTreeWithOne(w);
-            return v.isValid() ? v : kWeightValue{0, 0, 4};
+            return v.isValid() ? v : kWeightValue{HandType::None, 0, 4};
         case 5:
             v = checkTreeWithTwo(w);
             if (v.isValid()) return v;
             v = checkShunzi(w);
-            return v.isValid() ? v : kWeightValue{0, 0, 5};
+            return v.isValid() ? v : kWeightValue{HandType::None, 0, 5};
         default:
             break;
     }
@@ -704,12 +704,12 @@ kWeightValue PokerShape::classify(int w) const {
     // The fours with attachments come last.
     if (n == 6 && (v = checkFourWithOneOne(w)).isValid()) return v;
     if (n == 8 && (v = checkFourWithTwoTwo(w)).isValid()) return v;
-    return {0, 0, n};
+    return {HandType::None, 0, n};
 }
 
 kWeightValue PokerShape::classifyMany(uint64_t perRank, unsigned present, int cards, int laiziRank) {
     int wildCards;
     const RankNibbles s = rankNibblesOf(perRank, present, cards, laiziRank, wildCards);
     const kWeightValue v = runsAndPlanes(s, wildCards);
-    return v.isValid() ? v : kWeightValue{0, 0, cards};
+    return v.isValid() ? v : kWeightValue{HandType::None, 0, cards};
 }

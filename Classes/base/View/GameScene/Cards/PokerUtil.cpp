@@ -11,7 +11,7 @@ namespace {
 using CardList = std::vector<PokerObject*>;
 using WeightList = std::vector<kWeightValue>;
 
-const kWeightValue kEmpty{0, 0, 0};
+const kWeightValue kEmpty{HandType::None, 0, 0};
 
 inline bool isWildRank(int rank, int laizi) { return laizi != 0 && rank == laizi; }
 
@@ -319,12 +319,12 @@ inline void pushHand(WeightList* out, const kWeightValue& w) {
 void appendTail(WeightList* out, const TipHand& h, int from) {
     if (from <= 1)
         for (int r = 1; r <= 13; ++r)
-            if (h.counts[r] == 4) pushHand(out, {4, r, 4});
+            if (h.counts[r] == 4) pushHand(out, {HandType::Bomb, r, 4});
     if (from <= 2)
         for (int r = 1; r <= 13; ++r)
-            if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {5, r, 4});
-    if (from <= 3 && h.W == 4) pushHand(out, {6, h.L, 4});
-    if (from <= 4 && h.small() && h.big()) pushHand(out, {14, 14, 2});
+            if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {HandType::SoftBomb, r, 4});
+    if (from <= 3 && h.W == 4) pushHand(out, {HandType::WildcardBomb, h.L, 4});
+    if (from <= 4 && h.small() && h.big()) pushHand(out, {HandType::Rocket, 14, 2});
 }
 
 // Reads a trial set and keeps it when it beats the last hand in kind.
@@ -336,17 +336,17 @@ void keepTrial(WeightList* out, const kWeightValue& reading, const kWeightValue&
 void singlePasses(WeightList* out, const TipHand& h, int v) {
     const int from = rankAbove(v);
     for (int r = from; r <= 13; ++r)
-        if (h.counts[r] == 1) pushHand(out, {1, r, 1});
+        if (h.counts[r] == 1) pushHand(out, {HandType::Single, r, 1});
     if (!(h.small() && h.big())) {
         if (h.small() && v <= 13)
-            pushHand(out, {1, 14, 1});
+            pushHand(out, {HandType::Single, 14, 1});
         else if (h.big() && !h.small() && v <= 14)
-            pushHand(out, {1, 15, 1});
+            pushHand(out, {HandType::Single, 15, 1});
     }
     for (int k = 2; k <= 3; ++k)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == k) pushHand(out, {1, r, 1});
-    if (h.W >= 1 && h.L > v) pushHand(out, {1, h.L, 1});
+            if (h.counts[r] == k) pushHand(out, {HandType::Single, r, 1});
+    if (h.W >= 1 && h.L > v) pushHand(out, {HandType::Single, h.L, 1});
 }
 
 // Pairs and threes stop at the 2: a joker never pairs with a wildcard.
@@ -354,28 +354,28 @@ void pairPasses(WeightList* out, const TipHand& h, int v) {
     const int from = rankAbove(v);
     for (int k : {2, 3})
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == k) pushHand(out, {2, r, 2});
+            if (h.counts[r] == k) pushHand(out, {HandType::Pair, r, 2});
     if (h.W >= 1)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == 1) pushHand(out, {2, r, 2});
-    if (h.W >= 2 && h.L > v) pushHand(out, {2, h.L, 2});
+            if (h.counts[r] == 1) pushHand(out, {HandType::Pair, r, 2});
+    if (h.W >= 2 && h.L > v) pushHand(out, {HandType::Pair, h.L, 2});
 }
 
 void threePasses(WeightList* out, const TipHand& h, int v) {
     const int from = rankAbove(v);
     for (int r = from; r <= 13; ++r)
-        if (h.counts[r] == 3) pushHand(out, {3, r, 3});
+        if (h.counts[r] == 3) pushHand(out, {HandType::Three, r, 3});
     if (h.W >= 1)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == 2) pushHand(out, {3, r, 3});
+            if (h.counts[r] == 2) pushHand(out, {HandType::Three, r, 3});
     if (h.W >= 2)
         for (int r = from; r <= 13; ++r)
-            if (h.counts[r] == 1) pushHand(out, {3, r, 3});
-    if (h.W >= 3 && h.L > v) pushHand(out, {3, h.L, 3});
+            if (h.counts[r] == 1) pushHand(out, {HandType::Three, r, 3});
+    if (h.W >= 3 && h.L > v) pushHand(out, {HandType::Three, h.L, 3});
 }
 
 void runTrials(WeightList* out, const TipHand& h, const kWeightValue& last) {
-    const int per = last.type - 6;  // 7 straight, 8 pairs, 9 triples
+    const int per = last.type - HandType::Straight + 1;  // cards per rank: 1, 2 or 3
     const int len = last.count / per;
     if (len < 1) return;
     PokerShape trial;
@@ -709,7 +709,7 @@ kWeightValue PokerUtil::getPokerType(std::vector<PokerObject*>* cards, bool wild
 std::vector<PokerObject*>* PokerUtil::sortThreeTake(std::vector<PokerObject*>* cards, const kWeightValue& weight) {
     if (!cards || cards->empty()) return cards;
     sortCards(*cards, true);
-    if (weight.type != 10 && weight.type != 11) return cards;
+    if (weight.type != HandType::ThreeWithOne && weight.type != HandType::ThreeWithPair) return cards;
     CardList work;
     work.reserve(cards->size());
     size_t nulls = 0;
@@ -720,7 +720,7 @@ std::vector<PokerObject*>* PokerUtil::sortThreeTake(std::vector<PokerObject*>* c
             ++nulls;
     }
     const int n = static_cast<int>(work.size());
-    const int triples = n / (weight.type == 10 ? 4 : 5);
+    const int triples = n / (weight.type == HandType::ThreeWithOne ? 4 : 5);
     cards->clear();
     for (int k = 0; k < triples; ++k) {
         const long long rank = static_cast<long long>(weight.value) - triples + 1 + k;
@@ -733,7 +733,7 @@ std::vector<PokerObject*>* PokerUtil::sortThreeTake(std::vector<PokerObject*>* c
             }
         }
     }
-    if (weight.type == 11) {
+    if (weight.type == HandType::ThreeWithPair) {
         auto moveWithPartner = [&]() -> bool {
             int i = 0;
             while (i < n && !work[i]) ++i;
@@ -790,17 +790,17 @@ std::vector<PokerObject*>* PokerUtil::sortFourTake(std::vector<PokerObject*>* ca
 bool PokerUtil::CompareCardType(const kWeightValue& played, const kWeightValue& last) {
     if (!last.isValid()) return true;
     if (!played.isValid()) return false;
-    if (played.type == 14) return true;
-    if (last.type == 14) return false;
+    if (played.type == HandType::Rocket) return true;
+    if (last.type == HandType::Rocket) return false;
     switch (last.type) {
-        case 6:
-            return played.type == 6 && played.value > last.value;
-        case 4:
-            return played.type == 6 || (played.type == 4 && played.value > last.value);
-        case 5:
-            return played.type == 4 || played.type == 6 || (played.type == 5 && played.value > last.value);
+        case HandType::WildcardBomb:
+            return played.type == HandType::WildcardBomb && played.value > last.value;
+        case HandType::Bomb:
+            return played.type == HandType::WildcardBomb || (played.type == HandType::Bomb && played.value > last.value);
+        case HandType::SoftBomb:
+            return played.type == HandType::Bomb || played.type == HandType::WildcardBomb || (played.type == HandType::SoftBomb && played.value > last.value);
         default:
-            if (played.type >= 4 && played.type <= 6) return true;
+            if (played.type >= HandType::Bomb && played.type <= HandType::WildcardBomb) return true;
             return played.type == last.type && played.count == last.count && played.value > last.value;
     }
 }
@@ -811,74 +811,74 @@ kWeightValue PokerUtil::CheckIsEnableOutCard(std::vector<PokerObject*>* selectio
     PokerShape s;
     sortAndRead(*selection, wildcardsOn, s);
     const int n = s.n;
-    if (n == 2 && s.firstRank > 13 && s.lastRank > 13) return {14, 14, 2};
-    if (last.type == 6 || last.type == 14) return kEmpty;
+    if (n == 2 && s.firstRank > 13 && s.lastRank > 13) return {HandType::Rocket, 14, 2};
+    if (last.type == HandType::WildcardBomb || last.type == HandType::Rocket) return kEmpty;
     const int w = s.wild;
     const int g = s.g;
     const int r = s.gr;
     const int W = getLaiziNumberPlus(wildcardsOn);
     const int v = last.value;
 
-    if (last.type == 4) {
+    if (last.type == HandType::Bomb) {
         if (n != 4) return kEmpty;
-        if (w == 4) return {6, W, 4};
-        if (g == 4 && r > v) return {4, r, 4};
+        if (w == 4) return {HandType::WildcardBomb, W, 4};
+        if (g == 4 && r > v) return {HandType::Bomb, r, 4};
         return kEmpty;
     }
-    if (last.type == 5) {
+    if (last.type == HandType::SoftBomb) {
         if (n != 4) return kEmpty;
-        if (w == 4) return {6, W, 4};
-        if (g == 4) return {4, r, 4};
+        if (w == 4) return {HandType::WildcardBomb, W, 4};
+        if (g == 4) return {HandType::Bomb, r, 4};
         const kWeightValue b = s.checkBomb(w);
-        if (b.isValid() && b.type == 5 && b.value > v) return b;
+        if (b.isValid() && b.type == HandType::SoftBomb && b.value > v) return b;
         return kEmpty;
     }
     if (n == 4) {
-        if (w == 4) return {6, W, 4};
-        if (g == 4) return {4, r, 4};
-        if (g + w == 4 && r <= 13) return {5, r, 4};
-        if (last.type == 1 || last.type == 2) return kEmpty;
+        if (w == 4) return {HandType::WildcardBomb, W, 4};
+        if (g == 4) return {HandType::Bomb, r, 4};
+        if (g + w == 4 && r <= 13) return {HandType::SoftBomb, r, 4};
+        if (last.type == HandType::Single || last.type == HandType::Pair) return kEmpty;
     }
     switch (last.type) {
-        case 1:
-            if (n == 1 && s.lastRank > v) return {1, s.lastRank, 1};
+        case HandType::Single:
+            if (n == 1 && s.lastRank > v) return {HandType::Single, s.lastRank, 1};
             return kEmpty;
-        case 2:
+        case HandType::Pair:
             if (n != 2) return kEmpty;
-            if (w == 0 && g == 2 && r > v) return {2, r, 2};
-            if (w == 1 && g == 1 && r <= 13 && r > v) return {2, r, 2};
-            if (w == 2 && W > v) return {2, W, 2};
+            if (w == 0 && g == 2 && r > v) return {HandType::Pair, r, 2};
+            if (w == 1 && g == 1 && r <= 13 && r > v) return {HandType::Pair, r, 2};
+            if (w == 2 && W > v) return {HandType::Pair, W, 2};
             return kEmpty;
-        case 3:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13: {
+        case HandType::Three:
+        case HandType::Straight:
+        case HandType::PairRun:
+        case HandType::TripleRun:
+        case HandType::ThreeWithOne:
+        case HandType::ThreeWithPair:
+        case HandType::FourWithTwo:
+        case HandType::FourWithTwoPairs: {
             if (n != last.count) return kEmpty;
             kWeightValue reading = kEmpty;
             switch (last.type) {
-                case 3:
+                case HandType::Three:
                     reading = s.checkTree(w);
                     break;
-                case 7:
+                case HandType::Straight:
                     reading = s.checkShunzi(w);
                     break;
-                case 8:
+                case HandType::PairRun:
                     reading = s.checkShuangShun(w);
                     break;
-                case 9:
+                case HandType::TripleRun:
                     reading = s.checkSanShun(w);
                     break;
-                case 10:
+                case HandType::ThreeWithOne:
                     reading = n == 4 ? s.checkTreeWithOne(w) : s.checkFeijiWithOne(w);
                     break;
-                case 11:
+                case HandType::ThreeWithPair:
                     reading = n == 5 ? s.checkTreeWithTwo(w) : s.checkFeijiWithTwo(w);
                     break;
-                case 12:
+                case HandType::FourWithTwo:
                     reading = s.checkFourWithOneOne(w);
                     break;
                 default:
@@ -906,7 +906,7 @@ std::vector<kWeightValue>* PokerUtil::getCanPlayCardType(std::vector<PokerObject
     };
     switch (n) {
         case 1:
-            consider({1, s.lastRank, 1});
+            consider({HandType::Single, s.lastRank, 1});
             break;
         case 2:
             consider(s.twoCards(w));
@@ -999,33 +999,33 @@ std::vector<PokerObject*>* PokerUtil::getReplaceOutCard(std::vector<PokerObject*
         for (int k = from; k <= to; ++k) need[k] = units;
     };
     switch (reading.type) {
-        case 1:
-        case 2:
-        case 3:
-        case 5:
-        case 6:
+        case HandType::Single:
+        case HandType::Pair:
+        case HandType::Three:
+        case HandType::SoftBomb:
+        case HandType::WildcardBomb:
             needRun(1, reading.count);
             break;
-        case 7:
+        case HandType::Straight:
             needRun(reading.count, 1);
             break;
-        case 8:
+        case HandType::PairRun:
             needRun(reading.count / 2, 2);
             break;
-        case 9:
+        case HandType::TripleRun:
             needRun(reading.count / 3, 3);
             break;
-        case 10:
+        case HandType::ThreeWithOne:
             needRun(n / 4, 3);
             break;
-        case 11:
+        case HandType::ThreeWithPair:
             needRun(n / 5, 3);
             pairSteps = n / 5;
             break;
-        case 12:
+        case HandType::FourWithTwo:
             needRun(1, 4);
             break;
-        case 13:
+        case HandType::FourWithTwoPairs:
             needRun(1, 4);
             pairSteps = 2;
             break;
@@ -1058,10 +1058,10 @@ std::vector<kWeightValue>* PokerUtil::getFirstTipCardType(std::vector<PokerObjec
         const int c = h.counts[r];
         if (c >= 1 && c <= 3) pushHand(out, {c, r, c});
     }
-    if (h.small() != h.big()) pushHand(out, h.small() ? kWeightValue{1, 14, 1} : kWeightValue{1, 15, 1});
+    if (h.small() != h.big()) pushHand(out, h.small() ? kWeightValue{HandType::Single, 14, 1} : kWeightValue{HandType::Single, 15, 1});
     if (h.W >= 1 && h.W <= 3) pushHand(out, {h.W, h.L, h.W});
     for (int r = 1; r <= 13; ++r)
-        if (h.counts[r] == 4) pushHand(out, {4, r, 4});
+        if (h.counts[r] == 4) pushHand(out, {HandType::Bomb, r, 4});
     appendTail(out, h, 3);
     return out;
 }
@@ -1075,21 +1075,21 @@ std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObje
     readTipHand(hand, true, h);
     const int v = last.value;
     switch (last.type) {
-        case 14:
+        case HandType::Rocket:
             return out;
-        case 6:
+        case HandType::WildcardBomb:
             appendTail(out, h, 4);
             return out;
-        case 4:
+        case HandType::Bomb:
             for (int r = rankAbove(v); r <= 13; ++r)
-                if (h.counts[r] == 4) pushHand(out, {4, r, 4});
+                if (h.counts[r] == 4) pushHand(out, {HandType::Bomb, r, 4});
             appendTail(out, h, 3);
             return out;
-        case 5:
+        case HandType::SoftBomb:
             for (int r = rankAbove(v); r <= 13; ++r)
-                if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {5, r, 4});
+                if (h.counts[r] >= 1 && h.counts[r] <= 3 && h.counts[r] + h.W >= 4) pushHand(out, {HandType::SoftBomb, r, 4});
             for (int r = 1; r <= 13; ++r)
-                if (h.counts[r] == 4) pushHand(out, {4, r, 4});
+                if (h.counts[r] == 4) pushHand(out, {HandType::Bomb, r, 4});
             appendTail(out, h, 3);
             return out;
         default:
@@ -1097,27 +1097,27 @@ std::vector<kWeightValue>* PokerUtil::getFellowTipCardType(std::vector<PokerObje
     }
     if (h.nCards >= last.count) {
         switch (last.type) {
-            case 1:
+            case HandType::Single:
                 singlePasses(out, h, v);
                 break;
-            case 2:
+            case HandType::Pair:
                 pairPasses(out, h, v);
                 break;
-            case 3:
+            case HandType::Three:
                 threePasses(out, h, v);
                 break;
-            case 7:
-            case 8:
-            case 9:
+            case HandType::Straight:
+            case HandType::PairRun:
+            case HandType::TripleRun:
                 runTrials(out, h, last);
                 break;
-            case 10:
+            case HandType::ThreeWithOne:
                 if (last.count == 4)
                     threeWithOneTrials(out, h, last);
                 else if (last.count >= 8 && last.count % 4 == 0)
                     planeSingleTrials(out, h, last);
                 break;
-            case 11:
+            case HandType::ThreeWithPair:
                 if (last.count == 5)
                     threeWithPairTrials(out, h, last);
                 else if (last.count >= 10 && last.count % 5 == 0)
@@ -1206,28 +1206,28 @@ std::vector<PokerObject*>* PokerUtil::getSelectHandCard(std::vector<PokerObject*
         }
     };
     switch (weight.type) {
-        case 1:
+        case HandType::Single:
             if (pick.takeNatural(vr, 1) == 0) pick.takeWild(1);
             break;
-        case 2:
+        case HandType::Pair:
             pick.takeNatural(vr, 2);
             fillTo(2);
             break;
-        case 3:
+        case HandType::Three:
             pick.takeNatural(vr, 3);
             fillTo(3);
             break;
-        case 5:
+        case HandType::SoftBomb:
             pick.takeNatural(vr, 4);
             fillTo(4);
             break;
-        case 4:
+        case HandType::Bomb:
             pick.takeNatural(vr, 4 + count);
             break;
-        case 6:
+        case HandType::WildcardBomb:
             pick.takeWild(count);
             break;
-        case 14:
+        case HandType::Rocket:
             for (int i = 0; i < count; ++i) {
                 if (work[i] && work[i]->getPokerNum() >= 14) {
                     out->push_back(work[i]);
@@ -1235,33 +1235,33 @@ std::vector<PokerObject*>* PokerUtil::getSelectHandCard(std::vector<PokerObject*
                 }
             }
             break;
-        case 7:
+        case HandType::Straight:
             runOf(1);
             break;
-        case 8:
+        case HandType::PairRun:
             runOf(2);
             break;
-        case 9:
+        case HandType::TripleRun:
             runOf(3);
             break;
-        case 10:
+        case HandType::ThreeWithOne:
             if (c == 4 || c >= 8) {
                 triples(c == 4 ? 1 : c / 4);
                 for (int k = 0; k < (c == 4 ? 1 : c / 4); ++k) getSelectHandCard_GetOneCard(counts, work, count, out);
             }
             break;
-        case 11:
+        case HandType::ThreeWithPair:
             if (c == 5 || c >= 10) {
                 triples(c == 5 ? 1 : c / 5);
                 for (int k = 0; k < (c == 5 ? 1 : c / 5); ++k) getSelectHandCard_GetTwoCard(counts, work, count, out);
             }
             break;
-        case 12:
-        case 13: {
+        case HandType::FourWithTwo:
+        case HandType::FourWithTwoPairs: {
             const int got = pick.takeNatural(vr, 4);
             pick.takeWild(4 - got);
             for (int k = 0; k < 2; ++k) {
-                if (weight.type == 12)
+                if (weight.type == HandType::FourWithTwo)
                     getSelectHandCard_GetOneCard(counts, work, count, out);
                 else
                     getSelectHandCard_GetTwoCard(counts, work, count, out);

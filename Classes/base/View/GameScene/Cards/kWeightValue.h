@@ -1,10 +1,27 @@
 #pragma once
 
-// Weight of a hand: its type, the deciding rank and the number of cards.
-// Types: 1 single, 2 pair, 3 three, 4 bomb, 5 soft bomb, 6 wildcard bomb, 7 straight,
-// 8 run of pairs, 9 run of triples, 10 three with one (or plane with single wings),
-// 11 three with a pair (or plane with pair wings), 12 four with two singles,
-// 13 four with two pairs, 14 rocket.
+// The type of a hand, as the weight carries it and the play request sends it.
+namespace HandType {
+enum : int {
+    None = 0,
+    Single = 1,
+    Pair = 2,
+    Three = 3,
+    Bomb = 4,
+    SoftBomb = 5,      // completed by wildcards
+    WildcardBomb = 6,  // four wildcards
+    Straight = 7,
+    PairRun = 8,
+    TripleRun = 9,
+    ThreeWithOne = 10,   // or a plane with single wings
+    ThreeWithPair = 11,  // or a plane with pair wings
+    FourWithTwo = 12,
+    FourWithTwoPairs = 13,
+    Rocket = 14,
+};
+}  // namespace HandType
+
+// Weight of a hand: its type (HandType), the deciding rank and the number of cards.
 struct kWeightValue {
     int type;
     int value;
