@@ -139,26 +139,6 @@ enum : int { CurrentRoomTask = 2 };                            // category
 enum : int { OtherRoomsHeading = 1, CurrentRoomHeading = 2 };  // roomMark
 }  // namespace TaskRow
 
-// The type of a hand's weight (kWeightValue::type).
-namespace HandType {
-enum : int {
-    Single = 1,
-    Pair = 2,
-    Three = 3,
-    Bomb = 4,
-    SoftBomb = 5,  // completed by wildcards
-    WildBomb = 6,  // wildcards only
-    Straight = 7,
-    PairRun = 8,
-    TripleRun = 9,
-    ThreeWithOne = 10,
-    ThreeWithPair = 11,
-    FourWithTwo = 12,
-    FourWithTwoPairs = 13,
-    Rocket = 14,
-};
-}  // namespace HandType
-
 // The trustee request's mode, and why it is switched on.
 namespace Trustee {
 enum : int { On = 0, Off = 1 };

@@ -411,7 +411,7 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards, 
     const bool threeBased = handType == HandType::Three || (handType == HandType::ThreeWithOne && n <= 7) ||
                             (handType == HandType::ThreeWithPair && n <= 9);
     const bool fourBased = handType == HandType::Bomb || handType == HandType::SoftBomb ||
-                           handType == HandType::WildBomb || handType == HandType::FourWithTwo ||
+                           handType == HandType::WildcardBomb || handType == HandType::FourWithTwo ||
                            handType == HandType::FourWithTwoPairs;
     auto oneStage = [&](CardSprite* p, eng::Vec2 target, float start, float arrive) {
         p->flyMode = 0;

@@ -112,7 +112,7 @@ void GameLogicManager::ProcessOutCard(PlayCardData* data) {
             eng::log("GameLogicManager: cards left, left %d, right %d", l ? l->getLeftPokersCount() : -1,
                      r ? r->getLeftPokersCount() : -1);
         sortForDisplay(counted, weight);
-        if (weight.type == HandType::Bomb || weight.type == HandType::SoftBomb || weight.type == HandType::WildBomb ||
+        if (weight.type == HandType::Bomb || weight.type == HandType::SoftBomb || weight.type == HandType::WildcardBomb ||
             weight.type == HandType::Rocket)
             showBeBombAction(data->getUserID(), weight.type);
         showSpecialCardAnimation(site, m_LastOutCardUser < 0 ? 3 : m_LastOutCardUser, weight.type, n);
@@ -184,7 +184,7 @@ void GameLogicManager::showSpecialCardAnimation(int site, int lastSite, int hand
     const int L = getPlaySite(m_LandLordId);
     const int f1 = L == 0 ? 2 : 0;
     const int f2 = L == 1 ? 2 : 1;
-    if (handType == HandType::Bomb || handType == HandType::SoftBomb || handType == HandType::WildBomb) {
+    if (handType == HandType::Bomb || handType == HandType::SoftBomb || handType == HandType::WildcardBomb) {
         m_Multiple *= 2;
         // A bomb from or after a seat that is none of the three shows only the multiple's badge.
         eng::Node* bomb = nullptr;

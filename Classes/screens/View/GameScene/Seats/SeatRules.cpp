@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
-#include "View/GameScene/TableKinds.h"
+#include "View/GameScene/Cards/kWeightValue.h"
 
 namespace SeatRules {
 
@@ -44,7 +44,7 @@ OutLayout outLayoutFor(int handType, int count) {
     switch (handType) {
         case HandType::Bomb:
         case HandType::SoftBomb:
-        case HandType::WildBomb:
+        case HandType::WildcardBomb:
         case HandType::FourWithTwo:
         case HandType::FourWithTwoPairs:
             return OutLayout::Fan;
