@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "View/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
@@ -15,6 +14,8 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Social/FriendLayer.h"
+#include "View/WindowTags.h"
+#include "scene/GlobalPayloads.h"
 #include "scene/OfficePayloads.h"
 #include "scene/ProfilePayloads.h"
 #include "scene/ShopPayloads.h"
@@ -215,6 +216,86 @@ const std::vector<RouteSample>& roomActSamples() {
 }
 const bool kRoomActRows = test::addRouteSamples(roomActSamples());
 
+// The controller's rows for the phase inside a resumed hand, each delivered whole at a running
+// table (the resume's own row walks its over-counts).
+const std::vector<RouteSample>& resumePhaseSamples() {
+    static const char* const kPhases = "the resumed hand's phases";
+    const std::vector<ResumeSeat> seated = {{kOwn, 17}, {kRight, 17}, {kLeft, 17}};
+    auto resume = [&](int phase, int next) {
+        return b(resumePayload(phase, next, kRight, 0, "", "", ownCards(), seated));
+    };
+    static const std::vector<RouteSample> kSamples = {
+        {kPhases, HandPhase::Call, Msg::ResumeGame, resume(HandPhase::Call, kOwn), {}, "between hands"},
+        {kPhases, HandPhase::Grab, Msg::ResumeGame, resume(HandPhase::Grab, kOwn), {}, "between hands"},
+        {kPhases, HandPhase::Double, Msg::ResumeGame, resume(HandPhase::Double, kRight), {}, "between hands"},
+        {kPhases, HandPhase::OpenHand, Msg::ResumeGame, resume(HandPhase::OpenHand, kOwn), {}, "between hands"},
+        {kPhases,
+         HandPhase::Play,
+         Msg::ResumeGame,
+         b(resumePayload(HandPhase::Play, kOwn, kOwn, kOwn, bytes({0x11}), bytes({0x11}),
+                         ownCards().substr(1) + bytes({0x31, 0x32, 0x33}), {{kOwn, 19}, {kRight, 17}, {kLeft, 2}})),
+         {},
+         "between hands"},
+        {kPhases, HandPhase::Over, Msg::ResumeGame, resume(HandPhase::Over, kRight), {}, "between hands"},
+    };
+    return kSamples;
+}
+const bool kResumePhaseRows = test::addRouteSamples(resumePhaseSamples());
+
+// The controller's rows for the stored match status, each reached by a match status at a match
+// table.
+const std::vector<RouteSample>& matchStatusSamples() {
+    static const char* const kStatuses = "the match statuses";
+    auto status = [](int s) { return b(globaltest::matchStatus(s)); };
+    static const std::vector<RouteSample> kSamples = {
+        {kStatuses,
+         MatchStatus::PartOver,
+         Msg::MatchPlayerStatus,
+         status(MatchStatus::PartOver),
+         {},
+         "match between hands"},
+        {kStatuses,
+         MatchStatus::PartTablesLeft,
+         Msg::MatchPlayerStatus,
+         status(MatchStatus::PartTablesLeft),
+         {},
+         "match between hands"},
+        {kStatuses,
+         MatchStatus::FinalTablesLeft,
+         Msg::MatchPlayerStatus,
+         status(MatchStatus::FinalTablesLeft),
+         {},
+         "match between hands"},
+        {kStatuses,
+         MatchStatus::WaitOthers,
+         Msg::MatchPlayerStatus,
+         status(MatchStatus::WaitOthers),
+         {},
+         "match between hands"},
+        {kStatuses,
+         MatchStatus::Joined,
+         Msg::MatchPlayerStatus,
+         status(MatchStatus::Joined),
+         {},
+         "match between hands"},
+        {kStatuses,
+         MatchStatus::Waiting,
+         Msg::MatchPlayerStatus,
+         status(MatchStatus::Waiting),
+         {},
+         "match between hands"},
+        // Only the count of tables changes: the final's notice is open before.
+        {kStatuses,
+         MatchStatus::TablesLeft,
+         Msg::MatchPlayerStatus,
+         b(globaltest::matchStatus(MatchStatus::TablesLeft, 88, 2)),
+         {},
+         "match final, tables left"},
+    };
+    return kSamples;
+}
+const bool kMatchStatusRows = test::addRouteSamples(matchStatusSamples());
+
 class TableRouteWalk : public TableFlow, public ::testing::WithParamInterface<RouteSample> {
 protected:
     void SetUp() override {
@@ -274,6 +355,9 @@ protected:
             dealt();
         } else if (state == "match between hands") {
             enterTable(1, 0);
+        } else if (state == "match final, tables left") {
+            enterTable(1, 0);
+            deliver(Msg::MatchPlayerStatus, globaltest::matchStatus(MatchStatus::FinalTablesLeft).bytes());
         } else {
             FAIL() << "no such state: " << state;
         }
@@ -350,6 +434,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, TableRouteWalk, ::testing::ValuesIn(tableSamples(
 INSTANTIATE_TEST_SUITE_P(WindowRows, TableRouteWalk, ::testing::ValuesIn(windowReaderSamples()),
                          test::routeSampleName);
 INSTANTIATE_TEST_SUITE_P(RoomActRows, TableRouteWalk, ::testing::ValuesIn(roomActSamples()), test::routeSampleName);
+INSTANTIATE_TEST_SUITE_P(ResumePhaseRows, TableRouteWalk, ::testing::ValuesIn(resumePhaseSamples()),
+                         test::routeSampleName);
+INSTANTIATE_TEST_SUITE_P(MatchStatusRows, TableRouteWalk, ::testing::ValuesIn(matchStatusSamples()),
+                         test::routeSampleName);
 
 }  // namespace
 

@@ -6,9 +6,10 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/MsgTypes.h"
 #include "HostClasses.h"
-#include "scene/TablePayloads.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "scene/TablePayloads.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -107,6 +108,23 @@ TEST_F(TableCharge, TheChoosersCloseButtonLeavesTheTableUnlessTheOfficePanelIsOp
     table->onTouchSpriteDepress(chooser()->getpBg()->getChildByTag(176));
     step();
     EXPECT_EQ(requestsOf(0x060102).size(), 1u);
+}
+
+TEST_F(TableCharge, ThePayButtonOrdersTheSelectedChannelAndClosesTheChooser) {
+    priced("$1");
+    GameBasicScene* table = enterTable();
+    deliver(kChargeMenu, chargeMenu(13, {19, 35, 8}, 0));
+    ASSERT_NE(chooser(), nullptr);
+    eng::Node* bg = chooser()->getpBg();
+    EXPECT_FALSE(chooser()->getmClose() && chooser()->getmClose()->isVisible()) << "the table's own close button";
+    ASSERT_NE(bg->getChildByTag(176), nullptr);
+    ASSERT_NE(bg->getChildByTag(10086), nullptr);
+    table->typeCallBackFirst(bg->getChildByTag(100002));
+    clearRequests();
+    table->onPaySpriteProFirst(bg->getChildByTag(10086));
+    EXPECT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+    EXPECT_TRUE(logContains("getChargeType---->>8")) << "the order is for the channel chosen last";
+    EXPECT_EQ(chooser(), nullptr);
 }
 
 }  // namespace

@@ -18,39 +18,6 @@ namespace {
 
 using namespace tabletest;
 
-struct ResumeSeat {
-    int id;
-    int cardsLeft;
-};
-
-// 7.1.23 as the global resume reader takes it.
-PayloadWriter resumePayload(int status, int next, int lord, int lastPlayer, const std::string& played,
-                            const std::string& counted, const std::string& own, const std::vector<ResumeSeat>& seats,
-                            int laizi = 0) {
-    PayloadWriter w;
-    w.writeInt(kPlay).writeShort(15).writeInt(next).writeInt(lord).writeString(bytes({0x31, 0x32, 0x33}));
-    w.writeChar(0).writeChar(int8_t(status)).writeInt(lastPlayer).writeString(played).writeString(counted);
-    w.writeChar(0).writeChar(int8_t(laizi)).writeShort(0).writeShort(0).writeChar(0).writeChar(0);
-    w.writeShort(0).writeShort(-5).writeString(own).writeString("").writeChar(int8_t(seats.size()));
-    for (const ResumeSeat& s : seats) {
-        w.writeInt(s.id).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("900").writeString("10");
-        w.writeString("50%").writeInt(9).writeString("t").writeString("r");
-        w.writeChar(0).writeChar(0).writeChar(0).writeShort(0).writeShort(int16_t(s.cardsLeft));
-        w.writeInt(s.id == kOwn ? 4 : 2).writeInt(1);
-    }
-    w.writeChar(0).writeString("");
-    for (size_t j = 0; j < seats.size(); ++j) w.writeChar(0);
-    for (size_t j = 0; j < seats.size(); ++j) {
-        w.writeShort(0);
-        for (int k = 0; k < 7; ++k) w.writeInt(0);
-        w.writeString("").writeString("");
-    }
-    for (size_t j = 0; j < seats.size(); ++j) w.writeChar(0);
-    for (size_t j = 0; j < seats.size(); ++j) w.writeChar(0);
-    for (size_t j = 0; j < seats.size(); ++j) w.writeShort(0);
-    return w;
-}
-
 // 7.1.21, the start of a match hand.
 PayloadWriter matchStartPayload() {
     PayloadWriter w;

@@ -149,7 +149,9 @@ std::string GameFixture::stateDigest() {
             for (const GameRoom* r : *rooms) out << " " << r->getGZID() << "=" << r->getLockFlag();
     out << "\n";
     for (NpcPlayer* seat : {logic->leftSeat(), logic->rightSeat()})
-        if (seat) out << "seat " << seat->getUserid() << " invited out " << seat->getIsInviteOut() << "\n";
+        if (seat)
+            out << "seat " << seat->getUserid() << " invited out " << seat->getIsInviteOut() << " points "
+                << seat->getInvitePoints() << "\n";
     if (LobbyScene* lobby = dynamic_cast<LobbyScene*>(scene()))
         if (MainViewLayer* view = lobby->getpMainView())
             if (TopBarLayer* bar = view->getpTopBar())

@@ -71,6 +71,13 @@ NetRecvExecute::~NetRecvExecute() {
 
 namespace {
 
+// What the socket's framing says of the bytes at its read cursor (SocketClient::PeekFrame).
+constexpr int kFrameWaiting = 1;  // a whole frame
+constexpr int kFrameUnfinished = 0;
+// Below 0: a length that no frame can have.
+// A 16-bit length of this value says that a 32-bit length follows it.
+constexpr unsigned kLongLengthMark = 0xFFFF;
+
 // The two indicators are the same node kind; the scene owns the node, the slot keeps it alive too.
 void showIndicator(eng::Node*& slot) {
     if (slot) return;
@@ -227,8 +234,8 @@ void NetRecvExecute::receiveStep(float) {
     for (int skipped = 0; s && skipped < kMostSkippedPerStep; ++skipped) {
         long size = 0, header = 0;
         int state = s->PeekFrame(&size, &header);
-        if (state == 1) fresh = true;
-        if (state == 0) {
+        if (state == kFrameWaiting) fresh = true;
+        if (state == kFrameUnfinished) {
             s->Recv();
             if (s->GetLastReceivedCount() > 0) fresh = true;
             // The server closed with a frame unfinished.
@@ -264,7 +271,7 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
     if (s->GetReadLength() <= 0) return FrameResult::None;
     long size = 0, header = 0;
     int state = s->PeekFrame(&size, &header);
-    if (state < 0) {
+    if (state < kFrameUnfinished) {
         const unsigned char* p = s->GetRecvBuffer() + s->GetHaveReadLength();
         std::string length = NetLog::shortHex(p, s->GetReadLength() < 6 ? s->GetReadLength() : 6);
         NetLog::plain("recv: frame length %s is not possible, connection closed", length.c_str());
@@ -272,13 +279,13 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
         manager->closeForBadFrame("frame length " + length + " not possible");
         return FrameResult::Malformed;
     }
-    if (state == 0) return FrameResult::Incomplete;
+    if (state == kFrameUnfinished) return FrameResult::Incomplete;
 
     long start = s->GetHaveReadLength();
     long end = start + size;
     s->BeginFrame(end);
 
-    if (s->ReadUnsignedShort() == 0xFFFF) s->ReadInt();
+    if (s->ReadUnsignedShort() == kLongLengthMark) s->ReadInt();
     int serverSeq = s->ReadChar();
     manager->setRecvMsgId(serverSeq);
     int secondSeq = s->ReadChar();

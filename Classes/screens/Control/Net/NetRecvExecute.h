@@ -95,6 +95,8 @@ public:
     static const RootRoutes& rootRoutes();
     static const EventRoutes& eventRoutes();
     static const UserResultRoutes& userResultRoutes();
+    // The enter-game root result, by its result.
+    static const RootRoutes& enterGameResults();
 
     // Timers of this scene's step (seconds of its own frame clock).
     float getFrameClock() const { return m_frameClock; }

@@ -6,7 +6,6 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
-#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
@@ -38,7 +37,9 @@
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/VipLayer.h"
 #include "View/Shop/FundLayer.h"
+#include "View/Social/FriendKinds.h"
 #include "View/Social/FriendLayer.h"
+#include "View/WindowTags.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
 
@@ -95,8 +96,8 @@ void askFundList(FundLayer* fund) { MsgCommonRequest::sendOwnRequestInfo(InfoCod
 
 void eventRoomUnlocked(NetRecvExecute&, const CommonEvent& e) {
     GameZone& zone = ZQDataManager::getInstance()->m_gameZone;
-    GameRoom* room = zone.getRoomByGameZoonID(2, e.Parameter1);
-    if (!room) room = zone.getRoomByGameZoonID(4, e.Parameter1);
+    GameRoom* room = zone.getRoomByGameZoonID(RoomPlay::Classic, e.Parameter1);
+    if (!room) room = zone.getRoomByGameZoonID(RoomPlay::Wildcard, e.Parameter1);
     if (room) room->setLockFlag(0);
 }
 
@@ -163,20 +164,20 @@ void eventFriendAdded(NetRecvExecute&, const CommonEvent& e) {
 
 void eventFriendApplied(NetRecvExecute&, const CommonEvent& e) {
     if (e.Parameter1 == 0) {
-        MsgCommonRequest::sendBuddyInfoReq(2, 0, 10, 0, "");
+        MsgCommonRequest::sendBuddyInfoReq(FriendOp::ApplicationPage, 0, 10, 0, "");
         MsgInviteGameRequest::sendGetBuddyListReq();
     }
     ZQToast::makeText(e.Parameter2, 2.5f);
 }
 
 void eventFriendApplication(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 == 0) MsgCommonRequest::sendBuddyInfoReq(2, 0, 10, 0, "");
+    if (e.Parameter1 == 0) MsgCommonRequest::sendBuddyInfoReq(FriendOp::ApplicationPage, 0, 10, 0, "");
     ZQToast::makeText(e.Parameter2, 2.5f);
 }
 
 void eventFriendListChanged(NetRecvExecute&, const CommonEvent& e) {
     if (e.Parameter1 == 0) {
-        MsgCommonRequest::sendBuddyInfoReq(1, 0, 10, 0, "");
+        MsgCommonRequest::sendBuddyInfoReq(FriendOp::FriendPage, 0, 10, 0, "");
         MsgInviteGameRequest::sendGetBuddyListReq();
     }
     ZQToast::makeText(e.Parameter2, 2.5f);

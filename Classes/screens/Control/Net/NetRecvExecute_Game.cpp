@@ -237,10 +237,10 @@ void NetRecvExecute::parseResumeGame() {
     global->setCurPlayId(stored.getGamePlayId());
     if (logic->getCurRoomType() == RoomPlay::Private) {
         global->setPlayRoomId(invite->getRoomId());
-        stored.setGameType(3);
+        stored.setGameType(HandRecord::Private);
     } else {
         global->setPlayRoomId(room.getGZID());
-        stored.setGameType(1);
+        stored.setGameType(HandRecord::Ordinary);
     }
 
     if (sceneType() == SceneType::Table) {
@@ -257,7 +257,7 @@ void NetRecvExecute::parseIMatchAntilordStart() {
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
 
     GameStartData rec = storedHand();
-    rec.setGameType(2);
+    rec.setGameType(HandRecord::Match);
     // A match start opens a new hand: what only a resume carries must not survive from an earlier
     // resume (the table restores doubling badges and grabs from these).
     rec.setResume(false);
@@ -323,7 +323,7 @@ void NetRecvExecute::parseImatchAntilordResume() {
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
 
     GameStartData rec = storedHand();
-    rec.setGameType(2);
+    rec.setGameType(HandRecord::Match);
     rec.setGameId(kGameId);
     rec.setResume(true);
 

@@ -9,14 +9,16 @@
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/WindowLookup.h"
-#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
+#include "Control/Data/GameRoom.h"
+#include "Control/Data/PropDataStruct.h"
+#include "Control/Data/RewardRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/FrameRead.h"
+#include "Control/Net/NetKinds.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
-#include "Control/Data/PropDataStruct.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -27,11 +29,11 @@
 #include "View/Reward/BackpackLayer.h"
 #include "View/Reward/RewardRead.h"
 #include "View/Reward/SignInLayer.h"
+#include "View/WindowTags.h"
 #include "base/Console.h"
 #include "base/Director.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
-#include "Control/Data/GameRoom.h"
 
 // The readers of rewards and items: the user result, the VIP award view, the backpack reply and the
 // table props.
@@ -56,7 +58,7 @@ void NetRecvExecute::parseUserResultInfoLigic(int type) {
     if (record.Result == 0) {
         ZQToast::makeText(record.Desc, 0.8f);
         // A refused claim frees its mail's claim button.
-        if (record.Type == 17)
+        if (record.Type == UserResultKind::MailClaim)
             if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->claimRefused();
         return;
     }
@@ -95,11 +97,11 @@ void resultSalaryClaimed(NetRecvExecute&, UserResultInfoStruct& record) {
 const NetRecvExecute::UserResultRoutes& NetRecvExecute::userResultRoutes() {
     static const UserResultRoutes routes("the user results",
                                          {
-                                             {14, resultSignIn},
-                                             {15, resultSignInSupply},
-                                             {16, resultItemDetail},
-                                             {17, resultMailClaimed},
-                                             {18, resultSalaryClaimed},
+                                             {UserResultKind::SignIn, resultSignIn},
+                                             {UserResultKind::SignInSupply, resultSignInSupply},
+                                             {UserResultKind::ItemDetail, resultItemDetail},
+                                             {UserResultKind::MailClaim, resultMailClaimed},
+                                             {UserResultKind::SalaryClaim, resultSalaryClaimed},
                                          },
                                          [](int kind) { return "user result kind " + std::to_string(kind); });
     return routes;
@@ -174,9 +176,9 @@ void NetRecvExecute::showVipAwardView(std::string rewards, std::string body) {
             item->setScale(0.6f);
             cellBg->addChild(item);
         }
-        std::string caption =
-            kindOfItem == 1 ? ZQXMLManager::getInstance()->formatZQString("vip_txt_name_num", "VipLayer", name, count)
-                            : name;
+        std::string caption = kindOfItem == RewardRules::kItem ? ZQXMLManager::getInstance()->formatZQString(
+                                                                     "vip_txt_name_num", "VipLayer", name, count)
+                                                               : name;
         if (eng::Label* l = eng::Label::createWithTTF(caption, kFont, VisibleRect::getSinglePointByDesign(30))) {
             l->setTextColor(eng::Color4B(88, 17, 1, 255));
             l->setPosition(eng::Vec2(bgSize.width * 0.5f, bgSize.height * 0.21f));

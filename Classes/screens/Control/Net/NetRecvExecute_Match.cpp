@@ -3,6 +3,7 @@
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/WindowLookup.h"
 #include "Control/Data/FriendData.h"
+#include "Control/Data/GameRoom.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
@@ -13,12 +14,25 @@
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/Room/RoomKinds.h"
 #include "base/Console.h"
-#include "Control/Data/GameRoom.h"
 
 // The match, maintenance and room readers.
 
 using namespace netrecv;
+
+namespace {
+
+// Maintenance reasons that are codes for the client: they are never shown to the player.
+const char* const kSilentMaintenanceCodes[] = {"1102", "1103"};
+
+bool isSilentMaintenanceCode(const std::string& reason) {
+    for (const char* code : kSilentMaintenanceCodes)
+        if (reason == code) return true;
+    return false;
+}
+
+}  // namespace
 
 void NetRecvExecute::parseImatchPlayerStatus() {
     static const char* const kReader = "NetRecvExecute::parseImatchPlayerStatus";
@@ -64,19 +78,20 @@ void NetRecvExecute::parseImatchPlayerStatus() {
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     int scene = sceneType();
 
-    if (status == 10) {
+    if (status == MatchStatus::TablesLeft) {
         int stored = match->getStatus();
-        if (stored == 5 ||
-            ((stored == 2 || stored == 7 || stored == 9) && match->getCurPart() == match->getPartCount())) {
+        if (stored == MatchStatus::PartTablesLeft ||
+            ((stored == MatchStatus::PartOver || stored == MatchStatus::WaitOthers || stored == MatchStatus::Waiting) &&
+             match->getCurPart() == match->getPartCount())) {
             if (scene == SceneType::Table && logic->getCurRoomType() == RoomPlay::Match) {
                 match->setRemainTable(short(remainTable));
                 eng::log("NetRecvExecute::parseImatchPlayerStatus---------parseImatchPlayerStatus----- 10 ");
                 logic->showMatchStatusView();
             }
         }
-        if (stored == 6 || stored == 10) {
+        if (stored == MatchStatus::FinalTablesLeft || stored == MatchStatus::TablesLeft) {
             eng::log("NetRecvExecute::parseImatchPlayerStatus---------parseImatchPlayerStatus----- 10 new");
-            match->setStatus(10);
+            match->setStatus(MatchStatus::TablesLeft);
             match->setRemainTable(short(remainTable));
             logic->showMatchStatusView();
         }
@@ -107,12 +122,13 @@ void NetRecvExecute::parseImatchPlayerStatus() {
     match->setEnterFortune(entryFortune);
     global->setCurPlayId(instId);
 
-    if (status == 1 || status == 7 || status == 8) global->setPlayRoomId(matchId);
+    if (status == MatchStatus::Entered || status == MatchStatus::WaitOthers || status == MatchStatus::Joined)
+        global->setPlayRoomId(matchId);
 
     ZQDataManager* data = ZQDataManager::getInstance();
-    if (status == 1 || status == 8) {
-        MatchRoom* found = data->m_gameZone.getMatchRoomByID(1, matchId);
-        if (!found) found = data->m_gameZone.getMatchRoomByID(2, matchId);
+    if (status == MatchStatus::Entered || status == MatchStatus::Joined) {
+        MatchRoom* found = data->m_gameZone.getMatchRoomByID(MatchKind::People, matchId);
+        if (!found) found = data->m_gameZone.getMatchRoomByID(MatchKind::Time, matchId);
         if (found) {
             data->m_curMatchRoom = *found;
         } else {
@@ -124,7 +140,7 @@ void NetRecvExecute::parseImatchPlayerStatus() {
         }
     }
 
-    if (scene == SceneType::Lobby && (status == 7 || status == 8)) {
+    if (scene == SceneType::Lobby && (status == MatchStatus::WaitOthers || status == MatchStatus::Joined)) {
         global->setStartGameType(StartGame::MatchStatus);
         logic->setCurRoomType(RoomPlay::Match);
         logic->setCurRoomBase(data->m_curMatchRoom.getBaseFan());
@@ -218,7 +234,7 @@ void NetRecvExecute::parseWeiHu() {
     std::string reason = FrameRead::text();
     if (!FrameRead::whole(kReader, "the maintenance notice")) return;
     eng::log("parseWeiHu------------->>%s", reason.c_str());
-    if (reason == "1102" || reason == "1103") {
+    if (isSilentMaintenanceCode(reason)) {
         eng::log("parseWeiHu reason-------->>%s", reason.c_str());
         return;
     }

@@ -5,15 +5,16 @@
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQToast.h"
+#include "Control/Data/GameRoom.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgGameCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
+#include "Control/Net/NetKinds.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
-#include "Control/Data/GameRoom.h"
 
 using namespace netrecv;
 
@@ -29,24 +30,27 @@ void rootOtherLogin(NetRecvExecute&, RootCall& call) {
     GlobalView::getInstance()->showOtherLogin(call.result.reason);
 }
 
-// Msg::EnterGame, whatever the result: the scene never sees it.
-void rootEnterGame(NetRecvExecute&, RootCall& call) {
-    const RootResult& r = call.result;
-    GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
-    GameLogicManager* logic = GameLogicManager::getInstance();
-    if (r.result == 1 || r.result == 2 || r.result == 3 || r.result == 11) {
-        GlobalView::getInstance()->showStartGameFailed(r.reason);
-    } else if (r.result == 4) {
-        showOneButtonDialog(zqText("sure", "ButtonTxt"), r.reason);
-        global->setStartGameType(StartGame::BackToGame);
-        logic->requestBackGame();
-    } else if (r.result == 10) {
-        // The controller's table scene may be gone (the player is in the lobby): only a live one
-        // is told.
-        if (GameBasicScene* table = logic->getpUIgameScene()) table->showNameOrKeepwin(true);
-        showOneButtonDialog(zqText("sure", "ButtonTxt"), r.reason);
-        MsgGameCommonRequest::enterGame(nullptr, "backmatch", false);
-    }
+void enterRefused(NetRecvExecute&, RootCall& call) {
+    GlobalView::getInstance()->showStartGameFailed(call.result.reason);
+}
+
+void enterBackToGame(NetRecvExecute&, RootCall& call) {
+    showOneButtonDialog(zqText("sure", "ButtonTxt"), call.result.reason);
+    GameGlobalDataManager::getInstance()->setStartGameType(StartGame::BackToGame);
+    GameLogicManager::getInstance()->requestBackGame();
+}
+
+void enterBackToMatch(NetRecvExecute&, RootCall& call) {
+    // The controller's table scene may be gone (the player is in the lobby): only a live one is
+    // told.
+    if (GameBasicScene* table = GameLogicManager::getInstance()->getpUIgameScene()) table->showNameOrKeepwin(true);
+    showOneButtonDialog(zqText("sure", "ButtonTxt"), call.result.reason);
+    MsgGameCommonRequest::enterGame(nullptr, "backmatch", false);
+}
+
+// Msg::EnterGame, whatever the result: the scene never sees it; another result does nothing.
+void rootEnterGame(NetRecvExecute& receiver, RootCall& call) {
+    NetRecvExecute::enterGameResults().tryRoute(receiver, call.result.result, call);
 }
 
 // Msg::ContinueGame: handled here and by the scene.
@@ -98,9 +102,9 @@ void joinInviteRoomRefused(const RootResult& r) {
 
 // Msg::JoinInviteRoom: handled here and by the scene.
 void rootJoinInviteRoom(NetRecvExecute&, RootCall& call) {
-    if (call.result.result == 0)
+    if (call.result.result == JoinRoomResult::Joined)
         joinedInviteRoom(call.result);
-    else if (call.result.result == 1)
+    else if (call.result.result == JoinRoomResult::Refused)
         joinInviteRoomRefused(call.result);
     call.toScene = true;
 }
@@ -116,6 +120,20 @@ const NetRecvExecute::RootRoutes& NetRecvExecute::rootRoutes() {
                                                                   {Msg::ContinueGame, rootContinueGame},
                                                                   {Msg::JoinInviteRoom, rootJoinInviteRoom},
                                                               });
+    return routes;
+}
+
+const NetRecvExecute::RootRoutes& NetRecvExecute::enterGameResults() {
+    static const RootRoutes routes("the enter-game results",
+                                   {
+                                       {EnterGameResult::Refused, enterRefused},
+                                       {EnterGameResult::RefusedFull, enterRefused},
+                                       {EnterGameResult::RefusedClosed, enterRefused},
+                                       {EnterGameResult::RefusedOther, enterRefused},
+                                       {EnterGameResult::StillPlaying, enterBackToGame},
+                                       {EnterGameResult::MatchRunning, enterBackToMatch},
+                                   },
+                                   [](int result) { return "enter-game result " + std::to_string(result); });
     return routes;
 }
 

@@ -3,15 +3,16 @@
 #include <vector>
 #include "2d/Scene.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "Control/Data/ChargeMenuData.h"
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/Data/GameTaskListCell.h"
-#include "Control/Data/ChargeMenuData.h"
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "View/GameScene/Cards/kWeightValue.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "View/Room/RoomPlayListStruct.h"
+#include "View/Shop/OfferChooser.h"
 #include "base/Types.h"
 
 class GameChatData;
@@ -285,5 +286,5 @@ private:
     std::vector<GameTaskListCell> m_prevTaskList;
     std::vector<AwardInfoStruct> m_awardList;
     int m_lianAwardItemId = 0;
-    eng::RefPtr<QVChargeData> m_pSelectedCharge;  // the chooser's selected channel
+    eng::RefPtr<OfferChooser> m_chargeChooser;  // the pay-channel chooser, made when first shown
 };

@@ -50,14 +50,9 @@ eng::FiniteTimeAction* popIn(float duration) {
 }
 
 const char* cornerFrame(int kind) {
-    switch (kind) {
-        case 2:
-            return "bestCorner.png";
-        case 3:
-            return "keepCorner.png";
-        default:
-            return "activeCorner.png";
-    }
+    if (kind == AwardCorner::Best) return "bestCorner.png";
+    if (kind == AwardCorner::Keep) return "keepCorner.png";
+    return "activeCorner.png";
 }
 
 // The amount kept as decimal text, raised by the award; unreadable text counts as 0.

@@ -5,10 +5,10 @@
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
-#include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/GameRoom.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
@@ -18,6 +18,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/Room/InviteFriendLayer.h"
+#include "View/WindowTags.h"
 #include "base/Console.h"
 #include "base/Director.h"
 
@@ -27,9 +28,6 @@ GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 
 constexpr size_t kPasswordLength = 6;
-constexpr int kRoomMatch = 1;
-constexpr int kRoomPrivate = 3;
-constexpr int kRoomActionLeave = 3;
 
 }  // namespace
 
@@ -42,9 +40,9 @@ void GameBasicScene::onRecvBroadInvitedMsg() {
         return;
     }
     bool over = false;
-    if (lm->getCurRoomType() == kRoomPrivate)
+    if (lm->getCurRoomType() == RoomPlay::Private)
         over = lm->getIsInviteFightOver();
-    else if (lm->getCurRoomType() == kRoomMatch)
+    else if (lm->getCurRoomType() == RoomPlay::Match)
         over = lm->getIsMatchOver();
     else
         over = lm->getIsGameOver();
@@ -102,11 +100,11 @@ void GameBasicScene::onJoinInviteFight(eng::Ref*) {
                           0.8f);
         return;
     }
-    if (lm->getCurRoomType() == kRoomMatch) {
+    if (lm->getCurRoomType() == RoomPlay::Match) {
         GameMatchDataManager::getInstance()->clearCurMatchData();
-    } else if (lm->getCurRoomType() == kRoomPrivate) {
+    } else if (lm->getCurRoomType() == RoomPlay::Private) {
         MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(),
-                                                 UserData::getInstance()->getUserID(), kRoomActionLeave, 0);
+                                                 UserData::getInstance()->getUserID(), RoomAct::Leave, 0);
     }
     MsgGameCommonRequest::sendLeaveGame();
     if (GamePlayerLayer* seats = lm->getpUIGamePlayerLayer()) seats->reset(false);
@@ -121,9 +119,9 @@ void GameBasicScene::onRejectInvite(eng::Ref*) {
         ZQXMLManager::getInstance()->formatZQString("g_Game_Invite_Reject_TipsFmt", "GameScene",
                                                     GameInviteDataManager::getInstance()->getInvitePassWordStr()),
         5.0f);
-    if (lm->getCurRoomType() == kRoomMatch) {
+    if (lm->getCurRoomType() == RoomPlay::Match) {
         lm->exitMatch(nullptr);
-    } else if (lm->getCurRoomType() == kRoomPrivate) {
+    } else if (lm->getCurRoomType() == RoomPlay::Private) {
         lm->exitGame(nullptr);
     } else {
         closeAllUI();

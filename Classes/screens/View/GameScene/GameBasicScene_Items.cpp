@@ -52,8 +52,9 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
     else if (to == own)
         m_recoverSeat = toSeat = 0;
 
-    if (result != 0) {
-        if (result == 2) eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
+    if (result != ItemUseResult::Used) {
+        if (result == ItemUseResult::TooFewDiamonds)
+            eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
         ZQToast::makeText(message, 5.0f);
         return;
     }

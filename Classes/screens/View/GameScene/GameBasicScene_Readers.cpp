@@ -169,7 +169,7 @@ JiaBeiData* GameBasicScene::parseJiaBei() {
     d->setNextPlay(FrameRead::i32());
     d = dropStale(d, d->getGamePlayId(), "double");
     // The phase-over notice (flag 3) names no player of its own.
-    if (d && d->getFlag() != 3 && !fromTable(d->getUserID(), "double")) {
+    if (d && d->getFlag() != DoubleFlag::PhaseOver && !fromTable(d->getUserID(), "double")) {
         delete d;
         return nullptr;
     }
@@ -231,7 +231,7 @@ PropUseInfoData* GameBasicScene::parsePropUseToInfo() {
 
 GameStartData* GameBasicScene::parseStartGame() {
     auto* d = new GameStartData();
-    d->setGameType(1);
+    d->setGameType(HandRecord::Ordinary);
     d->setResume(false);
     d->setGameId(FrameRead::i32());
     d->setGamePlayId(FrameRead::i32());
@@ -364,7 +364,7 @@ GameStartData* GameBasicScene::parseStartGame() {
     }
 
     // Ends the server's play for the player before anything of the new hand is applied.
-    MsgGameCommonRequest::sendSubstituteRequest(1, 0);
+    MsgGameCommonRequest::sendSubstituteRequest(Trustee::Off, 0);
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
     global->setCurGameId(d->getGameId());
     if (logic()->getCurRoomType() == RoomPlay::Private)

@@ -198,7 +198,8 @@ bool GameBasicScene::isInviteHost() const {
 
 void GameBasicScene::onInviteFightOver(int reason) {
     const char* key = "g_Game_Invite_OverTips";
-    if (reason == 2) key = isInviteHost() ? "g_Game_Invite_TimeUp_Host_Tips" : "g_Game_Invite_TimeUp_Tips";
+    if (reason == SeriesOver::TimeUp)
+        key = isInviteHost() ? "g_Game_Invite_TimeUp_Host_Tips" : "g_Game_Invite_TimeUp_Tips";
     showInviteEndDialog(zqText(key, "GameScene"));
 }
 

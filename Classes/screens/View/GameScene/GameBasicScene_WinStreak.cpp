@@ -31,11 +31,23 @@ using namespace tablewindow;
 namespace {
 
 struct LianKind {
+    int kind;
     const char* title;
     int chargeMenu;
 };
 const LianKind kLianKinds[] = {
-    {"lianCont.png", 13}, {"lianAdd.png", 14}, {"lianRevenge.png", 15}, {"lianRevenge.png", 16}};
+    {WinStreakKind::Keep, "lianCont.png", WinStreakMenu::Keep},
+    {WinStreakKind::Add, "lianAdd.png", WinStreakMenu::Add},
+    {WinStreakKind::Revenge, "lianRevenge.png", WinStreakMenu::Revenge},
+    {WinStreakKind::RevengeMore, "lianRevenge.png", WinStreakMenu::RevengeMore},
+};
+
+// The kind's row, or null for a kind the box does not know.
+const LianKind* lianKind(int kind) {
+    for (const LianKind& k : kLianKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
 
 std::string lianCount(int count) {
     const long long magnitude = std::llabs(static_cast<long long>(count));
@@ -51,7 +63,8 @@ void GameBasicScene::showlianAwardBox(std::vector<MagicDataStruct> items, std::s
                                       std::string control) {
     const std::vector<std::string> fields = StringTool::split(control, ",");
     const int kind = fields.size() >= 2 ? std::atoi(fields[0].c_str()) : 0;
-    if (kind < 1 || kind > 4) {
+    const LianKind* row = lianKind(kind);
+    if (!row) {
         eng::log("GameBasicScene: win-streak control of kind %d ignored", kind);
         return;
     }
@@ -89,8 +102,8 @@ void GameBasicScene::showlianAwardBox(std::vector<MagicDataStruct> items, std::s
         }
     }
 
-    eng::Sprite* title = frameOrEmpty(kLianKinds[kind - 1].title);
-    title->setName(kLianKinds[kind - 1].title);
+    eng::Sprite* title = frameOrEmpty(row->title);
+    title->setName(row->title);
     title->setPosition(DP(772, 698));
     bg->addChild(title);
 
@@ -150,10 +163,10 @@ void GameBasicScene::showlianAwardBox(std::vector<MagicDataStruct> items, std::s
 
 void GameBasicScene::getLianAward(eng::Ref* sender) {
     eng::Node* button = dynamic_cast<eng::Node*>(sender);
-    const int kind = button ? button->getTag() : 0;
-    if (kind < 1 || kind > 4) return;
+    const LianKind* row = lianKind(button ? button->getTag() : 0);
+    if (!row) return;
     GlobalView::getInstance()->showLoading();
-    MsgChargeRequest::requestFasterChargeMenu(kLianKinds[kind - 1].chargeMenu, 2, 0, m_lianAwardItemId, 0);
+    MsgChargeRequest::requestFasterChargeMenu(row->chargeMenu, 2, 0, m_lianAwardItemId, 0);
 }
 
 void GameBasicScene::showMagicDialog() {

@@ -57,12 +57,22 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
     if (!dialog) return false;
     ChargeMenus = channels;
     m_pChooser = dialog;
+    if (!m_style.name.empty()) dialog->setName(m_style.name);
     eng::Sprite* bg = dialog->getpBg();
     const eng::Size bs = bg->getContentSize();
 
     eng::Label* t = label(title, 72, eng::Color3B(92, 48, 0));
     t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
     bg->addChild(t, 1001);
+    if (m_style.closeTarget) {
+        if (dialog->getmClose()) dialog->getmClose()->setVisible(false);
+        if (ZQTouchSprite* close =
+                ZQTouchSprite::createWithSpriteFrameName("Common2Close.png", m_style.closeTarget, m_style.closePress)) {
+            close->setTag(m_style.closeTag);
+            close->setPosition(DP(1245, 703));
+            bg->addChild(close, 1001);
+        }
+    }
     eng::Label* d = label(description, m_style.descriptionSize, m_style.descriptionColour,
                           eng::Size(bs.width * 0.78f, D(250)));
     d->setPosition(bs.width * 0.5f, bs.height * m_style.descriptionY);
@@ -75,7 +85,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
         list->setBounceEnabled(true);
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         list->setItemsMargin(D(36));
-        list->setName("rewards");
+        list->setName(m_style.rewardsName);
         const int rewards = chargerules::rewardCount(first->getMagicNum());
         list->setContentSize(DS(rewardsWidth(rewards, m_style.widestRewards), 187));
         list->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * m_style.rewardsY));
@@ -106,7 +116,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
     }
 
     chargekit::addChannelButtons(bg, ChargeMenus, this, zq_press_selector(OfferChooser::typeCallBack),
-                                 m_style.otherPicture);
+                                 m_style.otherPicture, m_style.type11Picture);
     m_pSelChargeData = first;
     if (ZQTouchSprite* pay = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button0.png", this, zq_press_selector(OfferChooser::onPaySpritePro))) {
@@ -125,7 +135,7 @@ void OfferChooser::typeCallBack(eng::Ref* sender) {
     chargekit::markChannel(dialog->getpBg(), ChargeMenus.size(), n);
     m_pSelChargeData = ChargeMenus[size_t(n)];
     // A chooser priced by the store keeps that source for the chosen channel while the store knows it.
-    const std::string store = m_style.storePrice
+    const std::string store = m_style.storePrice && m_style.storePriceOnSelect
                                   ? PlantformChargeUtils::getInstance()->getPriceInfo(m_pSelChargeData->getMenuData())
                                   : std::string();
     if (!store.empty())

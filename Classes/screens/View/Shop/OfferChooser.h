@@ -22,6 +22,14 @@ public:
         bool storePrice = false;     // the host store's price text, else "￥%.2f" of Money / 100
         bool closesWait = false;     // closes the request-wait indicator
         chargekit::ChannelPicture otherPicture = chargekit::kOtherTypeFile;  // a channel without its own
+        const char* type11Picture = nullptr;  // the text-message channel's picture, where it has one
+        bool storePriceOnSelect = true;       // with storePrice, a channel press asks the store again
+        std::string name;                     // the dialog's node name
+        std::string rewardsName = "rewards";  // the reward row's node name
+        // A close button of the window's own in place of the dialog's: pressed into closeTarget.
+        eng::Ref* closeTarget = nullptr;
+        ZQPressSelector closePress = nullptr;
+        int closeTag = 0;
     };
 
     // The look the gift-pack windows share (the office packs and the gift bag).

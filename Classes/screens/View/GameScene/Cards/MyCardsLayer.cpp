@@ -408,8 +408,11 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards, 
     const float x0 = (vis.width - design(48) * (n - 1)) / 2;
     const float y0 = design(450);
     const float t = animTime;
-    const bool threeBased = handType == 3 || (handType == 10 && n <= 7) || (handType == 11 && n <= 9);
-    const bool fourBased = handType == 4 || handType == 5 || handType == 6 || handType == 12 || handType == 13;
+    const bool threeBased = handType == HandType::Three || (handType == HandType::ThreeWithOne && n <= 7) ||
+                            (handType == HandType::ThreeWithPair && n <= 9);
+    const bool fourBased = handType == HandType::Bomb || handType == HandType::SoftBomb ||
+                           handType == HandType::WildcardBomb || handType == HandType::FourWithTwo ||
+                           handType == HandType::FourWithTwoPairs;
     auto oneStage = [&](CardSprite* p, eng::Vec2 target, float start, float arrive) {
         p->flyMode = 0;
         p->flyStartPos = p->getPosition();
@@ -427,7 +430,7 @@ void MyCardsLayer::showPlayCardsResult(std::vector<PokerObject*>* naturalCards, 
     for (int j = 0; j < n; ++j) {
         CardSprite* p = pictures[j];
         if (!p) continue;
-        if (handType == 1 || handType == 2 || handType == 14) {
+        if (handType == HandType::Single || handType == HandType::Pair || handType == HandType::Rocket) {
             oneStage(p, eng::Vec2(x0 + design(48) * j, y0), t, t + 0.2f);
         } else if (threeBased || fourBased) {
             // Piled cards turn about their lower-left corner.
@@ -596,7 +599,7 @@ void MyCardsLayer::endTrusteeByTouch() {
     // Once per gesture: the server answers with the trustee change.
     if (trusteeOffSent) return;
     trusteeOffSent = true;
-    MsgGameCommonRequest::sendSubstituteRequest(1, 0);
+    MsgGameCommonRequest::sendSubstituteRequest(Trustee::Off, 0);
 }
 
 bool MyCardsLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
@@ -783,9 +786,10 @@ bool MyCardsLayer::smartSelect() {
     }
 
     int need = 0;
-    if (last.type == 2)
+    if (last.type == HandType::Pair)
         need = 2;
-    else if (last.type == 3 || (last.type == 10 && (last.count == 4 || last.count == 5)))
+    else if (last.type == HandType::Three ||
+             (last.type == HandType::ThreeWithOne && (last.count == 4 || last.count == 5)))
         need = 3;
     if (need) {
         isSmartSelect = false;
@@ -798,7 +802,7 @@ bool MyCardsLayer::smartSelect() {
         for (int i = 0; i < need; ++i) raise(same[i]);
         return true;
     }
-    if (last.type == 7) {
+    if (last.type == HandType::Straight) {
         if (!pFirstTouchPoker) {
             pFirstTouchPoker = &tapped->poker;
             return false;
@@ -982,7 +986,7 @@ void MyCardsLayer::AutoPlayCard() {
     const kWeightValue last = lastHand();
     if (n == 1 && last.count >= 2)
         afterDelay(2.0f, &MyCardsLayer::AutoPassCard);
-    else if (n != 1 && last.type == 14)
+    else if (n != 1 && last.type == HandType::Rocket)
         afterDelay(2.0f, &MyCardsLayer::AutoPassCard);
 }
 

@@ -1,5 +1,4 @@
 #include "View/GameScene/Effects/ChampionLayer.h"
-#include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/VisibleRect.h"
@@ -7,9 +6,11 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/FriendData.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
+#include "View/Social/FriendKinds.h"
 #include "base/Director.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
@@ -86,7 +87,8 @@ void ChampionLayer::showView() { setVisible(true); }
 
 void ChampionLayer::onTouchSpritePree(eng::Ref* sender) {
     auto* b = dynamic_cast<eng::Node*>(sender);
-    if (b && b->getTag() == kAddFriendTag) MsgCommonRequest::sendBuddyInfoReq(4, championUserId, 0, 0, "");
+    if (b && b->getTag() == kAddFriendTag)
+        MsgCommonRequest::sendBuddyInfoReq(FriendOp::Apply, championUserId, 0, 0, "");
 }
 
 void ChampionLayer::close(eng::Ref*) { removeFromParentAndCleanup(true); }

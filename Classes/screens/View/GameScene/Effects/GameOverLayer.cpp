@@ -29,7 +29,7 @@ namespace {
 
 using SeatRules::entryOr;
 
-std::string overText(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameOverLayer"); }
+const TextSection kOverTexts{"GameOverLayer"};
 
 eng::Label* ttf(const std::string& text, float size, const eng::Color3B& colour) {
     eng::Label* l = eng::Label::createWithTTF(text, kFont, D(size));
@@ -189,38 +189,36 @@ void GameOverLayer::createView(LordGameOverData* data) {
     if (continueOffered) {
         if (eng::UserDefault::getInstance()->getBoolForKey("continu_key", true)) {
             eng::Node* b = button(kContinueTag, "CommonBtnLong.png",
-                                  overText(type == RoomPlay::Private ? "g_over_invite_aganNow" : "g_over_agan"), 45);
+                                  kOverTexts(type == RoomPlay::Private ? "g_over_invite_aganNow" : "g_over_agan"), 45);
             if (b) {
                 auto* words = static_cast<eng::Label*>(b->getChildren().at(0));
                 words->setPosition(b->getContentSize().width * 0.5f - words->getContentSize().width * 0.3f,
                                    b->getContentSize().height * 0.5f);
-                m_mPTime = ttf(ZQXMLManager::getInstance()->formatZQString("g_over_times", "GameOverLayer", m_Times),
-                               36, eng::Color3B(138, 81, 27));
+                m_mPTime = ttf(kOverTexts.format("g_over_times", m_Times), 36, eng::Color3B(138, 81, 27));
                 m_mPTime->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
                 m_mPTime->setPosition(b->getContentSize().width * 0.75f, b->getContentSize().height * 0.5f);
                 b->addChild(m_mPTime);
             }
         } else {
-            button(kContinueTag, "Common2Button0.png", overText(type == RoomPlay::Private ? "g_over_invite_agan" : "g_over_agan"), 45);
+            button(kContinueTag, "Common2Button0.png",
+                   kOverTexts(type == RoomPlay::Private ? "g_over_invite_agan" : "g_over_agan"), 45);
         }
     } else if (type == RoomPlay::Private && seriesOver) {
-        button(kRecordTag, "Common2Button0.png", overText("g_over_invite_record"), 45);
+        button(kRecordTag, "Common2Button0.png", kOverTexts("g_over_invite_record"), 45);
     }
     if (type != RoomPlay::Private) {
-        eng::Label* tax =
-            ttf(ZQXMLManager::getInstance()->formatZQString("g_over_xiaohao", "GameOverLayer", data->getBeanTax()), 24,
-                eng::Color3B(170, 154, 111));
+        eng::Label* tax = ttf(kOverTexts.format("g_over_xiaohao", data->getBeanTax()), 24, eng::Color3B(170, 154, 111));
         tax->setPosition(DP(1287, 30));
         tax->setName("tax");
         addChild(tax, 100);
     }
     if (sign) sign->setSpriteFrame(result == 1 ? "GameOverJia.png" : "GameOverJian.png");
     setVisible(false);
-    if (ShareKind == 2) {
-        ShareKind = 0;
+    if (ShareKind == HandShare::ScreenshotCard) {
+        ShareKind = HandShare::None;
         onTouchShare(nullptr);
-    } else if (ShareKind == 1 && ShowKeepWins > 0) {
-        ShareKind = 0;
+    } else if (ShareKind == HandShare::WinStreakCard && ShowKeepWins > 0) {
+        ShareKind = HandShare::None;
         shareLiansheng();
     }
 }
@@ -240,8 +238,7 @@ void GameOverLayer::onDelayActionEnd() {
 }
 
 void GameOverLayer::updataTime(int seconds) {
-    if (m_mPTime)
-        m_mPTime->setString(ZQXMLManager::getInstance()->formatZQString("g_over_times", "GameOverLayer", seconds));
+    if (m_mPTime) m_mPTime->setString(kOverTexts.format("g_over_times", seconds));
 }
 
 void GameOverLayer::close(eng::Ref*) {

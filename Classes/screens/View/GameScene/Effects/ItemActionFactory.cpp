@@ -37,7 +37,7 @@ bool ItemActionFactory::init() { return eng::LayerColor::initWithColor(eng::Colo
 void ItemActionFactory::getGoldAction(int value, int k) {
     amount = value;
     kind = k;
-    const char* icon = kind == 1 ? "CommonGoldSmall.png" : "CommonDiamondSmall.png";
+    const char* icon = kind == kGold ? "CommonGoldSmall.png" : "CommonDiamondSmall.png";
     DItemCollector* collector = DItemCollector::create();
     if (!collector) return;
     collector->setPosition(collectorPoint(kind));

@@ -20,6 +20,7 @@ public:
     ZQ_PROPERTY(eng::Label*, pLabel)
 
 public:
+    static constexpr int kGold = 1;  // a kind: gold flies (else diamonds)
     void getGoldAction(int amount, int kind);
     void run();
     void callBackEndAction(eng::Ref* sender);

@@ -1,5 +1,4 @@
 #include "View/GameScene/Effects/MatchResultLayer.h"
-#include "Control/Data/ProfileRules.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -11,10 +10,12 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/MatchPerformance.h"
+#include "Control/Data/ProfileRules.h"
 #include "Control/Data/UserData.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/WindowTags.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/EventListenerTouchOneByOne.h"
@@ -162,7 +163,7 @@ void MatchResultLayer::createView(MatchPerformance* data) {
         confirm->addChild(words);
     }
     // Behind the hand result it waits, hidden and inert, until the controller shows it.
-    if (GameLogicManager::getInstance()->getpGlobelTag() == 152) {
+    if (GameLogicManager::getInstance()->getpGlobelTag() == kPopupHandResult) {
         eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
         setVisible(false);
     } else {

@@ -233,12 +233,14 @@ void GameLogicManager::canceluseKeepWin(eng::Ref*) {
 }
 
 void GameLogicManager::autoTestStartGame(float) {
-    if (eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt() > 1)
-        MsgGameCommonRequest::sendSubstituteRequest(0, 1);
+    if (eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt() > TestPlay::Off)
+        MsgGameCommonRequest::sendSubstituteRequest(Trustee::On, Trustee::ClockRanOut);
 }
 
 void GameLogicManager::autoTestEndGame(float) {
-    if (eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt() != 2) return;
+    if (eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt() !=
+        TestPlay::PlayAndLeave)
+        return;
     if (m_pUIgameScene) m_pUIgameScene->endGameOverTime();
     TopMenuReturnCallback(nullptr);
 }
@@ -291,12 +293,12 @@ void GameLogicManager::onClockTimeOut() {
         if (m_GameState == kGameStateMingPai && getPlaySite(m_LandLordId) == 0) {
             requestNoMinPai();
         } else if ((m_GameState == kGameStateCallLord || m_GameState == kGameStateGrabLord) && m_CurOutCardUser == 0) {
-            MsgGameCommonRequest::sendSubstituteRequest(0, 1);
+            MsgGameCommonRequest::sendSubstituteRequest(Trustee::On, Trustee::ClockRanOut);
         } else if (m_GameState == kGameStatePlaying && m_CurOutCardUser == 0) {
             if (m_pUIMyCardLayer && m_pUIMyCardLayer->checkNoBiggerTips())
                 requestPass();
             else
-                MsgGameCommonRequest::sendSubstituteRequest(0, 1);
+                MsgGameCommonRequest::sendSubstituteRequest(Trustee::On, Trustee::ClockRanOut);
         }
     }
     if (m_CurRoomType == RoomPlay::Private && m_GameState <= kGameStateLastWaiting) {
@@ -306,4 +308,6 @@ void GameLogicManager::onClockTimeOut() {
     }
 }
 
-void GameLogicManager::TopMenuTrusteeCallback(eng::Ref*) { MsgGameCommonRequest::sendSubstituteRequest(0, 0); }
+void GameLogicManager::TopMenuTrusteeCallback(eng::Ref*) {
+    MsgGameCommonRequest::sendSubstituteRequest(Trustee::On, Trustee::Chosen);
+}

@@ -215,6 +215,8 @@ public:
     void ProcessMatchGameOver(MatchGameOver* data);
     void ProcessMatchPerformance(MatchPerformance* data);
     void showMatchStatusView();
+    using MatchStatusRoutes = MsgRoutes<GameLogicManager, int>;
+    static const MatchStatusRoutes& matchStatusRoutes();
     void showMatchWaitForOtherView();
     void MatchResultCloseCallBack(eng::Ref* sender = nullptr);
     void exitMatch(eng::Ref* sender);
@@ -229,6 +231,15 @@ public:
     void ProcessRoomUserAction(RoomUserActionStruct action);
     using RoomActRoutes = MsgRoutes<GameLogicManager, const RoomUserActionStruct&>;
     static const RoomActRoutes& roomActRoutes();
+    // A resumed hand as its phase's row reads it.
+    struct ResumedHand {
+        GameStartData* start;
+        bool match;      // the match resume's side of each difference
+        bool ownTurn;    // the own player moves next
+        bool wildcards;  // a wildcard room (never a match)
+    };
+    using ResumePhaseRoutes = MsgRoutes<GameLogicManager, const ResumedHand&>;
+    static const ResumePhaseRoutes& resumePhaseRoutes();
     void onInvitePlayerResume(int userId);
     void onInviteResumeNotPlay();
     bool isInviteGameAndNoStart() const;
@@ -252,6 +263,22 @@ private:
     void roomActRemoved(const RoomUserActionStruct& action);
     void roomActSeriesOver(const RoomUserActionStruct& action);
     void roomActPointsCleared();
+    // The match notices, one per stored match status.
+    void matchPartOver();
+    void matchPartTablesLeft();
+    void matchFinalTablesLeft();
+    void matchWaitOthers();
+    void matchJoined();
+    void matchWaiting();
+    void matchTablesLeft();
+    void closeMatchWait();
+    void showMatchEntryFortune();
+    void resumeCalling(const ResumedHand& hand);
+    void resumeGrabbing(const ResumedHand& hand);
+    void resumeDoubling(const ResumedHand& hand);
+    void resumeOpenHand(const ResumedHand& hand);
+    void resumePlaying(const ResumedHand& hand);
+    void resumeOver(const ResumedHand& hand);
     // The end of a hand, step by step.
     struct HandScores {
         int own = 0, right = 0, left = 0;

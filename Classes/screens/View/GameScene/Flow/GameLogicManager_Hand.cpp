@@ -1,12 +1,13 @@
 // The controller: start of a hand, the bidding and the own action frames and requests.
 #include <string>
+#include <utility>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
 #include "2d/Sprite.h"
-#include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/CallLordData.h"
+#include "Control/Data/GameRoom.h"
 #include "Control/Data/GameStartData.h"
 #include "Control/Data/GrabLordData.h"
 #include "Control/Data/JiaBeiData.h"
@@ -30,9 +31,9 @@
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/WindowTags.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
-#include "Control/Data/GameRoom.h"
 
 namespace {
 
@@ -209,22 +210,22 @@ void GameLogicManager::ProcessCallLoard(CallLordData* data) {
     if (called) m_GameState = kGameStateGrabLord;
     const int next = data->getNextAction();
     if (m_CurOutCardUser == 0 && !m_pUIMyCardLayer->getIsAutoPlay()) {
-        if (next == 1 && !called) {
+        if (next == HandPhase::Call && !called) {
             showMyJDZFrame(m_pNoCallCount);
-        } else if ((next == 1 && called) || next == 2) {
+        } else if ((next == HandPhase::Call && called) || next == HandPhase::Grab) {
             m_GameState = kGameStateGrabLord;
             showMyQDZFrame();
-        } else if (next == 4) {
+        } else if (next == HandPhase::OpenHand) {
             m_GameState = kGameStateMingPai;
             showMyMinPaiFrame();
-        } else if (next == 5) {
+        } else if (next == HandPhase::Play) {
             m_GameState = kGameStatePlaying;
             showMyPlayBtnFrame();
         }
     }
-    m_pUIMyCardLayer->setIsCardClickEnable(next == 5);
-    m_pUIGamePlayerLayer->setPlayerStatus(called ? 5 : 6, callerSite);
-    if (next == 3) {
+    m_pUIMyCardLayer->setIsCardClickEnable(next == HandPhase::Play);
+    m_pUIGamePlayerLayer->setPlayerStatus(called ? kStatusCalled : kStatusNotCalled, callerSite);
+    if (next == HandPhase::Double) {
         m_GameState = kGameStateJiaBei;
         if (!m_pUIMyCardLayer->getIsAutoPlay()) showMyJiaBeiFrame();
         showClockByUserId(-1, false, false);
@@ -245,7 +246,7 @@ void GameLogicManager::ProcessGrabLoard(GrabLordData* data) {
         m_LandLordId = grabber;
         if (left) left->setPlayMultile(left->getPlayMultile() * 2);
         if (right) right->setPlayMultile(right->getPlayMultile() * 2);
-        if (over <= 2)
+        if (over <= HandPhase::Grab)
             m_Multiple *= 2;
         else if (ownIsLandlord())
             m_Multiple = (left ? left->getPlayMultile() : 0) + (right ? right->getPlayMultile() : 0);
@@ -254,7 +255,7 @@ void GameLogicManager::ProcessGrabLoard(GrabLordData* data) {
         showX2Animation();
         playKey("qiangdizhu");
     } else {
-        if (over >= 3 && ownIsLandlord()) {
+        if (over > HandPhase::Grab && ownIsLandlord()) {
             m_Multiple = (left ? left->getPlayMultile() : 0) + (right ? right->getPlayMultile() : 0);
             if (m_pUIgameScene && m_pUIgameScene->getRoomInfo())
                 m_pUIgameScene->getRoomInfo()->updateMultiple(m_Multiple);
@@ -263,24 +264,16 @@ void GameLogicManager::ProcessGrabLoard(GrabLordData* data) {
     }
     m_CurOutCardUser = getPlaySite(data->getNextPlayer());
     m_pUIGamePlayerLayer->hidePlayerStatus(m_CurOutCardUser);
-    switch (over) {
-        case 2:
-            m_GameState = kGameStateGrabLord;
-            break;
-        case 3:
-            m_GameState = kGameStateJiaBei;
-            break;
-        case 4:
-            m_GameState = kGameStateMingPai;
-            break;
-        case 5:
-            m_GameState = kGameStatePlaying;
-            break;
-        default:
-            break;
-    }
-    if (over <= 2) {
-        m_pUIGamePlayerLayer->setPlayerStatus(data->getIsGrab() == 1 ? 7 : 8, getPlaySite(grabber));
+    // The phases a grab leads to; any other code leaves the flow state.
+    static const std::pair<int, kGameState> kAfterGrab[] = {{HandPhase::Grab, kGameStateGrabLord},
+                                                            {HandPhase::Double, kGameStateJiaBei},
+                                                            {HandPhase::OpenHand, kGameStateMingPai},
+                                                            {HandPhase::Play, kGameStatePlaying}};
+    for (const auto& phase : kAfterGrab)
+        if (phase.first == over) m_GameState = phase.second;
+    if (over <= HandPhase::Grab) {
+        m_pUIGamePlayerLayer->setPlayerStatus(data->getIsGrab() == 1 ? kStatusGrabbed : kStatusNotGrabbed,
+                                              getPlaySite(grabber));
         onLaiZiAnimEnd();
     } else {
         const int bottom = data->basePokers ? int(data->basePokers->size()) : 0;
@@ -296,7 +289,7 @@ void GameLogicManager::ProcessGrabLoard(GrabLordData* data) {
             onLaiZiAnimEnd();
         }
     }
-    if (m_pUIMyCardLayer) m_pUIMyCardLayer->setIsCardClickEnable(over == 5);
+    if (m_pUIMyCardLayer) m_pUIMyCardLayer->setIsCardClickEnable(over == HandPhase::Play);
 }
 
 void GameLogicManager::onLaiZiAnimEnd() {
@@ -360,8 +353,8 @@ void GameLogicManager::ProcessJiaBei(JiaBeiData* data) {
     const int flag = data->getFlag();
     const int site = getPlaySite(data->getUserID());
     NpcPlayer* seatNpc = site == 1 ? rightSeat() : site == 2 ? leftSeat() : nullptr;
-    int word = 13;
-    if (flag == 1) {
+    int word = kStatusNotDoubled;
+    if (flag == DoubleFlag::Double) {
         applyPlayerMultiple(2, site);
         if (site == 0)
             m_pUIGamePlayerLayer->jiaBeiX2Show();
@@ -369,8 +362,8 @@ void GameLogicManager::ProcessJiaBei(JiaBeiData* data) {
             seatNpc->jiaBeiX2Show();
         showX2Animation();
         playGameKey("call_double");
-        word = 11;
-    } else if (flag == 2) {
+        word = kStatusDoubled;
+    } else if (flag == DoubleFlag::Super) {
         applyPlayerMultiple(4, site);
         if (site == 0)
             m_pUIGamePlayerLayer->jiaBeiX4Show();
@@ -378,11 +371,11 @@ void GameLogicManager::ProcessJiaBei(JiaBeiData* data) {
             seatNpc->jiaBeiX4Show();
         showX4Animation();
         playGameKey("call_superdouble");
-        word = 12;
-    } else if (flag == 0) {
+        word = kStatusSuperDoubled;
+    } else if (flag == DoubleFlag::None) {
         playGameKey("call_nodouble");
     }
-    if (flag != 3) {
+    if (flag != DoubleFlag::PhaseOver) {
         m_pUIGamePlayerLayer->setPlayerStatus(word, site);
         Player* seat = site == 0 ? static_cast<Player*>(m_pUIGamePlayerLayer) : static_cast<Player*>(seatNpc);
         if (seat) seat->setIsRecvJiaBei(true);
@@ -399,14 +392,14 @@ void GameLogicManager::ProcessJiaBei(JiaBeiData* data) {
         if (seat->getIsRecvJiaBei())
             seat->setIsRecvJiaBei(false);
         else
-            m_pUIGamePlayerLayer->setPlayerStatus(13, s);
+            m_pUIGamePlayerLayer->setPlayerStatus(kStatusNotDoubled, s);
     }
     const bool autoPlay = m_pUIMyCardLayer && m_pUIMyCardLayer->getIsAutoPlay();
-    if (data->getNextAction() == 4) {
+    if (data->getNextAction() == HandPhase::OpenHand) {
         m_GameState = kGameStateMingPai;
         if (ownIsLandlord() && !autoPlay) showMyMinPaiFrame();
         showClockByUserId(m_LandLordId, false, !ownIsLandlord());
-    } else if (data->getNextAction() == 5) {
+    } else if (data->getNextAction() == HandPhase::Play) {
         m_GameState = kGameStatePlaying;
         if (ownIsLandlord()) {
             if (m_pUIMyCardLayer) m_pUIMyCardLayer->removeMyOutCards();
@@ -438,7 +431,8 @@ void GameLogicManager::sendQuickStartGame() {
 void GameLogicManager::requestContinueGame() {
     if (m_CurRoomType == RoomPlay::Private) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-        MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), ownId(), 10, 0);
+        MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), ownId(),
+                                                 RoomAct::Continue, 0);
     } else {
         MsgGameCommonRequest::sendContinueGame();
     }
@@ -465,7 +459,7 @@ void GameLogicManager::requestNoMinPai() {
     removeToast();
     if (m_pUIGamePlayerLayer) {
         if (UserData::getInstance()->getIsInGuide()) m_pUIGamePlayerLayer->showRuleGuide();
-        m_pUIGamePlayerLayer->setPlayerStatus(10, 0);
+        m_pUIGamePlayerLayer->setPlayerStatus(kStatusNotOpened, 0);
     }
     showClockByUserId(ownId(), false, false);
     m_GameState = kGameStatePlaying;

@@ -48,8 +48,10 @@ GameSoundManager* sound() { return GameSoundManager::getInstance(); }
 
 void sortForDisplay(std::vector<PokerObject*>* cards, const kWeightValue& weight) {
     PokerUtil::sortArrayBtoS(cards);
-    if (weight.type == 10 || weight.type == 11) PokerUtil::sortThreeTake(cards, weight);
-    if (weight.type == 12 || weight.type == 13) PokerUtil::sortFourTake(cards);
+    if (weight.type == HandType::ThreeWithOne || weight.type == HandType::ThreeWithPair)
+        PokerUtil::sortThreeTake(cards, weight);
+    if (weight.type == HandType::FourWithTwo || weight.type == HandType::FourWithTwoPairs)
+        PokerUtil::sortFourTake(cards);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void GameLogicManager::ProcessOutCard(PlayCardData* data) {
     kWeightValue weight = pass ? kWeightValue{0, 0, 0} : PokerUtil::getPokerType(counted, false);
     NpcPlayer* seatNpc = site == 1 ? rightSeat() : site == 2 ? leftSeat() : nullptr;
     if (pass) {
-        m_pUIGamePlayerLayer->setPlayerStatus(1, site);
+        m_pUIGamePlayerLayer->setPlayerStatus(kStatusPassed, site);
         if (seatNpc) {
             seatNpc->setpIsOutCard(false);
         } else {
@@ -110,7 +112,8 @@ void GameLogicManager::ProcessOutCard(PlayCardData* data) {
             eng::log("GameLogicManager: cards left, left %d, right %d", l ? l->getLeftPokersCount() : -1,
                      r ? r->getLeftPokersCount() : -1);
         sortForDisplay(counted, weight);
-        if (weight.type == 4 || weight.type == 5 || weight.type == 6 || weight.type == 14)
+        if (weight.type == HandType::Bomb || weight.type == HandType::SoftBomb || weight.type == HandType::WildcardBomb ||
+            weight.type == HandType::Rocket)
             showBeBombAction(data->getUserID(), weight.type);
         showSpecialCardAnimation(site, m_LastOutCardUser < 0 ? 3 : m_LastOutCardUser, weight.type, n);
         if (switchOn("game_music_key") && sound()) sound()->playEffectWithKey("play_chu");
@@ -154,7 +157,7 @@ void GameLogicManager::ProcessOutCard(PlayCardData* data) {
 void GameLogicManager::showBeBombAction(int bomberUserId, int handType) {
     if (!m_pUIGameTopMenuLayer) return;
     m_pUIGameTopMenuLayer->runAction(eng::Sequence::create(
-        eng::DelayTime::create(handType == 14 ? 1.2f : 0.6f),
+        eng::DelayTime::create(handType == HandType::Rocket ? 1.2f : 0.6f),
         eng::CallFunc::create([this, bomberUserId]() { showBombAction(nullptr, bomberUserId); })));
 }
 
@@ -181,25 +184,20 @@ void GameLogicManager::showSpecialCardAnimation(int site, int lastSite, int hand
     const int L = getPlaySite(m_LandLordId);
     const int f1 = L == 0 ? 2 : 0;
     const int f2 = L == 1 ? 2 : 1;
-    if (handType == 4 || handType == 5 || handType == 6) {
+    if (handType == HandType::Bomb || handType == HandType::SoftBomb || handType == HandType::WildcardBomb) {
         m_Multiple *= 2;
+        // A bomb from or after a seat that is none of the three shows only the multiple's badge.
         eng::Node* bomb = nullptr;
-        bool badge = false;
-        if (site > 2)
-            badge = true;
-        else if (site == L)
+        if (site == L && site <= 2)
             bomb = TableViews::createBombs(site, f1, f2);
-        else if (lastSite > 2)
-            badge = true;
-        else
+        else if (site <= 2 && lastSite <= 2)
             bomb = TableViews::createBombs(site, L, -1);
         if (bomb && m_pUIgameScene)
             m_pUIgameScene->openGlobalAnim(bomb, 0);
         else
             showX2Animation();
-        (void)badge;
         if (m_pUIgameScene) m_pUIgameScene->toStopMusic();
-    } else if (handType == 14) {
+    } else if (handType == HandType::Rocket) {
         m_Multiple *= 2;
         eng::Node* rocket = nullptr;
         if (site == L) {
@@ -212,7 +210,8 @@ void GameLogicManager::showSpecialCardAnimation(int site, int lastSite, int hand
         else
             showX2Animation();
     } else if (site >= 0 && site <= 2 &&
-               (handType == 9 || (handType == 10 && cardCount >= 5) || (handType == 11 && cardCount >= 6))) {
+               (handType == HandType::TripleRun || (handType == HandType::ThreeWithOne && cardCount >= 5) ||
+                (handType == HandType::ThreeWithPair && cardCount >= 6))) {
         if (eng::Node* plane = TableViews::createPlane())
             if (m_pUIgameScene) m_pUIgameScene->openGlobalAnim(plane, 0);
     }
@@ -295,7 +294,7 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
     if (!data || !handResultFits(*data)) return;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/backpack.plist");
     const int debug = eng::Configuration::getInstance()->getValue("vexel.tavin.debugmode", eng::Value(0)).asInt();
-    if ((debug == 2 || debug == 3) && m_pUIGamePlayerLayer)
+    if ((debug == TestPlay::PlayAndLeave || debug == TestPlay::PlayAndStay) && m_pUIGamePlayerLayer)
         m_pUIGamePlayerLayer->scheduleOnce([this](float dt) { autoTestEndGame(dt); }, 5.0f, "autoTestEndGame");
     m_IsGameOver = true;
     GameInviteDataManager::getInstance()->setIsResume(false);

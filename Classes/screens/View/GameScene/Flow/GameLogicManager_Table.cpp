@@ -155,8 +155,10 @@ void GameLogicManager::restoreLastPlay(GameStartData* start, bool wildcards) {
     if (!counted->empty()) {
         kWeightValue weight = PokerUtil::getPokerType(counted, false);
         PokerUtil::sortArrayBtoS(counted);
-        if (weight.type == 10 || weight.type == 11) PokerUtil::sortThreeTake(counted, weight);
-        if (weight.type == 12 || weight.type == 13) PokerUtil::sortFourTake(counted);
+        if (weight.type == HandType::ThreeWithOne || weight.type == HandType::ThreeWithPair)
+            PokerUtil::sortThreeTake(counted, weight);
+        if (weight.type == HandType::FourWithTwo || weight.type == HandType::FourWithTwoPairs)
+            PokerUtil::sortFourTake(counted);
         const bool soundOn = eng::UserDefault::getInstance()->getBoolForKey("sound_key", true);
         if (!playSpecialCardEffect(site, counted) && soundOn && sound()) sound()->playPokerAudio(weight);
         if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true) && sound())
@@ -195,7 +197,7 @@ void GameLogicManager::restoreLastPlay(GameStartData* start, bool wildcards) {
 void GameLogicManager::resumeClockAndMultiples(GameStartData* start, int status, int base) {
     m_StepTime = start->getPlayTimeOut();
     m_JiaBeiTime = start->getDoubleTime() < 0 ? m_StepTime : start->getDoubleTime();
-    if (status == 3)
+    if (status == HandPhase::Double)
         showClockByUserId(-1, false, false);
     else
         showClockByUserId(start->getNextPlayUserID(), false, false);
@@ -264,7 +266,7 @@ bool GameLogicManager::restoreHand(GameStartData* start, bool match) {
     const int status = start->getGameStatus();
     const bool wildcards = !match && isWildcardRoom();
     setLaiziNumber(0);
-    if (wildcards && status >= 3) setLaiziNumber(start->getLaizi());
+    if (wildcards && status >= HandPhase::Double) setLaiziNumber(start->getLaizi());
     dealMyPoker(start->getPlayerPoker(), true);
     if (!match && start->getRecordCardFlag() == 1) {
         if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {
@@ -299,42 +301,11 @@ bool GameLogicManager::restoreHand(GameStartData* start, bool match) {
             m_pUIGamePlayerLayer->getpOweMingPaiSprite()->setVisible(true);
         }
     }
-    m_pUIMyCardLayer->setIsCardClickEnable(status == 5);
+    m_pUIMyCardLayer->setIsCardClickEnable(status == HandPhase::Play);
     const bool ownTurn = start->getNextPlayUserID() == ownId();
-    switch (status) {
-        case 1:
-            m_GameState = kGameStateCallLord;
-            if (ownTurn) showMyJDZFrame(m_pNoCallCount);
-            break;
-        case 2:
-            m_GameState = kGameStateGrabLord;
-            if (ownTurn) showMyQDZFrame();
-            break;
-        case 3:
-            m_GameState = kGameStateJiaBei;
-            // Everybody doubles at once at an ordinary table; a match offers it on the own turn.
-            if (!match || ownTurn) showMyJiaBeiFrame();
-            break;
-        case 4:
-            m_GameState = kGameStateMingPai;
-            if (ownTurn) showMyMinPaiFrame();
-            break;
-        case 5:
-            m_GameState = kGameStatePlaying;
-            restoreLastPlay(start, wildcards);
-            break;
-        case 6:
-            if (!match && m_CurRoomType == RoomPlay::Private && GameInviteDataManager::getInstance()->getIsHost()) {
-                m_GameState = kGameStateInviteWait;
-            } else {
-                m_GameState = kGameStateIdle;
-                if (!match) m_IsGameOver = true;
-            }
-            break;
-        default:
-            break;
-    }
-    if (status >= 3) {
+    // Any other phase leaves the flow state as it is.
+    resumePhaseRoutes().tryRoute(*this, status, ResumedHand{start, match, ownTurn, wildcards});
+    if (status >= HandPhase::Double) {
         std::string base = start->getBasePokers();
         std::vector<PokerObject*>* bottom =
             PokerUtil::getSeverData(base.empty() ? nullptr : &base[0], int(base.size()));
@@ -349,6 +320,55 @@ bool GameLogicManager::restoreHand(GameStartData* start, bool match) {
     }
     resumeClockAndMultiples(start, status, match ? start->getMatchScoreBase() : start->getFortuneBase());
     return true;
+}
+
+const GameLogicManager::ResumePhaseRoutes& GameLogicManager::resumePhaseRoutes() {
+    static const ResumePhaseRoutes routes("the resumed hand's phases",
+                                          {
+                                              {HandPhase::Call, on<&GameLogicManager::resumeCalling>},
+                                              {HandPhase::Grab, on<&GameLogicManager::resumeGrabbing>},
+                                              {HandPhase::Double, on<&GameLogicManager::resumeDoubling>},
+                                              {HandPhase::OpenHand, on<&GameLogicManager::resumeOpenHand>},
+                                              {HandPhase::Play, on<&GameLogicManager::resumePlaying>},
+                                              {HandPhase::Over, on<&GameLogicManager::resumeOver>},
+                                          },
+                                          [](int phase) { return "hand phase " + std::to_string(phase); });
+    return routes;
+}
+
+void GameLogicManager::resumeCalling(const ResumedHand& hand) {
+    m_GameState = kGameStateCallLord;
+    if (hand.ownTurn) showMyJDZFrame(m_pNoCallCount);
+}
+
+void GameLogicManager::resumeGrabbing(const ResumedHand& hand) {
+    m_GameState = kGameStateGrabLord;
+    if (hand.ownTurn) showMyQDZFrame();
+}
+
+void GameLogicManager::resumeDoubling(const ResumedHand& hand) {
+    m_GameState = kGameStateJiaBei;
+    // Everybody doubles at once at an ordinary table; a match offers it on the own turn.
+    if (!hand.match || hand.ownTurn) showMyJiaBeiFrame();
+}
+
+void GameLogicManager::resumeOpenHand(const ResumedHand& hand) {
+    m_GameState = kGameStateMingPai;
+    if (hand.ownTurn) showMyMinPaiFrame();
+}
+
+void GameLogicManager::resumePlaying(const ResumedHand& hand) {
+    m_GameState = kGameStatePlaying;
+    restoreLastPlay(hand.start, hand.wildcards);
+}
+
+void GameLogicManager::resumeOver(const ResumedHand& hand) {
+    if (!hand.match && m_CurRoomType == RoomPlay::Private && GameInviteDataManager::getInstance()->getIsHost()) {
+        m_GameState = kGameStateInviteWait;
+    } else {
+        m_GameState = kGameStateIdle;
+        if (!hand.match) m_IsGameOver = true;
+    }
 }
 
 // ---------------------------------------------------------------- leaving
@@ -462,7 +482,8 @@ void GameLogicManager::exitGame(eng::Ref*) {
     }
     if (m_CurRoomType == RoomPlay::Private) {
         GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-        MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), ownId(), 3, 0);
+        MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), ownId(), RoomAct::Leave,
+                                                 0);
         invite->clearCurInviteData();
         YunvaUtils::getInstance()->logout();
     }
@@ -582,91 +603,121 @@ void GameLogicManager::showMatchWaitForOtherView() {
 void GameLogicManager::showMatchStatusView() {
     if (!m_pUIgameScene) return;
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    // The other statuses show no notice of their own.
+    matchStatusRoutes().tryRoute(*this, match->getStatus(), match->getStatus());
+    m_pUIgameScene->updateMatchRanking();
+    if (match->getCurPart() == match->getPartCount()) m_pUIgameScene->updateFinalMatchImage();
+}
+
+const GameLogicManager::MatchStatusRoutes& GameLogicManager::matchStatusRoutes() {
+    static const MatchStatusRoutes routes(
+        "the match statuses",
+        {
+            {MatchStatus::PartOver, on<&GameLogicManager::matchPartOver>},
+            {MatchStatus::PartTablesLeft, on<&GameLogicManager::matchPartTablesLeft>},
+            {MatchStatus::FinalTablesLeft, on<&GameLogicManager::matchFinalTablesLeft>},
+            {MatchStatus::WaitOthers, on<&GameLogicManager::matchWaitOthers>},
+            {MatchStatus::Joined, on<&GameLogicManager::matchJoined>},
+            {MatchStatus::Waiting, on<&GameLogicManager::matchWaiting>},
+            {MatchStatus::TablesLeft, on<&GameLogicManager::matchTablesLeft>},
+        },
+        [](int status) { return "match status " + std::to_string(status); });
+    return routes;
+}
+
+void GameLogicManager::closeMatchWait() {
+    removeToast();
+    m_pUIgameScene->closeWaitAnimation();
+    if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer())
+        if (counter->getRecordIcon()) counter->getRecordIcon()->setVisible(false);
+}
+
+void GameLogicManager::showMatchEntryFortune() {
+    if (!m_pUIGamePlayerLayer) return;
+    m_pUIGamePlayerLayer->setEnterCash(std::to_string(GameMatchDataManager::getInstance()->getEnterFortune()));
+    m_pUIGamePlayerLayer->updateUserInfo(true);
+}
+
+void GameLogicManager::matchPartOver() {
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
     ZQXMLManager* texts = ZQXMLManager::getInstance();
     GameBasicScene* scene = m_pUIgameScene;
-    const bool final = match->getCurPart() == match->getPartCount();
     const int remain = match->getRemainTable();
-    auto afterWait = [&]() {
-        removeToast();
-        scene->closeWaitAnimation();
-        if (PockerRecordLayer* counter = scene->getpPockerRecordLayer())
-            if (counter->getRecordIcon()) counter->getRecordIcon()->setVisible(false);
-    };
-    auto entryFortune = [&]() {
-        if (!m_pUIGamePlayerLayer) return;
-        m_pUIGamePlayerLayer->setEnterCash(std::to_string(match->getEnterFortune()));
-        m_pUIGamePlayerLayer->updateUserInfo(true);
-    };
-    switch (match->getStatus()) {
-        case 2:
-            scene->hideMatchTipsToast();
-            scene->hideMatchPromotion();
-            if (final) {
-                std::string title = zqText("g_Game_Match_OverTip_Part2TitleDefault", "GameScene");
-                if (remain > 0) {
-                    title = texts->formatZQString("g_Game_Match_OverTip_Part2TitleFmt", "GameScene", remain);
-                    scene->hideMatchRanking();
-                }
-                scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
-                scene->showMatchPromotion();
-            } else {
-                std::string title = zqText("g_Game_Match_OverTip_Part1TitleDefault", "GameScene");
-                if (remain > 0)
-                    title = texts->formatZQString("g_Game_Match_OverTip_Part1TitleFmt", "GameScene", remain);
-                scene->showMatchNoticeDlg(title, texts->formatZQString("g_Game_Match_OverTip_Part1ContextFmt",
-                                                                       "GameScene", match->getPromotionCount()));
-                scene->showMatchTipsToast();
-            }
-            break;
-        case 5:
-            scene->hideMatchTipsToast();
-            scene->hideMatchPromotion();
-            scene->showMatchNoticeDlg(
-                texts->formatZQString("g_Game_Match_OverTip_Part1TitleFmt", "GameScene", remain),
-                texts->formatZQString("g_Game_Match_OverTip_Part1ContextFmt", "GameScene", match->getPromotionCount()));
-            scene->showMatchTipsToast();
-            break;
-        case 6: {
-            scene->hideMatchTipsToast();
-            scene->hideMatchPromotion();
-            std::string title = texts->formatZQString("g_Game_Match_OverTip_Part2TitleFmt", "GameScene", remain);
-            if (match->getWinType() == 0) {
-                scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
-                scene->showMatchPromotion();
-            } else {
-                scene->showMatchNoticeDlg2(title);
-                scene->hideMatchRanking();
-            }
-            break;
+    scene->hideMatchTipsToast();
+    scene->hideMatchPromotion();
+    if (match->getCurPart() == match->getPartCount()) {
+        std::string title = zqText("g_Game_Match_OverTip_Part2TitleDefault", "GameScene");
+        if (remain > 0) {
+            title = texts->formatZQString("g_Game_Match_OverTip_Part2TitleFmt", "GameScene", remain);
+            scene->hideMatchRanking();
         }
-        case 7:
-            afterWait();
-            showMatchWaitForOtherView();
-            entryFortune();
-            break;
-        case 8:
-            if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(scene->getChildByTag(kTableBackground))) bg->showSelfBg();
-            scene->showMatchNoticeDlg(zqText("g_Game_Match_WaitTip_TitleStr", "GameScene"),
-                                      texts->formatZQString("g_Game_Match_WaitTip_Part1ContextFmt", "GameScene",
-                                                            match->getStopCount(), match->getPromotionCount()));
-            scene->showMatchTipsToast();
-            afterWait();
-            entryFortune();
-            break;
-        case 9:
-            showMatchWaitForOtherView();
-            if (PockerRecordLayer* counter = scene->getpPockerRecordLayer())
-                if (counter->getRecordIcon()) counter->getRecordIcon()->setVisible(false);
-            break;
-        case 10:
-            scene->setMatchNoticeContent(
-                texts->formatZQString("g_Game_Match_OverTip_Part2TitleFmt", "GameScene", remain));
-            break;
-        default:
-            break;
+        scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
+        scene->showMatchPromotion();
+    } else {
+        std::string title = zqText("g_Game_Match_OverTip_Part1TitleDefault", "GameScene");
+        if (remain > 0) title = texts->formatZQString("g_Game_Match_OverTip_Part1TitleFmt", "GameScene", remain);
+        scene->showMatchNoticeDlg(title, texts->formatZQString("g_Game_Match_OverTip_Part1ContextFmt", "GameScene",
+                                                               match->getPromotionCount()));
+        scene->showMatchTipsToast();
     }
-    scene->updateMatchRanking();
-    if (final) scene->updateFinalMatchImage();
+}
+
+void GameLogicManager::matchPartTablesLeft() {
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    GameBasicScene* scene = m_pUIgameScene;
+    scene->hideMatchTipsToast();
+    scene->hideMatchPromotion();
+    scene->showMatchNoticeDlg(
+        texts->formatZQString("g_Game_Match_OverTip_Part1TitleFmt", "GameScene", int(match->getRemainTable())),
+        texts->formatZQString("g_Game_Match_OverTip_Part1ContextFmt", "GameScene", match->getPromotionCount()));
+    scene->showMatchTipsToast();
+}
+
+void GameLogicManager::matchFinalTablesLeft() {
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    GameBasicScene* scene = m_pUIgameScene;
+    scene->hideMatchTipsToast();
+    scene->hideMatchPromotion();
+    const std::string title = ZQXMLManager::getInstance()->formatZQString("g_Game_Match_OverTip_Part2TitleFmt",
+                                                                          "GameScene", int(match->getRemainTable()));
+    if (match->getWinType() == 0) {
+        scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
+        scene->showMatchPromotion();
+    } else {
+        scene->showMatchNoticeDlg2(title);
+        scene->hideMatchRanking();
+    }
+}
+
+void GameLogicManager::matchWaitOthers() {
+    closeMatchWait();
+    showMatchWaitForOtherView();
+    showMatchEntryFortune();
+}
+
+void GameLogicManager::matchJoined() {
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    GameBasicScene* scene = m_pUIgameScene;
+    if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(scene->getChildByTag(kTableBackground))) bg->showSelfBg();
+    scene->showMatchNoticeDlg(
+        zqText("g_Game_Match_WaitTip_TitleStr", "GameScene"),
+        ZQXMLManager::getInstance()->formatZQString("g_Game_Match_WaitTip_Part1ContextFmt", "GameScene",
+                                                    match->getStopCount(), match->getPromotionCount()));
+    scene->showMatchTipsToast();
+    closeMatchWait();
+    showMatchEntryFortune();
+}
+
+void GameLogicManager::matchWaiting() {
+    showMatchWaitForOtherView();
+    if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer())
+        if (counter->getRecordIcon()) counter->getRecordIcon()->setVisible(false);
+}
+
+void GameLogicManager::matchTablesLeft() {
+    m_pUIgameScene->setMatchNoticeContent(ZQXMLManager::getInstance()->formatZQString(
+        "g_Game_Match_OverTip_Part2TitleFmt", "GameScene", int(GameMatchDataManager::getInstance()->getRemainTable())));
 }
 
 void GameLogicManager::MatchResultCloseCallBack(eng::Ref*) {
@@ -722,8 +773,8 @@ void GameLogicManager::knockUser(eng::Ref*) {
 
 void GameLogicManager::requestKnockUser() {
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-    MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), invite->getKnockUserId(), 4,
-                                             invite->getKnockUserSeat());
+    MsgInviteGameRequest::sendRoomUserAction(invite->getGameZoneId(), invite->getRoomId(), invite->getKnockUserId(),
+                                             RoomAct::Knock, invite->getKnockUserSeat());
 }
 
 void GameLogicManager::GameInviteFriendCallBack(eng::Ref*) {
@@ -755,7 +806,7 @@ void GameLogicManager::InviteRecordCloseCallBack(eng::Ref*) {
         m_GameState = kGameStateIdle;
     }
     resetGameInfo(false, false);
-    m_pUIgameScene->onInviteFightOver(1);
+    m_pUIgameScene->onInviteFightOver(SeriesOver::Played);
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->updateInviteUserStatus();
 }
 
@@ -779,7 +830,7 @@ void GameLogicManager::ProcessRoomUserAction(RoomUserActionStruct action) {
 }
 
 void GameLogicManager::roomActReady(const RoomUserActionStruct& action) {
-    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->setPlayerStatus(15, getPlaySite(action.UserID));
+    if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->setPlayerStatus(kStatusReady, getPlaySite(action.UserID));
 }
 
 void GameLogicManager::roomActLeave(const RoomUserActionStruct& action) {
@@ -795,7 +846,7 @@ void GameLogicManager::roomActSeriesOver(const RoomUserActionStruct& action) {
     m_GameState = kGameStateIdle;
     m_IsInviteFightOver = true;
     if (m_pUIGameOverLayer || !m_pUIgameScene) return;
-    if (action.reasonType == kSeriesWaitTimeUp)
+    if (action.reasonType == SeriesOver::WaitTimeUp)
         m_pUIgameScene->onInviteFightWaitTimeUp();
     else
         m_pUIgameScene->onInviteFightOver(action.reasonType);
@@ -915,7 +966,7 @@ void GameLogicManager::GameOverCloseCallBack(eng::Ref*) {
         }
         if (m_IsInviteFightOver) {
             resetGameInfo(false, false);
-            m_pUIgameScene->onInviteFightOver(1);
+            m_pUIgameScene->onInviteFightOver(SeriesOver::Played);
         } else {
             resetGameInfo(false, true);
         }
@@ -945,7 +996,7 @@ void GameLogicManager::GameOverContinueCallBack(eng::Ref*) {
     }
     if (m_IsInviteFightOver) {
         resetGameInfo(false, false);
-        scene->onInviteFightOver(1);
+        scene->onInviteFightOver(SeriesOver::Played);
     }
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->updateInviteUserStatus();
 }

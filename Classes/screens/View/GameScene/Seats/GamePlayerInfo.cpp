@@ -1,6 +1,4 @@
 #include "View/GameScene/Seats/GamePlayerInfo.h"
-#include "Control/Data/ProfileRules.h"
-#include "Control/Data/OfficeLadder.h"
 #include <algorithm>
 #include "2d/ActionEase.h"
 #include "2d/ActionInterval.h"
@@ -17,6 +15,10 @@
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/GameRoom.h"
+#include "Control/Data/OfficeLadder.h"
+#include "Control/Data/ProfileRules.h"
+#include "Control/Data/ShopKinds.h"
 #include "Control/Data/UserData.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgCommonRequest.h"
@@ -25,11 +27,11 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
+#include "View/Social/FriendKinds.h"
 #include "base/Director.h"
 #include "base/Touch.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
-#include "Control/Data/GameRoom.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ eng::Label* text(const std::string& words, float size, const eng::Color3B& colou
     return l;
 }
 
-std::string caption(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameScene"); }
+const TextSection kCaptions{"GameScene"};
 
 }  // namespace
 
@@ -191,7 +193,7 @@ void GamePlayerInfo::createView(int site) {
         }
     }
     for (int i = 0; i < 4; ++i) {
-        eng::Label* c = text(caption(rows[i].first), 36, eng::Color3B(191, 140, 99));
+        eng::Label* c = text(kCaptions(rows[i].first), 36, eng::Color3B(191, 140, 99));
         c->setPosition(D(10), D(335) - s * float(i + 1));
         info->addChild(c);
         eng::Label* v = text(rows[i].second, 36, eng::Color3B(135, 64, 42));
@@ -228,9 +230,9 @@ void GamePlayerInfo::createView(int site) {
         for (int i = 0; i < 6; ++i) {
             const BackpackDataStruct& record = slots[i];
             if (SuperRichText2* price = SuperRichText2::create(VisibleRect::getSizeByDesign(180, 26))) {
-                const std::string markup =
-                    ZQXMLManager::getInstance()->formatZQString("g_Game_daoju_price", "GameScene", record.MagicParam,
-                                                                std::string(record.CashFlag == 1 ? "钻石" : "金币"));
+                const std::string markup = ZQXMLManager::getInstance()->formatZQString(
+                    "g_Game_daoju_price", "GameScene", record.MagicParam,
+                    std::string(record.CashFlag == Currency::Diamonds ? "钻石" : "金币"));
                 price->renderHtml(markup.c_str());
                 price->setPosition(DP(kProps[i].priceX, 126));
                 m_pBg->addChild(price, 100);
@@ -321,5 +323,5 @@ void GamePlayerInfo::onTouchDaoju(eng::Ref* sender) {
 void GamePlayerInfo::onTouchSpriteDepress(eng::Ref* sender) {
     auto* button = dynamic_cast<eng::Node*>(sender);
     if (!button || button->getTag() != kAddFriendTag) return;
-    MsgCommonRequest::sendBuddyInfoReq(4, StringTool::stringToint(shownUserId), 0, 0, "");
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::Apply, StringTool::stringToint(shownUserId), 0, 0, "");
 }

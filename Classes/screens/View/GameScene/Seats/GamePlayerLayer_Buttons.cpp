@@ -24,11 +24,8 @@ namespace {
 
 GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 MyCardsLayer* hand() { return logic()->getpUIMyCardLayer(); }
-constexpr int kSuperDoubleItem = 10011118;
 
-std::string timesText(int seconds) {
-    return ZQXMLManager::getInstance()->formatZQString("g_over_times", "GameOverLayer", seconds);
-}
+const TextSection kOverTexts{"GameOverLayer"};
 
 eng::Label* buttonLabel(const std::string& words, const eng::Color3B& colour) {
     eng::Label* label = eng::Label::createWithTTF(words, kFont, D(60), eng::Size::ZERO, eng::TextHAlignment::CENTER,
@@ -143,7 +140,7 @@ void GamePlayerLayer::createInteractionView() {
                                     eng::Color3B(88, 17, 1));
         m_lContinueTx->setPosition(size.width * 0.5f, size.height * 0.57f);
         m_lContinueGame->addChild(m_lContinueTx);
-        m_lTimeTx = buttonLabel(timesText(15), eng::Color3B(88, 17, 1));
+        m_lTimeTx = buttonLabel(kOverTexts.format("g_over_times", 15), eng::Color3B(88, 17, 1));
         m_lTimeTx->setPosition(size.width * 0.78f, size.height * 0.57f);
         m_lTimeTx->setVisible(false);
         m_lContinueGame->addChild(m_lTimeTx);
@@ -216,7 +213,7 @@ void GamePlayerLayer::setShowJiaBeiFrame(bool show) {
 void GamePlayerLayer::setShowGameOverFrame(bool show) {
     if (!show) {
         showButtons({m_lLeaveGame, m_lContinueGame}, false);
-        if (m_lTimeTx) m_lTimeTx->setString(timesText(15));
+        if (m_lTimeTx) m_lTimeTx->setString(kOverTexts.format("g_over_times", 15));
         return;
     }
     if (m_IsGameOverTimeUp) {
@@ -306,7 +303,7 @@ void GamePlayerLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         case kBtnSurperJiaBei: {
             // Without the item's record nothing can be sent: the player holds no super-double card.
-            BackpackDataStruct* record = UserData::getInstance()->getMagicByFID(kSuperDoubleItem);
+            BackpackDataStruct* record = UserData::getInstance()->getMagicByFID(TableItem::SuperDouble);
             if (!record) {
                 ZQToast::makeText(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_no_superDouble", "GameScene"),
                                   2);
@@ -321,7 +318,7 @@ void GamePlayerLayer::onTouchSpriteDepress(eng::Ref* sender) {
         case kBtnReady:
             if (m_lReady) m_lReady->setVisible(false);
             MsgInviteGameRequest::sendRoomUserAction(room->getGameZoneId(), room->getRoomId(),
-                                                     UserData::getInstance()->getUserID(), 1, 0);
+                                                     UserData::getInstance()->getUserID(), RoomAct::Ready, 0);
             break;
         case kBtnLeaveGame:
             setShowGameOverFrame(false);
@@ -334,7 +331,7 @@ void GamePlayerLayer::onTouchSpriteDepress(eng::Ref* sender) {
             break;
         case kBtnInviteRecord:
             MsgInviteGameRequest::sendRoomUserAction(room->getGameZoneId(), room->getRoomId(),
-                                                     UserData::getInstance()->getUserID(), 8, 0);
+                                                     UserData::getInstance()->getUserID(), RoomAct::SeriesRecord, 0);
             break;
         default:
             break;

@@ -27,7 +27,7 @@ constexpr int kBadgeTag = 1010102;
 constexpr int kPriceTag = 1010103;
 constexpr int kSuperDoubleItem = 10011118;
 
-std::string guideText(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameScene"); }
+const TextSection kGuideTexts{"GameScene"};
 std::string timeText(int seconds) {
     return ZQXMLManager::getInstance()->formatZQString("g_Game_Guide_Time", "GameScene", seconds);
 }
@@ -112,7 +112,7 @@ void GamePlayerLayer::createGuideView(int tag, int seconds) {
     const eng::Size size = bg->getContentSize();
     if (tag != 2) {
         static const char* const kTexts[] = {"g_Game_Guide_Landlord", "g_Game_Guide_JiaBei"};
-        const std::string words = StringTool::replaceAll(guideText(kTexts[tag == 1 ? 1 : 0]), "\\n", "\n");
+        const std::string words = StringTool::replaceAll(kGuideTexts(kTexts[tag == 1 ? 1 : 0]), "\\n", "\n");
         eng::Label* label = eng::Label::createWithTTF(words, kFont, D(36), eng::Size::ZERO, eng::TextHAlignment::LEFT,
                                                       eng::TextVAlignment::CENTER);
         label->setColor(eng::Color3B(255, 246, 0));
@@ -165,7 +165,7 @@ void GamePlayerLayer::showGuideOver() {
     window->setOpacity(0);
     eng::Node* bg = contentOf(window);
     if (SuperRichText2* rich = SuperRichText2::create(VisibleRect::getSizeByDesign(1300, 200))) {
-        rich->renderHtml(guideText("g_Game_Guide_Over").c_str());
+        rich->renderHtml(kGuideTexts("g_Game_Guide_Over").c_str());
         rich->setPosition(DP(400, 480));
         bg->addChild(rich, 100);
     }

@@ -20,7 +20,7 @@ GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 // The table waits between hands (idle, or a private room not yet started).
 bool outsideHand() {
     const int state = logic()->getGameState();
-    return state == 10 || state <= 2;
+    return state == kGameStateIdle || state <= kGameStateLastWaiting;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void GamePlayerLayer::onInviteUserEnter(EnterRoomNotifyStruct record) {
         user->setRegion(record.region);
         user->setWinPrecent(record.winPercent);
         user->setTotalPlay(record.totalPlay);
-        if (record.status == 1) {
+        if (record.status == EnterStatus::Ready) {
             setPlayStatus(kStatusReady);
             m_IsInviteReady = true;
         }
@@ -85,7 +85,7 @@ void GamePlayerLayer::onInviteUserEnter(EnterRoomNotifyStruct record) {
             seat->setmAddress(record.region);
             seat->setWinPercent(record.winPercent);
             seat->setPlayCount(record.totalPlay);
-            if (record.status == 1) seat->setPlayStatus(kStatusReady);
+            if (record.status == EnterStatus::Ready) seat->setPlayStatus(kStatusReady);
             seat->setInvitePoints(record.invitePoints);
             seat->setIsInviteOut(false);
             seat->setInviteSeatId(seat == m_npcRight ? rightNumber : leftNumber);

@@ -7,6 +7,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQUiKit.h"
+#include "View/GameScene/TableKinds.h"
 #include "base/Director.h"
 #include "base/Touch.h"
 #include "renderer/TextureCache.h"
@@ -119,8 +120,8 @@ void GameTaskLayer::parseTaskListData() {
     otherOpen.clear();
     otherDone.clear();
     for (const GameTaskListCell& task : taskList) {
-        const bool open = task.status == 0;
-        if (task.category == 2)
+        const bool open = task.status == GameTaskListCell::kOpen;
+        if (task.category == TaskRow::CurrentRoomTask)
             (open ? groupOpen : groupDone).push_back(task);
         else
             (open ? otherOpen : otherDone).push_back(task);
@@ -136,10 +137,11 @@ eng::ui::Widget* GameTaskLayer::createRenWuCell() {
     ++rowIndex;
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setTouchEnabled(true);
-    if (task.roomMark == 2 || task.roomMark == 1) {
-        row->setContentSize(VisibleRect::getSizeByDesign(1100, task.roomMark == 2 ? 55 : 65));
-        if (eng::Sprite* heading = eng::Sprite::createWithSpriteFrameName(task.roomMark == 2 ? "task_cur_room.png"
-                                                                                             : "task_other_room.png")) {
+    if (task.roomMark == TaskRow::CurrentRoomHeading || task.roomMark == TaskRow::OtherRoomsHeading) {
+        const bool current = task.roomMark == TaskRow::CurrentRoomHeading;
+        row->setContentSize(VisibleRect::getSizeByDesign(1100, current ? 55 : 65));
+        if (eng::Sprite* heading =
+                eng::Sprite::createWithSpriteFrameName(current ? "task_cur_room.png" : "task_other_room.png")) {
             heading->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
             row->addChild(heading, 3);
         }
@@ -153,7 +155,7 @@ eng::ui::Widget* GameTaskLayer::createRenWuCell() {
     text->setColor(eng::Color3B(88, 17, 32));
     text->setPosition(row->getContentSize().width / 2, row->getContentSize().height / 2);
     row->addChild(text, 3);
-    if (task.status == 1) {
+    if (task.status == GameTaskListCell::kFinished) {
         if (eng::Sprite* done = eng::Sprite::createWithSpriteFrameName("task_finished.png")) {
             done->setAnchorPoint(eng::Vec2(0, 0.5f));
             done->setPosition(text->getPositionX() + text->getContentSize().width / 2, text->getPositionY());

@@ -107,9 +107,11 @@ void OutCardLayer::buildFlight(std::vector<PokerObject*>* cards, int handType, b
     } else {
         const float J = visibleWidth() - D(452) - step * float(std::min(n, 10));
         if (layout == OutLayout::Spread) {
-            A = handType == 3 ? J + D(48) : J - D(48);
+            A = handType == HandType::Three ? J + D(48) : J - D(48);
         } else if (layout == OutLayout::Fan) {
-            const float d = (handType == 12) ? -D(48) : (handType == 13 ? -D(96) : D(48));
+            const float d = (handType == HandType::FourWithTwo)
+                                ? -D(48)
+                                : (handType == HandType::FourWithTwoPairs ? -D(96) : D(48));
             A = J + D(48) + d;
         } else {
             A = J - D(24);

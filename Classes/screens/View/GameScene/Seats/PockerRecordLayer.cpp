@@ -32,9 +32,7 @@ eng::Label* label(const std::string& text, float size) {
     return l;
 }
 
-std::string other(const char* key, int value) {
-    return ZQXMLManager::getInstance()->formatZQString(key, "Other", value);
-}
+const TextSection kOtherTexts{"Other"};
 
 }  // namespace
 
@@ -169,7 +167,7 @@ void PockerRecordLayer::updataReopenRecord(std::vector<int> counts) {
 
 bool PockerRecordLayer::canUseRP() const {
     const int state = logic()->getGameState();
-    return state >= 6 && state <= 9;
+    return state >= kGameStateMingPai && state <= kGameStatePlaying;
 }
 
 void PockerRecordLayer::addRecord() {
@@ -217,7 +215,7 @@ void PockerRecordLayer::touchRecordBtn() {
             return;
         }
         showRPCtr();
-        m_lRPDetail->setString(other("other_rpCanotUseTip2", item.MagicCount));
+        m_lRPDetail->setString(kOtherTexts.format("other_rpCanotUseTip2", item.MagicCount));
         useButton(false);
         detailAt(0.48f);
         return;
@@ -230,12 +228,12 @@ void PockerRecordLayer::touchRecordBtn() {
     }
     showRPCtr();
     if (canUseRP()) {
-        m_lRPDetail->setString(item.MagicCount >= 1 ? other("other_rpUseHad", item.MagicCount)
-                                                    : other("other_rpUseBuy", item.MagicParam));
+        m_lRPDetail->setString(item.MagicCount >= 1 ? kOtherTexts.format("other_rpUseHad", item.MagicCount)
+                                                    : kOtherTexts.format("other_rpUseBuy", item.MagicParam));
         useButton(true);
         detailAt(0.4f);
     } else {
-        m_lRPDetail->setString(other("other_rpCanotUseTip", item.MagicCount));
+        m_lRPDetail->setString(kOtherTexts.format("other_rpCanotUseTip", item.MagicCount));
         useButton(false);
         detailAt(0.48f);
     }

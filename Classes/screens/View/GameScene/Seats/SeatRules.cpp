@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "View/GameScene/Cards/kWeightValue.h"
 
 namespace SeatRules {
 
@@ -41,17 +42,17 @@ std::string getTimeString(int seconds) {
 
 OutLayout outLayoutFor(int handType, int count) {
     switch (handType) {
-        case 4:
-        case 5:
-        case 6:
-        case 12:
-        case 13:
+        case HandType::Bomb:
+        case HandType::SoftBomb:
+        case HandType::WildcardBomb:
+        case HandType::FourWithTwo:
+        case HandType::FourWithTwoPairs:
             return OutLayout::Fan;
-        case 3:
+        case HandType::Three:
             return OutLayout::Spread;
-        case 10:
+        case HandType::ThreeWithOne:
             return count <= 7 ? OutLayout::Spread : OutLayout::Row;
-        case 11:
+        case HandType::ThreeWithPair:
             return count <= 9 ? OutLayout::Spread : OutLayout::Row;
         default:
             return OutLayout::Row;

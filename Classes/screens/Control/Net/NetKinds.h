@@ -1,0 +1,31 @@
+#pragma once
+
+// The numbers the global readers route or compare that have no other home.
+
+// The kind of a user result (UserResultInfoStruct::Type): which request the server answers.
+namespace UserResultKind {
+enum : int {
+    SignIn = 14,
+    SignInSupply = 15,
+    ItemDetail = 16,
+    MailClaim = 17,
+    SalaryClaim = 18,
+};
+}  // namespace UserResultKind
+
+// The result of an enter-game request (its root result's result).
+namespace EnterGameResult {
+enum : int {
+    Refused = 1,  // the room is full, closed, or the balance does not fit: 1, 2, 3 and 11
+    RefusedFull = 2,
+    RefusedClosed = 3,
+    StillPlaying = 4,   // a hand of the player's still runs: back to it
+    MatchRunning = 10,  // a match of the player's still runs: back to it
+    RefusedOther = 11,
+};
+}  // namespace EnterGameResult
+
+// The result of a join-by-password request.
+namespace JoinRoomResult {
+enum : int { Joined = 0, Refused = 1 };
+}  // namespace JoinRoomResult
