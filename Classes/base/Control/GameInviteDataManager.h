@@ -3,6 +3,11 @@
 #include <vector>
 
 // The private room the player is in and the pending invitation.
+// What a private room is paid in (its cash type).
+namespace RoomCash {
+enum : int { Diamonds = 2, Gold = 3 };
+}  // namespace RoomCash
+
 class GameInviteDataManager {
 public:
     static GameInviteDataManager* getInstance();

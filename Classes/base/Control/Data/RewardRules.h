@@ -36,10 +36,6 @@ enum : int { Open = 0, Claimable = 1, Claimed = 2 };
 namespace ActivityStatus {
 enum : int { StartingSoon = 0, New = 1, Running = 2, Ended = 3 };
 }
-// The operation of an activity request.
-namespace ActivityOp {
-enum : int { List = 0, Detail = 1, Claim = 2 };
-}
 // The result of an activity claim that grants its rewards.
 constexpr int kActivityClaimed = 1;
 // An activity task's status.

@@ -3,6 +3,7 @@
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Configuration.h"
+#include "Control/Data/ShopKinds.h"
 
 namespace {
 int gameOp() { return eng::Configuration::getInstance()->getInt("game.op", 0); }
@@ -59,7 +60,7 @@ void MsgChargeRequest::requestFasterChargeMenu(int menu, int page, int kind, int
 }
 
 void MsgChargeRequest::requestJinbiChange(int item) {
-    SocketClient* s = writeOrderHead(item, 4, "", "", 0, "", "");
+    SocketClient* s = writeOrderHead(item, OrderKind::Exchange, "", "", 0, "", "");
     if (!s) return;
     s->SendCommand();
 }

@@ -68,14 +68,11 @@ enum : int {
 // invitation to the room.
 constexpr int kFriendInvitationOp = 10;
 
-// The activity operation (Msg::ActivityRequest) whose text is an exchange code.
-constexpr int kActivityCodeClaim = 2;
-
 // The kind of the task-list request (Msg::TaskListRequest).
 namespace TaskListKind {
 enum : int {
-    Tasks = 2,            // the task list of the table's panel and the office window
-    AfterOfficeCard = 3,  // asked again once an office card is spent
+    Tasks = 2,  // asked by the table, its chat panel and the office windows' task pages
+    Lobby = 3,  // asked by the lobby's bottom bar and by the backpack after an item use
 };
 }  // namespace TaskListKind
 
@@ -200,3 +197,32 @@ enum : int {
     WinStreakAward = 1119,  // the win-streak award box at the card table
 };
 }  // namespace NewItemKind
+
+// The operation of a notice-and-mail request (Msg::NoticeRequest's first value).
+namespace NoticeOp {
+enum : int {
+    NoticeList = 1,
+    Notice = 2,      // one notice's content, by id
+    MailPage = 3,
+    MailDetail = 4,  // one mail, by id
+    ClaimMail = 5,   // a mail's attachments, by id
+};
+}  // namespace NoticeOp
+
+// The operation of an activity request.
+namespace ActivityOp {
+enum : int { List = 0, Detail = 1, Claim = 2 };
+}  // namespace ActivityOp
+
+// The kind of a hall request: the quick start into a zone.
+namespace HallKind {
+enum : int { QuickStart = 2 };
+}  // namespace HallKind
+
+// The result of a root result (Msg::RootResult): done, or refused (its reason says why).
+namespace RootOutcome {
+enum : int { Done = 0, Refused = 1 };
+}  // namespace RootOutcome
+
+// The reason type of a match sign-up's root result that refuses it: the reason names the match.
+constexpr int kSignupRefusedReason = 9;

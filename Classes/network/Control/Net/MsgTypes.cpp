@@ -77,7 +77,7 @@ const SecretRow kSecrets[] = {
     {ChargeOrder, Way::Sent, Field::None, {}},                                 // the order and pay report
     {SaveUserInfo, Way::Sent, Field::FirstInt, {SaveInfoKind::Facebook}},      // the Facebook e-mail
     {FriendOperation, Way::Sent, Field::FirstByte, {kFriendInvitationOp}},     // an invitation's room password
-    {ActivityRequest, Way::Sent, Field::FirstByte, {kActivityCodeClaim}},     // a claim's exchange code
+    {ActivityRequest, Way::Sent, Field::FirstByte, {ActivityOp::Claim}},    // a claim's exchange code
     {RequestInfo, Way::Sent, Field::CodeAfterId, {InfoCode::PhoneConfirm, InfoCode::FacebookBind}},
     {LogonProfile, Way::Received, Field::None, {}},     // the password
     {ResumeGame, Way::Received, Field::None, {}},       // the private room's description

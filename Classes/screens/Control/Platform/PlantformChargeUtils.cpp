@@ -48,7 +48,7 @@ void PlantformChargeUtils::requestOrder(QVChargeData* item) {
         eng::log("default---->>google charge");
     item->setUserId(UserData::getInstance()->getUserID());
     setSelectedMenuData(item);
-    MsgChargeRequest::requestChargeOrder(item->getItemId(), 3, "", "", item->getSP(), "", "", item->getPosition());
+    MsgChargeRequest::requestChargeOrder(item->getItemId(), OrderKind::Channel, "", "", item->getSP(), "", "", item->getPosition());
 }
 
 void PlantformChargeUtils::afterOrder(const std::string& order) {

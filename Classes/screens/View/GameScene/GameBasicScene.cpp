@@ -58,6 +58,7 @@
 #include "ui/ImageView.h"
 #include "Control/Data/GameRoom.h"
 #include "Control/Data/ShopKinds.h"
+#include "Control/Net/MsgCodes.h"
 
 namespace {
 
@@ -698,7 +699,7 @@ void rootRequestInfo(GameBasicScene& scene, const RootResult& r) {
 }
 
 void rootMatchSignup(GameBasicScene&, const RootResult& r) {
-    if (r.result == 0 || r.reasonType != 9) return;
+    if (r.result == RootOutcome::Done || r.reasonType != kSignupRefusedReason) return;
     const size_t bar = r.reason.find('|');
     std::string shown = r.reason;
     if (bar != std::string::npos) {

@@ -43,6 +43,7 @@
 #include "base/Director.h"
 #include "base/Random.h"
 #include "base/UserDefault.h"
+#include "Control/Data/OfficeRules.h"
 
 namespace {
 
@@ -365,7 +366,7 @@ void GameBasicScene::parseTaskListData() {
     m_curTaskList = list;
     eng::Scene* running = runningScene();
     GameTaskLayer* panel = running ? dynamic_cast<GameTaskLayer*>(running->getChildByTag(kTableTaskPanel)) : nullptr;
-    if (cost == -2) {
+    if (cost == OfficeRules::kNoCost) {
         if (panel) running->removeChild(panel, true);
         scheduleOnce(&GameBasicScene::showGameOverLayer, 1.8f);
         return;

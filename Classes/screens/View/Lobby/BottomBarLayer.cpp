@@ -356,7 +356,7 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
     switch (node->getTag()) {
         case kNoticeButton:
             UmengUtils::event("lobby_Notice_button");
-            MsgCommonRequest::sendNoticeList(NoticeAction::List, 0, 1, 10);
+            MsgCommonRequest::sendNoticeList(NoticeOp::NoticeList, 0, 1, 10);
             break;
         case kFriendButton:
             MsgCommonRequest::sendBuddyInfoReq(FriendOp::OfferedPage, 1, 10, 0, "");
@@ -374,7 +374,7 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
             if (guideShadeLayer) guideShadeLayer->removeFromParent();
             guideLayer = nullptr;
             guideShadeLayer = nullptr;
-            if (OfficeLayerNew* office = OfficeLayerNew::create(kOfficeFromBottomBar)) {
+            if (OfficeLayerNew* office = OfficeLayerNew::create(TaskListKind::Lobby)) {
                 office->setPosition(eng::Vec2(0, 0));
                 addToRunning(office, 200, LobbyTag::Office);
             }
@@ -414,7 +414,7 @@ void BottomBarLayer::onTouchSpriteDepress(eng::Ref* sender) {
                 menuFadeIn();
             break;
         case kQuickStartButton:
-            MsgCommonRequest::sendHallReq(HallAsk::QuickStart, defaults()->getIntegerForKey("last_gameZID_key", 0));
+            MsgCommonRequest::sendHallReq(HallKind::QuickStart, defaults()->getIntegerForKey("last_gameZID_key", 0));
             break;
         case kDailyTaskButton:
             if (DailyTaskLayer* daily = DailyTaskLayer::create()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Control/Net/MsgCodes.h"
 #include <string>
 
 // The kinds the lobby and the login screen route by inside a message they read.
@@ -25,12 +26,6 @@ enum : int { Week = 1, Month = 2, Forever = 3 };
 }
 
 
-// The result of a root result the lobby and the login screen read: done, or refused (its reason
-// says why).
-namespace RootOutcome {
-enum : int { Done = 0, Refused = 1 };
-}
-
 // The reason type of a refused log-on that makes the stored account go.
 constexpr int kLogonAccountGone = -3;
 
@@ -46,26 +41,6 @@ constexpr int kRoomFull = 11;
 // The kind of the VIP tip dialog: 1 continues the VIP, any other restores it.
 constexpr int kVipTipContinue = 1;
 
-// The action of a notice request (Msg::NoticeRequest): the notice list, a page of the mail.
-namespace NoticeAction {
-enum : int { List = 1, MailPage = 3 };
-}
-
-// The operation of an activity request: the activity list.
-namespace ActivityOp {
-enum : int { List = 0 };
-}
-
-// The kind of a hall request: the quick start into a zone.
-namespace HallAsk {
-enum : int { QuickStart = 2 };
-}
-
-// The kind the office window opens with from the lobby's bottom bar; its task list asks with it.
-constexpr int kOfficeFromBottomBar = 3;
-
 // The kind of a paid broadcast request (Msg::BigHorn): the editor's typed text.
 constexpr int kPaidBroadcastKind = 1;
 
-// The reason type of a match sign-up's root result that refuses it: the reason names the match.
-constexpr int kSignupRefusedReason = 9;

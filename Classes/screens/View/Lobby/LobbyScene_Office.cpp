@@ -7,6 +7,7 @@
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Office/OfficeRead.h"
 #include "View/Reward/NewMagicLayer.h"
+#include "Control/Data/OfficeRules.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void LobbyScene::parseOfficeInfo() {
 void LobbyScene::parseTaskListData() {
     OfficeRead::TaskListReply reply;
     if (!OfficeRead::taskList(reply, true)) return;
-    if (reply.cost == -2) return;
+    if (reply.cost == OfficeRules::kNoCost) return;
     m_officeTaskList = reply.tasks;
     if (reply.notice == 1) {
         MagicDataStruct item;

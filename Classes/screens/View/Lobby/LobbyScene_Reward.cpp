@@ -70,7 +70,7 @@ bool creditedOrToasted(NewItemsMsg& m) {
 void honourReward(LobbyScene&, NewItemsMsg& m) {
     if (!creditedOrToasted(m)) return;
     if (UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile)) profile->showAwardFrame(m.first);
-    if (RankShareLayer* card = RankShareLayer::create(0, 2, m.text3, m.text1)) addToRunning(card, 1000);
+    if (RankShareLayer* card = RankShareLayer::create(0, ShareCardKind::Honour, m.text3, m.text1)) addToRunning(card, 1000);
 }
 
 void dailyTaskReward(LobbyScene&, NewItemsMsg& m) {

@@ -502,7 +502,7 @@ void MainViewLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
         case kMailEntrance:
         case kOtherMailEntrance:
             if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::Mail);
-            MsgCommonRequest::sendNoticeList(NoticeAction::MailPage, 0, 1, 20);
+            MsgCommonRequest::sendNoticeList(NoticeOp::MailPage, 0, 1, 20);
             break;
         case kGuildEntrance:
             if (!isOpen("Union"))

@@ -30,6 +30,7 @@
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ScrollView.h"
+#include "View/Lobby/BottomBarLayer.h"
 
 using namespace UiBuild;
 
@@ -308,7 +309,7 @@ eng::ui::Widget* MailLayer::createLoadingLayout() { return RankLayer::createLoad
 void MailLayer::onChangeHot() {
     for (const MailListCell& mail : mMailList)
         if (mail.readState == MailState::Unread) return;
-    if (MainViewLayer* lobby = findWindow<MainViewLayer>(LobbyTag::MainView)) lobby->sendHotEventCustom(1);
+    if (MainViewLayer* lobby = findWindow<MainViewLayer>(LobbyTag::MainView)) lobby->sendHotEventCustom(BottomBarLayer::kMailHot);
 }
 
 // ---------------------------------------------------------------------------------------------

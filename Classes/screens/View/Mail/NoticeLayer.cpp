@@ -200,7 +200,7 @@ void NoticeLayer::changeHot() {
     if (!lobby) return;
     if (BottomBarLayer* bar = lobby->getpBottomBar())
         eng::UserDefault::getInstance()->setStringForKey("noticeFlashKey", bar->getNoticeEventFlashTime());
-    lobby->sendHotEventCustom(3);
+    lobby->sendHotEventCustom(BottomBarLayer::kNoticeHot);
 }
 
 void NoticeLayer::readContent() {

@@ -306,7 +306,7 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
             if (!mTaskList.empty() || OfficeRules::isTopStep(user()->getLevel(), user()->getOfficeLevel()))
                 reflashRenwuView();
             else
-                MsgCommonRequest::sendGameTaskList(0, 2);
+                MsgCommonRequest::sendGameTaskList(0, TaskListKind::Tasks);
             break;
         case kSalaryTab:
             if (!ZQDataManager::getInstance()->getOfficeListData().empty())
@@ -665,7 +665,7 @@ void OfficeLayer::itemCallBack(eng::Ref* sender) {
         MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Exchange, ChargeMenu::Gold);
         removeFromParent();
     } else if (t.zoneId != 0) {
-        MsgCommonRequest::sendHallReq(2, t.zoneId);
+        MsgCommonRequest::sendHallReq(HallKind::QuickStart, t.zoneId);
     } else if (const int rooms = OfficeRules::roomListOf(t)) {
         openRoomListNomal(rooms);
     }

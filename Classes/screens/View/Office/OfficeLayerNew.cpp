@@ -301,7 +301,7 @@ void OfficeLayerNew::itemCallBack(eng::Ref* sender) {
         MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Exchange, ChargeMenu::Gold);
         removeFromParent();
     } else if (t.zoneId != 0) {
-        MsgCommonRequest::sendHallReq(2, t.zoneId);
+        MsgCommonRequest::sendHallReq(HallKind::QuickStart, t.zoneId);
     } else if (const int rooms = OfficeRules::roomListOf(t)) {
         openRoomListNomal(rooms);
     }
@@ -752,7 +752,7 @@ void OfficeLayerNew::onUseDoneRespone() {
         countDialog = nullptr;
         countEditBox = nullptr;
     }
-    MsgCommonRequest::sendGameTaskList(0, 2);
+    MsgCommonRequest::sendGameTaskList(0, TaskListKind::Tasks);
 }
 
 // ---- entering and leaving

@@ -385,7 +385,7 @@ void RankLayer::onTouchSpritePree(eng::Ref* sender) {
                 removeFromParentAndCleanup(true);
                 MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
             } else if (m_curType != BoardRules::kMatchBoard) {
-                MsgCommonRequest::sendHallReq(2, eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", 0));
+                MsgCommonRequest::sendHallReq(HallKind::QuickStart, eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", 0));
             }
             break;
         case kMedal:

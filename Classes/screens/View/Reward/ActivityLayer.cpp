@@ -263,7 +263,7 @@ void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> 
     pActivityListView->setVisible(true);
     pActivityTaskInfoBg->setVisible(true);
     reflashListView(0);
-    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Detail, kGameId, activityList[0]->ActivityID, 0, 0, "");
+    MsgCommonRequest::sendRequestActivity(ActivityOp::Detail, kGameId, activityList[0]->ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::reflashListView(int selected) {
@@ -321,7 +321,7 @@ void ActivityLayer::select(int index) {
             showPage();
         }
     refreshNoticeMarks();
-    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Detail, kGameId, a.ActivityID, 0, 0, "");
+    MsgCommonRequest::sendRequestActivity(ActivityOp::Detail, kGameId, a.ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::refreshNoticeMarks() {
@@ -627,7 +627,7 @@ void ActivityLayer::onDuiCallBack(eng::Ref*) {
         return;
     }
     const int task = curDetail->TaskID.empty() ? 0 : curDetail->TaskID[0];
-    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Claim, kGameId, curDetail->ActivityID, task, 0, code);
+    MsgCommonRequest::sendRequestActivity(ActivityOp::Claim, kGameId, curDetail->ActivityID, task, 0, code);
 }
 
 void ActivityLayer::onRulCallBack(eng::Ref*) {
@@ -638,7 +638,7 @@ void ActivityLayer::onRulCallBack(eng::Ref*) {
 }
 
 void ActivityLayer::claim(int task) {
-    MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::Claim, kGameId, curDetail->ActivityID,
+    MsgCommonRequest::sendRequestActivity(ActivityOp::Claim, kGameId, curDetail->ActivityID,
                                           curDetail->TaskID[size_t(task)], 0, "");
 }
 

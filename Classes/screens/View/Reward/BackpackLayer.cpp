@@ -363,11 +363,11 @@ void BackpackLayer::doneLogic(BackpackDataStruct record) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInInfo, kGameId);
         removeFromParentAndCleanup(true);
     } else if (ItemId::entersAHall(fid)) {
-        MsgCommonRequest::sendHallReq(2, 0);
+        MsgCommonRequest::sendHallReq(HallKind::QuickStart, 0);
     } else if (fid == ItemId::OfficeCountCard) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::BackpackSpecialUse);
     } else if (fid == ItemId::OfficeCard) {
-        if (OfficeLayerNew* office = OfficeLayerNew::create(3)) {
+        if (OfficeLayerNew* office = OfficeLayerNew::create(TaskListKind::Lobby)) {
             office->setPosition(eng::Vec2::ZERO);
             addToRunning(office, 200, LobbyTag::Office);
         }
@@ -603,7 +603,7 @@ void BackpackLayer::onUseDoneRespone() {
                 office->countDialog = nullptr;
                 office->countEditBox = nullptr;
             }
-        MsgCommonRequest::sendGameTaskList(0, 3);
+        MsgCommonRequest::sendGameTaskList(0, TaskListKind::Lobby);
     } else if (ItemId::isCompose(fid)) {
         if (CommDialog* d = messageDialog()) {
             if (eng::Sprite* bg = d->getpBg()) {

@@ -61,7 +61,7 @@ void openActivityTarget(int action) {
     static const std::pair<int, void (*)()> kTargets[] = {
         {kOpenShop, [] { MsgCommonRequest::sendMagicStoreReq(StoreId::Props); }},
         {kOpenGiftShop, [] { MsgCommonRequest::sendMagicStoreReq(StoreId::Scenes); }},
-        {kOpenActivities, [] { MsgCommonRequest::sendRequestActivity(RewardRules::ActivityOp::List, kGameId, 0, 0, 0, ""); }},
+        {kOpenActivities, [] { MsgCommonRequest::sendRequestActivity(ActivityOp::List, kGameId, 0, 0, 0, ""); }},
     };
     for (const auto& [target, open] : kTargets)
         if (target == action) open();
@@ -606,19 +606,19 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
     switch (tag) {
         case kOfficeButton:
             if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
-                if (OfficeLayerNew* office = OfficeLayerNew::create(2)) {
+                if (OfficeLayerNew* office = OfficeLayerNew::create(TaskListKind::Tasks)) {
                     office->setPosition(eng::Vec2::ZERO);
                     scene->addChild(office, 200, LobbyTag::Office);
                 }
             break;
         case kQuickPlayButton:
-        case kPlayButton: MsgCommonRequest::sendHallReq(2, 0); break;
+        case kPlayButton: MsgCommonRequest::sendHallReq(HallKind::QuickStart, 0); break;
         case kLaterButton:
             removeFromParentAndCleanup(true);
             if (kind == NewItemKind::ActivityNotice && UserData::getInstance()->getpNewActivity()) RewardRead::sendSignInInfoRequest();
             if (firstGuildHall()) MsgCommonRequest::sendOwnRequestInfo(InfoCode::GuildHallFirst);
             return;
-        case kBackToGameButton: MsgCommonRequest::sendHallReq(2, store->getIntegerForKey("tuichu_gameid", 0)); break;
+        case kBackToGameButton: MsgCommonRequest::sendHallReq(HallKind::QuickStart, store->getIntegerForKey("tuichu_gameid", 0)); break;
         case kLevelUpButton:
             store->setBoolForKey("in_lobby_key", false);
             UserData::getInstance()->setpFristUp(true);
@@ -627,7 +627,7 @@ void NewMagicLayer::onTouchSpritePree(eng::Ref* sender) {
         case kActivityButton:
             openActivityTarget(m_activityAction);
             break;
-        case kZoneButton: MsgCommonRequest::sendHallReq(2, m_zone); break;
+        case kZoneButton: MsgCommonRequest::sendHallReq(HallKind::QuickStart, m_zone); break;
         default: return;
     }
     removeFromParentAndCleanup(true);

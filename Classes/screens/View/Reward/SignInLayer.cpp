@@ -31,6 +31,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "Control/Data/ShopKinds.h"
+#include "View/Lobby/BottomBarLayer.h"
 
 using namespace UiBuild;
 
@@ -422,7 +423,7 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
             break;
         }
         case kPlayTag:
-            MsgCommonRequest::sendHallReq(2, eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", 0));
+            MsgCommonRequest::sendHallReq(HallKind::QuickStart, eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key", 0));
             break;
         default: break;
     }
@@ -468,7 +469,7 @@ void SignInLayer::onSignSuccess(UserResultInfoStruct& record) {
     markNextSigned();
     if (eng::Scene* scene = runningScene())
         if (MainViewLayer* view = dynamic_cast<MainViewLayer*>(scene->getChildByTag(LobbyTag::MainView)))
-            view->sendHotEventCustom(4);
+            view->sendHotEventCustom(BottomBarLayer::kSignInHot);
 }
 
 void SignInLayer::onSignSupplySuccess(UserResultInfoStruct& record) {

@@ -31,6 +31,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/Slider.h"
+#include "Control/Data/RewardRules.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr const char* kSection = "ChargeLayer";
 constexpr const char* kSheet = "res/Images/Lobby/charge.plist";
 constexpr const char* kVipSheet = "res/Images/Lobby/VipLayer.plist";
 constexpr const char* kDigits = "charge_num_";
-// The highest VIP grade: its bar is full and it has no next grade.
-constexpr int kTopVipGrade = 15;
 
 using chargekit::label;
 
@@ -457,11 +456,11 @@ void ChargeLayer::reflashVipLayout() {
     bar->setScale9Enabled(true);
     bar->setContentSize(DS(710, 40));
     bar->setPosition(DP(653, 91));
-    bar->setPercent(grade >= kTopVipGrade ? 100 : chargerules::vipPercent(current, next));
+    bar->setPercent(grade >= RewardRules::kTopVipGrade ? 100 : chargerules::vipPercent(current, next));
     DescBg->addChild(bar, 100);
     pVipLvSlider = bar;
     char amounts[64];
-    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= kTopVipGrade ? next : current, next);
+    std::snprintf(amounts, sizeof amounts, "%lld/%lld", grade >= RewardRules::kTopVipGrade ? next : current, next);
     m_pVipNumLabel = eng::Label::createWithBMFont("res/Fonts/myVipNum.fnt", amounts, eng::TextHAlignment::CENTER);
     if (m_pVipNumLabel) {
         m_pVipNumLabel->setName("chargeVipNum");
@@ -471,7 +470,7 @@ void ChargeLayer::reflashVipLayout() {
     }
     // The badges of the grade reached and of the next one, each with its number.
     vipBadge(badgeBg, grade, DP(89, 101), "chargeVipBadge");
-    if (grade + 1 <= kTopVipGrade) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
+    if (grade + 1 <= RewardRules::kTopVipGrade) vipBadge(DescBg, grade + 1, DP(1121, 117), "chargeVipNextBadge");
     if (user->getVipStatus() == VipState::Lapsed && grade > 0)
         if (eng::Sprite* ice = eng::Sprite::createWithSpriteFrameName("vip_ice.png")) {
             ice->setName("chargeVipIce");
@@ -483,9 +482,9 @@ void ChargeLayer::reflashVipLayout() {
         line->setName("chargeVipNext");
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
         // At the top grade the line stands apart, over the strip.
-        line->setPosition(grade >= kTopVipGrade ? DP(1000, 737) : DP(453, 115));
+        line->setPosition(grade >= RewardRules::kTopVipGrade ? DP(1000, 737) : DP(453, 115));
         const std::string markup =
-            grade >= kTopVipGrade ? zqText("c_Charge_viplv15", kSection)
+            grade >= RewardRules::kTopVipGrade ? zqText("c_Charge_viplv15", kSection)
                         : ZQXMLManager::getInstance()->formatZQString(
                               "c_Charge_viplv", kSection, FactoryTools::formatMoney(next > current ? next - current : 0),
                               grade + 1);
@@ -504,7 +503,7 @@ void ChargeLayer::reflashVipLayout() {
 
 void ChargeLayer::updateVipInfo(int grade, long long current, long long next) {
     if (!DescBg) return;
-    const bool top = grade >= kTopVipGrade;
+    const bool top = grade >= RewardRules::kTopVipGrade;
     if (!pVipLvLabel) {
         pVipLvLabel = label(" ", 36, eng::Color4B(255, 255, 255, 255));
         if (!pVipLvLabel) return;

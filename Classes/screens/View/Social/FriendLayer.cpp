@@ -243,7 +243,7 @@ void FriendLayer::changeHot() {
     BottomBarLayer* bar = main->getpBottomBar();
     if (!bar) return;
     eng::UserDefault::getInstance()->setStringForKey("friendFlashKey", bar->getFriendEventFlashTime());
-    main->sendHotEventCustom(5);
+    main->sendHotEventCustom(BottomBarLayer::kFriendHot);
 }
 
 // ---- lifecycle

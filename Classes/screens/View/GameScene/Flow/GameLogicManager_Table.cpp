@@ -411,9 +411,9 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
             const int remaining = total - played;
             if (cash > 0 && total > 0 && remaining > 0) {
                 const int value = cash / total * remaining;
-                if (invite->getRoomCashType() == 2)
+                if (invite->getRoomCashType() == RoomCash::Diamonds)
                     message = texts->formatZQString("g_Invite_notplay_enough_diam_tip", "GameScene", value);
-                else if (invite->getRoomCashType() == 3)
+                else if (invite->getRoomCashType() == RoomCash::Gold)
                     message = texts->formatZQString("g_Invite_notplay_enough_coin_tip", "GameScene", value);
             }
             confirm(message, nullptr);

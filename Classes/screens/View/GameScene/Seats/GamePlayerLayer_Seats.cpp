@@ -10,6 +10,7 @@
 #include "View/GameScene/Seats/SeatRules.h"
 #include "base/Console.h"
 #include "Control/Data/GameRoom.h"
+#include "Control/Net/MsgCodes.h"
 
 namespace {
 
@@ -150,6 +151,6 @@ bool GamePlayerLayer::initPlayerData(GameStartData* m) {
 
     addPlayerObj(false);
     addPlayerObj(true);
-    MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), 2);
+    MsgCommonRequest::sendGameTaskList(ZQDataManager::getInstance()->m_curGameRoom.getGZID(), TaskListKind::Tasks);
     return true;
 }
