@@ -183,73 +183,89 @@ void GameBasicScene::onEnter() {
     lm->showRoomBaseTx();
     lm->resetGameInfo(false, false);
 
-    GamePlayerLayer* seats = lm->getpUIGamePlayerLayer();
-    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-    ZQDataManager* data = ZQDataManager::getInstance();
-    switch (global->getStartGameType()) {
-        case StartGame::QuickStart: {
-            const bool guide = eng::Configuration::getInstance()->getBool("isNeedGameGuide", false);
-            if (guide && UserData::getInstance()->getTotalPlay() == 0)
-                showGuideBegin();
-            else
-                lm->requestEnterGame(false);
-            break;
-        }
-        case StartGame::BackToGame:
-            lm->requestBackGame();
-            break;
-        case StartGame::ResumeHand:
-            lm->ProcessResumeGame(&data->m_startData);
-            break;
-        case StartGame::MatchStart:
-            lm->ProcessMatchStart(&data->m_startData);
-            break;
-        case StartGame::MatchResume:
-            lm->ProcessMatchResume(&data->m_startData);
-            break;
-        case StartGame::MatchStatus:
-            lm->showMatchStatusView();
-            break;
-        case StartGame::PrivateHost:
-            if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
-            if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
-                m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
-            showInviteRoomName();
-            showInvitePSWToast();
-            lm->setGameState(kGameStateInviteWait);
-            if (seats) {
-                seats->setIsInviteHost(true);
-                seats->setShowInviteFrame(true, true);
-                seats->startToCountdown(invite->getInviteWaitTime(), 4);
-                seats->setIsStartInviteCountDown(true);
-            }
-            invite->setIsAcceptInvitedAtRoom(false);
-            lm->setIsInviteFightOver(false);
-            YunvaUtils::getInstance()->login(std::to_string(UserData::getInstance()->getUserID()),
-                                             UserData::getInstance()->getNickname(), invite->getPassWordStr(), 1);
-            break;
-        case StartGame::PrivateGuest:
-            if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
-            if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
-                m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
-            showInviteRoomName();
-            lm->removeToast();
-            if (seats) {
-                seats->setIsInviteHost(false);
-                seats->setShowInviteFrame(true, false);
-            }
-            invite->setIsAcceptInvitedAtRoom(false);
-            lm->setIsInviteFightOver(false);
-            break;
-        case StartGame::PrivateRestored:
-            lm->onInviteResumeNotPlay();
-            break;
-        default:
-            break;
-    }
+    entryRoutes().tryRoute(*this, global->getStartGameType());
     MsgCommonRequest::sendBackpackList(StoreId::TableProps, "");
     MsgInviteGameRequest::sendGetBuddyListReq();
     scheduleUpdate();
+}
+
+
+// How the table is entered picks its first step; a type without a row only sets up the table.
+const MsgRoutes<GameBasicScene>& GameBasicScene::entryRoutes() {
+    static const MsgRoutes<GameBasicScene> routes(
+        "the table's entry",
+        {
+            {StartGame::QuickStart, on<&GameBasicScene::enterByQuickStart>},
+            {StartGame::BackToGame, [](GameBasicScene&, int) { logic()->requestBackGame(); }},
+            {StartGame::ResumeHand,
+             [](GameBasicScene&, int) {
+                 logic()->ProcessResumeGame(&ZQDataManager::getInstance()->m_startData);
+             }},
+            {StartGame::MatchStart,
+             [](GameBasicScene&, int) {
+                 logic()->ProcessMatchStart(&ZQDataManager::getInstance()->m_startData);
+             }},
+            {StartGame::MatchResume,
+             [](GameBasicScene&, int) {
+                 logic()->ProcessMatchResume(&ZQDataManager::getInstance()->m_startData);
+             }},
+            {StartGame::MatchStatus, [](GameBasicScene&, int) { logic()->showMatchStatusView(); }},
+            {StartGame::PrivateHost, on<&GameBasicScene::enterAsPrivateHost>},
+            {StartGame::PrivateGuest, on<&GameBasicScene::enterAsPrivateGuest>},
+            {StartGame::PrivateRestored,
+             [](GameBasicScene&, int) { logic()->onInviteResumeNotPlay(); }},
+        },
+        [](int kind) { return "start type " + std::to_string(kind); });
+    return routes;
+}
+
+void GameBasicScene::enterByQuickStart() {
+    const bool guide = eng::Configuration::getInstance()->getBool("isNeedGameGuide", false);
+    if (guide && UserData::getInstance()->getTotalPlay() == 0)
+        showGuideBegin();
+    else
+        logic()->requestEnterGame(false);
+}
+
+void GameBasicScene::hideRecordButtons(GamePlayerLayer* seats) {
+    if (seats && seats->getInviteRecordBtn()) seats->getInviteRecordBtn()->setVisible(false);
+    if (m_pPockerRecordLayer && m_pPockerRecordLayer->getRecordIcon())
+        m_pPockerRecordLayer->getRecordIcon()->setVisible(false);
+}
+
+void GameBasicScene::enterAsPrivateHost() {
+    GameLogicManager* lm = logic();
+    GamePlayerLayer* seats = lm->getpUIGamePlayerLayer();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    hideRecordButtons(seats);
+    showInviteRoomName();
+    showInvitePSWToast();
+    lm->setGameState(kGameStateInviteWait);
+    if (seats) {
+        seats->setIsInviteHost(true);
+        seats->setShowInviteFrame(true, true);
+        seats->startToCountdown(invite->getInviteWaitTime(), 4);
+        seats->setIsStartInviteCountDown(true);
+    }
+    invite->setIsAcceptInvitedAtRoom(false);
+    lm->setIsInviteFightOver(false);
+    YunvaUtils::getInstance()->login(std::to_string(UserData::getInstance()->getUserID()),
+                                     UserData::getInstance()->getNickname(), invite->getPassWordStr(), 1);
+}
+
+void GameBasicScene::enterAsPrivateGuest() {
+    GameLogicManager* lm = logic();
+    GamePlayerLayer* seats = lm->getpUIGamePlayerLayer();
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    hideRecordButtons(seats);
+    showInviteRoomName();
+    lm->removeToast();
+    if (seats) {
+        seats->setIsInviteHost(false);
+        seats->setShowInviteFrame(true, false);
+    }
+    invite->setIsAcceptInvitedAtRoom(false);
+    lm->setIsInviteFightOver(false);
 }
 
 void GameBasicScene::onExit() {

@@ -16,6 +16,7 @@
 #include "base/Types.h"
 
 class GameChatData;
+class GamePlayerLayer;
 class GameSetMenu;
 class GameStartData;
 class GameSubstituteData;
@@ -252,8 +253,14 @@ public:
     // root results, one row each.
     static const MsgRoutes<GameBasicScene>& msgRoutes();
     static const MsgRoutes<GameBasicScene, const RootResult&>& rootRoutes();
+    // The first step of each way into the table (the start-game type), one row each.
+    static const MsgRoutes<GameBasicScene>& entryRoutes();
 
 private:
+    void enterByQuickStart();
+    void enterAsPrivateHost();
+    void enterAsPrivateGuest();
+    void hideRecordButtons(GamePlayerLayer* seats);
     // The friend page: the invite-friends window reads it when it is open, else the friends window.
     void handleFriendPage(int type);
     void hideLowCardsWarnings();

@@ -35,6 +35,21 @@ eng::Animation* fileFrames(const char* format, int from, int to, float delay, un
 
 }  // namespace
 
+// Each thrown item's animation chain, one row each.
+const MsgRoutes<EffectCommLayer>& EffectCommLayer::chains() {
+    static const MsgRoutes<EffectCommLayer> routes("the thrown items",
+                                                   {
+                                                       {kEgg, on<&EffectCommLayer::createEggNew>},
+                                                       {kDiamond, on<&EffectCommLayer::createZuan>},
+                                                       {kRose, on<&EffectCommLayer::createRose>},
+                                                       {kLightning, on<&EffectCommLayer::createShan>},
+                                                       {kThumbsUp, on<&EffectCommLayer::createGood>},
+                                                       {kDung, on<&EffectCommLayer::createDaBian>},
+                                                   },
+                                                   [](int item) { return "item " + std::to_string(item); });
+    return routes;
+}
+
 EffectCommLayer* EffectCommLayer::create(int item, int from, int to, std::string text) {
     EffectCommLayer* layer = new EffectCommLayer();
     layer->init(item, from, to, std::move(text));
@@ -66,29 +81,8 @@ bool EffectCommLayer::init(int item, int from, int to, std::string text) {
         endPoint = eng::Vec2(0.5f * vis.width, 0.45f * vis.height);
         targetIsOwn = true;
     }
-    switch (item) {
-        case kEgg:
-            createEggNew();
-            break;
-        case kDiamond:
-            createZuan();
-            break;
-        case kRose:
-            createRose();
-            break;
-        case kLightning:
-            createShan();
-            break;
-        case kThumbsUp:
-            createGood();
-            break;
-        case kDung:
-            createDaBian();
-            break;
-        default:  // an item without a chain shows nothing and goes at once
-            runAction(eng::CallFunc::create([this] { AnimationEnd(); }));
-            break;
-    }
+    // An item without a chain shows nothing and goes at once.
+    if (!chains().tryRoute(*this, item)) runAction(eng::CallFunc::create([this] { AnimationEnd(); }));
     return true;
 }
 

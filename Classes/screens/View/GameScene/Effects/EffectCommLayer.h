@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "2d/Node.h"
+#include "Control/Net/MsgRoutes.h"
 
 // A thrown interaction item flying from the sender's seat to the receiver's: egg, diamond, rose
 // (with popularity gains), lightning, thumbs-up or dung. It plays the item's sound when the own
@@ -48,6 +49,7 @@ public:
     const eng::Vec2& getEndPoint() const { return endPoint; }
 
 private:
+    static const MsgRoutes<EffectCommLayer>& chains();
     void playSound(const char* file) const;
     void endAfter(float seconds);
     void runTimeline(const char* file, float scale, int tag, void (EffectCommLayer::*next)());
