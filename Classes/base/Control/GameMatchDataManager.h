@@ -1,6 +1,12 @@
 #pragma once
 #include <string>
 
+// How a match is won (its win type): by its fortune, which the match views show in coins, or not
+// (the sign-up confirmation then adds its own line).
+namespace MatchWin {
+enum : int { Fortune = 0, NoFortune = 1 };
+}  // namespace MatchWin
+
 // The match being played.
 class GameMatchDataManager {
 public:

@@ -1,14 +1,11 @@
 #pragma once
+#include "Control/Data/VipState.h"
 #include <string>
 #include "base/Ref.h"
 
 // A player's gender.
 namespace Gender {
 enum : int { Male = 1, Female = 2 };
-}
-// A VIP status: the grade holds, or it has lapsed (shown grey).
-namespace VipStatus {
-enum : int { Active = 0, Lapsed = 1 };
 }
 // A phone or Facebook binding flag.
 namespace Binding {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The numbers carried inside messages that say what a message is about: the sub-codes of the
 // generic request, the guild command and its result, the common-event kinds, the new-items kinds
@@ -226,3 +227,19 @@ enum : int { Done = 0, Refused = 1 };
 
 // The reason type of a match sign-up's root result that refuses it: the reason names the match.
 constexpr int kSignupRefusedReason = 9;
+
+// The reason type of a root result that answers the generic request (Msg::RequestInfo): which
+// answer it is.
+namespace InfoReply {
+enum : int {
+    Notice = 0,            // a notice on the plain toast
+    CodeSent = -1,         // the log-in code went out (login screen)
+    CodeRefused = -2,      // the log-in code was refused (login screen)
+    FramedNotice = 2,      // a notice on the framed toast, whatever the result
+    PhoneBound = 3,        // the answer to a phone binding
+    NoticeOnSuccess = -4,  // a notice on the framed toast, shown only for a success
+    BindCodeRefused = -5,  // the binding code was refused: the profile's countdown stops
+};
+// How an unrouted line names a reason type.
+inline std::string name(int reasonType) { return "generic result " + std::to_string(reasonType); }
+}  // namespace InfoReply

@@ -33,6 +33,7 @@
 #include "View/Shop/QuickChargeMenu.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
+#include "Control/Net/MsgCodes.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void held(BaiRenBasicScene& scene, int type) {
 
 // The pay tool starts only on a successful order; a refusal shows why.
 void rootChargeOrder(BaiRenBasicScene&, const RootResult& r) {
-    if (r.result != 0) {
+    if (r.result != RootOutcome::Done) {
         ZQToast::makeText(r.reason, 4);
         return;
     }

@@ -706,9 +706,9 @@ void GameBasicScene::hideLowCardsWarnings() {
 namespace {
 
 void rootRequestInfo(GameBasicScene& scene, const RootResult& r) {
-    if (r.reasonType != 0) return;
+    if (r.reasonType != InfoReply::Notice) return;
     ZQToast::makeTextWithSpriteFrameName(r.reason, "CommonToastBg.png", 0, 4.8f);
-    if (r.result == 1) {
+    if (r.result == RootOutcome::Refused) {
         if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), r.reason))
             scene.addChild(dialog, 1000, kTableDialog);
     }
@@ -741,7 +741,7 @@ void rootFriend(GameBasicScene&, const RootResult& r) {
 // code: a refused order has no order text to pay with, and without the toast the player at the
 // table would press buy and see nothing happen.
 void rootChargeOrder(GameBasicScene&, const RootResult& r) {
-    if (r.result != 0) {
+    if (r.result != RootOutcome::Done) {
         ZQToast::makeText(r.reason, 4);
         return;
     }
@@ -750,7 +750,7 @@ void rootChargeOrder(GameBasicScene&, const RootResult& r) {
 
 // A play or pass the server refused: the turn stays with the player, who is told why.
 void rootPlayRefused(GameBasicScene&, const RootResult& r) {
-    if (r.result != 0 && !r.reason.empty()) ZQToast::makeText(r.reason, 2);
+    if (r.result != RootOutcome::Done && !r.reason.empty()) ZQToast::makeText(r.reason, 2);
 }
 
 }  // namespace

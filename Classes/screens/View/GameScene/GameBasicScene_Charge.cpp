@@ -106,7 +106,7 @@ void GameBasicScene::parseChargeResultInfo() {
     }
     closeSecondChargeMenu(nullptr);
     closeFasterChargeMenu();
-    const bool paid = r.result == 1;
+    const bool paid = r.result == ChargeResult::Succeeded;
     if (r.menuKind == ChargeMenuKind::FirstPurchase && paid) {
         UserData* user = UserData::getInstance();
         user->setFirstCharge(0);

@@ -4,22 +4,6 @@
 
 // The kinds the lobby and the login screen route by inside a message they read.
 
-// The reason type of a root result that answers the generic request (Msg::RequestInfo): which
-// answer it is.
-namespace InfoReply {
-enum : int {
-    Notice = 0,            // a notice on the plain toast
-    CodeSent = -1,         // the log-in code went out (login screen)
-    CodeRefused = -2,      // the log-in code was refused (login screen)
-    FramedNotice = 2,      // a notice on the framed toast, whatever the result
-    PhoneBound = 3,        // the answer to a phone binding
-    NoticeOnSuccess = -4,  // a notice on the framed toast, shown only for a success
-    BindCodeRefused = -5,  // the binding code was refused: the profile's countdown stops
-};
-// How an unrouted line names a reason type.
-inline std::string name(int reasonType) { return "generic result " + std::to_string(reasonType); }
-}  // namespace InfoReply
-
 // A privilege card's kind.
 namespace RightCardKind {
 enum : int { Week = 1, Month = 2, Forever = 3 };

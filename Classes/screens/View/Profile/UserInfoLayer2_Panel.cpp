@@ -135,7 +135,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
         vip->setTag(ProfileButton::Vip);
         vip->setPosition(DP(89, 101));
         if (!topBar && !ownId) vip->setEnabled(false);
-        vip->setBright(info->getVipGrade() != 0 && info->getVipStatus() != VipStatus::Lapsed);
+        vip->setBright(info->getVipGrade() != 0 && info->getVipStatus() != VipState::Lapsed);
         eng::Label* l = label(std::to_string(info->getVipGrade()), 34, eng::Color3B::WHITE);
         l->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(l);

@@ -602,7 +602,7 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
     headFrame->setPosition(DP(190, 68));
     bg->addChild(headFrame);
 
-    const bool red = r.vipGrade > 0 && r.flag == VipStatus::Active;
+    const bool red = r.vipGrade > 0 && r.flag == VipState::Active;
     for (int copy = 0; copy < 3; ++copy) {
         eng::Label* nick = systemLabel(r.nickname, 35, red ? eng::Color3B(255, 0, 0) : kTextBrown);
         nick->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -624,7 +624,7 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
         vip->setName("vip");
-        if (r.vipGrade == 0 || r.flag == VipStatus::Lapsed) ZQShanderFactory::convSpriteGray(vip);
+        if (r.vipGrade == 0 || r.flag == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
         eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);

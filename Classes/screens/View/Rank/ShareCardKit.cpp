@@ -34,7 +34,7 @@ eng::Sprite* addPlayerBlock(eng::Sprite* card, const PlayerBlockLook& look) {
     headFrame->setPosition(DP(82, 74));
     box->addChild(headFrame, 1);
 
-    const bool red = user->getVipGrade() > 0 && user->getVipStatus() == VipStatus::Active;
+    const bool red = user->getVipGrade() > 0 && user->getVipStatus() == VipState::Active;
     eng::Label* nick = systemLabel(printed(look.nicknameFormat, user->getNickname()), 30,
                                    red ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
     nick->setAnchorPoint(eng::Vec2(0, 0.5f));

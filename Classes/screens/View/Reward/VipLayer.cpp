@@ -25,6 +25,7 @@
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 #include "ui/Slider.h"
+#include "Control/Data/VipState.h"
 
 using namespace UiBuild;
 
@@ -177,7 +178,7 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
     eng::ui::Slider* slider = eng::ui::Slider::create();
     slider->setScale9Enabled(true);
     slider->setCapInsets(eng::Rect(0, 0, 0, 0));
-    slider->loadProgressBarTexture(user->getVipStatus() != 0 ? "vip_seek_pro2.png" : "vip_seek_pro.png",
+    slider->loadProgressBarTexture(user->getVipStatus() != VipState::Active ? "vip_seek_pro2.png" : "vip_seek_pro.png",
                                    eng::ui::Widget::TextureResType::PLIST);
     slider->setContentSize(DS(700, 48));
     slider->setPosition(DP(703, 91));

@@ -24,6 +24,7 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
+#include "Control/GameMatchDataManager.h"
 
 using namespace UiBuild;
 using RoomUi::kSection;
@@ -631,7 +632,7 @@ void MatchInfoDialog::onMatchReqCallBack() {
                  m->getEntryFortune());
         fortune->renderHtml(markup);
         fortune->setPosition(bs.width * 0.34f, bs.height * 0.24f);
-        fortune->setVisible(m->getWinType() != 1);
+        fortune->setVisible(m->getWinType() != MatchWin::NoFortune);
         b->addChild(fortune, 100);
     }
     eng::Label* tip =

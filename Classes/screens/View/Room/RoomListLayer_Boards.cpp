@@ -47,7 +47,7 @@ const eng::Color3B kRowBrown(120, 77, 54);
 
 using BoardRowKit::headInFrame;
 
-bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == VipStatus::Active; }
+bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == VipState::Active; }
 
 }  // namespace
 
@@ -530,7 +530,7 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
         eng::Sprite* vip = frame(UserData::getVipIconName(r.vipGrade));
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
-        if (r.vipGrade == 0 || r.flag == VipStatus::Lapsed) ZQShanderFactory::convSpriteGray(vip);
+        if (r.vipGrade == 0 || r.flag == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
         eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);

@@ -474,7 +474,7 @@ eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
     eng::ui::Layout* item = eng::ui::Layout::create();
     const bool online = f->getmOnline() == FriendPresence::Online;
     const eng::Color3B nickColour =
-        !online ? kGrey : (f->getm_Vip() > 0 && f->getm_VipStatus() == VipStatus::Active ? kRed : kBrown);
+        !online ? kGrey : (f->getm_Vip() > 0 && f->getm_VipStatus() == VipState::Active ? kRed : kBrown);
     eng::Node* bg = FriendRow::buildRow(item, f, nickColour);
 
     auto button = [&](const char* frameName, int tag, float x, ZQPressSelector handler, const char* caption, int z) {

@@ -255,7 +255,7 @@ void GameLogicManager::ProcessChat(GameChatData* data) {
 void GameLogicManager::ProcessSubstitute(GameSubstituteData* data) {
     if (!data || data->getUserID() != UserData::getInstance()->getUserID()) return;
     removeToast();
-    const bool on = data->getType() == 0;
+    const bool on = data->getType() == Trustee::On;
     if (m_pUIMyCardLayer) m_pUIMyCardLayer->setSubtitude(on);
     if (m_pUIgameScene) m_pUIgameScene->setSubstituteEnable(!on);
     if (on) {

@@ -459,11 +459,11 @@ void GameLogicManager::TopMenuReturnCallback(eng::Ref*) {
                                            match->getPlayerCount()),
                      150, 46);
             line(texts->formatZQString("g_Game_Match_ScoreFmt", "GameScene", match->getPoint()), 220, 46);
-            if (match->getWinType() == 0 && m_pUIGamePlayerLayer)
+            if (match->getWinType() == MatchWin::Fortune && m_pUIGamePlayerLayer)
                 line(texts->formatZQString("g_Game_Match_CoinFmt", "GameScene", m_pUIGamePlayerLayer->getEnterCash()),
                      290, 46);
             line(zqText("g_Game_Match_WarmingStr", "GameScene"), 360, 46);
-            line(zqText(match->getWinType() == 0 ? "g_Game_Match_TipStr" : "g_Game_Match_TipStr2", "GameScene"), 430,
+            line(zqText(match->getWinType() == MatchWin::Fortune ? "g_Game_Match_TipStr" : "g_Game_Match_TipStr2", "GameScene"), 430,
                  36);
         }
         openConfirm(d);
@@ -584,7 +584,7 @@ void GameLogicManager::showMatchWaitForOtherView() {
     if (GameBgLayer* bg = dynamic_cast<GameBgLayer*>(m_pUIgameScene->getChildByTag(kTableBackground))) bg->showSelfBg();
     const std::string title = zqText("g_Game_Match_WaitTip_TitleStr", "GameScene");
     if (match->getCurPart() == match->getPartCount()) {
-        if (match->getWinType() != 0) {
+        if (match->getWinType() != MatchWin::Fortune) {
             m_pUIgameScene->showMatchNoticeDlg2(title);
         } else {
             m_pUIgameScene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
@@ -681,7 +681,7 @@ void GameLogicManager::matchFinalTablesLeft() {
     scene->hideMatchPromotion();
     const std::string title = ZQXMLManager::getInstance()->formatZQString("g_Game_Match_OverTip_Part2TitleFmt",
                                                                           "GameScene", int(match->getRemainTable()));
-    if (match->getWinType() == 0) {
+    if (match->getWinType() == MatchWin::Fortune) {
         scene->showMatchNoticeDlg(title, zqText("g_Game_Match_OverTip_Part2ContextStr", "GameScene"));
         scene->showMatchPromotion();
     } else {
@@ -953,7 +953,7 @@ void GameLogicManager::GameOverCloseCallBack(eng::Ref*) {
         m_pUIgameScene->closeAllUI();
         m_pUIgameScene->endGameOverTime();
         resetGameInfo(true, false);
-        if (GameMatchDataManager::getInstance()->getWinType() == 0 && !m_pUIgameScene->getChildByTag(kTableMatchNotice))
+        if (GameMatchDataManager::getInstance()->getWinType() == MatchWin::Fortune && !m_pUIgameScene->getChildByTag(kTableMatchNotice))
             showMatchWaitForOtherView();
     } else if (m_CurRoomType == RoomPlay::Private) {
         m_pUIgameScene->closeAllUI();

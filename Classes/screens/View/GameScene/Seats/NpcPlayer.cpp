@@ -24,6 +24,7 @@
 #include "base/Director.h"
 #include "ui/ImageView.h"
 #include "Control/Data/GameRoom.h"
+#include "Control/Data/VipState.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ void NpcPlayer::updateUserInfo(bool resetFigure) {
     if (gradeBadge) gradeBadge->setSpriteFrame(UserData::getOfficeGradePic(m_Grade, m_OfficeLevel));
     if (keepWinLabel) keepWinLabel->setString(std::to_string(m_ZoneKeepWin));
     if (auto* name = dynamic_cast<eng::Label*>(infoPanel->getChildByTag(kNameTag))) {
-        name->setColor(m_Vip >= 1 && m_VipStatus == 0 ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
+        name->setColor(m_Vip >= 1 && m_VipStatus == VipState::Active ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
         name->setString(m_NickName);
     }
     vipBadge->setSpriteFrame(UserData::getVipIconName(m_Vip));
@@ -205,7 +206,7 @@ void NpcPlayer::updateUserInfo(bool resetFigure) {
     const eng::Size badge = vipBadge->getContentSize();
     vipLevelLabel->setPosition(badge.width * 0.7f, badge.height * 0.25f);
     vipLevelLabel->setString(std::to_string(m_Vip));
-    if (m_Vip < 1 || m_VipStatus == 1)
+    if (m_Vip < 1 || m_VipStatus == VipState::Lapsed)
         ZQShanderFactory::convSpriteGray(vipBadge);
     else
         ZQShanderFactory::convSpriteNormal(vipBadge);

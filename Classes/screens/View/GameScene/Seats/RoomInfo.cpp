@@ -15,6 +15,7 @@
 #include "base/Console.h"
 #include "base/Director.h"
 #include "Control/Data/GameRoom.h"
+#include "Control/Data/VipState.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ bool RoomInfo::init() {
                                                  eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER);
     nameLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
     nameLabel->setPosition(DP(75, 43));
-    nameLabel->setColor(user->getVipGrade() > 0 && user->getVipStatus() == 0 ? eng::Color3B(255, 0, 0)
+    nameLabel->setColor(user->getVipGrade() > 0 && user->getVipStatus() == VipState::Active ? eng::Color3B(255, 0, 0)
                                                                              : eng::Color3B::WHITE);
     barBack->addChild(nameLabel, 100);
     keepWinBadge = onBar(barBack, "hall_icon_win.png", 182, 50);
@@ -91,7 +92,7 @@ bool RoomInfo::init() {
         const eng::Size size = vipIcon->getContentSize();
         vip->setPosition(size.width * 0.7f, size.height * 0.25f);
         vipIcon->addChild(vip);
-        if (user->getVipGrade() == 0 || user->getVipStatus() == 1)
+        if (user->getVipGrade() == 0 || user->getVipStatus() == VipState::Lapsed)
             ZQShanderFactory::convSpriteGray(vipIcon);
         else
             ZQShanderFactory::convSpriteNormal(vipIcon);
