@@ -162,7 +162,7 @@ void UserInfoLayer2::onBuySuccessRev(const BuyMagicResp& resp) {
     // Only a head purchase of this window takes the answer.
     if (!mBuyPending) return;
     mBuyPending = false;
-    if (resp.result != 0) {
+    if (resp.result != kShopDone) {
         toast(resp.message);
     } else if (const HeadShopStruct* e = entryAt(headShopList, buyHeadIndex)) {
         toast(zqText("PropShopLayer_Success", "PropShopLayer"));

@@ -16,7 +16,7 @@ namespace {
 
 eng::Vec2 collectorPoint(int kind) {
     const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
-    return eng::Vec2((kind == 1 ? 0.41f : 0.53f) * vis.width,
+    return eng::Vec2((kind == ItemActionFactory::kGold ? 0.41f : 0.53f) * vis.width,
                      vis.height - VisibleRect::getSinglePointByDesign(120) * 0.5f);
 }
 
