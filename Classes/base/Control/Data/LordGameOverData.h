@@ -4,6 +4,9 @@
 #include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/BaseMessage.h"
 
+// A seat's result in a hand result (PlayResults): the seat won, else it lost.
+constexpr int kHandWon = 1;
+
 class PokerObject;
 
 // End of a landlord hand. Per-seat lists hold one entry per seat in the message's seat order.

@@ -13,6 +13,9 @@ enum : int {
 };
 }  // namespace UserResultKind
 
+// A user result's outcome: refused (its text is shown), else done.
+constexpr int kUserResultRefused = 0;
+
 // The result of an enter-game request (its root result's result).
 namespace EnterGameResult {
 enum : int {

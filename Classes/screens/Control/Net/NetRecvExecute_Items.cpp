@@ -55,7 +55,7 @@ void NetRecvExecute::parseUserResultInfoLigic(int type) {
     record.ParamText3 = FrameRead::text();
     if (!FrameRead::whole("NetRecvExecute::parseUserResultInfoLigic", "the user result")) return;
 
-    if (record.Result == 0) {
+    if (record.Result == kUserResultRefused) {
         ZQToast::makeText(record.Desc, 0.8f);
         // A refused claim frees its mail's claim button.
         if (record.Type == UserResultKind::MailClaim)

@@ -103,7 +103,7 @@ void GameOverLayer::createView(LordGameOverData* data) {
     const int result = entryOr(data->getPlayResults(), o, 0);
     bg->setPosition(vis.width * 0.5f, vis.height * 0.62f);
     EffectTimeline::showPicture(
-        bg, result == 1 ? "res/Images/GameScene/GameOverWinBg.png" : "res/Images/GameScene/GameOverLoseBg.png");
+        bg, result == kHandWon ? "res/Images/GameScene/GameOverWinBg.png" : "res/Images/GameScene/GameOverLoseBg.png");
     if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1454, 726));
 
     std::string figure = user->getpIconShowPic();
@@ -111,7 +111,7 @@ void GameOverLayer::createView(LordGameOverData* data) {
     if (PlayerObj* own = PlayerObj::create(kPlayerObjBoy, figure, false, 1.0f)) {
         own->setPosition(DP(397, 269));
         bg->addChild(own, 1000);
-        own->play(result == 1 ? PlayerObj::kWin : PlayerObj::kLose, true, -1, -1);
+        own->play(result == kHandWon ? PlayerObj::kWin : PlayerObj::kLose, true, -1, -1);
     }
     if (type != RoomPlay::Private) {
         if (eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("GameOverGoldIcon.png")) {
@@ -139,8 +139,8 @@ void GameOverLayer::createView(LordGameOverData* data) {
         sign->setName("sign");
         bg->addChild(sign, 1);
         std::string change = std::to_string(ShowScore);
-        if (result != 1 && ShowScore != 0) change.erase(0, 1);
-        eng::Label* own = digits(result == 1 ? "res/Images/GameScene/addNum.png" : "res/Images/GameScene/jianNum.png",
+        if (result != kHandWon && ShowScore != 0) change.erase(0, 1);
+        eng::Label* own = digits(result == kHandWon ? "res/Images/GameScene/addNum.png" : "res/Images/GameScene/jianNum.png",
                                  74, 76, change);
         own->setPosition(sign->getPositionX() + sign->getContentSize().width, sign->getPositionY());
         own->setName("ownChange");
@@ -212,7 +212,7 @@ void GameOverLayer::createView(LordGameOverData* data) {
         tax->setName("tax");
         addChild(tax, 100);
     }
-    if (sign) sign->setSpriteFrame(result == 1 ? "GameOverJia.png" : "GameOverJian.png");
+    if (sign) sign->setSpriteFrame(result == kHandWon ? "GameOverJia.png" : "GameOverJian.png");
     setVisible(false);
     if (ShareKind == HandShare::ScreenshotCard) {
         ShareKind = HandShare::None;
