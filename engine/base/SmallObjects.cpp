@@ -5,7 +5,15 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+// GCC says it builds with the address sanitizer by a macro, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define ENG_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENG_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(ENG_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
 #define ENG_LEAK_ROOT(p, n) __lsan_register_root_region(p, n)
