@@ -214,8 +214,7 @@ const MsgRoutes<GameBasicScene>& GameBasicScene::entryRoutes() {
             {StartGame::PrivateGuest, on<&GameBasicScene::enterAsPrivateGuest>},
             {StartGame::PrivateRestored,
              [](GameBasicScene&, int) { logic()->onInviteResumeNotPlay(); }},
-        },
-        [](int kind) { return "start type " + std::to_string(kind); });
+        });
     return routes;
 }
 

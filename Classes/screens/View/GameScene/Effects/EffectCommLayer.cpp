@@ -45,8 +45,7 @@ const MsgRoutes<EffectCommLayer>& EffectCommLayer::chains() {
                                                        {kLightning, on<&EffectCommLayer::createShan>},
                                                        {kThumbsUp, on<&EffectCommLayer::createGood>},
                                                        {kDung, on<&EffectCommLayer::createDaBian>},
-                                                   },
-                                                   [](int item) { return "item " + std::to_string(item); });
+                                                   });
     return routes;
 }
 
