@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Layer.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
@@ -24,6 +25,12 @@ protected:
                 out.push_back(d);
         return out;
     }
+    // The dim layers the player sees over the scene.
+    static int dims(eng::Node* n) {
+        int k = dynamic_cast<eng::LayerColor*>(n) && n->isVisible() ? 1 : 0;
+        for (eng::Node* c : n->getChildren()) k += dims(c);
+        return k;
+    }
     static std::string messageOf(CommDialog* d) {
         eng::Label* l = childOf<eng::Label>(d->getpBg(), 101);
         return l ? l->getString() : "<none>";
@@ -38,6 +45,19 @@ TEST_F(WeihuNoticeTest, RepeatedNoticesKeepOneDialogWithTheNewestText) {
     int labels = 0;
     for (eng::Node* c : dialogs[0]->getpBg()->getChildren()) labels += dynamic_cast<eng::Label*>(c) ? 1 : 0;
     EXPECT_EQ(labels, 2);  // the text and the title, no more
+}
+
+TEST_F(WeihuNoticeTest, ANoticeWithoutTextKeepsTheShownTextUnderOneDim) {
+    GlobalView::getInstance()->showWeihu("down until 18:00");
+    stepSeconds(0.5f);
+    const int shown = dims(scene());
+    for (const char* text : {"", "", "back at 19:00", ""}) {
+        GlobalView::getInstance()->showWeihu(text);
+        stepSeconds(0.5f);
+        EXPECT_EQ(dims(scene()), shown) << "after '" << text << "'";
+    }
+    ASSERT_EQ(maintenanceDialogs().size(), 1u);
+    EXPECT_EQ(messageOf(maintenanceDialogs()[0]), "back at 19:00");
 }
 
 TEST_F(WeihuNoticeTest, ANoticeAfterTheDialogClosedShowsANewOne) {

@@ -14,6 +14,8 @@ void ZQDataManager::destroyInstance() {
     g_instance = nullptr;
 }
 
+// The lobby calls this on its way in: the room, the match and the start record of the table just
+// left must not be taken for the next one's.
 void ZQDataManager::destroy() {
     m_curGameRoom = GameRoom();
     m_curMatchRoom = MatchRoom();

@@ -110,11 +110,12 @@ void GlobalView::showStartGameFailed(std::string reason) {
 }
 
 void GlobalView::showWeihu(std::string notice) {
-    // A server that sends its notice on every connection would otherwise stack one dialog per
-    // connection: the one shown takes the newest text.
+    // A server that sends its notice on every connection would otherwise stack one dialog, and one
+    // dim, per connection: the one shown takes the newest text, and a notice without text leaves
+    // the player the one he has.
     if (eng::Scene* scene = runningScene()) {
         if (auto* shown = dynamic_cast<CommDialog*>(scene->getChildByName(kWeihuName))) {
-            if (eng::Sprite* bg = shown->getpBg())
+            if (eng::Sprite* bg = shown->getpBg(); bg && !notice.empty())
                 for (eng::Node* c : bg->getChildren())
                     if (auto* label = dynamic_cast<eng::Label*>(c); label && c->getLocalZOrder() == kNoticeTextZ)
                         label->setString(notice);

@@ -51,6 +51,8 @@ void MaskNode::setSwallowTouches(bool swallow) {
     if (m_touchListener) m_touchListener->setSwallowTouches(swallow);
 }
 
+// A mask left in a replaced scene, or under a hidden holder, is not on the screen: a touch it took
+// would be swallowed by a guide step the player cannot see.
 bool MaskNode::hit(eng::Touch* touch) const {
     eng::Node* parent = getParent();
     if (!parent || !isRunning() || !isVisibleInTree()) return false;

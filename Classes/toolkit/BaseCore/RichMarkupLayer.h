@@ -26,6 +26,8 @@ class Label;
 class RichMarkupLayer : public eng::LayerColor {
 public:
     // Largest `size` a markup may ask for, in design units; smaller or larger values are clamped.
+    // The markup comes from the server: a size of millions would make labels whose textures no
+    // device can hold, and a negative one a label that cannot be measured.
     static constexpr int kMaxFontSize = 200;
     static constexpr float kDefaultFontSize = 24.f;
     static constexpr const char* kDefaultFace = kFont;

@@ -204,6 +204,8 @@ void ZQRichTextBase::handleImageRenderer(const std::string& filePath, const eng:
 void ZQRichTextBase::handleCustomRenderer(eng::Node* renderer) {
     if (!renderer) return;
     const float width = renderer->getContentSize().width;
+    // An element wider than a whole line begins no new line on an empty one: that would only leave
+    // an empty line above it.
     if (m_leftSpaceWidth < width && !m_elementRenders.back().empty()) addNewLine();
     pushToContainer(renderer);
     m_leftSpaceWidth -= width;

@@ -28,6 +28,8 @@ LastPress g_lastPress;
 
 }  // namespace
 
+// The stamp is taken on the monotonic clock, not the wall clock: setting the device's time back
+// would otherwise swallow every press until the clock caught up again.
 bool IsButtonInterval() {
     eng::Clock* clock = eng::Clock::getInstance();
     const int64_t now = std::llround(clock->monotonicSeconds() * 1e6);

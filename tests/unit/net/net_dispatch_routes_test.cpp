@@ -63,6 +63,12 @@ TEST_F(DispatchRoutes, AFrameThroughARowOfEachTableReachesItsHandler) {
          [](RecordingScene* s) { return test::showsText(s, "a notice for all"); }},
         {"the common events: the diamonds", Msg::CommonEvent, globaltest::commonEvent(kOwn, 3, 0, "55"),
          [](RecordingScene*) { return UserData::getInstance()->getGameDiamond() == "55"; }},
+        {"the common events: a paid broadcast's price, outside the lobby too", Msg::CommonEvent,
+         globaltest::commonEvent(kOwn, 24, 1, "on air", 300, 2),
+         [](RecordingScene*) {
+             UserData* u = UserData::getInstance();
+             return u->getMoneyNum() == 300 && u->getMoneyType() == 2;
+         }},
         {"the root results: logged in elsewhere", Msg::RootResult,
          globaltest::rootResult(Msg::RootResult, kOwn, 1, "logged in elsewhere"),
          [](RecordingScene* s) { return test::showsText(s, "logged in elsewhere"); }},

@@ -78,10 +78,12 @@ TEST_F(NetLogMasking, SecretRequestsAreDumpedWithTheirHeaderOnly) {
     EXPECT_FALSE(logged("bytes masked"));
 }
 
-TEST_F(NetLogMasking, TheReconnectionHandshakeIsMaskedTheFirstOneIsNot) {
+TEST_F(NetLogMasking, TheLogOnAndTheReconnectionHandshakeLeaveNoDumpTheFirstHandshakeDoes) {
+    MsgLogonRequest::sendLogon("player", "s3cr3tPW", 1);
+    EXPECT_FALSE(logged("----send msg----")) << "the log-on leaves no dump";
     UserData::getInstance()->setUserPwd("hunter22");
     ZQNetWorkManager::getInstance()->reNetShark();
-    EXPECT_FALSE(logged(dumpHex("hunter22")));
+    EXPECT_FALSE(logged("----send msg----")) << "nor does the re-connection handshake";
     lines.clear();
     ZQNetWorkManager::getInstance()->netShark();
     EXPECT_TRUE(logged("08::00::12::00::00::00::00::00::03::00"));

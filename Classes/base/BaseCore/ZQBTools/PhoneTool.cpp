@@ -72,6 +72,8 @@ int PhoneTool::getDifferDays(const std::string& from, const std::string& to) {
     return b - a;
 }
 
+// The engine's random source stands in for the C generator reseeded from the wall clock: two
+// strings asked for within one second would otherwise be the same, and tests could not replay them.
 std::string PhoneTool::getRandomChar() {
     int k = int(eng::Random::getInstance()->nextDouble() * 62);
     if (k > 61) k = 61;

@@ -38,7 +38,9 @@ public:
     // Number of UTF-8 characters (bytes that are not continuation bytes).
     static int GetUtf8StringLength(const char* text);
     // Byte length of the first `count` characters, each lead byte counted with the length of its
-    // sequence (2, 3 or 4 bytes), never past the end of the text.
+    // sequence (2, 3 or 4 bytes), never past the end of the text. Counting 3 bytes for every
+    // non-ASCII character, as the older rule did, cuts 2-byte characters (accented Latin) and 4-byte
+    // ones (emoji) in half.
     static int GetStringByte(const char* text, int count);
 
     // Today's local date as eight digits, year, month, day.

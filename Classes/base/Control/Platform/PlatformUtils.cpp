@@ -94,6 +94,7 @@ std::string PlatformUtils::getFacebookToken() {
 
 std::string PlatformUtils::getFacebookName() {
     std::string name = callHost(host::kFacebookHelperClass, "getFacebookName", kText).asText();
+    // The console keeps no personal data: the line tells the call, not the name.
     eng::log("getFacebookName==== %s", maskForLog(name).c_str());
     return name;
 }

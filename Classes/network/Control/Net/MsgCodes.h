@@ -31,7 +31,7 @@ enum : int {
     SignInInfo = 65,        // the sign-in information
     SignInToday = 66,       // sign in today
     SignInMakeUp = 67,      // make up a missed day
-    ItemDetails = 68,       // an item's details from an item picture "1100"
+    ItemDetails = 68,       // an item's details: the game id and the item id (the pressed picture's tag)
     HotPointRefresh = 69,   // the lobby's red dots
     FirstSignIn = 70,       // the lobby's first sign-in check
     OfficeSalary = 71,      // the office salary
@@ -52,7 +52,7 @@ enum : int {
     GuildHallFirst = 86,      // the new-items window while the guild hall is new
     AdReward = 89,            // the rewarded-video notices
     FacebookBind = 90,        // the Facebook binding: the text is the account and its token
-    PurchaseHistory = 91,     // the charge centre's purchase history pages
+    CurrencyLog = 91,         // the charge centre's gold or diamond log (Msg::CurrencyLog answers)
 };
 }  // namespace InfoCode
 

@@ -90,6 +90,9 @@ bool NetLog::isSecretReply(const unsigned char* f, long n, long hdr) {
 
 void NetLog::dumpSend(const unsigned char* frame, long length) {
     if (!active()) return;
+    // The log-on carries the password: it leaves no dump at all.
+    if (length >= 7 && Msg::make(frame[4], frame[5], frame[6]) == Msg::Logon) return;
+    // The other frames with a secret would be dumped whole: their header tells that they were sent.
     if (isSecretRequest(frame, length))
         net("----send msg----", masked(frame, length, 7));
     else
@@ -98,9 +101,9 @@ void NetLog::dumpSend(const unsigned char* frame, long length) {
 
 void NetLog::dumpHandshake(const unsigned char* frame, long length) {
     if (!active()) return;
-    // The re-connection handshake carries the password after its flag byte.
-    bool reconnect = length > 9 && frame[9] != 0;
-    net("----send msg----", reconnect ? masked(frame, length, 10) : hex(frame, length));
+    // The re-connection handshake carries the password after its flag byte: it leaves no dump.
+    if (length > 9 && frame[9] != 0) return;
+    net("----send msg----", hex(frame, length));
 }
 
 void NetLog::dumpRecvFrame(const unsigned char* frame, long length, long headerSize) {

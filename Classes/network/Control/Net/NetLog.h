@@ -3,9 +3,10 @@
 #include <string>
 
 // The log lines of the connection: frame dumps at the network level and the unlevelled lines, all
-// written through the log writer. Frames that carry a secret (a password, a token, a verification
-// code, a private-room password, a payment order or pay report, an e-mail address) are dumped with
-// their header only.
+// written through the log writer. The log-on and the re-connection handshake, which carry the
+// password, leave no dump; other frames that carry a secret (a token, a verification code, a
+// private-room password, a payment order or pay report, an e-mail address) are dumped with their
+// header only, where a whole dump would show it.
 class NetLog {
 public:
     // Sees every line handed to the log writer (tag, text); tests use it to check what is written.
@@ -28,7 +29,9 @@ public:
     static void dumpSend(const unsigned char* frame, long length);
     // A handshake frame from its length field.
     static void dumpHandshake(const unsigned char* frame, long length);
-    // A received frame (header included), written when it is taken for dispatch.
+    // A received frame (header included), written when it is taken for dispatch rather than as the
+    // bytes arrive: a receive can hold several frames, and only a frame's type tells whether it
+    // carries a secret to mask.
     static void dumpRecvFrame(const unsigned char* frame, long length, long headerSize);
 
     static bool isSecretRequest(const unsigned char* frame, long length);

@@ -32,3 +32,17 @@ enum : int {
 namespace JoinRoomResult {
 enum : int { Joined = 0, Refused = 1 };
 }  // namespace JoinRoomResult
+
+// What Parameter1 of a common event says in the kinds where it is a result or a switch.
+namespace EventFlag {
+enum : int {
+    FriendDone = 0,        // the friend kinds: the action went through (the lists are asked again)
+    BroadcastRefused = 0,  // the paid broadcast: refused, its text is a toast
+    ToastShown = 1,        // the six-second toast: shown
+    FundListChanged = 1,   // the fund notices: the fund list is asked again
+    FacebookBound = 1,     // the Facebook binding: bound
+};
+}  // namespace EventFlag
+
+// The bye flag of a match bye (Msg::MatchBye): the player sits this round out.
+constexpr int kMatchByeGiven = 1;

@@ -16,6 +16,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgInviteGameRequest.h"
 #include "Control/Net/NetLog.h"
+#include "Control/Net/NetKinds.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/Platform/PlatformUtils.h"
@@ -148,13 +149,13 @@ void eventToast4(NetRecvExecute&, const CommonEvent& e) { ZQToast::makeText(e.Pa
 void eventToast3(NetRecvExecute&, const CommonEvent& e) { ZQToast::makeText(e.Parameter2, 3); }
 void eventToast2(NetRecvExecute&, const CommonEvent& e) { ZQToast::makeText(e.Parameter2, 2); }
 void eventToast6(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 == 1 && !e.Parameter2.empty()) ZQToast::makeText(e.Parameter2, 6);
+    if (e.Parameter1 == EventFlag::ToastShown && !e.Parameter2.empty()) ZQToast::makeText(e.Parameter2, 6);
 }
 
 // ---- friends: the actions on success, then the server's text whatever the result
 
 void eventFriendAdded(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 == 0) {
+    if (e.Parameter1 == EventFlag::FriendDone) {
         if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(LobbyTag::Profile)) w->onAddResultBack();
         if (FriendLayer* w = findWindow<FriendLayer>(LobbyTag::Friends)) w->onAddResultBack();
         MsgInviteGameRequest::sendGetBuddyListReq();
@@ -163,7 +164,7 @@ void eventFriendAdded(NetRecvExecute&, const CommonEvent& e) {
 }
 
 void eventFriendApplied(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 == 0) {
+    if (e.Parameter1 == EventFlag::FriendDone) {
         MsgCommonRequest::sendBuddyInfoReq(FriendOp::ApplicationPage, 0, 10, 0, "");
         MsgInviteGameRequest::sendGetBuddyListReq();
     }
@@ -171,12 +172,12 @@ void eventFriendApplied(NetRecvExecute&, const CommonEvent& e) {
 }
 
 void eventFriendApplication(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 == 0) MsgCommonRequest::sendBuddyInfoReq(FriendOp::ApplicationPage, 0, 10, 0, "");
+    if (e.Parameter1 == EventFlag::FriendDone) MsgCommonRequest::sendBuddyInfoReq(FriendOp::ApplicationPage, 0, 10, 0, "");
     ZQToast::makeText(e.Parameter2, 2.5f);
 }
 
 void eventFriendListChanged(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 == 0) {
+    if (e.Parameter1 == EventFlag::FriendDone) {
         MsgCommonRequest::sendBuddyInfoReq(FriendOp::FriendPage, 0, 10, 0, "");
         MsgInviteGameRequest::sendGetBuddyListReq();
     }
@@ -279,14 +280,14 @@ void eventNickPrice(NetRecvExecute&, const CommonEvent& e) {
     if (UserInfoLayer2* w = findWindow<UserInfoLayer2>(LobbyTag::Profile)) w->showNickDialog(e.Parameter2);
 }
 
+// Only the broadcast itself needs the lobby: its price is kept wherever the event finds the player.
 void eventPaidBroadcast(NetRecvExecute&, const CommonEvent& e) {
     LobbyScene* lobby = runningAs<LobbyScene>();
-    if (!lobby) return;
-    if (e.Parameter1 == 0) {
-        ZQToast::makeText(e.Parameter2, 4);
+    if (e.Parameter1 == EventFlag::BroadcastRefused) {
+        if (lobby) ZQToast::makeText(e.Parameter2, 4);
         return;
     }
-    lobby->showBigBorn(e.Parameters3, e.Parameters4, e.Parameter2);
+    if (lobby) lobby->showBigBorn(e.Parameters3, e.Parameters4, e.Parameter2);
     user()->setMoneyNum(e.Parameters3);
     user()->setMoneyType(e.Parameters4);
 }
@@ -349,7 +350,7 @@ void eventVipAward(NetRecvExecute& receiver, const CommonEvent& e) {
 void eventFundNotice(NetRecvExecute&, const CommonEvent& e) {
     if (CommDialog* dialog = CommDialog::creatOneBtnOneMessage(zqText("sure", "ButtonTxt"), e.Parameter2))
         dialog->ShowFrame();
-    if (e.Parameter1 != 1) return;
+    if (e.Parameter1 != EventFlag::FundListChanged) return;
     if (FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund)) askFundList(fund);
 }
 
@@ -357,7 +358,7 @@ void eventFundAward(NetRecvExecute&, const CommonEvent& e) {
     FundLayer* fund = findWindow<FundLayer>(LobbyTag::Fund);
     if (!fund) return;
     fund->showAwardDialog(e.Parameter2, e.Parameters4);
-    if (e.Parameter1 == 1) askFundList(fund);
+    if (e.Parameter1 == EventFlag::FundListChanged) askFundList(fund);
 }
 
 void eventFundHelp(NetRecvExecute&, const CommonEvent& e) {
@@ -417,7 +418,7 @@ void facebookBound(UserInfoLayer2* profile, const std::string& message) {
 
 void eventFacebookBinding(NetRecvExecute&, const CommonEvent& e) {
     UserInfoLayer2* profile = findWindow<UserInfoLayer2>(LobbyTag::Profile);
-    if (e.Parameter1 == 1) {
+    if (e.Parameter1 == EventFlag::FacebookBound) {
         if (profile) facebookBound(profile, e.Parameter2);
         return;
     }

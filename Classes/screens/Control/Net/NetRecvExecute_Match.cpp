@@ -9,6 +9,7 @@
 #include "Control/GameMatchDataManager.h"
 #include "Control/Net/FrameRead.h"
 #include "Control/Net/MsgCommonRequest.h"
+#include "Control/Net/NetKinds.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
@@ -192,7 +193,7 @@ void NetRecvExecute::parseIMatchBye() {
     int play = FrameRead::i16();
     int points = FrameRead::i32();
     if (!FrameRead::whole(kReader, "the bye")) return;
-    if (sceneType() != SceneType::Table || userId != ownUserId() || bye != 1) return;
+    if (sceneType() != SceneType::Table || userId != ownUserId() || bye != kMatchByeGiven) return;
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     match->setMatchId(matchId);
     match->setInstId(instId);

@@ -46,6 +46,7 @@ void PlatformCallbacks::getDeviceBaseInfoCallBack(const host::DeviceBaseInfo& in
     data->m_deviceNumbers[0] = info.n1;
     data->m_deviceNumbers[1] = info.n2;
     data->m_deviceNumbers[2] = info.n3;
+    // A SIM card's number identifies the device: the console tells that it came, not what it is.
     eng::log("Platform struct value ICCID %s", PlatformUtils::maskForLog(info.t4).c_str());
 }
 
@@ -80,6 +81,7 @@ void PlatformCallbacks::openBGM() {
 void PlatformCallbacks::pauseBGM() { ZQSoundManager::getInstance()->pauseBackgroundMusic(); }
 
 void PlatformCallbacks::setFBEmail(const std::string& email) {
+    // Personal data stays off the console: the e-mail address and the name are told, not shown.
     eng::log("setFBEmail------>> email = %s", PlatformUtils::maskForLog(email).c_str());
     eng::UserDefault::getInstance()->setStringForKey("fb_email_key", email);
 }

@@ -222,10 +222,10 @@ void ChargeLayer::onTouchSpritePro(eng::Ref* sender) {
             MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::History, ChargeMenu::HistoryFirstPage);
             break;
         case kGoldLog:
-            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PurchaseHistory, Currency::Gold);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::CurrencyLog, Currency::Gold);
             break;
         case kDiamondLog:
-            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PurchaseHistory, Currency::Diamonds);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::CurrencyLog, Currency::Diamonds);
             break;
         case kVipButton: {
             eng::RefPtr<ChargeLayer> keep(this);
