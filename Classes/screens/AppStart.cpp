@@ -20,6 +20,7 @@ void installLayerHooks() {
         if (GameGlobalDataManager::getInstance()->getCurSceneType() == SceneType::Lobby)
             GlobalView::getInstance()->loadingLayerControl();
     });
+    SocketClient::setSendGate([] { return GlobalView::getInstance()->getISView(); });
     ChatLayer::setTaskPanelFactory([]() -> eng::Node* { return GameTaskLayer::createWithData(); });
 }
 

@@ -144,6 +144,19 @@ TEST_F(NetLoopback, HandshakeThenLogOnBytes) {
     EXPECT_EQ(next.sequenceWord, FrameCodec::sequenceWord(1, 6)) << "server sequence 1, client sequence 6";
 }
 
+// While the reconnect tip stands no request leaves; once it is gone they leave again.
+TEST_F(NetLoopback, NoRequestLeavesWhileTheReconnectTipIsShown) {
+    startServer();
+    LoginScene* scene = logIn();
+    GlobalView::getInstance()->showNetReconnectTipView(2);
+    ASSERT_NE(scene->getChildByTag(2), nullptr);
+    MsgLordGameRequest::sendJiaBei(1);
+    EXPECT_TRUE(server->expectNoFrame(20));
+    GlobalView::getInstance()->closeNetReconnectTipView(2);
+    MsgLordGameRequest::sendJiaBei(1);
+    server->expect(MsgType(7, 1, 18));
+}
+
 TEST_F(NetLoopback, AFrameSplitAtEveryByteIsDispatchedOnceWhole) {
     startServer();
     LoginScene* scene = logIn();

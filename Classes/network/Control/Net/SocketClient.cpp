@@ -511,9 +511,11 @@ void SocketClient::finishHeader() {
 
 namespace {
 SocketClient::RequestSentHook g_requestSentHook = nullptr;
+SocketClient::SendGate g_sendGate = nullptr;
 }  // namespace
 
 void SocketClient::setRequestSentHook(RequestSentHook hook) { g_requestSentHook = hook; }
+void SocketClient::setSendGate(SendGate gate) { g_sendGate = gate; }
 
 bool SocketClient::SendCommand() {
     if (m_sendIndex < 5) {
@@ -522,6 +524,10 @@ bool SocketClient::SendCommand() {
     }
     if (m_sendOverflow) {
         NetLog::plain("send refused: request larger than the send buffer");
+        return false;
+    }
+    if (g_sendGate && !g_sendGate()) {
+        NetLog::plain("send refused: the reconnect tip is shown");
         return false;
     }
     finishHeader();

@@ -139,6 +139,11 @@ public:
     // screens install it at start-up. None: nothing is started.
     using RequestSentHook = void (*)();
     static void setRequestSentHook(RequestSentHook hook);
+    // Whether a request may leave now (false while the screens show the reconnect tip: the
+    // connection it waits for is not the one the request would go out on); installed by the
+    // screens at start-up. None: every request may leave.
+    using SendGate = bool (*)();
+    static void setSendGate(SendGate gate);
 
     bool IsConnectPending() const { return m_connectPending; }
 
