@@ -4,7 +4,9 @@
 #include <rapidjson/writer.h>
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "Control/Data/UserData.h"
+#include "BaseCore/ZQToast.h"
 #include "Control/Net/MsgChargeRequest.h"
+#include "Control/Net/MsgCodes.h"
 #include "HostClasses.h"
 #include "HostRegistry.h"
 #include "HostSignatures.h"
@@ -55,6 +57,18 @@ void PlantformChargeUtils::afterOrder(const std::string& order) {
     QVChargeData* item = getSelectedMenuData();
     if (!item) return;
     pay(writeJsonValus(item), order);
+}
+
+void PlantformChargeUtils::takeOrderResult(int result, const std::string& reason) {
+    // Only an accepted order starts a payment. This goes further than the pay flow as first laid
+    // out, which handed every order result to the pay tool whatever its code: a refused order has
+    // no order text to pay with, and without the toast the player would press buy and see nothing
+    // happen.
+    if (result != RootOutcome::Done) {
+        ZQToast::makeText(reason, 4);
+        return;
+    }
+    afterOrder(reason);
 }
 
 void PlantformChargeUtils::afterPayAction(const std::string& code) { reportAfterCharge(code); }

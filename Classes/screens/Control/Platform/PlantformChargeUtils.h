@@ -25,6 +25,9 @@ public:
     void requestOrder(QVChargeData* item);
     // The order reply's text: the selected item's JSON and the order go to the host's pay tool.
     void afterOrder(const std::string& order);
+    // The order request's root result, in whichever scene it arrives: an accepted order goes on to
+    // the pay tool, a refused one shows its reason.
+    void takeOrderResult(int result, const std::string& reason);
     // The host's pay code.
     void afterPayAction(const std::string& code);
     // Sends the pay report for a pay code "status,part1,part2,part3[,part4]".

@@ -49,13 +49,8 @@ void held(BaiRenBasicScene& scene, int type) {
     (scene.*Reader)();
 }
 
-// The pay tool starts only on a successful order; a refusal shows why.
 void rootChargeOrder(BaiRenBasicScene&, const RootResult& r) {
-    if (r.result != RootOutcome::Done) {
-        ZQToast::makeText(r.reason, 4);
-        return;
-    }
-    PlantformChargeUtils::getInstance()->afterOrder(r.reason);
+    PlantformChargeUtils::getInstance()->takeOrderResult(r.result, r.reason);
 }
 
 // An accepted entry builds the table and shows the state the reply carries.

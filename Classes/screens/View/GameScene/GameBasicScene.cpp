@@ -740,11 +740,7 @@ void rootFriend(GameBasicScene&, const RootResult& r) {
 // code: a refused order has no order text to pay with, and without the toast the player at the
 // table would press buy and see nothing happen.
 void rootChargeOrder(GameBasicScene&, const RootResult& r) {
-    if (r.result != RootOutcome::Done) {
-        ZQToast::makeText(r.reason, 4);
-        return;
-    }
-    PlantformChargeUtils::getInstance()->afterOrder(r.reason);
+    PlantformChargeUtils::getInstance()->takeOrderResult(r.result, r.reason);
 }
 
 // A play or pass the server refused: the turn stays with the player, who is told why.

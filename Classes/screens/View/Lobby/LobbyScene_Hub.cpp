@@ -167,15 +167,7 @@ void rootUseProp(LobbyScene&, const RootResult& r) {
 }
 
 void rootOrder(LobbyScene&, const RootResult& r) {
-    // Only an accepted order starts a payment; a refusal shows why. This goes further than the
-    // pay flow as first laid out, which handed every order result to the pay tool whatever its
-    // code: a refused order has no order text to pay with, and without the toast the player would
-    // press buy and see nothing happen.
-    if (r.result != RootOutcome::Done) {
-        ZQToast::makeText(r.reason, 4);
-        return;
-    }
-    PlantformChargeUtils::getInstance()->afterOrder(r.reason);
+    PlantformChargeUtils::getInstance()->takeOrderResult(r.result, r.reason);
 }
 
 }  // namespace
