@@ -123,6 +123,21 @@ TEST_F(TableAward, RevealOfAStreakShowsTheBadgeNumberAndStars) {
     EXPECT_FLOAT_EQ(windowBg()->getChildByTag(101)->getScale(), 1.0f);
 }
 
+TEST_F(TableAward, TheStreakCaptionAppearsAtOnceAndStampsDownFromLarge) {
+    GameBasicScene* table = enterTable();
+    table->showInGameAward(entries(2), 5);
+    table->showAwardEffect();
+    eng::Node* caption = find(windowBg(), "awardLianDes");
+    ASSERT_NE(caption, nullptr);
+    stepSeconds(0.9f);
+    EXPECT_EQ(caption->getOpacity(), 0);
+    stepSeconds(0.15f);
+    EXPECT_EQ(caption->getOpacity(), 255);
+    EXPECT_GT(caption->getScale(), 1.1f) << "still shrinking";
+    stepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(caption->getScale(), 1.0f);
+}
+
 TEST_F(TableAward, RevealOfAPlainAwardHasNoBadge) {
     GameBasicScene* table = enterTable();
     table->showInGameAward(entries(3), 0);

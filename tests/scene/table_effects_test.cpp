@@ -1,5 +1,6 @@
 // The table's self-timed effects: positions at chosen moments and their removal at their end.
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
@@ -262,6 +263,26 @@ TEST_F(Effects, ThrownPropPointsAndTheRosesHop) {
     ASSERT_NE(flying, nullptr);
     EXPECT_NEAR(flying->getPositionY(), 0.1f * H - 25, 2) << "a rose thrown by the own player hops first";
     EXPECT_NEAR(flying->getPositionX(), 0.5f * W, 2);
+}
+
+TEST_F(Effects, TheRosesPopularityGainsAreCentredBesideTheirIcons) {
+    eng::TimelineLoader::setDefaultTimelineLength(0.5f);
+    EffectCommLayer* rose = open(EffectCommLayer::create(EffectCommLayer::kRose, 0, 2, "3,4"));
+    std::vector<eng::Label*> gains;
+    std::function<void(eng::Node*)> collect = [&](eng::Node* n) {
+        if (auto* label = dynamic_cast<eng::Label*>(n))
+            if (label->getString() == "+3" || label->getString() == "+4") gains.push_back(label);
+        for (eng::Node* child : n->getChildren()) collect(child);
+    };
+    for (int frame = 0; frame < 400 && gains.empty(); ++frame) {
+        step();
+        collect(rose);
+    }
+    ASSERT_EQ(gains.size(), 2u) << "the sender's and the receiver's gain";
+    for (eng::Label* gain : gains) {
+        EXPECT_EQ(gain->getHorizontalAlignment(), eng::TextHAlignment::LEFT) << gain->getString();
+        EXPECT_EQ(gain->getVerticalAlignment(), eng::TextVAlignment::CENTER) << gain->getString();
+    }
 }
 
 TEST_F(Effects, ItemSoundsOnlyWhenTheOwnPlayerIsInvolved) {

@@ -6,6 +6,8 @@
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/PlayerObj.h"
+#include "base/Configuration.h"
 #include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
@@ -170,3 +172,17 @@ TEST_F(TableFixes, TheBroadcastReaderLogsItsCountAndAnEmptyQueue) {
 }
 
 }  // namespace
+
+TEST_F(TableFixes, TheFirstGameQuestionShowsTheGirlFacingRight) {
+    eng::Configuration::getInstance()->setValue("isNeedGameGuide", eng::Value(true));
+    UserData::getInstance()->setTotalPlay(0);
+    enterTable();
+    eng::Node* question = table()->getGlobalUINode()->getChildByTag(kPopupGuide);
+    ASSERT_NE(dynamic_cast<CommDialog*>(question), nullptr);
+    PlayerObj* girl = nullptr;
+    for (eng::Node* child : question->getChildren())
+        if (auto* figure = dynamic_cast<PlayerObj*>(child)) girl = figure;
+    ASSERT_NE(girl, nullptr);
+    EXPECT_GT(girl->getScaleX(), 0.0f) << "not mirrored";
+    EXPECT_EQ(girl->getScaleX(), girl->getScaleY());
+}

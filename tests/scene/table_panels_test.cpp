@@ -129,6 +129,15 @@ TEST_F(Panels, TopBarNetworkIconsAndTheRewardLine) {
     EXPECT_EQ(oneField->getpWinMax(), nullptr) << "an award text without a picture field makes no line";
 }
 
+TEST_F(Panels, TheBatteryIsABarFillingFromTheLeft) {
+    GameTopMenuLayer* top = GameTopMenuLayer::create();
+    eng::ProgressTimer* battery = top->getBatteryBar();
+    ASSERT_NE(battery, nullptr);
+    EXPECT_EQ(battery->getType(), eng::ProgressTimer::Type::BAR);
+    EXPECT_EQ(battery->getMidpoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(battery->getBarChangeRate(), eng::Vec2(1, 0));
+}
+
 TEST_F(Panels, PerspectiveOfferNeedsItsRecords) {
     GameTopMenuLayer* top = GameTopMenuLayer::create();
     table->addChild(top, 1);

@@ -302,20 +302,18 @@ RoomInfo* GameBasicScene::getRoomInfo() const { return dynamic_cast<RoomInfo*>(g
 
 // ---------------------------------------------------------------- popup layer
 
-void GameBasicScene::openGlobalUI(eng::Node* node, int tag) {
+void GameBasicScene::openPopup(eng::Node* node, int tag, int z, const char* who) {
     if (!m_pSence || !node) return;
-    if (!m_pSence->getParent()) eng::log("GameBasicScene::openGlobalUI: the popup layer is not on the table");
+    if (!m_pSence->getParent()) eng::log("GameBasicScene::%s: the popup layer is not on the table", who);
     if (node->getParent()) return;
     node->setTag(tag);
-    if (m_pSence->getChildByTag(tag)) eng::log("GameBasicScene::openGlobalUI: popup %d is open already", tag);
-    m_pSence->addChild(node, 1000);
+    if (m_pSence->getChildByTag(tag)) eng::log("GameBasicScene::%s: popup %d is open already", who, tag);
+    m_pSence->addChild(node, z);
 }
 
-void GameBasicScene::openGlobalAnim(eng::Node* node, int tag) {
-    if (!m_pSence || !node || node->getParent()) return;
-    node->setTag(tag);
-    m_pSence->addChild(node, 900);
-}
+void GameBasicScene::openGlobalUI(eng::Node* node, int tag) { openPopup(node, tag, 1000, "openGlobalUI"); }
+
+void GameBasicScene::openGlobalAnim(eng::Node* node, int tag) { openPopup(node, tag, 900, "openGlobalAnim"); }
 
 bool GameBasicScene::holdsPopup(const eng::Node* node) const {
     if (!m_pSence || !node) return false;
@@ -426,7 +424,7 @@ void GameBasicScene::showGuideBegin() {
     centre(dialog);
     logic()->setpGlobelTag(kPopupGuide);
     openGlobalUI(dialog, kPopupGuide);
-    if (PlayerObj* girl = PlayerObj::create(kPlayerObjGirl, "", false, 1.0f)) {
+    if (PlayerObj* girl = PlayerObj::create(kPlayerObjGirl, "", true, 1.0f)) {
         girl->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         girl->setPosition(VisibleRect::getVec2ByDesign(185, 338));
         dialog->addChild(girl, 1000);
@@ -525,7 +523,7 @@ void GameBasicScene::showNameOrKeepwin(bool showName) {
     if (RoomInfo* bar = getRoomInfo()) bar->showNameOrKeepwin(showName);
 }
 
-void GameBasicScene::showLeftCard(int site, std::vector<PokerObject*>* cards, bool isLandlord, eng::CallFunc* done) {
+void GameBasicScene::showLeftCard(PlayerSite site, std::vector<PokerObject*>* cards, bool isLandlord, eng::CallFunc* done) {
     openGlobalUI(OutCardLayer::showLeftCardOther(site, cards, isLandlord, done), 0);
 }
 
@@ -545,10 +543,10 @@ void GameBasicScene::fadeIn(float) {
 void GameBasicScene::recoverStand(float) {
     GamePlayerLayer* seats = logic()->getpUIGamePlayerLayer();
     if (!seats) return;
-    Player* seat = m_recoverSeat == 0   ? static_cast<Player*>(seats)
-                   : m_recoverSeat == 1 ? static_cast<Player*>(seats->getnpcRight())
-                   : m_recoverSeat == 2 ? static_cast<Player*>(seats->getnpcLeft())
-                                        : nullptr;
+    Player* seat = m_recoverSeat == kSiteSelf    ? static_cast<Player*>(seats)
+                   : m_recoverSeat == kSiteRight ? static_cast<Player*>(seats->getnpcRight())
+                   : m_recoverSeat == kSiteLeft  ? static_cast<Player*>(seats->getnpcLeft())
+                                                : nullptr;
     if (seat && seat->getpPlayerObj()) seat->getpPlayerObj()->play("daiji", true, -1, -1);
 }
 

@@ -62,6 +62,9 @@ struct AwardInfoStruct {
 // (tags of TableChildTag).
 class GameBasicScene : public eng::Scene, public NetRecvExecute {
 public:
+    // Window name of the item notice dialog of the new-items reply (kind 1110).
+    static constexpr const char* kMagicDialogName = "magicDialog";
+
     static GameBasicScene* create();
     GameBasicScene();
     ~GameBasicScene() override;
@@ -113,7 +116,7 @@ public:
     void closeWaitAnimation();
     void setSubstituteEnable(bool enabled);
     virtual void showNameOrKeepwin(bool showName);
-    void showLeftCard(int site, std::vector<PokerObject*>* cards, bool isLandlord, eng::CallFunc* done);
+    void showLeftCard(PlayerSite site, std::vector<PokerObject*>* cards, bool isLandlord, eng::CallFunc* done);
 
     // --- timers ---
     void fadeIn(float dt);
@@ -209,6 +212,8 @@ public:
     void parseFasterChargeMenuInfo();
     void showFasterChargeMenu(const QuickChargeReply& reply);
     void closeFasterChargeMenu();
+    // The button of the item notice dialog (window name kMagicDialogName): closes it when it is open.
+    void onMagicPro(eng::Ref* sender);
     void onTouchSpriteContinue(eng::Ref* sender);
     void onTouchSpriteDepress(eng::Ref* sender);
     // Touch handler of item pictures (type: eng::ui::Widget::TouchEventType); a release asks for the details.
@@ -276,12 +281,14 @@ private:
     void showInviteEndDialog(const std::string& message);
     void placeInviteDialog(CommDialog* dialog, int tag);
     bool isInviteHost() const;
+    // Adds a popup to the popup layer at draw order z; who names the caller in the log.
+    void openPopup(eng::Node* node, int tag, int z, const char* who);
 
     eng::Layer* m_pSence = nullptr;
     RoomInfo* m_pRoomInfo = nullptr;
     eng::Sprite* m_pChooseLaiziTitle = nullptr;
     int m_maskOpacity = 200;
-    int m_recoverSeat = 0;
+    PlayerSite m_recoverSeat = kSiteSelf;
     bool m_isWaitAnimation = false;
     bool m_isBoomMusic = false;
     bool m_isFinalImage = false;

@@ -277,9 +277,10 @@ void GameBasicScene::showAwardEffect() {
     caption->setScale(2.5f);
     caption->setOpacity(0);
     awardBg->addChild(caption, 300);
-    caption->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), popIn(0.0f)));
-    caption->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f),
-                                             eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, 1.0f))));
+    // Shown at once, then stamped down from 2.5 (popIn's scaling would end at once as well).
+    caption->runAction(eng::Sequence::create(
+        eng::DelayTime::create(1.0f),
+        eng::Spawn::create(eng::FadeIn::create(0.0f), eng::EaseBackOut::create(eng::ScaleTo::create(0.2f, 1.0f)))));
 
     eng::Sprite* badge = frameOrEmpty("AwardLianBg.png");
     badge->setName("AwardLianBg");

@@ -43,14 +43,14 @@ void GameBasicScene::parsePlayerMagicUseSuccess() {
 
     GameLogicManager* lm = GameLogicManager::getInstance();
     const int own = UserData::getInstance()->getUserID();
-    const int fromSeat = from == lm->getRightUserId() ? 1 : from == lm->getLeftUserId() ? 2 : 0;
-    int toSeat = 1;
+    const PlayerSite fromSeat = from == lm->getRightUserId() ? kSiteRight : from == lm->getLeftUserId() ? kSiteLeft : kSiteSelf;
+    PlayerSite toSeat = kSiteRight;
     if (to == lm->getRightUserId())
-        m_recoverSeat = toSeat = 1;
+        m_recoverSeat = toSeat = kSiteRight;
     else if (to == lm->getLeftUserId())
-        m_recoverSeat = toSeat = 2;
+        m_recoverSeat = toSeat = kSiteLeft;
     else if (to == own)
-        m_recoverSeat = toSeat = 0;
+        m_recoverSeat = toSeat = kSiteSelf;
 
     if (result != ItemUseResult::Used) {
         if (result == ItemUseResult::TooFewDiamonds)

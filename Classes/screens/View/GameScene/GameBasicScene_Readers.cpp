@@ -97,6 +97,8 @@ void GameBasicScene::onMsgRecv(int type) {
 }
 
 bool GameBasicScene::fromTable(int userId, const char* what) const {
+    // getPlaySite takes every id it does not know for the own player: a record about somebody who
+    // is not at this table would otherwise be applied to the own seat (its status, buttons, cards).
     if (logic()->isAtTable(userId)) return true;
     eng::log("GameBasicScene: %s about user %d, who is not at this table, dropped", what, userId);
     return false;
@@ -249,6 +251,8 @@ GameStartData* GameBasicScene::parseStartGame() {
         delete d;
         return nullptr;
     }
+    // Seats are given by the three places around the own one: fewer players would leave the last
+    // hand's opponents seated for this hand, more would deal cards to a player without a seat.
     if (n != kTablePlayers) {
         const std::string what = "a hand for " + std::to_string(n) + " players";
         FrameRead::drop(kStartReader, what.c_str());

@@ -51,7 +51,6 @@ GameLogicManager* logic() { return GameLogicManager::getInstance(); }
 eng::Size visible() { return eng::Director::getInstance()->getVisibleSize(); }
 float design(float v) { return VisibleRect::getSinglePointByDesign(v); }
 
-constexpr int kRoomPrivate = 3;
 constexpr int kDeskRoomName = 162;  // the private room's line on the seat layer's desk
 // The voice bar (kTableInviteBar): its button with the mute mark, and the tip under its holder.
 constexpr int kVoiceButton = kButtonVoice, kVoiceMuteMark = 171, kVoiceTipHolder = 172, kVoiceTip = 173;
@@ -300,7 +299,7 @@ void GameBasicScene::switchIntoInviteRoom(bool host) {
     endGameOverTime();
     endContinueTimer();
     lm->resetGameInfo(false, false);
-    lm->setCurRoomType(kRoomPrivate);
+    lm->setCurRoomType(RoomPlay::Private);
     lm->setGameState(host ? kGameStateInviteWait : kGameStateIdle);
     GamePlayerLayer* seats = lm->getpUIGamePlayerLayer();
     if (seats) {

@@ -8,7 +8,9 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/PlayerObj.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
+#include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQBTools/StringTool.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
@@ -175,4 +177,8 @@ void GameBasicScene::showMagicDialog() {
     // The table shows only the win-streak reward, and only between hands.
     if (m.kind == NewItemKind::WinStreakAward && !m.first.empty() && GameLogicManager::getInstance()->getGameState() == kGameStateIdle)
         showlianAwardBox(m.first, m.text1, m.text3);
+}
+
+void GameBasicScene::onMagicPro(eng::Ref*) {
+    if (CommDialog* dialog = findWindowByName<CommDialog>(kMagicDialogName)) dialog->removeFromParentAndCleanup(true);
 }

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 
-namespace pokerdetail {
-int laiziNumber = 0;
-}
-using pokerdetail::laiziNumber;
+int sg_laiziNum = 0;
 
 void setLaiziNumber(int rank) {
     // The rank comes from the server and indexes the per-rank tables of the card rules.
@@ -13,7 +10,7 @@ void setLaiziNumber(int rank) {
         std::fprintf(stderr, "[PokerUtil] wildcard rank %d out of range, wildcards off\n", rank);
         rank = 0;
     }
-    laiziNumber = rank;
+    sg_laiziNum = rank;
 }
 
 PokerObject::PokerObject(int byte, bool markWildcard)
@@ -26,4 +23,4 @@ PokerObject::PokerObject(int byte, bool markWildcard)
 
 PokerObject::~PokerObject() = default;
 
-bool PokerObject::getLaiziStatue() const { return laiziNumber != 0 && m_num == laiziNumber; }
+bool PokerObject::getLaiziStatue() const { return sg_laiziNum != 0 && m_num == sg_laiziNum; }

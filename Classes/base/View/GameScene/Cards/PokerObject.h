@@ -5,13 +5,11 @@
 // Rank of the current hand's wildcard card, 0 when the room has none. Written by the table flow
 // when a hand starts, resumes or is reset; a value outside 0..15 is refused and clears it.
 void setLaiziNumber(int rank);
-namespace pokerdetail {
-extern int laiziNumber;  // written only by setLaiziNumber
-}
-inline int getLaiziNumber() { return pokerdetail::laiziNumber; }
+extern int sg_laiziNum;  // written only by setLaiziNumber
+inline int getLaiziNumber() { return sg_laiziNum; }
 // The stored rank when wildcards are on, else 0 (then no card counts as a wildcard). Asked by
 // every classification, so it is inline.
-inline int getLaiziNumberPlus(bool wildcardsOn) { return wildcardsOn ? pokerdetail::laiziNumber : 0; }
+inline int getLaiziNumberPlus(bool wildcardsOn) { return wildcardsOn ? sg_laiziNum : 0; }
 
 // One card of the landlord table. The byte holds the rank in the low nibble (1..13 for 3..2,
 // 14 small joker, 15 big joker) and the suit in the high nibble (1 diamond .. 4 spade, 5 joker).

@@ -12,6 +12,8 @@
 #include "View/GameScene/Effects/EffectTimeline.h"
 #include "View/Social/FriendKinds.h"
 #include "base/Director.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouchOneByOne.h"
 #include "platform/FileUtils.h"
 #include "renderer/TextureCache.h"
 
@@ -83,7 +85,13 @@ void ChampionLayer::createView(FriendData* row) {
     }
 }
 
-void ChampionLayer::showView() { setVisible(true); }
+void ChampionLayer::showView() {
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    setVisible(true);
+}
 
 void ChampionLayer::onTouchSpritePree(eng::Ref* sender) {
     auto* b = dynamic_cast<eng::Node*>(sender);

@@ -266,6 +266,7 @@ void EffectCommLayer::showRenqi(const std::string& text, int seat) {
     holder->addChild(icon);
     // The server's text is shown as it stands, in the number font, never as markup.
     eng::Label* gain = eng::Label::createWithBMFont("res/Fonts/renqiNum.fnt", "+" + text, eng::TextHAlignment::LEFT);
+    gain->setVerticalAlignment(eng::TextVAlignment::CENTER);
     gain->setPosition(icon->getContentSize().width + D(30), D(30));
     icon->addChild(gain);
     icon->runAction(eng::Sequence::create(

@@ -55,7 +55,6 @@ GameOverLayer* GameOverLayer::createWithData(LordGameOverData* data) {
         delete layer;
         return nullptr;
     }
-    layer->m_Times = 15;
     layer->createView(data);
     layer->autorelease();
     return layer;

@@ -22,7 +22,7 @@ public:
 
     static GameOverLayer* createWithData(LordGameOverData* data);
     static GameOverLayer* createWithData(MatchGameOver* data);
-    GameOverLayer() = default;
+    GameOverLayer() { m_Times = 15; }
     ~GameOverLayer() override = default;
 
     void onEnter() override;

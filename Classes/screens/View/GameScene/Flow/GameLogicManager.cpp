@@ -176,10 +176,10 @@ void GameLogicManager::forgetTableLayers() {
     m_dealDelayPlayId = 0;
 }
 
-int GameLogicManager::getPlaySite(int userId) const {
-    if (userId == m_LeftUserId) return 2;
-    if (userId == m_RightUserId) return 1;
-    return 0;
+PlayerSite GameLogicManager::getPlaySite(int userId) const {
+    if (userId == m_LeftUserId) return kSiteLeft;
+    if (userId == m_RightUserId) return kSiteRight;
+    return kSiteSelf;
 }
 
 bool GameLogicManager::isAtTable(int userId) const {

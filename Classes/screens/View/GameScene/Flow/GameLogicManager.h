@@ -6,6 +6,7 @@
 #include "Control/Data/BackpackDataStruct.h"
 #include "Control/Net/MsgRoutes.h"
 #include "View/GameScene/Cards/kWeightValue.h"
+#include "View/GameScene/PlayerSite.h"
 #include "View/GameScene/TableKinds.h"
 #include "base/Ref.h"
 
@@ -81,7 +82,7 @@ public:
     ZQ_PROPERTY(MatchResultLayer*, pUIMatchResultLayer)
     ZQ_PROPERTY(MingPaiLayer*, pMingPaiLayer)
     ZQ_PROPERTY_IS(GameStart)
-    ZQ_PROPERTY(int, CurOutCardUser)
+    ZQ_PROPERTY(PlayerSite, CurOutCardUser)
     ZQ_PROPERTY(int, LastOutCardUser)
     ZQ_PROPERTY(int, LandLordId)
     ZQ_PROPERTY(int, StepTime)
@@ -119,7 +120,7 @@ public:
     void resetInstanceData();
     // Lets go of every layer of the table scene (the scene is leaving the stage).
     void forgetTableLayers();
-    int getPlaySite(int userId) const;
+    PlayerSite getPlaySite(int userId) const;
     // Whether the user sits at this table (own seat or an opponent's).
     bool isAtTable(int userId) const;
     void SetLastPlayPokers(kWeightValue w) { m_lastPlayPokers = w; }
@@ -178,8 +179,8 @@ public:
     // --- playing, multiples, effects ---
     void ProcessOutCard(PlayCardData* data);
     void showBeBombAction(int bomberUserId, int handType);
-    void showSpecialCardAnimation(int site, int lastSite, int handType, int cardCount);
-    bool playSpecialCardEffect(int site, std::vector<PokerObject*>* cards);
+    void showSpecialCardAnimation(PlayerSite site, PlayerSite lastSite, int handType, int cardCount);
+    bool playSpecialCardEffect(PlayerSite site, std::vector<PokerObject*>* cards);
     void showX2Animation();
     void showX4Animation();
     void onX2AnimationEnd();

@@ -112,7 +112,7 @@ void GameLogicManager::ProcessMatchStart(GameStartData* start) {
         m_pUIgameScene->resetMatchRoomImage();
     m_pUIgameScene->showMatchRanking();
     m_GameState = kGameStateCallLord;
-    match->setStatus(1);
+    match->setStatus(MatchStatus::Entered);
     m_pUIMyCardLayer->setIsCardClickEnable(false);
     m_pUIGamePlayerLayer->hideAllBtnFrame();
     if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {

@@ -180,7 +180,7 @@ void GameLogicManager::showBombAction(eng::Node*, int bomberUserId) {
     }
 }
 
-void GameLogicManager::showSpecialCardAnimation(int site, int lastSite, int handType, int cardCount) {
+void GameLogicManager::showSpecialCardAnimation(PlayerSite site, PlayerSite lastSite, int handType, int cardCount) {
     const int L = getPlaySite(m_LandLordId);
     const int f1 = L == 0 ? 2 : 0;
     const int f2 = L == 1 ? 2 : 1;
@@ -217,7 +217,7 @@ void GameLogicManager::showSpecialCardAnimation(int site, int lastSite, int hand
     }
 }
 
-bool GameLogicManager::playSpecialCardEffect(int site, std::vector<PokerObject*>* cards) {
+bool GameLogicManager::playSpecialCardEffect(PlayerSite site, std::vector<PokerObject*>* cards) {
     if (!cards || cards->size() != 1 || !(*cards)[0]) return false;
     const int rank = (*cards)[0]->getPokerNum();
     const char* lead = nullptr;

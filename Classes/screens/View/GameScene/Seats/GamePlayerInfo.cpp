@@ -55,7 +55,7 @@ const TextSection kCaptions{"GameScene"};
 
 }  // namespace
 
-GamePlayerInfo* GamePlayerInfo::create(int site) {
+GamePlayerInfo* GamePlayerInfo::create(PlayerSite site) {
     GamePlayerInfo* card = new GamePlayerInfo();
     if (card->init(site)) {
         card->autorelease();
@@ -65,7 +65,7 @@ GamePlayerInfo* GamePlayerInfo::create(int site) {
     return nullptr;
 }
 
-bool GamePlayerInfo::init(int site) {
+bool GamePlayerInfo::init(PlayerSite site) {
     if (!eng::LayerColor::init()) return false;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     createView(site);
@@ -96,7 +96,7 @@ void GamePlayerInfo::onTouchEnded(eng::Touch* touch, eng::Event*) {
     }
 }
 
-void GamePlayerInfo::createView(int site) {
+void GamePlayerInfo::createView(PlayerSite site) {
     GamePlayerLayer* own = GameLogicManager::getInstance()->getpUIGamePlayerLayer();
     Player* seat = own;
     if (own && site == 1) seat = own->getnpcRight();

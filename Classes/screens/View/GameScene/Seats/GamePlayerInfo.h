@@ -2,6 +2,7 @@
 #include <string>
 #include "2d/LayerColor.h"
 #include "BaseCore/ZQBTools/ZQProperty.h"
+#include "View/GameScene/PlayerSite.h"
 
 namespace eng {
 class Sprite;
@@ -16,17 +17,17 @@ public:
     static constexpr int kAddFriendTag = 1004;
     static constexpr const char* kSheet = "res/Images/GameScene/GameInfo.plist";
 
-    static GamePlayerInfo* create(int site);
+    static GamePlayerInfo* create(PlayerSite site);
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    virtual bool init(int site);
+    virtual bool init(PlayerSite site);
     using eng::LayerColor::init;
     ZQ_PROPERTY(eng::Sprite*, pBg)
 
 public:
-    void createView(int site);
+    void createView(PlayerSite site);
     void onTouchSpriteDepress(eng::Ref* sender);
     void onTouchDaoju(eng::Ref* sender);
     static bool parseOffice(int grade, int halfGradeFlag);

@@ -235,7 +235,7 @@ void GamePlayerLayer::updateMingpaiDataById(int userId, std::vector<PokerObject*
     if (MingPaiLayer* panel = MingPaiLayer::ofTable()) panel->removeMingpaiData(userId, cards);
 }
 
-void GamePlayerLayer::setPlayerRole(int landlordSite) {
+void GamePlayerLayer::setPlayerRole(PlayerSite landlordSite) {
     Player* landlord = this;
     if (landlordSite == 2) {
         m_npcLeft->updateRole(1);
@@ -258,7 +258,7 @@ void GamePlayerLayer::setPlayerRole(int landlordSite) {
         bg->resetRoomImg(skin);
 }
 
-void GamePlayerLayer::hidePlayerStatus(int site) {
+void GamePlayerLayer::hidePlayerStatus(PlayerSite site) {
     if (site == 2)
         m_npcLeft->hidePlayStatus();
     else if (site == 1)
@@ -273,7 +273,7 @@ void GamePlayerLayer::hideAllPlayerStatus() {
     if (m_npcRight) m_npcRight->hidePlayStatus();
 }
 
-void GamePlayerLayer::showMinPaiResult(std::vector<PokerObject*>* cards, int site) {
+void GamePlayerLayer::showMinPaiResult(std::vector<PokerObject*>* cards, PlayerSite site) {
     if (site == 2 || site == 1) {
         NpcPlayer* seat = site == 2 ? m_npcLeft : m_npcRight;
         seat->noticficationMingpai(cards);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "View/GameScene/PlayerSite.h"
 #include "View/GameScene/Seats/Player.h"
 
 namespace eng {
@@ -40,7 +41,7 @@ enum SeatButtonTag : int {
 };
 
 // Where the turn clock stands: the three seats, the middle of the table, a private room's wait.
-enum ClockSite : int { kClockOwn = 0, kClockRight = 1, kClockLeft = 2, kClockCentre = 3, kClockInviteWait = 4 };
+enum ClockSite : int { kClockOwn = kSiteSelf, kClockRight = kSiteRight, kClockLeft = kSiteLeft, kClockCentre = 3, kClockInviteWait = 4 };
 
 // The own seat, and the layer of the whole seat area: the desk, both opponent seats, the room or
 // match name on the desk, the opponents' low-cards lights, the own figure, the avatar touch areas,
@@ -116,10 +117,10 @@ public:
     void showRoomName();
     void updateLeftCardCountById(int userId, int delta);
     void updateMingpaiDataById(int userId, std::vector<PokerObject*>* cards);
-    void setPlayerRole(int landlordSite);
-    void hidePlayerStatus(int site);
+    void setPlayerRole(PlayerSite landlordSite);
+    void hidePlayerStatus(PlayerSite site);
     void hideAllPlayerStatus();
-    void showMinPaiResult(std::vector<PokerObject*>* cards, int site);
+    void showMinPaiResult(std::vector<PokerObject*>* cards, PlayerSite site);
     void addPlayerObj(bool left);
     void showGameOverAction(int own, int right, int left);
     void updateGameOverTime(int seconds);
@@ -147,13 +148,13 @@ public:
     void touchNoJia(float);
     void reset(bool keepSeats);
     void gameOverReset();
-    void setPlayerStatus(int status, int site);
-    void dealNpcPoker(int site, int count, bool resume);
+    void setPlayerStatus(int status, PlayerSite site);
+    void dealNpcPoker(PlayerSite site, int count, bool resume);
     void jiaBeiX2Show() {}
     void jiaBeiX4Show();
 
     // ---- the turn clock ----
-    void startToCountdown(int seconds, int site);
+    void startToCountdown(int seconds, PlayerSite site);
     void tick(float);
     virtual void showOutLine();
     void updateClockRotate(float);
@@ -168,8 +169,8 @@ public:
 
     // ---- private room ----
     void onInviteUserEnter(EnterRoomNotifyStruct record);
-    void onInviteUserLeaveGame(int site);
-    void onKnockUser(int site);
+    void onInviteUserLeaveGame(PlayerSite site);
+    void onKnockUser(PlayerSite site);
     void onCleanInvitePoint();
     void updateInviteUserStatus();
     void updateKnockStatus();

@@ -379,7 +379,7 @@ void GamePlayerLayer::gameOverReset() {
     updateKnockStatus();
 }
 
-void GamePlayerLayer::setPlayerStatus(int status, int site) {
+void GamePlayerLayer::setPlayerStatus(int status, PlayerSite site) {
     if (site == 2) {
         m_npcLeft->setPlayStatus(status);
     } else if (site == 1) {
@@ -394,7 +394,7 @@ void GamePlayerLayer::setPlayerStatus(int status, int site) {
     }
 }
 
-void GamePlayerLayer::dealNpcPoker(int site, int count, bool resume) {
+void GamePlayerLayer::dealNpcPoker(PlayerSite site, int count, bool resume) {
     if (site == 2)
         m_npcLeft->dealAction(count, !resume);
     else if (site == 1)

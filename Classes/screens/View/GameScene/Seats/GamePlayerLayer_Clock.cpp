@@ -46,7 +46,7 @@ void GamePlayerLayer::queueMovements(const char* right, const char* left, const 
     queue(this, own);
 }
 
-void GamePlayerLayer::startToCountdown(int seconds, int site) {
+void GamePlayerLayer::startToCountdown(int seconds, PlayerSite site) {
     clockSeconds = seconds;
     clockSite = site;
     if (seconds < 1 || !Clock) return;

@@ -104,13 +104,13 @@ void GamePlayerLayer::onInviteUserEnter(EnterRoomNotifyStruct record) {
     updateKnockStatus();
 }
 
-void GamePlayerLayer::onInviteUserLeaveGame(int site) {
+void GamePlayerLayer::onInviteUserLeaveGame(PlayerSite site) {
     if (site == 2) m_npcLeft->setIsInviteOut(true);
     if (site == 1) m_npcRight->setIsInviteOut(true);
     updateInviteUserStatus();
 }
 
-void GamePlayerLayer::onKnockUser(int site) {
+void GamePlayerLayer::onKnockUser(PlayerSite site) {
     if (site == 2) {
         m_npcLeft->setIsInviteOut(true);
         logic()->setLeftUserId(0);

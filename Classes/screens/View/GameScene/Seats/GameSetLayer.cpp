@@ -6,6 +6,7 @@
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Platform/UmengUtils.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "Control/ZQCSound/ZQSoundManager.h"
 #include "View/GameScene/Effects/EffectTimeline.h"
@@ -50,6 +51,7 @@ GameSetLayer* GameSetLayer::create(bool fromLobby) {
 
 bool GameSetLayer::init(bool fromLobby) {
     if (!ZQFrameBase::init()) return false;
+    UmengUtils::event("lobby_set_display");
     m_pIsFromLobby = fromLobby;
     createView(fromLobby);
     return true;
@@ -131,11 +133,18 @@ bool GameSetLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 void GameSetLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
-void GameSetLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+void GameSetLayer::close(eng::Ref* sender) {
+    ZQFrameBase::close(sender);
+    UmengUtils::event("lobby_set_Close");
+}
 
-void GameSetLayer::gameSoundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType type) { store("game_music_key", type); }
+void GameSetLayer::gameSoundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType type) {
+    UmengUtils::event("lobby_set_Sound");
+    store("game_music_key", type);
+}
 
 void GameSetLayer::backgroundSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType type) {
+    UmengUtils::event("lobby_set_music");
     store("bg_music_key", type);
     if (type == eng::ui::CheckBox::EventType::SELECTED) {
         if (GameSoundManager* sound = GameSoundManager::getInstance()) sound->playBackGroundMusic("backGroundMusic");
@@ -154,4 +163,9 @@ void GameSetLayer::scrollSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType typ
 
 void GameSetLayer::continuSetCallBack(eng::Ref*, eng::ui::CheckBox::EventType type) { store("continu_key", type); }
 
-void GameSetLayer::onTouchSpritePree(eng::Ref*) {}
+void GameSetLayer::onTouchSpritePree(eng::Ref* sender) {
+    eng::Node* control = dynamic_cast<eng::Node*>(sender);
+    const int tag = control ? control->getTag() : 0;
+    if (tag == 100) UmengUtils::event("lobby_set_update");
+    if (tag == 101) UmengUtils::event("lobby_set_Customer_service_button");
+}

@@ -74,6 +74,10 @@ void GameTopMenuLayer::createView() {
         m_pBgSprite->addChild(batteryFrame, 1);
         if (eng::Sprite* level = eng::Sprite::createWithSpriteFrameName("GameScenebattryPrent.png")) {
             batteryBar = eng::ProgressTimer::create(level);
+            // A bar filling from the left, as a battery reads.
+            batteryBar->setType(eng::ProgressTimer::Type::BAR);
+            batteryBar->setMidpoint(eng::Vec2(0, 0.5f));
+            batteryBar->setBarChangeRate(eng::Vec2(1, 0));
             const eng::Size size = batteryFrame->getContentSize();
             batteryBar->setPosition(size.width * 0.48f, size.height * 0.48f);
             batteryFrame->addChild(batteryBar);

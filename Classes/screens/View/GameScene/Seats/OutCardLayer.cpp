@@ -27,7 +27,7 @@ NpcPlayer* seatOf(bool left) {
 
 }  // namespace
 
-OutCardLayer* OutCardLayer::showOutCardOther(int site, std::vector<PokerObject*>* cards, int handType, bool isLandlord,
+OutCardLayer* OutCardLayer::showOutCardOther(PlayerSite site, std::vector<PokerObject*>* cards, int handType, bool isLandlord,
                                              bool lastPlay, eng::CallFunc* onEnd) {
     OutCardLayer* layer = new OutCardLayer();
     if (layer->init() && layer->initViewAsOtherOutCard(site, cards, handType, isLandlord, lastPlay, onEnd)) {
@@ -38,7 +38,7 @@ OutCardLayer* OutCardLayer::showOutCardOther(int site, std::vector<PokerObject*>
     return nullptr;
 }
 
-OutCardLayer* OutCardLayer::showLeftCardOther(int site, std::vector<PokerObject*>* cards, bool isLandlord,
+OutCardLayer* OutCardLayer::showLeftCardOther(PlayerSite site, std::vector<PokerObject*>* cards, bool isLandlord,
                                               eng::CallFunc* onEnd) {
     OutCardLayer* layer = new OutCardLayer();
     if (layer->init() && layer->initViewAsOtherLeftCard(site, cards, isLandlord, onEnd)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "2d/Node.h"
+#include "View/GameScene/PlayerSite.h"
 
 namespace eng {
 class CallFunc;
@@ -18,9 +19,9 @@ class PokerObject;
 class OutCardLayer : public eng::Node {
 public:
     // Site 2 is the left opponent, any other value the right one. onEnd is not used.
-    static OutCardLayer* showOutCardOther(int site, std::vector<PokerObject*>* cards, int handType, bool isLandlord,
+    static OutCardLayer* showOutCardOther(PlayerSite site, std::vector<PokerObject*>* cards, int handType, bool isLandlord,
                                           bool lastPlay, eng::CallFunc* onEnd = nullptr);
-    static OutCardLayer* showLeftCardOther(int site, std::vector<PokerObject*>* cards, bool isLandlord,
+    static OutCardLayer* showLeftCardOther(PlayerSite site, std::vector<PokerObject*>* cards, bool isLandlord,
                                            eng::CallFunc* onEnd = nullptr);
 
     ~OutCardLayer() override;
