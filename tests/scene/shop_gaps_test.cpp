@@ -2,6 +2,7 @@
 // win-streak box's buy road at the table, the currency log and purchase history of the charge
 // centre, and what a charge result does to the open purchase windows.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -12,12 +13,14 @@
 #include "BaseCore/GlobalView.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
 #include "HostClasses.h"
 #include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
@@ -30,6 +33,7 @@
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/FundLayer.h"
 #include "View/Shop/GiftBagLayer.h"
+#include "View/Shop/OfferChooser.h"
 #include "View/Shop/QuickChargeMenu.h"
 #include "base/UserDefault.h"
 #include "support/FrameCodec.h"
@@ -350,6 +354,71 @@ TEST_F(ShopLobby, EachWindowsChooserShowsAnUnknownChannelWithItsOwnPicture) {
             << "fund, channel type " << types[i];
 }
 
+// A channel press shows the store's price of the chosen channel; a channel the store has no price
+// for keeps the label it had, never a yuan amount in the store's place.
+TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferWindow) {
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig, [](const host::HostArgs& args) {
+        const std::string sku = args.at(0).textValue();
+        return host::HostValue(sku == "sku0" ? "$0.99" : sku == "sku1" ? "$1.99" : "");
+    });
+    const std::vector<int> types = {19, 13, 35};
+    struct Host {
+        const char* what;
+        int tag;
+        std::function<OfferChooser*()> open;
+    };
+    const Host hosts[] = {
+        {"privilege cards", LobbyTag::PrivilegeCards,
+         [&] {
+             TequanLayer* cards = TequanLayer::create(0);
+             scene()->addChild(cards, 200, LobbyTag::PrivilegeCards);
+             stepSeconds(0.4f);
+             deliver(Msg::ChargeMenu, chargeMenu(7, 88, types));
+             return cards->getChooser();
+         }},
+        {"fund", LobbyTag::Fund,
+         [&] {
+             FundLayer* fund = FundLayer::create();
+             scene()->addChild(fund, 200, LobbyTag::Fund);
+             stepSeconds(0.4f);
+             deliver(Msg::ChargeMenu, chargeMenu(0, 9, types));
+             return fund->getChooser();
+         }},
+        {"gift bag", LobbyTag::GiftPacks,
+         [&] {
+             GiftBagLayer* bag = GiftBagLayer::create();
+             scene()->addChild(bag, 200, LobbyTag::GiftPacks);
+             stepSeconds(0.4f);
+             deliver(Msg::ChargeMenu, chargeMenu(17, 7, types));
+             stepSeconds(0.4f);
+             EXPECT_TRUE(tapOn(bag->getBtn_buy()));
+             return bag->getChooser();
+         }},
+    };
+    for (const Host& h : hosts) {
+        OfferChooser* chooser = h.open();
+        ASSERT_TRUE(chooser && chooser->getpChooser()) << h.what;
+        eng::Node* bg = chooser->getpChooser()->getpBg();
+        eng::Node* pay = bg->getChildByTag(chargekit::kPayButtonTag);
+        EXPECT_EQ(textOf(pay, "payPrice"), "$0.99") << h.what;
+        for (const auto& press : std::vector<std::pair<int, std::string>>{{1, "$1.99"}, {2, "$1.99"}, {0, "$0.99"}}) {
+            chooser->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
+            EXPECT_EQ(textOf(pay, "payPrice"), press.second) << h.what << ", channel " << press.first;
+        }
+        scene()->removeChildByTag(h.tag);
+        for (CommDialog* d : windowsOf<CommDialog>()) d->removeFromParent();
+        step();
+    }
+}
+
+// An item of the gift pack's detail is 22 bytes at least: a one-character name and no picture fit.
+TEST_F(ShopLobby, AGiftPackWithShortNamesOpensItsDetail) {
+    deliver(Msg::GiftPackInfo, shoptest::giftPack({{3, "金", ""}, {1, "卡", ""}}));
+    std::vector<CommDialog*> shown = windowsOf<CommDialog>();
+    ASSERT_EQ(shown.size(), 1u) << "the detail dialog";
+    EXPECT_TRUE(test::showsText(shown[0], "礼包详情"));
+}
+
 // The table: the win-streak box's buy button.
 
 
@@ -415,6 +484,71 @@ TEST_F(WinStreakBuy, EachKindAsksForItsMenuWithTheBoxItemAndTheReplyOpensTheTabl
         box->removeFromParent();
         step();
     }
+}
+
+
+// The table's chooser and quick-charge menu: the chosen channel's store price, or the label it
+// had while the store has none; never a yuan amount in the store's place.
+using TablePrices = WinStreakBuy;
+
+TEST_F(TablePrices, AChannelPressShowsTheStoresPriceOfTheChosenChannel) {
+    GameBasicScene* table = enterTable();
+    struct Host {
+        const char* what;
+        std::function<eng::Node*()> open;
+        std::function<void(eng::Node*)> press;
+    };
+    const Host hosts[] = {
+        {"the chooser",
+         [&]() -> eng::Node* {
+             deliver(Msg::ChargeMenu, tabletest::chargeMenu(13, {19, 35, 13}, 0));
+             auto* d = dynamic_cast<CommDialog*>(scene()->getChildByName("secondChargeMenu"));
+             return d ? d->getpBg() : nullptr;
+         },
+         [&](eng::Node* button) { table->typeCallBackFirst(button); }},
+        {"the quick-charge menu",
+         [&]() -> eng::Node* {
+             deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13}));
+             return quick() ? quick()->getpBg() : nullptr;
+         },
+         [&](eng::Node* button) { quick()->typeCallBack(button); }},
+    };
+    std::string store;
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig,
+                          [&store](const host::HostArgs&) { return host::HostValue(store); });
+    auto priced = [&store](const char* price) { store = price; };
+    for (const Host& h : hosts) {
+        priced("$0.99");
+        eng::Node* bg = h.open();
+        ASSERT_NE(bg, nullptr) << h.what;
+        eng::Node* pay = bg->getChildByTag(chargekit::kPayButtonTag);
+        auto price = [pay] {
+            auto* l = pay ? dynamic_cast<eng::Label*>(find(pay, "payPrice")) : nullptr;
+            return l ? l->getString() : std::string("<none>");
+        };
+        EXPECT_EQ(price(), "$0.99") << h.what;
+        priced("$1.99");
+        h.press(bg->getChildByTag(chargekit::kChannelTagBase + 1));
+        EXPECT_EQ(price(), "$1.99") << h.what;
+        priced("");
+        h.press(bg->getChildByTag(chargekit::kChannelTagBase + 2));
+        EXPECT_EQ(price(), "$1.99") << h.what << ": the store has no price for it";
+        bg->getParent()->removeFromParent();
+        step();
+    }
+}
+
+// The quick-charge menu's plus sign between the product and its reward: "+", size 36, brown.
+TEST_F(TablePrices, TheQuickChargeMenusPlusSignIsSmallAndBrown) {
+    enterTable();
+    deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19}));
+    ASSERT_NE(quick(), nullptr);
+    std::vector<eng::Label*> plus;
+    for (eng::Node* n : find(quick()->getpBg(), "quickChargeProducts")->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == "+") plus.push_back(l);
+    ASSERT_EQ(plus.size(), 1u) << "one reward, one plus sign";
+    EXPECT_EQ(plus[0]->getSystemFontSize(), D(36));
+    EXPECT_EQ(plus[0]->getTextColor(), eng::Color4B(135, 64, 42, 255));
 }
 
 }  // namespace

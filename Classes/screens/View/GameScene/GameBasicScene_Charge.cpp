@@ -43,12 +43,11 @@ void GameBasicScene::parseChargeMenu() {
 namespace {
 
 // The table's look of the offer chooser: its own close button, the text-message channel, the
-// store's price checked once, when it opens.
+// store's price.
 OfferChooser::Style tableChooserStyle(GameBasicScene* scene) {
     OfferChooser::Style s;
     s.storePrice = true;
     s.closesWait = true;
-    s.storePriceOnSelect = false;
     s.type11Picture = "res/Images/Common/smsType.png";
     s.name = "secondChargeMenu";
     s.rewardsName = "chargeRewardList";

@@ -179,8 +179,6 @@ void TequanLayer::parseChargeMenu() {
     ChargeMenus.clear();
     ChargeFristMenus.clear();
     for (const eng::RefPtr<QVChargeData>& item : reply.items) {
-        item->setPosition(0);
-        item->setMenuId(reply.menuId);
         if (reply.menuId == ChargeMenu::Whole && m_kind >= kWeekCardMenu && m_kind <= kLastingCardMenu)
             ChargeFristMenus.push_back(item);
         else

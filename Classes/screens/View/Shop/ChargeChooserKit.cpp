@@ -6,6 +6,7 @@
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/RichMarkupLayer.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Platform/PlantformChargeUtils.h"
 #include "base/Console.h"
 #include "ui/ImageView.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kSection = "ChargeLayer";
 constexpr const char* kMark = "charge_type_select.png";
-constexpr float kAreaWidth = 1116;
 
 eng::Sprite* markSprite(eng::Node* button) {
     eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName(kMark);
@@ -118,6 +118,13 @@ void relabelPay(eng::Node* bg, const QVChargeData& item) {
     if (bg) setPayLabel(bg->getChildByTag(kPayButtonTag), chargerules::priceText(item), 56);
 }
 
+void repricePay(eng::Node* bg, const QVChargeData& item, bool storePrice) {
+    if (!storePrice) return relabelPay(bg, item);
+    const std::string store =
+        PlantformChargeUtils::getInstance()->getPriceInfo(const_cast<QVChargeData&>(item).getMenuData());
+    if (bg && !store.empty()) setPayLabel(bg->getChildByTag(kPayButtonTag), store, 56);
+}
+
 std::string infoMarkup(bool gold, const QVChargeData& item) {
     QVChargeData& c = const_cast<QVChargeData&>(item);
     ZQXMLManager* texts = ZQXMLManager::getInstance();
@@ -139,7 +146,7 @@ std::string infoMarkup(bool gold, const QVChargeData& item) {
     return markup;
 }
 
-void fillProductArea(eng::Node* area, const QVChargeData& item, bool gold, float labelSize,
+void fillProductArea(eng::Node* area, const QVChargeData& item, bool gold, float labelSize, const PlusLook& plusLook,
                      const eng::ui::Widget::ccWidgetTouchCallback& touch) {
     if (!area) return;
     QVChargeData& c = const_cast<QVChargeData&>(item);
@@ -171,9 +178,8 @@ void fillProductArea(eng::Node* area, const QVChargeData& item, bool gold, float
     if (n == 0 || n > 2) return;
     const float plusX[] = {n == 1 ? a.width * 0.5f : D(420), D(696)};
     const float rewardX[] = {n == 1 ? D(710) : a.width * 0.5f, a.width * 0.75f};
-    (void)kAreaWidth;
     for (size_t i = 0; i < n; ++i) {
-        if (eng::Label* plus = label("+", labelSize, eng::Color4B(255, 225, 84, 255))) {
+        if (eng::Label* plus = label("+", plusLook.size, plusLook.colour)) {
             plus->setPosition(eng::Vec2(plusX[i], high));
             area->addChild(plus, 1);
         }

@@ -3,12 +3,12 @@
 #include <string>
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/ChargeMenuData.h"
+#include "base/Types.h"
 #include "ui/Widget.h"
 
 namespace eng {
 class Label;
 class Node;
-struct Color4B;
 }
 
 // The pieces every pay-channel chooser and the quick-charge menu share: one button per channel
@@ -49,10 +49,20 @@ void markChannel(eng::Node* bg, size_t count, int index);
 void setPayLabel(eng::Node* payButton, const std::string& text, float size);
 // A channel press relabels the pay button with the price of the selected record.
 void relabelPay(eng::Node* bg, const QVChargeData& item);
+// A channel press in a chooser that opened with a store price: the pay button takes the store's
+// text for the chosen record, or keeps its label while the store has none (never a yuan amount
+// in the store's place). A chooser priced by Money relabels as relabelPay does.
+void repricePay(eng::Node* bg, const QVChargeData& item, bool storePrice);
 // The information line's markup: what the purchase brings, reward names escaped.
 std::string infoMarkup(bool gold, const QVChargeData& item);
+// The plus signs between the product and its rewards: the charge centre's large yellow ones,
+// the quick-charge menu's smaller brown ones.
+struct PlusLook {
+    float size;
+    eng::Color4B colour;
+};
 // Fills the product area of width 1116: the product frame, its amount, up to two reward frames.
-void fillProductArea(eng::Node* area, const QVChargeData& item, bool gold, float labelSize,
+void fillProductArea(eng::Node* area, const QVChargeData& item, bool gold, float labelSize, const PlusLook& plus,
                      const eng::ui::Widget::ccWidgetTouchCallback& touch);
 
 }  // namespace chargekit

@@ -196,7 +196,7 @@ void ChargeLayer::updataChargeSecondInfo() {
     if (!m_pSelChargeData) return;
     const bool gold = m_CurTab == Currency::Gold || m_CurTab == Currency::GoldForDiamonds;
     if (pChargeInfoSuperTxt) pChargeInfoSuperTxt->renderHtml(chargekit::infoMarkup(gold, *m_pSelChargeData).c_str());
-    chargekit::fillProductArea(m_pChooserLayout, *m_pSelChargeData, gold, 48,
+    chargekit::fillProductArea(m_pChooserLayout, *m_pSelChargeData, gold, 48, {48, eng::Color4B(255, 225, 84, 255)},
                                [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); });
 }
 

@@ -134,14 +134,8 @@ void OfferChooser::typeCallBack(eng::Ref* sender) {
     if (n < 0 || !dialog) return;
     chargekit::markChannel(dialog->getpBg(), ChargeMenus.size(), n);
     m_pSelChargeData = ChargeMenus[size_t(n)];
-    // A chooser priced by the store keeps that source for the chosen channel while the store knows it.
-    const std::string store = m_style.storePrice && m_style.storePriceOnSelect
-                                  ? PlantformChargeUtils::getInstance()->getPriceInfo(m_pSelChargeData->getMenuData())
-                                  : std::string();
-    if (!store.empty())
-        chargekit::setPayLabel(dialog->getpBg()->getChildByTag(chargekit::kPayButtonTag), store, 56);
-    else
-        chargekit::relabelPay(dialog->getpBg(), *m_pSelChargeData);
+    // Refreshed for the chosen channel: the first channel's price, kept as it was, would be stale.
+    chargekit::repricePay(dialog->getpBg(), *m_pSelChargeData, m_style.storePrice);
 }
 
 void OfferChooser::onPaySpritePro(eng::Ref*) {

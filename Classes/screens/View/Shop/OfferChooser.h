@@ -23,7 +23,6 @@ public:
         bool closesWait = false;     // closes the request-wait indicator
         chargekit::ChannelPicture otherPicture = chargekit::kOtherTypeFile;  // a channel without its own
         const char* type11Picture = nullptr;  // the text-message channel's picture, where it has one
-        bool storePriceOnSelect = true;       // with storePrice, a channel press asks the store again
         std::string name;                     // the dialog's node name
         std::string rewardsName = "rewards";  // the reward row's node name
         // A close button of the window's own in place of the dialog's: pressed into closeTarget.

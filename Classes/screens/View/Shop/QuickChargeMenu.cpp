@@ -85,7 +85,8 @@ void QuickChargeMenu::showSelected() {
     if (!m_selected) return;
     const bool gold = m_selected->getCashType() == Currency::Gold;
     if (m_info) m_info->renderHtml(chargekit::infoMarkup(gold, *m_selected).c_str());
-    chargekit::fillProductArea(m_area, *m_selected, gold, 32, m_policy.frameTouch);
+    chargekit::fillProductArea(m_area, *m_selected, gold, 32, {36, eng::Color4B(135, 64, 42, 255)},
+                               m_policy.frameTouch);
 }
 
 void QuickChargeMenu::typeCallBack(eng::Ref* sender) {
@@ -94,7 +95,8 @@ void QuickChargeMenu::typeCallBack(eng::Ref* sender) {
     chargekit::markChannel(getpBg(), m_items.size(), index);
     m_selected = m_items[size_t(index)];
     showSelected();
-    chargekit::relabelPay(getpBg(), *m_selected);
+    // Refreshed for the chosen channel: the first channel's price, kept as it was, would be stale.
+    chargekit::repricePay(getpBg(), *m_selected, true);
 }
 
 void QuickChargeMenu::onPaySpritePro(eng::Ref*) {

@@ -124,8 +124,8 @@ bool mediaUrl(std::string& url, long long& stamp) {
 bool giftPack(GiftPack& pack) {
     pack = GiftPack();
     pack.announced = i16();
-    // The smallest entry: four 32-bit numbers, three empty texts and two 16-bit numbers.
-    if (!countFits(pack.announced, 4 * 4 + 3 * 2 + 2 * 2, "the gift pack")) return false;
+    // The smallest entry: three 32-bit numbers, three empty texts and two 16-bit numbers.
+    if (!countFits(pack.announced, 3 * 4 + 3 * 2 + 2 * 2, "the gift pack")) return false;
     for (int i = 0; i < pack.announced; ++i) {
         PackItem item;
         i32();
