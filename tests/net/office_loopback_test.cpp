@@ -142,9 +142,16 @@ TEST_F(OfficeLoopback, ALongTaskNameIsCutWholeCharactersWithinItsNinetyNineBytes
     std::string chars;
     for (int i = 0; i < 40; ++i) chars += "金";
     const std::string kept32 = chars.substr(0, 32 * 3), kept33 = chars.substr(0, 33 * 3);
+    std::string pairs, quads;  // two-byte and four-byte characters
+    for (int i = 0; i < 60; ++i) pairs += "é";
+    for (int i = 0; i < 30; ++i) quads += "😀";
+    auto two = [&](int n) { return pairs.substr(0, size_t(n) * 2); };
+    auto four = [&](int n) { return quads.substr(0, size_t(n) * 4); };
     // Name, then the row as shown: the longest run of whole characters within 99 bytes.
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"a" + chars, "a" + kept32}, {"ab" + chars, "ab" + kept32}, {chars, kept33}, {"abc" + chars, "abc" + kept32}};
+        {"a" + chars, "a" + kept32}, {"ab" + chars, "ab" + kept32}, {chars, kept33}, {"abc" + chars, "abc" + kept32},
+        {"a" + pairs, "a" + two(49)}, {pairs, two(49)},   {"ab" + pairs, "ab" + two(48)},
+        {quads, four(24)},           {"abc" + quads, "abc" + four(24)}, {"abcd" + quads, "abcd" + four(23)}};
     for (const auto& c : cases) {
         Task t;
         t.name = c.first;
@@ -176,7 +183,7 @@ TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInste
 }
 
 TEST_F(OfficeLoopback, ALevelUpNoticeLeavesAnUnseenRewardPopUpUnderTheSameTag) {
-    NewMagicLayer* reward = NewMagicLayer::create({}, 100, {}, 0);
+    NewMagicLayer* reward = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
     ASSERT_NE(reward, nullptr);
     scene()->addChild(reward, 199, LobbyTag::RewardPopup);
     officetest::Notice notice{1, 4, "升官了", 9};
@@ -365,6 +372,36 @@ TEST_F(OfficeLoopback, TheCardCountShowsOnlyWhileCardsAreLeft) {
     up.count = 0;
     deliver(Msg::TaskList, officetest::taskList(1, 100, {Task{}}, {up}));
     EXPECT_FALSE(office()->getRedNode()->isVisible()) << "the used-up count is hidden";
+}
+
+TEST_F(OfficeLoopback, AnOpenTaskOffersToFinishWithACardWhenThePlayerHasOneAndTheTaskTakesIt) {
+    open();
+    struct Case {
+        int cards, cardStep;
+        const char* caption;
+        const char* badge;  // null: no badge
+    } cases[] = {{0, 3, "前 往", nullptr}, {5, 0, "前 往", nullptr}, {1, 3, "完 成", "1"},
+                 {99, 3, "完 成", "99"},   {100, 3, "完 成", "..."}};
+    for (const Case& c : cases) {
+        Task t;
+        t.cardStep = c.cardStep;
+        std::vector<Card> cards;
+        if (c.cards) cards.push_back(Card{10011302, 42, c.cards, "1101", "完成卡", "d"});
+        deliver(Msg::TaskList, officetest::taskList(1, 100, {t}, cards));
+        ASSERT_EQ(office()->getpRenWuListView()->getItems().size(), 1u);
+        eng::Node* go = office()->getpRenWuListView()->getItem(0)->getChildByTag(OfficeLayerNew::kRowTagBase);
+        ASSERT_NE(go, nullptr) << c.cards << " cards";
+        std::vector<std::string> captions;
+        for (eng::Node* child : go->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(child)) captions.push_back(l->getString());
+        EXPECT_EQ(captions, (std::vector<std::string>{c.caption})) << c.cards << " cards, step " << c.cardStep;
+        eng::Node* badge = go->getChildByName("cardBadge");
+        ASSERT_EQ(badge != nullptr, c.badge != nullptr) << c.cards << " cards, step " << c.cardStep;
+        if (badge) {
+            EXPECT_EQ(badge->getPosition(), DP(212, 53));
+            EXPECT_EQ(test::textsIn(badge), (std::vector<std::string>{c.badge})) << c.cards << " cards";
+        }
+    }
 }
 
 TEST_F(OfficeLoopback, TheCountStepperKeepsWithinTheCardsAndTheConfirmSendsTheCountAsTyped) {

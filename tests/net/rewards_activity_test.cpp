@@ -1,6 +1,7 @@
 // The activity centre over the loopback connection: the list opens it, the first detail follows,
 // claims and exchange codes go to the server and its results come back.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -258,6 +259,24 @@ TEST_F(RewardsActivity, AnExchangeTaskShowsItsCostApartFromItsRewards) {
     EXPECT_EQ(rewardList(plain)->getContentSize(), DS(550, 160));
     EXPECT_EQ(rewardList(plain)->getPosition(), DP(295, 90));
     EXPECT_EQ(rewardList(plain)->getItemsCount(), 3u);
+}
+
+TEST_F(RewardsActivity, AMoneyPriceMarksTheNewPriceInADarkerBrown) {
+    open({{101, 401, 0, 0, 0, 0, 1, "6,10,3", {{"卡", 7, 1, 0, "7"}}}}, 4);
+    eng::Node* row = centre()->getpActivityTaskListView()->getItem(1);
+    struct Mark {
+        float y;
+        eng::Color4B colour;
+    };
+    std::vector<Mark> marks;
+    for (eng::Node* c : row->getChildren())
+        for (eng::Node* g : c->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(g))
+                if (l->getString() == "元") marks.push_back({l->getPositionY(), l->getTextColor()});
+    ASSERT_EQ(marks.size(), 2u) << "after the old and the new price";
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.y > b.y; });
+    EXPECT_EQ(marks[0].colour, eng::Color4B(178, 104, 59, 255)) << "the old price";
+    EXPECT_EQ(marks[1].colour, eng::Color4B(135, 64, 42, 255)) << "the new price";
 }
 
 TEST_F(RewardsActivity, ATouchedRewardShowsItsInformationUntilTheFingerLifts) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "BaseCore/CommDialog.h"
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
@@ -214,13 +215,21 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     EXPECT_NE(replaced->getName(), "the window before");
 }
 
-TEST_F(RewardsMore, TheClaimInformationOfTheCardsAddsNothing) {
+TEST_F(RewardsMore, AClaimedRewardIsToldOnceInTheDialogOfItsCard) {
     deliver(kCardInfo, cards({2, 3, 1}));
     auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
     ASSERT_NE(window, nullptr);
-    const std::string before = stateDigest();
-    window->showLingquInfo();
-    EXPECT_EQ(stateDigest(), before) << "the reward reply's own dialog tells the claim";
+    window->TouchSpriteBtnEvent(window->getActionButton(0));
+    step();
+    PayloadWriter award;
+    award.writeChar(0).writeChar(1).writeChar(2).writeInt(500).writeString("领取成功");
+    deliver(kCardAward, award);
+    std::vector<CommDialog*> dialogs;
+    for (eng::Node* n : scene()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(n)) dialogs.push_back(d);
+    ASSERT_EQ(dialogs.size(), 1u) << "the window adds nothing to the reply's own dialog";
+    for (const char* shown : {"周 卡", "领取成功", "500金币"}) EXPECT_TRUE(test::showsText(dialogs[0], shown)) << shown;
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "1500");
 }
 
 TEST_F(RewardsMore, ACardWithoutAStorePriceIsToldOnce) {

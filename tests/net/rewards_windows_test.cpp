@@ -276,8 +276,9 @@ namespace {
 
 TEST_F(RewardsWindows, ReceivedItemsStandInTwoRowsFromTheirHeadings) {
     test::addFrame("NewMagicItemBg.png", 220, 225);
-    NewMagicLayer* popup = NewMagicLayer::create({{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}, {"卡", 0, 2, 1, 0, "1101", ""}}, 1001,
-                                                 {{"钻石", 0, 3, 5, RewardRules::kDiamondFamily, "1101", ""}}, 0);
+    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutReceived,
+                                                 {{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}, {"卡", 0, 2, 1, 0, "1101", ""}}, 1001,
+                                                 {{"钻石", 0, 3, 5, RewardRules::kDiamondFamily, "1101", ""}});
     ASSERT_NE(popup, nullptr);
     std::vector<eng::Node*> cells;
     for (eng::Node* c : popup->getPanel()->getChildren())
@@ -320,7 +321,7 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     EXPECT_EQ(NewMagicLayer::quitRewardMarkup("a:b:c:1:e"), "") << "five parts: an empty box";
     EXPECT_EQ(NewMagicLayer::quitRewardMarkup("[img src='x'/]:b:c:1:e:f").find("[img src"), std::string::npos)
         << "server text cannot open an element";
-    NewMagicLayer* popup = NewMagicLayer::create({}, 100, {}, 0);
+    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
     scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
     step();
     ASSERT_EQ(popup->getListView()->getItemsCount(), 2u);
@@ -336,21 +337,27 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     EXPECT_EQ(r.readUnsignedChar(), 2);
     EXPECT_EQ(r.readInt(), 0) << "no stored game: zone 0";
     store->setStringForKey("tuichu_jiang", "");
-    NewMagicLayer* bare = NewMagicLayer::create({}, 100, {}, 0);
+    NewMagicLayer* bare = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
     EXPECT_EQ(bare->getChildByTag(1003), nullptr) << "no rewards, no buttons";
 }
 
 TEST_F(RewardsWindows, ClosingThePopupAsksWhatItsKindAndFlagsSay) {
+    using L = NewMagicLayer;
     struct Case {
         int kind;
+        NewMagicLayer::Layout layout;  // as its opener passes it; none: the office level-up's own form
         bool newActivity, guildHall;
         std::vector<int> sent;
-    } cases[] = {{1001, false, true, {65, 86}}, {1001, false, false, {65}}, {105, true, false, {65}},
-                 {105, false, false, {}},       {1114, false, true, {86}},  {101, false, false, {75}}};
+    } cases[] = {{1001, &L::layOutReceived, false, true, {65, 86}},
+                 {1001, &L::layOutReceived, false, false, {65}},
+                 {105, &L::layOutActivityNotice, true, false, {65}},
+                 {105, &L::layOutActivityNotice, false, false, {}},
+                 {1114, &L::layOutOfficeGifts, false, true, {86}},
+                 {101, nullptr, false, false, {75}}};
     for (const Case& c : cases) {
         UserData::getInstance()->setpNewActivity(c.newActivity);
         eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", c.guildHall);
-        NewMagicLayer* popup = NewMagicLayer::create({}, c.kind, {}, 0);
+        NewMagicLayer* popup = c.layout ? L::create(c.layout, {}, c.kind, {}) : L::create(std::vector<GameTaskListCell>{}, MagicDataStruct{});
         scene()->addChild(popup, 199, LobbyTag::RewardPopup);
         clearRequests();
         popup->close(nullptr);

@@ -8,6 +8,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/MaskNode.h"
+#include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
@@ -34,6 +35,7 @@
 #include "support/GameFixture.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -377,6 +379,20 @@ TEST_F(OfficeTaskPanel, APrivilegeDescriptionAtTheTableOpensTheClassicPrivilegeP
     EXPECT_TRUE(window->getmTeQuanBg()->isVisible());
     EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("previous")->isVisible()) << "grade 0 comes first";
     EXPECT_TRUE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
+    // Each card's privilege text stands inside its scroll area, by its lower-left corner.
+    int texts = 0;
+    for (eng::Node* card : window->getmTeQuanBg()->getChildren())
+        for (eng::Node* c : card->getChildren())
+            if (auto* area = dynamic_cast<eng::ui::ScrollView*>(c))
+                for (eng::Node* t : area->getInnerContainer()->getChildren())
+                    if (auto* rich = dynamic_cast<SuperRichText*>(t)) {
+                        ++texts;
+                        const eng::Rect box = rich->getBoundingBox();
+                        EXPECT_EQ(box.origin, DP(12, 0));
+                        EXPECT_LE(box.getMaxX(), area->getInnerContainerSize().width + D(12));
+                        EXPECT_LE(box.getMaxY(), area->getInnerContainerSize().height);
+                    }
+    EXPECT_EQ(texts, 2);
     test::PayloadWriter one;
     one.writeShort(0).writeShort(1).writeChar(3).writeString("t").writeString("c").writeChar(0);
     deliver(Msg::OfficePrivilegeDesc, one);

@@ -1,12 +1,14 @@
 // The reward windows as the player sees them: their main elements drawn, on screen, and apart where
 // they must not cover one another.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/TeQuanCardData.h"
@@ -253,6 +255,49 @@ TEST_F(RewardsScreens, TheLevelUpNoticeShowsItsTasksButtonsAndRewardsApart) {
         {popup->getChildByTag(1007), "the play button"}, {list->getItem(0), "the first reward"},
         {list->getItem(1), "the second reward"}};
     expectDrawn(elements, elements);
+}
+
+// The lines of a label in a dialog stand with their middle at the height fraction of the dialog's
+// background, all of them inside it.
+void expectMiddleAt(eng::Node* text, eng::Node* bg, float heightFraction) {
+    auto* l = dynamic_cast<eng::Label*>(text);
+    ASSERT_NE(l, nullptr);
+    ASSERT_FALSE(l->getLines().empty());
+    float low = l->getLines().front().y, high = low;
+    for (const eng::TextLine& line : l->getLines()) {
+        low = std::min(low, line.y);
+        high = std::max(high, line.y + line.height);
+    }
+    const float from = l->convertToWorldSpace(eng::Vec2(0, low)).y, to = l->convertToWorldSpace(eng::Vec2(0, high)).y;
+    const eng::Size bs = bg->getContentSize();
+    const float middle = bg->convertToWorldSpace(eng::Vec2(0, bs.height * heightFraction)).y;
+    EXPECT_NEAR((from + to) * 0.5f, middle, 1.0f) << "lines from " << from << " to " << to;
+    EXPECT_GE(from, bg->convertToWorldSpace(eng::Vec2(0, 0)).y);
+    EXPECT_LE(to, bg->convertToWorldSpace(eng::Vec2(0, bs.height)).y) << "inside the dialog";
+}
+
+TEST_F(RewardsScreens, TheCardDetailTellsTheCardInTheMiddleOfTheDialog) {
+    deliver(kBackpackList, backpackList({{32, 1, 10011302}}));
+    deliver(kCommonEvent, commonEvent(25, 1, "1:5:金币:1101:1", 0, 0, "花费1张#升级官职"));
+    auto* pack = dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack));
+    ASSERT_NE(pack, nullptr);
+    auto* detail = dynamic_cast<CommDialog*>(pack->cardDetailDialog.get());
+    ASSERT_NE(detail, nullptr);
+    expectMiddleAt(labelShowing(detail->getpBg(), "升级官职"), detail->getpBg(), 0.73f);
+}
+
+TEST_F(RewardsScreens, TheWheelsHelpStandsInTheMiddleOfItsBox) {
+    TurnplateLayer* plate = TurnplateLayer::create(1);
+    plate->setName("turnplateLayer");
+    scene()->addChild(plate, 300, LobbyTag::PrizeWheel);
+    step();
+    deliver(kTurnContent, wheel(1, "1000", 0, 12));
+    plate->touchBtnHelp(nullptr);
+    CommDialog* help = nullptr;
+    for (eng::Node* c : scene()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(c)) help = d;
+    ASSERT_NE(help, nullptr);
+    expectMiddleAt(labelShowing(help->getpBg(), "a\nb"), help->getpBg(), 0.55f);
 }
 
 }  // namespace

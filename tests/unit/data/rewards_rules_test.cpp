@@ -100,6 +100,8 @@ TEST(RewardsRules, AClaimMirrorsTheCountersUntilTheNextDetail) {
         {201, 1, 0, 0, 0, 1, 1, 2, 0, 1},        // a single claim
         {501, 1, 250, 100, 0, 5, 1, 1, 150, 1},  // an exchange spends its cost
         {501, 1, 250, 100, 0, 5, 2, 0, 50, 2},   // and stops below it
+        {501, 1, 200, 100, 0, 5, 1, 1, 100, 1},  // exactly its cost left: still to exchange
+        {501, 1, 100, 100, 0, 5, 1, 0, 0, 1},    // its last cost spent: not reached
     };
     for (const Case& c : cases) {
         ActivityInfoDetail d;

@@ -109,10 +109,12 @@ void glow(eng::Node* box) {
         shine->runAction(eng::RepeatForever::create(eng::Animate::create(turn)));
 }
 
-// Rich text in a vertical scroll area, grown to the text's height; renderAtArea lays the first rendering
-// out at the area's size (and grows from it) rather than at the text's own.
+// Rich text in a vertical scroll area, grown to the text's height. A privilege card's text stands by
+// its lower-left corner (the layer's way) and is first laid out at its own size; a VIP card's stands
+// by its centre and is first laid out at the area's size (and grows from it).
+enum class RichCard { Privilege, Vip };
 void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, const eng::Size& text,
-              const eng::Vec2& offset, const std::string& markup, bool renderAtArea = false) {
+              const eng::Vec2& offset, const std::string& markup, RichCard kind) {
     eng::ui::ScrollView* view = eng::ui::ScrollView::create();
     view->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
     view->setBounceEnabled(true);
@@ -123,12 +125,15 @@ void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, 
     parent->addChild(view);
     SuperRichText* rich = SuperRichText::create(text);
     if (!rich) return;
-    rich->setIgnoreAnchorPointForPosition(false);
-    rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    const bool vip = kind == RichCard::Vip;
+    if (vip) {
+        rich->setIgnoreAnchorPointForPosition(false);
+        rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    }
     rich->setPosition(offset);
     view->addChild(rich);
-    const eng::Size first = renderAtArea ? area : text;
-    if (renderAtArea) rich->setContentSize(area);
+    const eng::Size first = vip ? area : text;
+    if (vip) rich->setContentSize(area);
     rich->renderHtml(markup.c_str());
     const eng::Size grown(first.width, std::max(first.height, rich->GetMaxHeight()));
     rich->setContentSize(grown);
@@ -722,7 +727,7 @@ void OfficeLayer::reflashTequanView() {
         eng::Sprite* headFrame = picture(officeFrameFile(e.pageValue1, e.pageValue2));
         headFrame->setPosition(at(card, 0.5f, 0.61f));
         card->addChild(headFrame);
-        richArea(card, at(card, 0.5f, 0.25f), DS(366, 210), DS(366, 200), DP(12, 0), e.name);
+        richArea(card, at(card, 0.5f, 0.25f), DS(366, 210), DS(366, 200), DP(12, 0), e.name, RichCard::Privilege);
     }
 }
 
@@ -748,7 +753,7 @@ void OfficeLayer::vipCard(eng::Node* card, int level, const std::string& text) {
     eng::Sprite* t = frame("office_tequan_txt.png");
     t->setPosition(at(card, 0.5f, 0.7f));
     card->addChild(t);
-    richArea(card, at(card, 0.5f, 0.36f), DS(366, 310), DS(355, 300), eng::Vec2(8, 0), text, true);
+    richArea(card, at(card, 0.5f, 0.36f), DS(366, 310), DS(355, 300), eng::Vec2(8, 0), text, RichCard::Vip);
 }
 
 void OfficeLayer::reflashVipView() {

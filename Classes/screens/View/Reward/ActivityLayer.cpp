@@ -371,7 +371,10 @@ void ActivityLayer::renderContent(const std::string& markup) {
     contentView->addChild(contentText, 1);
     contentText->renderHtml(markup.c_str());
     const eng::Size vs = contentView->getContentSize();
-    const float h = std::max(vs.height, contentText->GetMaxHeight());
+    contentText->setContentSize(eng::Size(D(840), vs.height));
+    contentView->setInnerContainerSize(vs);
+    contentText->renderHtml(markup.c_str());
+    const float h = std::max(contentText->getContentSize().height, contentText->GetMaxHeight());
     contentText->setContentSize(eng::Size(D(840), h));
     contentView->setInnerContainerSize(eng::Size(vs.width, h));
     contentText->renderHtml(markup.c_str());
@@ -525,7 +528,8 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
     if (d.Type == ActivityKind::Purchase &&
         (s == RewardRules::ActivityTaskStatus::NotReached || s == RewardRules::ActivityTaskStatus::Claimable) &&
         price.size() == 3) {
-        auto priced = [&](const std::string& key, const std::string& amount, float y, const eng::Color3B& c) {
+        auto priced = [&](const std::string& key, const std::string& amount, float y, const eng::Color3B& c,
+                          const eng::Color3B& money) {
             eng::Label* l = label(kTexts.format(key, amount), 36, c);
             l->setAnchorPoint(eng::Vec2(0, 0.5f));
             l->setPosition(DP(618, y));
@@ -536,17 +540,17 @@ eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
                 mark->setPosition(eng::Vec2(x + mark->getContentSize().width * 0.5f + D(5), l->getPositionY()));
                 bg->addChild(mark, 1);
             } else {
-                eng::Label* yuan = label(kTexts.format("activity_task_yuan"), 36, eng::Color3B(178, 104, 59));
+                eng::Label* yuan = label(kTexts.format("activity_task_yuan"), 36, money);
                 yuan->setAnchorPoint(eng::Vec2(0, 0.5f));
                 yuan->setPosition(eng::Vec2(x + D(5), l->getPositionY()));
                 bg->addChild(yuan, 1);
             }
         };
-        priced("activity_task_old_price", price[1], 140, eng::Color3B(119, 58, 50));
+        priced("activity_task_old_price", price[1], 140, eng::Color3B(119, 58, 50), eng::Color3B(178, 104, 59));
         eng::Sprite* strike = frame("ActivityZheLine.png");
         strike->setPosition(DP(735, 140));
         bg->addChild(strike, 1);
-        priced("activity_task_new_price", price[0], 66, eng::Color3B(65, 28, 12));
+        priced("activity_task_new_price", price[0], 66, eng::Color3B(65, 28, 12), eng::Color3B(135, 64, 42));
     }
     return row;
 }

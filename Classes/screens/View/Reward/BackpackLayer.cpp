@@ -465,6 +465,7 @@ void BackpackLayer::showCardDetailView(std::string rewards, std::string texts) {
         const std::vector<std::string> parts = StringTool::splitByArr(texts, "#");
         const bool both = parts.size() >= 2;
         eng::Label* desc = label(both ? parts[1] : "", 36, yellow, eng::Size(0.88f * bs.width, bs.height));
+        desc->setVerticalAlignment(eng::TextVAlignment::CENTER);
         desc->setPosition(0.5f * bs.width, 0.73f * bs.height);
         bg->addChild(desc);
         const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);

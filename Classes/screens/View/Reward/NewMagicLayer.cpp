@@ -194,27 +194,6 @@ NewMagicLayer* NewMagicLayer::create(Layout layout, std::vector<MagicDataStruct>
     });
 }
 
-NewMagicLayer* NewMagicLayer::create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
-                                     int number) {
-    return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) {
-        layer->m_layout = layoutOf(kind);
-        return layer->init(items, kind, items2, number);
-    });
-}
-
-NewMagicLayer::Layout NewMagicLayer::layoutOf(int kind) {
-    static const std::pair<int, Layout> kLayouts[] = {
-        {NewItemKind::Received, &NewMagicLayer::layOutReceived},
-        {NewItemKind::DailyGiftOffice, &NewMagicLayer::layOutOfficeGifts},
-        {NewItemKind::DailyGiftVip, &NewMagicLayer::layOutVipGifts},
-        {NewItemKind::QuitReward, &NewMagicLayer::layOutQuitReward},
-        {NewItemKind::ActivityNotice, &NewMagicLayer::layOutActivityNotice},
-    };
-    for (const auto& [k, layout] : kLayouts)
-        if (k == kind) return layout;
-    return nullptr;
-}
-
 NewMagicLayer::~NewMagicLayer() {
     if (m_request) {
         m_request->setResponseCallback(nullptr);

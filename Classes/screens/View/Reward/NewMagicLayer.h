@@ -38,14 +38,11 @@ public:
     static constexpr const char* kDefaultPicture = "res/Images/Common/CommonNewAcDefa.png";
 
     // What the item-list form lays out on the common frame. Whoever resolved the pop-up's kind passes
-    // the layout of that kind.
+    // the layout of that kind; without one the pop-up shows only the common frame.
     using Layout = void (NewMagicLayer::*)(const std::vector<MagicDataStruct>& items,
                                            const std::vector<MagicDataStruct>& items2);
     static NewMagicLayer* create(Layout layout, std::vector<MagicDataStruct> items, int kind,
                                  std::vector<MagicDataStruct> items2);
-    // A pop-up made from its kind alone; a kind without a layout shows only the common frame.
-    static NewMagicLayer* create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
-                                 int number);
     // The office level-up notice: `item` carries the next grade's reward string (MagicName), the
     // price kind (MagicID, 1 diamonds) and amount (MagicFID), whether promotion is possible now
     // (MagicCount) and the number of the progress text (MagicDesc).
@@ -76,7 +73,6 @@ public:
     void layOutVipGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
     void layOutQuitReward(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
     void layOutActivityNotice(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-    static Layout layoutOf(int kind);
 
     // The grade after the player's on the office ladder, or "" at the top or off the ladder.
     static std::string getNextLvName();

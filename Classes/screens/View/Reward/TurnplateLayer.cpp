@@ -456,6 +456,7 @@ void TurnplateLayer::touchBtnHelp(eng::Ref*) {
         bg->addChild(t, 100);
         eng::Label* body = label(StringTool::replaceAll(m_help, "\\n", "\n"), 36, eng::Color3B(255, 225, 84),
                                  eng::Size(bs.width * 0.9f, bs.height * 0.5f));
+        body->setVerticalAlignment(eng::TextVAlignment::CENTER);
         body->setPosition(bs.width * 0.5f, bs.height * 0.55f);
         bg->addChild(body, 102);
     }
