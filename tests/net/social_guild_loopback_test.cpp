@@ -61,7 +61,7 @@ protected:
         deliver(Msg::GuildInfo, guildInfo(3, 3, ""));
         clearRequests();
     }
-    MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
+    MyGuildInfoStruct& guild() { return UserData::getInstance()->myGuild; }
     GuildLayer* window() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
     // The guild commands sent since the last call.
     std::vector<Cmd> cmds() {
@@ -133,7 +133,7 @@ TEST_F(SocialGuild, TheEntranceAsksByTheStateOfTheOwnGuild) {
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
     deliver(Msg::GuildInfo, guildInfo(2, 3, "500"));
     EXPECT_EQ(guild().guildId, -1) << "in no guild, the founding price kept";
-    EXPECT_EQ(guild().guildCommandText, "500");
+    EXPECT_EQ(guild().levelUpText, "500");
     EXPECT_EQ(window(), nullptr) << "the silent answer opens nothing";
     GuildCommands::entrance();
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
@@ -150,7 +150,7 @@ TEST_F(SocialGuild, TheGateHoldsAnUnansweredCommandSevenWholeSeconds) {
     stepSeconds(6.5f);
     GuildCommands::send(1, 1, 10, 0);
     EXPECT_EQ(cmds().size(), 1u) << "dropped while the first waits";
-    EXPECT_EQ(UserData::getInstance()->guildCommandCode, 19) << "a dropped command changes nothing";
+    EXPECT_EQ(UserData::getInstance()->lastGuildOp, 19) << "a dropped command changes nothing";
     stepSeconds(0.6f);
     GuildCommands::send(1, 1, 10, 0);
     EXPECT_EQ(cmds().size(), 1u) << "sent after seven seconds";
@@ -171,15 +171,18 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     EXPECT_EQ(window()->getCurPage(), 0);
     ASSERT_EQ(listRows(), 2u);
     cmds();
+    guild().memberStamps[1] = "s1";
     eng::Node* row1 = window()->getListView()->getItem(1)->getChildByName("rowBg");
     press(dynamic_cast<ZQTouchSprite*>(row1->getChildByTag(1)));
-    // The apply writer as built: the guild named by the second value, zeros, and the caller's text.
+    // The guild named by the second value, zeros, and the member stamp kept under the row index.
     const std::vector<test::ClientFrame> sent = requestsOf(Msg::GuildCommand);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(test::hexBody(sent[0]), "03 01 1C 1F 00 00 00 F6 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(test::hexBody(sent[0]),
+              "03 01 1C 1F 00 00 00 F6 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 02 00 73 31");
+    EXPECT_EQ(guild().memberStamps[1], "s1") << "the first member page's stamp survives the application";
     clearRequests();
     deliver(Msg::GuildManage, guildManage(kOwn, 3, 1, "applied"));
-    EXPECT_TRUE(UserData::getInstance()->guildInfoVector[1].isApplied);
+    EXPECT_TRUE(UserData::getInstance()->guildList[1].isApplied);
     EXPECT_NE(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByName("applied"), nullptr);
 
     window()->getSearchField()->setText("");
@@ -198,7 +201,7 @@ TEST_F(SocialGuild, ListSearchAndApply) {
 
 TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
     guild().guildId = -1;
-    guild().guildCommandText = "500";
+    guild().levelUpText = "500";
     GuildCommands::entrance();
     deliver(Msg::GuildInfoList, guildList({}));
     pressTag(10002);
