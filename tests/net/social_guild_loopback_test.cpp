@@ -528,6 +528,18 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
     }
 }
 
+TEST_F(SocialGuild, TappingAFunctionItemBesideItsButtonOpensNothing) {
+    asMember(0);
+    auto* functions = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByName("functions"));
+    ASSERT_NE(functions, nullptr);
+    tapAt(functions->getItem(0)->convertToWorldSpace(eng::Vec2(4, 4)));
+    EXPECT_EQ(functions->getCurSelectedIndex(), 0) << "the tap reached the function list";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "no member's profile";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr);
+    EXPECT_EQ(window()->getCurPage(), 0) << "nor the management button";
+    EXPECT_TRUE(cmds().empty());
+}
+
 TEST_F(SocialGuild, TheLeaderHandsOverToTheMemberOfTheCard) {
     // Three lists in three orders; 42 still shows rank 2 from an older page, below the leader.
     asMember(2, {member(40, 1), member(kOwn, 2), member(41, 0), member(42, 2)});

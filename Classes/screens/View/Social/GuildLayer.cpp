@@ -572,6 +572,8 @@ void GuildLayer::drawMyGuild() {
     eng::ui::ListView* functions = FriendRow::rowList(402, 510, 1);
     functions->setPosition(DP(1434, 272));
     functions->setName("functions");
+    functions->addEventListener(
+        [this](eng::Ref* sender, eng::ui::ListView::EventType type) { ListItemClick(sender, int(type)); });
     m_content->addChild(functions, 100);
     eng::UserDefault* store = eng::UserDefault::getInstance();
     const bool joinDot = g.myRank > GuildRank::Member && SocialRules::markerIsNew(SocialRules::markerField(g.redDotMarks, 0),
