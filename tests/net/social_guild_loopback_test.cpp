@@ -164,12 +164,17 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     GuildCommands::entrance();
     Guild a, b;
     a.id = 501, a.name = "Alpha";
-    b.id = 502, b.name = "Beta";
+    b.id = 502, b.name = "Beta", b.level = 4, b.members = 12, b.max = 40;
     deliver(Msg::GuildInfoList, guildList({a, b}));
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->getName(), "GuildLayer");
     EXPECT_EQ(window()->getCurPage(), 0);
     ASSERT_EQ(listRows(), 2u);
+    EXPECT_TRUE(test::showsText(window()->getListView()->getItem(0), "5/30")) << "members of the limit";
+    eng::Node* second = window()->getListView()->getItem(1);
+    EXPECT_TRUE(test::showsText(second, "12/40"));
+    EXPECT_TRUE(test::showsText(second, "4")) << "the level";
+    EXPECT_TRUE(test::showsText(second, "502")) << "the guild id";
     cmds();
     guild().memberStamps[1] = "s1";
     eng::Node* row1 = window()->getListView()->getItem(1)->getChildByName("rowBg");
@@ -302,6 +307,92 @@ TEST_F(SocialGuild, PageTwoApplicationsAreMatchedByApplyId) {
     EXPECT_EQ(g.joinList.size(), 11u);
     EXPECT_EQ(g.joinTotal, 11);
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 0, "s1"}})) << "an accepted member refreshes the members";
+}
+
+TEST_F(SocialGuild, TheApplicationRowsTheirButtonsByRankAndTheLoadMoreRow) {
+    struct Case {
+        int rank, held, total;
+        bool list, loadMore, enabled;
+    };
+    const std::vector<Case> cases = {{2, 10, 25, true, true, true},  {0, 10, 25, true, true, false},
+                                     {1, 25, 25, true, false, true}, {0, 3, 3, true, false, false},
+                                     {2, 3, 0, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << ", " << c.held << " of " << c.total);
+        asMember(c.rank);
+        GuildCommands::send(10, 1, 10, 0);
+        std::vector<Applicant> as;
+        for (int i = 0; i < c.held; ++i) as.push_back({600 + i, 300 + i, "a"});
+        deliver(Msg::GuildJoinList, joinList(c.total, "j" + std::to_string(c.held), as));
+        cmds();
+        ASSERT_EQ(window()->getCurPage(), 101);
+        eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByTag(101));
+        EXPECT_EQ(list != nullptr, c.list);
+        EXPECT_EQ(test::showsText(window()->getContent(), "暂无入会申请"), !c.list);
+        if (list) {
+            ASSERT_EQ(list->getItems().size(), size_t(c.held + (c.loadMore ? 1 : 0)));
+            eng::Node* last = list->getItem(ssize_t(list->getItems().size()) - 1);
+            EXPECT_EQ(test::showsText(last, "加载更多"), c.loadMore);
+            for (int i = 0; i < c.held; ++i) {
+                eng::Node* bg = list->getItem(i)->getChildByName("rowBg");
+                ASSERT_NE(bg, nullptr);
+                EXPECT_EQ(bg->getTag(), i);
+                for (const char* name : {"guild_join_refused_text", "guild_join_accept_text"}) {
+                    auto* b = dynamic_cast<ZQTouchSprite*>(bg->getChildByName(name));
+                    ASSERT_NE(b, nullptr) << name;
+                    EXPECT_EQ(b->getTag(), i);
+                    EXPECT_EQ(b->isEnabled(), c.enabled) << name;
+                }
+            }
+            // A tap on the first row beside its buttons opens the applicant's profile, whatever the rank.
+            tapAt(list->getItem(0)->getChildByName("rowBg")->convertToWorldSpace(eng::Vec2(D(300), D(20))));
+            EXPECT_NE(scene()->getChildByTag(LobbyTag::Profile), nullptr);
+            scene()->removeChildByTag(LobbyTag::Profile);
+        }
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().joinList.clear();
+        guild().joinStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, TheDailyRecordStoresItsMarkerAndTheWindowRedrawsWhenItCloses) {
+    struct Case {
+        std::string marks, before, after;
+        bool dotBefore, dotAfter;
+    };
+    const std::vector<Case> cases = {{"7:3:1:0", "", "3", true, false}, {"7:3:1:0", "3", "3", false, false},
+                                     {"7:5:", "3", "5", true, false},   {"7:", "2", "2", false, false},
+                                     {"7:0:", "", "0", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "marks '" << c.marks << "' stored '" << c.before << "'");
+        eng::UserDefault::getInstance()->setStringForKey("GuildDailyRecord", c.before);
+        asMember(0);
+        OwnGuild info;
+        info.rank = 0;
+        info.marks = c.marks;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        auto recordDot = [&] {
+            auto* functions = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByName("functions"));
+            EXPECT_NE(functions, nullptr);
+            eng::Node* button = functions ? functions->getItem(1)->getChildByTag(10011) : nullptr;
+            EXPECT_NE(button, nullptr);
+            return button && button->getChildByName("redDot") != nullptr;
+        };
+        EXPECT_EQ(recordDot(), c.dotBefore);
+        pressTag(10011);
+        cmds();
+        deliver(Msg::GuildDaily, dailyRecord(12, "d" + c.marks, {"one", "two"}));
+        auto* record = dynamic_cast<GuildDailyRecordLayer*>(scene()->getChildByTag(LobbyTag::GuildDailyRecord));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("GuildDailyRecord", ""), c.after);
+        EXPECT_EQ(recordDot(), c.dotBefore) << "judged again only when the record closes";
+        record->close(nullptr);
+        ASSERT_EQ(scene()->getChildByTag(LobbyTag::GuildDailyRecord), nullptr);
+        EXPECT_EQ(recordDot(), c.dotAfter);
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().dailyRecords.clear();
+        guild().recordStamps.clear();
+    }
 }
 
 TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
