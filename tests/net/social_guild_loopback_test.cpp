@@ -395,6 +395,70 @@ TEST_F(SocialGuild, TheDailyRecordStoresItsMarkerAndTheWindowRedrawsWhenItCloses
     }
 }
 
+TEST_F(SocialGuild, TheOwnGuildsMemberRowsShowRankAndContributionAndALoadMoreRow) {
+    struct Case {
+        int total;
+        bool loadMore;
+    };
+    for (const Case& c : std::vector<Case>{{30, true}, {3, false}}) {
+        SCOPED_TRACE(testing::Message() << "3 of " << c.total);
+        Member own = member(kOwn, 2), deputy = member(40, 1), odd = member(41, 3);
+        own.contribution = 5, deputy.contribution = 7, odd.contribution = 8;
+        asMember(2, {own, deputy, odd});
+        OwnGuild info;
+        info.members = c.total;
+        info.contribution = 9;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        ASSERT_EQ(window()->getCurPage(), 0);
+        eng::ui::ListView* list = window()->getListView();
+        ASSERT_EQ(list->getItems().size(), c.loadMore ? 4u : 3u);
+        const struct {
+            const char* rank;
+            const char* contribution;
+        } rows[] = {{"会长", "贡献：9"}, {"副会长", "贡献：7"}, {"成员", "贡献：8"}};
+        for (ssize_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(test::showsText(list->getItem(i), rows[i].rank));
+            EXPECT_TRUE(test::showsText(list->getItem(i), rows[i].contribution));
+        }
+        EXPECT_FALSE(test::showsText(list->getItem(0), "贡献：5")) << "the own row shows the own contribution";
+        EXPECT_EQ(test::showsText(list->getItem(ssize_t(list->getItems().size()) - 1), "加载更多"), c.loadMore);
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().members.clear();
+        guild().memberStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, AListReplyForAnotherCommandIsLeftUnreadAndFreesTheGate) {
+    asMember(2);
+    Guild a;
+    a.id = 501;
+    const struct {
+        int type;
+        test::PayloadWriter payload;
+    } replies[] = {{Msg::GuildInfoList, guildList({a})},
+                   {Msg::GuildMembers, guildMembers(9, "other", {member(50), member(51)})},
+                   {Msg::GuildJoinList, joinList(4, "j", {{600, 300, "a"}})}};
+    for (const auto& r : replies) {
+        SCOPED_TRACE(r.type);
+        GuildCommands::send(19, 0, 0, 0);
+        ASSERT_EQ(cmds().size(), 1u);
+        deliver(r.type, r.payload);
+        EXPECT_TRUE(guild().joinList.empty());
+        EXPECT_TRUE(UserData::getInstance()->guildList.empty());
+        EXPECT_EQ(guild().members.size(), 2u);
+        EXPECT_EQ(guild().memberStamps[1], "s1");
+        EXPECT_EQ(window()->getCurPage(), 0);
+        GuildCommands::send(20, 0, 0, 0);
+        EXPECT_EQ(cmds().size(), 1u) << "the reply freed the gate all the same";
+        deliver(Msg::GuildContribList, contribList("c", {{100, 1}}));
+        EXPECT_EQ(guild().contribList.size(), 1u) << "the next reply is read in step";
+        scene()->removeChildByTag(LobbyTag::GuildContrib);
+        guild().contribList.clear();
+        guild().contribStamp.clear();
+    }
+}
+
 TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
     struct Case {
         int mine, theirs;
