@@ -88,7 +88,7 @@ protected:
     }
     void pressTag(int tag) {
         ASSERT_NE(window(), nullptr);
-        press(window()->buttonOf(tag));
+        press(guildButton(window(), tag));
     }
     static bool toasted(const std::string& text) {
         const std::vector<std::string> toasts = test::toastTexts();

@@ -142,12 +142,12 @@ TEST_F(SocialScreens, TheGuildListShowsTheSearchBarTabsAndRows) {
     ASSERT_NE(w, nullptr);
     shot([&](const test::DrawnLayout& drawn) {
         drawn.expectOnScreen({{w->getSearchField(), "the search field"},
-                              {w->buttonOf(10001), "the list tab"},
-                              {w->buttonOf(10002), "the founding tab"},
+                              {guildButton(w, 10001), "the list tab"},
+                              {guildButton(w, 10002), "the founding tab"},
                               {w->getListView()->getItem(0), "the first guild"}});
         drawn.expectApart({{w->getSearchField(), "the search field"},
-                           {w->buttonOf(10001), "the list tab"},
-                           {w->buttonOf(10002), "the founding tab"},
+                           {guildButton(w, 10001), "the list tab"},
+                           {guildButton(w, 10002), "the founding tab"},
                            {w->getListView(), "the guilds"}});
     });
 }

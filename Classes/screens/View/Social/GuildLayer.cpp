@@ -301,18 +301,6 @@ ZQTouchSprite* GuildLayer::pageButton(const std::string& frameName, int tag, flo
     return b;
 }
 
-ZQTouchSprite* GuildLayer::buttonOf(int tag) const {
-    std::function<ZQTouchSprite*(eng::Node*)> find = [&](eng::Node* n) -> ZQTouchSprite* {
-        for (eng::Node* child : n->getChildren()) {
-            if (child->getTag() == tag)
-                if (auto* b = dynamic_cast<ZQTouchSprite*>(child)) return b;
-            if (ZQTouchSprite* b = find(child)) return b;
-        }
-        return nullptr;
-    };
-    return m_content ? find(m_content) : nullptr;
-}
-
 eng::Label* GuildLayer::valueAfter(eng::Label* caption, int value, bool anchoredLeft) {
     eng::Label* v = label(StringTool::intToString(value), 36, kNumberRed);
     v->setAnchorPoint(eng::Vec2(0, 0.5f));
