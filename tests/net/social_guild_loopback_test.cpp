@@ -459,6 +459,43 @@ TEST_F(SocialGuild, AListReplyForAnotherCommandIsLeftUnreadAndFreesTheGate) {
     }
 }
 
+TEST_F(SocialGuild, TheHeaderButtonsGoByRankAndTheLevelUpTextEnablesLevelUp) {
+    struct Case {
+        int rank;
+        bool rename, levelUp, notice;
+    };
+    for (const Case& c : std::vector<Case>{{0, false, false, false}, {1, false, true, true}, {2, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank);
+        OwnGuild info;
+        info.rank = c.rank;
+        guild().guildId = 77;
+        GuildCommands::entrance();
+        deliver(Msg::GuildMembers, guildMembers(2, "s1", {member(kOwn, c.rank), member(40)}));
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        cmds();
+        for (int page : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            if (page == 1) pressTag(10010);
+            ASSERT_EQ(window()->getCurPage(), page);
+            EXPECT_EQ(guildButton(window(), 10006) != nullptr, c.rename);
+            EXPECT_EQ(guildButton(window(), 10008) != nullptr, c.notice);
+            ZQTouchSprite* up = guildButton(window(), 10007);
+            ASSERT_EQ(up != nullptr, c.levelUp);
+            if (up) {
+                EXPECT_FALSE(up->isEnabled()) << "no level-up text yet";
+            }
+        }
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "500:1200", info));
+        if (c.levelUp) {
+            EXPECT_TRUE(guildButton(window(), 10007)->isEnabled()) << "the reply's text enables it";
+        }
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().levelUpText.clear();
+        guild().members.clear();
+        guild().memberStamps.clear();
+    }
+}
+
 TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
     struct Case {
         int mine, theirs;
@@ -526,6 +563,9 @@ TEST_F(SocialGuild, TheCardsCommandsAndTheirResults) {
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr);
     EXPECT_EQ(guild().membersByLogin.size(), 1u);
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(41, 6, 0, "and this one?", 1));
+    EXPECT_FALSE(toasted("and this one?")) << "a confirmation asked for with no card open shows nothing";
+    EXPECT_TRUE(cmds().empty());
 }
 
 TEST_F(SocialGuild, AForbiddenOperationIsRefusedByTheServer) {
@@ -648,6 +688,12 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     EXPECT_EQ(guild().contribList.size(), 2u) << "the same stamp without rows keeps them";
     deliver(Msg::GuildContribList, contribList("c2", {}));
     EXPECT_TRUE(guild().contribList.empty());
+    scene()->removeChildByTag(LobbyTag::GuildContrib);
+    scene()->removeChildByTag(LobbyTag::Guild);
+    deliver(Msg::GuildContribList, contribList("c3", {{300, 3}}));
+    ASSERT_EQ(guild().contribList.size(), 1u);
+    EXPECT_EQ(guild().contribList[0].contribValue1, 300);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildContrib), nullptr) << "no dialog without the guild window";
 }
 
 TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
