@@ -61,7 +61,7 @@ protected:
         deliver(Msg::GuildInfo, guildInfo(3, 3, ""));
         clearRequests();
     }
-    MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
+    MyGuildInfoStruct& guild() { return UserData::getInstance()->myGuild; }
     GuildLayer* window() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
     // The guild commands sent since the last call.
     std::vector<Cmd> cmds() {
@@ -88,7 +88,7 @@ protected:
     }
     void pressTag(int tag) {
         ASSERT_NE(window(), nullptr);
-        press(window()->buttonOf(tag));
+        press(guildButton(window(), tag));
     }
     static bool toasted(const std::string& text) {
         const std::vector<std::string> toasts = test::toastTexts();
@@ -133,7 +133,7 @@ TEST_F(SocialGuild, TheEntranceAsksByTheStateOfTheOwnGuild) {
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
     deliver(Msg::GuildInfo, guildInfo(2, 3, "500"));
     EXPECT_EQ(guild().guildId, -1) << "in no guild, the founding price kept";
-    EXPECT_EQ(guild().guildCommandText, "500");
+    EXPECT_EQ(guild().levelUpText, "500");
     EXPECT_EQ(window(), nullptr) << "the silent answer opens nothing";
     GuildCommands::entrance();
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
@@ -150,7 +150,7 @@ TEST_F(SocialGuild, TheGateHoldsAnUnansweredCommandSevenWholeSeconds) {
     stepSeconds(6.5f);
     GuildCommands::send(1, 1, 10, 0);
     EXPECT_EQ(cmds().size(), 1u) << "dropped while the first waits";
-    EXPECT_EQ(UserData::getInstance()->guildCommandCode, 19) << "a dropped command changes nothing";
+    EXPECT_EQ(UserData::getInstance()->lastGuildOp, 19) << "a dropped command changes nothing";
     stepSeconds(0.6f);
     GuildCommands::send(1, 1, 10, 0);
     EXPECT_EQ(cmds().size(), 1u) << "sent after seven seconds";
@@ -164,22 +164,30 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     GuildCommands::entrance();
     Guild a, b;
     a.id = 501, a.name = "Alpha";
-    b.id = 502, b.name = "Beta";
+    b.id = 502, b.name = "Beta", b.level = 4, b.members = 12, b.max = 40;
     deliver(Msg::GuildInfoList, guildList({a, b}));
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->getName(), "GuildLayer");
     EXPECT_EQ(window()->getCurPage(), 0);
     ASSERT_EQ(listRows(), 2u);
+    EXPECT_TRUE(test::showsText(window()->getListView()->getItem(0), "5/30")) << "members of the limit";
+    eng::Node* second = window()->getListView()->getItem(1);
+    EXPECT_TRUE(test::showsText(second, "12/40"));
+    EXPECT_TRUE(test::showsText(second, "4")) << "the level";
+    EXPECT_TRUE(test::showsText(second, "502")) << "the guild id";
     cmds();
+    guild().memberStamps[1] = "s1";
     eng::Node* row1 = window()->getListView()->getItem(1)->getChildByName("rowBg");
     press(dynamic_cast<ZQTouchSprite*>(row1->getChildByTag(1)));
-    // The apply writer as built: the guild named by the second value, zeros, and the caller's text.
+    // The guild named by the second value, zeros, and the member stamp kept under the row index.
     const std::vector<test::ClientFrame> sent = requestsOf(Msg::GuildCommand);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(test::hexBody(sent[0]), "03 01 1C 1F 00 00 00 F6 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(test::hexBody(sent[0]),
+              "03 01 1C 1F 00 00 00 F6 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 02 00 73 31");
+    EXPECT_EQ(guild().memberStamps[1], "s1") << "the first member page's stamp survives the application";
     clearRequests();
     deliver(Msg::GuildManage, guildManage(kOwn, 3, 1, "applied"));
-    EXPECT_TRUE(UserData::getInstance()->guildInfoVector[1].isApplied);
+    EXPECT_TRUE(UserData::getInstance()->guildList[1].isApplied);
     EXPECT_NE(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByName("applied"), nullptr);
 
     window()->getSearchField()->setText("");
@@ -198,7 +206,7 @@ TEST_F(SocialGuild, ListSearchAndApply) {
 
 TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
     guild().guildId = -1;
-    guild().guildCommandText = "500";
+    guild().levelUpText = "500";
     GuildCommands::entrance();
     deliver(Msg::GuildInfoList, guildList({}));
     pressTag(10002);
@@ -301,6 +309,193 @@ TEST_F(SocialGuild, PageTwoApplicationsAreMatchedByApplyId) {
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 0, "s1"}})) << "an accepted member refreshes the members";
 }
 
+TEST_F(SocialGuild, TheApplicationRowsTheirButtonsByRankAndTheLoadMoreRow) {
+    struct Case {
+        int rank, held, total;
+        bool list, loadMore, enabled;
+    };
+    const std::vector<Case> cases = {{2, 10, 25, true, true, true},  {0, 10, 25, true, true, false},
+                                     {1, 25, 25, true, false, true}, {0, 3, 3, true, false, false},
+                                     {2, 3, 0, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank << ", " << c.held << " of " << c.total);
+        asMember(c.rank);
+        GuildCommands::send(10, 1, 10, 0);
+        std::vector<Applicant> as;
+        for (int i = 0; i < c.held; ++i) as.push_back({600 + i, 300 + i, "a"});
+        deliver(Msg::GuildJoinList, joinList(c.total, "j" + std::to_string(c.held), as));
+        cmds();
+        ASSERT_EQ(window()->getCurPage(), 101);
+        eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByTag(101));
+        EXPECT_EQ(list != nullptr, c.list);
+        EXPECT_EQ(test::showsText(window()->getContent(), "暂无入会申请"), !c.list);
+        if (list) {
+            ASSERT_EQ(list->getItems().size(), size_t(c.held + (c.loadMore ? 1 : 0)));
+            eng::Node* last = list->getItem(ssize_t(list->getItems().size()) - 1);
+            EXPECT_EQ(test::showsText(last, "加载更多"), c.loadMore);
+            for (int i = 0; i < c.held; ++i) {
+                eng::Node* bg = list->getItem(i)->getChildByName("rowBg");
+                ASSERT_NE(bg, nullptr);
+                EXPECT_EQ(bg->getTag(), i);
+                for (const char* name : {"guild_join_refused_text", "guild_join_accept_text"}) {
+                    auto* b = dynamic_cast<ZQTouchSprite*>(bg->getChildByName(name));
+                    ASSERT_NE(b, nullptr) << name;
+                    EXPECT_EQ(b->getTag(), i);
+                    EXPECT_EQ(b->isEnabled(), c.enabled) << name;
+                }
+            }
+            // A tap on the first row beside its buttons opens the applicant's profile, whatever the rank.
+            tapAt(list->getItem(0)->getChildByName("rowBg")->convertToWorldSpace(eng::Vec2(D(300), D(20))));
+            EXPECT_NE(scene()->getChildByTag(LobbyTag::Profile), nullptr);
+            scene()->removeChildByTag(LobbyTag::Profile);
+        }
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().joinList.clear();
+        guild().joinStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, TheDailyRecordStoresItsMarkerAndTheWindowRedrawsWhenItCloses) {
+    struct Case {
+        std::string marks, before, after;
+        bool dotBefore, dotAfter;
+    };
+    const std::vector<Case> cases = {{"7:3:1:0", "", "3", true, false}, {"7:3:1:0", "3", "3", false, false},
+                                     {"7:5:", "3", "5", true, false},   {"7:", "2", "2", false, false},
+                                     {"7:0:", "", "0", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "marks '" << c.marks << "' stored '" << c.before << "'");
+        eng::UserDefault::getInstance()->setStringForKey("GuildDailyRecord", c.before);
+        asMember(0);
+        OwnGuild info;
+        info.rank = 0;
+        info.marks = c.marks;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        auto recordDot = [&] {
+            auto* functions = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByName("functions"));
+            EXPECT_NE(functions, nullptr);
+            eng::Node* button = functions ? functions->getItem(1)->getChildByTag(10011) : nullptr;
+            EXPECT_NE(button, nullptr);
+            return button && button->getChildByName("redDot") != nullptr;
+        };
+        EXPECT_EQ(recordDot(), c.dotBefore);
+        pressTag(10011);
+        cmds();
+        deliver(Msg::GuildDaily, dailyRecord(12, "d" + c.marks, {"one", "two"}));
+        auto* record = dynamic_cast<GuildDailyRecordLayer*>(scene()->getChildByTag(LobbyTag::GuildDailyRecord));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("GuildDailyRecord", ""), c.after);
+        EXPECT_EQ(recordDot(), c.dotBefore) << "judged again only when the record closes";
+        record->close(nullptr);
+        ASSERT_EQ(scene()->getChildByTag(LobbyTag::GuildDailyRecord), nullptr);
+        EXPECT_EQ(recordDot(), c.dotAfter);
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().dailyRecords.clear();
+        guild().recordStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, TheOwnGuildsMemberRowsShowRankAndContributionAndALoadMoreRow) {
+    struct Case {
+        int total;
+        bool loadMore;
+    };
+    for (const Case& c : std::vector<Case>{{30, true}, {3, false}}) {
+        SCOPED_TRACE(testing::Message() << "3 of " << c.total);
+        Member own = member(kOwn, 2), deputy = member(40, 1), odd = member(41, 3);
+        own.contribution = 5, deputy.contribution = 7, odd.contribution = 8;
+        asMember(2, {own, deputy, odd});
+        OwnGuild info;
+        info.members = c.total;
+        info.contribution = 9;
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        ASSERT_EQ(window()->getCurPage(), 0);
+        eng::ui::ListView* list = window()->getListView();
+        ASSERT_EQ(list->getItems().size(), c.loadMore ? 4u : 3u);
+        const struct {
+            const char* rank;
+            const char* contribution;
+        } rows[] = {{"会长", "贡献：9"}, {"副会长", "贡献：7"}, {"成员", "贡献：8"}};
+        for (ssize_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(test::showsText(list->getItem(i), rows[i].rank));
+            EXPECT_TRUE(test::showsText(list->getItem(i), rows[i].contribution));
+        }
+        EXPECT_FALSE(test::showsText(list->getItem(0), "贡献：5")) << "the own row shows the own contribution";
+        EXPECT_EQ(test::showsText(list->getItem(ssize_t(list->getItems().size()) - 1), "加载更多"), c.loadMore);
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().members.clear();
+        guild().memberStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, AListReplyForAnotherCommandIsLeftUnreadAndFreesTheGate) {
+    asMember(2);
+    Guild a;
+    a.id = 501;
+    const struct {
+        int type;
+        test::PayloadWriter payload;
+    } replies[] = {{Msg::GuildInfoList, guildList({a})},
+                   {Msg::GuildMembers, guildMembers(9, "other", {member(50), member(51)})},
+                   {Msg::GuildJoinList, joinList(4, "j", {{600, 300, "a"}})}};
+    for (const auto& r : replies) {
+        SCOPED_TRACE(r.type);
+        GuildCommands::send(19, 0, 0, 0);
+        ASSERT_EQ(cmds().size(), 1u);
+        deliver(r.type, r.payload);
+        EXPECT_TRUE(guild().joinList.empty());
+        EXPECT_TRUE(UserData::getInstance()->guildList.empty());
+        EXPECT_EQ(guild().members.size(), 2u);
+        EXPECT_EQ(guild().memberStamps[1], "s1");
+        EXPECT_EQ(window()->getCurPage(), 0);
+        GuildCommands::send(20, 0, 0, 0);
+        EXPECT_EQ(cmds().size(), 1u) << "the reply freed the gate all the same";
+        deliver(Msg::GuildContribList, contribList("c", {{100, 1}}));
+        EXPECT_EQ(guild().contribList.size(), 1u) << "the next reply is read in step";
+        scene()->removeChildByTag(LobbyTag::GuildContrib);
+        guild().contribList.clear();
+        guild().contribStamp.clear();
+    }
+}
+
+TEST_F(SocialGuild, TheHeaderButtonsGoByRankAndTheLevelUpTextEnablesLevelUp) {
+    struct Case {
+        int rank;
+        bool rename, levelUp, notice;
+    };
+    for (const Case& c : std::vector<Case>{{0, false, false, false}, {1, false, true, true}, {2, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "rank " << c.rank);
+        OwnGuild info;
+        info.rank = c.rank;
+        guild().guildId = 77;
+        GuildCommands::entrance();
+        deliver(Msg::GuildMembers, guildMembers(2, "s1", {member(kOwn, c.rank), member(40)}));
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "", info));
+        cmds();
+        for (int page : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            if (page == 1) pressTag(10010);
+            ASSERT_EQ(window()->getCurPage(), page);
+            EXPECT_EQ(guildButton(window(), 10006) != nullptr, c.rename);
+            EXPECT_EQ(guildButton(window(), 10008) != nullptr, c.notice);
+            ZQTouchSprite* up = guildButton(window(), 10007);
+            ASSERT_EQ(up != nullptr, c.levelUp);
+            if (up) {
+                EXPECT_FALSE(up->isEnabled()) << "no level-up text yet";
+            }
+        }
+        deliver(Msg::GuildInfo, guildInfo(1, 3, "500:1200", info));
+        if (c.levelUp) {
+            EXPECT_TRUE(guildButton(window(), 10007)->isEnabled()) << "the reply's text enables it";
+        }
+        scene()->removeChildByTag(LobbyTag::Guild);
+        guild().levelUpText.clear();
+        guild().members.clear();
+        guild().memberStamps.clear();
+    }
+}
+
 TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
     struct Case {
         int mine, theirs;
@@ -368,6 +563,9 @@ TEST_F(SocialGuild, TheCardsCommandsAndTheirResults) {
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr);
     EXPECT_EQ(guild().membersByLogin.size(), 1u);
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
+    deliver(Msg::GuildManage, guildManage(41, 6, 0, "and this one?", 1));
+    EXPECT_FALSE(toasted("and this one?")) << "a confirmation asked for with no card open shows nothing";
+    EXPECT_TRUE(cmds().empty());
 }
 
 TEST_F(SocialGuild, AForbiddenOperationIsRefusedByTheServer) {
@@ -490,6 +688,12 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     EXPECT_EQ(guild().contribList.size(), 2u) << "the same stamp without rows keeps them";
     deliver(Msg::GuildContribList, contribList("c2", {}));
     EXPECT_TRUE(guild().contribList.empty());
+    scene()->removeChildByTag(LobbyTag::GuildContrib);
+    scene()->removeChildByTag(LobbyTag::Guild);
+    deliver(Msg::GuildContribList, contribList("c3", {{300, 3}}));
+    ASSERT_EQ(guild().contribList.size(), 1u);
+    EXPECT_EQ(guild().contribList[0].contribValue1, 300);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildContrib), nullptr) << "no dialog without the guild window";
 }
 
 TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
@@ -523,6 +727,18 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
         deliver(Msg::GuildInfo, guildInfo(1, 3, ""));
         cmds();
     }
+}
+
+TEST_F(SocialGuild, TappingAFunctionItemBesideItsButtonOpensNothing) {
+    asMember(0);
+    auto* functions = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByName("functions"));
+    ASSERT_NE(functions, nullptr);
+    tapAt(functions->getItem(0)->convertToWorldSpace(eng::Vec2(4, 4)));
+    EXPECT_EQ(functions->getCurSelectedIndex(), 0) << "the tap reached the function list";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "no member's profile";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr);
+    EXPECT_EQ(window()->getCurPage(), 0) << "nor the management button";
+    EXPECT_TRUE(cmds().empty());
 }
 
 TEST_F(SocialGuild, TheLeaderHandsOverToTheMemberOfTheCard) {

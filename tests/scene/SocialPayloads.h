@@ -1,9 +1,11 @@
 #pragma once
-// Server payloads the friends and guild tests share.
+// Server payloads the friends and guild tests share, and how they find a guild window's buttons.
 #include <cstdint>
 #include <utility>
 #include <string>
 #include <vector>
+#include "BaseCore/ZQTouchSprite.h"
+#include "View/Social/GuildLayer.h"
 #include "support/FrameCodec.h"
 
 namespace socialtest {
@@ -197,6 +199,22 @@ inline test::PayloadWriter guildManage(int target, int kind, int ok, const std::
     w.writeInt(target).writeChar(int8_t(kind)).writeChar(int8_t(ok)).writeString(message).writeInt(value);
     w.writeInt(0).writeInt(0);
     return w;
+}
+
+// A button of the guild window's current page by tag, wherever it hangs (null when the page has none).
+inline ZQTouchSprite* guildButton(const GuildLayer* w, int tag) {
+    struct Find {
+        int tag;
+        ZQTouchSprite* operator()(eng::Node* n) const {
+            for (eng::Node* child : n->getChildren()) {
+                if (child->getTag() == tag)
+                    if (auto* b = dynamic_cast<ZQTouchSprite*>(child)) return b;
+                if (ZQTouchSprite* b = (*this)(child)) return b;
+            }
+            return nullptr;
+        }
+    };
+    return w && w->getContent() ? Find{tag}(w->getContent()) : nullptr;
 }
 
 }  // namespace socialtest

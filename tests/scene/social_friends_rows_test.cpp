@@ -77,6 +77,24 @@ TEST_F(SocialFriendRows, ApplicationRowsAndTheTenthRowsTags) {
     EXPECT_NE(row(9)->getChildByTag(2010), nullptr);
 }
 
+TEST_F(SocialFriendRows, RowTextsAndButtonCaptionsAreOfSize36) {
+    auto sizeOn = [](eng::Node* node) {
+        if (!node) return -1.0f;
+        for (eng::Node* child : node->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(child)) return l->getSystemFontSize();
+        return 0.0f;
+    };
+    deliver(Msg::FriendApplications, applications(1, applicants(1, 60, 500)));
+    EXPECT_FLOAT_EQ(sizeOn(row(0)->getChildByTag(FriendLayer::kFirstPlaceBase + 1)), D(36)) << "agree";
+    EXPECT_FLOAT_EQ(sizeOn(row(0)->getChildByTag(FriendLayer::kSecondPlaceBase + 1)), D(36)) << "refuse";
+    deliver(Msg::FriendPage, players(3, 50, 1, {player(40, 0)}));
+    EXPECT_FLOAT_EQ(sizeOn(row(0)->getChildByTag(FriendLayer::kFirstPlaceBase + 1)), D(36)) << "add";
+    deliver(Msg::FriendPage, players(3, 50, 1, {player(40, 2)}));
+    auto* applied = dynamic_cast<eng::Label*>(row(0)->getChildByName("friend_yiShenq"));
+    ASSERT_NE(applied, nullptr);
+    EXPECT_FLOAT_EQ(applied->getSystemFontSize(), D(36));
+}
+
 TEST_F(SocialFriendRows, VipOnlineAndOfflineColours) {
     struct Case {
         int online, vip, vipStatus;

@@ -133,7 +133,7 @@ TEST_F(SocialScreens, TheOwnGuildShowsHeaderMembersAndFunctions) {
 }
 
 TEST_F(SocialScreens, TheGuildListShowsTheSearchBarTabsAndRows) {
-    UserData::getInstance()->guildInfo.guildId = -1;
+    UserData::getInstance()->myGuild.guildId = -1;
     GuildCommands::entrance();
     Guild a, b;
     a.id = 1, b.id = 2;
@@ -142,18 +142,18 @@ TEST_F(SocialScreens, TheGuildListShowsTheSearchBarTabsAndRows) {
     ASSERT_NE(w, nullptr);
     shot([&](const test::DrawnLayout& drawn) {
         drawn.expectOnScreen({{w->getSearchField(), "the search field"},
-                              {w->buttonOf(10001), "the list tab"},
-                              {w->buttonOf(10002), "the founding tab"},
+                              {guildButton(w, 10001), "the list tab"},
+                              {guildButton(w, 10002), "the founding tab"},
                               {w->getListView()->getItem(0), "the first guild"}});
         drawn.expectApart({{w->getSearchField(), "the search field"},
-                           {w->buttonOf(10001), "the list tab"},
-                           {w->buttonOf(10002), "the founding tab"},
+                           {guildButton(w, 10001), "the list tab"},
+                           {guildButton(w, 10002), "the founding tab"},
                            {w->getListView(), "the guilds"}});
     });
 }
 
 TEST_F(SocialScreens, TheMemberCardShowsItsFourButtonsApart) {
-    UserData::getInstance()->guildInfo.myRank = 2;
+    UserData::getInstance()->myGuild.myRank = 2;
     MyGuildMemberInfoStruct m;
     m.userId = 40;
     m.nickName = "m40";

@@ -44,7 +44,7 @@ protected:
 
         UserData* user = UserData::getInstance();
         user->setUserID(0x12345678);
-        user->guildInfo.guildId = 77;
+        user->myGuild.guildId = 77;
         GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
         g->setCurSceneType(1);
         g->setCurGameId(1001);
@@ -163,7 +163,7 @@ const WriterCase kWriters[] = {
     {"guild_7", [] { guild(7, 1, 10, 2, "s1"); },
      "03 01 1C 78 56 34 12 4D 00 00 00 07 01 00 00 00 0A 00 00 00 02 00 00 00 02 00 73 31"},
     {"guild_8", [] { guild(8, 3, 500, 0, "hi"); },
-     "03 01 1C 78 56 34 12 F4 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 02 00 68 69"},
+     "03 01 1C 78 56 34 12 F4 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
     {"guild_11", [] { guild(11, 1, 900, 0, ""); },
      "03 01 1C 78 56 34 12 4D 00 00 00 0B 01 00 00 00 84 03 00 00 00 00 00 00 00 00"},
     {"guild_16", [] { guild(16, 5, 6, 7, ""); },
@@ -277,17 +277,25 @@ TEST_F(NetWriters, GuildCommandsWaitSevenSecondsForTheirReply) {
     EXPECT_EQ(m->getSendMsgId(), sent + 2) << "after a reply it goes at once";
 }
 
-TEST_F(NetWriters, GuildCommandRemembersItsArgumentsAndTheApplicationText) {
-    guild(8, 3, 500, 0, "hello");
+TEST_F(NetWriters, GuildCommandRemembersItsArgumentsAndSendsTheStoredStampWithAnApplication) {
     UserData* user = UserData::getInstance();
-    EXPECT_EQ(user->guildCommandCode, 8);
-    EXPECT_EQ(user->guildCommandArg1, 3);
-    EXPECT_EQ(user->guildCommandArg2, 500);
-    EXPECT_EQ(user->guildInfo.memberStamps[3], "hello");
+    user->myGuild.memberStamps[3] = "st";
+    std::string text = "hello";
+    MsgCommonRequest::m_IsOnSendGuildCommnad = false;
+    MsgCommonRequest::sendGuildCommand(8, 3, 500, 0, text);
+    EXPECT_EQ(user->lastGuildOp, 8);
+    EXPECT_EQ(user->lastGuildArg1, 3);
+    EXPECT_EQ(user->lastGuildArg2, 500);
+    EXPECT_EQ(body(), "03 01 1C 78 56 34 12 F4 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 02 00 73 74")
+        << "the stamp kept under the row index goes, not the caller's text";
+    EXPECT_EQ(text, "st") << "the caller's string takes the stamp";
+    EXPECT_EQ(user->myGuild.memberStamps[3], "st") << "the stored stamp stays";
+    guild(8, 4, 500, 0, "");
+    EXPECT_EQ(user->myGuild.memberStamps.count(4), 1u) << "an empty entry is made for an index without one";
     socket()->ClearSendBuffer();
     guild(6, 1, 2, 3, "");
     EXPECT_EQ(socket()->GetSendIndex(), 4) << "an unknown sub-command sends nothing";
-    EXPECT_EQ(user->guildCommandCode, 6);
+    EXPECT_EQ(user->lastGuildOp, 6);
 }
 
 TEST_F(NetWriters, ARequestThatCannotFitIsNotSent) {

@@ -22,7 +22,7 @@ struct GuildArgs {
     int op;
     Guild guild;
     Arg x, y, z;
-    bool keepsStamp;  // the text is the stamp kept for the member a
+    bool keepsStamp;  // the text sent is the default-order member stamp kept under a
 };
 
 constexpr GuildArgs kGuildArgs[] = {
@@ -375,17 +375,17 @@ void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value
 
     UserData* user = UserData::getInstance();
     int sub = int(static_cast<unsigned char>(subCommand));
-    user->guildCommandCode = sub;
-    user->guildCommandArg1 = a;
-    user->guildCommandArg2 = b;
-    user->guildCommandValue = value;
+    user->lastGuildOp = sub;
+    user->lastGuildArg1 = a;
+    user->lastGuildArg2 = b;
+    user->lastGuildArg3 = value;
 
     const GuildArgs* shape = guildArgs(sub);
     if (!shape) return;
     int guild = 0;
-    if (shape->guild == GuildArgs::Own) guild = user->guildInfo.guildId;
+    if (shape->guild == GuildArgs::Own) guild = user->myGuild.guildId;
     else if (shape->guild == GuildArgs::FromB) guild = b;
-    if (shape->keepsStamp) user->guildInfo.memberStamps[a] = text;
+    if (shape->keepsStamp) text = user->myGuild.memberStamps[a];
     const int x = guildArg(shape->x, a, b, value);
     const int y = guildArg(shape->y, a, b, value);
     const int z = guildArg(shape->z, a, b, value);

@@ -482,7 +482,7 @@ eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
         if (!b) return;
         b->setPosition(DP(x, 63));
         bg->addChild(b, z, tag);
-        if (caption) putOnButton(b, label(kTexts(caption), 40, eng::Color3B(88, 17, 1)), 2);
+        if (caption) putOnButton(b, label(kTexts(caption), 36, eng::Color3B(88, 17, 1)), 2);
     };
     auto stateLabel = [&](const char* key, float x) {
         eng::Label* l = label(kTexts(key), 36, eng::Color3B(189, 40, 0));

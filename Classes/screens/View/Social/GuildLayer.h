@@ -75,8 +75,6 @@ public:
     ZQTouchSprite* getCreateButton() const { return m_createButton; }
     CommDialog* getQuitDialog() const { return m_quitDialog.get(); }
     eng::ui::ListView* getListView() const { return m_listView; }
-    // A button of the current page by tag, wherever it hangs (null when the page has none).
-    ZQTouchSprite* buttonOf(int tag) const;
 
 private:
     // The steps of the buttons that do more than send one command.
