@@ -120,6 +120,28 @@ TEST_F(ProfileScreens, AnotherPlayersProfileShowsTheAddFriendButton) {
     EXPECT_EQ(drawn.boxOf(w->getmAppliedLabel()).size.width, 0) << "the applied label is hidden";
 }
 
+TEST_F(ProfileScreens, TheAddFriendCaptionSitsAtTheCentreOfItsButton) {
+    UserInfoLayer2* w = open(812, 0, 300);
+    eng::Node* add = w->getmAddFriendBtn();
+    ASSERT_TRUE(add);
+    ASSERT_EQ(add->getChildrenCount(), 1u);
+    eng::Node* caption = add->getChildren().at(0);
+    EXPECT_EQ(caption->getPosition(), eng::Vec2(add->getContentSize().width / 2, add->getContentSize().height / 2));
+    EXPECT_EQ(caption->getLocalZOrder(), 2);
+}
+
+TEST_F(ProfileScreens, TheNicknameIsYellowLikeTheOtherInformationLines) {
+    for (int mode : {-2, 0}) {
+        UserInfoLayer2* w = open(mode == -2 ? 700 : 812, mode, 300);
+        for (eng::Label* name : {w->getNameLabel(), w->getNameLabel2(), w->getNameLabel3()}) {
+            ASSERT_TRUE(name);
+            const eng::Color4B c = name->getTextColor();
+            EXPECT_EQ(std::vector<int>({c.r, c.g, c.b}), std::vector<int>({255, 232, 92})) << "mode " << mode;
+        }
+        w->removeFromParent();
+    }
+}
+
 TEST_F(ProfileScreens, TheHeadShopShowsItsCellsInARow) {
     UserInfoLayer2* w = open(700, -2, 200);
     deliver(kIconList, iconList(3, 2705, {{11, "3", 1, 1}, {12, "4", 0, 1}, {13, "5", 1, 1}}));

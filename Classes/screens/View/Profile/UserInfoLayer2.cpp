@@ -51,6 +51,12 @@ eng::Label* leftLabel(const std::string& text, float size, const eng::Color3B& c
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
     return l;
 }
+
+// A caption at the very centre of its button, above the button's own art.
+void centreOn(eng::Node* button, eng::Node* caption) {
+    caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(caption, 2);
+}
 }  // namespace
 
 UserInfoLayer2* UserInfoLayer2::createWithUserid(std::string userId, int mode) {
@@ -323,7 +329,7 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
         return b;
     };
     ZQTouchSprite* add = button("Common2Button0.png", ProfileButton::AddFriend, DP(1517, 70), 100);
-    if (add) putOnButton(add, label(zqText("u_add_friend", kProfileTexts), 48, eng::Color3B(80, 17, 1)), 2);
+    if (add) centreOn(add, label(zqText("u_add_friend", kProfileTexts), 48, eng::Color3B(80, 17, 1)));
     mAddFriendBtn = add;
     eng::Label* applied = leftLabel(zqText("u_info_yiShenq", kProfileTexts), 48, eng::Color3B(135, 64, 42));
     applied->setPosition(DP(1276, 97));
@@ -342,11 +348,8 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
                 putOnButton(agree, label(zqText("friend_agree", "FriendLayer"), 60, eng::Color3B(80, 17, 1)), 2);
             break;
         case ProfileRules::BarButtons::DeleteFriend:
-            if (ZQTouchSprite* del = button("CommonBtnBule.png", ProfileButton::DeleteFriend, DP(1517, 70), 100)) {
-                eng::Label* l = label(zqText("u_delete_friend", kProfileTexts), 48, eng::Color3B(35, 80, 129));
-                l->setPosition(del->getContentSize().width / 2, del->getContentSize().height / 2);
-                del->addChild(l, 2);
-            }
+            if (ZQTouchSprite* del = button("CommonBtnBule.png", ProfileButton::DeleteFriend, DP(1517, 70), 100))
+                centreOn(del, label(zqText("u_delete_friend", kProfileTexts), 48, eng::Color3B(35, 80, 129)));
             break;
         case ProfileRules::BarButtons::OwnAccount: {
             const eng::Color3B brown(80, 17, 1);

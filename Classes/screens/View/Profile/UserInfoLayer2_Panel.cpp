@@ -191,7 +191,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     const std::string nick = text("u_info_nickname", info->getNickName());
     eng::Label** names[] = {&NameLabel, &NameLabel2, &NameLabel3};
     for (eng::Label** slot : names) {
-        eng::Label* l = systemLabel(nick, 30, eng::Color3B::WHITE);
+        eng::Label* l = systemLabel(nick, 30, kInfo);
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
         l->setPosition(id->getPositionX(), id->getPositionY() - id->getContentSize().height - D(35));
         panel->addChild(l);
