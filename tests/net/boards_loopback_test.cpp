@@ -69,18 +69,24 @@ protected:
     LobbyScene* lobby = nullptr;
 };
 
-TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageOnce) {
+TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageUntilItComes) {
     open();
     EXPECT_EQ(window()->getCurType(), 9);
     EXPECT_EQ(items(9), 10u);
     EXPECT_TRUE(window()->listOf(9)->isVisible());
     press(RankLayer::kTabDay);
-    press(RankLayer::kTabDay);
-    EXPECT_EQ(asks(), std::vector<Ask>({Ask(1, 1, 1, 10)})) << "a tab whose first page is unanswered asks once";
     EXPECT_EQ(window()->getCurType(), 9) << "the window waits for the page";
+    // A page that cannot be read is dropped: the tab is not dead for it.
+    deliver(kTopScore, test::PayloadWriter().writeInt(1));
+    press(RankLayer::kTabDay);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(1, 1, 1, 10), Ask(1, 1, 1, 10)}));
+    press(RankLayer::kTabDay);
+    ASSERT_EQ(asks().size(), 3u) << "an unanswered page leaves the tab asking";
     deliver(kTopScore, boardPage(1, 35, 1, 10, 2));
     EXPECT_EQ(window()->getCurType(), 1);
     EXPECT_EQ(items(1), 10u);
+    deliver(kTopScore, boardPage(1, 35, 1, 10, 2));
+    EXPECT_EQ(items(1), 10u) << "the first page asked again is not shown twice";
     EXPECT_FALSE(window()->listOf(9)->isVisible());
     clearRequests();
     press(RankLayer::kTabMatch);

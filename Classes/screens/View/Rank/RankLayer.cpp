@@ -292,7 +292,13 @@ void RankLayer::showRankList(const BoardPage& page) {
         return;
     }
     Board& board = m_boards[size_t(slot)];
-    board.firstPageAsked = false;
+    // An empty board asks on every press of its tab, so its first page may come twice: the rows it
+    // holds already are not added a second time.
+    if (!page.rows.empty() && !board.rankList.empty() && page.rows.front().place <= board.rankList.back().place) {
+        eng::log("RankLayer: a page of board %d from place %d, which it holds, is dropped", page.topType,
+                 page.rows.front().place);
+        return;
+    }
     board.awardList = page.awards;
     for (RankInfoListCell row : page.rows) {
         row.awardText = row.place >= 1 && row.place <= 3 ? placeAward[row.place] : std::string();
@@ -367,8 +373,7 @@ void RankLayer::onTouchSpritePree(eng::Ref* sender) {
         const int type = BoardRules::kBoards[size_t(slot)];
         Board& board = m_boards[size_t(slot)];
         if (board.rankList.empty()) {
-            if (board.firstPageAsked) return;
-            board.firstPageAsked = true;
+            // Asked again on each press: a first page that was dropped or never came leaves no dead tab.
             MsgCommonRequest::sendTopScoreList(TopCode::Page, type, 1, BoardRules::kPageSize);
         } else if (type != m_curType) {
             reflashBoard(type);
