@@ -66,6 +66,18 @@ protected:
         auto* nick = dynamic_cast<eng::Label*>(row->getChildren().at(0)->getChildByName("nickname"));
         return nick && nick->getTextColor().r == 255 && nick->getTextColor().g == 0;
     }
+    // The room chooser of play 2, with one room.
+    RoomListLayer* openChooser() {
+        auto* list = new std::vector<GameRoom*>();
+        auto* room = new GameRoom();
+        room->setGZID(100);
+        room->setPlayType(2);
+        list->push_back(room);
+        ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
+        RoomListLayer* chooser = RoomListLayer::create(2);
+        scene()->addChild(chooser, 200, LobbyTag::RoomList);
+        return chooser;
+    }
     LobbyScene* lobby = nullptr;
 };
 
@@ -192,20 +204,24 @@ TEST_F(BoardsLoopback, OneMatchPageReadsTheSameForTheBoardAndTheRoomChooser) {
     EXPECT_TRUE(test::showsText(window(), "9")) << "the third match column";
     window()->removeFromParent();
 
-    auto* list = new std::vector<GameRoom*>();
-    auto* room = new GameRoom();
-    room->setGZID(100);
-    room->setPlayType(2);
-    list->push_back(room);
-    ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
-    RoomListLayer* chooser = RoomListLayer::create(2);
-    scene()->addChild(chooser, 200, LobbyTag::RoomList);
+    RoomListLayer* chooser = openChooser();
     chooser->showMatchRankDialog();
     deliver(kTopScore, page);
     ASSERT_NE(chooser->getmatchRankListView(), nullptr);
     EXPECT_EQ(chooser->getmatchRankListView()->getItemsCount(), 2u);
     EXPECT_EQ(window(), nullptr) << "the chooser took it";
     EXPECT_TRUE(test::showsText(chooser->getmatchRankListView(), "9")) << "the third match column";
+}
+
+TEST_F(BoardsLoopback, TheRoomBoardsPageClosesWithTheTitleTheChooserShows) {
+    RoomListLayer* chooser = openChooser();
+    ASSERT_GT(chooser->getpListView()->getItemsCount(), 0u);
+    chooser->rankBgClick(chooser->getpListView()->getItem(0)->getChildByName("headBg1"),
+                         eng::ui::Widget::TouchEventType::ENDED);
+    deliver(kTopScore, boardPage(7, 12, 1, 2));
+    ASSERT_NE(chooser->getlianRankListView(), nullptr);
+    EXPECT_EQ(chooser->getlianRankListView()->getItemsCount(), 2u);
+    EXPECT_TRUE(test::showsText(chooser, "房间连胜榜"));
 }
 
 }  // namespace
