@@ -17,6 +17,7 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "base/Director.h"
 #include "renderer/CairoRenderer.h"
+#include "renderer/TextureCache.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
 #include "ui/ListView.h"
@@ -140,6 +141,15 @@ TEST_F(ProfileScreens, TheNicknameIsYellowLikeTheOtherInformationLines) {
         }
         w->removeFromParent();
     }
+}
+
+TEST_F(ProfileScreens, ClosingTheProfileLetsGoOfTexturesNoNodeUses) {
+    UserInfoLayer2* w = open(812, 0, 300);
+    writeArt("res/Images/Common/leftover.png", 40, 40);
+    eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
+    ASSERT_TRUE(cache->addImage("res/Images/Common/leftover.png"));
+    w->removeFromParent();
+    EXPECT_EQ(cache->getTextureForKey("res/Images/Common/leftover.png"), nullptr);
 }
 
 TEST_F(ProfileScreens, TheHeadShopShowsItsCellsInARow) {

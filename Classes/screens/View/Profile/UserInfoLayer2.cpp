@@ -24,6 +24,7 @@
 #include "Control/Platform/UmengUtils.h"
 #include "View/Login/LoginScene.h"
 #include "View/Mail/SetLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/HonorDialog.h"
@@ -152,15 +153,11 @@ void UserInfoLayer2::tipTimer(float) {
     m_IconTip = nullptr;
 }
 
-void UserInfoLayer2::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
+// The frame base's steps, not the plain node's: entering over the card table turns its touches
+// back on, and leaving takes the window's touch listeners along.
+void UserInfoLayer2::onEnter() { WindowSteps::enterWithFrame(*this); }
 
-void UserInfoLayer2::onExit() {
-    ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-}
+void UserInfoLayer2::onExit() { WindowSteps::leave(*this, kSheet, true); }
 
 bool UserInfoLayer2::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void UserInfoLayer2::onTouchEnded(eng::Touch*, eng::Event*) {}

@@ -238,9 +238,16 @@ protected:
     eng::Node* mBottomBar = nullptr;
     eng::Sprite* mHeadFrameSprite = nullptr;
     eng::Sprite* mHeadSprite = nullptr;
+    // The own-profile buttons of the panel: change head, nickname and the two top-ups.
+    ZQTouchSprite* mChangeHeadBtn = nullptr;
+    ZQTouchSprite* mNickBtn = nullptr;
+    ZQTouchSprite* mChargeBtn = nullptr;
+    ZQTouchSprite* mChargeBtn2 = nullptr;
     eng::Label* mBindFBLabel = nullptr;
     eng::Label* mBindPhoneLabel = nullptr;
     int mOldGender = 0;
+    // The gender chosen since the panel was built; the panel's builder calls it the new gender
+    // (mNewGender), the window's own name is kept.
     int mGender = 0;
     eng::Node* mAddFriendBtn = nullptr;
     eng::Node* mAppliedLabel = nullptr;
@@ -258,13 +265,16 @@ protected:
     eng::RefPtr<CommDialog> mCountryDialog;
     std::vector<std::string> mCountryNames;
     std::vector<std::string> mCountryCodes;
+    // The next country to place in a chooser row (the chooser's mCountryItemIndex).
     int mCountryIndex = 0;
     // Head shop.
+    // The last icon list and the head and frame in use, under the head shop's own names (the
+    // readers call them mHeadShopList, mCurHeadId and mCurFrameId).
     std::vector<HeadShopStruct> headShopList;
     int listHeadID = 0;
     int listFrameID = 0;
     int headCellIndex = 0;
-    int buyHeadIndex = -1;
+    int buyHeadIndex = 0;
     eng::RefPtr<CommDialog> mHeadDialog;
     eng::RefPtr<CommDialog> pHeadDialog;
     // A head save whose root result is awaited (1); the choosers keep their own.

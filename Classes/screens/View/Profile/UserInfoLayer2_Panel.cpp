@@ -64,6 +64,7 @@ void UserInfoLayer2::parseGameUserBasicInfo() {
     const bool own = info->getUserId() == user->getUserID();
     // Another player's bound phone is not kept anywhere.
     if (!own) info->setBindPhone("");
+    // Only the viewed player's answer is drawn, so the lobby's own reply never fills another's profile.
     if (ProfileRules::isDecimalId(m_mUserId) && info->getUserId() == int(viewedId()))
         refreshBasicInfo(info);
     else
@@ -180,12 +181,13 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     mHeadSprite->setPosition(mHeadFrameSprite->getContentSize().width * 0.5f,
                              mHeadFrameSprite->getContentSize().height * 0.57f);
     mHeadFrameSprite->addChild(mHeadSprite);
-    if (ZQTouchSprite* head = captioned(this, "user_btn_bg.png", ProfileButton::Head, zqText("user_txt_chage_head", kProfileTexts))) {
+    mChangeHeadBtn = captioned(this, "user_btn_bg.png", ProfileButton::Head, zqText("user_txt_chage_head", kProfileTexts));
+    if (mChangeHeadBtn) {
         const eng::Vec2 at = mHeadFrameSprite->getPosition();
-        head->setPosition(at.x, at.y - mHeadFrameSprite->getContentSize().height);
-        head->setScale(1.3f);
-        head->setVisible(topBar);
-        panel->addChild(head);
+        mChangeHeadBtn->setPosition(at.x, at.y - mHeadFrameSprite->getContentSize().height);
+        mChangeHeadBtn->setScale(1.3f);
+        mChangeHeadBtn->setVisible(topBar);
+        panel->addChild(mChangeHeadBtn);
     }
 
     const std::string nick = text("u_info_nickname", info->getNickName());
@@ -198,17 +200,21 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
         *slot = l;
     }
 
+    mNickBtn = mChargeBtn = mChargeBtn2 = nullptr;
     if (topBar) {
-        ZQTouchSprite* nickBtn = captioned(this, "user_btn_bg.png", ProfileButton::Nickname, zqText("user_txt_update_nick", kProfileTexts));
-        if (nickBtn) {
-            nickBtn->setPosition(DP(1267, 646));
-            panel->addChild(nickBtn);
-            eng::Node* above = nickBtn;
-            for (int tag : {ProfileButton::ChargeFirst, ProfileButton::ChargeSecond}) {
-                ZQTouchSprite* charge = captioned(this, "user_btn_bg.png", tag, zqText("u_info_txt_charge", kProfileTexts));
+        mNickBtn = captioned(this, "user_btn_bg.png", ProfileButton::Nickname, zqText("user_txt_update_nick", kProfileTexts));
+        if (mNickBtn) {
+            mNickBtn->setPosition(DP(1267, 646));
+            panel->addChild(mNickBtn);
+            eng::Node* above = mNickBtn;
+            const std::pair<ZQTouchSprite**, int> charges[] = {{&mChargeBtn, ProfileButton::ChargeFirst},
+                                                               {&mChargeBtn2, ProfileButton::ChargeSecond}};
+            for (const auto& c : charges) {
+                ZQTouchSprite* charge = captioned(this, "user_btn_bg.png", c.second, zqText("u_info_txt_charge", kProfileTexts));
                 if (!charge) break;
                 charge->setPosition(under(above, 8));
                 panel->addChild(charge);
+                *c.first = charge;
                 above = charge;
             }
         }
@@ -255,6 +261,7 @@ void UserInfoLayer2::maleCallback(eng::Ref*, eng::ui::CheckBox::EventType type) 
 
 void UserInfoLayer2::refreshUserGameInfo(GameInfoData* info) {
     if (!info) return;
+    // The record likewise: another player's would show places and counts that are not the viewed one's.
     if (!ProfileRules::isDecimalId(m_mUserId) || info->getUserID() != int(viewedId())) {
         eng::log("UserInfoLayer2: game record of user %d, not the viewed one", info->getUserID());
         return;
@@ -311,6 +318,7 @@ void UserInfoLayer2::parseUserHonorList() {
         if (m_mHotNode) m_mHotNode->setVisible(waiting);
         eng::UserDefault::getInstance()->setBoolForKey("has_award_key", waiting);
     }
+    // A new list replaces the open dialog, so no claim goes out from a stale list left behind it.
     replaceDialog(kHonorTag);
     if (HonorDialog* dialog = HonorDialog::create(list, own)) {
         dialog->setPosition(eng::Vec2::ZERO);
