@@ -66,21 +66,39 @@ protected:
         auto* nick = dynamic_cast<eng::Label*>(row->getChildren().at(0)->getChildByName("nickname"));
         return nick && nick->getTextColor().r == 255 && nick->getTextColor().g == 0;
     }
+    // The room chooser of play 2, with one room.
+    RoomListLayer* openChooser() {
+        auto* list = new std::vector<GameRoom*>();
+        auto* room = new GameRoom();
+        room->setGZID(100);
+        room->setPlayType(2);
+        list->push_back(room);
+        ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
+        RoomListLayer* chooser = RoomListLayer::create(2);
+        scene()->addChild(chooser, 200, LobbyTag::RoomList);
+        return chooser;
+    }
     LobbyScene* lobby = nullptr;
 };
 
-TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageOnce) {
+TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageUntilItComes) {
     open();
     EXPECT_EQ(window()->getCurType(), 9);
     EXPECT_EQ(items(9), 10u);
     EXPECT_TRUE(window()->listOf(9)->isVisible());
     press(RankLayer::kTabDay);
-    press(RankLayer::kTabDay);
-    EXPECT_EQ(asks(), std::vector<Ask>({Ask(1, 1, 1, 10)})) << "a tab whose first page is unanswered asks once";
     EXPECT_EQ(window()->getCurType(), 9) << "the window waits for the page";
+    // A page that cannot be read is dropped: the tab is not dead for it.
+    deliver(kTopScore, test::PayloadWriter().writeInt(1));
+    press(RankLayer::kTabDay);
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(1, 1, 1, 10), Ask(1, 1, 1, 10)}));
+    press(RankLayer::kTabDay);
+    ASSERT_EQ(asks().size(), 3u) << "an unanswered page leaves the tab asking";
     deliver(kTopScore, boardPage(1, 35, 1, 10, 2));
     EXPECT_EQ(window()->getCurType(), 1);
     EXPECT_EQ(items(1), 10u);
+    deliver(kTopScore, boardPage(1, 35, 1, 10, 2));
+    EXPECT_EQ(items(1), 10u) << "the first page asked again is not shown twice";
     EXPECT_FALSE(window()->listOf(9)->isVisible());
     clearRequests();
     press(RankLayer::kTabMatch);
@@ -186,20 +204,24 @@ TEST_F(BoardsLoopback, OneMatchPageReadsTheSameForTheBoardAndTheRoomChooser) {
     EXPECT_TRUE(test::showsText(window(), "9")) << "the third match column";
     window()->removeFromParent();
 
-    auto* list = new std::vector<GameRoom*>();
-    auto* room = new GameRoom();
-    room->setGZID(100);
-    room->setPlayType(2);
-    list->push_back(room);
-    ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
-    RoomListLayer* chooser = RoomListLayer::create(2);
-    scene()->addChild(chooser, 200, LobbyTag::RoomList);
+    RoomListLayer* chooser = openChooser();
     chooser->showMatchRankDialog();
     deliver(kTopScore, page);
     ASSERT_NE(chooser->getmatchRankListView(), nullptr);
     EXPECT_EQ(chooser->getmatchRankListView()->getItemsCount(), 2u);
     EXPECT_EQ(window(), nullptr) << "the chooser took it";
     EXPECT_TRUE(test::showsText(chooser->getmatchRankListView(), "9")) << "the third match column";
+}
+
+TEST_F(BoardsLoopback, TheRoomBoardsPageClosesWithTheTitleTheChooserShows) {
+    RoomListLayer* chooser = openChooser();
+    ASSERT_GT(chooser->getpListView()->getItemsCount(), 0u);
+    chooser->rankBgClick(chooser->getpListView()->getItem(0)->getChildByName("headBg1"),
+                         eng::ui::Widget::TouchEventType::ENDED);
+    deliver(kTopScore, boardPage(7, 12, 1, 2));
+    ASSERT_NE(chooser->getlianRankListView(), nullptr);
+    EXPECT_EQ(chooser->getlianRankListView()->getItemsCount(), 2u);
+    EXPECT_TRUE(test::showsText(chooser, "房间连胜榜"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "base/UserDefault.h"
 #include "scene/BoardsPayloads.h"
+#include "EndToEndFixture.h"
 #include "HostClasses.h"
 #include "support/GameFixture.h"
 #include "ui/ImageView.h"
@@ -237,6 +238,19 @@ TEST_F(MailLoopback, TheLastMailClaimedAwayLeavesTheEmptyBoxAndAsksNothing) {
     EXPECT_FALSE(box()->getClaimButton()->isVisible());
     deliver(kDetail, detail(4, "late"));
     EXPECT_FALSE(test::showsText(box(), "late")) << "a detail with no mail to show is dropped";
+}
+
+TEST_F(MailLoopback, APageOfMailsAfterTheEmptyBoxShowsTheListAndTheClaimButtonAgain) {
+    open(mailPage({}));
+    deliver(kMailPage, mailPage({}));  // the page asked on entering
+    ASSERT_TRUE(test::showsText(box(), "暂无邮件"));
+    ASSERT_FALSE(test::shownOnScreen(list()));
+    deliver(kMailPage, mailPage({{7, 1, "2026-12-01", "a:1:1101:0"}}));
+    deliver(kDetail, detail(7, "x"));
+    EXPECT_FALSE(test::showsText(box(), "暂无邮件"));
+    ASSERT_EQ(list()->getItemsCount(), 1u);
+    EXPECT_TRUE(test::shownOnScreen(list()->getItem(0))) << "the mail's row is on screen";
+    EXPECT_TRUE(test::shownOnScreen(box()->getClaimButton())) << "its attachment can be claimed";
 }
 
 TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {

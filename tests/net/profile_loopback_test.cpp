@@ -227,16 +227,34 @@ TEST_F(ProfileLoopback, ANicknameThroughEvent23PassesTheRulesAndTheServer) {
 }
 
 TEST_F(ProfileLoopback, AChangedGenderIsSavedOnClose) {
-    UserInfoLayer2* w = openOwn();
-    deliver(kBasic, basic(Basic()));
-    w->maleCallback(w->getmMaleCheckBox(), eng::ui::CheckBox::EventType::UNSELECTED);
-    w->close(nullptr);
-    ASSERT_TRUE(w->getpCommonDialog()) << "the window asks first";
-    EXPECT_EQ(profile(), w);
-    w->onChangGander(nullptr);
-    ASSERT_EQ(requestsOf(kUserInfoUpdate).size(), 1u);
-    EXPECT_EQ(UserData::getInstance()->getGender(), 2);
-    EXPECT_FALSE(profile());
+    struct Case {
+        int from;
+        eng::ui::CheckBox::EventType press;
+        int to;
+    };
+    const Case cases[] = {{1, eng::ui::CheckBox::EventType::UNSELECTED, 2}, {2, eng::ui::CheckBox::EventType::SELECTED, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        clearRequests();
+        UserInfoLayer2* w = openOwn();
+        Basic own;
+        own.gender = c.from;
+        deliver(kBasic, basic(own));
+        w->maleCallback(w->getmMaleCheckBox(), c.press);
+        w->close(nullptr);
+        ASSERT_TRUE(w->getpCommonDialog()) << "the window asks first";
+        EXPECT_EQ(profile(), w);
+        w->onChangGander(nullptr);
+        const std::vector<test::ClientFrame> sent = requestsOf(kUserInfoUpdate);
+        ASSERT_EQ(sent.size(), 1u);
+        test::PayloadReader r = sent[0].reader();
+        EXPECT_EQ(r.readInt(), kOwn);
+        r.readString();
+        EXPECT_EQ(r.readString(), "") << "the nickname stays";
+        EXPECT_EQ(r.readUnsignedChar(), c.to) << "the gender byte";
+        EXPECT_EQ(UserData::getInstance()->getGender(), c.to);
+        EXPECT_FALSE(profile());
+    }
 }
 
 TEST_F(ProfileLoopback, AHeadIsBoughtAndAnotherSaved) {

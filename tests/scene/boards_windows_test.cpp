@@ -262,6 +262,18 @@ TEST_F(BoardsWindows, TheGenericCardTakesTheCaptureOrTheDescriptionAndHidesItsNo
     over->removeFromParent();
     EXPECT_FALSE(gone->isVisible()) << "a node removed meanwhile is not shown again";
 
+    // The card holds the node's only reference once its owner lets it go: leaving touches no freed node.
+    eng::Node* dropped = eng::Node::create();
+    scene()->addChild(dropped);
+    ShareLayer* holder = ShareLayer::create(dropped);
+    scene()->addChild(holder, 1000);
+    step();
+    dropped->removeFromParent();
+    EXPECT_EQ(dropped->getParent(), nullptr);
+    EXPECT_FALSE(dropped->isVisible());
+    holder->removeFromParent();
+    step();
+
     test::writePng(capture, 1920, 1080);
     ShareLayer* again = ShareLayer::create(capture, nullptr);
     EXPECT_FLOAT_EQ(findNamed(again, "picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";

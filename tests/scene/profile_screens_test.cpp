@@ -17,6 +17,7 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "base/Director.h"
 #include "renderer/CairoRenderer.h"
+#include "renderer/TextureCache.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
 #include "ui/ListView.h"
@@ -118,6 +119,37 @@ TEST_F(ProfileScreens, AnotherPlayersProfileShowsTheAddFriendButton) {
                           {w->getmHeadFrameSprite(), "the head frame"}});
     EXPECT_TRUE(drawn.apart(w->getmAddFriendBtn(), w->getUser_ren_bg(), "add friend and the figure"));
     EXPECT_EQ(drawn.boxOf(w->getmAppliedLabel()).size.width, 0) << "the applied label is hidden";
+}
+
+TEST_F(ProfileScreens, TheAddFriendCaptionSitsAtTheCentreOfItsButton) {
+    UserInfoLayer2* w = open(812, 0, 300);
+    eng::Node* add = w->getmAddFriendBtn();
+    ASSERT_TRUE(add);
+    ASSERT_EQ(add->getChildrenCount(), 1u);
+    eng::Node* caption = add->getChildren().at(0);
+    EXPECT_EQ(caption->getPosition(), eng::Vec2(add->getContentSize().width / 2, add->getContentSize().height / 2));
+    EXPECT_EQ(caption->getLocalZOrder(), 2);
+}
+
+TEST_F(ProfileScreens, TheNicknameIsYellowLikeTheOtherInformationLines) {
+    for (int mode : {-2, 0}) {
+        UserInfoLayer2* w = open(mode == -2 ? 700 : 812, mode, 300);
+        for (eng::Label* name : {w->getNameLabel(), w->getNameLabel2(), w->getNameLabel3()}) {
+            ASSERT_TRUE(name);
+            const eng::Color4B c = name->getTextColor();
+            EXPECT_EQ(std::vector<int>({c.r, c.g, c.b}), std::vector<int>({255, 232, 92})) << "mode " << mode;
+        }
+        w->removeFromParent();
+    }
+}
+
+TEST_F(ProfileScreens, ClosingTheProfileLetsGoOfTexturesNoNodeUses) {
+    UserInfoLayer2* w = open(812, 0, 300);
+    writeArt("res/Images/Common/leftover.png", 40, 40);
+    eng::TextureCache* cache = eng::Director::getInstance()->getTextureCache();
+    ASSERT_TRUE(cache->addImage("res/Images/Common/leftover.png"));
+    w->removeFromParent();
+    EXPECT_EQ(cache->getTextureForKey("res/Images/Common/leftover.png"), nullptr);
 }
 
 TEST_F(ProfileScreens, TheHeadShopShowsItsCellsInARow) {

@@ -77,9 +77,11 @@ std::string stripLeadingZeros(const std::string& number) {
 PhoneFault phoneFault(const std::string& code, const std::string& number, const std::string& maCode, bool withCode) {
     if (code.empty()) return PhoneFault::NoCountry;
     if (number.empty()) return PhoneFault::NoNumber;
+    // Digits only, so typed letters never go to the server as a phone number.
     if (!isDecimalId(number) || !phoneRuleHolds(code, number)) return PhoneFault::BadNumber;
     if (withCode) {
         if (maCode.empty()) return PhoneFault::NoCode;
+        // The code likewise: six characters that are not all digits are no code the server sent.
         if (maCode.size() != 6 || !isDecimalId(maCode)) return PhoneFault::BadCode;
     }
     if (stripLeadingZeros(number).size() <= 5) return PhoneFault::TooShort;

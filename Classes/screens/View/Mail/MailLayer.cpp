@@ -244,6 +244,8 @@ void MailLayer::reflashListView(int selected) {
     if (m_mBg)
         if (eng::Node* old = m_mBg->getChildByName("mailNoData")) old->removeFromParentAndCleanup(true);
     if (mMailCount > 0) {
+        // An empty box before hid the list and the detail pane.
+        if (m_mAllContentBg) m_mAllContentBg->setVisible(true);
         for (int i = 0; i < mMailCount; ++i) m_pListView->pushBackCustomItem(createCell(i, selected));
         if (MailRules::showsLoadingRow(mMailCount)) m_pListView->pushBackCustomItem(createLoadingLayout());
     } else if (mIsLoading) {

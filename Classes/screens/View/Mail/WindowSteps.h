@@ -2,10 +2,10 @@
 
 class ZQFrameBase;
 
-// The two ways the mail box's family of windows enter and leave the scene. The mail box, the
-// settings and the about window run the frame base's own steps; the notice and customer-service
-// windows run the plain node's on entering. Each lets go of the textures no longer in use on
-// entering, and of its sheet's frames on leaving.
+// The two ways the mail box's family of windows and the profile's enter and leave the scene. The
+// mail box, the settings, the about window and the profile run the frame base's own steps; the
+// notice and customer-service windows and the profile's dialogs run the plain node's on entering.
+// Each lets go of the textures no longer in use on entering, and of its sheet's frames on leaving.
 namespace WindowSteps {
 void enterWithFrame(ZQFrameBase& window);
 void enterPlain(ZQFrameBase& window);

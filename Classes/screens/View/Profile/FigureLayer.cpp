@@ -15,6 +15,11 @@
 
 using namespace UiBuild;
 
+eng::Sprite* FigureLayer::* const FigureLayer::kStands[3] = {&FigureLayer::m_Logo_bg1, &FigureLayer::m_Logo_bg2,
+                                                             &FigureLayer::m_Logo_bg3};
+ZQTouchSprite* FigureLayer::* const FigureLayer::kUses[3] = {&FigureLayer::m_Btn_use1, &FigureLayer::m_Btn_use2,
+                                                            &FigureLayer::m_Btn_use3};
+
 FigureLayer* FigureLayer::create(std::vector<HeadShopStruct> list, std::string figureInUse) {
     return eng::createAutoreleasedWith<FigureLayer>(
         [&](FigureLayer* f) { return f->init(std::move(list), std::move(figureInUse)); });
@@ -25,6 +30,7 @@ bool FigureLayer::init(std::vector<HeadShopStruct> list, std::string figureInUse
     curFigure = std::move(figureInUse);
     eng::Sprite* bg = getpBg();
     if (!bg) return true;
+    setmBg(bg);
     repicture(bg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) getpClose()->setPosition(DP(1815, 808));
     eng::Sprite* plate = frame("user_title_bg.png");
@@ -44,21 +50,22 @@ bool FigureLayer::init(std::vector<HeadShopStruct> list, std::string figureInUse
     };
     if (ZQTouchSprite* left = button("user_arrow.png", kLeftArrow, DP(90, 429))) {
         left->setFlippedX(true);
-        m_left = left;
+        setBtn_left_arrow(left);
     }
-    m_right = button("user_arrow.png", kRightArrow, DP(1828, 429));
+    setBtn_right_arrow(button("user_arrow.png", kRightArrow, DP(1828, 429)));
     eng::Vec2 at = DP(370, 356);
     for (int k = 0; k < 3; ++k) {
-        m_stands[k] = frame("user_ren_bg.png");
-        m_stands[k]->setPosition(at);
-        bg->addChild(m_stands[k]);
-        at.x += m_stands[k]->getContentSize().width + D(205);
+        eng::Sprite* stand = frame("user_ren_bg.png");
+        stand->setPosition(at);
+        bg->addChild(stand);
+        at.x += stand->getContentSize().width + D(205);
+        this->*kStands[k] = stand;
     }
     const float useX[] = {390, 955, 1520};
     for (int k = 0; k < 3; ++k) {
         if (ZQTouchSprite* use = button("Common2Button0.png", kFirstUse + k, DP(useX[k], 70))) {
             putOnButton(use, label(zqText("user_txt_use_head", "UserInfoLayer"), 48, eng::Color3B(80, 17, 1)));
-            m_use[k] = use;
+            this->*kUses[k] = use;
         }
     }
     if (!list.empty()) figureList = std::move(list);
@@ -81,7 +88,7 @@ int FigureLayer::getIndex() {
 
 void FigureLayer::refreshView(int start) {
     for (int k = 0; k < 3; ++k) {
-        eng::Sprite* stand = m_stands[k];
+        eng::Sprite* stand = getLogo_bg(k);
         if (!stand) continue;
         stand->removeAllChildren();
         const int index = start + k;
@@ -115,11 +122,11 @@ void FigureLayer::refreshView(int start) {
 }
 
 void FigureLayer::pageControls() {
-    if (m_left) m_left->setVisible(pageStart > 0);
-    if (m_right) m_right->setVisible(pageStart + 3 < figureCount);
-    if (m_use[0]) m_use[0]->setVisible(true);
+    if (m_Btn_left_arrow) m_Btn_left_arrow->setVisible(pageStart > 0);
+    if (m_Btn_right_arrow) m_Btn_right_arrow->setVisible(pageStart + 3 < figureCount);
+    if (m_Btn_use1) m_Btn_use1->setVisible(true);
     for (int k = 1; k < 3; ++k)
-        if (m_use[k]) m_use[k]->setVisible(pageStart + k < figureCount);
+        if (ZQTouchSprite* use = getBtn_use(k)) use->setVisible(pageStart + k < figureCount);
 }
 
 void FigureLayer::onTouchSpritePree(eng::Ref* sender) {

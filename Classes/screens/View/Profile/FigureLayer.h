@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "View/Profile/ProfileDialog.h"
 #include "Control/Data/HeadShopStruct.h"
+
+class ZQTouchSprite;
 
 // The figure chooser over the profile window: three figures a page, each on its stand, the one in
 // use marked, the locked ones with the grade that unlocks them. It keeps its own copy of the list.
@@ -16,12 +19,21 @@ public:
     virtual void onTouchSpritePree(eng::Ref* sender);
 
 
+    ZQ_PROPERTY(eng::Sprite*, mBg)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_left_arrow)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_right_arrow)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_use1)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_use2)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_use3)
+    ZQ_PROPERTY(eng::Sprite*, Logo_bg1)
+    ZQ_PROPERTY(eng::Sprite*, Logo_bg2)
+    ZQ_PROPERTY(eng::Sprite*, Logo_bg3)
+
     std::string getChosenFigure() const { return chosenFigure; }
     int getPageStart() const { return pageStart; }
-    eng::Sprite* getLogo_bg(int k) const { return k >= 0 && k < 3 ? m_stands[k] : nullptr; }
-    eng::Node* getBtn_left_arrow() const { return m_left; }
-    eng::Node* getBtn_right_arrow() const { return m_right; }
-    eng::Node* getBtn_use(int k) const { return k >= 0 && k < 3 ? m_use[k] : nullptr; }
+    // The stand and the use button of place k (0 to 2) of the page.
+    eng::Sprite* getLogo_bg(int k) const { return k >= 0 && k < 3 ? this->*kStands[k] : nullptr; }
+    ZQTouchSprite* getBtn_use(int k) const { return k >= 0 && k < 3 ? this->*kUses[k] : nullptr; }
 
 private:
     // The buttons' tags: the two arrows, then one use button a stand.
@@ -34,8 +46,6 @@ private:
     int pageStart = 0;
     int figureCount = 0;
     std::string curFigure = "1";
-    eng::Sprite* m_stands[3] = {nullptr, nullptr, nullptr};
-    eng::Node* m_use[3] = {nullptr, nullptr, nullptr};
-    eng::Node* m_left = nullptr;
-    eng::Node* m_right = nullptr;
+    static eng::Sprite* FigureLayer::* const kStands[3];
+    static ZQTouchSprite* FigureLayer::* const kUses[3];
 };

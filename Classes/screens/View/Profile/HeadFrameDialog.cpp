@@ -37,15 +37,15 @@ bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
     title->setPosition(panel->getContentSize().width * 0.5f, panel->getContentSize().height * 0.93f);
     panel->addChild(title);
     UserData* user = UserData::getInstance();
-    Head_frame = picture(UserData::getHeadFramePic(user->getIconFrameID()));
-    Head_frame->setPosition(DP(1040, 480));
-    panel->addChild(Head_frame);
-    Frame_tip = label("", 36, eng::Color3B(255, 225, 84));
-    Frame_tip->setPosition(DP(1040, 345));
-    panel->addChild(Frame_tip);
-    m_pHeadIcon = picture(ProfileRules::headPicture(user->getIconID()));
-    m_pHeadIcon->setPosition(Head_frame->getContentSize().width * 0.5f, Head_frame->getContentSize().height * 0.57f);
-    Head_frame->addChild(m_pHeadIcon);
+    m_Head_frame = picture(UserData::getHeadFramePic(user->getIconFrameID()));
+    m_Head_frame->setPosition(DP(1040, 480));
+    panel->addChild(m_Head_frame);
+    m_Frame_tip = label("", 36, eng::Color3B(255, 225, 84));
+    m_Frame_tip->setPosition(DP(1040, 345));
+    panel->addChild(m_Frame_tip);
+    m_m_pHeadIcon = picture(ProfileRules::headPicture(user->getIconID()));
+    m_m_pHeadIcon->setPosition(m_Head_frame->getContentSize().width * 0.5f, m_Head_frame->getContentSize().height * 0.57f);
+    m_Head_frame->addChild(m_m_pHeadIcon);
     if (ZQTouchSprite* save = ZQTouchSprite::createWithSpriteFrameName(
             "Common2Button0.png", this, zq_press_selector(HeadFrameDialog::onTouchSpritePree))) {
         save->setTag(kSaveButton);
@@ -57,13 +57,13 @@ bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
     box->setContentSize(DS(800, 585));
     box->setPosition(DP(420, 320));
     panel->addChild(box);
-    FrameListView = eng::ui::ListView::create();
-    FrameListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    FrameListView->setTouchEnabled(true);
-    FrameListView->setBounceEnabled(true);
-    FrameListView->setContentSize(DS(780, 570));
-    FrameListView->setPosition(DP(8, 8));
-    box->addChild(FrameListView);
+    m_FrameListView = eng::ui::ListView::create();
+    m_FrameListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    m_FrameListView->setTouchEnabled(true);
+    m_FrameListView->setBounceEnabled(true);
+    m_FrameListView->setContentSize(DS(780, 570));
+    m_FrameListView->setPosition(DP(8, 8));
+    box->addChild(m_FrameListView);
     if (!list.empty()) frameList = std::move(list);
     reflreshListView();
     return true;
@@ -71,11 +71,11 @@ bool HeadFrameDialog::init(std::vector<HeadShopStruct> list, int frameInUse) {
 
 void HeadFrameDialog::reflreshListView() {
     nextFrameIndex = 0;
-    if (!FrameListView) return;
-    FrameListView->removeAllItems();
+    if (!m_FrameListView) return;
+    m_FrameListView->removeAllItems();
     std::vector<eng::ui::Widget*> rows;
     while (nextFrameIndex < int(frameList.size())) rows.push_back(createFrameCell(0));
-    FrameListView->pushBackCustomItems(rows);
+    m_FrameListView->pushBackCustomItems(rows);
 }
 
 eng::ui::Widget* HeadFrameDialog::createFrameCell(int) {
@@ -110,7 +110,7 @@ eng::ui::Widget* HeadFrameDialog::createFrameCell(int) {
             mark->setPosition(centre);
             view->addChild(mark);
             selectedFrame = e;
-            if (Frame_tip) Frame_tip->setString(e.ItemName);
+            if (m_Frame_tip) m_Frame_tip->setString(e.ItemName);
         }
         row->addChild(view, 100, nextFrameIndex);
     }
@@ -129,8 +129,8 @@ void HeadFrameDialog::selectItemDone(eng::ui::ImageView* view) {
     const HeadShopStruct& e = frameList[size_t(index)];
     if (e.Owned != IconOwned::No) {
         selectedFrame = e;
-        if (Head_frame) Head_frame->setTexture(ProfileRules::framePicture(e.PicID));
-        if (Frame_tip) Frame_tip->setString(e.ItemName);
+        if (m_Head_frame) m_Head_frame->setTexture(ProfileRules::framePicture(e.PicID));
+        if (m_Frame_tip) m_Frame_tip->setString(e.ItemName);
         return;
     }
     ZQToast::makeText(
@@ -138,7 +138,7 @@ void HeadFrameDialog::selectItemDone(eng::ui::ImageView* view) {
 }
 
 void HeadFrameDialog::setHeadIcon(const std::string& path) {
-    if (m_pHeadIcon) m_pHeadIcon->setTexture(path);
+    if (m_m_pHeadIcon) m_m_pHeadIcon->setTexture(path);
 }
 
 void HeadFrameDialog::onTouchSpritePree(eng::Ref* sender) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "View/Profile/ProfileDialog.h"
 #include "Control/Data/HeadShopStruct.h"
 #include "ui/Widget.h"
@@ -29,10 +30,11 @@ public:
     void close(eng::Ref* sender) override;
 
 
-    eng::Sprite* getm_pHeadIcon() const { return m_pHeadIcon; }
-    eng::Label* getFrame_tip() const { return Frame_tip; }
-    eng::Sprite* getHead_frame() const { return Head_frame; }
-    eng::ui::ListView* getFrameListView() const { return FrameListView; }
+    ZQ_PROPERTY(eng::Sprite*, m_pHeadIcon)
+    ZQ_PROPERTY(eng::Label*, Frame_tip)
+    ZQ_PROPERTY(eng::Sprite*, Head_frame)
+    ZQ_PROPERTY(eng::ui::ListView*, FrameListView)
+
     const HeadShopStruct& getSelectedFrame() const { return selectedFrame; }
     int getCurFrameID() const { return curFrameID; }
     void setCurFrameID(int id) { curFrameID = id; }
@@ -44,8 +46,4 @@ private:
     std::vector<HeadShopStruct> frameList;
     int curFrameID = 2701;
     int nextFrameIndex = 0;
-    eng::Sprite* m_pHeadIcon = nullptr;
-    eng::Label* Frame_tip = nullptr;
-    eng::Sprite* Head_frame = nullptr;
-    eng::ui::ListView* FrameListView = nullptr;
 };

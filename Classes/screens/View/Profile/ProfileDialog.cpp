@@ -4,6 +4,7 @@
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "BaseCore/UiBuild.h"
+#include "View/Mail/WindowSteps.h"
 #include "base/Director.h"
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
@@ -12,10 +13,8 @@ namespace {
 void dropUnusedTextures() { eng::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
 }  // namespace
 
-void ProfileDialog::onEnter() {
-    ZQFrameBase::onEnter();
-    dropUnusedTextures();
-}
+// The plain node's entering: the profile window under it has already turned touches on.
+void ProfileDialog::onEnter() { WindowSteps::enterPlain(*this); }
 
 void ProfileDialog::onExit() {
     ZQFrameBase::onExit();

@@ -24,6 +24,7 @@
 #include "Control/Platform/UmengUtils.h"
 #include "View/Login/LoginScene.h"
 #include "View/Mail/SetLayer.h"
+#include "View/Mail/WindowSteps.h"
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/HonorDialog.h"
@@ -51,6 +52,12 @@ eng::Label* leftLabel(const std::string& text, float size, const eng::Color3B& c
     l->setAnchorPoint(eng::Vec2(0, 0.5f));
     return l;
 }
+
+// A caption at the very centre of its button, above the button's own art.
+void centreOn(eng::Node* button, eng::Node* caption) {
+    caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(caption, 2);
+}
 }  // namespace
 
 UserInfoLayer2* UserInfoLayer2::createWithUserid(std::string userId, int mode) {
@@ -63,7 +70,7 @@ bool UserInfoLayer2::init(std::string userId, int mode) {
     if (!init()) return false;
     UmengUtils::event("lobby_personal_display");
     if (!ProfileRules::isDecimalId(userId)) eng::log("UserInfoLayer2: viewed id is no decimal id, read as 0");
-    mUserId = std::move(userId);
+    m_mUserId = std::move(userId);
     mOpenMode = mode;
     MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::ProfileBasicInfo, kGameId, 0, "");
     createView();
@@ -74,54 +81,54 @@ CommDialog* UserInfoLayer2::shown(const eng::RefPtr<CommDialog>& dialog) {
     return dialog && dialog->getParent() ? dialog.get() : nullptr;
 }
 
-long long UserInfoLayer2::viewedId() const { return ProfileRules::decimalId(mUserId); }
+long long UserInfoLayer2::viewedId() const { return ProfileRules::decimalId(m_mUserId); }
 
 bool UserInfoLayer2::viewsOwnId() const {
-    return int(viewedId()) == UserData::getInstance()->getUserID() && ProfileRules::isDecimalId(mUserId);
+    return int(viewedId()) == UserData::getInstance()->getUserID() && ProfileRules::isDecimalId(m_mUserId);
 }
 
 ZQTouchSprite* UserInfoLayer2::getBtn(int boardType) const {
-    ZQTouchSprite* const badges[] = {Btn_day, Btn_season, Btn_office, Btn_wealth, Btn_vip, Btn_renqi};
+    ZQTouchSprite* const badges[] = {m_Btn_day, m_Btn_season, m_Btn_office, m_Btn_wealth, m_Btn_vip, m_Btn_renqi};
     return boardType >= TopBoard::Day && boardType <= TopBoard::Popularity ? badges[boardType - TopBoard::Day] : nullptr;
 }
 
 void UserInfoLayer2::createView() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    mBg = getpBg();
-    repicture(mBg, "res/Images/Common/CommonNeBg.png");
+    m_mBg = getpBg();
+    repicture(m_mBg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) getpClose()->setPosition(DP(1821, 808));
-    if (mBg) {
+    if (m_mBg) {
         eng::Sprite* plate = frame("user_title_bg.png");
         plate->setPosition(DP(936, 850));
-        mBg->addChild(plate);
+        m_mBg->addChild(plate);
         eng::Sprite* title = frame("user_title.png");
         title->setPosition(DP(299, 84));
         plate->addChild(title);
         eng::Sprite* medals = frame("user_medal_bg.png");
         medals->setPosition(DP(231, 406));
-        mBg->addChild(medals);
-        ZQTouchSprite** slots[] = {&Btn_day, &Btn_season, &Btn_office, &Btn_wealth, &Btn_vip, &Btn_renqi};
+        m_mBg->addChild(medals);
+        ZQTouchSprite** slots[] = {&m_Btn_day, &m_Btn_season, &m_Btn_office, &m_Btn_wealth, &m_Btn_vip, &m_Btn_renqi};
         eng::Vec2 at = DP(245, 640);
         for (int i = 0; i < 6; ++i) {
             ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(
                 kBadgeFrames[i], this, zq_press_selector(UserInfoLayer2::onTouchSpritePree));
             if (!b) continue;
             b->setPosition(at);
-            mBg->addChild(b, 0, ProfileButton::FirstBadge + i);
+            m_mBg->addChild(b, 0, ProfileButton::FirstBadge + i);
             *slots[i] = b;
             at.y -= b->getContentSize().height + D(8);
         }
         eng::Sprite* basic = frame("user_basic_bg.png");
         basic->setPosition(DP(1293, 509));
-        mBg->addChild(basic);
+        m_mBg->addChild(basic);
     }
     MsgCommonRequest::sendRequestInfo(viewedId(), InfoCode::GameRecords, kGameId, 0, "");
 }
 
 void UserInfoLayer2::showTip(int type) {
-    if (!mBg || type < 1 || type > 6) return;
-    if (eng::Node* old = mBg->getChildByTag(kTipTag)) {
-        IconTip = nullptr;
+    if (!m_mBg || type < 1 || type > 6) return;
+    if (eng::Node* old = m_mBg->getChildByTag(kTipTag)) {
+        m_IconTip = nullptr;
         unschedule("tipTimer");
         old->removeFromParent();
     }
@@ -135,26 +142,22 @@ void UserInfoLayer2::showTip(int type) {
     text->setVerticalAlignment(eng::TextVAlignment::CENTER);
     text->setPosition(DP(199, 52));
     tip->addChild(text);
-    mBg->addChild(tip, 1000, kTipTag);
-    IconTip = tip;
+    m_mBg->addChild(tip, 1000, kTipTag);
+    m_IconTip = tip;
     scheduleOnce([this](float dt) { tipTimer(dt); }, 4.0f, "tipTimer");
 }
 
 void UserInfoLayer2::tipTimer(float) {
-    if (!IconTip) return;
-    IconTip->removeFromParent();
-    IconTip = nullptr;
+    if (!m_IconTip) return;
+    m_IconTip->removeFromParent();
+    m_IconTip = nullptr;
 }
 
-void UserInfoLayer2::onEnter() {
-    ZQFrameBase::onEnter();
-    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
-}
+// The frame base's steps, not the plain node's: entering over the card table turns its touches
+// back on, and leaving takes the window's touch listeners along.
+void UserInfoLayer2::onEnter() { WindowSteps::enterWithFrame(*this); }
 
-void UserInfoLayer2::onExit() {
-    ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-}
+void UserInfoLayer2::onExit() { WindowSteps::leave(*this, kSheet, true); }
 
 bool UserInfoLayer2::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void UserInfoLayer2::onTouchEnded(eng::Touch*, eng::Event*) {}
@@ -245,7 +248,7 @@ void UserInfoLayer2::openVip() {
 }
 
 void UserInfoLayer2::answerApplication(int answer) {
-    MsgCommonRequest::sendBuddyInfoReq(FriendOp::Answer, mMsgId, answer, 0, "");
+    MsgCommonRequest::sendBuddyInfoReq(FriendOp::Answer, m_mMsgId, answer, 0, "");
     if (FriendLayer* friends = findWindow<FriendLayer>(LobbyTag::Friends)) friends->setmIsShowNone(false);
     eng::RefPtr<UserInfoLayer2> self(this);
     removeFromParent();
@@ -308,11 +311,11 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
     if (mBottomBar) mBottomBar->removeFromParent();
     mBottomBar = eng::Node::create();
     addChild(mBottomBar, 100);
-    mLoginOut = mBindUser = mFacebook = nullptr;
-    if (BindTip) {
+    m_mLoginOut = m_mBindUser = m_mFacebook = nullptr;
+    if (m_BindTip) {
         unschedule("tipBindTimer");
-        BindTip = nullptr;
-        TipLabel = nullptr;
+        m_BindTip = nullptr;
+        m_TipLabel = nullptr;
     }
     auto button = [this](const char* frameName, int tag, const eng::Vec2& at, int z) {
         ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(
@@ -323,7 +326,7 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
         return b;
     };
     ZQTouchSprite* add = button("Common2Button0.png", ProfileButton::AddFriend, DP(1517, 70), 100);
-    if (add) putOnButton(add, label(zqText("u_add_friend", kProfileTexts), 48, eng::Color3B(80, 17, 1)), 2);
+    if (add) centreOn(add, label(zqText("u_add_friend", kProfileTexts), 48, eng::Color3B(80, 17, 1)));
     mAddFriendBtn = add;
     eng::Label* applied = leftLabel(zqText("u_info_yiShenq", kProfileTexts), 48, eng::Color3B(135, 64, 42));
     applied->setPosition(DP(1276, 97));
@@ -342,26 +345,23 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
                 putOnButton(agree, label(zqText("friend_agree", "FriendLayer"), 60, eng::Color3B(80, 17, 1)), 2);
             break;
         case ProfileRules::BarButtons::DeleteFriend:
-            if (ZQTouchSprite* del = button("CommonBtnBule.png", ProfileButton::DeleteFriend, DP(1517, 70), 100)) {
-                eng::Label* l = label(zqText("u_delete_friend", kProfileTexts), 48, eng::Color3B(35, 80, 129));
-                l->setPosition(del->getContentSize().width / 2, del->getContentSize().height / 2);
-                del->addChild(l, 2);
-            }
+            if (ZQTouchSprite* del = button("CommonBtnBule.png", ProfileButton::DeleteFriend, DP(1517, 70), 100))
+                centreOn(del, label(zqText("u_delete_friend", kProfileTexts), 48, eng::Color3B(35, 80, 129)));
             break;
         case ProfileRules::BarButtons::OwnAccount: {
             const eng::Color3B brown(80, 17, 1);
             const bool phone = user->getBindTelephone() == Binding::Bound, facebook = user->getBindFacebook() == Binding::Bound;
-            mLoginOut = button("Common2Button0.png", ProfileButton::SwitchAccount, phone ? DP(1640, 70) : DP(1190, 70), 100);
-            if (mLoginOut) putOnButton(mLoginOut, label(zqText("u_change_user", kProfileTexts), 60, brown));
-            mBindUser = button("Common2Button0.png", ProfileButton::BindPhone, DP(1640, 70), 100);
-            if (mBindUser) {
-                putOnButton(mBindUser, label(zqText("u_bind_phone", kProfileTexts), 60, brown));
-                mBindUser->setVisible(false);
+            m_mLoginOut = button("Common2Button0.png", ProfileButton::SwitchAccount, phone ? DP(1640, 70) : DP(1190, 70), 100);
+            if (m_mLoginOut) putOnButton(m_mLoginOut, label(zqText("u_change_user", kProfileTexts), 60, brown));
+            m_mBindUser = button("Common2Button0.png", ProfileButton::BindPhone, DP(1640, 70), 100);
+            if (m_mBindUser) {
+                putOnButton(m_mBindUser, label(zqText("u_bind_phone", kProfileTexts), 60, brown));
+                m_mBindUser->setVisible(false);
             }
-            mFacebook = button("Common2Button0.png", ProfileButton::BindFacebook, DP(1640, 70), 100);
-            if (mFacebook) {
-                putOnButton(mFacebook, label("绑定FB", 60, brown));
-                mFacebook->setVisible(!facebook);
+            m_mFacebook = button("Common2Button0.png", ProfileButton::BindFacebook, DP(1640, 70), 100);
+            if (m_mFacebook) {
+                putOnButton(m_mFacebook, label("绑定FB", 60, brown));
+                m_mFacebook->setVisible(!facebook);
             }
             if (ZQTouchSprite* settings = button("Common2Button0.png", ProfileButton::Settings, DP(290, 70), 100))
                 putOnButton(settings, label("设 置", 60, brown));
@@ -369,13 +369,13 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
                 eng::Scale9Sprite* tip = eng::Scale9Sprite::create("res/Images/Common/CommonTipBottom.png");
                 if (!tip) tip = eng::Scale9Sprite::create();
                 tip->setContentSize(DS(987, 121));
-                const eng::Vec2 at = mBindUser ? mBindUser->getPosition() : DP(1640, 70);
+                const eng::Vec2 at = m_mBindUser ? m_mBindUser->getPosition() : DP(1640, 70);
                 tip->setPosition(at.x - 200, at.y + tip->getContentSize().height + 10);
-                TipLabel = label(zqText("user_txt_bind_fb", kProfileTexts), 32, eng::Color3B::WHITE);
-                TipLabel->setPosition(tip->getContentSize().width * 0.5f, tip->getContentSize().height * 0.58f);
-                tip->addChild(TipLabel);
+                m_TipLabel = label(zqText("user_txt_bind_fb", kProfileTexts), 32, eng::Color3B::WHITE);
+                m_TipLabel->setPosition(tip->getContentSize().width * 0.5f, tip->getContentSize().height * 0.58f);
+                tip->addChild(m_TipLabel);
                 mBottomBar->addChild(tip, 105);
-                BindTip = tip;
+                m_BindTip = tip;
                 scheduleOnce([this](float dt) { tipBindTimer(dt); }, 10.0f, "tipBindTimer");
             }
             break;
@@ -386,10 +386,10 @@ void UserInfoLayer2::refreshBottomBtnLayer() {
 }
 
 void UserInfoLayer2::tipBindTimer(float) {
-    if (!BindTip) return;
-    BindTip->removeFromParent();
-    BindTip = nullptr;
-    TipLabel = nullptr;
+    if (!m_BindTip) return;
+    m_BindTip->removeFromParent();
+    m_BindTip = nullptr;
+    m_TipLabel = nullptr;
 }
 
 // ---- account switch

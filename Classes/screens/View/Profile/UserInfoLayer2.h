@@ -3,6 +3,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Data/BuyMagicResp.h"
 #include "Control/Data/HeadShopStruct.h"
@@ -14,6 +15,7 @@
 #include "BaseCore/CommDialog.h"
 
 namespace eng {
+class Scale9Sprite;
 class Sprite;
 namespace ui {
 class EditBox;
@@ -133,42 +135,78 @@ public:
     virtual void onSaveHeadImage(eng::Ref* sender);
     virtual void onChangHeadFreame(eng::Ref* sender);
 
-    // ---- what the lobby and the common events reach
-    virtual std::string getmNewName() const { return mNewName; }
-    virtual void setmNewName(std::string v) { mNewName = std::move(v); }
-    virtual eng::Label* getNameLabel() const { return NameLabel; }
-    virtual eng::Label* getNameLabel2() const { return NameLabel2; }
-    virtual eng::Label* getNameLabel3() const { return NameLabel3; }
-    virtual eng::Node* getmBindUser() const { return mBindUser; }
-    virtual eng::Node* getmLoginOut() const { return mLoginOut; }
-    virtual eng::Node* getmFacebook() const { return mFacebook; }
+    // ---- properties, in the window's accessor order
+    ZQ_PROPERTY(ZQTouchSprite*, mFacebook)
+    ZQ_PROPERTY(eng::Sprite*, mBg)
+    ZQ_PROPERTY(eng::Scale9Sprite*, mContentBg)
+    ZQ_PROPERTY(eng::Scale9Sprite*, mLayerBg)
+    ZQ_PROPERTY(eng::Sprite*, mTitle)
+    ZQ_PROPERTY(eng::Node*, mHotNode)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_day)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_season)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_office)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_wealth)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_vip)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_renqi)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_start)
+    ZQ_PROPERTY(ZQTouchSprite*, mLoginOut)
+    ZQ_PROPERTY(ZQTouchSprite*, mBindUser)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_bind_phone)
+    // The dialogs are held while the window keeps them and read back only while they are shown: a
+    // dialog's own close button takes it away without telling the window.
+    virtual CommDialog* getmDialog() const { return shown(mDialog); }
+    virtual void setmDialog(CommDialog* dialog) { mDialog = dialog; }
+    virtual CommDialog* getmHeadDialog() const { return shown(mHeadDialog); }
+    virtual void setmHeadDialog(CommDialog* dialog) { mHeadDialog = dialog; }
+    ZQ_PROPERTY(eng::ui::EditBox*, mNewNameEdit)
+    ZQ_PROPERTY(std::string, mUserId)
+    ZQ_PROPERTY(eng::Sprite*, pHeadBg)
+    ZQ_PROPERTY(eng::Sprite*, pHeadImage)
+    ZQ_PROPERTY(eng::Sprite*, m_pNameImage)
+    ZQ_PROPERTY(eng::Sprite*, pHeadShopBgFrame)
+    ZQ_PROPERTY(eng::ui::ListView*, pHeadListView)
+    ZQ_PROPERTY(eng::ui::ListView*, pFrameListView)
+    ZQ_PROPERTY(eng::ui::ImageView*, pSelectedHead)
+    ZQ_PROPERTY(eng::ui::ImageView*, pSelectedBuyHead)
+    ZQ_PROPERTY(eng::ui::ImageView*, pSelectedFrame)
+    virtual CommDialog* getpHeadDialog() const { return shown(pHeadDialog); }
+    virtual void setpHeadDialog(CommDialog* dialog) { pHeadDialog = dialog; }
+    ZQ_PROPERTY(eng::Sprite*, pLeftArraySprite)
+    ZQ_PROPERTY(eng::Sprite*, pRightArraySprite)
+    ZQ_PROPERTY(eng::Sprite*, pLeftFrameArraySprite)
+    ZQ_PROPERTY(eng::Sprite*, pRightFrameArraySprite)
+    ZQ_PROPERTY(eng::Sprite*, User_ren_bg)
+    ZQ_PROPERTY(int, mMsgId)
+    ZQ_PROPERTY(std::string, pOldFrameID)
+    ZQ_PROPERTY(std::string, pOldHeadID)
+    ZQ_PROPERTY(std::string, mNewName)
+    ZQ_PROPERTY(eng::Sprite*, SetImage)
+    ZQ_PROPERTY(eng::Label*, NameLabel)
+    ZQ_PROPERTY(eng::Label*, NameLabel2)
+    ZQ_PROPERTY(eng::Label*, NameLabel3)
+    ZQ_PROPERTY(eng::ui::CheckBox*, mMaleCheckBox)
+    ZQ_PROPERTY(eng::Label*, GoldLabel)
+    ZQ_PROPERTY(eng::Label*, DiamondLabel)
+    virtual CommDialog* getpCommonDialog() const { return shown(pCommonDialog); }
+    virtual void setpCommonDialog(CommDialog* dialog) { pCommonDialog = dialog; }
+    ZQ_PROPERTY(eng::Node*, IconTip)
+    ZQ_PROPERTY(eng::Node*, BindTip)
+    ZQ_PROPERTY(eng::Label*, TipLabel)
+    ZQ_PROPERTY(ZQTouchSprite*, m_CountryCode)
+    ZQ_PROPERTY(eng::ui::ListView*, DayRankListView)
+
+    // ---- what the lobby, the common events and the dialogs also reach
     virtual eng::Label* getFbNameLabel() const { return mBindFBLabel; }
     virtual eng::Label* getBindPhoneLabel() const { return mBindPhoneLabel; }
-    virtual int getmMsgId() const { return mMsgId; }
-    virtual void setmMsgId(int id) { mMsgId = id; }
-    virtual std::string getmUserId() const { return mUserId; }
     virtual int getmOpenMode() const { return mOpenMode; }
-    virtual eng::Sprite* getmBg() const { return mBg; }
-    virtual eng::Node* getmHotNode() const { return mHotNode; }
-    virtual eng::Node* getIconTip() const { return IconTip; }
-    virtual eng::Node* getBindTip() const { return BindTip; }
-    virtual CommDialog* getmDialog() const { return shown(mDialog); }
-    virtual CommDialog* getpCommonDialog() const { return shown(pCommonDialog); }
-    virtual CommDialog* getmHeadDialog() const { return shown(mHeadDialog); }
-    virtual CommDialog* getpHeadDialog() const { return shown(pHeadDialog); }
-    virtual eng::ui::EditBox* getmNewNameEdit() const { return mNewNameEdit; }
     virtual eng::ui::EditBox* getmPhoneEdit() const { return mPhoneEdit; }
     virtual eng::ui::EditBox* getmMaEdit() const { return mMaEdit; }
     virtual ZQTouchSprite* getmMaBtn() const { return mMaBtn; }
     virtual eng::Label* getmMaBtnLabel() const { return mMaBtnLabel; }
     virtual eng::Label* getmCountryLabel() const { return mCountryLabel; }
     virtual CommDialog* getmCountryDialog() const { return shown(mCountryDialog); }
-    virtual eng::ui::CheckBox* getmMaleCheckBox() const { return mMaleCheckBox; }
-    virtual eng::ui::ListView* getpHeadListView() const { return pHeadListView; }
-    virtual eng::ui::ImageView* getpSelectedHead() const { return pSelectedHead; }
     virtual eng::Sprite* getmHeadSprite() const { return mHeadSprite; }
     virtual eng::Sprite* getmHeadFrameSprite() const { return mHeadFrameSprite; }
-    virtual eng::Sprite* getUser_ren_bg() const { return User_ren_bg; }
     virtual eng::Node* getmAddFriendBtn() const { return mAddFriendBtn; }
     virtual eng::Node* getmAppliedLabel() const { return mAppliedLabel; }
     virtual ZQTouchSprite* getBtn(int boardType) const;
@@ -193,48 +231,29 @@ protected:
     // The figure on its stand, replacing the one shown.
     void showFigure(const std::string& suffix, float scale);
 
-    std::string mUserId;
     int mOpenMode = 0;
-    int mMsgId = 0;
-    eng::Sprite* mBg = nullptr;
-    ZQTouchSprite* Btn_day = nullptr;
-    ZQTouchSprite* Btn_season = nullptr;
-    ZQTouchSprite* Btn_office = nullptr;
-    ZQTouchSprite* Btn_wealth = nullptr;
-    ZQTouchSprite* Btn_vip = nullptr;
-    ZQTouchSprite* Btn_renqi = nullptr;
-    eng::Node* IconTip = nullptr;
-    eng::Node* mHotNode = nullptr;
     // The basic-information panel, the record panel and the bottom bar, each rebuilt whole.
     eng::Node* mBasicPanel = nullptr;
     eng::Node* mRecordPanel = nullptr;
     eng::Node* mBottomBar = nullptr;
-    eng::Sprite* User_ren_bg = nullptr;
     eng::Sprite* mHeadFrameSprite = nullptr;
     eng::Sprite* mHeadSprite = nullptr;
-    eng::Label* NameLabel = nullptr;
-    eng::Label* NameLabel2 = nullptr;
-    eng::Label* NameLabel3 = nullptr;
-    eng::Label* GoldLabel = nullptr;
-    eng::Label* DiamondLabel = nullptr;
+    // The own-profile buttons of the panel: change head, nickname and the two top-ups.
+    ZQTouchSprite* mChangeHeadBtn = nullptr;
+    ZQTouchSprite* mNickBtn = nullptr;
+    ZQTouchSprite* mChargeBtn = nullptr;
+    ZQTouchSprite* mChargeBtn2 = nullptr;
     eng::Label* mBindFBLabel = nullptr;
     eng::Label* mBindPhoneLabel = nullptr;
-    eng::ui::CheckBox* mMaleCheckBox = nullptr;
     int mOldGender = 0;
+    // The gender chosen since the panel was built; the panel's builder calls it the new gender
+    // (mNewGender), the window's own name is kept.
     int mGender = 0;
     eng::Node* mAddFriendBtn = nullptr;
     eng::Node* mAppliedLabel = nullptr;
-    ZQTouchSprite* mLoginOut = nullptr;
-    ZQTouchSprite* mBindUser = nullptr;
-    ZQTouchSprite* mFacebook = nullptr;
-    eng::Node* BindTip = nullptr;
-    eng::Label* TipLabel = nullptr;
     eng::RefPtr<CommDialog> pCommonDialog;
     eng::RefPtr<CommDialog> mDialog;
-    eng::ui::EditBox* mNewNameEdit = nullptr;
-    std::string mNewName;
     // Phone binding.
-    ZQTouchSprite* m_CountryCode = nullptr;
     eng::Label* mCountryLabel = nullptr;
     std::string mSelectedCode;
     eng::ui::EditBox* mPhoneEdit = nullptr;
@@ -246,20 +265,18 @@ protected:
     eng::RefPtr<CommDialog> mCountryDialog;
     std::vector<std::string> mCountryNames;
     std::vector<std::string> mCountryCodes;
+    // The next country to place in a chooser row (the chooser's mCountryItemIndex).
     int mCountryIndex = 0;
     // Head shop.
+    // The last icon list and the head and frame in use, under the head shop's own names (the
+    // readers call them mHeadShopList, mCurHeadId and mCurFrameId).
     std::vector<HeadShopStruct> headShopList;
     int listHeadID = 0;
     int listFrameID = 0;
     int headCellIndex = 0;
-    int buyHeadIndex = -1;
+    int buyHeadIndex = 0;
     eng::RefPtr<CommDialog> mHeadDialog;
     eng::RefPtr<CommDialog> pHeadDialog;
-    eng::ui::ListView* pHeadListView = nullptr;
-    eng::ui::ImageView* pSelectedHead = nullptr;
-    eng::ui::ImageView* pSelectedBuyHead = nullptr;
-    std::string pOldHeadID;
-    std::string pOldFrameID;
     // A head save whose root result is awaited (1); the choosers keep their own.
     bool mPendingSave = false;
     // A head purchase whose result is awaited.

@@ -68,11 +68,11 @@ void UserInfoLayer2::showNickDialog(std::string message) {
         caption->setAnchorPoint(eng::Vec2(0, 0.5f));
         caption->setPosition(DP(36, 47));
         row->addChild(caption, 101);
-        mNewNameEdit = editBox(790, 110, 48, 10);
-        mNewNameEdit->setPosition(DP(839, 449));
-        mNewNameEdit->setPlaceHolder(UserData::getInstance()->getNickname().c_str());
-        mNewNameEdit->setPlaceholderFont(kFont, int(D(48)));
-        bg->addChild(mNewNameEdit, 101);
+        m_mNewNameEdit = editBox(790, 110, 48, 10);
+        m_mNewNameEdit->setPosition(DP(839, 449));
+        m_mNewNameEdit->setPlaceHolder(UserData::getInstance()->getNickname().c_str());
+        m_mNewNameEdit->setPlaceholderFont(kFont, int(D(48)));
+        bg->addChild(m_mNewNameEdit, 101);
         eng::Label* text = label(message, 36, eng::Color3B(255, 225, 84));
         text->setPosition(DP(637, 308));
         bg->addChild(text, 100);
@@ -81,9 +81,9 @@ void UserInfoLayer2::showNickDialog(std::string message) {
 }
 
 void UserInfoLayer2::onBtnProNick(eng::Ref*) {
-    if (!shown(mDialog) || !mNewNameEdit) return;
-    mNewName = mNewNameEdit->getString();
-    checkOfNickName(mNewName, 18);
+    if (!shown(mDialog) || !m_mNewNameEdit) return;
+    m_mNewName = m_mNewNameEdit->getString();
+    checkOfNickName(m_mNewName, 18);
 }
 
 void UserInfoLayer2::checkOfNickName(std::string name, int byteLimit) {
@@ -96,8 +96,8 @@ void UserInfoLayer2::checkOfNickName(std::string name, int byteLimit) {
     }
     if (mDialog) mDialog->removeFromParent();
     mDialog = nullptr;
-    mNewNameEdit = nullptr;
-    MsgCommonRequest::sendRequestNickName(mNewName);
+    m_mNewNameEdit = nullptr;
+    MsgCommonRequest::sendRequestNickName(m_mNewName);
 }
 
 // ---- gender
@@ -143,15 +143,15 @@ void UserInfoLayer2::showBindDialog() {
         title->setPosition(DP(637, 656));
         bg->addChild(title, 100);
         editRow(bg, 492, zqText("u_phone_num", kProfileTexts), 270, 490, 42);
-        m_CountryCode = ZQTouchSprite::createWithFile("res/Images/Common/CountryBg.png", this,
+        m_m_CountryCode = ZQTouchSprite::createWithFile("res/Images/Common/CountryBg.png", this,
                                                       zq_press_selector(UserInfoLayer2::getCountryListCallBack));
-        if (m_CountryCode) {
-            m_CountryCode->setPosition(DP(141, 492));
+        if (m_m_CountryCode) {
+            m_m_CountryCode->setPosition(DP(141, 492));
             mCountryLabel = label(zqText("country_select", "LoginScene"), 30, eng::Color3B(88, 17, 32));
-            mCountryLabel->setPosition(m_CountryCode->getContentSize().width / 2,
-                                       m_CountryCode->getContentSize().height / 2);
-            m_CountryCode->addChild(mCountryLabel);
-            bg->addChild(m_CountryCode, 101);
+            mCountryLabel->setPosition(m_m_CountryCode->getContentSize().width / 2,
+                                       m_m_CountryCode->getContentSize().height / 2);
+            m_m_CountryCode->addChild(mCountryLabel);
+            bg->addChild(m_m_CountryCode, 101);
         }
         mPhoneEdit = editBox(790, 110, 50, 12);
         mPhoneEdit->setPosition(DP(819, 490));
@@ -246,10 +246,10 @@ void UserInfoLayer2::onCloseDialog(eng::Ref*) {
     mMaTime = 300;
     mDialog->removeFromParent();
     mDialog = nullptr;
-    mPhoneEdit = mMaEdit = mNewNameEdit = nullptr;
+    mPhoneEdit = mMaEdit = m_mNewNameEdit = nullptr;
     mMaBtn = nullptr;
     mMaBtnLabel = mCountryLabel = nullptr;
-    m_CountryCode = nullptr;
+    m_m_CountryCode = nullptr;
 }
 
 void UserInfoLayer2::getCountryListCallBack(eng::Ref*) {

@@ -41,8 +41,8 @@ void UserInfoLayer2::createHeadShopDialog() {
     mHeadDialog = CommDialog::createTwoBtn(zqText("u_savebtn", kProfileTexts), zqText("user_txt_title_frame", kProfileTexts),
                                            this, zq_press_selector(UserInfoLayer2::onSaveHeadImage),
                                            zq_press_selector(UserInfoLayer2::onChangHeadFreame));
-    pHeadListView = nullptr;
-    pSelectedHead = nullptr;
+    m_pHeadListView = nullptr;
+    m_pSelectedHead = nullptr;
     if (!mHeadDialog) return;
     addChild(mHeadDialog.get(), kDialogZ, kHeadShopTag);
     if (eng::Sprite* bg = mHeadDialog->getpBg()) {
@@ -50,31 +50,31 @@ void UserInfoLayer2::createHeadShopDialog() {
         eng::Label* title = label(zqText("user_txt_chage_head", kProfileTexts), 60, eng::Color3B(88, 17, 1));
         title->setPosition(s.width * 0.5f, s.height * 0.93f);
         bg->addChild(title, 100);
-        pHeadListView = eng::ui::ListView::create();
-        pHeadListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-        pHeadListView->setTouchEnabled(true);
-        pHeadListView->setBounceEnabled(true);
-        pHeadListView->setContentSize(eng::Size(s.width * 0.9f, s.height * 0.48f));
-        pHeadListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        pHeadListView->setPosition(eng::Vec2(s.width / 2, s.height / 2));
-        pHeadListView->setItemsMargin(D(3));
-        pHeadListView->setName("m_pHeadListView");
-        bg->addChild(pHeadListView, 100);
+        m_pHeadListView = eng::ui::ListView::create();
+        m_pHeadListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+        m_pHeadListView->setTouchEnabled(true);
+        m_pHeadListView->setBounceEnabled(true);
+        m_pHeadListView->setContentSize(eng::Size(s.width * 0.9f, s.height * 0.48f));
+        m_pHeadListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        m_pHeadListView->setPosition(eng::Vec2(s.width / 2, s.height / 2));
+        m_pHeadListView->setItemsMargin(D(3));
+        m_pHeadListView->setName("m_pHeadListView");
+        bg->addChild(m_pHeadListView, 100);
     }
     UserData* user = UserData::getInstance();
-    pOldFrameID = std::to_string(user->getIconFrameID());
-    pOldHeadID = std::to_string(user->getIconID());
+    m_pOldFrameID = std::to_string(user->getIconFrameID());
+    m_pOldHeadID = std::to_string(user->getIconID());
 }
 
 void UserInfoLayer2::reflashView() {
     headCellIndex = 0;
-    pSelectedHead = nullptr;
-    if (!pHeadListView || !shown(mHeadDialog)) return;
-    pHeadListView->removeAllItems();
+    m_pSelectedHead = nullptr;
+    if (!m_pHeadListView || !shown(mHeadDialog)) return;
+    m_pHeadListView->removeAllItems();
     std::vector<eng::ui::Widget*> cells;
     for (; headCellIndex < int(headShopList.size()); ++headCellIndex)
         if (eng::ui::Widget* cell = createHeadCell()) cells.push_back(cell);
-    pHeadListView->pushBackCustomItems(cells);
+    m_pHeadListView->pushBackCustomItems(cells);
 }
 
 eng::ui::Widget* UserInfoLayer2::createHeadCell() {
@@ -104,7 +104,7 @@ eng::ui::Widget* UserInfoLayer2::createHeadCell() {
     }
     bg->addChild(l, 1);
     if (e->PicID == std::to_string(listHeadID)) {
-        pSelectedHead = bg;
+        m_pSelectedHead = bg;
         selectItemDone(bg, false);
     }
     return cell;
@@ -120,9 +120,9 @@ void UserInfoLayer2::selectItemDone(eng::ui::ImageView* view, bool flag) {
     const HeadShopStruct* e = entryAt(headShopList, view->getTag());
     if (!e) return;
     if (e->Owned == IconOwned::Yes) {
-        if (pSelectedHead) pSelectedHead->loadTexture("UserInfoHeadBg.png", eng::ui::Widget::TextureResType::PLIST);
+        if (m_pSelectedHead) m_pSelectedHead->loadTexture("UserInfoHeadBg.png", eng::ui::Widget::TextureResType::PLIST);
         view->loadTexture("UserInfoHeadBgSelect.png", eng::ui::Widget::TextureResType::PLIST);
-        pSelectedHead = view;
+        m_pSelectedHead = view;
         return;
     }
     if (e->Owned != IconOwned::No || flag) return;
@@ -148,7 +148,7 @@ void UserInfoLayer2::selectItemDone(eng::ui::ImageView* view, bool flag) {
         }
     }
     buyHeadIndex = view->getTag();
-    pSelectedBuyHead = view;
+    m_pSelectedBuyHead = view;
 }
 
 void UserInfoLayer2::buyCall(eng::Ref*) {
@@ -176,8 +176,8 @@ void UserInfoLayer2::onBuySuccessRev(const BuyMagicResp& resp) {
         UserData* user = UserData::getInstance();
         user->setIconID(listHeadID);
         user->setpModifyUserUi(true);
-        pOldFrameID = std::to_string(user->getIconFrameID());
-        pOldHeadID = std::to_string(user->getIconID());
+        m_pOldFrameID = std::to_string(user->getIconFrameID());
+        m_pOldHeadID = std::to_string(user->getIconID());
     }
     if (pHeadDialog) pHeadDialog->removeFromParent();
     pHeadDialog = nullptr;
@@ -188,8 +188,8 @@ void UserInfoLayer2::setHeadPicture(const std::string& path) {
 }
 
 void UserInfoLayer2::onSaveHeadImage(eng::Ref*) {
-    if (!pSelectedHead) return;
-    const HeadShopStruct* e = entryAt(headShopList, pSelectedHead->getTag());
+    if (!m_pSelectedHead) return;
+    const HeadShopStruct* e = entryAt(headShopList, m_pSelectedHead->getTag());
     if (!e || ProfileRules::decimalId(e->PicID) == UserData::getInstance()->getIconID()) return;
     mPendingSave = true;
     MsgCommonRequest::sendRequestHeadInfoSave(std::to_string(e->ItemID), "", "");
@@ -229,13 +229,13 @@ void UserInfoLayer2::onSaveRev(int result, std::string reason) {
         user->setIconFrameID(int(ProfileRules::decimalId(pic)));
         user->setpModifyUserUi(true);
     } else if (kind == IconListKind::Heads) {
-        const HeadShopStruct* e = pSelectedHead ? entryAt(headShopList, pSelectedHead->getTag()) : nullptr;
+        const HeadShopStruct* e = m_pSelectedHead ? entryAt(headShopList, m_pSelectedHead->getTag()) : nullptr;
         if (!e) return;
         user->setIconID(int(ProfileRules::decimalId(e->PicID)));
         user->setpModifyUserUi(true);
         setHeadPicture(ProfileRules::headPicture(e->PicID));
-        pOldFrameID = std::to_string(user->getIconFrameID());
-        pOldHeadID = std::to_string(user->getIconID());
+        m_pOldFrameID = std::to_string(user->getIconFrameID());
+        m_pOldHeadID = std::to_string(user->getIconID());
     } else {
         user->setpIconShowPic(figures->getChosenFigure());
         showFigure(ProfileRules::figureSuffix(user->getpIconShowPic(), user->getLevel()), 0.7f);

@@ -64,7 +64,8 @@ void UserInfoLayer2::parseGameUserBasicInfo() {
     const bool own = info->getUserId() == user->getUserID();
     // Another player's bound phone is not kept anywhere.
     if (!own) info->setBindPhone("");
-    if (ProfileRules::isDecimalId(mUserId) && info->getUserId() == int(viewedId()))
+    // Only the viewed player's answer is drawn, so the lobby's own reply never fills another's profile.
+    if (ProfileRules::isDecimalId(m_mUserId) && info->getUserId() == int(viewedId()))
         refreshBasicInfo(info);
     else
         eng::log("UserInfoLayer2: basic information of user %d, not the viewed one", info->getUserId());
@@ -87,34 +88,34 @@ void UserInfoLayer2::parseGameUserBasicInfo() {
 }
 
 void UserInfoLayer2::showFigure(const std::string& suffix, float scale) {
-    if (!User_ren_bg) return;
-    User_ren_bg->removeChildByTag(kFigureNodeTag);
+    if (!m_User_ren_bg) return;
+    m_User_ren_bg->removeChildByTag(kFigureNodeTag);
     PlayerObj* figure = PlayerObj::create(kPlayerObjBoy, suffix, true, scale);
     if (!figure) return;
-    const eng::Size s = User_ren_bg->getContentSize();
+    const eng::Size s = m_User_ren_bg->getContentSize();
     figure->setPosition(s.width * 0.5f, s.height * 0.16f);
-    User_ren_bg->addChild(figure, 0, kFigureNodeTag);
+    m_User_ren_bg->addChild(figure, 0, kFigureNodeTag);
     figure->play(PlayerObj::kIdle, true, -1, -1);
 }
 
 void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
-    if (!info || !mBg) return;
+    if (!info || !m_mBg) return;
     // A second reply rebuilds the panel instead of stacking one more.
     if (mBasicPanel) mBasicPanel->removeFromParent();
     mBasicPanel = eng::Node::create();
-    mBg->addChild(mBasicPanel);
+    m_mBg->addChild(mBasicPanel);
     eng::Node* panel = mBasicPanel;
     const bool topBar = mOpenMode == ProfileRules::OpenMode::OwnFromTopBar, ownId = viewsOwnId();
     UserData* user = UserData::getInstance();
 
-    User_ren_bg = frame("user_ren_bg.png");
-    User_ren_bg->setPosition(DP(497, 356));
-    panel->addChild(User_ren_bg);
+    m_User_ren_bg = frame("user_ren_bg.png");
+    m_User_ren_bg->setPosition(DP(497, 356));
+    panel->addChild(m_User_ren_bg);
     showFigure(ProfileRules::figureSuffix(info->getIconShow(), info->getLevel()), 0.9f);
     if (ZQTouchSprite* change = captioned(this, "user_btn_bg.png", ProfileButton::Figure, zqText("user_txt_update_logo", kProfileTexts))) {
         change->setPosition(DP(182, 31));
         change->setVisible(topBar);
-        User_ren_bg->addChild(change);
+        m_User_ren_bg->addChild(change);
     }
 
     eng::Sprite* hat = frame("user_icon_hat.png");
@@ -151,7 +152,7 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
         dot->setPosition(DP(145, 145));
         honor->addChild(dot);
         dot->setVisible((topBar || ownId) && eng::UserDefault::getInstance()->getBoolForKey("has_award_key", false));
-        mHotNode = dot;
+        m_mHotNode = dot;
     }
 
     eng::Label* id = line(text("u_info_id", std::to_string(info->getUserId())), 30);
@@ -180,65 +181,70 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
     mHeadSprite->setPosition(mHeadFrameSprite->getContentSize().width * 0.5f,
                              mHeadFrameSprite->getContentSize().height * 0.57f);
     mHeadFrameSprite->addChild(mHeadSprite);
-    if (ZQTouchSprite* head = captioned(this, "user_btn_bg.png", ProfileButton::Head, zqText("user_txt_chage_head", kProfileTexts))) {
+    mChangeHeadBtn = captioned(this, "user_btn_bg.png", ProfileButton::Head, zqText("user_txt_chage_head", kProfileTexts));
+    if (mChangeHeadBtn) {
         const eng::Vec2 at = mHeadFrameSprite->getPosition();
-        head->setPosition(at.x, at.y - mHeadFrameSprite->getContentSize().height);
-        head->setScale(1.3f);
-        head->setVisible(topBar);
-        panel->addChild(head);
+        mChangeHeadBtn->setPosition(at.x, at.y - mHeadFrameSprite->getContentSize().height);
+        mChangeHeadBtn->setScale(1.3f);
+        mChangeHeadBtn->setVisible(topBar);
+        panel->addChild(mChangeHeadBtn);
     }
 
     const std::string nick = text("u_info_nickname", info->getNickName());
-    eng::Label** names[] = {&NameLabel, &NameLabel2, &NameLabel3};
+    eng::Label** names[] = {&m_NameLabel, &m_NameLabel2, &m_NameLabel3};
     for (eng::Label** slot : names) {
-        eng::Label* l = systemLabel(nick, 30, eng::Color3B::WHITE);
+        eng::Label* l = systemLabel(nick, 30, kInfo);
         l->setAnchorPoint(eng::Vec2(0, 0.5f));
         l->setPosition(id->getPositionX(), id->getPositionY() - id->getContentSize().height - D(35));
         panel->addChild(l);
         *slot = l;
     }
 
+    mNickBtn = mChargeBtn = mChargeBtn2 = nullptr;
     if (topBar) {
-        ZQTouchSprite* nickBtn = captioned(this, "user_btn_bg.png", ProfileButton::Nickname, zqText("user_txt_update_nick", kProfileTexts));
-        if (nickBtn) {
-            nickBtn->setPosition(DP(1267, 646));
-            panel->addChild(nickBtn);
-            eng::Node* above = nickBtn;
-            for (int tag : {ProfileButton::ChargeFirst, ProfileButton::ChargeSecond}) {
-                ZQTouchSprite* charge = captioned(this, "user_btn_bg.png", tag, zqText("u_info_txt_charge", kProfileTexts));
+        mNickBtn = captioned(this, "user_btn_bg.png", ProfileButton::Nickname, zqText("user_txt_update_nick", kProfileTexts));
+        if (mNickBtn) {
+            mNickBtn->setPosition(DP(1267, 646));
+            panel->addChild(mNickBtn);
+            eng::Node* above = mNickBtn;
+            const std::pair<ZQTouchSprite**, int> charges[] = {{&mChargeBtn, ProfileButton::ChargeFirst},
+                                                               {&mChargeBtn2, ProfileButton::ChargeSecond}};
+            for (const auto& c : charges) {
+                ZQTouchSprite* charge = captioned(this, "user_btn_bg.png", c.second, zqText("u_info_txt_charge", kProfileTexts));
                 if (!charge) break;
                 charge->setPosition(under(above, 8));
                 panel->addChild(charge);
+                *c.first = charge;
                 above = charge;
             }
         }
     }
 
-    GoldLabel = line(text("u_info_gold", info->getGameCash()), 30);
-    GoldLabel->setPosition(under(NameLabel3, 35));
-    panel->addChild(GoldLabel);
-    DiamondLabel = line(text("u_info_diamond", info->getGameCash2()), 30);
-    DiamondLabel->setPosition(under(GoldLabel, 35));
-    panel->addChild(DiamondLabel);
+    m_GoldLabel = line(text("u_info_gold", info->getGameCash()), 30);
+    m_GoldLabel->setPosition(under(m_NameLabel3, 35));
+    panel->addChild(m_GoldLabel);
+    m_DiamondLabel = line(text("u_info_diamond", info->getGameCash2()), 30);
+    m_DiamondLabel->setPosition(under(m_GoldLabel, 35));
+    panel->addChild(m_DiamondLabel);
     eng::Label* region = line(text("u_info_address", info->getRegion()), 30);
-    region->setPosition(under(DiamondLabel, 35));
+    region->setPosition(under(m_DiamondLabel, 35));
     panel->addChild(region);
 
-    mMaleCheckBox = nullptr;
+    m_mMaleCheckBox = nullptr;
     if (ownId) {
         eng::Label* caption = line(zqText("u_info_gander", kProfileTexts), 30);
         caption->setPosition(under(region, 35));
         panel->addChild(caption);
         mOldGender = mGender = info->getGender();
-        mMaleCheckBox = eng::ui::CheckBox::create("UserInfoGenderUnSelect.png", "UserInfoGenderUnSelect.png",
+        m_mMaleCheckBox = eng::ui::CheckBox::create("UserInfoGenderUnSelect.png", "UserInfoGenderUnSelect.png",
                                                   "UserInfoGenderSelect.png", "", "",
                                                   eng::ui::Widget::TextureResType::PLIST);
-        if (mMaleCheckBox) {
-            mMaleCheckBox->setPosition(eng::Vec2(caption->getPositionX() + D(315), caption->getPositionY()));
-            mMaleCheckBox->setSelected(info->getGender() == Gender::Male);
-            mMaleCheckBox->addEventListener(
+        if (m_mMaleCheckBox) {
+            m_mMaleCheckBox->setPosition(eng::Vec2(caption->getPositionX() + D(315), caption->getPositionY()));
+            m_mMaleCheckBox->setSelected(info->getGender() == Gender::Male);
+            m_mMaleCheckBox->addEventListener(
                 [this](eng::Ref* sender, eng::ui::CheckBox::EventType type) { maleCallback(sender, type); });
-            panel->addChild(mMaleCheckBox, 100);
+            panel->addChild(m_mMaleCheckBox, 100);
         }
     } else {
         eng::Label* gender = line(info->getGender() == Gender::Male ? "性别：男" : "性别：女", 30);
@@ -249,13 +255,14 @@ void UserInfoLayer2::refreshBasicInfo(UserBasicInfoData* info) {
 
 void UserInfoLayer2::maleCallback(eng::Ref*, eng::ui::CheckBox::EventType type) {
     const bool selected = type == eng::ui::CheckBox::EventType::SELECTED;
-    if (mMaleCheckBox) mMaleCheckBox->setSelected(selected);
+    if (m_mMaleCheckBox) m_mMaleCheckBox->setSelected(selected);
     mGender = selected ? 1 : 2;
 }
 
 void UserInfoLayer2::refreshUserGameInfo(GameInfoData* info) {
     if (!info) return;
-    if (!ProfileRules::isDecimalId(mUserId) || info->getUserID() != int(viewedId())) {
+    // The record likewise: another player's would show places and counts that are not the viewed one's.
+    if (!ProfileRules::isDecimalId(m_mUserId) || info->getUserID() != int(viewedId())) {
         eng::log("UserInfoLayer2: game record of user %d, not the viewed one", info->getUserID());
         return;
     }
@@ -264,10 +271,10 @@ void UserInfoLayer2::refreshUserGameInfo(GameInfoData* info) {
 }
 
 void UserInfoLayer2::buildRecordPanel(GameInfoData* info) {
-    if (!mBg) return;
+    if (!m_mBg) return;
     if (mRecordPanel) mRecordPanel->removeFromParent();
     mRecordPanel = eng::Node::create();
-    mBg->addChild(mRecordPanel);
+    m_mBg->addChild(mRecordPanel);
     eng::Label* keepWin = line(text("u_info_keepWin", info->getKeepWin()), 36);
     keepWin->setPosition(DP(906, 266));
     mRecordPanel->addChild(keepWin);
@@ -291,12 +298,12 @@ void UserInfoLayer2::buildRecordPanel(GameInfoData* info) {
         l->setPosition(DP(c.second, 28));
         strip->addChild(l);
     }
-    const std::pair<int, ZQTouchSprite*> places[] = {{info->getDailyWinTop(), Btn_day},
-                                                     {info->getQuarterWinTop(), Btn_season},
-                                                     {info->getOfficeGradeTop(), Btn_office},
-                                                     {info->getCharmTop(), Btn_renqi},
-                                                     {info->getWealthTop(), Btn_wealth},
-                                                     {info->getVipTop(), Btn_vip}};
+    const std::pair<int, ZQTouchSprite*> places[] = {{info->getDailyWinTop(), m_Btn_day},
+                                                     {info->getQuarterWinTop(), m_Btn_season},
+                                                     {info->getOfficeGradeTop(), m_Btn_office},
+                                                     {info->getCharmTop(), m_Btn_renqi},
+                                                     {info->getWealthTop(), m_Btn_wealth},
+                                                     {info->getVipTop(), m_Btn_vip}};
     for (const auto& p : places)
         if (p.second) p.second->setBright(p.first != -1);
 }
@@ -308,9 +315,10 @@ void UserInfoLayer2::parseUserHonorList() {
     if (own && !list.empty()) {
         bool waiting = false;
         for (const HonorInfoListCell& h : list) waiting = waiting || h.status == HonorStatus::RewardWaiting;
-        if (mHotNode) mHotNode->setVisible(waiting);
+        if (m_mHotNode) m_mHotNode->setVisible(waiting);
         eng::UserDefault::getInstance()->setBoolForKey("has_award_key", waiting);
     }
+    // A new list replaces the open dialog, so no claim goes out from a stale list left behind it.
     replaceDialog(kHonorTag);
     if (HonorDialog* dialog = HonorDialog::create(list, own)) {
         dialog->setPosition(eng::Vec2::ZERO);

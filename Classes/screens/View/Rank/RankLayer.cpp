@@ -285,24 +285,30 @@ void RankLayer::showRankList(const BoardPage& page) {
     const int slot = BoardRules::slotOf(page.topType);
     std::string placeAward[4];
     for (const RankInfoListCell& a : page.awards)
-        if (a.place >= 1 && a.place <= 3) placeAward[a.place] = a.awardText;
+        if (a.no >= 1 && a.no <= 3) placeAward[a.no] = a.awardText;
     m_pageLoading = false;
     if (slot < 0) {
         eng::log("RankLayer: a page of board %d, which this window has not, is dropped", page.topType);
         return;
     }
     Board& board = m_boards[size_t(slot)];
-    board.firstPageAsked = false;
+    // An empty board asks on every press of its tab, so its first page may come twice: the rows it
+    // holds already are not added a second time.
+    if (!page.rows.empty() && !board.rankList.empty() && page.rows.front().no <= board.rankList.back().no) {
+        eng::log("RankLayer: a page of board %d from place %d, which it holds, is dropped", page.topType,
+                 page.rows.front().no);
+        return;
+    }
     board.awardList = page.awards;
     for (RankInfoListCell row : page.rows) {
-        row.awardText = row.place >= 1 && row.place <= 3 ? placeAward[row.place] : std::string();
+        row.awardText = row.no >= 1 && row.no <= 3 ? placeAward[row.no] : std::string();
         board.myNo = page.myNo;
         board.rankList.push_back(row);
     }
     // The flags land by the board's own start: a page it asked lands on its own rows.
     for (size_t i = 0; i < page.flags.size(); ++i) {
         long index = long(board.nextStart) - 11 + long(i);
-        if (index >= 0 && size_t(index) < board.rankList.size()) board.rankList[size_t(index)].flag = page.flags[i];
+        if (index >= 0 && size_t(index) < board.rankList.size()) board.rankList[size_t(index)].vipLapsed = page.flags[i];
     }
     board.totalTopCount = page.totalTopCount;
     reflashBoard(page.topType);
@@ -367,8 +373,7 @@ void RankLayer::onTouchSpritePree(eng::Ref* sender) {
         const int type = BoardRules::kBoards[size_t(slot)];
         Board& board = m_boards[size_t(slot)];
         if (board.rankList.empty()) {
-            if (board.firstPageAsked) return;
-            board.firstPageAsked = true;
+            // Asked again on each press: a first page that was dropped or never came leaves no dead tab.
             MsgCommonRequest::sendTopScoreList(TopCode::Page, type, 1, BoardRules::kPageSize);
         } else if (type != m_curType) {
             reflashBoard(type);
@@ -410,7 +415,7 @@ void RankLayer::listItemClick(eng::Ref* sender, eng::ui::ListView::EventType typ
     const ssize_t index = list->getCurSelectedIndex();
     // The loading row and the empty-board item have no row behind them.
     if (index < 0 || size_t(index) >= rows.size()) return;
-    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(rows[size_t(index)].userId), 0);
+    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(rows[size_t(index)].userID), 0);
     if (!profile) return;
     profile->setPosition(eng::Vec2::ZERO);
     if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
@@ -551,8 +556,8 @@ void RankLayer::drawTopThree(const Board& board) {
     for (size_t i = 0; i < 3; ++i) {
         const bool has = i < n;
         if (awards[i]) awards[i]->setString(has ? kTexts.format(keys[i], a[i].awardText) : std::string());
-        if (nicks[i]) nicks[i]->setString(has ? a[i].nickname : std::string());
-        if (has) figures[i] = a[i].headShow;
+        if (nicks[i]) nicks[i]->setString(has ? a[i].nickName : std::string());
+        if (has) figures[i] = a[i].iconShow;
     }
     createIconShow(int(n), figures[0], figures[1], figures[2]);
 }
@@ -592,19 +597,19 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
     cell->addChild(bg);
 
     const char* medals[] = {"rank_icon_one.png", "rank_icon_two.png", "rank_icon_three.png"};
-    eng::Node* place = r.place >= 1 && r.place <= 3 ? static_cast<eng::Node*>(frame(medals[r.place - 1]))
-                                                    : static_cast<eng::Node*>(label(std::to_string(r.place), 36, kTextBrown));
+    eng::Node* place = r.no >= 1 && r.no <= 3 ? static_cast<eng::Node*>(frame(medals[r.no - 1]))
+                                              : static_cast<eng::Node*>(label(std::to_string(r.no), 36, kTextBrown));
     place->setPosition(DP(72, 67));
     place->setName("place");
     bg->addChild(place);
 
-    eng::Sprite* headFrame = BoardRowKit::headInFrame(StringTool::stringToint(r.headFrameId), r.headId, 0.6f);
+    eng::Sprite* headFrame = BoardRowKit::headInFrame(StringTool::stringToint(r.iconFramePic), r.iconID, 0.6f);
     headFrame->setPosition(DP(190, 68));
     bg->addChild(headFrame);
 
-    const bool red = r.vipGrade > 0 && r.flag == VipState::Active;
+    const bool red = r.vip > 0 && r.vipLapsed == VipState::Active;
     for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* nick = systemLabel(r.nickname, 35, red ? eng::Color3B(255, 0, 0) : kTextBrown);
+        eng::Label* nick = systemLabel(r.nickName, 35, red ? eng::Color3B(255, 0, 0) : kTextBrown);
         nick->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         nick->setPosition(DP(383, 65));
         nick->setName("nickname");
@@ -617,15 +622,15 @@ eng::ui::Widget* RankLayer::createCell(int index, int) {
         cols = BoardRules::matchColumns(r.score);
     } else {
         // A grade without a badge of its own (outside 0 to 16, or missing from the sheet) wears the first.
-        std::string badge = UserData::getVipIconName(r.vipGrade);
+        std::string badge = UserData::getVipIconName(r.vip);
         if (badge.empty() || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(badge))
             badge = UserData::getVipIconName(0);
         eng::Sprite* vip = frame(badge);
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
         vip->setName("vip");
-        if (r.vipGrade == 0 || r.flag == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
-        eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
+        if (r.vip == 0 || r.vipLapsed == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
+        eng::Label* grade = label(std::to_string(r.vip), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);
         bg->addChild(vip);

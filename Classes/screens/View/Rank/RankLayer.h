@@ -145,8 +145,6 @@ private:
         int shownCount = 0;
         int totalTopCount = 0;
         int nextStart = 11;
-        // Its first page has been asked and not yet answered: a second tab press asks nothing.
-        bool firstPageAsked = false;
     };
 
     void createView();

@@ -13,15 +13,15 @@ constexpr const char* kReader = "RankRead";
 
 RankInfoListCell readRow() {
     RankInfoListCell r;
-    r.place = i32();
-    r.userId = i32();
-    r.nickname = text();
-    r.headShow = text();
-    r.headId = i32();
-    r.vipGrade = i8();
+    r.no = i32();
+    r.userID = i32();
+    r.nickName = text();
+    r.iconShow = text();
+    r.iconID = i32();
+    r.vip = i8();
     r.officeName = text();
     r.score = text();
-    r.headFrameId = text();
+    r.iconFramePic = text();
     return r;
 }
 
@@ -42,10 +42,10 @@ bool readBoardPage(BoardPage& out) {
         out.topType, out.totalTopCount, out.timeStr.c_str(), out.myNo, out.myScore.c_str(), awardCount);
     for (int i = 0; i < awardCount; ++i) {
         RankInfoListCell a;
-        a.place = i32();
-        a.userId = i32();
-        a.nickname = text();
-        a.headShow = text();
+        a.no = i32();
+        a.userID = i32();
+        a.nickName = text();
+        a.iconShow = text();
         a.awardText = text();
         out.awards.push_back(a);
     }

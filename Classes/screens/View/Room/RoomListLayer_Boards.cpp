@@ -47,7 +47,7 @@ const eng::Color3B kRowBrown(120, 77, 54);
 
 using BoardRowKit::headInFrame;
 
-bool redName(const RankInfoListCell& row) { return row.vipGrade > 0 && row.flag == VipState::Active; }
+bool redName(const RankInfoListCell& row) { return row.vip > 0 && row.vipLapsed == VipState::Active; }
 
 }  // namespace
 
@@ -95,13 +95,13 @@ void RoomListLayer::refreshRankList() {
         if (it != m_roomLeaders.end()) {
             received = int(it->second.size());
             for (const RankInfoListCell& leader : it->second) {
-                if (leader.place < 1 || leader.place > 3 || !heads[leader.place - 1]) continue;
-                eng::Node* holder = heads[leader.place - 1];
+                if (leader.no < 1 || leader.no > 3 || !heads[leader.no - 1]) continue;
+                eng::Node* holder = heads[leader.no - 1];
                 eng::Label* nick =
-                    label(leader.nickname, 18, redName(leader) ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
+                    label(leader.nickName, 18, redName(leader) ? eng::Color3B(255, 0, 0) : eng::Color3B::WHITE);
                 nick->setPosition(DP(64, 14));
                 holder->addChild(nick);
-                eng::Sprite* f = headInFrame(StringTool::stringToint(leader.headFrameId), leader.headId, 0.65f);
+                eng::Sprite* f = headInFrame(StringTool::stringToint(leader.iconFramePic), leader.iconID, 0.65f);
                 f->setPosition(DP(64, 84));
                 holder->addChild(f);
             }
@@ -406,7 +406,7 @@ void RoomListLayer::parseRankListData() {
     std::string placeAward[4];
     for (const RankInfoListCell& holder : page.awards) {
         AwardInfoListCell a;
-        a.firstPlace = a.lastPlace = holder.place;
+        a.firstPlace = a.lastPlace = holder.no;
         a.awardText = holder.awardText;
         if (a.firstPlace >= 1 && a.firstPlace <= 3) placeAward[a.firstPlace] = a.awardText;
         awards.push_back(a);
@@ -414,8 +414,8 @@ void RoomListLayer::parseRankListData() {
     std::vector<RankInfoListCell>& rows = page.rows;
     for (size_t i = 0; i < rows.size(); ++i) {
         RankInfoListCell& r = rows[i];
-        if (r.place >= 1 && r.place <= 3) r.awardText = placeAward[r.place];
-        r.flag = i < page.flags.size() ? page.flags[i] : 0;
+        if (r.no >= 1 && r.no <= 3) r.awardText = placeAward[r.no];
+        r.vipLapsed = i < page.flags.size() ? page.flags[i] : 0;
     }
     const int total = page.totalTopCount;
     const int myNo = page.myNo;
@@ -504,15 +504,15 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
     bg->setPosition(cell->getContentSize().width / 2, cell->getContentSize().height / 2);
     cell->addChild(bg);
     const char* medals[] = {"rank_icon_one.png", "rank_icon_two.png", "rank_icon_three.png"};
-    eng::Node* place = r.place >= 1 && r.place <= 3 ? static_cast<eng::Node*>(frame(medals[r.place - 1]))
-                                                    : label(std::to_string(r.place), 36, kRowBrown);
+    eng::Node* place = r.no >= 1 && r.no <= 3 ? static_cast<eng::Node*>(frame(medals[r.no - 1]))
+                                              : label(std::to_string(r.no), 36, kRowBrown);
     place->setPosition(DP(72, 67));
     bg->addChild(place);
-    eng::Sprite* head = headInFrame(StringTool::stringToint(r.headFrameId), r.headId, 0.6f);
+    eng::Sprite* head = headInFrame(StringTool::stringToint(r.iconFramePic), r.iconID, 0.6f);
     head->setPosition(DP(190, 68));
     bg->addChild(head);
     for (int copy = 0; copy < 3; ++copy) {
-        eng::Label* nick = systemLabel(r.nickname, 35, redName(r) ? eng::Color3B(255, 0, 0) : kRowBrown);
+        eng::Label* nick = systemLabel(r.nickName, 35, redName(r) ? eng::Color3B(255, 0, 0) : kRowBrown);
         nick->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         nick->setPosition(DP(383, 65));
         nick->setName("nickname");
@@ -527,11 +527,11 @@ eng::ui::Widget* RoomListLayer::createCell(int index, int) {
     } else {
         cols[1] = r.officeName;
         cols[2] = r.score;
-        eng::Sprite* vip = frame(UserData::getVipIconName(r.vipGrade));
+        eng::Sprite* vip = frame(UserData::getVipIconName(r.vip));
         vip->setPosition(DP(593, 68));
         vip->setScale(0.7f);
-        if (r.vipGrade == 0 || r.flag == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
-        eng::Label* grade = label(std::to_string(r.vipGrade), 34, eng::Color3B::WHITE);
+        if (r.vip == 0 || r.vipLapsed == VipState::Lapsed) ZQShanderFactory::convSpriteGray(vip);
+        eng::Label* grade = label(std::to_string(r.vip), 34, eng::Color3B::WHITE);
         grade->setPosition(vip->getContentSize().width * 0.7f, vip->getContentSize().height * 0.18f);
         vip->addChild(grade);
         bg->addChild(vip);
@@ -600,7 +600,7 @@ void RoomListLayer::rankListItemClick(eng::Ref* sender, eng::ui::ListView::Event
     const std::vector<RankInfoListCell>& rows = m_lastBoardType == TopBoard::Match ? m_matchRows : m_roomRows;
     ssize_t index = list->getCurSelectedIndex();
     if (index < 0 || size_t(index) >= rows.size()) return;
-    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(rows[size_t(index)].userId), 0);
+    UserInfoLayer2* profile = UserInfoLayer2::createWithUserid(std::to_string(rows[size_t(index)].userID), 0);
     if (!profile) return;
     profile->setPosition(eng::Vec2::ZERO);
     addToRunning(profile, 300, LobbyTag::Profile);

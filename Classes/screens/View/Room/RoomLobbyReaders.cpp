@@ -372,14 +372,14 @@ bool RoomLobbyReaders::topForRoom(RoomLeadersReply& r) {
         std::vector<RankInfoListCell> rows;
         for (int k = 0; k < leaders; ++k) {
             RankInfoListCell c;
-            c.place = i32();
-            c.userId = i32();
-            c.nickname = text();
-            c.headShow = text();
-            c.headId = i32();
-            c.vipGrade = i8();
-            c.flag = i8();
-            c.headFrameId = text();
+            c.no = i32();
+            c.userID = i32();
+            c.nickName = text();
+            c.iconShow = text();
+            c.iconID = i32();
+            c.vip = i8();
+            c.vipLapsed = i8();
+            c.iconFramePic = text();
             rows.push_back(c);
         }
         ids.push_back(gzid);
