@@ -1,10 +1,13 @@
 // The lobby as a player leaves and enters it: the back key takes the request-wait layer away, a
 // new lobby forgets the last table's room, match and start record, a sign-up reply redraws the
-// player's gold everywhere it is shown, and the broadcast editor queues the player's own line.
+// player's gold everywhere it is shown, the VIP badge and names are lit by one rule when built and
+// another when redrawn, and the broadcast editor queues the player's own line.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Label.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "View/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
@@ -94,6 +97,40 @@ TEST_F(LobbyFixes, ASignUpReplyRedrawsTheTopBarAndTheWheelsGold) {
         bool wheelSet = std::find(calls.begin(), calls.end(), "TurnplateLayer::setGoLdNum 98765") != calls.end();
         EXPECT_EQ(wheelSet, c.redraws);
         EXPECT_EQ(bar->getpGoldLabel()->getString() != before, c.redraws);
+    }
+}
+
+TEST_F(LobbyFixes, TheVipBadgeAndTheNamesFollowOneRuleWhenBuiltAndAnotherWhenRedrawn) {
+    const eng::Color4B beige(192, 182, 149, 255), red(255, 0, 0, 255);
+    struct Case {
+        int grade, status;
+        bool builtBright;
+        eng::Color4B builtNames;
+        bool redrawnBright;
+        eng::Color4B redrawnNames;
+    };
+    const Case cases[] = {
+        {0, 0, false, beige, false, beige},
+        {3, 0, true, red, true, red},
+        {3, 1, false, beige, false, beige},
+        // Built: dimmed only for grade 0 or a lapsed grade; redrawn: lit only for an active grade above 0.
+        {3, 2, true, beige, false, beige},
+        {-1, 0, true, beige, false, beige},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grade) + "/" + std::to_string(c.status));
+        UserData::getInstance()->setVipGrade(c.grade);
+        UserData::getInstance()->setVipStatus(c.status);
+        openLobby();
+        TopBarLayer* bar = lobby->getpMainView()->getpTopBar();
+        ASSERT_TRUE(bar && bar->getpVipBtn() && bar->getpNameLabel());
+        EXPECT_EQ(bar->getpVipBtn()->isBright(), c.builtBright);
+        for (eng::Label* name : {bar->getpNameLabel(), bar->getpNameLabel2(), bar->getpNameLabel3()})
+            EXPECT_EQ(name->getTextColor(), c.builtNames);
+        bar->updataUserInfo();
+        EXPECT_EQ(bar->getpVipBtn()->isBright(), c.redrawnBright);
+        for (eng::Label* name : {bar->getpNameLabel(), bar->getpNameLabel2(), bar->getpNameLabel3()})
+            EXPECT_EQ(name->getTextColor(), c.redrawnNames);
     }
 }
 
