@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/ParticleSnow.h"
+#include "2d/Sprite.h"
+#include "renderer/Texture2D.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "View/WindowTags.h"
@@ -132,6 +135,22 @@ TEST_F(LobbyFixes, TheVipBadgeAndTheNamesFollowOneRuleWhenBuiltAndAnotherWhenRed
         for (eng::Label* name : {bar->getpNameLabel(), bar->getpNameLabel2(), bar->getpNameLabel3()})
             EXPECT_EQ(name->getTextColor(), c.redrawnNames);
     }
+}
+
+TEST_F(LobbyFixes, TheNamePlatesSparkleShinesWithTheGoldStarsPicture) {
+    openLobby();
+    TopBarLayer* bar = lobby->getpMainView()->getpTopBar();
+    ASSERT_TRUE(bar && bar->getpNameLabel() && bar->getpGoldLabel());
+    eng::ParticleSnow* sparkle = nullptr;
+    for (eng::Node* n : bar->getpNameLabel()->getParent()->getChildren())
+        if (auto* snow = dynamic_cast<eng::ParticleSnow*>(n)) sparkle = snow;
+    ASSERT_TRUE(sparkle) << "the sparkle is on the name plate";
+    eng::Sprite* star = nullptr;
+    for (eng::Node* n : bar->getpGoldLabel()->getParent()->getChildren())
+        if (n->getLocalZOrder() == 100) star = dynamic_cast<eng::Sprite*>(n);
+    ASSERT_TRUE(star && star->getTexture());
+    ASSERT_EQ(sparkle->getTexture(), star->getTexture());
+    EXPECT_NE(sparkle->getTexture()->getPath().find("xingguang"), std::string::npos) << sparkle->getTexture()->getPath();
 }
 
 TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {
