@@ -15,6 +15,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Mail/SetLayer.h"
+#include "View/Login/LoginScene.h"
 #include "View/Login/LogoScene.h"
 #include "View/Login/PhoneLoginLayer.h"
 #include "support/GameFixture.h"
@@ -43,6 +44,43 @@ protected:
     }
     LobbyScene* lobby = nullptr;
 };
+
+class AdOnEntry : public test::GameFixture {
+protected:
+    AdOnEntry() { options().connect = false; }
+};
+
+TEST_F(AdOnEntry, TheLoginAfterTheLobbyAndTheLobbyAfterTheHundredPlayerGameShowAnInterstitial) {
+    struct Case {
+        bool login;
+        int previous;
+        bool ad;
+    };
+    const Case cases[] = {{true, SceneType::Lobby, true},
+                          {true, SceneType::Table, false},
+                          {false, SceneType::BaiRen, true},
+                          {false, SceneType::Table, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.login ? "login after " : "lobby after ") + std::to_string(c.previous));
+        test::openUnconnectedCapture();
+        GameGlobalDataManager::getInstance()->setCurSceneType(c.previous);
+        clearConsole();
+        fakeHost().clearCalls();
+        eng::Scene* scene = nullptr;
+        if (c.login) {
+            auto* login = new LoginScene();
+            ASSERT_TRUE(login->init());
+            login->autorelease();
+            scene = login;
+        } else {
+            scene = LobbyScene::create();
+        }
+        ASSERT_TRUE(scene);
+        runScene(scene);
+        EXPECT_EQ(logCount("===========>> show Google AD"), c.ad ? 1 : 0);
+        EXPECT_EQ(fakeHost().countOf(host::kAdmobHelperClass, "showInterstitialAd"), c.ad ? 1u : 0u);
+    }
+}
 
 TEST_F(LobbyExtras, ExitGameToastsTheNotOpenTextForEightTenthsOfASecond) {
     lobby->exitGame(nullptr);

@@ -1,10 +1,16 @@
 // The lobby as a player leaves and enters it: the back key takes the request-wait layer away, a
 // new lobby forgets the last table's room, match and start record, a sign-up reply redraws the
-// player's gold everywhere it is shown, and the broadcast editor queues the player's own line.
+// player's gold everywhere it is shown, the VIP badge and names are lit by one rule when built and
+// another when redrawn, and the broadcast editor queues the player's own line.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Label.h"
+#include "2d/ParticleSnow.h"
+#include "2d/Sprite.h"
+#include "renderer/Texture2D.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "View/WindowTags.h"
 #include "Control/Data/FlashMsg.h"
 #include "Control/Data/UserData.h"
@@ -95,6 +101,56 @@ TEST_F(LobbyFixes, ASignUpReplyRedrawsTheTopBarAndTheWheelsGold) {
         EXPECT_EQ(wheelSet, c.redraws);
         EXPECT_EQ(bar->getpGoldLabel()->getString() != before, c.redraws);
     }
+}
+
+TEST_F(LobbyFixes, TheVipBadgeAndTheNamesFollowOneRuleWhenBuiltAndAnotherWhenRedrawn) {
+    const eng::Color4B beige(192, 182, 149, 255), red(255, 0, 0, 255);
+    struct Case {
+        int grade, status;
+        bool builtBright;
+        eng::Color4B builtNames;
+        bool redrawnBright;
+        eng::Color4B redrawnNames;
+    };
+    const Case cases[] = {
+        {0, 0, false, beige, false, beige},
+        {3, 0, true, red, true, red},
+        {3, 1, false, beige, false, beige},
+        // Built: dimmed only for grade 0 or a lapsed grade; redrawn: lit only for an active grade above 0.
+        {3, 2, true, beige, false, beige},
+        {-1, 0, true, beige, false, beige},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grade) + "/" + std::to_string(c.status));
+        UserData::getInstance()->setVipGrade(c.grade);
+        UserData::getInstance()->setVipStatus(c.status);
+        openLobby();
+        TopBarLayer* bar = lobby->getpMainView()->getpTopBar();
+        ASSERT_TRUE(bar && bar->getpVipBtn() && bar->getpNameLabel());
+        EXPECT_EQ(bar->getpVipBtn()->isBright(), c.builtBright);
+        for (eng::Label* name : {bar->getpNameLabel(), bar->getpNameLabel2(), bar->getpNameLabel3()})
+            EXPECT_EQ(name->getTextColor(), c.builtNames);
+        bar->updataUserInfo();
+        EXPECT_EQ(bar->getpVipBtn()->isBright(), c.redrawnBright);
+        for (eng::Label* name : {bar->getpNameLabel(), bar->getpNameLabel2(), bar->getpNameLabel3()})
+            EXPECT_EQ(name->getTextColor(), c.redrawnNames);
+    }
+}
+
+TEST_F(LobbyFixes, TheNamePlatesSparkleShinesWithTheGoldStarsPicture) {
+    openLobby();
+    TopBarLayer* bar = lobby->getpMainView()->getpTopBar();
+    ASSERT_TRUE(bar && bar->getpNameLabel() && bar->getpGoldLabel());
+    eng::ParticleSnow* sparkle = nullptr;
+    for (eng::Node* n : bar->getpNameLabel()->getParent()->getChildren())
+        if (auto* snow = dynamic_cast<eng::ParticleSnow*>(n)) sparkle = snow;
+    ASSERT_TRUE(sparkle) << "the sparkle is on the name plate";
+    eng::Sprite* star = nullptr;
+    for (eng::Node* n : bar->getpGoldLabel()->getParent()->getChildren())
+        if (n->getLocalZOrder() == 100) star = dynamic_cast<eng::Sprite*>(n);
+    ASSERT_TRUE(star && star->getTexture());
+    ASSERT_EQ(sparkle->getTexture(), star->getTexture());
+    EXPECT_NE(sparkle->getTexture()->getPath().find("xingguang"), std::string::npos) << sparkle->getTexture()->getPath();
 }
 
 TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {

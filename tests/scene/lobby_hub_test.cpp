@@ -327,6 +327,31 @@ TEST_F(LobbyHub, APaidBroadcastIsChargedAndQueuedWithItsTextEscaped) {
     user->setFlashMsgList({});
 }
 
+TEST_F(LobbyHub, APaidBroadcastIsChargedInTheCurrencyOfItsOffer) {
+    struct Case {
+        int moneyType;
+        const char *gold, *diamonds;
+    };
+    // Gold 5000 and diamonds 1000 before; the offer costs 300.
+    for (const Case& c : {Case{1, "5000", "700"}, Case{2, "4700", "1000"}, Case{0, "5000", "1000"}}) {
+        SCOPED_TRACE(c.moneyType);
+        UserData* user = UserData::getInstance();
+        user->setGameGold("5000");
+        user->setGameDiamond("1000");
+        user->setMoneyNum(300);
+        user->setMoneyType(c.moneyType);
+        root(0x010131, 0, "ok");
+        step();
+        EXPECT_EQ(user->getGameGold(), c.gold);
+        EXPECT_EQ(user->getGameDiamond(), c.diamonds);
+        TopBarLayer* bar = lobby->getpMainView()->getpTopBar();
+        EXPECT_EQ(bar->getpGoldLabel()->getString(), c.gold) << "the counters redraw";
+        EXPECT_EQ(bar->getpDiamondLabel()->getString(), c.diamonds);
+        for (FlashMsg* m : user->getFlashMsgList()) m->release();
+        user->setFlashMsgList({});
+    }
+}
+
 TEST_F(LobbyHub, OnlyAnAcceptedOrderStartsAPaymentAndARefusedQuickStartShowsItsReason) {
     root(0x640112, 3, "下单失败");
     ASSERT_FALSE(test::toastTexts().empty());

@@ -229,11 +229,18 @@ TEST_F(LobbyScreen, ATapWithinTheThresholdOpensAnEntranceAndADragDoesNot) {
     test::drag(at, at + eng::Vec2(60, 0), 3);
     step();
     EXPECT_EQ(lastRequestType(), 0x11030C) << "a drag is no tap";
+    // At 1920 points wide a move whose squared length stays under 1920 x 0.0146484375 = 28.1 is a tap.
     at = test::worldCenter(classic);
     test::touchDown(at);
-    test::touchMove(at + eng::Vec2(10, 0));
-    test::touchUp(at + eng::Vec2(10, 0));
-    EXPECT_EQ(lastRequestType(), 0x060123) << "a 10-point move is still a tap: the room list is asked for";
+    test::touchMove(at + eng::Vec2(6, 0));
+    test::touchUp(at + eng::Vec2(6, 0));
+    step();
+    EXPECT_EQ(lastRequestType(), 0x11030C) << "a 6-point move is a short drag, no tap";
+    at = test::worldCenter(classic);
+    test::touchDown(at);
+    test::touchMove(at + eng::Vec2(3, 4));
+    test::touchUp(at + eng::Vec2(3, 4));
+    EXPECT_EQ(lastRequestType(), 0x060123) << "a 5-point move is still a tap: the room list is asked for";
 }
 
 TEST_F(LobbyScreen, LocksComeFromTheStoredLimitsAndARefreshAddsNoSecondMark) {

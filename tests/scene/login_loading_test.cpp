@@ -13,6 +13,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
+#include "View/Login/LogoScene.h"
 #include "base/Configuration.h"
 #include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
@@ -64,6 +65,25 @@ TEST_F(Loading, TwelveTicksShowTwentyToOneHundredPercentThenTheNextScene) {
         EXPECT_NE(dynamic_cast<LobbyScene*>(director()->getRunningScene()), nullptr);
         EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
     }
+}
+
+TEST_F(Loading, TheVideoSplashGoesToTheLoginSceneASecondAfterTheVideoEnds) {
+    LogoScene* logo = LogoScene::create();
+    runScene(logo);
+    // In place of the logo's own timer, as the video form would be.
+    logo->unschedule(&LogoScene::goToLogonScene);
+    logo->showVideo();
+    EXPECT_TRUE(consoleContains("logo.mp4")) << "no player here: one line says so";
+    auto stillLogo = [&] { return director()->getRunningScene() == logo && !director()->getNextScene(); };
+    logo->videoEventCallback(nullptr, 2);
+    stepSeconds(1.5f);
+    ASSERT_TRUE(stillLogo()) << "only the completed event leads on";
+    logo->videoEventCallback(nullptr, 3);
+    stepSeconds(0.9f);
+    EXPECT_TRUE(stillLogo());
+    stepSeconds(0.2f);
+    step();
+    EXPECT_NE(dynamic_cast<LoginScene*>(director()->getRunningScene()), nullptr);
 }
 
 TEST_F(Loading, KindTwoLeadsToTheCardTable) {

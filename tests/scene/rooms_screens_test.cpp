@@ -357,6 +357,22 @@ TEST_F(MatchDialogScreen, MatchDialogRendersItsPagesAndStatus) {
     for (const auto& element : top) EXPECT_TRUE(drawn().apart(signUp, element.first, "the sign-up button and " + element.second));
 }
 
+TEST_F(MatchDialogScreen, MatchDialogIsAMediumFrameWithItsTitleFromThePlatesCentre) {
+    open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getOpacity(), 200) << "the medium frame's dim";
+    eng::Label* name = labelShowing(dialog, "晚间金币赛");
+    ASSERT_NE(name, nullptr);
+    eng::Node* plate = name->getParent();
+    eng::Size ps = plate->getContentSize();
+    eng::Vec2 centre = plate->convertToWorldSpace(eng::Vec2(ps.width / 2, ps.height / 2));
+    eng::Rect box = drawn().boxOf(name);
+    EXPECT_NEAR(box.getMinX(), centre.x, 1.f) << "the name starts at the plate's middle";
+    EXPECT_GT(box.getMidY(), centre.y) << "and stands above it";
+    ASSERT_NE(dialog->getpListView(), nullptr);
+    EXPECT_TRUE(dialog->getpListView()->isBackGroundImageScale9Enabled()) << "the award rows' list stretches its background";
+}
+
 class PrivateRoomScreen : public RoomScreens {
 protected:
     void open() {

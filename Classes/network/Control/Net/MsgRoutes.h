@@ -93,6 +93,6 @@ struct Member {
 };
 }  // namespace msgroutes
 
-// A row's handler that calls a member of the receiver: {Msg::MailPage, on<&LobbyScene::readMailPage>}.
+// A row's handler that calls a member of the receiver: {Msg::MailPage, on<&LobbyScene::parseMail>}.
 template <auto Method>
 constexpr msgroutes::Member<Method> on{};

@@ -181,6 +181,7 @@ void LobbyScene::onEnter() {
         if (defaults()->getBoolForKey("diamond_null_key", false)) 
             MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::QuickPurchaseGift, ChargeMenu::Whole);
     } else if (previous == SceneType::BaiRen) {
+        eng::log("===========>> show Google AD");
         PlatformUtils::showInterstitialAd();
     }
     global->setCurSceneType(SceneType::Lobby);

@@ -102,6 +102,8 @@ public:
     void parseSignInInfo(int type);
     void parseNoticeList(int type);
     void parseNoticeContent(int type);
+    // A mail page (4.1.3; opens the mail window when it is closed) or a mail detail (4.1.4).
+    void parseMail(int type);
     void parseTopScore();
     void parseTopAwardInfo();
     void parseTopForRoom();
@@ -180,8 +182,6 @@ private:
     void readSellableList();
     void readItemDone();
     void readItemUsed();
-    void readMailPage();
-    void readMailDetail();
 
     int m_maskAlpha = 200;
     eng::Node* m_bindNode = nullptr;

@@ -218,7 +218,7 @@ const MsgRoutes<LobbyScene>& LobbyScene::msgRoutes() {
                                                    {Msg::GuildJoinList, on<&L::parseGuildJoinListRsp>},
                                                    {Msg::GuildContribList, on<&L::parseGuildContribListRsp>},
                                                    {Msg::NoticeList, on<&L::parseNoticeList>},
-                                                   {Msg::MailPage, on<&L::readMailPage>},
+                                                   {Msg::MailPage, on<&L::parseMail>},
                                                    {Msg::NoticeContent, on<&L::parseNoticeContent>},
                                                    {Msg::RoomList, on<&L::parseRoomListData>},
                                                    {Msg::InviteRoomInfo, on<&L::parseMainViewData>},

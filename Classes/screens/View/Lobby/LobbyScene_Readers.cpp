@@ -194,19 +194,21 @@ void LobbyScene::parseSignInInfo(int type) {
     UserData::getInstance()->setpNewFlag(false);
 }
 
-void LobbyScene::readMailPage() {
-    if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) return mail->parseMailListData();
+void LobbyScene::parseMail(int type) {
+    MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail);
+    if (type == Msg::NoticeContent) {
+        // A detail with the mail window closed is dropped.
+        if (mail) mail->createMailDetailFrame();
+        return;
+    }
+    if (mail) return mail->parseMailListData();
     // Read before the window is made: a dropped frame opens nothing.
     std::vector<MailListCell> page;
     if (!MailRead::readMailPage(page)) return;
-    if (MailLayer* mail = MailLayer::create()) {
+    if ((mail = MailLayer::create())) {
         placeWindow(mail, LobbyTag::Mail, true);
         mail->showMailPage(page);
     }
-}
-
-void LobbyScene::readMailDetail() {
-    if (MailLayer* mail = findWindow<MailLayer>(LobbyTag::Mail)) mail->createMailDetailFrame();
 }
 
 void LobbyScene::parseNoticeList(int) {
@@ -222,14 +224,15 @@ void LobbyScene::parseNoticeList(int) {
 }
 
 void LobbyScene::parseNoticeContent(int type) {
-    // The notice window and the mail window share this type; one of them reads it.
+    // The notice window and the mail window share this type. With both open the notice window
+    // alone reads it: a second read of one frame would take bytes past its end.
     eng::Scene* scene = runningScene();
     eng::Node* child = scene ? scene->getChildByTag(LobbyTag::Notices) : nullptr;
     if (NoticeLayer* notices = dynamic_cast<NoticeLayer*>(child)) {
         notices->onDataReceiver(type);
         return;
     }
-    readMailDetail();
+    parseMail(type);
 }
 
 void LobbyScene::parseTopScore() {

@@ -429,9 +429,9 @@ void MainViewLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
 
 void MainViewLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     eng::Vec2 d = touch->getLocation() - touch->getStartLocation();
-    // A tap stays within the threshold distance; squared on both sides.
-    float threshold = visibleSize().width * kTapFraction;
-    if (d.x * d.x + d.y * d.y < threshold * threshold) RoomTouchLogic(touch->getLocation(), kTouchTapped);
+    // The squared distance is held against the width's share itself, not its square: a tap moves
+    // only a few points.
+    if (d.x * d.x + d.y * d.y < visibleSize().width * kTapFraction) RoomTouchLogic(touch->getLocation(), kTouchTapped);
     if (m_pScroller) m_pScroller->TouchEnded(touch, event);
 }
 

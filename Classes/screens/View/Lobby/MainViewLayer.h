@@ -46,7 +46,7 @@ public:
     static constexpr int kArrowTag = 10088;
     static constexpr const char* kLockMarkName = "lockMark";
     static constexpr const char* kHotPointEvent = "HotPointEvent";
-    // A touch counts as a tap while it stays within this fraction of the visible width.
+    // A touch counts as a tap while its squared length stays under the visible width times this.
     static constexpr float kTapFraction = 0.0146484375f;
 
     static MainViewLayer* create();

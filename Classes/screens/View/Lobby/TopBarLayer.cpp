@@ -188,10 +188,6 @@ bool TopBarLayer::init() {
             plate->addChild(*slot, 5);
         }
         setNames(nickname, grade > 0 && user->getVipStatus() == VipState::Active);
-        if (eng::ParticleSnow* snow = eng::ParticleSnow::create()) {
-            snow->setPosition(eng::Vec2(ps.width * 0.72f, ps.height * 0.62f));
-            plate->addChild(snow, 100);
-        }
     }
 
     // Title icons of the leaderboards the player holds.
@@ -226,7 +222,16 @@ bool TopBarLayer::init() {
         }
     }
 
-    if (eng::Node* gold = addCounter(kGoldButton, "Lobby1CoinBg.png", 804, 1014)) {
+    eng::Sprite* goldStar = nullptr;
+    if (eng::Node* gold = addCounter(kGoldButton, "Lobby1CoinBg.png", 804, 1014, &goldStar)) {
+        // The name plate's sparkle falls in the gold star's light.
+        eng::ParticleSnow* snow = plate ? eng::ParticleSnow::create() : nullptr;
+        if (snow) {
+            if (goldStar) snow->setTexture(goldStar->getTexture());
+            eng::Size ps = plate->getContentSize();
+            snow->setPosition(eng::Vec2(ps.width * 0.72f, ps.height * 0.62f));
+            plate->addChild(snow, 100);
+        }
         m_pGoldLabel = eng::Label::createWithTTF("100,000", kFont, VisibleRect::getSinglePointByDesign(36));
         if (m_pGoldLabel) {
             m_pGoldLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
@@ -283,7 +288,7 @@ bool TopBarLayer::init() {
     return true;
 }
 
-eng::Node* TopBarLayer::addCounter(int tag, const char* frame, float x, float y) {
+eng::Node* TopBarLayer::addCounter(int tag, const char* frame, float x, float y, eng::Sprite** starOut) {
     ZQTouchSprite* counter = makeButton(this, frame, true, tag);
     if (!counter) return nullptr;
     counter->setPosition(topPos(x, y));
@@ -297,6 +302,7 @@ eng::Node* TopBarLayer::addCounter(int tag, const char* frame, float x, float y)
                                   eng::Spawn::create(eng::FadeOut::create(1.f), eng::RotateBy::create(2.f, 360)),
                                   eng::DelayTime::create(3.f))));
         counter->addChild(star, 100);
+        if (starOut) *starOut = star;
     }
     return counter;
 }

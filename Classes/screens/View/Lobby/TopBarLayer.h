@@ -104,5 +104,6 @@ public:
 private:
     void closeFuLi();
     void setNames(const std::string& nickname, bool red);
-    eng::Node* addCounter(int tag, const char* frame, float x, float y);
+    // A counter button with its twinkling star, handed out through starOut.
+    eng::Node* addCounter(int tag, const char* frame, float x, float y, eng::Sprite** starOut = nullptr);
 };

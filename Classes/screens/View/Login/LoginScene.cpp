@@ -555,7 +555,10 @@ void LoginScene::onEnter() {
     keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
     director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     GameGlobalDataManager* global = GameGlobalDataManager::getInstance();
-    if (global->getCurSceneType() == SceneType::Lobby) PlatformUtils::showInterstitialAd();
+    if (global->getCurSceneType() == SceneType::Lobby) {
+        eng::log("===========>> show Google AD");
+        PlatformUtils::showInterstitialAd();
+    }
     global->setCurSceneType(SceneType::Login);
     scheduleUpdate();
 }

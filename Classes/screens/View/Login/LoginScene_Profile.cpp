@@ -79,7 +79,8 @@ void LoginScene::parseProfile() {
 
     int userId = FrameRead::i32();
     int newRegister = FrameRead::i8();
-    std::string password = FrameRead::text();
+    // Never logged: it goes only to the player state and the protected account store.
+    std::string userPwd = FrameRead::text();
     std::string nickname = FrameRead::text();
     int iconId = FrameRead::i32();
     int iconFrameId = FrameRead::i32();
@@ -111,11 +112,11 @@ void LoginScene::parseProfile() {
     if (!FrameRead::whole("LoginScene::parseProfile", "the profile")) return;
 
     user->setUserID(userId);
-    user->setUserPwd(password);
+    user->setUserPwd(userPwd);
     std::string id = std::to_string(userId);
     UmengUtils::profileSignIn(id);
     UmengUtils::event("login");
-    AccountUtils::getInstance()->saveAccount(id, password);
+    AccountUtils::getInstance()->saveAccount(id, userPwd);
     user->setNewRegister(newRegister);
 
     defaults->setIntegerForKey("MillionLord", millionLord);

@@ -2,6 +2,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/GlobalView.h"
 #include "View/Login/LoginScene.h"
+#include "base/Console.h"
 #include "base/Director.h"
 
 void LogoScene::onEnter() {
@@ -27,3 +28,11 @@ void LogoScene::onExit() {
 void LogoScene::goToLogonScene(float) {
     if (LoginScene* login = eng::createAutoreleased<LoginScene>()) eng::Director::getInstance()->replaceScene(login);
 }
+
+void LogoScene::showVideo() { eng::log("LogoScene: no video player for %s; the logo stays", kVideoFile); }
+
+void LogoScene::videoEventCallback(eng::Ref*, int eventType) {
+    if (eventType == kVideoCompleted) videoPlayOverCallback();
+}
+
+void LogoScene::videoPlayOverCallback() { scheduleOnce(&LogoScene::goToLogonScene, kAfterVideoSeconds); }

@@ -15,4 +15,15 @@ public:
 
     // Replaces the running scene by a new login scene.
     void goToLogonScene(float dt);
+
+    // A video form of the splash that no caller uses. The engine layer has no video player, so
+    // showVideo only says so and the logo stays; a player's events would come to
+    // videoEventCallback, and its completed event (kVideoCompleted) leads to the login scene one
+    // second later.
+    static constexpr const char* kVideoFile = "res/Images/logo.mp4";
+    static constexpr int kVideoCompleted = 3;
+    static constexpr float kAfterVideoSeconds = 1.0f;
+    void showVideo();
+    void videoEventCallback(eng::Ref* sender, int eventType);
+    void videoPlayOverCallback();
 };

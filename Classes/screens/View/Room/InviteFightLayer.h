@@ -56,6 +56,8 @@ public:
     void updateLevelSelectStatus();
     void selectMusic();
     void onCresteBtnEvent(eng::Ref* sender);
+    // The create button's road under its other name; no button is bound to it.
+    void onCreateRoomSure(eng::Ref* sender) { onCresteBtnEvent(sender); }
 
     const std::vector<InviteRoomTypeStruct>& getTypeList() const { return m_typeList; }
     const std::vector<InviteRoomLevelStruct>& getLevelList() const { return m_levelList; }

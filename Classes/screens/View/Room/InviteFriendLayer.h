@@ -4,14 +4,12 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/FriendData.h"
 #include "Control/Net/MsgRoutes.h"
+#include "Control/Data/UserData.h"
 #include "base/RefVector.h"
+#include "ui/ListView.h"
 
 namespace eng {
 class Label;
-namespace ui {
-class ListView;
-class Widget;
-}  // namespace ui
 }  // namespace eng
 
 // At a private room's table: the friends who can be invited into the room, ten to a page, each with
@@ -44,6 +42,10 @@ public:
     void onTouchSpriteInvite(eng::Ref* sender);
     void onSendInvitedSuccess();
     void onTouchSpriteDepress(eng::Ref* sender);
+    // The list's event handler; a row acts through its invite button only.
+    void listItemClick(eng::Ref*, eng::ui::ListView::EventType) {}
+    // A grade's name without the half flag; the rows name grades through UserData.
+    std::string getOfficeGradeName(int grade) { return UserData::getOfficeGradeName(grade, 0); }
 
     // The invitation text: zone, room, hands, password, play-type name and own nickname joined by
     // ","; a "," inside a text field is written as a full-width comma so no field shifts.

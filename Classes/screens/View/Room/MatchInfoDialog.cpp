@@ -118,15 +118,18 @@ MatchInfoDialog* MatchInfoDialog::createWithData(int kind, int matchId) {
 }
 
 MatchInfoDialog::MatchInfoDialog() {
+    m_mBg = nullptr;
     m_pListView = nullptr;
     m_MatchId = 0;
+    m_mContentLabel = nullptr;
+    m_mAwardContentLabel = nullptr;
     m_Kind = 0;
 }
 
 MatchInfoDialog::~MatchInfoDialog() = default;
 
 bool MatchInfoDialog::initWithData(int kind, int matchId) {
-    if (!ZQFrameBase::init()) return false;
+    if (!initMiddleFrame()) return false;
     setName("MatchInfoDialog");
     createView(kind, matchId);
     return true;
@@ -143,24 +146,28 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     setMatchId(matchId);
     MatchRoom* m = entry();
     bool signedUp = m && m->getSignupFlag() != 0;
-    mBg = getpBg();
-    if (!mBg) return;
-    repicture(mBg, "res/Images/Common/CommonNeBg.png");
+    setmBg(getpBg());
+    eng::Sprite* bg = getmBg();
+    if (!bg) return;
+    repicture(bg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) getpClose()->setPosition(DP(1821, 808));
 
     eng::Sprite* titleBg = frame("matchInfo_title_bg.png");
     titleBg->setPosition(DP(965, 762));
-    mBg->addChild(titleBg, 2);
+    bg->addChild(titleBg, 2);
+    // The title's lower-left corner sits on the plate's centre: the name runs right of the middle,
+    // and a long one past the plate's right end, a tall one over its top edge.
     eng::Label* title = label(m ? m->getMatchName() : "", 60, kBrown);
+    title->setAnchorPoint(eng::Vec2::ZERO);
     title->setPosition(titleBg->getContentSize().width / 2, titleBg->getContentSize().height / 2);
     titleBg->addChild(title, 101);
 
-    eng::Size bs = mBg->getContentSize();
+    eng::Size bs = bg->getContentSize();
     eng::Node* content = eng::Scale9Sprite::create();
     content->setContentSize(bs);
     content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     content->setPosition(bs.width / 2, bs.height / 2);
-    mBg->addChild(content, 1);
+    bg->addChild(content, 1);
 
     m_leftPanel = frame("matchInfo_leftBg.png");
     m_leftPanel->setPosition(DP(617, 322));
@@ -182,6 +189,7 @@ void MatchInfoDialog::createView(int kind, int matchId) {
         list->setBounceEnabled(true);
         list->setContentSize(DS(798, 120));
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        list->setBackGroundImageScale9Enabled(true);
         eng::Size ds = getContentSize();
         list->setPosition(eng::Vec2(ds.width * 0.18f, ds.height * 0.06f));
         list->setItemsMargin(D(12));
@@ -189,7 +197,7 @@ void MatchInfoDialog::createView(int kind, int matchId) {
         setpListView(list);
     }
 
-    auto page = [&](eng::Node*& frameOut, eng::ui::ScrollView*& scrollOut, SuperRichText2*& textOut, bool visible) {
+    auto page = [&](eng::Node*& frameOut, eng::ui::ScrollView*& scrollOut, bool visible) -> SuperRichText2* {
         eng::Scale9Sprite* f = eng::Scale9Sprite::createWithSpriteFrameName("CommonListBg9.png");
         if (!f) f = eng::Scale9Sprite::create();
         f->setContentSize(DS(960, 550));
@@ -211,10 +219,10 @@ void MatchInfoDialog::createView(int kind, int matchId) {
         }
         frameOut = f;
         scrollOut = scroll;
-        textOut = rich;
+        return rich;
     };
-    page(m_awardFrame, m_awardScroll, mAwardContentLabel, true);
-    page(m_rulesFrame, m_rulesScroll, mContentLabel, false);
+    setmAwardContentLabel(page(m_awardFrame, m_awardScroll, true));
+    setmContentLabel(page(m_rulesFrame, m_rulesScroll, false));
     m_currentTab = kAwardTab;
 
     m_awardTab = button("Common2Button1.png", this, kAwardTab);
@@ -222,13 +230,13 @@ void MatchInfoDialog::createView(int kind, int matchId) {
     if (m_awardTab) {
         m_awardTab->setScale(0.8f);
         m_awardTab->setPosition(DP(250, 651));
-        mBg->addChild(m_awardTab, 1);
+        bg->addChild(m_awardTab, 1);
         putOnButton(m_awardTab, label(zqText("matchInfo_giftRule", RoomUi::kSection), 34, eng::Color3B(80, 17, 1)));
     }
     if (m_rulesTab) {
         m_rulesTab->setScale(0.8f);
         m_rulesTab->setPosition(DP(537, 651));
-        mBg->addChild(m_rulesTab, 1);
+        bg->addChild(m_rulesTab, 1);
         putOnButton(m_rulesTab, label(zqText("matchInfo_matchRule", RoomUi::kSection), 34, eng::Color3B(80, 17, 1)));
     }
 
@@ -375,9 +383,9 @@ void MatchInfoDialog::parseExchangeTextInfo() {
     for (const std::string& c : r.contents) {
         std::string markup = checkedMarkup(c);
         if (type == MatchPage::Rules)
-            renderPage(mContentLabel, m_rulesScroll, markup);
+            renderPage(getmContentLabel(), m_rulesScroll, markup);
         else
-            renderPage(mAwardContentLabel, m_awardScroll, markup);
+            renderPage(getmAwardContentLabel(), m_awardScroll, markup);
     }
     if (type == MatchPage::Rules) m_rulesLoaded = true;
 }

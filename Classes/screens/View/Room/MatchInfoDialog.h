@@ -29,13 +29,18 @@ public:
     ~MatchInfoDialog() override;
 
     virtual bool initWithData(int kind, int matchId);
+    void createView(int kind, int matchId);
+    virtual void onDataReceiver(int type);
+    // The window base's background, re-pictured by createView.
+    ZQ_PROPERTY(eng::Sprite*, mBg)
     ZQ_PROPERTY_P(eng::ui::ListView*, ListView)
     ZQ_PROPERTY(int, MatchId)
+    // The rules page text and the award page text.
+    ZQ_PROPERTY(SuperRichText2*, mContentLabel)
+    ZQ_PROPERTY(SuperRichText2*, mAwardContentLabel)
     ZQ_PROPERTY(int, Kind)
 
 public:
-    void createView(int kind, int matchId);
-    void onDataReceiver(int type);
     static const MsgRoutes<MatchInfoDialog>& dataRoutes();
     void parseIMatchInfoResp();
     void parseExchangeTextInfo();
@@ -94,15 +99,12 @@ private:
     bool m_rulesLoaded = false;
     int m_currentTab = 2;
 
-    eng::Sprite* mBg = nullptr;
     eng::Node* m_leftPanel = nullptr;
     eng::Sprite* m_podium[3] = {nullptr, nullptr, nullptr};
     eng::Node* m_awardFrame = nullptr;
     eng::ui::ScrollView* m_awardScroll = nullptr;
-    SuperRichText2* mAwardContentLabel = nullptr;
     eng::Node* m_rulesFrame = nullptr;
     eng::ui::ScrollView* m_rulesScroll = nullptr;
-    SuperRichText2* mContentLabel = nullptr;
     ZQTouchSprite* m_awardTab = nullptr;
     ZQTouchSprite* m_rulesTab = nullptr;
     eng::Label* m_openLabel = nullptr;
