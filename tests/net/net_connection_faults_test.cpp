@@ -143,7 +143,9 @@ TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAt
     }
     EXPECT_LE(longestUnanswered, 65.f) << "a connection attempt that long after the last answered one";
     // A server that closes at once reads no log-on.
-    if (c.fault != Fault::CloseOnAccept) EXPECT_GE(m_logonsOn.size(), 1u);
+    if (c.fault != Fault::CloseOnAccept) {
+        EXPECT_GE(m_logonsOn.size(), 1u);
+    }
     EXPECT_LE(m_logonsOn.size(), 3u) << "the log-on, with the remembered password, at most three times";
     for (const std::string& line : consoleLines()) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
     EXPECT_FALSE(server().hasClient()) << "the connection is closed";
