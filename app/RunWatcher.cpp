@@ -5,7 +5,9 @@
 #include <typeinfo>
 #include "2d/Label.h"
 #include "2d/Scene.h"
+#include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/GlobalView.h"
 #include "View/Login/LoginScene.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
@@ -69,6 +71,8 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
 
 void RunWatcher::frameDone(float dt) {
     m_idle += dt;
+    // What the server said comes before the close it caused.
+    watchServerDialogs();
     watchRun();
     watchConnection();
     watchLogOn();
@@ -96,11 +100,14 @@ void RunWatcher::watchConnection() {
                 std::to_string(config->getInt("vexel.tavin.socketport", 0));
     int was = m_connection;
     m_connection = state;
-    // A connection can come up and be closed between two frames: its error tells it did connect.
-    const bool closedAfterConnecting = was >= 2 || (was == 1 && why.rfind("closed by the server", 0) == 0);
+    // A connection can come up and be closed between two frames: the server accepted it all the
+    // same, whatever the error its close left (a handshake sent into the close fails as a broken pipe).
+    const bool closedAfterConnecting =
+        was >= 2 || (state == 0 && (was == 1 || failedAtOnce) && net->isConnectionAccepted());
     // While connections keep being closed, their attempts are counted with the closes.
     const bool quiet = m_closes > 0;
-    if (state >= 2 && was < 2 && !quiet) line("connected to %s", m_address.c_str());
+    if (((state >= 2 && was < 2) || (closedAfterConnecting && was < 2)) && !quiet)
+        line("connected to %s", m_address.c_str());
     if (state == 1 && !m_failureShown && !quiet) {
         line("connecting to %s", m_address.c_str());
     } else if (state == 3) {
@@ -143,7 +150,7 @@ void RunWatcher::watchRun() {
     m_givenUpShown = givenUp;
 }
 
-void RunWatcher::watchLogOn() {
+void RunWatcher::watchServerDialogs() {
     // A refused log-on shows its reason in the log-on scene's refusal dialog (other dialogs there
     // are the client's own notices).
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
@@ -157,6 +164,19 @@ void RunWatcher::watchLogOn() {
         line("log-on refused by the server: %s", reason.empty() ? "(no reason given)" : reason.c_str());
     }
     m_refusal = refusal;
+    // The server's notice stands in one dialog whose text a newer notice replaces.
+    auto* notice = scene ? dynamic_cast<CommDialog*>(scene->getChildByTag(GlobalView::kStartGameFailedTag)) : nullptr;
+    eng::Node* background = notice && shownOnScreen(notice) ? notice->getpBg() : nullptr;
+    if (!background) return;
+    for (eng::Node* child : background->getChildren()) {
+        auto* text = dynamic_cast<eng::Label*>(child);
+        if (!text || child->getLocalZOrder() != GlobalView::kNoticeTextZOrder) continue;
+        if (m_toldNotices.insert(text->getString()).second)
+            line("server notice: %s", text->getString().c_str());
+    }
+}
+
+void RunWatcher::watchLogOn() {
     UserData* user = UserData::getInstance();
     int id = user->getUserID();
     if (id == m_userId) return;

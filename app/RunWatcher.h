@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <set>
 #include <string>
 #include "PlayByPlay.h"
 
@@ -51,6 +52,8 @@ private:
     void watchConnection();
     // The end of a run of closes (an answered connection stands, or the give-up) and the give-up.
     void watchRun();
+    // The dialogs that carry the server's word: a refused log-on, a notice (maintenance and the like).
+    void watchServerDialogs();
     void watchLogOn();
     void watchLobby(float dt);
     // One touch on the way to a wildcard room; false when the lobby shows neither step.
@@ -71,6 +74,8 @@ private:
     bool m_givenUpShown = false;
     int m_userId = 0;
     const void* m_refusal = nullptr;
+    // Each notice text is told once.
+    std::set<std::string> m_toldNotices;
     double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere
     double m_nextTap = 0;
     long m_taps = 0;

@@ -10,6 +10,7 @@
 #include "base/Director.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "CardText.h"
+#include "base/StringUtils.h"
 #include "Control/GameGlobalDataManager.h"
 #include "TableView.h"
 #include "View/GameScene/Cards/CardSprite.h"
@@ -227,6 +228,7 @@ struct CommandInfo {
     const char* word;
     int phase;  // its moment's place in the hand (phaseOf); 0: any moment
     Moment moment;
+    bool takesWords = false;  // words after the command's own (ranks, a row)
     bool fits(Moment m) const { return m == moment; }
 };
 
@@ -236,10 +238,50 @@ const CommandInfo kCommands[] = {
     {"open", 3, Moment::Open},       {"noopen", 3, Moment::Open},
     {"double", 4, Moment::Double},   {"nodouble", 4, Moment::Double},
     {"hint", 5, Moment::Play},       {"pass", 5, Moment::Play},
-    {"play", 5, Moment::Play},       {"pick", 5, Moment::Chooser},
+    {"play", 5, Moment::Play, true}, {"pick", 5, Moment::Chooser, true},
     {"trustee", 0, Moment::None},    {"continue", 6, Moment::Result},
     {"leave", 6, Moment::Result},
 };
+
+// The chooser opens only in a wildcard room: elsewhere a pick's moment never comes.
+bool chooserCanOpen() {
+    GameLogicManager* l = logic();
+    return l && l->isWildcardRoom();
+}
+
+// What was typed, as a line can show it: control bytes and bytes that are no UTF-8 as \xNN.
+std::string shown(const std::string& typed) {
+    std::string out;
+    for (size_t at = 0; at < typed.size();) {
+        const size_t from = at;
+        char32_t cp = 0;
+        const bool valid = eng::StringUtils::nextCodePoint(typed, at, cp);
+        if (valid && cp >= 0x20 && cp != 0x7F && cp != '\\' && !(cp >= 0x80 && cp < 0xA0)) {
+            out.append(typed, from, at - from);
+            continue;
+        }
+        if (valid && cp == '\\') {
+            out += "\\\\";
+            continue;
+        }
+        char hex[8];
+        for (size_t i = from; i < at; ++i) {
+            snprintf(hex, sizeof hex, "\\x%02X", unsigned(static_cast<unsigned char>(typed[i])));
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// The words of a line after its first, empty when there are none.
+std::string restOf(const std::string& line) {
+    std::istringstream in(line);
+    std::string first, rest;
+    in >> first;
+    std::getline(in, rest);
+    const size_t start = rest.find_first_not_of(" \t\v\f\r\n");
+    return start == std::string::npos ? std::string() : rest.substr(start);
+}
 
 const CommandInfo* findCommand(const std::string& word) {
     for (const CommandInfo& c : kCommands)
@@ -305,11 +347,6 @@ Moment TablePlayer::moment() const {
 void TablePlayer::frameDone(float dt) {
     m_sincePress += dt;
     watchRefusal(dt);
-    // Told once the input has ended and the commands it brought are used.
-    if (m_options.keyboard && m_inputClosed && m_lines.empty() && !m_endTold) {
-        m_endTold = true;
-        say("end of input: the built-in player plays on");
-    }
     if (table()) {
         const int handId = GameGlobalDataManager::getInstance()->getCurPlayId();
         if (handId != m_handId) {
@@ -362,6 +399,12 @@ void TablePlayer::frameDone(float dt) {
     }
     if (typing && takeCommand(m)) return;
     if (m_inMoment < (m == Moment::Trustee ? 0.0 : m_options.think)) return;
+    // Told once the input has ended and the commands it brought are used, when the built-in player
+    // takes its first decision: after whatever the last command brought.
+    if (m_options.keyboard && m_inputClosed && m_lines.empty() && !m_endTold) {
+        m_endTold = true;
+        say("end of input: the built-in player plays on");
+    }
     m_decided = true;
     decideBuiltIn(m);
 }
@@ -406,7 +449,10 @@ bool TablePlayer::takeCommand(Moment m) {
         const std::string word = firstWord(line);
         const CommandInfo* info = findCommand(word);
         const int now = phaseOf(m);
-        if (info && info->phase != 0 && !info->fits(m)) {
+        const bool neverComes = info && info->moment == Moment::Chooser && !chooserCanOpen();
+        // Words a command does not take: it is refused at once, not kept for its moment.
+        const std::string extra = info && !info->takesWords ? restOf(line) : std::string();
+        if (info && info->phase != 0 && !info->fits(m) && !neverComes && extra.empty()) {
             // A command for a moment still to come waits for it: a grab typed at the call, a play
             // typed while the trustee plays; after a result, every moment is to come.
             const bool toCome = now == 6 ? info->phase < 6 : info->phase >= now;
@@ -415,9 +461,13 @@ bool TablePlayer::takeCommand(Moment m) {
         m_lines.pop_front();
         std::string why;
         if (!info) {
-            why = "unknown command '" + word + "'; the commands: " + commandHelp();
+            why = "unknown command '" + shown(word) + "'; the commands: " + commandHelp();
             for (char& ch : why)
                 if (ch == '\n') ch = ';';
+        } else if (!extra.empty()) {
+            why = "'" + word + "' takes no more words, not '" + shown(extra) + "'";
+        } else if (neverComes) {
+            why = "'pick' is for the wildcard chooser, and this room has no wildcards";
         } else if (info->phase != 0 && info->phase < now) {
             why = "'" + word + "' is over for this hand";
         } else if (command(m, line, why)) {
@@ -480,7 +530,7 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
         while (in >> rank) {
             const int r = cardtext::rankOfName(rank);
             if (r == 0) {
-                why = "'" + rank + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
+                why = "'" + shown(rank) + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
                 return false;
             }
             // The lowest suit of that rank not taken yet.
@@ -511,18 +561,20 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
     }
     if (word == "pick") {
         LaiziCardsTable* c = chooser();
-        int row = 0;
-        in >> row;
+        std::string number, more;
+        in >> number >> more;
+        char* end = nullptr;
+        const long row = number.empty() ? 0 : strtol(number.c_str(), &end, 10);
         const int rows = c && c->getpListView() ? int(c->getpListView()->getItemsCount()) : 0;
         if (!c) {
             why = "no chooser is open";
             return false;
         }
-        if (row < 1 || row > rows) {
+        if (!more.empty() || number.empty() || *end != '\0' || row < 1 || row > rows) {
             why = "pick takes a row from 1 to " + std::to_string(rows);
             return false;
         }
-        pickRow(row - 1);
+        pickRow(int(row) - 1);
         return true;
     }
     if (word == "trustee") {
@@ -764,6 +816,11 @@ void TablePlayer::decidePlay() {
     if (!hand || cards.empty()) return;
     if (shownOnScreen(hand->getpNoBiggerTip()) && pressable(seatButton(kBtnUnOut))) {
         pressButton(kBtnUnOut);
+        return;
+    }
+    // Cards raised that make a play (by a typed hint, say) are the play the player meant.
+    if (!raisedCards().empty() && pressable(seatButton(kBtnChupai))) {
+        playSelected(true);
         return;
     }
     std::uniform_real_distribution<double> chance(0, 1);

@@ -1,8 +1,11 @@
 // What the desktop program tells of a hand at the table, the test server scripting it.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include "CardText.h"
 #include "PlayByPlay.h"
 #include "TablePlayer.h"
 #include "TableView.h"
@@ -20,13 +23,40 @@ protected:
         plays.reset(new PlayByPlay(out));
         enterTable(roomType);
     }
-    void typing(const std::vector<std::string>& lines) {
+    // The lines typed; the input ends after them unless `more` (closeInput later).
+    void typing(const std::vector<std::string>& lines, bool more = false) {
         TablePlayer::Options options;
         options.keyboard = true;
         options.refusedPlayChance = options.timeOutChance = options.touchChance = 0;
         player.reset(new TablePlayer(out, options));
         for (const std::string& line : lines) player->addLine(line);
-        player->closeInput();
+        if (!more) player->closeInput();
+    }
+    void trustee(bool on) {
+        PayloadWriter w;
+        w.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kOwn).writeChar(on ? 0 : 1);
+        send(kTrustee, w);
+    }
+    // The cards of the own plays sent, by rank name, sorted.
+    std::vector<std::vector<std::string>> sentPlays() {
+        std::vector<std::vector<std::string>> out;
+        for (const ClientFrame& f : sentOf(kPlayCards)) {
+            PayloadReader r = f.reader();
+            r.readInt();
+            r.readInt();
+            std::vector<std::string> names;
+            for (uint8_t card : r.readData()) names.push_back(cardtext::rankName(card & 0x0F));
+            std::sort(names.begin(), names.end());
+            out.push_back(names);
+        }
+        return out;
+    }
+    static std::vector<std::string> sortedWords(const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        std::sort(words.begin(), words.end());
+        return words;
     }
     void TearDown() override {
         player.reset();
@@ -122,7 +152,11 @@ TEST_F(PlayByPlayLines, ATypedGrabWaitsForTheGrabAndTheEndOfInputIsToldWhenItIsU
     EXPECT_EQ(r.readChar(), 1) << "the typed grab";
     const std::string all = said();
     EXPECT_EQ(all.find("grabbing is not asked now"), std::string::npos) << all;
-    EXPECT_NE(all.find("end of input: the built-in player plays on"), std::string::npos) << all;
+    EXPECT_EQ(all.find("end of input"), std::string::npos) << "told at the built-in player's next decision: " << all;
+    // The grab ends the grabbing; the doubling is the built-in player's.
+    send(kGrab, grabPayload(kOwn, 1, 3, kRight, bytes({0x31, 0x32, 0x33})), 3.f);
+    const std::string after = said();
+    EXPECT_NE(after.find("end of input: the built-in player plays on"), std::string::npos) << after;
 }
 
 TEST_F(PlayByPlayLines, ABarePlayPlaysTheCardsAHintRaised) {
@@ -160,6 +194,78 @@ TEST_F(PlayByPlayLines, APlayTheServerRefusesIsToldAndOnlyOnce) {
     const size_t told = all.find("the server refused your play: 出牌不符合规则\n");
     ASSERT_NE(told, std::string::npos) << all;
     EXPECT_EQ(all.find("the server refused", told + 1), std::string::npos) << all;
+}
+
+// After a typed hint, the built-in player that takes the turn plays the cards the hint raised.
+TEST_F(PlayByPlayLines, AfterATypedHintTheBuiltInPlayerPlaysTheRaisedCards) {
+    biddingDone();
+    typing({"hint"}, true);
+    idle(3.f);
+    const std::string shown = said();
+    const size_t at = shown.rfind("(raised: ");
+    ASSERT_NE(at, std::string::npos) << shown;
+    const std::vector<std::string> raised = sortedWords(shown.substr(at + 9, shown.find(')', at) - at - 9));
+    ASSERT_TRUE(sentOf(kPlayCards).empty()) << "the decision waits for the keyboard";
+    player->closeInput();
+    idle(3.f);
+    ASSERT_EQ(sentPlays().size(), 1u) << said();
+    EXPECT_EQ(sentPlays()[0], raised) << said();
+}
+
+// The end of input is told once the last command's play is on the table, when the built-in player
+// takes the next decision.
+TEST_F(PlayByPlayLines, TheEndOfInputIsToldAfterTheLastCommandsPlay) {
+    biddingDone();
+    typing({"hint", "play"});
+    idle(3.f);
+    std::vector<ClientFrame> played = sentOf(kPlayCards);
+    ASSERT_EQ(played.size(), 1u) << said();
+    PayloadReader r = played[0].reader();
+    r.readInt();
+    r.readInt();
+    const Bytes cards = r.readData();
+    const std::string wire(cards.begin(), cards.end());
+    send(kPlayCards, playPayload(kOwn, wire, kRight, wire));
+    send(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 3.f);
+    const std::string all = said();
+    const size_t own = all.find("you play ");
+    const size_t end = all.find("end of input: the built-in player plays on");
+    ASSERT_NE(own, std::string::npos) << all;
+    ASSERT_NE(end, std::string::npos) << all;
+    EXPECT_LT(own, end) << all;
+}
+
+// Commands refused at once: a pick where no chooser can open, words a command does not take, an
+// unknown command shown with its control bytes and broken UTF-8 escaped; the lines after them are
+// read.
+TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefusedAtOnce) {
+    biddingDone();
+    typing({"pick 1", "hint extra", std::string("fly\x01\xff\xe4\xbd", 7) + "好", "pass"});
+    idle(3.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("? 'pick' is for the wildcard chooser, and this room has no wildcards\n"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("? 'hint' takes no more words, not 'extra'\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("? unknown command 'fly\\x01\\xFF\\xE4\\xBD好'"), std::string::npos) << all;
+    EXPECT_NE(all.find("? you lead: you cannot pass\n"), std::string::npos) << "the last line is read: " << all;
+}
+
+// A play typed while the trustee plays the seat waits for the seat to come back, and is played then.
+TEST_F(PlayByPlayLines, APlayTypedWhileTheTrusteePlaysWaitsForTheSeatToComeBack) {
+    biddingDone();
+    idle(0.5f);
+    trustee(true);
+    typing({"play 7"});
+    // The built-in player takes the seat back by a touch on the hand.
+    idle(2.f);
+    ASSERT_FALSE(sentOf(0x06010F).empty()) << said();
+    trustee(false);
+    idle(3.f);
+    const std::string all = said();
+    EXPECT_EQ(all.find("? "), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 1u) << all;
+    EXPECT_EQ(sentPlays()[0], std::vector<std::string>{"7"}) << all;
 }
 
 // A wildcard room, the nines wild: the right opponent is the landlord and leads.

@@ -542,4 +542,22 @@ TEST_F(PlayerInAWildcardRoom, AWildcardPlayOpensTheChooserAndThePickedRowsReadin
     EXPECT_EQ(std::count(row.begin(), row.end(), '*'), wildcards) << row;
 }
 
+// A pick typed before any chooser is open waits for one, the built-in player playing meanwhile.
+TEST_F(PlayerInAWildcardRoom, APickTypedBeforeTheChooserOpensWaitsForIt) {
+    TablePlayer::Options options;
+    options.keyboard = true;
+    options.seed = 3;
+    options.wildcardChance = 1;
+    options.refusedPlayChance = 0;
+    options.timeOutChance = 0;
+    sitDown(options, true);
+    player->addLine("pick 2");
+    player->closeInput();
+    ASSERT_TRUE(runUntil([this] { return !picks().empty(); }, 900.f)) << output();
+    ASSERT_FALSE(seenChoosers.empty());
+    ASSERT_GE(seenChoosers.front().rows.size(), 2u);
+    EXPECT_EQ(picks().front(), 2) << output();
+    EXPECT_EQ(output().find("? "), std::string::npos) << output();
+}
+
 }  // namespace

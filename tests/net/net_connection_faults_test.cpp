@@ -142,7 +142,10 @@ TEST_P(ConnectionFaultBound, OneDialogAtATimeNoAttemptAfterSixtyFiveSecondsAndAt
         if (c.answered) lastAnswered = at;
     }
     EXPECT_LE(longestUnanswered, 65.f) << "a connection attempt that long after the last answered one";
-    EXPECT_GE(m_logonsOn.size(), 1u);
+    // A server that closes at once reads no log-on.
+    if (c.fault != Fault::CloseOnAccept) {
+        EXPECT_GE(m_logonsOn.size(), 1u);
+    }
     EXPECT_LE(m_logonsOn.size(), 3u) << "the log-on, with the remembered password, at most three times";
     for (const std::string& line : consoleLines()) EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
     EXPECT_FALSE(server().hasClient()) << "the connection is closed";
@@ -173,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Flood", Fault::Flood, false, "(the log-on had no answer for 60 s)", ""},
         FaultCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, false, "closed by the server",
                   "no answered connection for 60 s"},
-        FaultCase{"NoReply", Fault::NoReply, false, "", "for 60 s)"}),
+        FaultCase{"NoReply", Fault::NoReply, false, "", "for 60 s)"},
+        FaultCase{"NoticeUnanswered", Fault::NoticeUnanswered, false, "closed by the server",
+                  "no answered connection for 60 s"},
+        FaultCase{"CloseOnAccept", Fault::CloseOnAccept, false, "", "no answered connection for 60 s"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // A whole frame of the log-on's profile that stops short of its fields answers neither the log-on nor
@@ -252,7 +258,17 @@ struct RunLinesCase {
     const char* refusal;  // the refusal line's reason; null: no refusal line
     const char* giveUp;   // what follows the address in the give-up line; null: no give-up line
     bool closes;          // connections that connected were closed: one line, then a count
+    // The first connection carried a message after its handshake's answer: the attempts of the
+    // run given up come after it.
+    bool firstAnswered = false;
+    const char* notice = nullptr;  // the server's notice; null: none
 };
+
+// The whole number that follows `before` in `text` (-1: none).
+int numberAfter(const std::string& text, const std::string& before) {
+    const size_t at = text.find(before);
+    return at == std::string::npos ? -1 : atoi(text.c_str() + at + before.size());
+}
 
 void PrintTo(const RunLinesCase& c, std::ostream* out) { *out << c.name; }
 
@@ -270,17 +286,36 @@ TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
         EXPECT_EQ(saidCount(std::string("log-on refused by the server: ") + c.refusal + "\n"), 1) << out;
     else
         EXPECT_EQ(saidCount("log-on refused"), 0) << out;
+    const int connections = server().connectionCount();
     if (c.giveUp) {
         EXPECT_EQ(saidCount("gave up connecting to " + address + " after "), 1) << out;
         EXPECT_EQ(saidCount(c.giveUp), 1) << out;
+        EXPECT_EQ(numberAfter(out, "gave up connecting to " + address + " after "), connections - c.firstAnswered)
+            << "every attempt counted: " << out;
     } else {
         EXPECT_EQ(saidCount("gave up"), 0) << out;
     }
     EXPECT_EQ(saidCount("still trying"), 0) << "every connection connected: " << out;
     if (c.closes) {
+        EXPECT_EQ(saidCount("connected to " + address + "\n"), 1) << out;
+        EXPECT_EQ(saidCount("connected to " + address + " again"), 0) << "no connection was answered: " << out;
         EXPECT_EQ(saidCount("connection to " + address + " closed: "), 1) << out;
         EXPECT_EQ(saidCount("connection to " + address + " closed "), 1) << "the rest counted: " << out;
-        EXPECT_LE(saidCount("connected to"), 2) << out;
+        // The give-up may close the last connection itself.
+        const int closes = 1 + numberAfter(out, "connection to " + address + " closed ");
+        EXPECT_GE(closes, connections - 1) << out;
+        EXPECT_LE(closes, connections) << out;
+    }
+    if (c.notice)
+        EXPECT_EQ(saidCount(std::string("server notice: ") + c.notice + "\n"), 1) << out;
+    else
+        EXPECT_EQ(saidCount("server notice"), 0) << out;
+    // The server's word comes before the close it caused.
+    if (c.refusal) {
+        EXPECT_LT(out.find("log-on refused"), out.find(" closed")) << out;
+    }
+    if (c.notice) {
+        EXPECT_LT(out.find("server notice"), out.find(" closed")) << out;
     }
 }
 
@@ -292,10 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
                      " attempts: closed by the server part-way through a frame; no answered connection for 60 s\n",
                      true},
         RunLinesCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, nullptr,
-                     " attempts: closed by the server; no answered connection for 60 s\n", true},
+                     " attempts: closed by the server; no answered connection for 60 s\n", true, true,
+                     test::TestServer::kMaintenanceText},
         RunLinesCase{"ShortMessage", Fault::ShortMessage, nullptr,
                      " attempts: closed by the server; no answered connection for 60 s\n", true},
-        RunLinesCase{"Flood", Fault::Flood, nullptr, " after 1 attempt: the log-on had no answer for 60 s\n", false}),
+        RunLinesCase{"Flood", Fault::Flood, nullptr, " after 1 attempt: the log-on had no answer for 60 s\n", false},
+        RunLinesCase{"NoticeUnanswered", Fault::NoticeUnanswered, nullptr,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true, false,
+                     test::TestServer::kMaintenanceText},
+        RunLinesCase{"CloseOnAccept", Fault::CloseOnAccept, nullptr, "; no answered connection for 60 s\n", true}),
     [](const ::testing::TestParamInfo<RunLinesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionFaults, AnUnansweredLogOnGoesOutAgainTwiceEachTimeOnANewConnection) {

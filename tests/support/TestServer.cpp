@@ -122,6 +122,10 @@ void TestServer::acceptClients() {
         m_flooding = false;
         m_decoder.reset(m_options.firstFrameIsHandshake);
         m_received.clear();
+        if (m_afterHandshake == AfterHandshake::CloseOnAccept) {
+            dropClient();
+            continue;
+        }
         // Frames queued while nobody was connected go to this client.
         writeOutput(false);
     }
@@ -155,10 +159,17 @@ void TestServer::takeDecodedFrames() {
 
 void TestServer::failAfterHandshake() {
     if (m_afterHandshake == AfterHandshake::NoReply) return;
+    if (m_afterHandshake == AfterHandshake::NoticeUnanswered) {
+        push(MsgType(4, 0, 0), PayloadWriter().writeString(kMaintenanceText));
+        closeClient();
+        return;
+    }
     answerHandshake(kFaultChannel);
     switch (m_afterHandshake) {
         case AfterHandshake::Script:
         case AfterHandshake::NoReply:
+        case AfterHandshake::NoticeUnanswered:
+        case AfterHandshake::CloseOnAccept:
             break;
         case AfterHandshake::Flood:
             m_flooding = true;

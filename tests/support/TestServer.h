@@ -23,7 +23,8 @@ namespace test {
 // stall (output held until released), a frame cut part-way and the connection closed, a whole
 // frame of a known message shorter than its fields, silence
 // (heartbeats get no keep-alive), servers that fail in a chosen way after the handshake
-// (setAfterHandshake), and a listener whose queue is full so connects never complete.
+// (setAfterHandshake, among them servers that never answer the handshake: a notice and the close,
+// or the close at once), and a listener whose queue is full so connects never complete.
 class TestServer {
 public:
     enum class Delivery {
@@ -126,6 +127,11 @@ public:
         MaintenanceThenClose,
         // The connection stands and nothing is ever answered, not even the handshake or a heartbeat.
         NoReply,
+        // Every connection: the maintenance notice 4.0.0 (kMaintenanceText) in place of the
+        // handshake's answer, then the close.
+        NoticeUnanswered,
+        // Every connection is closed as soon as it is accepted, before its handshake is read.
+        CloseOnAccept,
     };
     static constexpr const char* kMaintenanceText = "The server is under maintenance until 18:00.";
     static const MsgType kUnknownType;

@@ -28,7 +28,7 @@ namespace {
 const char* const kKey1s = "GlobalView::onRequestMsg_1s";
 const char* const kKey5s = "GlobalView::onRequestMsg_5s";
 const char* const kWeihuName = "GlobalView::weihu";
-const int kNoticeTextZ = 101;
+const int kNoticeTextZ = GlobalView::kNoticeTextZOrder;
 
 eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
 eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }

@@ -28,6 +28,8 @@ public:
     static constexpr int kItemDetailTag = 1122335;
     static constexpr int kLoadingTag = 1122336;
     static constexpr int kDisconnectDialogTag = 1122337;
+    // The text of a one-button notice, among its background's children.
+    static constexpr int kNoticeTextZOrder = 101;
 
     // Notices.
     void showDisconnectDialogOneButton();

@@ -201,10 +201,19 @@ TEST_F(NetDispatch, EachGlobalTypeReachesItsOwnHandler) {
     EXPECT_FALSE(MsgCommonRequest::m_IsOnSendGuildCommnad) << "the guild information releases the guild command";
 }
 
-TEST_F(NetDispatch, AFrameWithoutPayloadIsNotDispatched) {
+TEST_F(NetDispatch, AFrameWithoutPayloadIsNotDispatchedAndLeavesOneDropLine) {
     TestLobby* scene = lobby();
-    deliver(MsgType(7, 1, 3));
-    EXPECT_TRUE(scene->msgs.empty());
+    // A scene's message, a global one and a root result.
+    for (const MsgType& type : {MsgType(7, 1, 3), MsgType(4, 0, 0), MsgType(0, 0, 0)}) {
+        clearConsole();
+        deliver(type);
+        EXPECT_TRUE(scene->msgs.empty()) << type.toString();
+        EXPECT_EQ(logCount(" dropped by the dispatch: it carries no fields"), 1) << type.toString();
+        EXPECT_EQ(logCount(" dropped by "), 1) << type.toString();
+    }
+    clearConsole();
+    deliver(MsgType::keepAlive());
+    EXPECT_EQ(logCount(" dropped by "), 0) << "a keep-alive carries nothing by its nature";
 }
 
 TEST_F(NetDispatch, AHandlerThatReadsLessDoesNotShiftTheNextFrame) {

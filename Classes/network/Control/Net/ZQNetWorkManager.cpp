@@ -64,6 +64,7 @@ void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
     m_attemptHost = host;
     m_attemptPort = port;
     m_handshakeAnswered = false;
+    m_accepted = false;
     m_answered = false;
     m_badFrame = false;
 }
@@ -82,7 +83,7 @@ void ZQNetWorkManager::endUnknownBurst() {
 
 void ZQNetWorkManager::onWellFormedFrame() {
     endUnknownBurst();
-    if (m_answered) return;
+    if (m_answered || !m_handshakeAnswered) return;
     m_answered = true;
     if (m_badFrame || m_connectedWritten) return;
     if (m_attempts > 1)

@@ -45,9 +45,14 @@ public:
     // server that accepts and drops is given up like one that refuses.
     bool isHandshakeAnswered() const { return m_handshakeAnswered; }
     void onHandshakeAnswered() { m_handshakeAnswered = true; }
+    // The current connection's connect completed: the server accepted it (it may close it before
+    // anything else).
+    void onConnectEnd(bool connected) { m_accepted = connected; }
+    bool isConnectionAccepted() const { return m_accepted; }
     // The current connection has carried a well-formed message (not the handshake reply, not a
-    // keep-alive). Only such a connection ends a run of attempts: one whose server answers the
-    // handshake and then fails is an attempt like any other.
+    // keep-alive) after its handshake was answered. Only such a connection ends a run of attempts:
+    // one whose server answers the handshake and then fails is an attempt like any other, and so is
+    // one whose server sends a message (a maintenance notice, say) but never answers the handshake.
     void onWellFormedFrame();
     // The current connection carried a frame that cannot be read (an impossible length, a frame cut
     // off by the close): it ends as a failed attempt whatever it carried before.
@@ -111,6 +116,7 @@ private:
     std::string m_attemptHost;
     int m_attemptPort = 0;
     // Of the current connection.
+    bool m_accepted = false;
     bool m_answered = false;
     bool m_badFrame = false;
     void endUnknownBurst();

@@ -324,6 +324,9 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
             executeRootMsg();
         else
             executeGlobleMsg(type);
+    } else {
+        // No reader is given a message without fields; it leaves its line like every other bad frame.
+        FrameRead::drop("the dispatch", "it carries no fields");
     }
     const bool overrun = s->IsFrameOverrun();
     // A reader that dropped the frame has said so; one that only read past the end has not.
@@ -343,6 +346,7 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
 
 void NetRecvExecute::onSocketConnectEnd(bool connected) {
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
+    manager->onConnectEnd(connected);
     if (connected && manager->m_IsReconnecting) {
         manager->reNetShark();
         manager->m_IsReconnecting = false;

@@ -99,6 +99,8 @@ public:
     ZQ_PROPERTY(int, GameState)
     ZQ_PROPERTY(int, CurRoomType)
     ZQ_PROPERTY(int, CurInvitePlayType)
+    // The table plays with wildcards (a wildcard room, or a private room of that kind).
+    bool isWildcardRoom() const;
     ZQ_PROPERTY(int, CurRoomBase)
     ZQ_PROPERTY(std::string, CurJinDu)
     ZQ_PROPERTY(int, LeftUserId)
@@ -295,7 +297,6 @@ private:
                          const MagicUseInfo& rule);
     static void addCouponFrame(eng::Node& bg, const BackpackDataStruct& coupon);
     void noticeStreakLost(LordGameOverData& data, size_t own);
-    bool isWildcardRoom() const;
     bool ownIsLandlord() const;
     void applyPlayerMultiple(int factor, int doublerSite);
     void restoreLastPlay(GameStartData* start, bool wildcards);
