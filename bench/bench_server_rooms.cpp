@@ -1,6 +1,8 @@
 // Hands per second that one player in trustee gets from the local game server, on a fresh server and
-// after many private rooms were opened and left by connections that then closed: what those rooms
-// leave behind must not slow the hands of the players who come after.
+// after many private rooms were opened and left: by connections that then closed, by two connections
+// each opening the next room and joining the other's during its hand, or by a guest leaving his seat
+// during the hand before the host's connection closed. What those rooms leave behind must not slow
+// the hands of the players who come after.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -52,28 +54,92 @@ struct Rig {
         return false;
     }
     bool logOn(TestClient& c) {
+        int32_t userId = 0;
+        return logOn(c, userId);
+    }
+    bool logOn(TestClient& c, int32_t& userId) {
         c.handshake();
         c.request(type(2, 1, 1), servertest::logonPayload("", "", 1));
-        return await(c, type(2, 1, 2));
+        Frame f;
+        if (!await(c, type(2, 1, 2), &f)) return false;
+        userId = f.body().s32();
+        return true;
+    }
+    bool open(TestClient& c, std::string& password) {
+        c.request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
+        Frame f;
+        if (!await(c, 0, &f)) return false;
+        password = servertest::readRoot(f).reason;
+        password = password.substr(0, password.find(','));
+        return true;
+    }
+    bool join(TestClient& c, const std::string& password) {
+        c.request(type(6, 1, 51), Pack().text(password).bytes);
+        Frame f;
+        return await(c, 0, &f) && servertest::readRoot(f).result == 0;
+    }
+    void ready(TestClient& c, int32_t userId) {
+        c.request(type(6, 1, 55), Pack().s32(3002).s32(0).s32(userId).b(1).b(0).bytes);
+    }
+    // Both ready, and the deal reaches the second.
+    bool deal(TestClient& a, int32_t aId, TestClient& b, int32_t bId) {
+        ready(a, aId);
+        ready(b, bId);
+        return await(b, type(7, 1, 1));
     }
     // Each room opened by a guest of its own, whose connection then closes.
-    bool openAndLeave(int64_t rooms) {
+    bool openAndClose(int64_t rooms) {
         for (int64_t i = 0; i < rooms; ++i) {
             TestClient c(server->port());
-            if (!logOn(c)) return false;
-            c.request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
-            if (!await(c, 0)) return false;
+            std::string password;
+            if (!logOn(c) || !open(c, password)) return false;
             c.close();
             server->step(0);
         }
-        for (int i = 0; i < 10; ++i) server->step(0);
         return true;
+    }
+    // Two connections, each opening the next room and joining the other's while its hand goes on.
+    bool openAndJoinDuringHands(int64_t rooms) {
+        TestClient x(server->port()), y(server->port());
+        int32_t xId = 0, yId = 0;
+        if (!logOn(x, xId) || !logOn(y, yId)) return false;
+        for (int64_t i = 0; i < rooms; ++i) {
+            TestClient& opener = i % 2 ? y : x;
+            TestClient& joiner = i % 2 ? x : y;
+            std::string password;
+            if (!open(opener, password) || !join(joiner, password)) return false;
+            if (!deal(opener, i % 2 ? yId : xId, joiner, i % 2 ? xId : yId)) return false;
+        }
+        return true;
+    }
+    // A guest joins each room, leaves his seat during its hand, and the host's connection closes.
+    bool leaveSeatsDuringHands(int64_t rooms) {
+        TestClient guest(server->port());
+        int32_t guestId = 0;
+        if (!logOn(guest, guestId)) return false;
+        for (int64_t i = 0; i < rooms; ++i) {
+            TestClient host(server->port());
+            int32_t hostId = 0;
+            std::string password;
+            if (!logOn(host, hostId) || !open(host, password) || !join(guest, password)) return false;
+            if (!deal(host, hostId, guest, guestId)) return false;
+            guest.request(type(6, 1, 55), Pack().s32(3002).s32(0).s32(guestId).b(3).b(0).bytes);
+            server->step(0);
+            host.close();
+            server->step(0);
+        }
+        return true;
+    }
+    bool openAndLeave(int64_t rooms, int way) {
+        bool ok = way == 0 ? openAndClose(rooms) : way == 1 ? openAndJoinDuringHands(rooms) : leaveSeatsDuringHands(rooms);
+        for (int i = 0; i < 10; ++i) server->step(0);
+        return ok;
     }
 };
 
 void BM_ServerHandsAfterPrivateRooms(benchmark::State& state) {
     Rig rig;
-    if (!rig.server || !rig.openAndLeave(state.range(0))) {
+    if (!rig.server || !rig.openAndLeave(state.range(0), int(state.range(1)))) {
         state.SkipWithError("the server did not take the rooms");
         return;
     }
@@ -110,5 +176,11 @@ void BM_ServerHandsAfterPrivateRooms(benchmark::State& state) {
 
 }  // namespace
 
-// A fresh server, and one after 20,000 rooms opened and left.
-BENCHMARK(BM_ServerHandsAfterPrivateRooms)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond);
+// A fresh server, and one after 20,000 rooms opened and left in each of the three ways.
+BENCHMARK(BM_ServerHandsAfterPrivateRooms)
+    ->Args({0, 0})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Args({20000, 2})
+    ->ArgNames({"rooms", "way"})
+    ->Unit(benchmark::kMillisecond);

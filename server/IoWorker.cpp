@@ -7,6 +7,7 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,8 @@ namespace {
 // listening socket stays readable), with the connected clients served in between.
 constexpr size_t kAcceptsPerRound = 256;
 constexpr int kEventsPerRound = 256;
+// Send queues let go of this much since the last time are given back to the system.
+constexpr size_t kTrimAfter = 1 << 20;
 
 }  // namespace
 
@@ -333,8 +336,21 @@ void IoWorker::close(Conn& c, const std::string& why, bool tell) {
 
 void IoWorker::sweep() {
     // Closed connections go last, so that nothing in the round holds a reference to them.
-    for (uint64_t id : m_closing) m_conns.erase(id);
+    size_t freed = 0;
+    for (uint64_t id : m_closing) {
+        auto it = m_conns.find(id);
+        if (it == m_conns.end()) continue;
+        freed += it->second->out.held();
+        m_conns.erase(it);
+    }
     m_closing.clear();
+    // What clients that read nothing made us hold (up to the queue's limit each) goes back to the
+    // system once they are gone; the allocator would otherwise keep it for the process's lifetime.
+    m_freedSinceTrim += freed;
+    if (m_freedSinceTrim >= kTrimAfter) {
+        m_freedSinceTrim = 0;
+        malloc_trim(0);
+    }
 }
 
 }  // namespace ddzserver

@@ -123,6 +123,7 @@ private:
     int64_t m_acceptPausedUntil = 0;
     std::unordered_map<uint64_t, std::unique_ptr<Conn>> m_conns;
     std::vector<uint64_t> m_closing;  // closed in this round, forgotten at its end
+    size_t m_freedSinceTrim = 0;      // send queues' memory let go of since it was last given back
     std::vector<IoEvent> m_events;    // of this round, handed to the game at its end
     std::vector<IoCommand> m_own;     // the game's answers for this worker's connections
 

@@ -13,6 +13,8 @@ public:
     const uint8_t* data() const { return m_bytes.data(); }
     size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
+    // The memory it holds, sent or not.
+    size_t held() const { return m_bytes.capacity(); }
     // The first `n` bytes were sent.
     void consume(size_t n) {
         if (n >= m_bytes.size()) {

@@ -283,7 +283,7 @@ void Server::step(int timeoutMs) {
         bool busy = !m_due.empty() && m_due.front().at <= now;
         if (!m_workers.empty()) m_workers.front()->round(busy ? 0 : std::max(0, timeoutMs));
         std::lock_guard<std::mutex> lock(m_game);
-        finishRound();
+        finishRound(true);
         dispatch(0, &own);
     } else {
         // The workers run the game for what they read; this thread runs the timers of quiet spells,
@@ -302,8 +302,9 @@ void Server::step(int timeoutMs) {
         }
         runQueued(unsigned(m_workers.size()), nullptr);
     }
-    if (!own.empty()) {
-        m_workers.front()->post(own);
+    if (m_opt.ioThreads == 0 && !m_workers.empty()) {
+        // After what the timers handed out on the way.
+        if (!own.empty()) m_workers.front()->post(own);
         m_workers.front()->runCommands();
     }
 }
@@ -360,10 +361,16 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
             }
             batch.clear();
         }
-        finishRound();
+        // A worker serves a few due tables only, as its own answers wait for them: the game's thread
+        // is called for the others.
+        const bool tablesWait = finishRound(!worker);
         dispatch(self, own);
         m_game.unlock();
         std::lock_guard<std::mutex> lock(m_queuedMutex);
+        if (tablesWait) {
+            m_gameCalled = true;
+            m_gameWake.notify_one();
+        }
         if (m_queued.empty()) return;
         if (worker && taken >= kEventsPerHold) {
             m_gameCalled = true;
@@ -374,8 +381,8 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
     }
 }
 
-void Server::finishRound() {
-    timers(m_clock.nowMs());
+bool Server::finishRound(bool allDue) {
+    const bool tablesWait = timers(m_clock.nowMs(), allDue);
     if (m_anyClosing || !m_pendingLeave.empty()) settle();
     schedule();
     flushPending();
@@ -391,6 +398,7 @@ void Server::finishRound() {
     }
     if (m_io.atCap.load() && m_io.open.load() < m_opt.maxConnections && m_io.atCap.exchange(false))
         log("below the cap of " + std::to_string(m_opt.maxConnections) + " connections again");
+    return tablesWait;
 }
 
 void Server::dispatch(unsigned self, std::vector<IoCommand>* own) {
@@ -614,7 +622,7 @@ void Server::schedule() {
     m_touched.clear();
 }
 
-void Server::timers(int64_t now) {
+bool Server::timers(int64_t now, bool allDue) {
     // The connections' own deadlines are seconds long: looking at them every tenth of a second will do.
     bool checkConns = now >= m_nextConnCheck;
     if (checkConns) m_nextConnCheck = now + 100;
@@ -639,26 +647,34 @@ void Server::timers(int64_t now) {
             if (c->userId && !c->closing) pushBroadcast(*c);
         }
     }
-    // Only the tables that are due, each once a round; the others cost nothing here.
+    // Only the tables that are due, each once a round; the others cost nothing here. Every one of them
+    // is served, in the order they fell due, so that no crowd of tables due at once starves those due
+    // after it; the answers are handed out after every few.
     schedule();
     std::vector<Table*> due;
-    // A bounded number a round, so that a crowd of tables due at once does not hold up the sockets.
-    const size_t limit = m_opt.ioThreads > 0 ? kTablesPerRun : kTablesPerRound;
-    while (!m_due.empty() && m_due.front().at <= now && due.size() < limit) {
-        Due d = m_due.front();
-        std::pop_heap(m_due.begin(), m_due.end(), std::greater<Due>());
-        m_due.pop_back();
-        auto it = m_tables.find(d.table);
-        // An entry the table has moved from, or of a table gone since, is passed over.
-        if (it == m_tables.end() || it->second.serial != d.serial || it->second.due != d.at) continue;
-        it->second.due = INT64_MAX;
-        due.push_back(d.table);
-    }
-    for (Table* t : due) {
-        // A table may go away while another runs its timers.
-        if (!m_tables.count(t)) continue;
-        t->tick(now);
-        touch(t);
+    const size_t chunk = m_opt.ioThreads > 0 ? kTablesPerRun : kTablesPerRound;
+    for (;;) {
+        due.clear();
+        while (!m_due.empty() && m_due.front().at <= now && due.size() < chunk) {
+            Due d = m_due.front();
+            std::pop_heap(m_due.begin(), m_due.end(), std::greater<Due>());
+            m_due.pop_back();
+            auto it = m_tables.find(d.table);
+            // An entry the table has moved from, or of a table gone since, is passed over.
+            if (it == m_tables.end() || it->second.serial != d.serial || it->second.due != d.at) continue;
+            it->second.due = INT64_MAX;
+            due.push_back(d.table);
+        }
+        if (due.empty()) return false;
+        for (Table* t : due) {
+            // A table may go away while another runs its timers.
+            if (!m_tables.count(t)) continue;
+            t->tick(now);
+            touch(t);
+        }
+        if (!allDue) return !m_due.empty() && m_due.front().at <= now;
+        flushPending();
+        dispatch(unsigned(m_workers.size()), nullptr);
     }
 }
 
@@ -687,15 +703,6 @@ bool Server::logonAllowed(Conn& c, const std::string& accountText, const std::st
         return false;
     }
     return true;
-}
-
-void Server::leaveAsOnRequest(int32_t userId) {
-    Table* t = tableOf(userId);
-    if (!t) return;
-    touch(t);
-    // Leaving during a hand leaves the seat to the server until the hand is over.
-    if (t->inHand()) t->setAway(userId, true, m_clock.nowMs());
-    leaveTable(userId);
 }
 
 void Server::onLogon(Conn& c, Reader& r) {
@@ -779,7 +786,7 @@ void Server::onLogon(Conn& c, Reader& r) {
         // that no seat is left without a connection.
         log("client " + std::to_string(c.channel) + " switches from " + std::to_string(c.userId) + " to " +
             std::to_string(a->userId));
-        leaveAsOnRequest(c.userId);
+        leaveTable(c.userId);
     }
     if (Conn* old = connOf(a->userId)) {
         if (old != &c) {
@@ -820,7 +827,7 @@ void Server::onLogout(Conn& c, Reader& r) {
     r.i8();
     if (r.overrun()) return;
     log("client " + std::to_string(c.channel) + " logged out");
-    leaveAsOnRequest(c.userId);
+    leaveTable(c.userId);
     bindUser(c, 0);
 }
 
@@ -921,7 +928,7 @@ void Server::onChat(Conn& c, Reader& r) {
     Writer w;
     w.i32(t->playId()).i32(c.userId).i8(kind).str(phrase).str(nickname).i32(to);
     for (const Seat& s : t->seats()) {
-        if (!s.bot) sendToUser(s.userId, msgType(6, 1, 14), w.bytes());
+        if (s.held()) sendToUser(s.userId, msgType(6, 1, 14), w.bytes());
     }
 }
 
@@ -1025,11 +1032,8 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
     human.bot = false;
     table->setSeat(0, human);
     for (int s = 1; s < 3; ++s) {
-        Seat bot;
-        bot.userId = m_nextBotId++;
-        bot.nickname = "电脑" + std::to_string(s);
+        Seat bot = botSeat(s);
         bot.icon = s + 1;
-        bot.gold = 100000;
         table->setSeat(s, bot);
     }
     table->setHandOver([this](Table& t) { onHandOver(t); });
@@ -1133,6 +1137,9 @@ void Server::leaveTable(int32_t userId) {
     if (!t) return;
     touch(t);
     m_tableOfUser.erase(userId);
+    // The seat is the server's from now on: a hand under way goes on at once for it, and none of the
+    // table's frames reach the player at his next table or in the lobby.
+    if (t->inHand()) t->leave(userId, m_clock.nowMs());
     if (PrivateRoom* p = privateOf(userId)) {
         removeMember(*p, userId);
         for (int32_t m : p->members) {
@@ -1142,24 +1149,25 @@ void Server::leaveTable(int32_t userId) {
         }
         if (!p->members.empty()) {
             int seat = t->seatIndex(userId);
-            if (t->inHand()) {
-                t->setAway(userId, true, m_clock.nowMs());
-            } else if (seat >= 0) {
-                Seat bot;
-                bot.userId = m_nextBotId++;
-                bot.nickname = "电脑" + std::to_string(seat);
-                bot.gold = 100000;
-                t->setSeat(seat, bot);
-            }
+            if (!t->inHand() && seat >= 0) t->setSeat(seat, botSeat(seat));
             if (p->host == userId) p->host = p->members.front();
             return;
         }
     }
+    // A table goes once nobody sits at it any more, whatever tables those who left it sit at now.
     bool humansLeft = false;
     for (const Seat& s : t->seats()) {
-        if (!s.bot && s.userId != userId && m_tableOfUser.count(s.userId)) humansLeft = true;
+        if (s.held() && tableOf(s.userId) == t) humansLeft = true;
     }
     if (!humansLeft) dropTable(t);
+}
+
+Seat Server::botSeat(int index) {
+    Seat bot;
+    bot.userId = m_nextBotId++;
+    bot.nickname = "电脑" + std::to_string(index);
+    bot.gold = 100000;
+    return bot;
 }
 
 void Server::dropTable(Table* t) {
@@ -1182,13 +1190,13 @@ void Server::onLeave(Conn& c, Reader& r) {
     r.str();
     r.i8();
     if (r.overrun()) return;
-    leaveAsOnRequest(c.userId);
+    leaveTable(c.userId);
 }
 
 void Server::onHandOver(Table& t) {
     PrivateRoom* priv = privateOfTable(&t);
     for (const Seat& s : t.seats()) {
-        if (s.bot) continue;
+        if (!s.held()) continue;
         Account* a = account(s.userId);
         if (a && !priv) {
             a->gold = s.gold;
@@ -1214,9 +1222,13 @@ void Server::onHandOver(Table& t) {
     // Players whose connection is gone do not stay for the next hand.
     std::vector<int32_t> gone;
     for (const Seat& s : t.seats()) {
-        if (!s.bot && !connOf(s.userId)) gone.push_back(s.userId);
+        if (s.held() && !connOf(s.userId)) gone.push_back(s.userId);
     }
     m_pendingLeave.insert(m_pendingLeave.end(), gone.begin(), gone.end());
+    // The seats of players who left during the hand are the server's for the next one.
+    for (int i = 0; i < 3; ++i) {
+        if (t.seats()[i].left) t.setSeat(i, botSeat(i));
+    }
 }
 
 // ---- the hand ----
@@ -1347,14 +1359,11 @@ void Server::removeMember(PrivateRoom& p, int32_t userId) {
 }
 
 Server::PrivateRoom* Server::privateNamedBy(const std::string& password) {
-    // Room numbers are small; a longer text names none, and no digit string overflows here.
-    if (password.size() < 3 || password.size() > 11) return nullptr;
-    for (char ch : password) {
-        if (ch < '0' || ch > '9') return nullptr;
-    }
-    const long long number = std::stoll(password.substr(0, password.size() - 2));
-    if (number > INT32_MAX) return nullptr;
-    auto it = m_privateByNumber.find(int32_t(number));
+    // Room numbers are small: a longer text names none.
+    if (password.size() < 3) return nullptr;
+    const std::string number = password.substr(0, password.size() - 2);
+    if (!allDigits(number)) return nullptr;
+    auto it = m_privateByNumber.find(int32_t(std::stol(number)));
     return it == m_privateByNumber.end() ? nullptr : it->second.get();
 }
 
@@ -1388,8 +1397,10 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     p->playType = zone == 3004 ? 4 : 2;
     p->hands = level == 2 ? 6 : 3;
     p->host = a.userId;
-    // The password is the room id and two more digits.
-    p->password = std::to_string(p->roomId) + randomText(2, "0123456789");
+    // The password is the room number and two characters more, letters or digits (3,844 endings),
+    // which the join form takes as they are.
+    p->password = std::to_string(p->roomId) +
+                  randomText(2, "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     RoomConfig cfg;
     cfg.zoneId = p->zoneId;
     cfg.playType = 3;
@@ -1405,13 +1416,7 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     host.gold = a.gold;
     host.bot = false;
     table->setSeat(0, host);
-    for (int s = 1; s < 3; ++s) {
-        Seat bot;
-        bot.userId = m_nextBotId++;
-        bot.nickname = "电脑" + std::to_string(s);
-        bot.gold = 100000;
-        table->setSeat(s, bot);
-    }
+    for (int s = 1; s < 3; ++s) table->setSeat(s, botSeat(s));
     table->setHandOver([this](Table& t) { onHandOver(t); });
     p->table = addTable(std::move(table));
     p->table->room().privateDescription = privateDescription(*p);

@@ -145,14 +145,14 @@ private:
     bool startWorkers(std::string* error);
     void serve(unsigned worker, std::vector<IoEvent>& events, std::vector<IoCommand>& own);
     void onEvent(IoEvent& e);
-    void finishRound();
+    // The timers, and what the round leaves; true when tables are still due, `allDue` being false.
+    bool finishRound(bool allDue);
     // Runs the game for the queued events and the timers, unless another thread is running it.
     void runQueued(unsigned self, std::vector<IoCommand>* own);
     // Hands the round's commands to the other workers, and those of worker `self` to `own`.
     void dispatch(unsigned self, std::vector<IoCommand>* own);
     bool logonAllowed(Conn& c, const std::string& accountText, const std::string& password);
     void bindUser(Conn& c, int32_t userId);
-    void leaveAsOnRequest(int32_t userId);
     Table* addTable(std::unique_ptr<Table> table);
     void touch(Table* t);
     void schedule();
@@ -161,7 +161,7 @@ private:
     void settle();
     void handleFrame(Conn& c, const ClientFrame& f);
     void handleHandshake(Conn& c, const Bytes& payload);
-    void timers(int64_t now);
+    bool timers(int64_t now, bool allDue);
     void send(Conn& c, int type, const Bytes& payload);
     void sendToUser(int32_t userId, int type, const Bytes& payload);
     void root(Conn& c, int answered, int result, const std::string& reason, int reasonType);
@@ -206,6 +206,7 @@ private:
     Table* seatAtRoom(Account& a, const RoomSpec& r);
     void dealAgain(Conn& c, int answered);
     void leaveTable(int32_t userId);
+    Seat botSeat(int index);  // a new seat of the server's own, for the seat at `index`
     void onHandOver(Table& t);
     void startPrivateIfReady(PrivateRoom& p);
     PrivateRoom* privateOf(int32_t userId);

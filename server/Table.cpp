@@ -32,7 +32,7 @@ int Table::seatIndex(int32_t userId) const {
 }
 
 void Table::sendTo(int seat, int type, const Bytes& payload) {
-    if (!m_seats[seat].bot && m_send) m_send(m_seats[seat].userId, type, payload);
+    if (m_seats[seat].held() && m_send) m_send(m_seats[seat].userId, type, payload);
 }
 
 void Table::broadcast(int type, const Bytes& payload) {
@@ -77,7 +77,7 @@ void Table::startHand(int64_t now) {
     m_redealAt = 0;
     // Each seat sees its own cards, so the deal is written per seat: only for the seats people hold.
     for (int s = 0; s < 3; ++s) {
-        if (!m_seats[s].bot) sendTo(s, msgType(7, 1, 1), startPayload(s));
+        if (m_seats[s].held()) sendTo(s, msgType(7, 1, 1), startPayload(s));
     }
     // The client shows the bidding 2 s after the deal; nothing of the bidding comes before that.
     m_actor = m_first;
@@ -419,21 +419,28 @@ void Table::endHand(int64_t now) {
 
 void Table::setTrustee(int32_t userId, bool on, int64_t now) {
     Seat* st = seatOf(userId);
-    if (!st || st->bot) return;
+    if (!st || !st->held()) return;
     if (st->trustee != on) {
         st->trustee = on;
         Writer w;
         w.i32(m_room.gameId).i32(m_room.zoneId).i32(m_playId).i32(userId).i8(on ? 0 : 1);
         broadcast(msgType(6, 1, 15), w.bytes());
     }
-    if (on) m_actAt = std::min(m_actAt, now + m_timing.botDelayMs);
+    if (on) hurry(now);
 }
 
 void Table::setAway(int32_t userId, bool away, int64_t now) {
     Seat* st = seatOf(userId);
-    if (!st || st->bot) return;
+    if (!st || !st->held()) return;
     st->away = away;
-    if (away) m_actAt = std::min(m_actAt, now + m_timing.botDelayMs);
+    if (away) hurry(now);
+}
+
+void Table::leave(int32_t userId, int64_t now) {
+    Seat* st = seatOf(userId);
+    if (!st || !st->held()) return;
+    st->left = true;
+    hurry(now);
 }
 
 namespace {

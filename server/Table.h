@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -32,10 +33,13 @@ struct Seat {
     bool bot = true;       // played by the server for good
     bool trustee = false;  // played by the server on the player's request
     bool away = false;     // the player's connection is gone; the server plays meanwhile
+    bool left = false;     // the player has left the table: the server plays the seat to the hand's end
     int64_t points = 0;    // private-room points over the series
     int keepWins = 0;
     int handsPlayed = 0;
-    bool played(void) const { return bot || trustee || away; }
+    bool played(void) const { return bot || trustee || away || left; }
+    // A person sits there, and is sent the table's frames.
+    bool held() const { return !bot && !left; }
 };
 
 // Timing of the server-played seats and of the waits the client needs.
@@ -83,6 +87,9 @@ public:
     PlayResult play(int32_t userId, const Bytes& played, const Bytes& counted, int64_t now);
     void setTrustee(int32_t userId, bool on, int64_t now);
     void setAway(int32_t userId, bool away, int64_t now);
+    // The player is gone from the table for good: his seat is the server's from now on, played at once
+    // for the rest of the hand, and no frame of the table goes to him again.
+    void leave(int32_t userId, int64_t now);
 
     Phase phase() const { return m_phase; }
     bool inHand() const { return m_phase != Phase::Idle && m_phase != Phase::Over; }
@@ -120,6 +127,8 @@ private:
     void beginPlay(int64_t now);
     void endHand(int64_t now);
     bool playedBy(int seat) const { return m_seats[seat].played(); }
+    // A seat the server has just taken over moves after its usual pause, not at the player's deadline.
+    void hurry(int64_t now) { m_actAt = std::min(m_actAt, now + m_timing.botDelayMs); }
     int64_t fanOf(int seat) const;
 
     RoomConfig m_room;

@@ -104,6 +104,45 @@ inline RootResult readRoot(const Frame& f) {
     return r;
 }
 
+// The start of a hand as the player sees it: play id, first player and the own cards.
+struct Deal {
+    int32_t playId = 0, first = 0;
+    int wild = 0;
+    Bytes cards;
+    std::vector<int32_t> players;
+};
+
+inline Deal readDeal(const Frame& f) {
+    Unpack u = f.body();
+    Deal d;
+    u.s32();
+    d.playId = u.s32();
+    u.us16();
+    u.s16();
+    d.first = u.s32();
+    u.text();
+    u.us16();
+    u.us16();
+    u.s32();
+    d.wild = u.b();
+    d.cards = u.block();
+    int n = u.b();
+    for (int i = 0; i < n; ++i) {
+        d.players.push_back(u.s32());
+        u.text();
+        u.s32();
+        u.s32();
+        u.b();
+        for (int k = 0; k < 3; ++k) u.text();
+        u.s32();
+        u.text();
+        u.text();
+        u.s16();
+        u.s32();
+    }
+    return d;
+}
+
 class TestClient {
 public:
     explicit TestClient(uint16_t port);

@@ -1,9 +1,12 @@
-// Private rooms over many connections: rooms their people have left are gone, guessing a room's
-// password is limited per room, and a player the host sent away stays out.
+// Private rooms over many connections: rooms their people have left are gone, seats left during a
+// hand are the server's, guessing a room's password is limited per room, and a player the host sent
+// away stays out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,12 +21,41 @@ size_t linesWith(const std::vector<std::string>& lines, const std::string& part)
                                 [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
-// The password of the same room with other last two digits.
-std::string otherDigits(const std::string& password, int k) {
-    const int real = std::stoi(password.substr(password.size() - 2));
-    const int d = (real + 1 + k) % 100;
-    return password.substr(0, password.size() - 2) + char('0' + d / 10) + char('0' + d % 10);
+// The password of the same room with another ending, the k-th of the wrong ones.
+std::string otherEnding(const std::string& password, int k) {
+    const std::string room = password.substr(0, password.size() - 2);
+    std::string wrong;
+    for (int n = 0;; ++n) {
+        wrong = room + char('a' + n / 26) + char('a' + n % 26);
+        if (wrong != password && k-- == 0) return wrong;
+    }
 }
+
+// A frame of the table: the hand's own, the hand result's task list, the table's chat and trustee.
+bool tableFrame(const Frame& f) {
+    return (f.type >> 16) == 7 || f.type == type(1, 1, 73) || f.type == type(6, 1, 14) || f.type == type(6, 1, 15);
+}
+
+std::string roomNumber(const std::string& password) { return password.substr(0, password.size() - 2); }
+
+// The ways a player leaves a private room.
+enum class Way { Close, Leave, LeaveTable, NextRoom, Kick };
+
+const char* wayName(Way w) {
+    switch (w) {
+        case Way::Close: return "connection closed";
+        case Way::Leave: return "left the room";
+        case Way::LeaveTable: return "left the table";
+        case Way::NextRoom: return "opened another room";
+        case Way::Kick: return "sent away by the host";
+    }
+    return "";
+}
+
+struct Player {
+    std::unique_ptr<TestClient> c;
+    Account a;
+};
 
 class PrivateRooms : public ServerFixture {
 protected:
@@ -35,6 +67,63 @@ protected:
         auto c = connect();
         logOnGuest(*c);
         return c;
+    }
+    Player player() {
+        Player p;
+        p.c = connect();
+        p.a = logOnGuest(*p.c);
+        return p;
+    }
+    void ready(Player& p) { roomAction(*p.c, p.a.userId, 1); }
+    void trustee(Player& p, int32_t playId) {
+        p.c->request(type(6, 1, 15), Pack().s32(1001).s32(3002).s32(playId).s32(p.a.userId).b(0).b(0).bytes);
+    }
+    // Everybody ready, and the deal as the first of them sees it.
+    Deal startHand(std::initializer_list<Player*> players) {
+        for (Player* p : players) ready(*p);
+        Frame f;
+        EXPECT_TRUE(await(*(*players.begin())->c, type(7, 1, 1), f));
+        return readDeal(f);
+    }
+    void leave(Way way, Player& who, Player& host) {
+        switch (way) {
+            case Way::Close:
+                who.c->close();
+                break;
+            case Way::Leave:
+                roomAction(*who.c, who.a.userId, 3);
+                break;
+            case Way::LeaveTable:
+                who.c->request(type(6, 1, 2), Pack().s32(1001).s32(3002).text("").b(0).bytes);
+                break;
+            case Way::NextRoom:
+                createPrivate(*who.c);
+                break;
+            case Way::Kick:
+                roomAction(*host.c, who.a.userId, 4);
+                break;
+        }
+        settle(host.c.get());
+    }
+    // Moves time on until the watcher has the hand's result; the longest wait between two of the
+    // table's frames it saw, in ms (-1 if no result came).
+    int64_t playOut(Player& watcher, std::initializer_list<Player*> others) {
+        int64_t longest = 0, last = clock.nowMs();
+        for (int i = 0; i < 600; ++i) {
+            clock.advance(500);
+            settle(watcher.c.get(), 3);
+            for (Player* o : others) o->c->readAvailable();
+            bool over = false;
+            for (const Frame& f : watcher.c->frames()) {
+                if ((f.type >> 16) != 7) continue;
+                longest = std::max(longest, clock.nowMs() - last);
+                last = clock.nowMs();
+                over = over || f.type == type(7, 1, 4);
+            }
+            watcher.c->frames().clear();
+            if (over) return longest;
+        }
+        return -1;
     }
 };
 
@@ -88,7 +177,7 @@ TEST_F(PrivateRooms, WrongPasswordsForARoomFromManyConnectionsShutItForAMinute) 
     auto guessWrong = [&](int n) {
         while (n > 0) {
             auto guesser = guest();
-            for (int k = 0; k < 3 && n > 0; ++k, --n) EXPECT_EQ(join(*guesser, otherDigits(password, wrong++)).result, 1);
+            for (int k = 0; k < 3 && n > 0; ++k, --n) EXPECT_EQ(join(*guesser, otherEnding(password, wrong++)).result, 1);
         }
     };
     guessWrong(9);
@@ -123,4 +212,114 @@ TEST_F(PrivateRooms, AGuestTheHostRemovedCannotRejoinByPassword) {
     EXPECT_EQ(again.reason, "您已被房主请出房间");
     auto other = guest();
     EXPECT_EQ(join(*other, password).result, 0);
+}
+
+// A guest sent away, or leaving, during the hand leaves his seat to the server at once: the hand goes
+// on at a move's pace, none of the table's frames reach him, the next hand deals to the server's seat,
+// and a newcomer takes it after.
+TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesItLater) {
+    for (Way way : {Way::Kick, Way::Leave}) {
+        SCOPED_TRACE(wayName(way));
+        restart(defaults());
+        Player host = player(), gone = player(), stays = player();
+        const std::string password = createPrivate(*host.c);
+        ASSERT_EQ(join(*gone.c, password).result, 0);
+        ASSERT_EQ(join(*stays.c, password).result, 0);
+        Deal first = startHand({&host, &gone, &stays});
+        ASSERT_EQ(std::count(first.players.begin(), first.players.end(), gone.a.userId), 1);
+        trustee(host, first.playId);
+        trustee(stays, first.playId);
+        leave(way, gone, host);
+        gone.c->readAvailable();
+        gone.c->frames().clear();
+
+        const int64_t longest = playOut(host, {&stays, &gone});
+        EXPECT_GE(longest, 0) << "the hand ends";
+        EXPECT_LE(longest, 3000) << "nobody waits at the seat that was left";
+        Frame f;
+        EXPECT_TRUE(await(*stays.c, type(7, 1, 4), f));
+
+        Deal second = startHand({&host, &stays});
+        ASSERT_EQ(second.players.size(), 3u);
+        EXPECT_EQ(std::count(second.players.begin(), second.players.end(), gone.a.userId), 0);
+        EXPECT_EQ(std::count(second.players.begin(), second.players.end(), host.a.userId), 1);
+        EXPECT_EQ(std::count(second.players.begin(), second.players.end(), stays.a.userId), 1);
+        EXPECT_LE(playOut(host, {&stays, &gone}), 3000);
+
+        Player newcomer = player();
+        EXPECT_EQ(join(*newcomer.c, password).result, 0) << "the seat is free between hands";
+        gone.c->readAvailable();
+        for (const Frame& g : gone.c->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
+    }
+}
+
+// Two connections of one client, each opening the next room and joining the other's while the hand
+// there goes on, leave no room behind them.
+TEST_F(PrivateRooms, RoomsLeftDuringTheirHandsFromTwoConnectionsAreAllRemoved) {
+    Player x = player(), y = player();
+    std::vector<std::string> passwords;
+    for (int i = 0; i < 12; ++i) {
+        Player& opener = i % 2 ? y : x;
+        Player& joiner = i % 2 ? x : y;
+        passwords.push_back(createPrivate(*opener.c));
+        ASSERT_EQ(join(*joiner.c, passwords.back()).result, 0);
+        startHand({&opener, &joiner});
+    }
+    EXPECT_EQ(linesWith(logLines, "closed: nobody is left in it"), passwords.size() - 1);
+    for (size_t i = 0; i + 1 < passwords.size(); ++i)
+        EXPECT_TRUE(logged("private room " + roomNumber(passwords[i]) + " closed")) << passwords[i];
+    leave(Way::Leave, x, y);
+    leave(Way::Leave, y, x);
+    EXPECT_EQ(linesWith(logLines, "closed: nobody is left in it"), passwords.size());
+    auto prober = guest();
+    EXPECT_EQ(join(*prober, passwords.front()).reason, "房间不存在");
+}
+
+// Each way of leaving, by the guest and then the host, during a hand or between hands, ends the room
+// once the last of them is gone, and not before.
+TEST_F(PrivateRooms, EveryWayOfLeavingEndsTheRoomWithItsLastPerson) {
+    for (Way way : {Way::Close, Way::Leave, Way::LeaveTable, Way::NextRoom, Way::Kick}) {
+        for (bool during : {false, true}) {
+            SCOPED_TRACE(std::string(wayName(way)) + (during ? ", during a hand" : ", between hands"));
+            Player host = player(), member = player();
+            const std::string password = createPrivate(*host.c);
+            const std::string closed = "private room " + roomNumber(password) + " closed";
+            ASSERT_EQ(join(*member.c, password).result, 0);
+            if (during) startHand({&host, &member});
+            leave(way, member, host);
+            EXPECT_FALSE(logged(closed)) << "the host is still in it";
+            // The host cannot send himself away: he leaves.
+            leave(way == Way::Kick ? Way::Leave : way, host, host);
+            // Closed connections leave when the hand is over.
+            for (int i = 0; i < 200 && !logged(closed); ++i) advance(1000);
+            EXPECT_TRUE(logged(closed));
+            auto prober = guest();
+            EXPECT_EQ(join(*prober, password).reason, "房间不存在");
+        }
+    }
+}
+
+// The two characters after the room number are letters or digits, and the room is joined with them.
+TEST_F(PrivateRooms, APasswordEndsInTwoLettersOrDigitsAndJoinsItsRoom) {
+    auto host = guest();
+    std::set<char> seen;
+    std::set<std::string> endings;
+    std::string password;
+    for (int i = 0; i < 200; ++i) {
+        password = createPrivate(*host);
+        ASSERT_EQ(password.size(), 6u);
+        const std::string ending = password.substr(4);
+        endings.insert(ending);
+        for (char ch : ending) {
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch))) << password;
+            seen.insert(ch);
+        }
+    }
+    auto has = [&](char from, char to) {
+        return std::any_of(seen.begin(), seen.end(), [&](char ch) { return ch >= from && ch <= to; });
+    };
+    EXPECT_TRUE(has('0', '9') && has('a', 'z') && has('A', 'Z'));
+    EXPECT_GT(endings.size(), 150u) << "far more than a hundred endings";
+    auto visitor = guest();
+    EXPECT_EQ(join(*visitor, password).result, 0);
 }

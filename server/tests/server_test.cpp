@@ -8,45 +8,6 @@ using namespace servertest;
 
 namespace {
 
-// The start of a hand as the player sees it: play id, first player and the own cards.
-struct Deal {
-    int32_t playId = 0, first = 0;
-    int wild = 0;
-    Bytes cards;
-    std::vector<int32_t> players;
-};
-
-Deal readDeal(const Frame& f) {
-    Unpack u = f.body();
-    Deal d;
-    u.s32();
-    d.playId = u.s32();
-    u.us16();
-    u.s16();
-    d.first = u.s32();
-    u.text();
-    u.us16();
-    u.us16();
-    u.s32();
-    d.wild = u.b();
-    d.cards = u.block();
-    int n = u.b();
-    for (int i = 0; i < n; ++i) {
-        d.players.push_back(u.s32());
-        u.text();
-        u.s32();
-        u.s32();
-        u.b();
-        for (int k = 0; k < 3; ++k) u.text();
-        u.s32();
-        u.text();
-        u.text();
-        u.s16();
-        u.s32();
-    }
-    return d;
-}
-
 Bytes trustee(int32_t playId, int32_t uid, int mode) {
     Pack p;
     p.s32(1001).s32(2001).s32(playId).s32(uid).b(mode);
@@ -605,4 +566,26 @@ TEST_F(ServerTest, ClientsSpreadOverSocketThreadsPlayAndReachEachOther) {
     // The log is read once the threads are gone.
     server.reset();
     EXPECT_TRUE(logged("signed in elsewhere"));
+}
+
+// A crowd of tables due at once is served in one round, every one of them, not a share a round with
+// the others left waiting behind.
+TEST_F(ServerTest, EveryTableDueIsServedInTheRoundItFallsDue) {
+    std::vector<std::unique_ptr<TestClient>> clients;
+    for (int i = 0; i < 300; ++i) {
+        clients.push_back(connect());
+        logOnGuest(*clients.back());
+        Frame deal;
+        ASSERT_TRUE(sitDown(*clients.back(), 2001, deal)) << i;
+    }
+    // Past the bidding's opening and the first bidder's own time: every table has a move to make.
+    clock.advance(25000);
+    server->step(0);
+    int moved = 0;
+    for (auto& c : clients) {
+        c->readAvailable();
+        Frame f;
+        moved += c->take(type(7, 1, 13), f) ? 1 : 0;
+    }
+    EXPECT_EQ(moved, 300);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,11 +30,16 @@
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
 #include "View/Login/LogoScene.h"
+#include "View/Room/InviteFightLayer.h"
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
+#include "ui/EditBox.h"
 #include "net/EndToEndFixture.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
@@ -53,7 +59,7 @@ protected:
     std::unique_ptr<servertest::TestClient> raw;
 };
 
-TEST_F(EndToEndPrivate, APrivateRoomMadeByAnotherPlayerIsJoinedByItsPasswordAndAHandIsPlayed) {
+TEST_F(EndToEndPrivate, APrivateRoomMadeByAnotherPlayerIsJoinedByItsPasswordInTheJoinFormAndAHandIsPlayed) {
     using servertest::Pack;
     using servertest::type;
     startGame();
@@ -68,18 +74,40 @@ TEST_F(EndToEndPrivate, APrivateRoomMadeByAnotherPlayerIsJoinedByItsPasswordAndA
     servertest::Frame f;
     ASSERT_TRUE(runUntil([&] { return raw->take(type(2, 1, 2), f); }, 5.f));
     const int32_t hostId = f.body().s32();
-    raw->request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
-    ASSERT_TRUE(runUntil([&] { return raw->take(0, f); }, 5.f));
-    servertest::Unpack root = f.body();
-    root.b(), root.b(), root.b(), root.s32();
-    ASSERT_EQ(root.b(), 0);
-    const std::string reason = root.text();
-    const std::string password = reason.substr(0, reason.find(','));
-    ASSERT_EQ(password.size(), 6u);
+    // Rooms are opened until a password ends in a letter, so that the join form is seen to take one.
+    std::string password;
+    auto hasLetter = [](const std::string& p) {
+        return std::any_of(p.begin() + 4, p.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); });
+    };
+    for (int tries = 0; tries < 20 && (password.empty() || !hasLetter(password)); ++tries) {
+        raw->request(type(6, 1, 52), Pack().s32(3002).s16(1).s16(0).bytes);
+        ASSERT_TRUE(runUntil([&] { return raw->take(0, f); }, 5.f));
+        servertest::RootResult created = servertest::readRoot(f);
+        ASSERT_EQ(created.result, 0);
+        password = created.reason.substr(0, created.reason.find(','));
+        ASSERT_EQ(password.size(), 6u);
+    }
+    ASSERT_TRUE(hasLetter(password)) << password;
 
     // Sound off: the result's sound would need the sound table, which this resource set lacks.
     eng::UserDefault::getInstance()->setBoolForKey("game_music_key", false);
-    MsgInviteGameRequest::sendEnterInviteRoom(password);
+    // The password is typed into the private-room window's join form.
+    auto* lobby = running<LobbyScene>();
+    ASSERT_TRUE(lobby && lobby->getpMainView());
+    lobby->getpMainView()->openInviteFight();
+    auto* window =
+        dynamic_cast<InviteFightLayer*>(lobby->getpMainView()->getChildByTag(MainViewLayer::kInviteFightTag));
+    ASSERT_TRUE(window);
+    window->TouchSpriteBtnEvent(window->getpBg()->getChildByTag(2));
+    auto* form = dynamic_cast<CommDialog*>(window->getChildByTag(InviteFightLayer::kJoinFormTag));
+    ASSERT_TRUE(form);
+    eng::ui::EditBox* box = nullptr;
+    for (eng::Node* c : form->getpBg()->getChildren())
+        if (auto* b = dynamic_cast<eng::ui::EditBox*>(c->getChildByTag(InviteFightLayer::kPasswordBoxTag))) box = b;
+    ASSERT_TRUE(box);
+    box->setText(password.c_str());
+    window->editBoxEditingDidEnd(box);
+    window->onJoinGameSure(nullptr);
     ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 15.f));
     EXPECT_TRUE(runUntil([&] { return raw->take(type(6, 1, 57), f); }, 5.f));
 
