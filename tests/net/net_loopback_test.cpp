@@ -157,6 +157,23 @@ TEST_F(NetLoopback, NoRequestLeavesWhileTheReconnectTipIsShown) {
     server->expect(MsgType(7, 1, 18));
 }
 
+// The reconnect tips go with the connection's signs of life: the second kind once the connection
+// stands, the first once data arrives.
+TEST_F(NetLoopback, TheReconnectTipsGoWhenTheConnectionStandsAndWhenDataArrives) {
+    startServer();
+    LoginScene* scene = logIn();
+    step(3);
+    GlobalView* view = GlobalView::getInstance();
+    view->showNetReconnectTipView(2);
+    step();
+    EXPECT_EQ(scene->getChildByTag(2), nullptr) << "the connection stands";
+    view->showNetReconnectTipView(1);
+    step(3);
+    ASSERT_NE(scene->getChildByTag(1), nullptr) << "no data yet";
+    server->push(MsgType(7, 1, 3), PayloadWriter().writeInt(1));
+    EXPECT_TRUE(server->waitFor([&] { return scene->getChildByTag(1) == nullptr; }));
+}
+
 TEST_F(NetLoopback, AFrameSplitAtEveryByteIsDispatchedOnceWhole) {
     startServer();
     LoginScene* scene = logIn();

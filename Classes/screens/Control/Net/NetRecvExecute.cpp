@@ -188,6 +188,8 @@ void NetRecvExecute::dealNetRecv(float dt) {
             removeConnectingIndicator();
             m_lastConnected = m_frameClock;
         }
+        // The tip of a connection being made again goes once one stands.
+        GlobalView::getInstance()->closeNetReconnectTipView(2);
         m_heartbeat += dt;
         float period = bairen ? 10.f : 30.f;
         if (m_heartbeat >= period) {
@@ -248,6 +250,7 @@ void NetRecvExecute::receiveStep(float) {
             m_lastReceived = m_frameClock;
             removeSilenceIndicator();
             GlobalView::getInstance()->closeLoading();
+            GlobalView::getInstance()->closeNetReconnectTipView(1);
         }
         if (takeOneFrame() != FrameResult::Skipped) break;
         s = manager->getCurSocket();
