@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
@@ -28,6 +29,7 @@
 #include "base/UserDefault.h"
 #include "scene/SocialPayloads.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
@@ -493,6 +495,52 @@ TEST_F(SocialGuild, TheHeaderButtonsGoByRankAndTheLevelUpTextEnablesLevelUp) {
         guild().levelUpText.clear();
         guild().members.clear();
         guild().memberStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, TheLevelUpLineSplitsTheTextAtItsFirstColon) {
+    struct Case {
+        std::string text, first, second;
+    };
+    asMember(2);
+    for (const Case& c : std::vector<Case>{{"500:1200", "500", "1200"}, {"500:1200:7", "500", "1200:7"}, {"500", "", ""}}) {
+        SCOPED_TRACE(c.text);
+        deliver(Msg::GuildInfo, guildInfo(1, 3, c.text));
+        pressTag(10007);
+        auto* up = dynamic_cast<GuildLevelUpLayer*>(scene()->getChildByTag(LobbyTag::GuildLevelUp));
+        ASSERT_NE(up, nullptr);
+        std::string shown;
+        for (const std::string& t : test::textsIn(up)) shown += t;
+        EXPECT_NE(shown.find("公会「Clan」升级需要" + c.first + "声望和" + c.second + "资金"), std::string::npos) << shown;
+        scene()->removeChildByTag(LobbyTag::GuildLevelUp);
+    }
+}
+
+TEST_F(SocialGuild, TheMemberCardClosesOnlyOnATouchWhollyOutsideIt) {
+    struct Case {
+        bool startInside, endInside, closes;
+    };
+    const std::vector<Case> cases = {{true, false, false}, {false, true, false}, {true, true, false}, {false, false, true}};
+    asMember(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << (c.startInside ? "inside" : "outside") << ", end "
+                                        << (c.endInside ? "inside" : "outside"));
+        MyGuildMemberInfoStruct m;
+        m.userId = 40;
+        GuildMemberLayer* card = GuildMemberLayer::create(m);
+        ASSERT_NE(card, nullptr);
+        GuildLayer::centre(card);
+        scene()->addChild(card, 300, LobbyTag::GuildMember);
+        stepSeconds(0.5f);
+        eng::Node* bg = card->getDialogBg();
+        const eng::Vec2 inside = bg->convertToWorldSpace(eng::Vec2(D(20), D(20)));
+        const eng::Vec2 outside = bg->convertToWorldSpace(eng::Vec2(-D(20), -D(20)));
+        test::touchDown(c.startInside ? inside : outside);
+        stepSeconds(0.1f);
+        test::touchUp(c.endInside ? inside : outside);
+        stepSeconds(0.1f);
+        EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember) == nullptr, c.closes);
+        scene()->removeChildByTag(LobbyTag::GuildMember);
     }
 }
 
