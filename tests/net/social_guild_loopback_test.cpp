@@ -206,6 +206,28 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
 }
 
+TEST_F(SocialGuild, AGuildRowTapDoesNothingAndAStaleApplyButtonSendsNothing) {
+    guild().guildId = -1;
+    GuildCommands::entrance();
+    Guild a, b;
+    a.id = 501, b.id = 502;
+    deliver(Msg::GuildInfoList, guildList({a, b}));
+    cmds();
+    eng::Node* row = window()->getListView()->getItem(0)->getChildByName("rowBg");
+    tapAt(row->convertToWorldSpace(eng::Vec2(D(400), D(20))));
+    EXPECT_TRUE(cmds().empty()) << "only the apply button applies";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr);
+    EXPECT_EQ(window()->getCurPage(), 0);
+    eng::RefPtr<ZQTouchSprite> stale(
+        dynamic_cast<ZQTouchSprite*>(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByTag(1)));
+    ASSERT_TRUE(stale);
+    GuildCommands::send(1, 1, 10, 0);
+    deliver(Msg::GuildInfoList, guildList({a}));
+    cmds();
+    window()->onTouchSpriteApplyGuild(stale.get());
+    EXPECT_TRUE(cmds().empty()) << "the second row is gone";
+}
+
 TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
     guild().guildId = -1;
     guild().levelUpText = "500";
