@@ -566,6 +566,40 @@ TEST_F(SocialGuild, TheMemberCardClosesOnlyOnATouchWhollyOutsideIt) {
     }
 }
 
+TEST_F(SocialGuild, TheMemberListPagesShowTheirLastColumnAndALoadMoreRow) {
+    asMember(2);
+    pressTag(10010);
+    Member a = member(40, 5), b = member(41, 1);
+    a.last = "12-01", a.week = 70;
+    b.last = "12-02", b.week = 80;
+    struct Case {
+        int tab, page, total;
+        std::string stamp, firstLast, secondLast;
+        bool loadMore;
+    };
+    const std::vector<Case> cases = {{10016, 102, 25, "L", "最后登录：12-01", "最后登录：12-02", true},
+                                     {10017, 103, 2, "W", "本周贡献：70", "本周贡献：80", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        pressTag(c.tab);
+        cmds();
+        deliver(Msg::GuildMembers, guildMembers(c.total, c.stamp, {a, b}));
+        ASSERT_EQ(window()->getCurPage(), c.page);
+        eng::ui::ListView* list = window()->getListView();
+        ASSERT_EQ(list->getItems().size(), c.loadMore ? 3u : 2u);
+        EXPECT_TRUE(test::showsText(list->getItem(0), "成员")) << "rank 5 reads as a member";
+        EXPECT_TRUE(test::showsText(list->getItem(0), c.firstLast));
+        EXPECT_TRUE(test::showsText(list->getItem(1), "副会长"));
+        EXPECT_TRUE(test::showsText(list->getItem(1), c.secondLast));
+        if (c.loadMore) {
+            EXPECT_TRUE(test::showsText(list->getItem(2), "加载更多"));
+            list->setCurSelectedIndex(2);
+            window()->ListItemClick(list, 1);
+            EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr) << "the load-more row opens nothing";
+        }
+    }
+}
+
 TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
     struct Case {
         int mine, theirs;
