@@ -93,6 +93,12 @@ TEST_F(SocialFriends, OperationZeroOpensTheWindowWhoseFrameAsksForTheFriendsPage
     EXPECT_NE(rowButton(0, FriendLayer::kFirstPlaceBase + 1), nullptr) << "an add button";
     EXPECT_EQ(rowButton(2, FriendLayer::kFirstPlaceBase + 3), nullptr) << "no add button for the own row";
     EXPECT_TRUE(test::showsText(window(), "好友数量：0"));
+    press(FriendLayer::kFirstPlaceBase + 1);
+    EXPECT_EQ(ops(), (std::vector<Op>{{4, 40, 0}}));
+    ASSERT_EQ(rows(), 2u) << "an offered player added leaves the list at once";
+    EXPECT_NE(rowButton(0, FriendLayer::kFirstPlaceBase + 1), nullptr) << "the rows renumbered: 41 is first";
+    press(FriendLayer::kFirstPlaceBase + 1);
+    EXPECT_EQ(ops(), (std::vector<Op>{{4, 41, 0}}));
 
     deliver(Msg::FriendPage, players(1, 50, 25, tenFriends(100)));
     EXPECT_EQ(rows(), 10u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/VisibleRect.h"
@@ -28,6 +29,7 @@
 #include "base/UserDefault.h"
 #include "scene/SocialPayloads.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
@@ -202,6 +204,28 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     EXPECT_STREQ(window()->getSearchField()->getText(), "Be");
     pressTag(10004);
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
+}
+
+TEST_F(SocialGuild, AGuildRowTapDoesNothingAndAStaleApplyButtonSendsNothing) {
+    guild().guildId = -1;
+    GuildCommands::entrance();
+    Guild a, b;
+    a.id = 501, b.id = 502;
+    deliver(Msg::GuildInfoList, guildList({a, b}));
+    cmds();
+    eng::Node* row = window()->getListView()->getItem(0)->getChildByName("rowBg");
+    tapAt(row->convertToWorldSpace(eng::Vec2(D(400), D(20))));
+    EXPECT_TRUE(cmds().empty()) << "only the apply button applies";
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr);
+    EXPECT_EQ(window()->getCurPage(), 0);
+    eng::RefPtr<ZQTouchSprite> stale(
+        dynamic_cast<ZQTouchSprite*>(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByTag(1)));
+    ASSERT_TRUE(stale);
+    GuildCommands::send(1, 1, 10, 0);
+    deliver(Msg::GuildInfoList, guildList({a}));
+    cmds();
+    window()->onTouchSpriteApplyGuild(stale.get());
+    EXPECT_TRUE(cmds().empty()) << "the second row is gone";
 }
 
 TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
@@ -493,6 +517,86 @@ TEST_F(SocialGuild, TheHeaderButtonsGoByRankAndTheLevelUpTextEnablesLevelUp) {
         guild().levelUpText.clear();
         guild().members.clear();
         guild().memberStamps.clear();
+    }
+}
+
+TEST_F(SocialGuild, TheLevelUpLineSplitsTheTextAtItsFirstColon) {
+    struct Case {
+        std::string text, first, second;
+    };
+    asMember(2);
+    for (const Case& c : std::vector<Case>{{"500:1200", "500", "1200"}, {"500:1200:7", "500", "1200:7"}, {"500", "", ""}}) {
+        SCOPED_TRACE(c.text);
+        deliver(Msg::GuildInfo, guildInfo(1, 3, c.text));
+        pressTag(10007);
+        auto* up = dynamic_cast<GuildLevelUpLayer*>(scene()->getChildByTag(LobbyTag::GuildLevelUp));
+        ASSERT_NE(up, nullptr);
+        std::string shown;
+        for (const std::string& t : test::textsIn(up)) shown += t;
+        EXPECT_NE(shown.find("公会「Clan」升级需要" + c.first + "声望和" + c.second + "资金"), std::string::npos) << shown;
+        scene()->removeChildByTag(LobbyTag::GuildLevelUp);
+    }
+}
+
+TEST_F(SocialGuild, TheMemberCardClosesOnlyOnATouchWhollyOutsideIt) {
+    struct Case {
+        bool startInside, endInside, closes;
+    };
+    const std::vector<Case> cases = {{true, false, false}, {false, true, false}, {true, true, false}, {false, false, true}};
+    asMember(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << (c.startInside ? "inside" : "outside") << ", end "
+                                        << (c.endInside ? "inside" : "outside"));
+        MyGuildMemberInfoStruct m;
+        m.userId = 40;
+        GuildMemberLayer* card = GuildMemberLayer::create(m);
+        ASSERT_NE(card, nullptr);
+        GuildLayer::centre(card);
+        scene()->addChild(card, 300, LobbyTag::GuildMember);
+        stepSeconds(0.5f);
+        eng::Node* bg = card->getDialogBg();
+        const eng::Vec2 inside = bg->convertToWorldSpace(eng::Vec2(D(20), D(20)));
+        const eng::Vec2 outside = bg->convertToWorldSpace(eng::Vec2(-D(20), -D(20)));
+        test::touchDown(c.startInside ? inside : outside);
+        stepSeconds(0.1f);
+        test::touchUp(c.endInside ? inside : outside);
+        stepSeconds(0.1f);
+        EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember) == nullptr, c.closes);
+        scene()->removeChildByTag(LobbyTag::GuildMember);
+    }
+}
+
+TEST_F(SocialGuild, TheMemberListPagesShowTheirLastColumnAndALoadMoreRow) {
+    asMember(2);
+    pressTag(10010);
+    Member a = member(40, 5), b = member(41, 1);
+    a.last = "12-01", a.week = 70;
+    b.last = "12-02", b.week = 80;
+    struct Case {
+        int tab, page, total;
+        std::string stamp, firstLast, secondLast;
+        bool loadMore;
+    };
+    const std::vector<Case> cases = {{10016, 102, 25, "L", "最后登录：12-01", "最后登录：12-02", true},
+                                     {10017, 103, 2, "W", "本周贡献：70", "本周贡献：80", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        pressTag(c.tab);
+        cmds();
+        deliver(Msg::GuildMembers, guildMembers(c.total, c.stamp, {a, b}));
+        ASSERT_EQ(window()->getCurPage(), c.page);
+        eng::ui::ListView* list = window()->getListView();
+        ASSERT_EQ(list->getItems().size(), c.loadMore ? 3u : 2u);
+        EXPECT_TRUE(test::showsText(list->getItem(0), "成员")) << "rank 5 reads as a member";
+        EXPECT_TRUE(test::showsText(list->getItem(0), c.firstLast));
+        EXPECT_TRUE(test::showsText(list->getItem(1), "副会长"));
+        EXPECT_TRUE(test::showsText(list->getItem(1), c.secondLast));
+        if (c.loadMore) {
+            EXPECT_TRUE(test::showsText(list->getItem(2), "加载更多"));
+            list->setCurSelectedIndex(2);
+            window()->ListItemClick(list, 1);
+            EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr) << "the load-more row opens nothing";
+        }
     }
 }
 
