@@ -46,8 +46,8 @@ public:
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
     // Reads the notice list or a notice's content from the frame being dispatched. The lobby
-    // reads the list before the window opens and hands it over whole, so a broken list opens
-    // nothing; a window already open reads a list itself.
+    // reads the list itself before it opens the window and hands it over (showNotices), so a list
+    // it cannot read opens nothing.
     virtual void onDataReceiver(int type);
     static const MsgRoutes<NoticeLayer>& dataRoutes();
     // Shows a notice list already read.
