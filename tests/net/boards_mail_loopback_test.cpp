@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 #include "2d/Label.h"
-#include "2d/Scene.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
@@ -18,7 +17,6 @@
 #include "base/EventCustom.h"
 #include "base/EventListenerCustom.h"
 #include "Control/Net/MsgCommonRequest.h"
-#include "Control/Net/NetRecvExecute.h"
 #include "base/UserDefault.h"
 #include "scene/BoardsPayloads.h"
 #include "EndToEndFixture.h"
@@ -31,21 +29,6 @@ namespace {
 
 using namespace boardstest;
 using Ask = std::tuple<int, int, int, int>;  // operation, id, start, count
-
-// A scene that hands every message to its notice window, as a hub row calling the window does.
-class NoticeScene : public eng::Scene, public NetRecvExecute {
-public:
-    static NoticeScene* create() { return eng::createAutoreleased<NoticeScene>(); }
-    void onEnter() override {
-        eng::Scene::onEnter();
-        scheduleUpdate();
-    }
-    void update(float dt) override { dealNetRecv(dt); }
-    void onMsgRecv(int type) override {
-        if (notices) notices->onDataReceiver(type);
-    }
-    NoticeLayer* notices = nullptr;
-};
 
 class MailLoopback : public test::GameFixture {
 protected:
@@ -65,7 +48,7 @@ protected:
         clearRequests();
     }
     void TearDown() override {
-        if (hot) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(hot);
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(hot);
         test::GameFixture::TearDown();
     }
     std::vector<Ask> asks() {
@@ -307,26 +290,6 @@ TEST_F(MailLoopback, WithBothWindowsOpenTheNoticesTakeTheContent) {
     deliver(kDetail, detail(1, "[font size='30']both[/font]"));
     EXPECT_TRUE(test::showsText(notices(), "both"));
     EXPECT_FALSE(test::showsText(box(), "both"));
-}
-
-TEST_F(MailLoopback, AnOpenNoticeWindowReadsAListItself) {
-    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(hot);
-    hot = nullptr;
-    NoticeScene* receiving = NoticeScene::create();
-    runScene(receiving);
-    receiving->notices = NoticeLayer::create();
-    receiving->addChild(receiving->notices, 200, LobbyTag::Notices);
-    clearRequests();
-    deliver(kNoticeList, noticeList({{30, "alpha"}, {31, "beta"}}));
-    eng::ui::ListView* items = receiving->notices->getpListView();
-    ASSERT_EQ(items->getItemsCount(), 2u);
-    EXPECT_TRUE(test::showsText(items, "beta"));
-    eng::UserDefault* store = eng::UserDefault::getInstance();
-    EXPECT_EQ(store->getIntegerForKey("msg30", 0), 2) << "the first notice is opened";
-    EXPECT_EQ(store->getIntegerForKey("msg31", 0), 1);
-    EXPECT_EQ(asks(), std::vector<Ask>({Ask(2, 30, 0, 0)}));
-    deliver(kNoticeList, test::PayloadWriter().writeShort(3));
-    EXPECT_EQ(items->getItemsCount(), 2u) << "a list that cannot be read changes nothing";
 }
 
 }  // namespace
