@@ -119,7 +119,8 @@ void NoticeLayer::onTouchEnded(eng::Touch* t, eng::Event* e) { ZQFrameBase::onTo
 void NoticeLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 const MsgRoutes<NoticeLayer>& NoticeLayer::dataRoutes() {
-    static const MsgRoutes<NoticeLayer> kRoutes("the notice window", {{Msg::NoticeContent, on<&NoticeLayer::readContent>}});
+    static const MsgRoutes<NoticeLayer> kRoutes("the notice window", {{Msg::NoticeList, on<&NoticeLayer::readList>},
+                                                                      {Msg::NoticeContent, on<&NoticeLayer::readContent>}});
     return kRoutes;
 }
 
@@ -201,6 +202,15 @@ void NoticeLayer::changeHot() {
     if (BottomBarLayer* bar = lobby->getpBottomBar())
         eng::UserDefault::getInstance()->setStringForKey("noticeFlashKey", bar->getNoticeEventFlashTime());
     lobby->sendHotEventCustom(BottomBarLayer::kNoticeHot);
+}
+
+void NoticeLayer::readList() {
+    std::vector<MailRead::Notice> read;
+    if (MailRead::readNoticeList(read)) showNotices(read);
+}
+
+void NoticeLayer::onTouchSpriteDepress(eng::Ref* sender) {
+    if (auto* node = dynamic_cast<eng::Node*>(sender)) (void)node->getTag();
 }
 
 void NoticeLayer::readContent() {

@@ -45,8 +45,9 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
 
-    // Reads a notice's content from the frame being dispatched. The list is read by the lobby
-    // before the window opens and handed over whole.
+    // Reads the notice list or a notice's content from the frame being dispatched. The lobby
+    // reads the list itself before it opens the window and hands it over (showNotices), so a list
+    // it cannot read opens nothing.
     virtual void onDataReceiver(int type);
     static const MsgRoutes<NoticeLayer>& dataRoutes();
     // Shows a notice list already read.
@@ -60,6 +61,9 @@ public:
     eng::ui::Widget* createItem(int index, int selectedIndex);
     void listItemClick(eng::Ref* sender, eng::ui::ListView::EventType type);
     void changeHot();
+    // Declared for the window's buttons and root results; the window has neither to act on.
+    void onTouchSpriteDepress(eng::Ref* sender);
+    void onRootMsgRecv(int, int, int, std::string, int) {}
     // Lays the content markup out in the pane: measured once, then drawn into a box as high as
     // its lines, so short content starts at the top and long content scrolls.
     void showContent(const std::string& markup);
@@ -67,6 +71,7 @@ public:
     static int readMark(int id);
 
 private:
+    void readList();
     void readContent();
     static void storeMark(int id, int mark);
 
