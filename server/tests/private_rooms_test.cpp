@@ -238,6 +238,7 @@ TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesIt
         EXPECT_LE(longest, 3000) << "nobody waits at the seat that was left";
         Frame f;
         EXPECT_TRUE(await(*stays.c, type(7, 1, 4), f));
+        gone.c->request(type(18, 2, 1));  // a heartbeat: he is still there, in the lobby
 
         Deal second = startHand({&host, &stays});
         ASSERT_EQ(second.players.size(), 3u);
@@ -250,6 +251,11 @@ TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesIt
         EXPECT_EQ(join(*newcomer.c, password).result, 0) << "the seat is free between hands";
         gone.c->readAvailable();
         for (const Frame& g : gone.c->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
+        if (way == Way::Leave) {
+            // Whoever left of his own accord may come back to a free seat.
+            leave(Way::Leave, newcomer, host);
+            EXPECT_EQ(join(*gone.c, password).result, 0);
+        }
     }
 }
 
