@@ -214,11 +214,11 @@ TEST_F(PrivateRooms, AGuestTheHostRemovedCannotRejoinByPassword) {
     EXPECT_EQ(join(*other, password).result, 0);
 }
 
-// A guest sent away, or leaving, during the hand leaves his seat to the server at once: the hand goes
-// on at a move's pace, none of the table's frames reach him, the next hand deals to the server's seat,
-// and a newcomer takes it after.
+// A guest sent away, leaving, or opening a room of his own during the hand leaves his seat to the
+// server at once: the hand goes on at a move's pace, none of the table's frames reach him, the next
+// hand deals to the server's seat, and a newcomer takes it after.
 TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesItLater) {
-    for (Way way : {Way::Kick, Way::Leave}) {
+    for (Way way : {Way::Kick, Way::Leave, Way::NextRoom}) {
         SCOPED_TRACE(wayName(way));
         restart(defaults());
         Player host = player(), gone = player(), stays = player();
