@@ -214,11 +214,11 @@ TEST_F(PrivateRooms, AGuestTheHostRemovedCannotRejoinByPassword) {
     EXPECT_EQ(join(*other, password).result, 0);
 }
 
-// A guest sent away, or leaving, during the hand leaves his seat to the server at once: the hand goes
-// on at a move's pace, none of the table's frames reach him, the next hand deals to the server's seat,
-// and a newcomer takes it after.
+// A guest sent away, leaving, or opening a room of his own during the hand leaves his seat to the
+// server at once: the hand goes on at a move's pace, none of the table's frames reach him, the next
+// hand deals to the server's seat, and a newcomer takes it after.
 TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesItLater) {
-    for (Way way : {Way::Kick, Way::Leave}) {
+    for (Way way : {Way::Kick, Way::Leave, Way::NextRoom}) {
         SCOPED_TRACE(wayName(way));
         restart(defaults());
         Player host = player(), gone = player(), stays = player();
@@ -238,6 +238,7 @@ TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesIt
         EXPECT_LE(longest, 3000) << "nobody waits at the seat that was left";
         Frame f;
         EXPECT_TRUE(await(*stays.c, type(7, 1, 4), f));
+        gone.c->request(type(18, 2, 1));  // a heartbeat: he is still there, in the lobby
 
         Deal second = startHand({&host, &stays});
         ASSERT_EQ(second.players.size(), 3u);
@@ -250,6 +251,11 @@ TEST_F(PrivateRooms, ASeatLeftDuringTheHandIsTheServersAtOnceAndANewcomerTakesIt
         EXPECT_EQ(join(*newcomer.c, password).result, 0) << "the seat is free between hands";
         gone.c->readAvailable();
         for (const Frame& g : gone.c->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
+        if (way == Way::Leave) {
+            // Whoever left of his own accord may come back to a free seat.
+            leave(Way::Leave, newcomer, host);
+            EXPECT_EQ(join(*gone.c, password).result, 0);
+        }
     }
 }
 
