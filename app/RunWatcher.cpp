@@ -106,8 +106,7 @@ void RunWatcher::watchConnection() {
         was >= 2 || (state == 0 && (was == 1 || failedAtOnce) && net->isConnectionAccepted());
     // While connections keep being closed, their attempts are counted with the closes.
     const bool quiet = m_closes > 0;
-    if (((state >= 2 && was < 2) || (closedAfterConnecting && was < 2)) && !quiet)
-        line("connected to %s", m_address.c_str());
+    if ((state >= 2 || closedAfterConnecting) && was < 2 && !quiet) line("connected to %s", m_address.c_str());
     if (state == 1 && !m_failureShown && !quiet) {
         line("connecting to %s", m_address.c_str());
     } else if (state == 3) {

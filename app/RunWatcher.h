@@ -15,6 +15,7 @@ class Scene;
 // for a wildcard room, the wildcard rooms' entrance and then the first room of the list it opens.
 // At the table it tells each hand play by play (PlayByPlay) and counts the hands by their end: a
 // hand is played when the controller takes its result, whether or not its result window shows.
+// What the server says in a dialog (a refused log-on, a notice) is told before the close it caused.
 // It prints one line per event on `out` and tells the program when the hands asked for are played.
 class RunWatcher {
 public:
