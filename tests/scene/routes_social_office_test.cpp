@@ -268,11 +268,11 @@ protected:
             deliver(Msg::GuildInfo, socialtest::guildInfo(3, 3, ""));
             MsgCommonRequest::m_IsOnSendGuildCommnad = false;
         } else if (state == "guild list asked") {
-            u->lastGuildOp = 1;
+            u->guildCommandCode = 1;
         } else if (state == "guild members asked") {
-            u->lastGuildOp = 7;
+            u->guildCommandCode = 7;
         } else if (state == "guild applications asked") {
-            u->lastGuildOp = 10;
+            u->guildCommandCode = 10;
         } else {
             FAIL() << "no such state: " << state;
         }

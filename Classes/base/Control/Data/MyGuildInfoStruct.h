@@ -27,7 +27,7 @@ struct MyGuildInfoStruct {
     int maxMembers = 0;
     bool myCanTalk = false;
     std::string redDotMarks;
-    std::string levelUpText;
+    std::string guildCommandText;
     std::map<int, std::string> memberStamps;
     std::vector<MyGuildMemberInfoStruct> members;
     int joinTotal = 0;

@@ -142,16 +142,19 @@ public:
     std::vector<SignInContinuousStruct> continuousArrVector;
     std::vector<SignInDayStruct> signInDayVector;
     std::vector<BackpackDataStruct> backpackVector;
-    int guildListTotal = 0;
-    int lastGuildOp = 0;
-    int lastGuildArg1 = 1;
-    int lastGuildArg2 = 0;
-    int lastGuildArg3 = 0;
+    // The guild state under the player state's own names; the guild code's other names for them:
+    // the last guild command (lastGuildOp, lastGuildArg1 to lastGuildArg3), guildListTotal,
+    // guildList and myGuild (whose guildCommandText is its levelUpText).
+    int guildListCount = 0;
+    int guildCommandCode = 0;
+    int guildCommandArg1 = 1;
+    int guildCommandArg2 = 0;
+    int guildCommandValue = 0;
     // Set by a guild command of the player; each lets one automatic refresh of its kind go out.
     bool guildMemberRefreshMark = false;
     bool guildInfoRefreshMark = false;
-    std::vector<GuildInfoStruct> guildList;
-    MyGuildInfoStruct myGuild;
+    std::vector<GuildInfoStruct> guildInfoVector;
+    MyGuildInfoStruct guildInfo;
     std::vector<BackpackDataStruct> magicVector;
     std::vector<MagicUseInfo> magicUseVector;
     eng::Vector<TeQuanCardData*> teQuanCardVector;

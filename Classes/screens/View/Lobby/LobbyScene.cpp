@@ -118,7 +118,7 @@ LobbyScene::~LobbyScene() = default;
 bool LobbyScene::init() {
     if (!eng::Scene::init()) return false;
     UserData* user = UserData::getInstance();
-    if (user->myGuild.guildId == GuildId::Unknown) GuildCommands::infoRequest();
+    if (user->guildInfo.guildId == GuildId::Unknown) GuildCommands::infoRequest();
     ZQDataManager::getInstance()->destroy();
     user->deleteUserGameInfo();
 

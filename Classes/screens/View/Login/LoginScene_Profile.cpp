@@ -159,8 +159,8 @@ void LoginScene::parseProfile() {
 
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     MsgCommonRequest::m_SendGuildCommnadTick = 0;
-    user->myGuild = MyGuildInfoStruct();
-    user->guildList.clear();
+    user->guildInfo = MyGuildInfoStruct();
+    user->guildInfoVector.clear();
     ZQDataManager::getInstance()->m_gameZone.ClearRoomsData();
 
     ZQNetWorkManager::getInstance()->setIsNotLogin(false);
