@@ -2,7 +2,6 @@
 #include <string>
 #include "BaseCore/WindowLookup.h"
 #include "View/WindowTags.h"
-#include "Control/Net/FrameRead.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Office/OfficeLayer.h"
@@ -35,14 +34,13 @@ void GameBasicScene::parseOfficeInfo() {
     if (!OfficeRead::officeInfo(reply)) return;
     if (reply.count != 0 && ZQDataManager::getInstance()->getOfficeListData().empty())
         OfficeRead::storeOfficeInfo(reply);
-    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficeListData();
+    // The window's own reader would read the frame a second time.
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->showOfficeList();
 }
 
 void GameBasicScene::parseOfficePrivilegeDesc() {
-    const bool wasOpen = findWindow<OfficeLayer>(kTableOffice) != nullptr;
-    OfficeLayer* office = officeWindow(m_curTaskList);
-    if (!office) return;
-    office->parseOfficePrivilegeDesc();
-    // The window reads the reply itself: a reply it dropped leaves no window opened for it.
-    if (!wasOpen && FrameRead::overrun()) office->removeFromParentAndCleanup(true);
+    // Read before the window opens: opening it shows its first-time guide and marks it seen.
+    std::vector<TeQuanInfoListCell> privileges;
+    if (!OfficeRead::classicPrivileges(privileges)) return;
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->showOfficePrivilegeDesc(std::move(privileges));
 }
