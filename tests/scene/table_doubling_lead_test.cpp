@@ -91,4 +91,20 @@ TEST_F(DoublingLead, TakingTheSeatBackAtTheLeadOpensTheHandToTouches) {
     EXPECT_EQ(plays[0].size(), 1u) << "one card, not a pass";
 }
 
+TEST_F(DoublingLead, TakingTheSeatBackWhenNothingBeatsTheLastPlayShowsTheNoticeAndATapPasses) {
+    toTheLead();
+    deliver(kPlayCards, playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11})));
+    deliver(kPlayCards, playPayload(kRight, bytes({0x51, 0x52}), kLeft, bytes({0x51, 0x52})));
+    deliver(kPlayCards, playPayload(kLeft, "0", kOwn, ""));
+    step(3);
+    ASSERT_TRUE(hand()->getpNoBiggerTip()->isVisible()) << "the rocket cannot be beaten";
+    trustee(true);
+    trustee(false);
+    step(3);
+    EXPECT_TRUE(hand()->getpNoBiggerTip()->isVisible());
+    clearRequests();
+    tapCard(leftmostCard());
+    EXPECT_EQ(playsSent(), std::vector<std::string>{"0"}) << "a tap passes, as before the trustee";
+}
+
 }  // namespace
