@@ -11,13 +11,17 @@
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "BaseCore/VisibleRect.h"
+#include "ui/ImageView.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
 #include "base/EventKeyboard.h"
 #include "base/UserDefault.h"
 #include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -270,6 +274,38 @@ TEST_F(TableHand, DoublingMultiples) {
     EXPECT_EQ(logic()->getGameState(), kGameStateMingPai);
     EXPECT_EQ(seats()->getClockSite(), 2);
     EXPECT_EQ(seats()->getClockSeconds(), 40) << "an opponent landlord: turn plus doubling time";
+}
+
+TEST_F(TableHand, ASeatThatNeverAnsweredTheDoublingSaysNotDoubledAndTheLandlordOpensHisHand) {
+    enterTable();
+    dealt();
+    deliver(kCall, callPayload(kRight, 1, kLeft, 2));
+    deliver(kGrab, grabPayload(kLeft, 1, 2, kRight));
+    deliver(kGrab, grabPayload(kRight, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    deliver(kJiaBei, jiaBeiPayload(kRight, 1, 0));
+    deliver(kJiaBei, jiaBeiPayload(kLeft, 1, 0));
+    deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
+    EXPECT_TRUE(seats()->statusMarkFor(kStatusNotDoubled)->isVisible()) << "the own player never answered";
+    EXPECT_FALSE(seats()->statusMarkFor(kStatusDoubled)->isVisible());
+    EXPECT_TRUE(logic()->rightSeat()->statusMarkFor(kStatusDoubled)->isVisible());
+    EXPECT_FALSE(logic()->rightSeat()->statusMarkFor(kStatusNotDoubled)->isVisible());
+
+    const int leftMultiple = logic()->leftSeat()->getPlayMultile();
+    const int rightMultiple = logic()->rightSeat()->getPlayMultile();
+    ASSERT_EQ(logic()->getMultiple(), 4);
+    deliver(kMingPai, openHandPayload(kLeft, bytes({0x15, 0x16, 0x17})));
+    EXPECT_EQ(logic()->getMultiple(), 8) << "an open hand doubles the multiple";
+    EXPECT_EQ(logic()->leftSeat()->getPlayMultile(), leftMultiple);
+    EXPECT_EQ(logic()->rightSeat()->getPlayMultile(), rightMultiple);
+    EXPECT_TRUE(logic()->leftSeat()->statusMarkFor(kStatusOpened)->isVisible());
+    EXPECT_FALSE(logic()->rightSeat()->statusMarkFor(kStatusOpened)->isVisible());
+    MingPaiLayer* panel = MingPaiLayer::ofTable();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getMyCards().size(), 3u);
+    ASSERT_NE(panel->getpMingpaiPanel(), nullptr);
+    EXPECT_TRUE(panel->getpMingpaiPanel()->isVisible());
+    EXPECT_EQ(panel->getpMingpaiPanel()->getPosition(), VisibleRect::getVec2ByDesign(330, 1041))
+        << "above the left seat, the opener's";
 }
 
 TEST_F(TableHand, TimeOutAnswersForTheOwnPlayer) {
