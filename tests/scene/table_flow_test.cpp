@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -308,6 +309,44 @@ TEST_F(TableHand, ASeatThatNeverAnsweredTheDoublingSaysNotDoubledAndTheLandlordO
         << "above the left seat, the opener's";
 }
 
+TEST_F(TableHand, DiamondsWonAreCreditedFromTheResultsAwardList) {
+    const std::vector<OverRow> rows = {{kOwn, 200, 0, "", 1}, {kRight, -100, 0, "", 0}, {kLeft, -100, 0, "", 0}};
+    struct Case {
+        const char* what;
+        Bytes payload;
+        const char* diamonds;
+    } cases[] = {
+        {"one entry", gameOverPayload(rows, 0, kPlay, 0, 0, 20).bytes(), "27"},
+        {"two entries add up", gameOverPayload(rows, 0, kPlay, 0, 0, 20, 2).bytes(), "47"},
+        // The diamonds were won all the same; the result of the other hand is then dropped.
+        {"another hand's result", gameOverPayload(rows, 0, kPlay - 1, 0, 0, 20).bytes(), "27"},
+        {"cut short", gameOverPayload(rows, 0, kPlay, 0, 0, 20, 2).bytes(), "7"},
+    };
+    cases[3].payload.resize(cases[3].payload.size() - 3);
+    for (const Case& c : cases) {
+        UserData::getInstance()->setGameDiamond("7");
+        enterTable();
+        biddingDone();
+        deliver(kGameOver, c.payload);
+        EXPECT_EQ(UserData::getInstance()->getGameDiamond(), c.diamonds) << c.what;
+    }
+}
+
+TEST_F(TableHand, TheFirstHandTellsOnceThatThreeRefusalsRedeal) {
+    const std::string key = std::to_string(kOwn) + "-fristGameKey";
+    eng::UserDefault::getInstance()->setBoolForKey(key.c_str(), true);  // the player's first hand
+    enterTable();
+    deliver(kStart, startPayload(StartMsg()));
+    const std::vector<std::string> shown = test::toastTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "3人不叫地主则重新发牌！"), shown.end());
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey(key.c_str(), true)) << "told once";
+    stepSeconds(8.0f);
+    StartMsg next;
+    next.playId = kPlay + 1;
+    deliver(kStart, startPayload(next));
+    EXPECT_TRUE(test::toastTexts().empty()) << "the next hand says nothing";
+}
+
 TEST_F(TableHand, TimeOutAnswersForTheOwnPlayer) {
     struct Case {
         int state, turn;
@@ -481,8 +520,11 @@ TEST_F(TableScene, TheOrderResultReachesThePayToolOnlyOnSuccess) {
     };
     deliverRoot(0x640112, kOwn, 1, "order-1");
     EXPECT_EQ(pays(), 0) << "a failed order";
+    EXPECT_EQ(test::toastTexts(), std::vector<std::string>{"order-1"}) << "the player is told why";
+    stepSeconds(6.0f);
     deliverRoot(0x640112, kOwn, 0, "order-2");
     EXPECT_EQ(pays(), 1);
+    EXPECT_TRUE(test::toastTexts().empty()) << "the order text is no message";
 }
 
 TEST_F(TableScene, RootResultsAtTheTable) {
