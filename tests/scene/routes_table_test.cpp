@@ -211,18 +211,23 @@ const std::vector<RouteSample>& windowReaderSamples() {
 }
 const bool kWindowRows = test::addRouteSamples(windowReaderSamples());
 
-// The controller's rows for the action code inside a room user action, each delivered whole.
+// The controller's rows for the action code inside a room user action, each delivered whole and
+// checked by what it shows (leaving and being removed show the same).
 const std::vector<RouteSample>& roomActSamples() {
     static const char* const kActs = "the room user actions";
     static const std::vector<RouteSample> kSamples = {
-        {kActs, RoomAct::Ready, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Ready)), {}, "private room, seated"},
-        {kActs, RoomAct::Continue, Msg::RoomUserAction, b(roomAction(kLeft, RoomAct::Continue)), {}, "private room, seated"},
+        // The ready word over the right seat, then over the left one.
+        {kActs, RoomAct::Ready, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Ready)), {}, "private room, seated",
+         0, true, {"SpriteE #-1 '' shown @1379.0,642.0"}},
+        {kActs, RoomAct::Continue, Msg::RoomUserAction, b(roomAction(kLeft, RoomAct::Continue)), {},
+         "private room, seated", 0, true, {"SpriteE #-1 '' shown @541.0,642.0"}},
         {kActs, RoomAct::Leave, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Leave)), {}, "private room, seated"},
         {kActs, RoomAct::Removed, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Removed)), {}, "private room, seated"},
         {kActs, RoomAct::SeriesOver, Msg::RoomUserAction, b(roomAction(kOwn, RoomAct::SeriesOver, 1)), {},
-         "private room, seated"},
+         "private room, seated", 0, true, {"\"本场对局已结束\""}},
         {kActs, RoomAct::PointsCleared, Msg::RoomUserAction, b(roomAction(kOwn, RoomAct::PointsCleared)), {},
-         "private room, seated"},
+         "private room, seated", 0, true,
+         {"seat " + std::to_string(kLeft) + " invited out 0 points 0", "seat " + std::to_string(kRight) + " invited out 0 points 0"}},
     };
     return kSamples;
 }
