@@ -124,15 +124,18 @@ struct OverRow {
     int keepWinCount = 0;
     int keepWins = 3;
 };
-// `diamondsWon` adds the won diamonds as an item; `extraRows` and `extraMagics` raise the counts of
-// the players and of the items won past what is carried.
+// `diamondsWon` adds the won diamonds as an item (`diamondEntries` times); `extraRows` and
+// `extraMagics` raise the counts of the players and of the items won past what is carried.
 inline PayloadWriter gameOverPayload(const std::vector<OverRow>& rows, int spring = 0, int playId = kPlay,
-                                     int extraRows = 0, int extraMagics = 0, int diamondsWon = 0) {
+                                     int extraRows = 0, int extraMagics = 0, int diamondsWon = 0,
+                                     int diamondEntries = 1) {
+    const int entries = diamondsWon > 0 ? diamondEntries : 0;
     PayloadWriter w;
     w.writeInt(playId).writeInt(kOwn).writeString("").writeString("").writeChar(0).writeUnsignedShort(2);
     w.writeString("").writeInt(kOwn).writeChar(0).writeChar(0).writeInt(2).writeInt(100).writeChar(0);
-    w.writeChar(int8_t(spring)).writeInt(5).writeChar(int8_t((diamondsWon > 0 ? 1 : 0) + extraMagics));
-    if (diamondsWon > 0) w.writeString("diamond").writeInt(1).writeInt(diamondsWon).writeInt(10010999).writeString("1099");
+    w.writeChar(int8_t(spring)).writeInt(5).writeChar(int8_t(entries + extraMagics));
+    for (int i = 0; i < entries; ++i)
+        w.writeString("diamond").writeInt(1).writeInt(diamondsWon).writeInt(10010999).writeString("1099");
     w.writeChar(int8_t(int(rows.size()) + extraRows));
     for (const OverRow& r : rows) {
         w.writeInt(r.uid).writeInt(r.score).writeInt(r.zone).writeInt(0).writeShort(1).writeString(r.cards);

@@ -194,23 +194,40 @@ const std::vector<RouteSample>& windowReaderSamples() {
         {kTable, Msg::FriendPage, Msg::FriendPage,
          b(socialtest::players(1, 50, 2, {socialtest::player(4001), socialtest::player(4002)})), {}, "friends open"},
         {kTable, Msg::InviteRoomInfo, Msg::InviteRoomInfo, inviteOffer(), {}, "private-room window open"},
+        // With the window closed: it opens for a whole reply only.
+        {kTable, Msg::FriendApplications, Msg::FriendApplications,
+         b(socialtest::applications(2, socialtest::applicants(2, 4001, 1))), {}, "between hands", 0, true,
+         {"FriendLayer #" + std::to_string(kTableFriends) + " "}},
+        {kTable, Msg::FriendPage, Msg::FriendPage,
+         b(socialtest::players(1, 50, 2, {socialtest::player(4001), socialtest::player(4002)})), {}, "between hands",
+         0, true, {"FriendLayer #" + std::to_string(kTableFriends) + " "}},
+        {kTable, Msg::OfficePrivilegeDesc, Msg::OfficePrivilegeDesc, classicPrivileges(), {classicPrivileges(100)},
+         "between hands", 0, true, {"OfficeLayer #" + std::to_string(kTableOffice) + " "}},
+        // A ladder without steps, with a byte after it that is not read.
+        {kTable, Msg::OfficeInfo, Msg::OfficeInfo, b(officetest::officeInfo({}).writeChar(1)), {}, "between hands", 2,
+         true, {"OfficeLayer #" + std::to_string(kTableOffice) + " "}},
     };
     return kSamples;
 }
 const bool kWindowRows = test::addRouteSamples(windowReaderSamples());
 
-// The controller's rows for the action code inside a room user action, each delivered whole.
+// The controller's rows for the action code inside a room user action, each delivered whole and
+// checked by what it shows (leaving and being removed show the same).
 const std::vector<RouteSample>& roomActSamples() {
     static const char* const kActs = "the room user actions";
     static const std::vector<RouteSample> kSamples = {
-        {kActs, RoomAct::Ready, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Ready)), {}, "private room, seated"},
-        {kActs, RoomAct::Continue, Msg::RoomUserAction, b(roomAction(kLeft, RoomAct::Continue)), {}, "private room, seated"},
+        // The ready word over the right seat, then over the left one.
+        {kActs, RoomAct::Ready, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Ready)), {}, "private room, seated",
+         0, true, {"SpriteE #-1 '' shown @1379.0,642.0"}},
+        {kActs, RoomAct::Continue, Msg::RoomUserAction, b(roomAction(kLeft, RoomAct::Continue)), {},
+         "private room, seated", 0, true, {"SpriteE #-1 '' shown @541.0,642.0"}},
         {kActs, RoomAct::Leave, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Leave)), {}, "private room, seated"},
         {kActs, RoomAct::Removed, Msg::RoomUserAction, b(roomAction(kRight, RoomAct::Removed)), {}, "private room, seated"},
         {kActs, RoomAct::SeriesOver, Msg::RoomUserAction, b(roomAction(kOwn, RoomAct::SeriesOver, 1)), {},
-         "private room, seated"},
+         "private room, seated", 0, true, {"\"本场对局已结束\""}},
         {kActs, RoomAct::PointsCleared, Msg::RoomUserAction, b(roomAction(kOwn, RoomAct::PointsCleared)), {},
-         "private room, seated"},
+         "private room, seated", 0, true,
+         {"seat " + std::to_string(kLeft) + " invited out 0 points 0", "seat " + std::to_string(kRight) + " invited out 0 points 0"}},
     };
     return kSamples;
 }
@@ -243,7 +260,7 @@ const std::vector<RouteSample>& resumePhaseSamples() {
 const bool kResumePhaseRows = test::addRouteSamples(resumePhaseSamples());
 
 // The controller's rows for the stored match status, each reached by a match status at a match
-// table.
+// table (the last hand of the match), each checked by the notice it shows.
 const std::vector<RouteSample>& matchStatusSamples() {
     static const char* const kStatuses = "the match statuses";
     auto status = [](int s) { return b(globaltest::matchStatus(s)); };
@@ -253,19 +270,28 @@ const std::vector<RouteSample>& matchStatusSamples() {
          Msg::MatchPlayerStatus,
          status(MatchStatus::PartOver),
          {},
-         "match between hands"},
+         "match between hands",
+         0,
+         true,
+         {"\"还有4桌正在决赛", "\"请耐心等待最终排名\""}},
         {kStatuses,
          MatchStatus::PartTablesLeft,
          Msg::MatchPlayerStatus,
          status(MatchStatus::PartTablesLeft),
          {},
-         "match between hands"},
+         "match between hands",
+         0,
+         true,
+         {"\"还有4桌正在比赛", "\"前6名晋级下一轮\""}},
         {kStatuses,
          MatchStatus::FinalTablesLeft,
          Msg::MatchPlayerStatus,
          status(MatchStatus::FinalTablesLeft),
          {},
-         "match between hands"},
+         "match between hands",
+         0,
+         true,
+         {"#156 ", "\"还有4桌正在决赛"}},
         {kStatuses,
          MatchStatus::WaitOthers,
          Msg::MatchPlayerStatus,
@@ -277,20 +303,29 @@ const std::vector<RouteSample>& matchStatusSamples() {
          Msg::MatchPlayerStatus,
          status(MatchStatus::Joined),
          {},
-         "match between hands"},
+         "match between hands",
+         0,
+         true,
+         {"\"本轮第5名截止，前6名晋级\""}},
         {kStatuses,
          MatchStatus::Waiting,
          Msg::MatchPlayerStatus,
          status(MatchStatus::Waiting),
          {},
-         "match between hands"},
+         "match between hands",
+         0,
+         true,
+         {"\"请等待其他桌完成比赛"}},
         // Only the count of tables changes: the final's notice is open before.
         {kStatuses,
          MatchStatus::TablesLeft,
          Msg::MatchPlayerStatus,
          b(globaltest::matchStatus(MatchStatus::TablesLeft, 88, 2)),
          {},
-         "match final, tables left"},
+         "match final, tables left",
+         0,
+         true,
+         {"\"还有2桌正在决赛"}},
     };
     return kSamples;
 }
@@ -438,30 +473,5 @@ INSTANTIATE_TEST_SUITE_P(ResumePhaseRows, TableRouteWalk, ::testing::ValuesIn(re
                          test::routeSampleName);
 INSTANTIATE_TEST_SUITE_P(MatchStatusRows, TableRouteWalk, ::testing::ValuesIn(matchStatusSamples()),
                          test::routeSampleName);
-
-}  // namespace
-
-namespace {
-
-class TableWindowReplies : public TableFlow {};
-
-TEST_F(TableWindowReplies, AReplyCutShortOpensNoWindowForItAndAWholeOneDoes) {
-    struct Case {
-        int type;
-        Bytes payload;
-        int tag;
-    } cases[] = {
-        {Msg::FriendApplications, b(socialtest::applications(2, socialtest::applicants(2, 4001, 1))), kTableFriends},
-        {Msg::OfficePrivilegeDesc, classicPrivileges(), kTableOffice},
-        {Msg::OfficeInfo, b(officetest::officeInfo({officetest::Step()})), kTableOffice},
-    };
-    for (const Case& c : cases) {
-        enterTable();
-        deliver(c.type, Bytes(c.payload.begin(), c.payload.begin() + 1));
-        EXPECT_EQ(scene()->getChildByTag(c.tag), nullptr) << Msg::name(c.type);
-        deliver(c.type, c.payload);
-        EXPECT_NE(scene()->getChildByTag(c.tag), nullptr) << Msg::name(c.type);
-    }
-}
 
 }  // namespace

@@ -91,4 +91,41 @@ TEST_F(DoublingLead, TakingTheSeatBackAtTheLeadOpensTheHandToTouches) {
     EXPECT_EQ(plays[0].size(), 1u) << "one card, not a pass";
 }
 
+TEST_F(DoublingLead, TakingTheSeatBackWhenNothingBeatsTheLastPlayShowsTheNoticeAndATapPasses) {
+    toTheLead();
+    deliver(kPlayCards, playPayload(kOwn, bytes({0x11}), kRight, bytes({0x11})));
+    deliver(kPlayCards, playPayload(kRight, bytes({0x51, 0x52}), kLeft, bytes({0x51, 0x52})));
+    deliver(kPlayCards, playPayload(kLeft, "0", kOwn, ""));
+    step(3);
+    ASSERT_TRUE(hand()->getpNoBiggerTip()->isVisible()) << "the rocket cannot be beaten";
+    trustee(true);
+    trustee(false);
+    step(3);
+    EXPECT_TRUE(hand()->getpNoBiggerTip()->isVisible());
+    clearRequests();
+    tapCard(leftmostCard());
+    EXPECT_EQ(playsSent(), std::vector<std::string>{"0"}) << "a tap passes, as before the trustee";
+}
+
+TEST_F(DoublingLead, ATapWhileTheOpenHandWaitsForTheServerNeverPassesTheLead) {
+    // The doubling ends with the open-hand offer to U, the landlord; U opens the hand and taps a
+    // card before the server's echo, while the hand is closed.
+    enterTable();
+    dealt();
+    deliver(kCall, callPayload(kOwn, 1, kRight, 2));
+    deliver(kGrab, grabPayload(kRight, 0, 2, kLeft));
+    deliver(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    deliver(kJiaBei, jiaBeiPayload(kOwn, 0, 0));
+    deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
+    stepSeconds(1.0f);
+    ASSERT_EQ(logic()->getGameState(), kGameStateMingPai);
+    ASSERT_TRUE(seats()->getlMingpai()->isVisible());
+    tapOn(seats()->getlMingpai());
+    ASSERT_EQ(logic()->getGameState(), kGameStatePlaying);
+    ASSERT_FALSE(hand()->getIsCardClickEnable());
+    clearRequests();
+    tapCard(leftmostCard());
+    EXPECT_TRUE(playsSent().empty()) << "a lead is never passed";
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -11,13 +12,17 @@
 #include "Control/Platform/PlantformChargeUtils.h"
 #include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "BaseCore/VisibleRect.h"
+#include "ui/ImageView.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
 #include "base/EventKeyboard.h"
 #include "base/UserDefault.h"
 #include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -272,6 +277,76 @@ TEST_F(TableHand, DoublingMultiples) {
     EXPECT_EQ(seats()->getClockSeconds(), 40) << "an opponent landlord: turn plus doubling time";
 }
 
+TEST_F(TableHand, ASeatThatNeverAnsweredTheDoublingSaysNotDoubledAndTheLandlordOpensHisHand) {
+    enterTable();
+    dealt();
+    deliver(kCall, callPayload(kRight, 1, kLeft, 2));
+    deliver(kGrab, grabPayload(kLeft, 1, 2, kRight));
+    deliver(kGrab, grabPayload(kRight, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    deliver(kJiaBei, jiaBeiPayload(kRight, 1, 0));
+    deliver(kJiaBei, jiaBeiPayload(kLeft, 1, 0));
+    deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
+    EXPECT_TRUE(seats()->statusMarkFor(kStatusNotDoubled)->isVisible()) << "the own player never answered";
+    EXPECT_FALSE(seats()->statusMarkFor(kStatusDoubled)->isVisible());
+    EXPECT_TRUE(logic()->rightSeat()->statusMarkFor(kStatusDoubled)->isVisible());
+    EXPECT_FALSE(logic()->rightSeat()->statusMarkFor(kStatusNotDoubled)->isVisible());
+
+    const int leftMultiple = logic()->leftSeat()->getPlayMultile();
+    const int rightMultiple = logic()->rightSeat()->getPlayMultile();
+    ASSERT_EQ(logic()->getMultiple(), 4);
+    deliver(kMingPai, openHandPayload(kLeft, bytes({0x15, 0x16, 0x17})));
+    EXPECT_EQ(logic()->getMultiple(), 8) << "an open hand doubles the multiple";
+    EXPECT_EQ(logic()->leftSeat()->getPlayMultile(), leftMultiple);
+    EXPECT_EQ(logic()->rightSeat()->getPlayMultile(), rightMultiple);
+    EXPECT_TRUE(logic()->leftSeat()->statusMarkFor(kStatusOpened)->isVisible());
+    EXPECT_FALSE(logic()->rightSeat()->statusMarkFor(kStatusOpened)->isVisible());
+    MingPaiLayer* panel = MingPaiLayer::ofTable();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getMyCards().size(), 3u);
+    ASSERT_NE(panel->getpMingpaiPanel(), nullptr);
+    EXPECT_TRUE(panel->getpMingpaiPanel()->isVisible());
+    EXPECT_EQ(panel->getpMingpaiPanel()->getPosition(), VisibleRect::getVec2ByDesign(330, 1041))
+        << "above the left seat, the opener's";
+}
+
+TEST_F(TableHand, DiamondsWonAreCreditedFromTheResultsAwardList) {
+    const std::vector<OverRow> rows = {{kOwn, 200, 0, "", 1}, {kRight, -100, 0, "", 0}, {kLeft, -100, 0, "", 0}};
+    struct Case {
+        const char* what;
+        Bytes payload;
+        const char* diamonds;
+    } cases[] = {
+        {"one entry", gameOverPayload(rows, 0, kPlay, 0, 0, 20).bytes(), "27"},
+        {"two entries add up", gameOverPayload(rows, 0, kPlay, 0, 0, 20, 2).bytes(), "47"},
+        // The diamonds were won all the same; the result of the other hand is then dropped.
+        {"another hand's result", gameOverPayload(rows, 0, kPlay - 1, 0, 0, 20).bytes(), "27"},
+        {"cut short", gameOverPayload(rows, 0, kPlay, 0, 0, 20, 2).bytes(), "7"},
+    };
+    cases[3].payload.resize(cases[3].payload.size() - 3);
+    for (const Case& c : cases) {
+        UserData::getInstance()->setGameDiamond("7");
+        enterTable();
+        biddingDone();
+        deliver(kGameOver, c.payload);
+        EXPECT_EQ(UserData::getInstance()->getGameDiamond(), c.diamonds) << c.what;
+    }
+}
+
+TEST_F(TableHand, TheFirstHandTellsOnceThatThreeRefusalsRedeal) {
+    const std::string key = std::to_string(kOwn) + "-fristGameKey";
+    eng::UserDefault::getInstance()->setBoolForKey(key.c_str(), true);  // the player's first hand
+    enterTable();
+    deliver(kStart, startPayload(StartMsg()));
+    const std::vector<std::string> shown = test::toastTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "3人不叫地主则重新发牌！"), shown.end());
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey(key.c_str(), true)) << "told once";
+    stepSeconds(8.0f);
+    StartMsg next;
+    next.playId = kPlay + 1;
+    deliver(kStart, startPayload(next));
+    EXPECT_TRUE(test::toastTexts().empty()) << "the next hand says nothing";
+}
+
 TEST_F(TableHand, TimeOutAnswersForTheOwnPlayer) {
     struct Case {
         int state, turn;
@@ -445,8 +520,11 @@ TEST_F(TableScene, TheOrderResultReachesThePayToolOnlyOnSuccess) {
     };
     deliverRoot(0x640112, kOwn, 1, "order-1");
     EXPECT_EQ(pays(), 0) << "a failed order";
+    EXPECT_EQ(test::toastTexts(), std::vector<std::string>{"order-1"}) << "the player is told why";
+    stepSeconds(6.0f);
     deliverRoot(0x640112, kOwn, 0, "order-2");
     EXPECT_EQ(pays(), 1);
+    EXPECT_TRUE(test::toastTexts().empty()) << "the order text is no message";
 }
 
 TEST_F(TableScene, RootResultsAtTheTable) {

@@ -10,6 +10,8 @@
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Flow/TableViews.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "Control/Net/MsgTypes.h"
+#include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
 
 namespace {
@@ -150,6 +152,47 @@ TEST_F(TableMatchViews, TheFinalLookIsResetOnlyAfterItWasShown) {
     menuBg->setSpriteFrame("other.png");
     table()->resetMatchRoomImage();
     EXPECT_EQ(menuBg->getPictureName(), "other.png") << "once per final look";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+// With the game's own texts.
+class TableMatchFinal : public TableFlow {
+protected:
+    static void collect(eng::Node* n, std::vector<std::string>& out) {
+        if (auto* label = dynamic_cast<eng::Label*>(n)) out.push_back(label->getString());
+        for (eng::Node* child : n->getChildren()) collect(child, out);
+    }
+    std::vector<std::string> textsOf(int tag) {
+        std::vector<std::string> out;
+        if (eng::Node* n = scene()->getChildByTag(tag)) collect(n, out);
+        return out;
+    }
+};
+
+TEST_F(TableMatchFinal, TheFinalsTablesLeftNoticeByWinType) {
+    struct Case {
+        int winType;
+        int notice;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {MatchWin::Fortune, kTableMatchNotice, {"还有4桌正在决赛      ", "请耐心等待最终排名"}},
+        {MatchWin::NoFortune, kTableMatchNotice2, {"还有4桌正在决赛      "}},
+    };
+    for (const Case& c : cases) {
+        enterTable(1, 0);
+        stepSeconds(0.5f);
+        test::Bytes status = globaltest::matchStatus(MatchStatus::FinalTablesLeft).bytes();
+        status.back() = uint8_t(c.winType);  // the win type closes the frame
+        deliver(Msg::MatchPlayerStatus, status);
+        EXPECT_EQ(textsOf(c.notice), c.texts) << "win type " << c.winType;
+        const int otherNotice = c.notice == kTableMatchNotice ? kTableMatchNotice2 : kTableMatchNotice;
+        EXPECT_EQ(scene()->getChildByTag(otherNotice), nullptr) << "win type " << c.winType;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
@@ -10,6 +11,7 @@
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Cards/PokerObject.h"
 #include "View/GameScene/Cards/PokerUtil.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "base/EventKeyboard.h"
 #include "scene/TablePayloads.h"
@@ -66,6 +68,47 @@ TEST_F(TableRooms, ResumeInTheDoublingPhaseStartsTheClockForAll) {
     EXPECT_EQ(logic()->getGameState(), kGameStateJiaBei);
     EXPECT_EQ(seats()->getClockSite(), 3);
     EXPECT_TRUE(seats()->getlJiaBei()->isVisible()) << "in an ordinary room the doubling buttons show for anybody";
+}
+
+// The own seat's action buttons the player can see (the button and every parent shown).
+std::vector<std::string> seenButtons(GamePlayerLayer* seat) {
+    auto seen = [](eng::Node* n) {
+        if (!n) return false;
+        for (; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    };
+    const std::pair<const char*, eng::Node*> buttons[] = {
+        {"call", seat->getlJiaoDiZhu()},   {"no call", seat->getlBuJiaoDiZhu()}, {"grab", seat->getlGrapLord()},
+        {"no grab", seat->getlNotGrapLord()}, {"open", seat->getlMingpai()},     {"no open", seat->getlBuMingpai()},
+        {"double", seat->getlJiaBei()},    {"no double", seat->getlBuJiaBei()},  {"play", seat->getlchupai()},
+        {"pass", seat->getlUnOut()},
+    };
+    std::vector<std::string> out;
+    for (const auto& b : buttons)
+        if (seen(b.second)) out.push_back(b.first);
+    return out;
+}
+
+TEST_F(TableRooms, AResumedHandOffersTheButtonsOfItsPhase) {
+    struct Case {
+        int phase, next;
+        int state;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {HandPhase::Call, kOwn, kGameStateCallLord, {"call", "no call"}},
+        {HandPhase::Grab, kOwn, kGameStateGrabLord, {"grab", "no grab"}},
+        {HandPhase::Double, kRight, kGameStateJiaBei, {"double", "no double"}},
+        {HandPhase::OpenHand, kOwn, kGameStateMingPai, {"open", "no open"}},
+        {HandPhase::Over, kRight, kGameStateIdle, {}},
+    };
+    for (const Case& c : cases) {
+        enterTable();
+        deliver(kResume, resumePayload(c.phase, c.next, kRight, 0, "", "", ownCards(),
+                                       {{kOwn, 17}, {kRight, 17}, {kLeft, 17}}));
+        EXPECT_EQ(logic()->getGameState(), c.state) << "phase " << c.phase;
+        EXPECT_EQ(seenButtons(seats()), c.buttons) << "phase " << c.phase;
+    }
 }
 
 TEST_F(TableRooms, WildcardRoomHandWaitsForTheReveal) {

@@ -194,9 +194,18 @@ void GameFixture::walkRoute(const RouteSample& sample) {
         m_deliverStep = kept;
         return;
     }
+    const int drops = logCount(" dropped by ");
     deliver(sample.type, sample.payload);
-    EXPECT_FALSE(before == stateDigest()) << sample.table << " / " << Msg::name(sample.type)
-                                     << ": the whole sample changes nothing, so its cuts prove nothing";
+    const std::string after = stateDigest();
+    EXPECT_FALSE(before == after) << sample.table << " / " << Msg::name(sample.type)
+                                  << ": the whole sample changes nothing, so its cuts prove nothing";
+    EXPECT_EQ(logCount(" dropped by "), drops) << sample.table << " / " << Msg::name(sample.type)
+                                               << ": the whole sample is read once, to its end";
+    for (const std::string& shown : sample.shows) {
+        EXPECT_EQ(before.find(shown), std::string::npos) << "shown before: " << shown;
+        EXPECT_NE(after.find(shown), std::string::npos)
+            << sample.table << " / " << sample.key << ": does not show " << shown;
+    }
     m_deliverStep = kept;
 }
 

@@ -8,7 +8,8 @@
 // well-formed frame that reaches the row in a state the row acts in. The walk delivers the sample
 // cut at every length, and over-counted where it carries a list, through the real route: each
 // such frame must leave what the player sees, what the client holds and what it sends as it was,
-// with exactly one drop line in the log; the whole sample then must change something.
+// with exactly one drop line in the log; the whole sample then must change something (what the
+// row shows, where it names it) and be read without a drop line.
 //
 // A test file adds the samples of its rows and walks them in its own fixture:
 //
@@ -44,6 +45,9 @@ struct RouteSample {
     // False where the row's message carries nothing the client keeps (a list read and dropped): its
     // whole sample must then change nothing either, and be read without a drop line.
     bool acts = true;
+    // What the whole sample shows where rows of one table differ only in that: pieces of the state
+    // digest (a label's text, a window's class and tag), each absent before and present after.
+    std::vector<std::string> shows = {};
 };
 
 // How a failing walk names its sample.

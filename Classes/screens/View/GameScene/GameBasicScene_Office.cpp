@@ -1,8 +1,8 @@
-// The table's office readers: the office window reads them, opened over the table when missing.
+// The table's office readers: an open office window reads them itself; else the table reads them
+// and opens the window over the table for a whole reply.
 #include <string>
 #include "BaseCore/WindowLookup.h"
 #include "View/WindowTags.h"
-#include "Control/Net/FrameRead.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/Office/OfficeLayer.h"
@@ -11,9 +11,8 @@
 
 namespace {
 
-// The office window on the running scene, opened over the table when it is not there yet.
+// The office window opened over the table for a reply already read.
 OfficeLayer* officeWindow(const std::vector<GameTaskListCell>& tasks) {
-    if (OfficeLayer* office = findWindow<OfficeLayer>(kTableOffice)) return office;
     eng::Node* scene = runningScene();
     OfficeLayer* office = scene ? OfficeLayer::createWithData(tasks) : nullptr;
     if (!office) return nullptr;
@@ -29,20 +28,27 @@ OfficeLayer* officeWindow(const std::vector<GameTaskListCell>& tasks) {
 }  // namespace
 
 void GameBasicScene::parseOfficeInfo() {
-    // Read before any window opens for it; the window then finds the ladder stored and the frame
-    // read, and only redraws.
+    // An open window reads the reply itself.
+    if (OfficeLayer* open = findWindow<OfficeLayer>(kTableOffice)) {
+        open->parseOfficeListData();
+        return;
+    }
+    // Else read it before the window opens for it, and once: the window then finds the ladder
+    // stored and only redraws (its own reader would read the frame a second time).
     OfficeRead::OfficeInfoReply reply;
     if (!OfficeRead::officeInfo(reply)) return;
     if (reply.count != 0 && ZQDataManager::getInstance()->getOfficeListData().empty())
         OfficeRead::storeOfficeInfo(reply);
-    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->parseOfficeListData();
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->showOfficeList();
 }
 
 void GameBasicScene::parseOfficePrivilegeDesc() {
-    const bool wasOpen = findWindow<OfficeLayer>(kTableOffice) != nullptr;
-    OfficeLayer* office = officeWindow(m_curTaskList);
-    if (!office) return;
-    office->parseOfficePrivilegeDesc();
-    // The window reads the reply itself: a reply it dropped leaves no window opened for it.
-    if (!wasOpen && FrameRead::overrun()) office->removeFromParentAndCleanup(true);
+    if (OfficeLayer* open = findWindow<OfficeLayer>(kTableOffice)) {
+        open->parseOfficePrivilegeDesc();
+        return;
+    }
+    // Read before the window opens: opening it shows its first-time guide and marks it seen.
+    std::vector<TeQuanInfoListCell> privileges;
+    if (!OfficeRead::classicPrivileges(privileges)) return;
+    if (OfficeLayer* office = officeWindow(m_curTaskList)) office->showOfficePrivilegeDesc(std::move(privileges));
 }

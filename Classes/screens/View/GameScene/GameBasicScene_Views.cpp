@@ -22,7 +22,7 @@
 #include "Control/Platform/YunvaUtils.h"
 #include "View/GameScene/Effects/EffectCommLayer.h"
 #include "View/GameScene/Flow/TableViews.h"
-#include "Control/Net/FrameRead.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
@@ -38,6 +38,7 @@
 #include "View/Rank/ShareLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/InviteFriendLayer.h"
+#include "View/Social/SocialRead.h"
 #include "View/Social/FriendLayer.h"
 #include "base/Console.h"
 #include "base/Director.h"
@@ -402,15 +403,22 @@ void GameBasicScene::parseBuddyList(int type) {
         friends->onDataReceiver(type);
         return;
     }
+    // Read before the window is built: building it asks the server for a page, which a reply
+    // that is dropped must not do.
+    SocialRead::FriendApplications applications;
+    SocialRead::FriendPage page;
+    const bool isApplications = type == Msg::FriendApplications;
+    if (isApplications ? !SocialRead::friendApplications(applications) : !SocialRead::friendPage(page)) return;
     eng::log("parse buddy list create");
     FriendLayer* friends = FriendLayer::createWithOpenType(200);
     if (!friends) return;
     const eng::Size& s = friends->getContentSize();
     friends->setPosition(visible().width / 2 - s.width / 2, visible().height / 2 - s.height / 2);
     addChild(friends, 200, kTableFriends);
-    friends->onDataReceiver(type);
-    // The window reads the reply itself: a reply it dropped leaves no window opened for it.
-    if (FrameRead::overrun()) removeChild(friends, true);
+    if (isApplications)
+        friends->showApplications(applications);
+    else
+        friends->showPlayers(page);
 }
 
 void GameBasicScene::handleFriendPage(int type) {

@@ -357,7 +357,10 @@ void OfficeLayer::showVipDesc(std::vector<OfficeRead::VipInfoListCell> read) {
 
 void OfficeLayer::parseOfficePrivilegeDesc() {
     std::vector<TeQuanInfoListCell> read;
-    if (!OfficeRead::classicPrivileges(read)) return;
+    if (OfficeRead::classicPrivileges(read)) showOfficePrivilegeDesc(std::move(read));
+}
+
+void OfficeLayer::showOfficePrivilegeDesc(std::vector<TeQuanInfoListCell> read) {
     mTequanList = std::move(read);
     if (mTeQuanBg) mTeQuanBg->removeAllChildren();
     reflashTequanView();

@@ -113,6 +113,8 @@ public:
     // VIP descriptions already read: the VIP page redrawn with them.
     void showVipDesc(std::vector<OfficeRead::VipInfoListCell> entries);
     virtual void parseOfficePrivilegeDesc();
+    // Privilege descriptions already read: the privilege page redrawn with them.
+    void showOfficePrivilegeDesc(std::vector<TeQuanInfoListCell> entries);
     void reflashFengLuView();
     void reflashRenwuView();
     void reflashTequanView();

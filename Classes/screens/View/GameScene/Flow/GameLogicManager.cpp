@@ -275,10 +275,11 @@ void GameLogicManager::ProcessSubstitute(GameSubstituteData* data) {
             showMyMinPaiFrame();
             break;
         case kGameStatePlaying:
+            // The hand was closed to clicks while the server played the seat: it opens again, or
+            // stays greyed under the no-bigger notice when nothing beats the last play (a tap
+            // then passes), as at any turn.
+            if (m_pUIMyCardLayer) m_pUIMyCardLayer->setNoBiggerTipsShow(true);
             showMyPlayBtnFrame();
-            // The hand was closed to clicks while the server played the seat; the play buttons
-            // are no use without it.
-            if (m_pUIMyCardLayer) m_pUIMyCardLayer->setIsCardClickEnable(true);
             break;
         default:
             break;

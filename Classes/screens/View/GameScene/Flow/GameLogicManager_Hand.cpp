@@ -496,14 +496,14 @@ void GameLogicManager::showClockByUserId(int userId, bool shortClock, bool addDo
     int seconds = m_StepTime;
     if (m_GameState == kGameStateMingPai || m_GameState == kGameStateJiaBei) seconds = m_JiaBeiTime;
     if (addDoubleTime) seconds = m_StepTime + m_JiaBeiTime;
-    int site = 0;
+    PlayerSite site = kSiteSelf;
     if (userId == m_LeftUserId)
-        site = 2;
+        site = kSiteLeft;
     else if (userId == m_RightUserId)
-        site = 1;
+        site = kSiteRight;
     else if (userId == -1)
-        site = 3;
-    if (site == 0 && shortClock) seconds = 5;
+        site = kClockCentre;
+    if (site == kSiteSelf && shortClock) seconds = 5;
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->startToCountdown(seconds, site);
 }
 
