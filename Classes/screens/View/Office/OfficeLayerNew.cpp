@@ -44,7 +44,6 @@ const eng::Color3B kBrown(80, 17, 1);
 const eng::Color3B kGold(255, 225, 84);
 const eng::Color3B kTitle(92, 48, 0);
 const eng::Color3B kPrize(246, 246, 55);
-const eng::Color3B kCount(255, 236, 73);
 
 UserData* user() { return UserData::getInstance(); }
 
@@ -717,11 +716,8 @@ void OfficeLayerNew::createCardDialog() {
     const CardCountDialog::Card card{
         taskCard.MagicName, taskCard.MagicDesc,
         ProfileRules::itemPicture(taskCard.MagicPic), taskCard.MagicCount};
-    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 0});
+    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 0}, this);
     if (countEditBox) {
-        countEditBox->setPlaceholderFont(kFont, int(D(50)));
-        countEditBox->setPlaceholderFontColor(kCount);
-        countEditBox->setDelegate(this);
         setCount(std::min<long long>(taskCard.MagicCount, cardsNeeded));
     }
 }
