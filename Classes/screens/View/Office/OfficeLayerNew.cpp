@@ -406,14 +406,7 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
     return row;
 }
 
-void OfficeLayerNew::listItemClick(eng::Ref* sender, int eventType) {
-    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
-    eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(sender);
-    if (!list) return;
-    eng::ui::Widget* item = list->getItem(list->getCurSelectedIndex());
-    if (!item) return;
-    MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
-}
+void OfficeLayerNew::listItemClick(eng::Ref* sender, int eventType) { OfficeStrip::askChosenItem(sender, eventType); }
 
 // ---- the privileges page
 

@@ -1,4 +1,5 @@
 #include "View/Office/OfficeTaskLayer.h"
+#include "View/Office/OfficeStrip.h"
 #include "Control/Data/ProfileRules.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -367,12 +368,7 @@ void OfficeTaskLayer::onTouchSpritePree(eng::Ref* sender) {
     }
 }
 
-void OfficeTaskLayer::listItemClick(eng::Ref* sender, int eventType) {
-    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
-    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-    eng::ui::Widget* item = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
-    if (item) MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
-}
+void OfficeTaskLayer::listItemClick(eng::Ref* sender, int eventType) { OfficeStrip::askChosenItem(sender, eventType); }
 
 void OfficeTaskLayer::onEnter() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSignSheet);
