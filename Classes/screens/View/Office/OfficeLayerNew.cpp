@@ -656,6 +656,7 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
 void OfficeLayerNew::showCardDetailView(std::string rewards, std::string texts) {
     CommDialog* dialog = CommDialog::createCommon();
     if (!dialog) return;
+    // A second detail replaces the first: stacked, the older would stay behind with no way to reach it.
     if (cardDetailDialog) cardDetailDialog->removeFromParent();
     cardDetailDialog = dialog;
     if (eng::Sprite* bg = dialog->getpBg()) {
