@@ -756,7 +756,7 @@ TEST_F(ClassicOffice, TheOfficeButtonOpensTheNewWindowAndOnlyAPushOpensTheClassi
     deliver(Msg::VipDesc, vip);
     EXPECT_EQ(classics(), 1) << "a pushed VIP description";
     ASSERT_NE(classic(), nullptr);
-    EXPECT_EQ(classic()->mLeftVipLevel, 1);
+    EXPECT_EQ(classic()->mVipLevel1, 1);
 }
 
 TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
@@ -775,7 +775,7 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     test::PayloadWriter vip;
     vip.writeShort(0).writeShort(1).writeInt(1).writeString("v1");
     deliver(Msg::VipDesc, vip);
-    EXPECT_EQ(classic()->mLeftVipLevel, 1);
+    EXPECT_EQ(classic()->mVipLevel1, 1);
     EXPECT_TRUE(classic()->getmVipBg()->isVisible());
     EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
     SuperRichText* text = nullptr;
@@ -816,7 +816,7 @@ TEST_F(ClassicOffice, TheTaskPageAtTheTableHasNoUpgradeAndNoGoButtons) {
     GameTaskListCell open, done;
     done.status = 1;
     OfficeLayer* window = OfficeLayer::createWithData({open, done});
-    window->mUpgradeCount = -2;
+    window->upgradeCost = -2;
     scene()->addChild(window, 1000, LobbyTag::Office);
     window->onTouchSpritePree(window->getmRenWu());
     ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 2u);

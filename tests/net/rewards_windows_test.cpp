@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "support/SceneHelpers.h"
+#include "BaseCore/CommDialog.h"
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -151,6 +153,29 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4200") << "the prize of gold";
     EXPECT_TRUE(w->getPointer()->isEnabled());
     EXPECT_EQ(ops().back().first, 3) << "the winners asked again";
+}
+
+TEST_F(RewardsWheel, AWheelIconAndTheAwardItemAskForTheirItemsInformation) {
+    TurnplateLayer* w = openWheel(1);
+    deliver(kTurnContent, wheel(1, "1000", 3, 12));
+    clearRequests();
+    ASSERT_TRUE(test::tapNode(w->getWheel()->getChildByTag(TurnplateLayer::kIconTag + 4)));
+    ASSERT_FALSE(infos().empty());
+    EXPECT_EQ(infos().back(), (Info{68, 1001, 7004, ""})) << "the icon's own item";
+    w->onBtnStart(nullptr);
+    deliver(kTurnResult, spin(1, 1, "c3", "200"));
+    stepSeconds(4.6f);
+    eng::Node* dialog = scene()->getChildByName("turnAwardDia");
+    ASSERT_NE(dialog, nullptr);
+    eng::Node* item = nullptr;
+    for (eng::Node* c : dynamic_cast<CommDialog*>(dialog)->getpBg()->getChildren())
+        if (c->getTag() == 1102) item = c;
+    ASSERT_NE(item, nullptr) << "the award item carries its item id";
+    clearRequests();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(test::tapNode(item));
+    ASSERT_FALSE(infos().empty());
+    EXPECT_EQ(infos().back(), (Info{68, 1001, 1102, ""}));
 }
 
 TEST_F(RewardsWheel, SixLightsBlinkThroughTheSpinAndTheAwardGlowsTwice) {

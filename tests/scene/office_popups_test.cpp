@@ -33,6 +33,7 @@
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
@@ -83,8 +84,32 @@ protected:
         }
         return n;
     }
+    // A promotion window with a strip of gold and a bag: choosing the bag asks for the bag's contents.
+    void expectTheBagAsksForItsContents(eng::Node* window) {
+        ASSERT_NE(window, nullptr);
+        scene()->addChild(window, 1000);
+        step();
+        eng::ui::Widget* bag = nullptr;
+        std::vector<eng::Node*> open{window};
+        while (!open.empty() && !bag) {
+            eng::Node* n = open.back();
+            open.pop_back();
+            if (auto* list = dynamic_cast<eng::ui::ListView*>(n)) {
+                if (list->getItemsCount() == 2) bag = list->getItem(1);
+                continue;
+            }
+            for (eng::Node* c : n->getChildren()) open.push_back(c);
+        }
+        ASSERT_NE(bag, nullptr);
+        clearRequests();
+        stepSeconds(0.5f);
+        ASSERT_TRUE(test::tapNode(bag));
+        EXPECT_EQ(infos78(2001), 1);
+    }
     LobbyScene* lobby = nullptr;
 };
+
+constexpr const char* kGoldAndBag = "1:5:gold:1101:1|2001:1:day:x:3";
 
 TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
     struct Case {
@@ -99,14 +124,24 @@ TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
                           {"1:1:a:p:1|2:1:b:p:2|3:1:c:p:3|4:1:d:p:4|5:1:e:p:1", 5, 1103},
                           {"1:2:short|2:1:b:p:3", 0, 588}};
     for (const Case& c : cases) {
-        eng::ui::ListView* strip = OfficeStrip::create(c.rewards);
+        eng::ui::ListView* strip = OfficeStrip::create(c.rewards, OfficeStrip::askChosenItem);
         EXPECT_EQ(strip->getItemsCount(), c.cells) << c.rewards;
         EXPECT_FLOAT_EQ(strip->getContentSize().width, DS(c.width, 306).width) << c.rewards;
     }
-    eng::ui::ListView* strip = OfficeStrip::create("1:5:gold:1101:1|2001:1:day:x:3");
+    eng::ui::ListView* strip = OfficeStrip::create("1:5:gold:1101:1|2001:1:day:x:3", OfficeStrip::askChosenItem);
     EXPECT_FALSE(strip->getItem(0)->isTouchEnabled());
     EXPECT_TRUE(strip->getItem(1)->isTouchEnabled());
     EXPECT_EQ(strip->getItem(1)->getTag(), 2001);
+}
+
+TEST_F(OfficePopups, ChoosingABagOnTheLevelUpStripAsksForItsContents) {
+    expectTheBagAsksForItsContents(LevelUpLayer::create(kGoldAndBag, 0));
+}
+
+TEST_F(OfficePopups, ChoosingABagOnThePreviewStripAsksForItsContents) {
+    UserData::getInstance()->setLevel(3);  // past the commoner's guide
+    writeArt("res/Images/Common/office_up_level_bg.png", int(D(1900)), int(D(1000)));
+    expectTheBagAsksForItsContents(NextLevelLayer::create(2, 500, kGoldAndBag));
 }
 
 TEST_F(OfficePopups, ARewardPictureIsTakenOnlyByAPlainNameOfAnExistingFile) {
@@ -117,7 +152,7 @@ TEST_F(OfficePopups, ARewardPictureIsTakenOnlyByAPlainNameOfAnExistingFile) {
         {"1102", dir + "1102.png"},      {"../item/1102", dir + "1101.png"}, {"%s%s%n", dir + "1101.png"},
         {"1102.png", dir + "1101.png"}, {"9999", dir + "1101.png"},        {"", dir + "1101.png"}};
     for (const auto& c : cases) {
-        eng::ui::ListView* strip = OfficeStrip::create(std::string("1:5:gold:") + c.first + ":1");
+        eng::ui::ListView* strip = OfficeStrip::create(std::string("1:5:gold:") + c.first + ":1", OfficeStrip::askChosenItem);
         ASSERT_EQ(strip->getItemsCount(), 1u) << c.first;
         std::string shown;
         std::vector<eng::Node*> open{strip->getItem(0)};

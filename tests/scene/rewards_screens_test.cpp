@@ -11,6 +11,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQFrameBase.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/TeQuanCardData.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
@@ -155,6 +156,26 @@ TEST_F(RewardsScreens, TheActivityCentreShowsItsListAndTasksApart) {
                  {task, "the task row"}},
                 {{first, "the first activity"}, {centre->getpActivityListView()->getItem(1), "the second activity"},
                  {task, "the task row"}});
+}
+
+TEST_F(RewardsScreens, TheTaskPanelPictureIsStretchedOverThePanel) {
+    test::addFrame("ActivityTaskBg.png", 600, 400);
+    deliver(kActivityList, activityList({{11, 2, 1, 1}}));
+    auto* centre = dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities));
+    ASSERT_NE(centre, nullptr);
+    eng::Node* panel = centre->getpActivityTaskInfoBg();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(renderer.renderScene(1920, 1080));
+    const eng::Vec2 from = panel->convertToWorldSpace(eng::Vec2::ZERO);
+    const eng::Vec2 to = panel->convertToWorldSpace(eng::Vec2(DS(955, 725).width, DS(955, 725).height));
+    bool drawn = false;
+    for (const eng::CairoRenderer::Drawn& d : renderer.getDrawn())
+        if (d.node == panel) {
+            drawn = true;
+            EXPECT_NEAR(d.box.size.width, to.x - from.x, 1.0f);
+            EXPECT_NEAR(d.box.size.height, to.y - from.y, 1.0f);
+        }
+    EXPECT_TRUE(drawn) << "the panel draws its own picture";
 }
 
 TEST_F(RewardsScreens, AnExchangeRowShowsItsCostBesideItsRewards) {

@@ -49,7 +49,7 @@ TEST_F(TableOfficeReaders, AMissingWindowIsOpenedOverTheTable) {
         OfficeLayer* office =
             dynamic_cast<OfficeLayer*>(eng::Director::getInstance()->getRunningScene()->getChildByTag(kTableOffice));
         ASSERT_NE(office, nullptr) << std::hex << type;
-        EXPECT_EQ(office->mUpgradeCount, -2);
+        EXPECT_EQ(office->upgradeCost, -2);
         EXPECT_EQ(office->getLocalZOrder(), 1000);
         deliver(type, test::PayloadWriter().writeInt(0));
         EXPECT_EQ(officeWindows(), 1);

@@ -16,7 +16,7 @@ OfficeLayer* officeWindow(const std::vector<GameTaskListCell>& tasks) {
     eng::Node* scene = runningScene();
     OfficeLayer* office = scene ? OfficeLayer::createWithData(tasks) : nullptr;
     if (!office) return nullptr;
-    office->mUpgradeCount = -2;
+    office->upgradeCost = -2;
     office->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     const eng::Size content = office->getContentSize();

@@ -53,7 +53,7 @@ void LevelUpLayer::createView(const std::string& rewards, int number) {
     UserData* user = UserData::getInstance();
     OfficeStrip::announce(mBg, fmt("level_up_content", "LevelUpLayer",
                                    UserData::getOfficeGradeName(user->getLevel(), user->getOfficeLevel())));
-    m_strip = OfficeStrip::create(rewards);
+    m_strip = OfficeStrip::create(rewards, [this](eng::Ref* sender, int type) { listItemClick(sender, type); });
     m_strip->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.47f));
     mBg->addChild(m_strip, 100);
 
@@ -68,6 +68,8 @@ void LevelUpLayer::createView(const std::string& rewards, int number) {
         putOnButton(sure, label(zqText("level_up_sure", "LevelUpLayer"), 60, eng::Color3B(88, 17, 32)));
     }
 }
+
+void LevelUpLayer::listItemClick(eng::Ref* sender, int eventType) { OfficeStrip::askChosenItem(sender, eventType); }
 
 void LevelUpLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);

@@ -30,6 +30,8 @@ public:
 
     void createView(const std::string& rewards, int number);
     void onTouchSpritePree(eng::Ref* sender);
+    // The reward strip's selection.
+    void listItemClick(eng::Ref* sender, int eventType);
     int getmNumber() const { return mNumber; }
     eng::ui::ListView* getStrip() const { return m_strip; }
 

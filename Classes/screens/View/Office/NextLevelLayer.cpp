@@ -72,7 +72,7 @@ void NextLevelLayer::createView(int costType, int cost, const std::string& rewar
     UserData* user = UserData::getInstance();
     OfficeStrip::announce(mBg, fmt("level_up_next_tip", "LevelUpLayer",
                                    OfficeRules::nextStepName(user->getLevel(), user->getOfficeLevel() == 1)));
-    eng::ui::ListView* strip = OfficeStrip::create(rewards);
+    eng::ui::ListView* strip = OfficeStrip::create(rewards, [this](eng::Ref* sender, int type) { listItemClick(sender, type); });
     strip->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.47f));
     mBg->addChild(strip, 100);
 
@@ -96,6 +96,8 @@ void NextLevelLayer::createView(int costType, int cost, const std::string& rewar
     }
     if (defaults()->getBoolForKey("first_guildLayer_game_key", true) && user->getLevel() == 0) showUpGradeTip();
 }
+
+void NextLevelLayer::listItemClick(eng::Ref* sender, int eventType) { OfficeStrip::askChosenItem(sender, eventType); }
 
 void NextLevelLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);

@@ -33,6 +33,8 @@ public:
 
     void createView(int costType, int cost, const std::string& rewards);
     void onTouchSpritePree(eng::Ref* sender);
+    // The reward strip's selection.
+    void listItemClick(eng::Ref* sender, int eventType);
     void showUpGradeTip();
     void createMask();
     eng::ui::Layout* setGril(const eng::Vec2& figure, const eng::Vec2& bubble, const std::string& text);

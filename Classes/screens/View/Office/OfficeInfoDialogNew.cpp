@@ -16,7 +16,8 @@ bool OfficeInfoDialogNew::init() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     // The frame's dialog picture would lie over the board: the background keeps only its size.
-    if (eng::Sprite* bg = getpBg()) {
+    setmBg(getpBg());
+    if (eng::Sprite* bg = getmBg()) {
         bg->setTexture("");
         bg->setContentSize(DS(1920, 627));
     }

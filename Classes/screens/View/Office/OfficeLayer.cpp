@@ -278,7 +278,7 @@ void OfficeLayer::createView(std::vector<GameTaskListCell> tasks) {
         mContentBg1->addChild(*panel, 100);
     }
     mTeQuanBg->setVisible(false);
-    if (!tasks.empty()) mTaskList = std::move(tasks);
+    if (!tasks.empty()) mRenwuList = std::move(tasks);
 }
 
 void OfficeLayer::clearAll() {
@@ -300,7 +300,7 @@ void OfficeLayer::switchPage(int tab, float arrowY, eng::Node* panel) {
     for (eng::Node* p : std::initializer_list<eng::Node*>{pRenWuListView, mFengLuBg, mTeQuanBg, mVipBg})
         if (p) p->setVisible(p == panel);
     clearAll();
-    mRowIndex = 0;
+    mCellIndex = 0;
 }
 
 void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
@@ -308,7 +308,7 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
     if (!node) return;
     switch (node->getTag()) {
         case kTasksTab:
-            if (!mTaskList.empty() || OfficeRules::isTopStep(user()->getLevel(), user()->getOfficeLevel()))
+            if (!mRenwuList.empty() || OfficeRules::isTopStep(user()->getLevel(), user()->getOfficeLevel()))
                 reflashRenwuView();
             else
                 MsgCommonRequest::sendGameTaskList(0, TaskListKind::Tasks);
@@ -320,10 +320,10 @@ void OfficeLayer::onTouchSpritePree(eng::Ref* sender) {
                 MsgCommonRequest::sendOfficeInfoList();
             break;
         case kPrivilegesTab:
-            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage, 2);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanGrade, 2);
             break;
         case kVipTab:
-            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage, 2);
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipGrade, 2);
             break;
         case kUpgradeTag:
             defaults()->setBoolForKey("in_lobby_key", true);
@@ -600,8 +600,8 @@ void OfficeLayer::reflashRenwuView() {
     bar->setPosition(at(mRightBg, 0.5f, 0.1f));
     mRightBg->addChild(bar, 3);
     mRenwuNodes.push_back(bar);
-    std::string tipText = fmt(mUpgradeTipKind == Currency::Diamonds ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2",
-                              kOfficeSection, mUpgradeCount);
+    std::string tipText = fmt(upgradeCostType == Currency::Diamonds ? "office_renwu_upgrade_tip1" : "office_renwu_upgrade_tip2",
+                              kOfficeSection, upgradeCost);
     eng::Label* tip = label(StringTool::replaceAll(tipText, "\\n", "\n"), 36, eng::Color3B(142, 105, 80));
     tip->setName("tip");
     tip->setPosition(at(mRightBg, 0.4f, 0.1f));
@@ -619,8 +619,8 @@ void OfficeLayer::reflashRenwuView() {
         tip->setVisible(false);
         if (up) up->setVisible(false);
     };
-    if (mUpgradeCount == OfficeRules::kNoCost) hideUpgrade();
-    if (mTaskList.empty() && OfficeRules::isTopStep(user()->getLevel(), user()->getOfficeLevel())) {
+    if (upgradeCost == OfficeRules::kNoCost) hideUpgrade();
+    if (mRenwuList.empty() && OfficeRules::isTopStep(user()->getLevel(), user()->getOfficeLevel())) {
         pRenWuListView->removeAllItems();
         eng::Label* none = label(zqText("office_renwu_none", kOfficeSection), 55, eng::Color3B(97, 15, 0));
         none->setName("office_renwu_none");
@@ -630,14 +630,14 @@ void OfficeLayer::reflashRenwuView() {
         return;
     }
     if (pRenWuListView->getItemsCount() == 0)
-        for (size_t i = 0; i < mTaskList.size(); ++i)
+        for (size_t i = 0; i < mRenwuList.size(); ++i)
             if (eng::ui::Widget* row = createRenWuCell()) pRenWuListView->pushBackCustomItem(row);
-    if (up) up->setEnabled(OfficeRules::allFinished(mTaskList));
+    if (up) up->setEnabled(OfficeRules::allFinished(mRenwuList));
 }
 
 eng::ui::Widget* OfficeLayer::createRenWuCell() {
-    if (mRowIndex < 0 || size_t(mRowIndex) >= mTaskList.size()) return nullptr;
-    const GameTaskListCell& t = mTaskList[size_t(mRowIndex)];
+    if (mCellIndex < 0 || size_t(mCellIndex) >= mRenwuList.size()) return nullptr;
+    const GameTaskListCell& t = mRenwuList[size_t(mCellIndex)];
     eng::ui::Layout* row = eng::ui::Layout::create();
     row->setContentSize(DS(1000, 72));
     row->setTouchEnabled(true);
@@ -647,10 +647,10 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
     name->setAnchorPoint(eng::Vec2(0, 0.5f));
     name->setPosition(at(row, 0.01f, 0.5f));
     row->addChild(name, 3);
-    if (open && mUpgradeCount != OfficeRules::kNoCost) {
+    if (open && upgradeCost != OfficeRules::kNoCost) {
         if (ZQTouchSprite* go = press("office_item_btn.png", this, zq_press_selector(OfficeLayer::itemCallBack))) {
             go->setPosition(at(row, 0.92f, 0.5f));
-            row->addChild(go, 3, kRowTagBase + mRowIndex);
+            row->addChild(go, 3, kRowTagBase + mCellIndex);
             putOnButton(go, label(zqText("office_renwu_go", kOfficeSection), 36, eng::Color3B(88, 17, 32)));
         }
     } else if (t.status == GameTaskListCell::kFinished) {
@@ -659,7 +659,7 @@ eng::ui::Widget* OfficeLayer::createRenWuCell() {
         done->setPosition(at(row, 0.92f, 0.5f));
         row->addChild(done, 3);
     }
-    ++mRowIndex;
+    ++mCellIndex;
     return row;
 }
 
@@ -667,8 +667,8 @@ void OfficeLayer::itemCallBack(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     const int index = node->getTag() - kRowTagBase;
-    if (index < 0 || size_t(index) >= mTaskList.size()) return;
-    const GameTaskListCell& t = mTaskList[size_t(index)];
+    if (index < 0 || size_t(index) >= mRenwuList.size()) return;
+    const GameTaskListCell& t = mRenwuList[size_t(index)];
     if (t.taskType == GameTaskListCell::kTopUpTask) {
         MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Exchange, ChargeMenu::Gold);
         removeFromParent();
@@ -769,12 +769,12 @@ void OfficeLayer::reflashVipView() {
     const size_t n = mVipDescList.size();
     if (n == 0) return;
     if (n <= 2) {
-        mLeftVipLevel = mVipDescList[0].level;
-        mLeftVipText = mVipDescList[0].desc;
+        mVipLevel1 = mVipDescList[0].level;
+        mVipDesc1 = mVipDescList[0].desc;
     }
     if (n == 2) {
-        mRightVipLevel = mVipDescList[1].level;
-        mRightVipText = mVipDescList[1].desc;
+        mVipLevel2 = mVipDescList[1].level;
+        mVipDesc2 = mVipDescList[1].desc;
     }
     eng::Scale9Sprite* left = nine("office_item_bg.png");
     left->setPosition(at(mVipBg, 0.28f, 0.5f));
@@ -783,7 +783,7 @@ void OfficeLayer::reflashVipView() {
     right->setPosition(at(mVipBg, 0.72f, 0.5f));
     right->setVisible(n != 1);
     mVipBg->addChild(right);
-    const bool lastRight = n == 1 || mRightVipLevel == RewardRules::kTopVipGrade;
+    const bool lastRight = n == 1 || mVipLevel2 == RewardRules::kTopVipGrade;
     if (ZQTouchSprite* middle = press("office_arrow.png", this, zq_press_selector(OfficeLayer::getPreviouVipCallBack))) {
         middle->setName("middle");
         middle->setPosition(at(mVipBg, 0.5f, 0.5f));
@@ -794,7 +794,7 @@ void OfficeLayer::reflashVipView() {
         prev->setName("previous");
         prev->setFlippedX(true);
         prev->setPosition(at(mVipBg, 0.05f, 0.5f));
-        prev->setVisible(mLeftVipLevel != 1);
+        prev->setVisible(mVipLevel1 != 1);
         mVipBg->addChild(prev);
     }
     if (ZQTouchSprite* next = press("office_arrow_btn.png", this, zq_press_selector(OfficeLayer::getNextVipCallBack))) {
@@ -803,15 +803,15 @@ void OfficeLayer::reflashVipView() {
         next->setVisible(!lastRight);
         mVipBg->addChild(next);
     }
-    vipCard(left, mLeftVipLevel, mLeftVipText);
-    if (n != 1) vipCard(right, mRightVipLevel, mRightVipText);
+    vipCard(left, mVipLevel1, mVipDesc1);
+    if (n != 1) vipCard(right, mVipLevel2, mVipDesc2);
 }
 
 // The arrows are not bounded here: the server answers every page it is asked for.
-void OfficeLayer::getNextVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage += 2, 2); }
-void OfficeLayer::getPreviouVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipPage -= 2, 2); }
-void OfficeLayer::getNextTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage += 2, 2); }
-void OfficeLayer::getPreviouTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanPage -= 2, 2); }
+void OfficeLayer::getNextVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipGrade += 2, 2); }
+void OfficeLayer::getPreviouVipCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeVipPage, mVipGrade -= 2, 2); }
+void OfficeLayer::getNextTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanGrade += 2, 2); }
+void OfficeLayer::getPreviouTeQuanCallBack(eng::Ref*) { MsgCommonRequest::sendOwnRequestInfo(InfoCode::PrivilegePage, mTequanGrade -= 2, 2); }
 
 // ---- entering, leaving, closing
 

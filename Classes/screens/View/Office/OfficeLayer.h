@@ -131,19 +131,19 @@ public:
     // this again once they are stored).
     void openRoomListNomal(int playType) { openOfficeRoomList(this, playType); }
 
-    std::vector<GameTaskListCell> mTaskList;
+    std::vector<GameTaskListCell> mRenwuList;
     std::vector<OfficeRead::VipInfoListCell> mVipDescList;
     std::vector<TeQuanInfoListCell> mTequanList;
-    int mLeftVipLevel = 0;
-    std::string mLeftVipText;
-    int mRightVipLevel = 0;
-    std::string mRightVipText;
-    int mRowIndex = 0;
+    int mVipLevel1 = 0;
+    std::string mVipDesc1;
+    int mVipLevel2 = 0;
+    std::string mVipDesc2;
+    int mCellIndex = 0;
     // -2 when opened at the card table: no button then leads away from the table.
-    int mUpgradeCount = 1;
-    int mUpgradeTipKind = 0;
-    int mTequanPage = 1;
-    int mVipPage = 2;
+    int upgradeCost = 1;
+    int upgradeCostType = 0;
+    int mTequanGrade = 1;
+    int mVipGrade = 2;
 
 private:
     void switchPage(int tab, float arrowY, eng::Node* panel);
@@ -191,7 +191,8 @@ public:
     void onExit() override;
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-    eng::Sprite* getpBg() const { return pBg; }
+    virtual eng::Sprite* getpBg() const { return pBg; }
+    virtual void setpBg(eng::Sprite* v) { pBg = v; }
 
 private:
     eng::Sprite* pBg = nullptr;

@@ -44,7 +44,6 @@ const eng::Color3B kBrown(80, 17, 1);
 const eng::Color3B kGold(255, 225, 84);
 const eng::Color3B kTitle(92, 48, 0);
 const eng::Color3B kPrize(246, 246, 55);
-const eng::Color3B kCount(255, 236, 73);
 
 UserData* user() { return UserData::getInstance(); }
 
@@ -407,14 +406,7 @@ eng::ui::Widget* OfficeLayerNew::createRenWuCell() {
     return row;
 }
 
-void OfficeLayerNew::listItemClick(eng::Ref* sender, int eventType) {
-    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
-    eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(sender);
-    if (!list) return;
-    eng::ui::Widget* item = list->getItem(list->getCurSelectedIndex());
-    if (!item) return;
-    MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
-}
+void OfficeLayerNew::listItemClick(eng::Ref* sender, int eventType) { OfficeStrip::askChosenItem(sender, eventType); }
 
 // ---- the privileges page
 
@@ -664,6 +656,7 @@ void OfficeLayerNew::fillRewards(eng::ui::ListView* list, const std::string& rew
 void OfficeLayerNew::showCardDetailView(std::string rewards, std::string texts) {
     CommDialog* dialog = CommDialog::createCommon();
     if (!dialog) return;
+    // A second detail replaces the first: stacked, the older would stay behind with no way to reach it.
     if (cardDetailDialog) cardDetailDialog->removeFromParent();
     cardDetailDialog = dialog;
     if (eng::Sprite* bg = dialog->getpBg()) {
@@ -717,11 +710,8 @@ void OfficeLayerNew::createCardDialog() {
     const CardCountDialog::Card card{
         taskCard.MagicName, taskCard.MagicDesc,
         ProfileRules::itemPicture(taskCard.MagicPic), taskCard.MagicCount};
-    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 0});
+    countEditBox = CardCountDialog::build(bg, card, this, zq_press_selector(OfficeLayerNew::onTouchSpritePree), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 0}, this);
     if (countEditBox) {
-        countEditBox->setPlaceholderFont(kFont, int(D(50)));
-        countEditBox->setPlaceholderFontColor(kCount);
-        countEditBox->setDelegate(this);
         setCount(std::min<long long>(taskCard.MagicCount, cardsNeeded));
     }
 }

@@ -63,16 +63,19 @@ eng::ui::ListView* list(eng::ui::ScrollView::Direction direction, const eng::Siz
     return list;
 }
 
-eng::ui::ListView* create(const std::string& rewards) {
+void askChosenItem(eng::Ref* sender, int eventType) {
+    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
+    auto* l = dynamic_cast<eng::ui::ListView*>(sender);
+    eng::ui::Widget* item = l ? l->getItem(l->getCurSelectedIndex()) : nullptr;
+    if (item) MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
+}
+
+eng::ui::ListView* create(const std::string& rewards, const std::function<void(eng::Ref*, int)>& chosen) {
     const int pieces = OfficeRules::rewardPieces(rewards);
     eng::ui::ListView* list = OfficeStrip::list(eng::ui::ScrollView::Direction::HORIZONTAL,
                                                 DS(pieces >= 4 ? 1103 : OfficeRules::listWidth(pieces), 306), 25);
-    list->addEventListener([](eng::Ref* sender, eng::ui::ListView::EventType type) {
-        if (type != eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) return;
-        auto* l = dynamic_cast<eng::ui::ListView*>(sender);
-        eng::ui::Widget* item = l ? l->getItem(l->getCurSelectedIndex()) : nullptr;
-        if (item)
-            MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
+    list->addEventListener([chosen](eng::Ref* sender, eng::ui::ListView::EventType type) {
+        if (chosen) chosen(sender, int(type));
     });
     const eng::Color3B yellow(252, 221, 62);
     for (const OfficeRules::RewardEntry& e : OfficeRules::rewardEntries(rewards)) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "ui/ScrollView.h"
 
 namespace eng {
 class Node;
+class Ref;
 namespace ui {
 class ListView;
 }
@@ -22,7 +24,11 @@ void addGlow(eng::Node* plate, float scale = 1.0f);
 void announce(eng::Node* background, const std::string& markup);
 // A list of reward cells, touchable and bouncing, anchored at its centre.
 eng::ui::ListView* list(eng::ui::ScrollView::Direction direction, const eng::Size& size, float margin);
-// The strip, anchored at its centre; its size follows the number of entries.
-eng::ui::ListView* create(const std::string& rewards);
+// A reward list's selection: at the end of a selection the chosen cell's item (its tag) is asked
+// for its information.
+void askChosenItem(eng::Ref* sender, int eventType);
+// The strip, anchored at its centre; its size follows the number of entries. Its selections go to
+// `chosen` (the window's list handler).
+eng::ui::ListView* create(const std::string& rewards, const std::function<void(eng::Ref*, int)>& chosen);
 
 }  // namespace OfficeStrip

@@ -1,4 +1,5 @@
 #include "View/Office/OfficeTaskLayer.h"
+#include "View/Office/OfficeStrip.h"
 #include "Control/Data/ProfileRules.h"
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
@@ -98,33 +99,33 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     frames->addSpriteFramesWithFile(kGlowSheet);
     frames->addSpriteFramesWithFile(kLevelUpSheet);
     m_loaded = true;
-    mBg = eng::Scale9Sprite::create("res/Images/Common/office_task_bg.png");
-    if (!mBg) mBg = eng::Scale9Sprite::create();
+    m_mBg = eng::Scale9Sprite::create("res/Images/Common/office_task_bg.png");
+    if (!m_mBg) m_mBg = eng::Scale9Sprite::create();
     // Wide enough for the task list and clear of the buttons along the bottom of the screen.
-    mBg->setContentSize(bgSize());
-    mBg->setPosition(DP(944, 558));
-    addChild(mBg, 100);
+    m_mBg->setContentSize(bgSize());
+    m_mBg->setPosition(DP(944, 558));
+    addChild(m_mBg, 100);
     eng::Sprite* title = frame("task_title.png");
     title->setName("task_title.png");
     title->setPosition(DP(683, 768));
-    mBg->addChild(title);
+    m_mBg->addChild(title);
     eng::Sprite* hat = frame("task_maozi.png");
     hat->setPosition(DP(123, 68));
-    mBg->addChild(hat, 101);
+    m_mBg->addChild(hat, 101);
 
-    pListView = eng::ui::ListView::create();
-    pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    pListView->setContentSize(DS(1800, 280));
-    pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pListView->setPosition(listCentre());
-    mBg->addChild(pListView);
+    m_pListView = eng::ui::ListView::create();
+    m_pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    m_pListView->setContentSize(DS(1800, 280));
+    m_pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pListView->setPosition(listCentre());
+    m_mBg->addChild(m_pListView);
 
-    mBtn_levelUp = ZQTouchSprite::createWithSpriteFrameName("task_level_up.png", this,
+    m_mBtn_levelUp = ZQTouchSprite::createWithSpriteFrameName("task_level_up.png", this,
                                                             zq_press_selector(OfficeTaskLayer::onTouchSpritePree));
-    if (mBtn_levelUp) {
-        mBtn_levelUp->setPosition(DP(1312, 522));
-        mBtn_levelUp->setVisible(false);
-        addChild(mBtn_levelUp, 100, kLevelUpTag);
+    if (m_mBtn_levelUp) {
+        m_mBtn_levelUp->setPosition(DP(1312, 522));
+        m_mBtn_levelUp->setVisible(false);
+        addChild(m_mBtn_levelUp, 100, kLevelUpTag);
     }
     canPromote = !current.empty() && OfficeRules::allFinished(current);
     struct Btn {
@@ -133,9 +134,9 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
         float x;
         const char* key;
     };
-    const Btn buttons[] = {{&Btn_exit, kExitTag, 538, "btn_txt_exit"},
-                           {&Btn_details, kDetailsTag, 964, "btn_txt_details"},
-                           {&Btn_continue, kContinueTag, 1389, "btn_txt_continue"}};
+    const Btn buttons[] = {{&m_Btn_exit, kExitTag, 538, "btn_txt_exit"},
+                           {&m_Btn_details, kDetailsTag, 964, "btn_txt_details"},
+                           {&m_Btn_continue, kContinueTag, 1389, "btn_txt_continue"}};
     for (const Btn& b : buttons) {
         ZQTouchSprite* button = ZQTouchSprite::createWithSpriteFrameName(
             "CommonBtnGameing.png", this, zq_press_selector(OfficeTaskLayer::onTouchSpritePree));
@@ -153,10 +154,10 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     m_finished->setName("office_finish_office");
     m_finished->setPosition(listCentre());
     m_finished->setVisible(false);
-    mBg->addChild(m_finished);
+    m_mBg->addChild(m_finished);
     m_awardTip = label("", 36, kText);
     m_awardTip->setPosition(DP(410, 348));
-    mBg->addChild(m_awardTip);
+    m_mBg->addChild(m_awardTip);
     m_awardList = eng::ui::ListView::create();
     m_awardList->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
     m_awardList->setContentSize(DS(1000, 306));
@@ -164,7 +165,7 @@ void OfficeTaskLayer::createView(const std::vector<GameTaskListCell>& current) {
     m_awardList->setPosition(DP(260, 10));
     m_awardList->addEventListener(
         [this](eng::Ref* sender, eng::ui::ListView::EventType type) { listItemClick(sender, int(type)); });
-    mBg->addChild(m_awardList);
+    m_mBg->addChild(m_awardList);
     showTaskList();
 }
 
@@ -183,17 +184,17 @@ void OfficeTaskLayer::parseTaskListData() {
 }
 
 void OfficeTaskLayer::showTaskList() {
-    if (!pListView) return;
-    pListView->removeAllItems();
+    if (!m_pListView) return;
+    m_pListView->removeAllItems();
     rowIndex = 0;
     pendingEffects = int(finishedNow.size());
     const bool show = !finishedNow.empty() || !canPromote;
-    pListView->setVisible(show);
+    m_pListView->setVisible(show);
     if (m_finished) m_finished->setVisible(!show);
     if (show) {
         parseTaskListData();
         for (size_t i = 0; i < rows.size(); ++i)
-            if (eng::ui::Widget* row = createRenWuCell()) pListView->pushBackCustomItem(row);
+            if (eng::ui::Widget* row = createRenWuCell()) m_pListView->pushBackCustomItem(row);
     }
     MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask);
 }
@@ -227,14 +228,14 @@ eng::ui::Widget* OfficeTaskLayer::createRenWuCell() {
 }
 
 void OfficeTaskLayer::showEffect() {
-    if (finishedNow.empty() || !pListView) {
+    if (finishedNow.empty() || !m_pListView) {
         ShowBtn();
         showGameAward();
         return;
     }
     for (const GameTaskListCell& f : finishedNow) {
         eng::Node* row = nullptr;
-        for (eng::ui::Widget* item : pListView->getItems())
+        for (eng::ui::Widget* item : m_pListView->getItems())
             if (item->getName() == f.key) row = item;
         eng::Node* stamp = row ? row->getChildByName("NewFinishTag") : nullptr;
         eng::Node* host = stamp ? stamp : this;
@@ -274,7 +275,7 @@ void OfficeTaskLayer::callbackN(eng::Node* node) {
 }
 
 void OfficeTaskLayer::ShowBtn() {
-    for (ZQTouchSprite* b : {Btn_exit, Btn_details, Btn_continue})
+    for (ZQTouchSprite* b : {m_Btn_exit, m_Btn_details, m_Btn_continue})
         if (b) b->setVisible(true);
 }
 
@@ -284,14 +285,14 @@ void OfficeTaskLayer::showGameAward() {
 
 void OfficeTaskLayer::showNextList(std::vector<GameTaskListCell> current) {
     currentTasks = std::move(current);
-    if (mBtn_levelUp) mBtn_levelUp->setVisible(false);
+    if (m_mBtn_levelUp) m_mBtn_levelUp->setVisible(false);
     rows.clear();
     finishedNow.clear();
     showTaskList();
 }
 
 void OfficeTaskLayer::showOffAward() {
-    if (mBtn_levelUp) mBtn_levelUp->setVisible(canPromote);
+    if (m_mBtn_levelUp) m_mBtn_levelUp->setVisible(canPromote);
     if (canPromote) {
         if (defaults()->getBoolForKey("is_show_LevelUp_key", true)) {
             openPreview();
@@ -367,12 +368,7 @@ void OfficeTaskLayer::onTouchSpritePree(eng::Ref* sender) {
     }
 }
 
-void OfficeTaskLayer::listItemClick(eng::Ref* sender, int eventType) {
-    if (eventType != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END)) return;
-    auto* list = dynamic_cast<eng::ui::ListView*>(sender);
-    eng::ui::Widget* item = list ? list->getItem(list->getCurSelectedIndex()) : nullptr;
-    if (item) MsgCommonRequest::sendOwnRequestInfo(InfoCode::ItemInfo, item->getTag());
-}
+void OfficeTaskLayer::listItemClick(eng::Ref* sender, int eventType) { OfficeStrip::askChosenItem(sender, eventType); }
 
 void OfficeTaskLayer::onEnter() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSignSheet);
@@ -393,6 +389,8 @@ void OfficeTaskLayer::onExit() {
     eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
     eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
     frames->removeSpriteFramesFromFile(kSignSheet);
+    // The sheet entering loaded: the table's own NewMagic sheet was never loaded here, and this one
+    // would otherwise never be freed.
     frames->removeSpriteFramesFromFile(kMagicSheet);
     // What the panel loaded itself goes with it.
     if (m_loaded) {

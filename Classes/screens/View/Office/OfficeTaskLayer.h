@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "2d/LayerColor.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "Control/Data/GameTaskListCell.h"
 
 namespace eng {
@@ -33,12 +34,12 @@ public:
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchEnded(eng::Touch*, eng::Event*) override {}
 
-    virtual eng::ui::ListView* getpListView() const { return pListView; }
-    virtual eng::Scale9Sprite* getmBg() const { return mBg; }
-    virtual ZQTouchSprite* getBtn_exit() const { return Btn_exit; }
-    virtual ZQTouchSprite* getmBtn_levelUp() const { return mBtn_levelUp; }
-    virtual ZQTouchSprite* getBtn_details() const { return Btn_details; }
-    virtual ZQTouchSprite* getBtn_continue() const { return Btn_continue; }
+    ZQ_PROPERTY_P(eng::ui::ListView*, ListView)
+    ZQ_PROPERTY(eng::Scale9Sprite*, mBg)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_exit)
+    ZQ_PROPERTY(ZQTouchSprite*, mBtn_levelUp)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_details)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_continue)
 
     // A new task list arrived while the panel is open: the rows again, without effects.
     void showNextList(std::vector<GameTaskListCell> current);
@@ -71,12 +72,6 @@ private:
     int rowIndex = 0;
     bool canPromote = false;
     int pendingEffects = 0;
-    eng::ui::ListView* pListView = nullptr;
-    eng::Scale9Sprite* mBg = nullptr;
-    ZQTouchSprite* Btn_exit = nullptr;
-    ZQTouchSprite* mBtn_levelUp = nullptr;
-    ZQTouchSprite* Btn_details = nullptr;
-    ZQTouchSprite* Btn_continue = nullptr;
     eng::Label* m_finished = nullptr;
     eng::Label* m_awardTip = nullptr;
     eng::ui::ListView* m_awardList = nullptr;

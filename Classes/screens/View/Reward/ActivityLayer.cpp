@@ -29,6 +29,8 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/RewardRead.h"
 #include "BaseCore/UiBuild.h"
+#include "renderer/TextureCache.h"
+#include "base/Director.h"
 #include "base/Console.h"
 #include "base/UserDefault.h"
 #include "ui/EditBox.h"
@@ -136,6 +138,12 @@ bool ActivityLayer::init() {
     return true;
 }
 
+void ActivityLayer::onEnter() {
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
 void ActivityLayer::onExit() {
     ZQFrameBase::onExit();
     dropDialog();
@@ -161,30 +169,27 @@ void ActivityLayer::createView() {
     title->setPosition(DP(299, 84));
     bar->addChild(title);
 
-    pActivityListView = eng::ui::ListView::create();
-    pActivityListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    pActivityListView->setTouchEnabled(true);
-    pActivityListView->setBounceEnabled(true);
-    pActivityListView->setItemsMargin(D(10));
-    pActivityListView->setContentSize(DS(660, 720));
-    pActivityListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pActivityListView = eng::ui::ListView::create();
+    m_pActivityListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    m_pActivityListView->setTouchEnabled(true);
+    m_pActivityListView->setBounceEnabled(true);
+    m_pActivityListView->setItemsMargin(D(10));
+    m_pActivityListView->setContentSize(DS(660, 720));
+    m_pActivityListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     // The centre of the left panel, which stands at (440, half its height) in the body, itself
     // centred at (850, 410) on the frame.
-    pActivityListView->setPosition(DP(850 - 1646 * 0.5f + 440, 410 - 740 * 0.5f + 731 * 0.505f));
-    pActivityListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+    m_pActivityListView->setPosition(DP(850 - 1646 * 0.5f + 440, 410 - 740 * 0.5f + 731 * 0.505f));
+    m_pActivityListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
         listItemClick(sender, int(type));
     });
-    frameBg->addChild(pActivityListView, 100);
+    frameBg->addChild(m_pActivityListView, 100);
 
-    eng::ui::Layout* panel = eng::ui::Layout::create();
+    eng::Scale9Sprite* panel = eng::Scale9Sprite::createWithSpriteFrameName("ActivityTaskBg.png");
+    if (!panel) panel = eng::Scale9Sprite::create();
     panel->setContentSize(DS(955, 725));
-    panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     panel->setPosition(DP(1319, 374));
-    eng::Sprite* panelBg = frame("ActivityTaskBg.png");
-    panelBg->setPosition(panel->getContentSize().width * 0.5f, panel->getContentSize().height * 0.5f);
-    panel->addChild(panelBg);
     frameBg->addChild(panel, 3);
-    pActivityTaskInfoBg = panel;
+    m_pActivityTaskInfoBg = panel;
 
     contentView = eng::ui::ScrollView::create();
     contentView->setTouchEnabled(true);
@@ -194,18 +199,18 @@ void ActivityLayer::createView() {
     contentView->setPosition(DP(450, 304));
     panel->addChild(contentView, 3);
 
-    pActivityTaskListView = eng::ui::ListView::create();
-    pActivityTaskListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    pActivityTaskListView->setTouchEnabled(true);
-    pActivityTaskListView->setBounceEnabled(true);
-    pActivityTaskListView->setItemsMargin(D(10));
-    pActivityTaskListView->setContentSize(DS(920, 538));
-    pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pActivityTaskListView->setPosition(DP(470, 294));
-    pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+    m_pActivityTaskListView = eng::ui::ListView::create();
+    m_pActivityTaskListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    m_pActivityTaskListView->setTouchEnabled(true);
+    m_pActivityTaskListView->setBounceEnabled(true);
+    m_pActivityTaskListView->setItemsMargin(D(10));
+    m_pActivityTaskListView->setContentSize(DS(920, 538));
+    m_pActivityTaskListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pActivityTaskListView->setPosition(DP(470, 294));
+    m_pActivityTaskListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
         taskListItemClick(sender, int(type));
     });
-    panel->addChild(pActivityTaskListView, 100);
+    panel->addChild(m_pActivityTaskListView, 100);
 
     eng::Sprite* titleBar = frame("ActivityTaskTitleBg.png");
     titleBar->setPosition(DP(484, 656));
@@ -248,8 +253,8 @@ void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> 
     activityList = std::move(read);
     eng::Sprite* bg = getpBg();
     if (activityList.empty()) {
-        pActivityListView->setVisible(false);
-        pActivityTaskInfoBg->setVisible(false);
+        m_pActivityListView->setVisible(false);
+        m_pActivityTaskInfoBg->setVisible(false);
         if (bg) {
             RewardRead::dropChild(bg, kNoListTag);
             eng::Label* none = label(kTexts.format("activity_no_list"), 68, eng::Color3B(255, 225, 84));
@@ -260,17 +265,17 @@ void ActivityLayer::showActivityList(std::vector<std::unique_ptr<ActivityData>> 
     }
     // A list after an empty one shows again.
     RewardRead::dropChild(bg, kNoListTag);
-    pActivityListView->setVisible(true);
-    pActivityTaskInfoBg->setVisible(true);
+    m_pActivityListView->setVisible(true);
+    m_pActivityTaskInfoBg->setVisible(true);
     reflashListView(0);
     MsgCommonRequest::sendRequestActivity(ActivityOp::Detail, kGameId, activityList[0]->ActivityID, 0, 0, "");
 }
 
 void ActivityLayer::reflashListView(int selected) {
-    pActivityListView->removeAllItems();
+    m_pActivityListView->removeAllItems();
     if (activityList.empty()) return;
-    for (size_t i = 0; i < activityList.size(); ++i) pActivityListView->pushBackCustomItem(createItem(int(i), selected));
-    pActivityListView->refreshView();
+    for (size_t i = 0; i < activityList.size(); ++i) m_pActivityListView->pushBackCustomItem(createItem(int(i), selected));
+    m_pActivityListView->refreshView();
     if (activityList.size() == 1) setLobbyMarks(false);
 }
 
@@ -303,7 +308,7 @@ void ActivityLayer::select(int index) {
     if (index < 0 || size_t(index) >= activityList.size()) return;
     ActivityData& a = *activityList[size_t(index)];
     for (size_t i = 0; i < activityList.size(); ++i) {
-        eng::ui::Widget* item = pActivityListView->getItem(ssize_t(i));
+        eng::ui::Widget* item = m_pActivityListView->getItem(ssize_t(i));
         eng::Sprite* bg = item ? dynamic_cast<eng::Sprite*>(item->getChildByTag(kItemBgTag)) : nullptr;
         if (!bg) continue;
         const bool on = int(i) == index;
@@ -353,7 +358,7 @@ void ActivityLayer::showPage() {
         createTextTaskContent();
     } else if (type >= ActivityKind::SignIn && type <= ActivityKind::Wins) {
         buildTaskPage(true);
-        pActivityTaskListView->setVisible(true);
+        m_pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);
     } else if (type == ActivityKind::Code) {
         createDuiTaskContent();
@@ -382,7 +387,7 @@ void ActivityLayer::renderContent(const std::string& markup) {
 
 void ActivityLayer::createTextTaskContent() {
     contentView->setVisible(true);
-    pActivityTaskListView->removeAllItems();
+    m_pActivityTaskListView->removeAllItems();
     if (ruleButton) ruleButton->setVisible(false);
     contentView->setContentSize(DS(920, 538));
     contentView->setPosition(DP(466, 294));
@@ -413,10 +418,10 @@ void ActivityLayer::createTaskListContent(bool jumpToClaimable, bool titleBeside
     titleLabel->setPositionX((parentWidth - ruleWidth) * 0.5f);
     renderContent(curDetail->Rule);
     titleLabel->setString(curDetail->Title);
-    pActivityTaskListView->removeAllItems();
-    pActivityTaskListView->pushBackCustomItem(createTaskItem(-1));
+    m_pActivityTaskListView->removeAllItems();
+    m_pActivityTaskListView->pushBackCustomItem(createTaskItem(-1));
     const int n = int(curDetail->TaskID.size());
-    for (int i = 0; i < n; ++i) pActivityTaskListView->pushBackCustomItem(createTaskItem(i));
+    for (int i = 0; i < n; ++i) m_pActivityTaskListView->pushBackCustomItem(createTaskItem(i));
     int first = -1;
     for (int i = 0; i < n && first < 0; ++i)
         if (curDetail->TaskStatus[size_t(i)] == RewardRules::ActivityTaskStatus::Claimable) first = i;
@@ -429,8 +434,8 @@ void ActivityLayer::createTaskListContent(bool jumpToClaimable, bool titleBeside
     } else if (n > 0) {
         p = float(taskScrollIndex + 1) / float(n);
     }
-    pActivityTaskListView->refreshView();
-    pActivityTaskListView->scrollToPercentVertical(first > 0 ? p * 100.f : 0.f, 0.01f, false);
+    m_pActivityTaskListView->refreshView();
+    m_pActivityTaskListView->scrollToPercentVertical(first > 0 ? p * 100.f : 0.f, 0.01f, false);
 }
 
 eng::ui::Widget* ActivityLayer::createTaskItem(int index) {
@@ -578,8 +583,8 @@ void ActivityLayer::createDuiTaskContent() {
     if (ruleButton) ruleButton->setVisible(false);
     contentView->setContentSize(DS(920, 568));
     contentView->setInnerContainerSize(DS(920, 568));
-    pActivityTaskListView->removeAllItems();
-    pActivityTaskListView->setVisible(false);
+    m_pActivityTaskListView->removeAllItems();
+    m_pActivityTaskListView->setVisible(false);
     contentView->removeAllChildren();
     titleLabel->setString(curDetail->Title);
     titleLabel->setPositionX(titleLabel->getParent()->getContentSize().width * 0.5f);
@@ -635,7 +640,7 @@ void ActivityLayer::onDuiCallBack(eng::Ref*) {
 }
 
 void ActivityLayer::onRulCallBack(eng::Ref*) {
-    pActivityTaskListView->setVisible(!isTaskListShown);
+    m_pActivityTaskListView->setVisible(!isTaskListShown);
     contentView->setVisible(isTaskListShown);
     if (ruleButtonLabel) ruleButtonLabel->setString(kTexts.format(isTaskListShown ? "activity_rule_back_btn" : "activity_rule_btn"));
     isTaskListShown = !isTaskListShown;
@@ -649,7 +654,7 @@ void ActivityLayer::claim(int task) {
 void ActivityLayer::tapTaskRow(int row) {
     if (row <= 0) return;
     pendingDiamondCost = 0;
-    eng::ui::Widget* item = pActivityTaskListView->getItem(row);
+    eng::ui::Widget* item = m_pActivityTaskListView->getItem(row);
     const int i = item ? item->getTag() : -1;
     if (i < 0 || size_t(i) >= curDetail->TaskID.size()) return;
     const int t = curDetail->TaskType[size_t(i)], s = curDetail->TaskStatus[size_t(i)];
@@ -879,7 +884,7 @@ void ActivityLayer::parseActivityResult() {
     const bool otherClaimable = RewardRules::applyClaim(*curDetail, taskId);
     if (!curDetail->TaskID.empty() && curDetail->Type >= ActivityKind::SignIn && curDetail->Type <= ActivityKind::Wins) {
         buildTaskPage(false);
-        pActivityTaskListView->setVisible(true);
+        m_pActivityTaskListView->setVisible(true);
         contentView->setVisible(false);
     }
     if (!otherClaimable && !activityList.empty()) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/ActivityData.h"
 #include "Control/Data/ActivityInfoDetail.h"
@@ -11,6 +12,7 @@
 
 namespace eng {
 class Label;
+class Scale9Sprite;
 class Node;
 namespace ui {
 class EditBox;
@@ -34,6 +36,7 @@ public:
     static ActivityLayer* create() { return eng::createAutoreleased<ActivityLayer>(); }
     ~ActivityLayer() override;
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
@@ -45,9 +48,13 @@ public:
     virtual void parseActivityDetail();
     virtual void parseActivityResult();
 
-    virtual eng::Node* getpActivityTaskInfoBg() const { return pActivityTaskInfoBg; }
-    virtual eng::ui::ListView* getpActivityListView() const { return pActivityListView; }
-    virtual eng::ui::ListView* getpActivityTaskListView() const { return pActivityTaskListView; }
+    ZQ_PROPERTY_P(eng::Scale9Sprite*, ActivityTaskInfoBg)
+    ZQ_PROPERTY_P(eng::ui::ListView*, ActivityListView)
+    ZQ_PROPERTY_P(eng::ui::ListView*, ActivityTaskListView)
+
+public:
+    // Kept for the window's scroll areas; sizing them needs nothing more.
+    void reSetScrollViewContent(int, int) {}
 
     const std::vector<std::unique_ptr<ActivityData>>& getActivityList() const { return activityList; }
     ActivityInfoDetail* getCurDetail() const { return curDetail; }
@@ -110,9 +117,6 @@ private:
     int taskScrollIndex = -1;
     bool isTaskListShown = true;
     eng::RefPtr<CommDialog> activityDialog;
-    eng::Node* pActivityTaskInfoBg = nullptr;
-    eng::ui::ListView* pActivityListView = nullptr;
-    eng::ui::ListView* pActivityTaskListView = nullptr;
     eng::ui::ScrollView* contentView = nullptr;
     SuperRichText* contentText = nullptr;
     ZQTouchSprite* ruleButton = nullptr;

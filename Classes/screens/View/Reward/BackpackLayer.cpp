@@ -31,6 +31,7 @@
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Room/RoomChestLayer.h"
 #include "BaseCore/UiBuild.h"
+#include "Control/Platform/UmengUtils.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/PropShopLayer.h"
 #include "base/Console.h"
@@ -84,6 +85,7 @@ bool BackpackLayer::init() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kOfficeSheet);
     createView();
+    UmengUtils::event("lobby_Returnpack_display");
     return true;
 }
 
@@ -99,19 +101,23 @@ void BackpackLayer::createView() {
     title->setPosition(DP(299, 84));
     plate->addChild(title);
 
+    eng::Scale9Sprite* outer = eng::Scale9Sprite::create();
+    outer->setContentSize(DS(1648, 726));
+    outer->setPosition(DP(848, 405));
+    bg->addChild(outer, 2);
     eng::ui::Layout* listFrame = eng::ui::Layout::create();
     listFrame->setContentSize(DS(1607, 735));
     listFrame->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     listFrame->setPosition(DP(960, 405));
     bg->addChild(listFrame, 2);
-    pListView = eng::ui::ListView::create();
-    pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    pListView->setTouchEnabled(true);
-    pListView->setBounceEnabled(true);
-    pListView->setContentSize(DS(1604, 725));
-    pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pListView->setPosition(eng::Vec2(listFrame->getContentSize().width * 0.5f, listFrame->getContentSize().height * 0.5f));
-    listFrame->addChild(pListView);
+    m_pListView = eng::ui::ListView::create();
+    m_pListView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    m_pListView->setTouchEnabled(true);
+    m_pListView->setBounceEnabled(true);
+    m_pListView->setContentSize(DS(1604, 725));
+    m_pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pListView->setPosition(eng::Vec2(listFrame->getContentSize().width * 0.5f, listFrame->getContentSize().height * 0.5f));
+    listFrame->addChild(m_pListView);
 
     eng::ui::ImageView* strip = eng::ui::ImageView::create();
     strip->setScale9Enabled(true);
@@ -120,43 +126,44 @@ void BackpackLayer::createView() {
     bg->addChild(strip, 2);
     RichTextCellObject name{"", colour(123, 77, 54), kFont, int(D(48))};
     RichTextCellObject desc{"", colour(123, 77, 54), kFont, int(D(34))};
-    pRichText = ZQRichText::create(DS(1250, 38), {name, desc});
-    if (pRichText) {
-        pRichText->setAnchorPoint(eng::Vec2(0, 0.5f));
-        pRichText->setPosition(DP(65, -40));
-        bg->addChild(pRichText, 2);
+    m_pRichText = ZQRichText::create(DS(1250, 38), {name, desc});
+    if (m_pRichText) {
+        m_pRichText->setAnchorPoint(eng::Vec2(0, 0.5f));
+        m_pRichText->setPosition(DP(65, -40));
+        bg->addChild(m_pRichText, 2);
     }
-    pCangetLabel = eng::Label::createWithSystemFont("", "", D(36));
-    pCangetLabel->setTextColor(eng::Color4B(237, 200, 65, 255));
-    pCangetLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
-    pCangetLabel->setPosition(DP(465, -48));
-    bg->addChild(pCangetLabel, 1);
-    pTimeLabel = eng::Label::createWithSystemFont("", "", D(30));
-    pTimeLabel->setTextColor(eng::Color4B(156, 143, 107, 255));
-    pTimeLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
-    pTimeLabel->setPosition(DP(65, -99));
-    bg->addChild(pTimeLabel, 1);
-    pFuncTouchBtn = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+    m_pCangetLabel = eng::Label::createWithSystemFont("", "", D(36));
+    m_pCangetLabel->setTextColor(eng::Color4B(237, 200, 65, 255));
+    m_pCangetLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    m_pCangetLabel->setPosition(DP(465, -48));
+    bg->addChild(m_pCangetLabel, 1);
+    m_pTimeLabel = eng::Label::createWithSystemFont("", "", D(30));
+    m_pTimeLabel->setTextColor(eng::Color4B(156, 143, 107, 255));
+    m_pTimeLabel->setAnchorPoint(eng::Vec2(0, 0.5f));
+    m_pTimeLabel->setPosition(DP(65, -99));
+    bg->addChild(m_pTimeLabel, 1);
+    m_pFuncTouchBtn = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                              zq_press_selector(BackpackLayer::TouchSpriteBtnEvent));
-    if (pFuncTouchBtn) {
-        pFuncTouchBtn->setPosition(DP(1522, -64));
-        bg->addChild(pFuncTouchBtn, 1, kFuncButton);
-        pButtonLabel = label("", 46, eng::Color3B(80, 17, 1));
-        putOnButton(pFuncTouchBtn, pButtonLabel);
-        pFuncTouchBtn->setEnabled(false);
-        pFuncTouchBtn->setVisible(false);
+    if (m_pFuncTouchBtn) {
+        m_pFuncTouchBtn->setPosition(DP(1522, -64));
+        bg->addChild(m_pFuncTouchBtn, 1, kFuncButton);
+        m_pButtonLabel = label("", 46, eng::Color3B(80, 17, 1));
+        putOnButton(m_pFuncTouchBtn, m_pButtonLabel);
+        m_pFuncTouchBtn->setEnabled(false);
+        m_pFuncTouchBtn->setVisible(false);
     }
 }
 
 void BackpackLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 void BackpackLayer::onExit() {
     ZQFrameBase::onExit();
     // Nothing is selected once the window has gone, and the card detail is no longer ours to show.
-    pSelectedFrame = nullptr;
+    m_pSelectedFrame = nullptr;
     cardDetailDialog = nullptr;
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kOfficeSheet);
@@ -165,7 +172,10 @@ void BackpackLayer::onExit() {
 
 bool BackpackLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void BackpackLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
-void BackpackLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+void BackpackLayer::close(eng::Ref* sender) {
+    ZQFrameBase::close(sender);
+    UmengUtils::event("lobby_Returnpack_Close_button");
+}
 
 void BackpackLayer::onDataReciver() {
     BackpackListReply reply;
@@ -184,24 +194,24 @@ int BackpackLayer::calcCellCount() {
 }
 
 void BackpackLayer::reflashListView() {
-    if (!pListView) return;
-    pListView->removeAllItems();
+    if (!m_pListView) return;
+    m_pListView->removeAllItems();
     // The rows go: so does what pointed into them.
-    pSelectedFrame = nullptr;
+    m_pSelectedFrame = nullptr;
     cardDetailDialog = nullptr;
     m_cellCursor = 0;
     const int rows = calcCellCount();
-    for (int i = 0; i < rows; ++i) pListView->pushBackCustomItem(createCell());
-    pListView->refreshView();
+    for (int i = 0; i < rows; ++i) m_pListView->pushBackCustomItem(createCell());
+    m_pListView->refreshView();
     eng::Sprite* bg = getpBg();
     RewardRead::dropChild(bg, kNoneLabelTag);
     const bool any = !items().empty();
-    if (pFuncTouchBtn) {
-        pFuncTouchBtn->setEnabled(any);
-        pFuncTouchBtn->setVisible(any);
+    if (m_pFuncTouchBtn) {
+        m_pFuncTouchBtn->setEnabled(any);
+        m_pFuncTouchBtn->setVisible(any);
     }
     if (any) {
-        selectItemDone(pSelectedFrame);
+        selectItemDone(m_pSelectedFrame);
         return;
     }
     if (bg) {
@@ -209,9 +219,9 @@ void BackpackLayer::reflashListView() {
         none->setPosition(bg->getContentSize().width * 0.5f, bg->getContentSize().height * 0.6f);
         bg->addChild(none, 1000, kNoneLabelTag);
     }
-    if (pRichText) pRichText->setVisible(false);
-    if (pCangetLabel) pCangetLabel->setVisible(false);
-    if (pTimeLabel) pTimeLabel->setVisible(false);
+    if (m_pRichText) m_pRichText->setVisible(false);
+    if (m_pCangetLabel) m_pCangetLabel->setVisible(false);
+    if (m_pTimeLabel) m_pTimeLabel->setVisible(false);
 }
 
 eng::ui::Layout* BackpackLayer::createCell() {
@@ -238,7 +248,7 @@ eng::ui::Layout* BackpackLayer::createCell() {
             isItemClick(sender, int(type));
         });
         row->addChild(cell, 100, m_cellCursor);
-        if (keepLast ? b.MagicID == m_lastUsedId : m_cellCursor == 0) pSelectedFrame = cell;
+        if (keepLast ? b.MagicID == m_lastUsedId : m_cellCursor == 0) m_pSelectedFrame = cell;
         ++m_cellCursor;
     }
     return row;
@@ -250,33 +260,33 @@ void BackpackLayer::isItemClick(eng::Ref* sender, int touchEvent) {
 }
 
 const BackpackDataStruct* BackpackLayer::selected() const {
-    if (!pSelectedFrame) return nullptr;
-    const int at = pSelectedFrame->getTag();
+    if (!m_pSelectedFrame) return nullptr;
+    const int at = m_pSelectedFrame->getTag();
     return at >= 0 && size_t(at) < items().size() ? &items()[size_t(at)] : nullptr;
 }
 
 void BackpackLayer::selectItemDone(eng::ui::ImageView* cell) {
     if (!cell || cell->getTag() < 0 || size_t(cell->getTag()) >= items().size()) return;
-    if (pSelectedFrame && pSelectedFrame != cell)
-        pSelectedFrame->loadTexture("backpack_itembg1.png", eng::ui::Widget::TextureResType::PLIST);
+    if (m_pSelectedFrame && m_pSelectedFrame != cell)
+        m_pSelectedFrame->loadTexture("backpack_itembg1.png", eng::ui::Widget::TextureResType::PLIST);
     cell->loadTexture("backpack_itembg2.png", eng::ui::Widget::TextureResType::PLIST);
-    pSelectedFrame = cell;
+    m_pSelectedFrame = cell;
     const BackpackDataStruct& b = items()[size_t(cell->getTag())];
-    if (pRichText) {
-        pRichText->setVisible(true);
-        pRichText->setElementText(getElement(cell->getTag()));
+    if (m_pRichText) {
+        m_pRichText->setVisible(true);
+        m_pRichText->setElementText(getElement(cell->getTag()));
     }
-    if (pTimeLabel) pTimeLabel->setVisible(true);
+    if (m_pTimeLabel) m_pTimeLabel->setVisible(true);
     std::string button = kTexts.format(b.SaleFlag == 1 ? "BackpackLayer_Sale" : "BackpackLayer_Use");
     if (ItemId::entersAHall(b.FID) || b.FID == ItemId::GameItemA || b.FID == ItemId::GameItemB) button = kTexts.format("BackpackLayer_game");
-    if (pTimeLabel) pTimeLabel->setString(b.TimeOut.empty() ? std::string() : kTexts.format("BackpackLayer_pTimeOut", b.TimeOut));
+    if (m_pTimeLabel) m_pTimeLabel->setString(b.TimeOut.empty() ? std::string() : kTexts.format("BackpackLayer_pTimeOut", b.TimeOut));
     bool enabled = true;
     if (ItemId::isCompose(b.FID)) {
         button = "合 成";
         enabled = b.MagicCount >= b.ComposeCount;
     }
-    if (pButtonLabel) pButtonLabel->setString(button);
-    if (pFuncTouchBtn) pFuncTouchBtn->setEnabled(enabled);
+    if (m_pButtonLabel) m_pButtonLabel->setString(button);
+    if (m_pFuncTouchBtn) m_pFuncTouchBtn->setEnabled(enabled);
 }
 
 std::vector<RichTextCellObject> BackpackLayer::getElement(int position) const {
@@ -439,7 +449,7 @@ void BackpackLayer::createCardDialog(int needed, std::string message) {
     if (!bg) return;
     const CardCountDialog::Card card{picked->MagicName, picked->MagicDesc,
                                      FactoryTools::getItemPicturePath(picked->MagicPic), picked->MagicCount};
-    m_countBox = CardCountDialog::build(bg, card, this, zq_press_selector(BackpackLayer::TouchSpriteBtnEvent), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 1});
+    m_countBox = CardCountDialog::build(bg, card, this, zq_press_selector(BackpackLayer::TouchSpriteBtnEvent), {kCountMinButton, kCountDownButton, kCountUpButton, kCountMaxButton, 1}, this);
     if (m_countBox) m_countBox->setText(std::to_string(m_maxCount));
 }
 

@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 #include "BaseCore/RichTextCellObject.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "View/Reward/RewardRead.h"
 #include "base/Ref.h"
+#include "ui/EditBoxDelegate.h"
 
 namespace eng {
 class Label;
@@ -22,7 +24,7 @@ class ZQTouchSprite;
 // The backpack: a grid of the player's items, six a row, a description strip for the selected item
 // and one function button (use, sell, play, compose). The global handler of the list reply opens it
 // and hands it every list; the lobby hands it the sale and use replies.
-class BackpackLayer : public ZQFrameBase {
+class BackpackLayer : public ZQFrameBase, public eng::ui::EditBoxDelegate {
 public:
     static constexpr int kDialogTag = 1000;
     // The buttons, by tag: the use or sell button, the shop, the count steps of the task-card
@@ -46,6 +48,12 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void close(eng::Ref* sender) override;
 
+    // The count box of the task-card dialog tells the window; the window leaves it to the steps.
+    void editBoxEditingDidBegin(eng::ui::EditBox*) override {}
+    void editBoxEditingDidEnd(eng::ui::EditBox*) override {}
+    void editBoxTextChanged(eng::ui::EditBox*, const std::string&) override {}
+    void editBoxReturn(eng::ui::EditBox*) override {}
+
     // Msg::BackpackList after the three fields the global handler read.
     virtual void onDataReciver();
     // Shows a store's items already read.
@@ -59,12 +67,13 @@ public:
     void CommDialogBtn_confrim(eng::Ref* sender);
     eng::ui::EditBox* getCountBox() const { return m_countBox; }
 
-    virtual eng::ui::ListView* getpListView() const { return pListView; }
-    virtual ZQRichText* getpRichText() const { return pRichText; }
-    virtual eng::Label* getpTimeLabel() const { return pTimeLabel; }
-    virtual eng::Label* getpButtonLabel() const { return pButtonLabel; }
-    virtual eng::ui::ImageView* getpSelectedFrame() const { return pSelectedFrame; }
-    virtual ZQTouchSprite* getpFuncTouchBtn() const { return pFuncTouchBtn; }
+    ZQ_PROPERTY_P(eng::ui::ListView*, ListView)
+    ZQ_PROPERTY_P(ZQRichText*, RichText)
+    ZQ_PROPERTY_P(eng::Label*, CangetLabel)
+    ZQ_PROPERTY_P(eng::Label*, TimeLabel)
+    ZQ_PROPERTY_P(eng::Label*, ButtonLabel)
+    ZQ_PROPERTY_P(eng::ui::ImageView*, SelectedFrame)
+    ZQ_PROPERTY_P(ZQTouchSprite*, FuncTouchBtn)
 
     void reflashListView();
     void selectItemDone(eng::ui::ImageView* cell);
@@ -87,13 +96,6 @@ private:
     // The record of the selected cell, or null.
     const BackpackDataStruct* selected() const;
 
-    eng::ui::ListView* pListView = nullptr;
-    ZQRichText* pRichText = nullptr;
-    eng::Label* pCangetLabel = nullptr;
-    eng::Label* pTimeLabel = nullptr;
-    eng::Label* pButtonLabel = nullptr;
-    eng::ui::ImageView* pSelectedFrame = nullptr;
-    ZQTouchSprite* pFuncTouchBtn = nullptr;
     int m_cellCursor = 0;
     int m_itemCount = 0;
     int m_lastUsedId = 0;

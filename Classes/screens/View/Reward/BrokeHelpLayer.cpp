@@ -35,30 +35,30 @@ bool BrokeHelpLayer::init(int a, int b, const std::string& text) {
 }
 
 void BrokeHelpLayer::createView() {
-    Bg = eng::Scale9Sprite::create("res/Images/Common/CommonDialogBg.png");
-    if (!Bg) Bg = eng::Scale9Sprite::create();
-    Bg->setContentSize(DS(1256, 710));
-    Bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    Bg->setPosition(VisibleRect::center());
-    addChild(Bg, 1);
-    const eng::Size bs = Bg->getContentSize();
-    LayerBg = eng::Scale9Sprite::create();
-    LayerBg->setContentSize(DS(1235, 600));
-    LayerBg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    LayerBg->setPosition(eng::Vec2(bs.width * 0.5f, D(316)));
-    Bg->addChild(LayerBg, 1);
-    ContentBg = eng::Scale9Sprite::create();
-    ContentBg->setContentSize(DS(1215, 420));
-    ContentBg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    ContentBg->setPosition(eng::Vec2(bs.width * 0.5f, D(400)));
-    Bg->addChild(ContentBg, 2);
+    m_Bg = eng::Scale9Sprite::create("res/Images/Common/CommonDialogBg.png");
+    if (!m_Bg) m_Bg = eng::Scale9Sprite::create();
+    m_Bg->setContentSize(DS(1256, 710));
+    m_Bg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_Bg->setPosition(VisibleRect::center());
+    addChild(m_Bg, 1);
+    const eng::Size bs = m_Bg->getContentSize();
+    m_LayerBg = eng::Scale9Sprite::create();
+    m_LayerBg->setContentSize(DS(1235, 600));
+    m_LayerBg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_LayerBg->setPosition(eng::Vec2(bs.width * 0.5f, D(316)));
+    m_Bg->addChild(m_LayerBg, 1);
+    m_ContentBg = eng::Scale9Sprite::create();
+    m_ContentBg->setContentSize(DS(1215, 420));
+    m_ContentBg->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_ContentBg->setPosition(eng::Vec2(bs.width * 0.5f, D(400)));
+    m_Bg->addChild(m_ContentBg, 2);
     eng::Label* title = label(zqText("c_broke_help", "ChargeLayer"), 60, eng::Color3B(92, 48, 0));
     title->setPosition(bs.width * 0.5f, bs.height * 0.93f);
-    Bg->addChild(title, 100);
+    m_Bg->addChild(title, 100);
     if (ZQTouchSprite* ok = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                                      zq_press_selector(BrokeHelpLayer::onTouchSpriteDepress))) {
-        ok->setPosition(eng::Vec2(LayerBg->getContentSize().width * 0.5f, D(83)));
-        LayerBg->addChild(ok, 1);
+        ok->setPosition(eng::Vec2(m_LayerBg->getContentSize().width * 0.5f, D(83)));
+        m_LayerBg->addChild(ok, 1);
         putOnButton(ok, label("确定", 60, eng::Color3B(88, 17, 1)));
     }
 }
@@ -66,13 +66,13 @@ void BrokeHelpLayer::createView() {
 void BrokeHelpLayer::setDes(int a, int b) {
     SuperRichText2* des = SuperRichText2::create(DS(1060, 120));
     if (!des) return;
-    des->setPosition(eng::Vec2(D(88), ContentBg->getContentSize().height * 0.65f));
+    des->setPosition(eng::Vec2(D(88), m_ContentBg->getContentSize().height * 0.65f));
     des->renderHtml(ZQXMLManager::getInstance()->formatZQString("broke_des_tex", "Other", a, b).c_str());
-    ContentBg->addChild(des, 1);
+    m_ContentBg->addChild(des, 1);
 }
 
 void BrokeHelpLayer::setReward(const std::string& text) {
-    const eng::Size cs = ContentBg->getContentSize();
+    const eng::Size cs = m_ContentBg->getContentSize();
     const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(text);
     for (size_t i = 0; i < entries.size(); ++i) {
         const RewardRules::RewardEntry& e = entries[i];
@@ -80,11 +80,11 @@ void BrokeHelpLayer::setReward(const std::string& text) {
         const float x = single ? 0.5f : i == 0 ? 0.35f : i == 1 ? 0.65f : 0.f;
         eng::Sprite* icon = picture(FactoryTools::getItemPicturePath(e.MagicPic));
         icon->setPosition(cs.width * x, cs.height * (single ? 0.45f : 0.5f));
-        ContentBg->addChild(icon, 1);
+        m_ContentBg->addChild(icon, 1);
         eng::Label* l = label(e.MagicCount > 0 ? std::to_string(e.MagicCount) + e.MagicName : e.MagicName, 48,
                               eng::Color3B(255, 225, 84));
         l->setPosition(cs.width * x, cs.height * 0.1f);
-        ContentBg->addChild(l, 2);
+        m_ContentBg->addChild(l, 2);
     }
 }
 
@@ -108,8 +108,8 @@ void BrokeHelpLayer::onExit() {
 bool BrokeHelpLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 
 void BrokeHelpLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (!touch || !Bg) return;
-    const eng::Rect box = Bg->getBoundingBox();
+    if (!touch || !m_Bg) return;
+    const eng::Rect box = m_Bg->getBoundingBox();
     const eng::Vec2 start = convertToNodeSpace(touch->getStartLocation()), end = convertToNodeSpace(touch->getLocation());
     if (!box.containsPoint(start) && !box.containsPoint(end)) removeFromParentAndCleanup(true);
 }

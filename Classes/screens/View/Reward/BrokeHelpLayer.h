@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "2d/LayerColor.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "base/Ref.h"
 
 namespace eng {
@@ -19,9 +20,9 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    virtual eng::Scale9Sprite* getBg() const { return Bg; }
-    virtual eng::Scale9Sprite* getContentBg() const { return ContentBg; }
-    virtual eng::Scale9Sprite* getLayerBg() const { return LayerBg; }
+    ZQ_PROPERTY(eng::Scale9Sprite*, Bg)
+    ZQ_PROPERTY(eng::Scale9Sprite*, ContentBg)
+    ZQ_PROPERTY(eng::Scale9Sprite*, LayerBg)
 
     void onTouchSpriteDepress(eng::Ref* sender);
 
@@ -33,8 +34,5 @@ private:
     void setDes(int a, int b);
     void setReward(const std::string& text);
 
-    eng::Scale9Sprite* Bg = nullptr;
-    eng::Scale9Sprite* LayerBg = nullptr;
-    eng::Scale9Sprite* ContentBg = nullptr;
     eng::RefPtr<eng::EventListenerTouchOneByOne> m_listener;
 };

@@ -8,7 +8,8 @@
 
 namespace CardCountDialog {
 
-eng::ui::EditBox* build(eng::Sprite* bg, const Card& card, eng::Ref* target, ZQPressSelector press, const Steps& steps) {
+eng::ui::EditBox* build(eng::Sprite* bg, const Card& card, eng::Ref* target, ZQPressSelector press, const Steps& steps,
+                        eng::ui::EditBoxDelegate* delegate) {
     using namespace UiBuild;
     const eng::Size bs = bg->getContentSize();
     const eng::Color3B yellow(255, 236, 73);
@@ -56,6 +57,9 @@ eng::ui::EditBox* build(eng::Sprite* bg, const Card& card, eng::Ref* target, ZQP
     box->setPosition(eng::Vec2(0.25f * fs.width, 0.5f * fs.height));
     box->setFont(kFont, int(D(50)));
     box->setFontColor(yellow);
+    box->setPlaceholderFont(kFont, int(D(50)));
+    box->setPlaceholderFontColor(yellow);
+    box->setDelegate(delegate);
     box->setMaxLength(4);
     box->setInputMode(eng::ui::EditBox::InputMode::PHONE_NUMBER);
     box->setReturnType(eng::ui::EditBox::KeyboardReturnType::DONE);

@@ -6,6 +6,7 @@ namespace eng {
 class Sprite;
 namespace ui {
 class EditBox;
+class EditBoxDelegate;
 }
 }  // namespace eng
 
@@ -25,8 +26,10 @@ struct Steps {
     int z;
 };
 
-// Builds the body on `bg`; the edit box (null when it cannot be made) is on the count field, in
-// the count colour, four digits at most, for the caller to fill.
-eng::ui::EditBox* build(eng::Sprite* bg, const Card& card, eng::Ref* target, ZQPressSelector press, const Steps& steps);
+// Builds the body on `bg`; the edit box (null when it cannot be made) is on the count field, its
+// text and placeholder in the count colour, four digits at most, told to `delegate`, for the caller
+// to fill.
+eng::ui::EditBox* build(eng::Sprite* bg, const Card& card, eng::Ref* target, ZQPressSelector press, const Steps& steps,
+                        eng::ui::EditBoxDelegate* delegate);
 
 }  // namespace CardCountDialog

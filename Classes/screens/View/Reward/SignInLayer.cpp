@@ -31,13 +31,15 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "Control/Data/ShopKinds.h"
+#include "Control/Platform/UmengUtils.h"
 #include "View/Lobby/BottomBarLayer.h"
 
 using namespace UiBuild;
 
+const char* const SignInLayer_list_plist = "res/Images/Lobby/SignInLayer.plist";
+
 namespace {
 
-constexpr const char* kSheet = "res/Images/Lobby/SignInLayer.plist";
 constexpr const char* kSection = "SignInLayer";
 const eng::Color3B kBrown(88, 17, 1);
 const eng::Color3B kYellow(255, 225, 84);
@@ -58,8 +60,9 @@ void grey(eng::Node* node) {
 
 bool SignInLayer::init() {
     if (!ZQFrameBase::init()) return false;
+    UmengUtils::event("lobby_Sign_Close");
     setName("SignInLayer");
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SignInLayer_list_plist);
     return true;
 }
 
@@ -96,10 +99,13 @@ void SignInLayer::onExit() {
         m_buqianDialog->removeFromParentAndCleanup(true);
         m_buqianDialog = nullptr;
     }
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(SignInLayer_list_plist);
 }
 
-void SignInLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+void SignInLayer::close(eng::Ref* sender) {
+    ZQFrameBase::close(sender);
+    UmengUtils::event("lobby_Sign_Close");
+}
 
 void SignInLayer::parseSignInResponce(const SignInReply& r) {
     signState = r.signState;
@@ -346,6 +352,9 @@ void SignInLayer::createSeriesSignView() {
         const SignInContinuousStruct& c = list[i];
         eng::ui::ImageView* node = eng::ui::ImageView::create("signinlayer_notget.png", eng::ui::Widget::TextureResType::PLIST);
         node->setTouchEnabled(true);
+        node->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+            isLXItemClick(sender, int(type));
+        });
         const eng::Size ns = node->getContentSize();
         node->setPosition(eng::Vec2(D(450) + float(i) * (D(83) + ns.width), D(510)));
         bg->addChild(node, 2, kMilestoneTag + int(i));
@@ -388,15 +397,25 @@ void SignInLayer::TouchSpriteBtnEvent(eng::Ref* sender) {
     if (!node) return;
     switch (node->getTag()) {
         case kOpenVipTag:
+            UmengUtils::event("lobby_Sign_Open_VIP");
+            openVipChargeView();
+            break;
         case kUpgradeVipTag: openVipChargeView(); break;
-        case kHelpTag: showHelpView(); break;
-        case kFuncSignTag: MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInToday, kGameId); break;
+        case kHelpTag:
+            UmengUtils::event("lobby_Sign_button");
+            showHelpView();
+            break;
+        case kFuncSignTag:
+            UmengUtils::event("lobby_sign_Receive");
+            MsgCommonRequest::sendOwnRequestInfo(InfoCode::SignInToday, kGameId);
+            break;
         case kFuncMakeUpTag: {
             const long long diamonds = StringTool::readBalance(UserData::getInstance()->getGameDiamond());
             if (diamonds - buqianCost < 0) {
                 MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Diamonds, QuickChargeFrom::SignIn, QuickChargeGroup::Purchase, buqianCost);
                 return;
             }
+            UmengUtils::event("lobby_Sign_Retroactive");
             CommDialog* dialog = CommDialog::createTwoBtn(zqText("cancel", "ButtonTxt"), zqText("sure", "ButtonTxt"), this,
                                                           nullptr, zq_press_selector(SignInLayer::onBuQianDialogSure));
             if (!dialog) return;
@@ -521,6 +540,9 @@ void SignInLayer::showAwardFrame(UserResultInfoStruct& record, bool afterSignIn)
         if (item.empty()) break;
         eng::ui::ImageView* holder = eng::ui::ImageView::create("res/Images/Common/CommomMagicBg.png");
         holder->setTouchEnabled(true);
+        holder->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+            isImageViewClick(sender, int(type));
+        });
         holder->setPosition(eng::Vec2(float(k + 1) / float(n + 1) * bs.width, 0.51f * bs.height));
         bg->addChild(holder, 100);
         const eng::Size hs = holder->getContentSize();

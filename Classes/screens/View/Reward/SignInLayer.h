@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Net/UserResultInfoStruct.h"
 #include "View/Reward/RewardRead.h"
@@ -11,11 +12,15 @@ class Label;
 class Touch;
 namespace ui {
 class ListView;
+class Slider;
 class Layout;
 class Widget;
 }  // namespace ui
 }  // namespace eng
 class SuperRichText;
+
+// The sign-in window's sprite sheet.
+extern const char* const SignInLayer_list_plist;
 
 // The daily sign-in window: a month of slots in pages of five day cells, the continuous-sign-in
 // milestones, a summary line, the make-up allowance and one function button (sign in today, make
@@ -43,6 +48,8 @@ public:
     virtual void onSignSuccess(UserResultInfoStruct& record);
     virtual void onSignSupplySuccess(UserResultInfoStruct& record);
 
+    // A progress slider that nothing builds.
+    ZQ_PROPERTY_P(eng::ui::Slider*, ProcessStep)
     virtual eng::Label* getpLastCanSignAgainDay() const { return pLastCanSignAgainDay; }
     virtual void setpLastCanSignAgainDay(eng::Label* v) { pLastCanSignAgainDay = v; }
     virtual eng::ui::ListView* getpListView() const { return pListView; }
@@ -58,6 +65,9 @@ public:
 
     void TouchSpriteBtnEvent(eng::Ref* sender);
     void isItemClick(eng::Ref* sender, int touchEvent);
+    // Touches of the milestones and of the award frame's items: nothing to do.
+    void isLXItemClick(eng::Ref*, int) {}
+    void isImageViewClick(eng::Ref*, int) {}
     void onBuQianDialogSure(eng::Ref* sender);
     void showAwardFrame(UserResultInfoStruct& record, bool afterSignIn);
     void openVipChargeView();

@@ -73,6 +73,20 @@ bool TequanLayer::init(int) {
     return true;
 }
 
+namespace {
+template <class T>
+T*& byCard(int card, T*& week, T*& month, T*& eve) {
+    return card == 1 ? month : card == 2 ? eve : week;
+}
+}  // namespace
+
+eng::Label*& TequanLayer::tipOf(int c) { return byCard(c, m_pWeekLabel, m_pMonthLabel, m_pEveLabel); }
+ZQTouchSprite*& TequanLayer::iconOf(int c) { return byCard(c, m_pWeekIconBtn, m_pMonthIconBtn, m_pEveIconBtn); }
+ZQTouchSprite*& TequanLayer::buttonOf(int c) { return byCard(c, m_pWeekBtn, m_pMonthBtn, m_pEveBtn); }
+eng::Label*& TequanLayer::buttonLabelOf(int c) { return byCard(c, m_pWeekBtnLabel, m_pMonthBtnLabel, m_pEveBtnLabel); }
+eng::Label*& TequanLayer::moreOf(int c) { return byCard(c, m_pWeekMoreLabel, m_pMonthMoreLabel, m_pEveMoreLabel); }
+eng::Label*& TequanLayer::timeOf(int c) { return byCard(c, m_pWeekTimeLabel, m_pMonthTimeLabel, m_pEveTimeLabel); }
+
 void TequanLayer::createView() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kChargeSheet);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
@@ -92,24 +106,25 @@ void TequanLayer::createView() {
                                                                            zq_press_selector(TequanLayer::TouchSpriteBtnEvent))) {
             icon->setPosition(DP(look.x, 421));
             bg->addChild(icon, 100, 2 * c);
-            m_tip[c] = label(look.tip, 36, eng::Color3B(255, 255, 255));
-            m_tip[c]->setPosition(DP(222, 91));
-            icon->addChild(m_tip[c], 100);
+            iconOf(c) = icon;
+            tipOf(c) = label(look.tip, 36, eng::Color3B(255, 255, 255));
+            tipOf(c)->setPosition(DP(222, 91));
+            icon->addChild(tipOf(c), 100);
         }
-        m_btn[c] = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
+        buttonOf(c) = ZQTouchSprite::createWithSpriteFrameName("Common2Button0.png", this,
                                                             zq_press_selector(TequanLayer::TouchSpriteBtnEvent));
-        if (m_btn[c]) {
-            m_btn[c]->setPosition(DP(look.buttonX, 70));
-            addChild(m_btn[c], 100, 2 * c + 1);
-            m_btnLabel[c] = label(look.button, 60, eng::Color3B(80, 17, 1));
-            putOnButton(m_btn[c], m_btnLabel[c], 100);
+        if (buttonOf(c)) {
+            buttonOf(c)->setPosition(DP(look.buttonX, 70));
+            addChild(buttonOf(c), 100, 2 * c + 1);
+            buttonLabelOf(c) = label(look.button, 60, eng::Color3B(80, 17, 1));
+            putOnButton(buttonOf(c), buttonLabelOf(c), 100);
         }
-        m_more[c] = label(look.more, 36, eng::Color3B(255, 255, 255));
-        m_more[c]->setPosition(DP(look.x, 90));
-        bg->addChild(m_more[c], 100);
-        m_time[c] = label("到期时间：2016年8月16日", 36, eng::Color3B(254, 225, 85));
-        m_time[c]->setPosition(DP(look.x, 44));
-        bg->addChild(m_time[c], 100);
+        moreOf(c) = label(look.more, 36, eng::Color3B(255, 255, 255));
+        moreOf(c)->setPosition(DP(look.x, 90));
+        bg->addChild(moreOf(c), 100);
+        timeOf(c) = label("到期时间：2016年8月16日", 36, eng::Color3B(254, 225, 85));
+        timeOf(c)->setPosition(DP(look.x, 44));
+        bg->addChild(timeOf(c), 100);
     }
 }
 
@@ -119,25 +134,25 @@ void TequanLayer::reflashData() {
     if (cards.size() == 3) {
         for (int c = 0; c < 3; ++c) {
             TeQuanCardData* card = cards.at(size_t(c));
-            if (m_tip[c]) m_tip[c]->setString(StringTool::replaceAll(card->getTips(), "\\n", "\n"));
-            if (m_more[c]) m_more[c]->setString(card->getTips2());
-            if (m_time[c]) m_time[c]->setString(card->getExpireTime());
+            if (tipOf(c)) tipOf(c)->setString(StringTool::replaceAll(card->getTips(), "\\n", "\n"));
+            if (moreOf(c)) moreOf(c)->setString(card->getTips2());
+            if (timeOf(c)) timeOf(c)->setString(card->getExpireTime());
             m_status[c] = card->getStatus();
-            if (!m_btnLabel[c]) continue;
+            if (!buttonLabelOf(c)) continue;
             char buf[32];
             switch (m_status[c]) {
                 case kCardToBuy:
                     if (c == 0) {
-                        m_btnLabel[c]->setString("7元购买");
+                        buttonLabelOf(c)->setString("7元购买");
                     } else {
                         std::snprintf(buf, sizeof buf, "%d元购买", card->getPrice());
-                        m_btnLabel[c]->setString(buf);
+                        buttonLabelOf(c)->setString(buf);
                     }
                     break;
-                case kCardToClaim: m_btnLabel[c]->setString("领 取"); break;
+                case kCardToClaim: buttonLabelOf(c)->setString("领 取"); break;
                 case kCardClaimed:
-                    m_btnLabel[c]->setString("已领取");
-                    if (m_btn[c]) m_btn[c]->setEnabled(false);
+                    buttonLabelOf(c)->setString("已领取");
+                    if (buttonOf(c)) buttonOf(c)->setEnabled(false);
                     break;
                 default: break;
             }

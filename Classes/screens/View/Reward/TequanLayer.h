@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/ChargeMenuData.h"
 #include "View/Shop/OfferChooser.h"
@@ -29,6 +30,8 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void close(eng::Ref* sender) override;
 
+    // The lobby reads the card replies; the window has nothing of its own to read.
+    virtual void onDataReceiver() {}
     // Msg::ChargeMenu while the window is open: the card's offer, then its pay channels.
     virtual void parseChargeMenu();
     virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
@@ -42,10 +45,31 @@ public:
     // A claim's reward is told by the lobby's own dialog (Msg::RightCardAward); the window adds nothing.
     void showLingquInfo() {}
     int getStatus(int card) const { return m_status[card < 0 || card > 2 ? 0 : card]; }
-    eng::Label* getButtonLabel(int card) const { return m_btnLabel[card < 0 || card > 2 ? 0 : card]; }
-    ZQTouchSprite* getActionButton(int card) const { return m_btn[card < 0 || card > 2 ? 0 : card]; }
+    eng::Label* getButtonLabel(int card) const { return card == 1 ? m_pMonthBtnLabel : card == 2 ? m_pEveBtnLabel : m_pWeekBtnLabel; }
+    ZQTouchSprite* getActionButton(int card) const { return card == 1 ? m_pMonthBtn : card == 2 ? m_pEveBtn : m_pWeekBtn; }
     OfferChooser* getChooser() const { return m_chooser.get(); }
     int getCurKind() const { return m_kind; }
+
+    // The cards' views: tips on the pictures, the pictures, the action buttons and their labels,
+    // the second lines and the expiry lines (Eve is the permanent card).
+    ZQ_PROPERTY_P(eng::Label*, WeekLabel)
+    ZQ_PROPERTY_P(eng::Label*, MonthLabel)
+    ZQ_PROPERTY_P(eng::Label*, EveLabel)
+    ZQ_PROPERTY_P(ZQTouchSprite*, WeekIconBtn)
+    ZQ_PROPERTY_P(ZQTouchSprite*, WeekBtn)
+    ZQ_PROPERTY_P(ZQTouchSprite*, MonthIconBtn)
+    ZQ_PROPERTY_P(ZQTouchSprite*, MonthBtn)
+    ZQ_PROPERTY_P(ZQTouchSprite*, EveIconBtn)
+    ZQ_PROPERTY_P(ZQTouchSprite*, EveBtn)
+    ZQ_PROPERTY_P(eng::Label*, WeekBtnLabel)
+    ZQ_PROPERTY_P(eng::Label*, MonthBtnLabel)
+    ZQ_PROPERTY_P(eng::Label*, EveBtnLabel)
+    ZQ_PROPERTY_P(eng::Label*, WeekMoreLabel)
+    ZQ_PROPERTY_P(eng::Label*, MonthMoreLabel)
+    ZQ_PROPERTY_P(eng::Label*, EveMoreLabel)
+    ZQ_PROPERTY_P(eng::Label*, WeekTimeLabel)
+    ZQ_PROPERTY_P(eng::Label*, MonthTimeLabel)
+    ZQ_PROPERTY_P(eng::Label*, EveTimeLabel)
 
 private:
     void createView();
@@ -56,9 +80,11 @@ private:
     int m_kind = 6;
     ChargeItems ChargeFristMenus, ChargeMenus;
     eng::RefPtr<OfferChooser> m_chooser;
-    eng::Label* m_tip[3] = {nullptr, nullptr, nullptr};
-    eng::Label* m_more[3] = {nullptr, nullptr, nullptr};
-    eng::Label* m_time[3] = {nullptr, nullptr, nullptr};
-    eng::Label* m_btnLabel[3] = {nullptr, nullptr, nullptr};
-    ZQTouchSprite* m_btn[3] = {nullptr, nullptr, nullptr};
+    // A card's views by its index: 0 week, 1 month, 2 permanent.
+    eng::Label*& tipOf(int card);
+    ZQTouchSprite*& iconOf(int card);
+    ZQTouchSprite*& buttonOf(int card);
+    eng::Label*& buttonLabelOf(int card);
+    eng::Label*& moreOf(int card);
+    eng::Label*& timeOf(int card);
 };

@@ -178,15 +178,15 @@ void TurnplateLayer::pressTab(int kind) {
         }
     m_winners.clear();
     m_queue.clear();
-    MsgCommonRequest::sendTurnplateReq(kWheelContent, kind, "");
-    MsgCommonRequest::sendTurnplateReq(kWinners, kWinnersValue, std::to_string(kind));
+    sendToSever(kWheelContent, kind, "");
+    sendToSever(kWinners, kWinnersValue, std::to_string(kind));
 }
 
 void TurnplateLayer::onBtnPaper(eng::Ref*) { pressTab(kTickets); }
 void TurnplateLayer::onBtnGold(eng::Ref*) { pressTab(kGold); }
 void TurnplateLayer::onBtnDimond(eng::Ref*) { pressTab(kDiamonds); }
 
-void TurnplateLayer::updateListData(float) { MsgCommonRequest::sendTurnplateReq(kWinners, kWinnersValue, std::to_string(m_kind)); }
+void TurnplateLayer::updateListData(float) { sendToSever(kWinners, kWinnersValue, std::to_string(m_kind)); }
 
 std::string TurnplateLayer::cellPicture(const TurnPlateCell& cell) {
     if (cell.fid != ItemId::WheelPrize) return FactoryTools::getItemPicturePath(cell.picture);
@@ -212,6 +212,21 @@ void TurnplateLayer::parseTurnplate() {
     setRewardCost();
 }
 
+void TurnplateLayer::sendToSever(int op, int value, const std::string& text) {
+    MsgCommonRequest::sendTurnplateReq(op, value, text);
+}
+
+void TurnplateLayer::isItemClick(eng::Ref* sender, int touchEvent) {
+    if (touchEvent != int(eng::ui::Widget::TouchEventType::ENDED)) return;
+    eng::Node* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    // A wheel icon is named by its cell; the award item carries its item id and no picture.
+    if (const TurnPlateCell* cell = node->getName().empty() ? nullptr : getTurnCellByID(m_kind, node->getName()))
+        RewardRead::sendItemClick(cell->itemId, cell->picture, false);
+    else
+        RewardRead::sendItemClick(node->getTag(), "", false);
+}
+
 void TurnplateLayer::upDataTaskList(int kind) {
     if (!m_wheel) return;
     for (int i = 0; i < RewardRules::kWheelSlots; ++i) {
@@ -224,10 +239,8 @@ void TurnplateLayer::upDataTaskList(int kind) {
         icon->setScale(0.5f);
         icon->setPosition(DP(kIconAt[c.index].x, kIconAt[c.index].y));
         icon->setName(c.cellId);
-        const std::string id = c.cellId;
-        icon->addTouchEventListener([this, id](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-            if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-            if (const TurnPlateCell* cell = getTurnCellByID(m_kind, id)) RewardRead::sendItemClick(cell->itemId, cell->picture, false);
+        icon->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+            isItemClick(sender, int(type));
         });
         m_wheel->addChild(icon, 1, kIconTag + c.index);
         eng::Label* text = label(c.wheelText, 26, eng::Color3B(255, 255, 255));
@@ -260,7 +273,7 @@ void TurnplateLayer::setGoLdNum(std::string) {
 }
 
 void TurnplateLayer::onBtnStart(eng::Ref*) {
-    MsgCommonRequest::sendTurnplateReq(kSpin, m_kind, "");
+    sendToSever(kSpin, m_kind, "");
     unschedule(kRefresh);
     setBtnEn(false);
 }
@@ -330,12 +343,13 @@ void TurnplateLayer::turnEffect(const TurnPlateCell& cell) {
     }
     m_pointer->runAction(eng::Sequence::create(
         eng::EaseSineInOut::create(eng::RotateBy::create(4.0f, RewardRules::wheelAngle(cell.index))),
-        eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
-            if (m_pointerGlow) m_pointerGlow->setSpriteFrame("turn6.png");
-            showAward();
-            MsgCommonRequest::sendTurnplateReq(kWinners, kWinnersValue, std::to_string(m_kind));
-        }),
-        nullptr));
+        eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { callbackC(); }), nullptr));
+}
+
+void TurnplateLayer::callbackC() {
+    if (m_pointerGlow) m_pointerGlow->setSpriteFrame("turn6.png");
+    showAward();
+    sendToSever(kWinners, kWinnersValue, std::to_string(m_kind));
 }
 
 void TurnplateLayer::showAward() {
@@ -350,39 +364,43 @@ void TurnplateLayer::showAward() {
         eng::Label* t = label(zqText("activity_dialog_title_g", "ActivityLayer"), 60, eng::Color3B(92, 48, 0));
         t->setPosition(bs.width * 0.5f, bs.height * 0.93f);
         bg->addChild(t, 100);
-        eng::ui::Layout* panel = eng::ui::Layout::create();
-        panel->setContentSize(DS(284, 296));
-        panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        panel->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.5f));
-        panel->setTag(cell->itemId);
-        const eng::Size ps = panel->getContentSize();
-        eng::Sprite* icon = picture(cellPicture(*cell));
-        icon->setPosition(ps.width * 0.5f, ps.height * 0.65f);
-        panel->addChild(icon);
-        eng::Label* name = label(cell->itemName + " x" + m_prizeCount, 46, eng::Color3B(255, 225, 84));
-        name->setPosition(DP(133, 24));
-        panel->addChild(name);
-        if (cell->picture == "1101") {
-            panel->setTouchEnabled(true);
-            const int id = cell->itemId;
-            panel->addTouchEventListener([id](eng::Ref*, eng::ui::Widget::TouchEventType type) {
-                if (type == eng::ui::Widget::TouchEventType::ENDED) RewardRead::sendItemClick(id, "", false);
-            });
-        }
-        bg->addChild(panel, 100);
-    }
-    const long long count = StringTool::readBalance(m_prizeCount);
-    if (cell->itemId == ItemId::Gold || cell->itemId == ItemId::Diamonds) {
-        RewardRules::creditFamily(cell->itemId == ItemId::Gold ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
-        UserData::getInstance()->setpModifyUserUi(true);
-    } else if (cell->fid == ItemId::WheelTicket) {
-        m_tickets += int(count);
+        eng::ui::Widget* item = createDialogItem(*cell);
+        item->setPosition(eng::Vec2(bs.width * 0.5f, bs.height * 0.5f));
+        bg->addChild(item, 100);
     }
     dialog->setName(kAwardDialog);
     dialog->ShowFrame();
     showAwardEffect();
     scheduleOnce([this](float dt) { showEffectDt(dt); }, 0.12f, kSecondEffect);
     setGoLdNum("");
+}
+
+eng::ui::Widget* TurnplateLayer::createDialogItem(const TurnPlateCell& cell) {
+    eng::ui::Layout* panel = eng::ui::Layout::create();
+    panel->setContentSize(DS(284, 296));
+    panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    panel->setTag(cell.itemId);
+    const eng::Size ps = panel->getContentSize();
+    eng::Sprite* icon = picture(cellPicture(cell));
+    icon->setPosition(ps.width * 0.5f, ps.height * 0.65f);
+    panel->addChild(icon);
+    eng::Label* name = label(cell.itemName + " x" + m_prizeCount, 46, eng::Color3B(255, 225, 84));
+    name->setPosition(DP(133, 24));
+    panel->addChild(name);
+    if (cell.picture == "1101") {
+        panel->setTouchEnabled(true);
+        panel->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+            isItemClick(sender, int(type));
+        });
+    }
+    const long long count = StringTool::readBalance(m_prizeCount);
+    if (cell.itemId == ItemId::Gold || cell.itemId == ItemId::Diamonds) {
+        RewardRules::creditFamily(cell.itemId == ItemId::Gold ? RewardRules::kGoldFamily : RewardRules::kDiamondFamily, count);
+        UserData::getInstance()->setpModifyUserUi(true);
+    } else if (cell.fid == ItemId::WheelTicket) {
+        m_tickets += int(count);
+    }
+    return panel;
 }
 
 void TurnplateLayer::showAwardEffect() {

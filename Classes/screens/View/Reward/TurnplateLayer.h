@@ -51,6 +51,9 @@ public:
     void onBtnGold(eng::Ref* sender);
     void onBtnDimond(eng::Ref* sender);
     void touchBtnHelp(eng::Ref* sender);
+    // A touch of a wheel icon or of the award item: on its end, the item's information is asked.
+    void isItemClick(eng::Ref* sender, int touchEvent);
+    void sendToSever(int op, int value, const std::string& text);
 
     ZQTouchSprite* getPointer() const { return m_pointer; }
     eng::Sprite* getWheel() const { return m_wheel; }
@@ -66,7 +69,11 @@ private:
     void upDataTaskList(int kind);
     void setRewardCost();
     void turnEffect(const TurnPlateCell& cell);
+    // The end of a spin: the glow turns, the award shows and the winners are asked again.
+    void callbackC();
     void showAward();
+    // The award dialog's item; building it credits the prize.
+    eng::ui::Widget* createDialogItem(const TurnPlateCell& cell);
     void showAwardEffect();
     void showEffectDt(float dt);
     void updateListData(float dt);

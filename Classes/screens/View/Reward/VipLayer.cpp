@@ -63,64 +63,65 @@ bool VipLayer::init() {
 }
 
 void VipLayer::createView() {
-    mBg = getpBg();
-    if (!mBg) return;
-    repicture(mBg, "res/Images/Common/CommonNeBg.png");
+    m_mBg = getpBg();
+    if (!m_mBg) return;
+    repicture(m_mBg, "res/Images/Common/CommonNeBg.png");
     if (getpClose()) getpClose()->setPosition(DP(1821, 808));
     eng::Sprite* plate = frame("vip_title_bg.png");
     plate->setPosition(DP(936, 850));
-    mBg->addChild(plate);
+    m_mBg->addChild(plate);
     eng::Sprite* title = frame("vip_title.png");
     title->setPosition(DP(299, 84));
     plate->addChild(title);
     eng::Sprite* bottom = frame("vip_bottom_bg.png");
     bottom->setPosition(DP(956, 264));
-    mBg->addChild(bottom);
-    Bottom_bg = bottom;
+    m_mBg->addChild(bottom);
+    m_Bottom_bg = bottom;
     eng::Sprite* namePlate = frame("vip_level_name.png");
     namePlate->setPosition(DP(123, 346));
     bottom->addChild(namePlate);
-    Txt_level_name = label(kTexts.format("vip_txt_level_name", 1), 36, eng::Color3B(255, 231, 72));
-    Txt_level_name->setPosition(namePlate->getContentSize().width * 0.5f, namePlate->getContentSize().height * 0.5f);
-    namePlate->addChild(Txt_level_name);
+    m_Txt_level_name = label(kTexts.format("vip_txt_level_name", 1), 36, eng::Color3B(255, 231, 72));
+    m_Txt_level_name->setPosition(namePlate->getContentSize().width * 0.5f, namePlate->getContentSize().height * 0.5f);
+    namePlate->addChild(m_Txt_level_name);
     eng::Label* caption = label(kTexts.format("vip_txt_award"), 48, eng::Color3B(252, 224, 64));
     caption->setPosition(DP(1259, 346));
     bottom->addChild(caption);
-    mScrollView = eng::ui::ScrollView::create();
-    mScrollView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
-    mScrollView->setBounceEnabled(true);
-    mScrollView->setContentSize(DS(844, 272));
-    mScrollView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    mScrollView->setPosition(DP(439, 139));
-    bottom->addChild(mScrollView);
-    pAwardListView = eng::ui::ListView::create();
-    pAwardListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-    pAwardListView->setTouchEnabled(true);
-    pAwardListView->setBounceEnabled(true);
-    pAwardListView->setItemsMargin(D(15));
-    pAwardListView->setContentSize(DS(720, 272));
-    pAwardListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    pAwardListView->setPosition(DP(1283, 139));
-    pAwardListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
+    m_mScrollView = eng::ui::ScrollView::create();
+    m_mScrollView->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
+    m_mScrollView->setBounceEnabled(true);
+    m_mScrollView->setContentSize(DS(844, 272));
+    m_mScrollView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_mScrollView->setPosition(DP(439, 139));
+    bottom->addChild(m_mScrollView);
+    m_pAwardListView = eng::ui::ListView::create();
+    m_pAwardListView->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
+    m_pAwardListView->setTouchEnabled(true);
+    m_pAwardListView->setBounceEnabled(true);
+    m_pAwardListView->setItemsMargin(D(15));
+    m_pAwardListView->setContentSize(DS(720, 272));
+    m_pAwardListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    m_pAwardListView->setPosition(DP(1283, 139));
+    m_pAwardListView->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {
         listItemClick(sender, int(type));
     });
-    bottom->addChild(pAwardListView);
-    Btn_left_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
-    if (Btn_left_arrow) {
-        Btn_left_arrow->setFlippedX(true);
-        Btn_left_arrow->setPosition(DP(72, 404));
-        Btn_left_arrow->setVisible(UserData::getInstance()->getVipGrade() > 1);
-        mBg->addChild(Btn_left_arrow, 1, kPreviousPageButton);
+    bottom->addChild(m_pAwardListView);
+    m_Btn_left_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
+    if (m_Btn_left_arrow) {
+        m_Btn_left_arrow->setFlippedX(true);
+        m_Btn_left_arrow->setPosition(DP(72, 404));
+        m_Btn_left_arrow->setVisible(UserData::getInstance()->getVipGrade() > 1);
+        m_mBg->addChild(m_Btn_left_arrow, 1, kPreviousPageButton);
     }
-    Btn_right_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
-    if (Btn_right_arrow) {
-        Btn_right_arrow->setPosition(DP(1848, 404));
-        mBg->addChild(Btn_right_arrow, 1, kNextPageButton);
+    m_Btn_right_arrow = ZQTouchSprite::createWithSpriteFrameName("vip_arrow.png", this, zq_press_selector(VipLayer::onTouchSpritePree));
+    if (m_Btn_right_arrow) {
+        m_Btn_right_arrow->setPosition(DP(1848, 404));
+        m_mBg->addChild(m_Btn_right_arrow, 1, kNextPageButton);
     }
 }
 
 void VipLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
@@ -133,16 +134,16 @@ bool VipLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void VipLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 
 void VipLayer::refreshTopView(int current, int target, int top, std::string text) {
-    if (!mBg) return;
+    if (!m_mBg) return;
     // A later header replaces the one drawn before.
-    RewardRead::dropChild(mBg, kHeaderTag);
-    mBg->removeChildByName("vipHeaderLine");
+    RewardRead::dropChild(m_mBg, kHeaderTag);
+    m_mBg->removeChildByName("vipHeaderLine");
     UserData* user = UserData::getInstance();
     const int grade = user->getVipGrade();
     const bool atTop = top == 1;
     eng::Sprite* header = frame("vip_pro_bg.png");
     header->setPosition(DP(980, 612));
-    mBg->addChild(header, 1, kHeaderTag);
+    m_mBg->addChild(header, 1, kHeaderTag);
     eng::Sprite* badgePlate = frame("vip_icon_bg.png");
     badgePlate->setPosition(DP(265, 101));
     header->addChild(badgePlate);
@@ -215,34 +216,34 @@ void VipLayer::refreshTopView(int current, int target, int top, std::string text
         header->addChild(help, 1, kHelpButton);
     }
     eng::Label* line = label(text, 32, eng::Color3B(238, 197, 72));
-    line->setPosition(mBg->getContentSize().width * 0.49f, mBg->getContentSize().height * 0.91f);
+    line->setPosition(m_mBg->getContentSize().width * 0.49f, m_mBg->getContentSize().height * 0.91f);
     line->setName("vipHeaderLine");
-    mBg->addChild(line, 1);
+    m_mBg->addChild(line, 1);
 }
 
 void VipLayer::refreshBottomView(int topLevel, std::string rewards, std::string description) {
     m_topLevel = topLevel;
-    if (Txt_level_name) Txt_level_name->setString(kTexts.format("vip_txt_level_name", m_pageLevel));
-    if (Btn_left_arrow) Btn_left_arrow->setVisible(m_pageLevel != 1);
-    if (Btn_right_arrow) Btn_right_arrow->setVisible(m_pageLevel != m_topLevel);
-    if (mScrollView) {
-        mScrollView->removeAllChildren();
+    if (m_Txt_level_name) m_Txt_level_name->setString(kTexts.format("vip_txt_level_name", m_pageLevel));
+    if (m_Btn_left_arrow) m_Btn_left_arrow->setVisible(m_pageLevel != 1);
+    if (m_Btn_right_arrow) m_Btn_right_arrow->setVisible(m_pageLevel != m_topLevel);
+    if (m_mScrollView) {
+        m_mScrollView->removeAllChildren();
         if (SuperRichText* box = SuperRichText::create(DS(844, 262))) {
             box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             box->setPosition(eng::Vec2(12, 0));
-            mScrollView->addChild(box);
-            mScrollView->setInnerContainerSize(mScrollView->getContentSize());
+            m_mScrollView->addChild(box);
+            m_mScrollView->setInnerContainerSize(m_mScrollView->getContentSize());
             // Server markup: the renderer keeps its pictures and faces to resource names.
             box->renderHtml(description.c_str());
             eng::Size size = box->getContentSize();
             if (box->GetMaxHeight() > size.height) size.height = box->GetMaxHeight();
             box->setContentSize(size);
-            mScrollView->setInnerContainerSize(size);
+            m_mScrollView->setInnerContainerSize(size);
             box->renderHtml(description.c_str());
         }
     }
-    if (!pAwardListView) return;
-    pAwardListView->removeAllItems();
+    if (!m_pAwardListView) return;
+    m_pAwardListView->removeAllItems();
     for (const RewardRules::RewardEntry& e : RewardRules::parse(rewards)) {
         eng::ui::Layout* item = eng::ui::Layout::create();
         item->setContentSize(DS(282, 272));
@@ -262,9 +263,9 @@ void VipLayer::refreshBottomView(int topLevel, std::string rewards, std::string 
         eng::Label* name = label(kTexts.format("vip_txt_name_num", e.MagicName, e.MagicCount), 36, eng::Color3B(255, 255, 255));
         name->setPosition(is.width * 0.5f, is.height * 0.12f);
         item->addChild(name);
-        pAwardListView->pushBackCustomItem(item);
+        m_pAwardListView->pushBackCustomItem(item);
     }
-    pAwardListView->refreshView();
+    m_pAwardListView->refreshView();
 }
 
 void VipLayer::showHelpView(std::string title, std::string text) { showHelpDialog(title, text); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 
 namespace eng {
@@ -33,13 +34,18 @@ public:
     virtual void refreshBottomView(int topLevel, std::string rewards, std::string description);
     virtual void showHelpView(std::string title, std::string text);
 
-    virtual eng::Sprite* getmBg() const { return mBg; }
-    virtual eng::Node* getBottom_bg() const { return Bottom_bg; }
-    virtual eng::ui::ScrollView* getmScrollView() const { return mScrollView; }
-    virtual eng::ui::ListView* getpAwardListView() const { return pAwardListView; }
-    virtual ZQTouchSprite* getBtn_left_arrow() const { return Btn_left_arrow; }
-    virtual ZQTouchSprite* getBtn_right_arrow() const { return Btn_right_arrow; }
-    virtual eng::Label* getTxt_level_name() const { return Txt_level_name; }
+    ZQ_PROPERTY(eng::Sprite*, mBg)
+    ZQ_PROPERTY(eng::Node*, Bottom_bg)
+    ZQ_PROPERTY(eng::ui::ScrollView*, mScrollView)
+    ZQ_PROPERTY_P(eng::ui::ListView*, AwardListView)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_left_arrow)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_right_arrow)
+    // Three use buttons that nothing builds.
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_use1)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_use2)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_use3)
+    ZQ_PROPERTY(eng::Label*, Txt_level_name)
+
     int getPageLevel() const { return m_pageLevel; }
 
     void onTouchSpritePree(eng::Ref* sender);
@@ -53,11 +59,4 @@ private:
 
     int m_pageLevel = 1;
     int m_topLevel = 0;
-    eng::Sprite* mBg = nullptr;
-    eng::Node* Bottom_bg = nullptr;
-    eng::ui::ScrollView* mScrollView = nullptr;
-    eng::ui::ListView* pAwardListView = nullptr;
-    ZQTouchSprite* Btn_left_arrow = nullptr;
-    ZQTouchSprite* Btn_right_arrow = nullptr;
-    eng::Label* Txt_level_name = nullptr;
 };
