@@ -121,6 +121,15 @@ protected:
             if (auto* l = dynamic_cast<eng::Label*>(find(row, "logLine"))) out.push_back(l->getString());
         return out;
     }
+    // How far in from the background's left edge the window's list stands, in design units.
+    static float listLeft(ZQFrameBase* window) {
+        eng::Node* list = find(window, "logList");
+        if (!list || !window->getpBg()) return -1;
+        float x = list->getPositionX();
+        for (eng::Node* n = list->getParent(); n && n != window->getpBg(); n = n->getParent())
+            x += n->getPositionX() - n->getAnchorPointInPoints().x;
+        return x / D(1);
+    }
     static std::string textOf(eng::Node* root, const std::string& name) {
         auto* l = dynamic_cast<eng::Label*>(find(root, name));
         return l ? l->getString() : "<none>";
@@ -168,6 +177,7 @@ TEST_F(ShopLobby, TheLogButtonsAskForTheirLogAndTheReplyListsItsLines) {
         EXPECT_EQ(lines(log), c.lines) << c.type;
         EXPECT_EQ(find(log, "logList")->isVisible(), !c.lines.empty());
         EXPECT_EQ(textOf(log, "logEmpty"), c.lines.empty() ? "暂无记录哦！" : "<none>") << c.type;
+        EXPECT_NEAR(listLeft(log), 15, 0.01) << "the list in its 1234-wide panel, type " << c.type;
     }
     EXPECT_EQ(windowsOf<ChargeLayer>().size(), 1u) << "the centre stays under the logs";
 
@@ -204,6 +214,7 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     ASSERT_EQ(histories.size(), 1u);
     EXPECT_EQ(lines(histories[0]),
               (std::vector<std::string>{"A  成功购买6元B", "12-01  成功购买6元钻石", "c  成功购买0元"}));
+    EXPECT_NEAR(listLeft(histories[0]), 36, 0.01) << "the list in its 1224-wide panel";
     EXPECT_EQ(windowsOf<ChargeLayer>().size(), 1u) << "the centre stays under the history";
 
     for (int count : {0, -1}) {

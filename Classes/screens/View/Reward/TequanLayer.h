@@ -13,7 +13,7 @@ class ZQTouchSprite;
 // The privilege cards (week, month, permanent): each shows its tip, expiry and an action that buys
 // it, claims today's reward or tells that it was claimed. A purchase asks for the card's offer,
 // then its pay channels, and pays through the shop's chooser.
-class TequanLayer : public ZQFrameBase {
+class TequanLayer : public ZQFrameBase, public OfferChooserHost {
 public:
     static TequanLayer* create(int kind) {
         return eng::createAutoreleasedWith<TequanLayer>([kind](TequanLayer* w) { return w->init(kind); });
@@ -31,6 +31,7 @@ public:
 
     // Msg::ChargeMenu while the window is open: the card's offer, then its pay channels.
     virtual void parseChargeMenu();
+    void showSecondChargeMenu() override;
     virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
     virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
     virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
@@ -44,18 +45,15 @@ public:
     int getStatus(int card) const { return m_status[card < 0 || card > 2 ? 0 : card]; }
     eng::Label* getButtonLabel(int card) const { return m_btnLabel[card < 0 || card > 2 ? 0 : card]; }
     ZQTouchSprite* getActionButton(int card) const { return m_btn[card < 0 || card > 2 ? 0 : card]; }
-    OfferChooser* getChooser() const { return m_chooser.get(); }
     int getCurKind() const { return m_kind; }
 
 private:
     void createView();
     void loadPrice(float dt);
-    void showSecondChargeMenu();
 
     int m_status[3] = {1, 1, 1};
     int m_kind = 6;
     ChargeItems ChargeFristMenus, ChargeMenus;
-    eng::RefPtr<OfferChooser> m_chooser;
     eng::Label* m_tip[3] = {nullptr, nullptr, nullptr};
     eng::Label* m_more[3] = {nullptr, nullptr, nullptr};
     eng::Label* m_time[3] = {nullptr, nullptr, nullptr};
