@@ -376,7 +376,7 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
     struct Host {
         const char* what;
         int tag;
-        std::function<OfferChooser*()> open;
+        std::function<OfferChooserHost*()> open;
     };
     const Host hosts[] = {
         {"privilege cards", LobbyTag::PrivilegeCards,
@@ -385,7 +385,7 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              scene()->addChild(cards, 200, LobbyTag::PrivilegeCards);
              stepSeconds(0.4f);
              deliver(Msg::ChargeMenu, chargeMenu(7, 88, types));
-             return cards->getChooser();
+             return cards;
          }},
         {"fund", LobbyTag::Fund,
          [&] {
@@ -393,7 +393,7 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              scene()->addChild(fund, 200, LobbyTag::Fund);
              stepSeconds(0.4f);
              deliver(Msg::ChargeMenu, chargeMenu(0, 9, types));
-             return fund->getChooser();
+             return fund;
          }},
         {"gift bag", LobbyTag::GiftPacks,
          [&] {
@@ -403,19 +403,28 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              deliver(Msg::ChargeMenu, chargeMenu(17, 7, types));
              stepSeconds(0.4f);
              EXPECT_TRUE(tapOn(bag->getBtn_buy()));
-             return bag->getChooser();
+             return bag;
          }},
     };
     for (const Host& h : hosts) {
-        OfferChooser* chooser = h.open();
+        OfferChooserHost* window = h.open();
+        OfferChooser* chooser = window ? window->getChooser() : nullptr;
         ASSERT_TRUE(chooser && chooser->getpChooser()) << h.what;
         eng::Node* bg = chooser->getpChooser()->getpBg();
         eng::Node* pay = bg->getChildByTag(chargekit::kPayButtonTag);
         EXPECT_EQ(textOf(pay, "payPrice"), "$0.99") << h.what;
         for (const auto& press : std::vector<std::pair<int, std::string>>{{1, "$1.99"}, {2, "$1.99"}, {0, "$0.99"}}) {
-            chooser->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
+            window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
             EXPECT_EQ(textOf(pay, "payPrice"), press.second) << h.what << ", channel " << press.first;
         }
+        window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + 1));
+        clearRequests();
+        window->onPaySpritePro(pay);
+        ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u) << h.what;
+        test::PayloadReader order = requestsOf(Msg::ChargeOrder)[0].reader();
+        order.readInt();
+        EXPECT_EQ(order.readInt(), 801) << h.what << ": the channel chosen through the window";
+        EXPECT_EQ(chooser->getpChooser(), nullptr) << h.what;
         scene()->removeChildByTag(h.tag);
         for (CommDialog* d : windowsOf<CommDialog>()) d->removeFromParent();
         step();

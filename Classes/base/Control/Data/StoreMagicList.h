@@ -11,7 +11,7 @@ struct StoreMagicList {
     std::string refreshTime;
     std::vector<PropDataStruct> items;
 
-    // The record's parallel lists of store entry ids and piece counts, one entry per item; the
+    // The record's parallel lists of store entry ids and item counts, one entry per item; the
     // store's reader keeps each item whole in `items` instead and leaves them empty.
     ZQ_PROPERTY(std::vector<int>, StoreMagicID)
     ZQ_PROPERTY(std::vector<int>, magicCount)
