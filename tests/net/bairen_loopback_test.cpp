@@ -84,6 +84,27 @@ TEST_F(BaiRenLoopback, TheSecondEnterReplyGivesTheSameTable) {
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "5000");
 }
 
+// An enter state in the rest phase with a banker: the banker's record takes the banker's seat, not
+// a chair; the timer rests and betting stays closed, so a touch on an area sends no bet.
+TEST_F(BaiRenLoopback, AnEnterStateInTheRestPhaseSeatsTheBankerAndKeepsBettingClosed) {
+    EnterState state;
+    state.phase = kTimerRest;
+    state.seconds = 9;
+    state.banker = 42;
+    state.seats = {{42, "banker", 0}, {40, "p1", 2}};
+    enter(state);
+    ASSERT_NE(table()->getBanker()->getUserInfos(), nullptr);
+    EXPECT_EQ(table()->getBanker()->getUserInfos()->getUserId(), 42);
+    EXPECT_EQ(table()->getBanker()->getLabelName()->getString(), "banker");
+    EXPECT_EQ(table()->getUserSite(42), nullptr) << "the banker sits in no chair";
+    EXPECT_EQ(table()->getUserSite(40)->getUserInfos()->getSeat(), 2);
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
+    EXPECT_EQ(table()->getSelfer()->getCurDownClip(), 0) << "no chip while betting is closed";
+    clearRequests();
+    tapOn(area(0)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag)->getChildren().at(0));
+    EXPECT_TRUE(requestsOf(kBet).empty());
+}
+
 TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     enter();
     deliver(kBetStart, betStart());
@@ -109,6 +130,12 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
 
     deliver(kBetResult, betReply(0, 11, 31, 2, "100", "refused"));
     EXPECT_EQ(chips()->chipsIn(2), 3) << "a refused bet's chips lie until the clean-up";
+
+    // A second own bet on the same area adds to the own total there.
+    deliver(kBetResult, betReply(1, 11, 31, 3, "100"));
+    EXPECT_EQ(area(2)->getMyBets(), 200);
+    EXPECT_TRUE(test::showsText(area(2), "200")) << "the area's own total";
+    EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4800");
 }
 
 TEST_F(BaiRenLoopback, GoldBelowSevenHundredAsksForTheQuickChargeMenu) {

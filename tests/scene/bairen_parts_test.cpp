@@ -22,6 +22,7 @@
 #include "View/BaiRen/BaiRenChips.h"
 #include "View/BaiRen/BullIconer.h"
 #include "View/BaiRen/BaiRenDirection.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BaiRenGameManager.h"
 #include "View/BaiRen/BaiRenOther.h"
 #include "View/BaiRen/BaiRenSelfer.h"
@@ -220,6 +221,7 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_EQ(hand->getBullIconer()->getType(), 8);
     EXPECT_NEAR(hand->getBullIconer()->getPositionX(), drawn.getMidX(), 0.01f) << "the badge stands below the cards";
     EXPECT_NEAR(hand->getBullIconer()->getPositionY(), drawn.getMinY(), 0.01f);
+    EXPECT_EQ(hand->getBullIconer()->getAnchorPoint(), eng::Vec2(0.5f, 0)) << "it stands on the cards' bottom edge";
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(area, "未下注"));
 }
@@ -592,48 +594,32 @@ TEST_F(BaiRenParts, TheOwnBarShowsThePlayersHeadAndTakesTheServersOwnRecordOnce)
     EXPECT_NEAR(told.y, frameCentre.y, 0.01f);
 }
 
-TEST_F(BaiRenParts, TheTableAndTheOwnBarTakeThePartsTheyAreGiven) {
+TEST_F(BaiRenParts, ATableAndItsOwnBarShowThroughThePartsTheyAreGiven) {
     enter();
     BaiRenCardsLayer* t = table();
     BaiRenSelfer* bar = t->getSelfer();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->getRevenue(), 0);
-    bar->setRevenue(12345678901LL);
-    EXPECT_EQ(bar->getRevenue(), 12345678901LL);
-    eng::Sprite* otherHead = eng::Sprite::create();
-    eng::Label* otherName = eng::Label::create();
+    eng::Label* ownGold = bar->getLabelClip();
+    ASSERT_NE(ownGold, nullptr);
     eng::Label* otherGold = eng::Label::create();
-    for (eng::Node* n : {static_cast<eng::Node*>(otherHead), static_cast<eng::Node*>(otherName),
-                         static_cast<eng::Node*>(otherGold)})
-        scene()->addChild(n);
-    bar->setHeadIcon(otherHead);
-    bar->setLabelName(otherName);
+    scene()->addChild(otherGold);
     bar->setLabelClip(otherGold);
-    EXPECT_EQ(bar->getHeadIcon(), otherHead);
-    EXPECT_EQ(bar->getLabelName(), otherName);
-    EXPECT_EQ(bar->getLabelClip(), otherGold);
+    const std::string before = ownGold->getString();
+    bar->updateClips("8000");
+    EXPECT_EQ(otherGold->getString(), "8000") << "the gold shows on the label given";
+    EXPECT_EQ(ownGold->getString(), before);
 
-    // A second table lends its parts to the first.
+    // A second table lends its areas and timer to the first: the first's own bet and rest show there.
     BaiRenCardsLayer* lender = BaiRenCardsLayer::create();
     ASSERT_NE(lender, nullptr);
     scene()->addChild(lender);
-    t->setOtherPlayers(lender->getOtherPlayers());
-    t->setBanker(lender->getBanker());
-    t->setSelfer(lender->getSelfer());
-    t->setTimer(lender->getTimer());
-    t->setChipser(lender->getChipser());
-    t->setAwardPool(lender->getAwardPool());
+    const std::vector<BaiRenDirection*> ownAreas = t->getDirections();
     t->setDirections(lender->getDirections());
-    t->setChatAMessageList(lender->getChatAMessageList());
-    t->setMyCurClip(-7);
-    EXPECT_EQ(t->getOtherPlayers(), lender->getOtherPlayers());
-    EXPECT_EQ(t->getBanker(), lender->getBanker());
-    EXPECT_EQ(t->getSelfer(), lender->getSelfer());
-    EXPECT_EQ(t->getTimer(), lender->getTimer());
-    EXPECT_EQ(t->getChipser(), lender->getChipser());
-    EXPECT_EQ(t->getAwardPool(), lender->getAwardPool());
-    EXPECT_EQ(t->getDirections(), lender->getDirections());
-    EXPECT_EQ(t->getChatAMessageList(), lender->getChatAMessageList());
-    EXPECT_EQ(t->getMyCurClip(), -7);
-    EXPECT_NE(t->getSelfer(), bar);
+    t->setTimer(lender->getTimer());
+    t->onSelfBets(kWanRenAccepted, 0, "300");
+    EXPECT_EQ(lender->getDirections()[0]->getMyBets(), 300);
+    EXPECT_TRUE(test::showsText(lender->getDirections()[0], "300"));
+    EXPECT_FALSE(test::showsText(ownAreas[0], "300"));
+    t->clear(nullptr);
+    EXPECT_EQ(lender->getTimer()->getTimerStata(), kTimerRest);
 }

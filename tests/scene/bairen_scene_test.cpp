@@ -1,6 +1,7 @@
 // The hundred-player scene's windows and readers: chat, the players without a seat, a player's
 // card, the jackpot information, the results history, the rules, the charge messages.
 #include <gtest/gtest.h>
+#include "BaseCore/SuperRichText.h"
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -341,8 +342,18 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     EXPECT_EQ(menu->getItems().size(), 2u);
     EXPECT_EQ(bairen()->getFasterChargeMenus().size(), 2u);
     EXPECT_EQ(menu->getItems()[0]->getPosition(), 0) << "the table's items keep position 0";
-    menu->onPaySpritePro(nullptr);
+    ASSERT_NE(bairen()->getpChargeInfoSuperTxt(), nullptr);
+    EXPECT_EQ(bairen()->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo") << "the scene holds the information line";
+    // The scene's own handlers answer the menu's buttons: the second channel, then pay orders it.
+    bairen()->typeCallBack(menu->getpBg()->getChildByTag(100001));
+    clearRequests();
+    bairen()->onPaySpritePro(menu->getpBg()->getChildByTag(10086));
+    ASSERT_EQ(requestsOf(0x640112).size(), 1u);
+    test::PayloadReader order = requestsOf(0x640112)[0].reader();
+    order.readInt();
+    EXPECT_EQ(order.readInt(), 71) << "the channel chosen through the scene";
     EXPECT_EQ(scene()->getChildByName(QuickChargeMenu::kName), nullptr) << "the menu closes once the order is sent";
+    EXPECT_EQ(bairen()->getpChargeInfoSuperTxt(), nullptr) << "the line goes with its menu";
     fakeHost().answer(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", host::HostValue());
     deliverRoot(0x640112, 31, 1, "no stock");
     EXPECT_TRUE(fakeHost().callsOf("pay").empty());

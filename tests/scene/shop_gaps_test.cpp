@@ -121,6 +121,15 @@ protected:
             if (auto* l = dynamic_cast<eng::Label*>(find(row, "logLine"))) out.push_back(l->getString());
         return out;
     }
+    // How far in from the background's left edge the window's list stands, in design units.
+    static float listLeft(ZQFrameBase* window) {
+        eng::Node* list = find(window, "logList");
+        if (!list || !window->getpBg()) return -1;
+        float x = list->getPositionX();
+        for (eng::Node* n = list->getParent(); n && n != window->getpBg(); n = n->getParent())
+            x += n->getPositionX() - n->getAnchorPointInPoints().x;
+        return x / D(1);
+    }
     static std::string textOf(eng::Node* root, const std::string& name) {
         auto* l = dynamic_cast<eng::Label*>(find(root, name));
         return l ? l->getString() : "<none>";
@@ -168,6 +177,7 @@ TEST_F(ShopLobby, TheLogButtonsAskForTheirLogAndTheReplyListsItsLines) {
         EXPECT_EQ(lines(log), c.lines) << c.type;
         EXPECT_EQ(find(log, "logList")->isVisible(), !c.lines.empty());
         EXPECT_EQ(textOf(log, "logEmpty"), c.lines.empty() ? "暂无记录哦！" : "<none>") << c.type;
+        EXPECT_NEAR(listLeft(log), 15, 0.01) << "the list in its 1234-wide panel, type " << c.type;
     }
     EXPECT_EQ(windowsOf<ChargeLayer>().size(), 1u) << "the centre stays under the logs";
 
@@ -204,6 +214,7 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     ASSERT_EQ(histories.size(), 1u);
     EXPECT_EQ(lines(histories[0]),
               (std::vector<std::string>{"A  成功购买6元B", "12-01  成功购买6元钻石", "c  成功购买0元"}));
+    EXPECT_NEAR(listLeft(histories[0]), 36, 0.01) << "the list in its 1224-wide panel";
     EXPECT_EQ(windowsOf<ChargeLayer>().size(), 1u) << "the centre stays under the history";
 
     for (int count : {0, -1}) {
@@ -365,7 +376,7 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
     struct Host {
         const char* what;
         int tag;
-        std::function<OfferChooser*()> open;
+        std::function<OfferChooserHost*()> open;
     };
     const Host hosts[] = {
         {"privilege cards", LobbyTag::PrivilegeCards,
@@ -374,7 +385,7 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              scene()->addChild(cards, 200, LobbyTag::PrivilegeCards);
              stepSeconds(0.4f);
              deliver(Msg::ChargeMenu, chargeMenu(7, 88, types));
-             return cards->getChooser();
+             return cards;
          }},
         {"fund", LobbyTag::Fund,
          [&] {
@@ -382,7 +393,7 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              scene()->addChild(fund, 200, LobbyTag::Fund);
              stepSeconds(0.4f);
              deliver(Msg::ChargeMenu, chargeMenu(0, 9, types));
-             return fund->getChooser();
+             return fund;
          }},
         {"gift bag", LobbyTag::GiftPacks,
          [&] {
@@ -392,19 +403,28 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              deliver(Msg::ChargeMenu, chargeMenu(17, 7, types));
              stepSeconds(0.4f);
              EXPECT_TRUE(tapOn(bag->getBtn_buy()));
-             return bag->getChooser();
+             return bag;
          }},
     };
     for (const Host& h : hosts) {
-        OfferChooser* chooser = h.open();
+        OfferChooserHost* window = h.open();
+        OfferChooser* chooser = window ? window->getChooser() : nullptr;
         ASSERT_TRUE(chooser && chooser->getpChooser()) << h.what;
         eng::Node* bg = chooser->getpChooser()->getpBg();
         eng::Node* pay = bg->getChildByTag(chargekit::kPayButtonTag);
         EXPECT_EQ(textOf(pay, "payPrice"), "$0.99") << h.what;
         for (const auto& press : std::vector<std::pair<int, std::string>>{{1, "$1.99"}, {2, "$1.99"}, {0, "$0.99"}}) {
-            chooser->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
+            window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
             EXPECT_EQ(textOf(pay, "payPrice"), press.second) << h.what << ", channel " << press.first;
         }
+        window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + 1));
+        clearRequests();
+        window->onPaySpritePro(pay);
+        ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u) << h.what;
+        test::PayloadReader order = requestsOf(Msg::ChargeOrder)[0].reader();
+        order.readInt();
+        EXPECT_EQ(order.readInt(), 801) << h.what << ": the channel chosen through the window";
+        EXPECT_EQ(chooser->getpChooser(), nullptr) << h.what;
         scene()->removeChildByTag(h.tag);
         for (CommDialog* d : windowsOf<CommDialog>()) d->removeFromParent();
         step();

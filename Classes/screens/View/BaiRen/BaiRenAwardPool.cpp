@@ -112,10 +112,10 @@ void BaiRenAwardPool::showThelottery(eng::Node* parent, const std::string& digit
     }
     eng::RefPtr<eng::Node> keep(layer);
     runAction(eng::Sequence::create(eng::DelayTime::create(2.4f), eng::CallFunc::create([this, keep] {
-                                        closeThelottery(keep.get());
+                                        closeThelottery(this, keep.get());
                                     })));
 }
 
-void BaiRenAwardPool::closeThelottery(eng::Node* layer) {
+void BaiRenAwardPool::closeThelottery(eng::Node*, eng::Node* layer) {
     if (layer && layer->getParent()) layer->removeFromParentAndCleanup(true);
 }

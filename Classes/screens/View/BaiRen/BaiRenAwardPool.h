@@ -27,7 +27,7 @@ public:
     virtual void setOpenAwardConfig(_openAwardConfig config) { m_config = std::move(config); }
 
     void showThelottery(eng::Node* parent, const std::string& digits);
-    void closeThelottery(eng::Node* layer);
+    void closeThelottery(eng::Node* sender, eng::Node* layer);
     void showTipDialog(eng::Ref* sender);
 
     eng::Label* getAmountLabel() const { return m_amount; }

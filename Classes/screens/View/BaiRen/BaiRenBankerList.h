@@ -5,6 +5,9 @@
 #include "BaseCore/ZQTableViewDelegate.h"
 #include "base/Ref.h"
 
+namespace eng {
+class Label;
+}
 class BaiRenInfos;
 class ZQTableView;
 
@@ -24,6 +27,8 @@ public:
     ZQTableViewCell* tableCellAtIndex(ZQTableView* table, long index) override;
     void tableCellTouched(ZQTableView*, ZQTableViewCell*) override {}
     void menuCallback(eng::Ref* sender);
+    // The list keeps no bar of its own to follow the scroll.
+    void scrollBar() {}
 
     ZQTableView* getTable() const { return m_table; }
 
@@ -32,4 +37,5 @@ private:
     long long m_first = 0, m_second = 0;
     float m_offset = 0;
     ZQTableView* m_table = nullptr;
+    eng::Label* m_label = nullptr;  // the text label built last
 };

@@ -101,7 +101,10 @@ public:
     void parseIMatchBeginNotify();
     void parseChargeResultInfo();
     void parseFasterChargeMenuInfo();
-    void showFasterChargeMenu(const QuickChargeReply& reply);
+    // The quick-charge menu of the last reply read; its channel and pay presses.
+    void showFasterChargeMenu();
+    void typeCallBack(eng::Ref* sender);
+    void onPaySpritePro(eng::Ref* sender);
 
     virtual SuperRichText* getpChargeInfoSuperTxt() const { return m_pChargeInfoSuperTxt; }
     virtual void setpChargeInfoSuperTxt(SuperRichText* text) { m_pChargeInfoSuperTxt = text; }
@@ -124,4 +127,5 @@ private:
     eng::ui::LoadingBar* m_battery = nullptr;
     SuperRichText* m_pChargeInfoSuperTxt = nullptr;
     ChargeItems m_FasterChargeMenus;
+    QuickChargeReply m_fasterChargeReply;  // the menu's title and items
 };

@@ -282,13 +282,18 @@ void BaiRenBasicScene::parseChargeResultInfo() {
 }
 
 void BaiRenBasicScene::parseFasterChargeMenuInfo() {
-    QuickChargeReply reply;
-    if (QuickChargeMenu::readTableMenu(m_FasterChargeMenus, reply)) showFasterChargeMenu(reply);
+    if (QuickChargeMenu::readTableMenu(m_FasterChargeMenus, m_fasterChargeReply)) showFasterChargeMenu();
 }
 
-void BaiRenBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {
+void BaiRenBasicScene::showFasterChargeMenu() {
     // The dialog's own close button; the menu closes once the order is sent.
     QuickChargeMenu::Policy policy;
     policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); };
-    QuickChargeMenu::show(reply, policy);
+    policy.getInfoLine = [this] { return getpChargeInfoSuperTxt(); };
+    policy.setInfoLine = [this](SuperRichText* line) { setpChargeInfoSuperTxt(line); };
+    QuickChargeMenu::show(m_fasterChargeReply, policy);
 }
+
+void BaiRenBasicScene::typeCallBack(eng::Ref* sender) { QuickChargeMenu::pressChannel(sender); }
+
+void BaiRenBasicScene::onPaySpritePro(eng::Ref* sender) { QuickChargeMenu::pressPay(sender); }

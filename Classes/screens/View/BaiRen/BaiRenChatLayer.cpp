@@ -27,6 +27,7 @@ bool BaiRenChatLayer::init() {
         m_list->setDirection(eng::ui::ScrollView::Direction::VERTICAL);
         m_list->setTouchEnabled(true);
         m_list->setBounceEnabled(true);
+        m_list->setBackGroundImageScale9Enabled(true);
         m_list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         m_list->setItemsMargin(3);
         m_list->setContentSize(DS(644, 453));

@@ -25,7 +25,8 @@ public:
     void listItemClick(eng::Ref* sender, int event);
     void closeSelf();
 
-    eng::ui::ListView* getpListView() const { return m_list; }
+    virtual eng::ui::ListView* getpListView() const { return m_list; }
+    virtual void setpListView(eng::ui::ListView* list) { m_list = list; }
     eng::Scale9Sprite* getBackground() const { return m_bg; }
     const std::vector<std::string>& getPhrases() const { return m_phrases; }
 

@@ -33,8 +33,10 @@ public:
     void showPokersAffter(eng::Node* node) override;
     void showResult(eng::Node* node);
 
-    int getDirectionType() const { return m_type; }
-    eng::Vec2 getClipsPosition() const { return m_clipsPosition; }
+    virtual int getDirectionType() const { return m_type; }
+    virtual void setDirectionType(DirectionType type) { m_type = type; }
+    virtual eng::Vec2 getClipsPosition() const { return m_clipsPosition; }
+    virtual void setClipsPosition(eng::Vec2 at) { m_clipsPosition = at; }
     BaiRenSelfer* getSelfer() const { return m_selfer; }
     BaiRenChips* getCliper() const { return m_cliper; }
     void setCliper(BaiRenChips* chips) { m_cliper = chips; }

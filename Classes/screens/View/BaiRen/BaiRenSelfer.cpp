@@ -91,7 +91,7 @@ eng::Vec2 BaiRenSelfer::getMyClipPosition() const { return DP(-510, -485); }
 
 void BaiRenSelfer::addButtonArea(const std::vector<int>& values) {
     if (values.empty()) return;
-    m_cur = 0;
+    curDownClip = 0;
     m_offered.clear();
     for (int v : values)
         if (offerable(v)) m_offered.push_back(v);
@@ -155,7 +155,7 @@ void BaiRenSelfer::chooseBets(eng::Ref* sender) {
             eng::Node* button = m_row->getChildByTag(m_offered[i]);
             if (!button) continue;
             if (m_offered[i] == pressed->getTag()) {
-                m_cur = m_offered[i];
+                curDownClip = m_offered[i];
                 chosenLook(button);
             } else {
                 plainLook(button, affordable.enabled[i]);
@@ -163,15 +163,15 @@ void BaiRenSelfer::chooseBets(eng::Ref* sender) {
         }
         return;
     }
-    const int before = m_cur;
-    const bairen::ChipChoice choice = bairen::chooseChip(m_offered, gold, m_cur);
-    m_cur = choice.chosen;
+    const int before = curDownClip;
+    const bairen::ChipChoice choice = bairen::chooseChip(m_offered, gold, curDownClip);
+    curDownClip = choice.chosen;
     for (size_t i = 0; i < m_offered.size(); ++i) {
         eng::Node* button = m_row->getChildByTag(m_offered[i]);
         if (!button) continue;
         if (!choice.enabled[i]) {
             plainLook(button, false);
-        } else if (m_offered[i] == m_cur) {
+        } else if (m_offered[i] == curDownClip) {
             chosenLook(button);
         } else if (m_offered[i] == before) {
             plainLook(button, true);

@@ -30,7 +30,7 @@ public:
     void clear(bool hide);
     void onCloseBets();
     // The chosen chip while betting is open, else 0.
-    int getCurDownClip() const { return m_open ? m_cur : 0; }
+    int getCurDownClip() const { return m_open ? curDownClip : 0; }
 
     virtual BaiRenInfos* getUserInfos() const { return m_record.get(); }
     virtual eng::Sprite* getHeadIcon() const { return m_head; }
@@ -57,7 +57,7 @@ private:
 
     eng::RefPtr<BaiRenInfos> m_record;
     std::vector<int> m_offered;
-    int m_cur = 0;
+    int curDownClip = 0;
     bool m_open = false;
     bool m_IsInit = false;
     bool m_built = false;

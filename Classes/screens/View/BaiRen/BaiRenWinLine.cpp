@@ -58,7 +58,8 @@ void BaiRenWinLine::showPokerTrend(const std::vector<WinLine>& lines) {
 
 void BaiRenWinLine::flashPokerTrend() {
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        eng::ui::Layout* row = createItem(m_lines[i], i == 0);
+        eng::ui::Layout* row = createItem(m_lines[i]);
+        if (i == 0) lineBackground(row, "res/Images/WanRenScene/bairen_result_new_line_bg.png");
         const float h = row->getContentSize().height;
         row->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         row->setPosition(eng::Vec2(m_panel->getContentSize().width / 2, float(i) * 1.1f * h + 0.85f * h));
@@ -66,14 +67,18 @@ void BaiRenWinLine::flashPokerTrend() {
     }
 }
 
-eng::ui::Layout* BaiRenWinLine::createItem(const WinLine& line, bool newest) {
-    eng::ui::Layout* row = eng::ui::Layout::create();
-    row->setContentSize(DS(625, 75));
-    eng::Scale9Sprite* bg = eng::Scale9Sprite::create(newest ? "res/Images/WanRenScene/bairen_result_new_line_bg.png"
-                                                             : "res/Images/WanRenScene/bairen_result_normal_line_bg.png");
+void BaiRenWinLine::lineBackground(eng::Node* row, const char* picture) {
+    row->removeChildByTag(kLineBackgroundTag);
+    eng::Scale9Sprite* bg = eng::Scale9Sprite::create(picture);
     bg->setPreferredSize(row->getContentSize());
     bg->setPosition(eng::Vec2(row->getContentSize().width / 2, row->getContentSize().height / 2));
-    row->addChild(bg, 1, 200);
+    row->addChild(bg, 1, kLineBackgroundTag);
+}
+
+eng::ui::Layout* BaiRenWinLine::createItem(const WinLine& line) {
+    eng::ui::Layout* row = eng::ui::Layout::create();
+    row->setContentSize(DS(625, 75));
+    lineBackground(row, "res/Images/WanRenScene/bairen_result_normal_line_bg.png");
     const float xs[4] = {65, 230, 388, 557};
     for (int a = 0; a < 4; ++a) {
         eng::Sprite* mark = eng::Sprite::create(line.areas[a] == WinLine::kLost ? "res/Images/WanRenScene/game_text_lose.png"

@@ -20,13 +20,20 @@ public:
     void parsePokerTrendRes();
     void showPokerTrend(const std::vector<WinLine>& lines);
     void flashPokerTrend();
-    eng::ui::Layout* createItem(const WinLine& line, bool newest);
+    // One row; the first round's row takes the new-line background in flashPokerTrend.
+    eng::ui::Layout* createItem(const WinLine& line);
 
     std::vector<WinLine> getWinLines() const { return m_lines; }
     void setWinLines(std::vector<WinLine> lines) { m_lines = std::move(lines); }
     eng::Node* getPanel() const { return m_panel; }
+    // The list view the panel holds; the rows are not put into it.
+    virtual eng::ui::ListView* getpWinLineListView() const { return m_list; }
+    virtual void setpWinLineListView(eng::ui::ListView* list) { m_list = list; }
 
 private:
+    static constexpr int kLineBackgroundTag = 200;
+    static void lineBackground(eng::Node* row, const char* picture);
+
     std::vector<WinLine> m_lines;
     eng::Node* m_panel = nullptr;
     eng::ui::ListView* m_list = nullptr;

@@ -19,8 +19,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    eng::Sprite* getmBg() const { return getpBg(); }
-    eng::ui::ListView* getpListView() const { return m_list; }
+    virtual eng::Sprite* getmBg() const { return getpBg(); }
+    virtual void setmBg(eng::Sprite* bg) { setpBg(bg); }
+    virtual eng::ui::ListView* getpListView() const { return m_list; }
+    virtual void setpListView(eng::ui::ListView* list) { m_list = list; }
 
 private:
     eng::Node* item(const NoSeatUser& user);

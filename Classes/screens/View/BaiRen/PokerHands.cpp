@@ -2,19 +2,21 @@
 #include <algorithm>
 #include "2d/ActionInstant.h"
 #include "2d/ActionInterval.h"
+#include "View/BaiRen/BaiRenGameManager.h"
+#include "View/BaiRen/BaiRenKinds.h"
 #include "View/BaiRen/BullIconer.h"
 #include "View/BaiRen/DNCardSprite.h"
 #include "View/BaiRen/DNPokerObject.h"
 #include "View/BaiRen/DNPokerUtil.h"
 
-PokerHands* PokerHands::create(const unsigned char* bytes, int count, unsigned short type, dn_card_size size,
+PokerHands* PokerHands::create(const unsigned char* bytes, int count, pokerType type, dn_card_size size,
                                const float* spacing, bool turned) {
     if (count <= 0 || !bytes) return nullptr;
     return eng::createAutoreleasedWith<PokerHands>(
         [&](PokerHands* hand) { return hand->init(bytes, count, type, size, spacing, turned); });
 }
 
-bool PokerHands::init(const unsigned char* bytes, int count, unsigned short type, dn_card_size size,
+bool PokerHands::init(const unsigned char* bytes, int count, pokerType type, dn_card_size size,
                       const float* spacing, bool turned) {
     const eng::Vector<DNPokerObject*> cards = DNPokerUtil::getSeverData(bytes, std::min(count, kMaxCards));
     float s = 0;
@@ -79,7 +81,8 @@ void PokerHands::showBadge(const eng::Rect& r) {
                                  m_double >= 0);
     if (!m_badge) return;
     m_badge->setScale(1.0f);
-    m_badge->setAnchorPoint(eng::Vec2(0.5f, 0));
+    // Standing on the cards' bottom edge in the hundred-player mode.
+    if (BaiRenGameManager::getInstance()->getPlayType() == kWanRenPlayType) m_badge->setAnchorPoint(eng::Vec2(0.5f, 0));
     addChild(m_badge, 10);
     m_badge->showAnimation(true);
 }

@@ -156,6 +156,8 @@ void GameBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {
     policy.closeOnPay = false;
     policy.type11Picture = "res/Images/Common/smsType.png";
     policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, int(t)); };
+    policy.getInfoLine = [this] { return getpChargeInfoSuperTxt(); };
+    policy.setInfoLine = [this](SuperRichText* line) { setpChargeInfoSuperTxt(line); };
     QuickChargeMenu::show(reply, policy);
 }
 

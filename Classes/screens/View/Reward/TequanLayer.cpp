@@ -208,7 +208,7 @@ void TequanLayer::parseChargeMenu() {
 
 void TequanLayer::showSecondChargeMenu() {
     // Without a store price the chooser tells the player itself and stays closed.
-    if (m_chooser) m_chooser->show(ChargeMenus, chooserTitle(m_kind), ChargeMenus[0]->getDescripition1());
+    if (m_chooser && !ChargeMenus.empty()) m_chooser->show(ChargeMenus, chooserTitle(m_kind), ChargeMenus[0]->getDescripition1());
 }
 
 void TequanLayer::onEnter() {

@@ -14,7 +14,7 @@ class ZQTouchSprite;
 // The privilege cards (week, month, permanent): each shows its tip, expiry and an action that buys
 // it, claims today's reward or tells that it was claimed. A purchase asks for the card's offer,
 // then its pay channels, and pays through the shop's chooser.
-class TequanLayer : public ZQFrameBase {
+class TequanLayer : public ZQFrameBase, public OfferChooserHost {
 public:
     static TequanLayer* create(int kind) {
         return eng::createAutoreleasedWith<TequanLayer>([kind](TequanLayer* w) { return w->init(kind); });
@@ -34,6 +34,7 @@ public:
     virtual void onDataReceiver() {}
     // Msg::ChargeMenu while the window is open: the card's offer, then its pay channels.
     virtual void parseChargeMenu();
+    void showSecondChargeMenu() override;
     virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
     virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
     virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
@@ -47,7 +48,6 @@ public:
     int getStatus(int card) const { return m_status[card < 0 || card > 2 ? 0 : card]; }
     eng::Label* getButtonLabel(int card) const { return card == 1 ? m_pMonthBtnLabel : card == 2 ? m_pEveBtnLabel : m_pWeekBtnLabel; }
     ZQTouchSprite* getActionButton(int card) const { return card == 1 ? m_pMonthBtn : card == 2 ? m_pEveBtn : m_pWeekBtn; }
-    OfferChooser* getChooser() const { return m_chooser.get(); }
     int getCurKind() const { return m_kind; }
 
     // The cards' views: tips on the pictures, the pictures, the action buttons and their labels,
@@ -74,12 +74,10 @@ public:
 private:
     void createView();
     void loadPrice(float dt);
-    void showSecondChargeMenu();
 
     int m_status[3] = {1, 1, 1};
     int m_kind = 6;
     ChargeItems ChargeFristMenus, ChargeMenus;
-    eng::RefPtr<OfferChooser> m_chooser;
     // A card's views by its index: 0 week, 1 month, 2 permanent.
     eng::Label*& tipOf(int card);
     ZQTouchSprite*& iconOf(int card);

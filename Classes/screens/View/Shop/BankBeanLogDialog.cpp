@@ -6,6 +6,8 @@
 #include "BaseCore/ZQUiKit.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
+#include "base/Director.h"
+#include "renderer/TextureCache.h"
 
 namespace shoplist {
 
@@ -28,15 +30,16 @@ eng::ui::Widget* row(const std::string& line) {
     return cell;
 }
 
-void build(ZQFrameBase* frame, const std::string& title, const std::vector<std::string>& lines,
-           const std::string& emptyText, const std::string& note, float listWidth) {
+eng::Label* build(ZQFrameBase* frame, const std::string& title, const std::vector<eng::ui::Widget*>& rows,
+                  const std::string& emptyText, const std::string& note, float panelWidth, float listWidth) {
     eng::Sprite* bg = frame->getpBg();
-    if (!bg) return;
+    if (!bg) return nullptr;
     bg->setTexture("res/Images/Common/CommonDialogBg.png");
     bg->setContentSize(DS(1255, 715));
     if (ZQTouchSprite* close = frame->getpClose()) close->setPosition(DP(1245, 703));
     const eng::Size size = bg->getContentSize();
-    if (eng::Label* t = eng::Label::createWithTTF(title, kFont, D(60))) {
+    eng::Label* t = eng::Label::createWithTTF(title, kFont, D(60));
+    if (t) {
         t->setName("logTitle");
         t->setTextColor(eng::Color4B(92, 48, 0, 255));
         t->setPosition(eng::Vec2(size.width * 0.5f, size.height - 0.85f * t->getContentSize().height));
@@ -53,7 +56,7 @@ void build(ZQFrameBase* frame, const std::string& title, const std::vector<std::
     noteArea->setPosition(DP(627, 320));
     holder->addChild(noteArea, 2);
     eng::Node* listArea = eng::Node::create();
-    listArea->setContentSize(DS(1234, 551));
+    listArea->setContentSize(DS(panelWidth, 551));
     listArea->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     listArea->setPosition(DP(626, 364));
     holder->addChild(listArea, 2);
@@ -64,10 +67,11 @@ void build(ZQFrameBase* frame, const std::string& title, const std::vector<std::
     list->setBounceEnabled(true);
     list->setScrollBarEnabled(false);
     list->setContentSize(DS(listWidth, 510));
-    list->setPosition(DP(1234 - listWidth > 40 ? 22 : 6, 10));
+    list->setPosition(DP(panelWidth - listWidth > 40 ? 22 : 6, 10));
     listArea->addChild(list);
-    for (const std::string& line : lines) list->pushBackCustomItem(row(line));
-    if (lines.empty()) {
+    for (eng::ui::Widget* r : rows)
+        if (r) list->pushBackCustomItem(r);
+    if (rows.empty()) {
         list->setVisible(false);
         if (eng::Label* l = eng::Label::createWithTTF(emptyText, kFont, D(56))) {
             l->setName("logEmpty");
@@ -82,6 +86,7 @@ void build(ZQFrameBase* frame, const std::string& title, const std::vector<std::
         l->setPosition(DP(25, 23));
         noteArea->addChild(l, 4);
     }
+    return t;
 }
 
 }  // namespace shoplist
@@ -93,9 +98,21 @@ BankBeanLogDialog* BankBeanLogDialog::create(int type, const std::vector<std::st
 bool BankBeanLogDialog::init(int type, const std::vector<std::string>& lines) {
     if (!ZQFrameBase::init()) return false;
     const char* section = "ChargeLayer";
-    shoplist::build(this, zqText(type == Currency::Diamonds ? "c_charge_diamond_list" : "c_charge_gold_list", section), lines,
-                    "暂无记录哦！", zqText("c_charge_list_w2", section), 1214);
+    std::vector<eng::ui::Widget*> rows;
+    for (const std::string& line : lines) rows.push_back(createAwardCell(line));
+    shoplist::build(this, zqText(type == Currency::Diamonds ? "c_charge_diamond_list" : "c_charge_gold_list", section), rows,
+                    "暂无记录哦！", zqText("c_charge_list_w2", section), 1234, 1214);
     return true;
+}
+
+void BankBeanLogDialog::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+void BankBeanLogDialog::onExit() {
+    ZQFrameBase::onExit();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 eng::ui::Widget* BankBeanLogDialog::createAwardCell(const std::string& line) { return shoplist::row(line); }

@@ -15,11 +15,19 @@ public:
     static BankBeanLogDialog* create(int type, const std::vector<std::string>& lines);
     bool init(int type, const std::vector<std::string>& lines);
     eng::ui::Widget* createAwardCell(const std::string& line);
+    // Unused textures go as the dialog comes and goes.
+    void onEnter() override;
+    void onExit() override;
 };
 
-// The list window both logs share: title, lines (or the empty text) and the note under them.
+namespace eng {
+class Label;
+}
+
+// The list window both logs share: title, rows (or the empty text) and the note under them, the
+// rows' panel `panelWidth` wide. Returns the title.
 namespace shoplist {
-void build(ZQFrameBase* frame, const std::string& title, const std::vector<std::string>& lines,
-           const std::string& emptyText, const std::string& note, float listWidth);
+eng::Label* build(ZQFrameBase* frame, const std::string& title, const std::vector<eng::ui::Widget*>& rows,
+                  const std::string& emptyText, const std::string& note, float panelWidth, float listWidth);
 eng::ui::Widget* row(const std::string& line);
 }  // namespace shoplist

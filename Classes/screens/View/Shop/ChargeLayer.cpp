@@ -27,6 +27,8 @@
 #include "View/Reward/VipLayer.h"
 #include "BaseCore/UiBuild.h"
 #include "base/Console.h"
+#include "base/Director.h"
+#include "renderer/TextureCache.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -63,6 +65,7 @@ bool ChargeLayer::init() {
 
 void ChargeLayer::onEnter() {
     ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
     if (!PlantformChargeUtils::getInstance()->isSupported())
         ZQToast::makeText(zqText("not_support_google", kSection), 4.0f);
 }
@@ -73,6 +76,11 @@ void ChargeLayer::onExit() {
     ZQFrameBase::onExit();
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kVipSheet);
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+}
+
+eng::ui::Layout* ChargeLayer::getNumLayout(long long value, float digitWidth, float height, const std::string& prefix) {
+    return FactoryTools::getNumLayout(value, digitWidth, height, prefix);
 }
 
 void ChargeLayer::close(eng::Ref* sender) {
@@ -186,6 +194,7 @@ void ChargeLayer::createView() {
         pListView->setBounceEnabled(true);
         pListView->setScrollBarEnabled(false);
         pListView->setItemsMargin(D(51));
+        pListView->setBackGroundImageScale9Enabled(true);
         pListView->setContentSize(DS(1702, 520));
         pListView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         pListView->setPosition(eng::Vec2(size.width * 0.5f, D(296)));
@@ -320,7 +329,7 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
     cell->addChild(back, 1, kCellTagBase + index);
     const eng::Size b = back->getContentSize();
     const bool gold = m_CurTab == Currency::Gold || m_CurTab == Currency::GoldForDiamonds;
-    eng::ui::Layout* amount = FactoryTools::getNumLayout(item->getCash(), 38, 51, kDigits);
+    eng::ui::Layout* amount = getNumLayout(item->getCash(), 38, 51, kDigits);
     amount->setName("cellAmount");
     amount->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     amount->setPosition(eng::Vec2(b.width * 0.55f, D(458)));
@@ -331,7 +340,7 @@ eng::Node* ChargeLayer::createFristItem(QVChargeData* item, int index) {
             badge->setPosition(DP(107, 398));
             back->addChild(badge, 1);
         }
-        eng::ui::Layout* bonus = FactoryTools::getNumLayout(item->getDonateCash(), 38, 51, kDigits);
+        eng::ui::Layout* bonus = getNumLayout(item->getDonateCash(), 38, 51, kDigits);
         bonus->setName("cellBonus");
         bonus->setScale(0.8f);
         bonus->setAnchorPoint(eng::Vec2(0, 0.5f));

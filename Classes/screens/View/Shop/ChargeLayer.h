@@ -14,6 +14,7 @@ class Label;
 class Node;
 class Sprite;
 namespace ui {
+class Layout;
 class ListView;
 class Slider;
 }  // namespace ui
@@ -40,6 +41,8 @@ public:
     void close(eng::Ref* sender) override;
     // A tap outside does not close the centre.
     void onTouchEnded(eng::Touch*, eng::Event*) override {}
+    // A number in digit pictures "<prefix><digit>.png", with an empty slot at its right.
+    eng::ui::Layout* getNumLayout(long long value, float digitWidth, float height, const std::string& prefix);
 
     // The lists hand out copies and are replaced whole; the nodes are the window's own children.
     virtual eng::ui::ListView* getpListView() const { return pListView; }

@@ -16,12 +16,24 @@ ChargeListLayer* ChargeListLayer::create(const std::vector<chargeListDataNew>& r
 
 bool ChargeListLayer::init(const std::vector<chargeListDataNew>& rows) {
     if (!ZQFrameBase::init()) return false;
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    std::vector<std::string> lines;
-    for (const chargeListDataNew& row : rows) lines.push_back(lineText(row));
-    shoplist::build(this, zqText("c_charge_list", "ChargeLayer"), lines, "暂无充值记录哦！",
-                    zqText("c_charge_list_w", "ChargeLayer"), 1174);
+    createView(rows);
     return true;
+}
+
+void ChargeListLayer::createView(const std::vector<chargeListDataNew>& rows) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    mBg = getpBg();
+    std::vector<eng::ui::Widget*> items;
+    for (const chargeListDataNew& row : rows) items.push_back(createItem(row));
+    mTitle = shoplist::build(this, zqText("c_charge_list", "ChargeLayer"), items, "暂无充值记录哦！",
+                             zqText("c_charge_list_w", "ChargeLayer"), 1224, 1174);
+}
+
+eng::ui::Widget* ChargeListLayer::createItem(const chargeListDataNew& row) { return shoplist::row(lineText(row)); }
+
+void ChargeListLayer::onEnter() {
+    ZQFrameBase::onEnter();
+    eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 void ChargeListLayer::onExit() {

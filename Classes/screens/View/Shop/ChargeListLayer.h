@@ -3,13 +3,32 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/ChargeMenuData.h"
 
+namespace eng {
+class Label;
+class Sprite;
+namespace ui {
+class Widget;
+}
+}  // namespace eng
+
 // The purchase history: one line per purchase, its two texts around the amount in yuan.
 class ChargeListLayer : public ZQFrameBase {
 public:
     static ChargeListLayer* create(const std::vector<chargeListDataNew>& rows);
     virtual bool init(const std::vector<chargeListDataNew>& rows);
-    // Lets go of the pictures init loaded, however the window goes.
+    void createView(const std::vector<chargeListDataNew>& rows);
+    eng::ui::Widget* createItem(const chargeListDataNew& row);
+    // Unused textures go as the window comes; the pictures init loaded go with it, however it goes.
+    void onEnter() override;
     void onExit() override;
+    virtual eng::Sprite* getmBg() const { return mBg; }
+    virtual void setmBg(eng::Sprite* v) { mBg = v; }
+    virtual eng::Label* getmTitle() const { return mTitle; }
+    virtual void setmTitle(eng::Label* v) { mTitle = v; }
     // "%s  成功购买%d元%s": the amount in whole yuan, the fraction dropped.
     static std::string lineText(const chargeListDataNew& row);
+
+private:
+    eng::Sprite* mBg = nullptr;
+    eng::Label* mTitle = nullptr;
 };

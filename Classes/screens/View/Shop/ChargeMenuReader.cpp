@@ -36,12 +36,18 @@ bool readRewards(QVChargeData& c, const char* what) {
         return true;
     }
     if (!countFits(n, kRewardBytes, what)) return false;
+    // Each reward whole, one after another, by its wire names.
     for (int i = 0; i < n; ++i) {
-        c.getMagicIds().push_back(i32());
-        c.getMagicNames().push_back(text());
-        c.getMagicCounts().push_back(i32());
-        c.getMagicFIDs().push_back(i32());
-        c.getMagicPicInfos().push_back(text());
+        const int MagicId = i32();
+        const std::string MagicName = text();
+        const int MagicCount = i32();
+        const int MagicFID = i32();
+        const std::string MagicPicInfo = text();
+        c.getMagicIds().push_back(MagicId);
+        c.getMagicNames().push_back(MagicName);
+        c.getMagicCounts().push_back(MagicCount);
+        c.getMagicFIDs().push_back(MagicFID);
+        c.getMagicPicInfos().push_back(MagicPicInfo);
     }
     return true;
 }

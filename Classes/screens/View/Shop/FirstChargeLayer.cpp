@@ -161,6 +161,10 @@ void FirstChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
         MsgChargeRequest::requestChargeCenterMenu(reply.kind, ChargeFristMenus[0]->getItemId());
         ChargeFristMenus.clear();
     }
+    showSecondChargeMenu();
+}
+
+void FirstChargeLayer::showSecondChargeMenu() {
     if (!ChargeMenus.empty() && m_chooser)
         m_chooser->show(ChargeMenus, m_menuKind == ChargeMenuKind::FirstPurchase ? ChargeMenus[0]->getName() : std::string(),
                         ChargeMenus[0]->getDescripition1());

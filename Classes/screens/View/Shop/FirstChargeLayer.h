@@ -15,7 +15,7 @@ class Sprite;
 // The first-purchase offer: one banner picture named by the server's address and cached on the
 // device while its stamp stays the same, and one buy button. The buy button asks for the offer
 // (kind 5, menu 0); a single offer is then asked for its pay channels, which open the chooser.
-class FirstChargeLayer : public ZQFrameBase {
+class FirstChargeLayer : public ZQFrameBase, public OfferChooserHost {
 public:
     static constexpr int kBuyTag = 1;
     static constexpr const char* kBannerFile = "firstCharge.png";
@@ -37,6 +37,7 @@ public:
     virtual void parseChargeMenu();
     // A charge menu read before.
     void onChargeMenu(const ChargeMenuReply& reply);
+    void showSecondChargeMenu() override;
     void HttpRequestComplete(eng::HttpClient* client, eng::HttpResponse* response);
     void onTouchSpritePree(eng::Ref* sender);
     void onEnter() override;
@@ -45,7 +46,6 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     eng::Sprite* getpBanner() const { return m_pBanner; }
-    OfferChooser* getChooser() const { return m_chooser.get(); }
 
 private:
     void showDefaultBanner();
@@ -58,5 +58,4 @@ private:
     int m_menuKind = 0;
     ChargeItems ChargeFristMenus;
     ChargeItems ChargeMenus;
-    eng::RefPtr<OfferChooser> m_chooser;
 };

@@ -303,7 +303,11 @@ void FundLayer::onChargeMenu(const ChargeMenuReply& reply) {
         GlobalView::getInstance()->closeLoading();
         return;
     }
-    if (m_chooser) m_chooser->show(ChargeMenus, "购买基金", ChargeMenus[0]->getDescripition1());
+    showSecondChargeMenu();
+}
+
+void FundLayer::showSecondChargeMenu() {
+    if (m_chooser && !ChargeMenus.empty()) m_chooser->show(ChargeMenus, "购买基金", ChargeMenus[0]->getDescripition1());
 }
 
 void FundLayer::showAwardDialog(std::string title, int diamonds) {

@@ -21,7 +21,7 @@ class ZQTouchSprite;
 // steps with a claim button each, and one buy button. The server decides everything; the window
 // asks for a tab's rows, shows them and sends the buy, claim and help requests. Buying goes
 // through the charge menu and the offer chooser.
-class FundLayer : public ZQFrameBase {
+class FundLayer : public ZQFrameBase, public OfferChooserHost {
 public:
     static constexpr int kTab2Tag = 500;
     static constexpr int kTab1Tag = 501;
@@ -45,6 +45,18 @@ public:
     virtual void setBtn_buy(ZQTouchSprite* v) { Btn_buy = v; }
     virtual eng::Label* getBuyTxt() const { return BuyTxt; }
     virtual void setBuyTxt(eng::Label* v) { BuyTxt = v; }
+    // The window never fills these: they stay empty.
+    virtual eng::Node* getmLayerBg() const { return mLayerBg; }
+    virtual void setmLayerBg(eng::Node* v) { mLayerBg = v; }
+    virtual eng::Label* getmTitle() const { return mTitle; }
+    virtual void setmTitle(eng::Label* v) { mTitle = v; }
+    virtual eng::Node* getRight_rank_Bg() const { return Right_rank_Bg; }
+    virtual void setRight_rank_Bg(eng::Node* v) { Right_rank_Bg = v; }
+    virtual eng::Label* getTxt_fundInfo() const { return Txt_fundInfo; }
+    virtual void setTxt_fundInfo(eng::Label* v) { Txt_fundInfo = v; }
+    virtual std::vector<eng::Node*> getmIconNodes() const { return mIconNodes; }
+    virtual eng::Node* getIconTip() const { return IconTip; }
+    virtual void setIconTip(eng::Node* v) { IconTip = v; }
     virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
     virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
     virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
@@ -62,6 +74,7 @@ public:
     virtual void parseChargeMenu();
     // A charge menu read before.
     void onChargeMenu(const ChargeMenuReply& reply);
+    void showSecondChargeMenu() override;
     void refreshTabView1();
     void refreshTabView2();
     eng::ui::Widget* createCell(int index);
@@ -75,7 +88,6 @@ public:
     virtual int getCurTab() const { return m_curTab; }
     const FundListInfo& tab(int which) const { return which == FundTab::Office ? m_tab1 : m_tab2; }
     SuperRichText* getHeader() const { return m_header; }
-    OfferChooser* getChooser() const { return m_chooser.get(); }
 
     void onEnter() override;
     void onExit() override;
@@ -97,11 +109,16 @@ private:
     ZQTouchSprite* Btn_upLevel = nullptr;
     ZQTouchSprite* Btn_buy = nullptr;
     eng::Label* BuyTxt = nullptr;
+    eng::Node* mLayerBg = nullptr;
+    eng::Label* mTitle = nullptr;
+    eng::Node* Right_rank_Bg = nullptr;
+    eng::Label* Txt_fundInfo = nullptr;
+    std::vector<eng::Node*> mIconNodes;
+    eng::Node* IconTip = nullptr;
     SuperRichText* m_header = nullptr;
     eng::ui::ListView* DataListView = nullptr;
     eng::ui::ListView* DataListView2 = nullptr;
     int m_menuKind = 0;
     ChargeItems ChargeFristMenus;
     ChargeItems ChargeMenus;
-    eng::RefPtr<OfferChooser> m_chooser;
 };

@@ -213,7 +213,11 @@ void GiftPackLayer::onChargeMenu(const ChargeMenuReply& reply) {
 
 void GiftPackLayer::onTouchSpritePree(eng::Ref* sender) {
     eng::Node* node = dynamic_cast<eng::Node*>(sender);
-    if (!node || node->getTag() != kBuyTag || ChargeMenus.empty() || !m_chooser) return;
+    if (node && node->getTag() == kBuyTag) showSecondChargeMenu();
+}
+
+void GiftPackLayer::showSecondChargeMenu() {
+    if (ChargeMenus.empty() || oldChargeMenus.empty() || !m_chooser) return;
     m_chooser->show(ChargeMenus, ChargeMenus[0]->getName(), oldChargeMenus[0]->getDescripition1());
 }
 

@@ -18,7 +18,7 @@ class ZQTouchSprite;
 // A window that sells one gift pack: the price panel (price and value), a row of the pack's
 // rewards, a buy button that opens the offer chooser on the pack's pay channels, sparkles and
 // drifting stars. The gift bag and the quick-purchase gift differ only by the policy below.
-class GiftPackLayer : public ZQFrameBase {
+class GiftPackLayer : public ZQFrameBase, public OfferChooserHost {
 public:
     struct Policy {
         int kind;                  // the charge-menu kind the window reads; other kinds it drops
@@ -59,12 +59,12 @@ public:
     virtual void parseChargeMenu();
     // A charge menu read before.
     void onChargeMenu(const ChargeMenuReply& reply);
+    void showSecondChargeMenu() override;
     eng::ui::Widget* createCell(int index);
     void onTouchSpritePree(eng::Ref* sender);
     void addSuijiGuang();
     void affterSuijiGuang(eng::Node* star);
 
-    OfferChooser* getChooser() const { return m_chooser.get(); }
     int getRequestKind() const { return m_requestKind; }
     // The count text of a reward: plain up to 9999, then in ten-thousands, then in hundred-millions.
     static std::string countText(long long count);
@@ -90,7 +90,6 @@ private:
     ChargeItems ChargeFristMenus;
     ChargeItems ChargeMenus;
     ChargeItems oldChargeMenus;
-    eng::RefPtr<OfferChooser> m_chooser;
 };
 
 // The gift bag of the top bar: asks for its pack (kind 17) itself.

@@ -58,3 +58,22 @@ private:
     eng::RefPtr<QVChargeData> m_pSelChargeData;
     eng::RefPtr<CommDialog> m_pChooser;
 };
+
+// A window that pays through an offer chooser: the chooser's channel and pay presses and the
+// window's own chooser, kept here so each window answers them alike.
+class OfferChooserHost {
+public:
+    virtual ~OfferChooserHost() = default;
+    // Builds and shows the window's chooser for its pay channels.
+    virtual void showSecondChargeMenu() = 0;
+    void typeCallBack(eng::Ref* sender) {
+        if (m_chooser) m_chooser->typeCallBack(sender);
+    }
+    void onPaySpritePro(eng::Ref* sender) {
+        if (m_chooser) m_chooser->onPaySpritePro(sender);
+    }
+    OfferChooser* getChooser() const { return m_chooser.get(); }
+
+protected:
+    eng::RefPtr<OfferChooser> m_chooser;
+};

@@ -58,7 +58,7 @@ bool PropShopLayer::init(int id) {
     setName("PropShopLayer");
     m_OpenId = id;
     if (id == StoreId::SelfAsking) MsgCommonRequest::sendMagicStoreReq(id);
-    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(propShop_list_plist);
     createView();
     chargeLobbyShopBtnVisable();
     return true;
@@ -187,7 +187,7 @@ void PropShopLayer::onEnter() {
 
 void PropShopLayer::onExit() {
     ZQFrameBase::onExit();
-    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(propShop_list_plist);
     dropUnusedTextures();
 }
 
@@ -417,6 +417,7 @@ void PropShopLayer::reflashChangjView(int index) {
         } else if (isSceneLocked(user->getLevel(), user->getOfficeLevel(), scene.unlockStep)) {
             if (getpLockSpr()) getpLockSpr()->setVisible(true);
             if (getpLockLabel()) {
+                // The grade the lock test asks for; a grade of step / 2 would name half a grade too low.
                 getpLockLabel()->setString(printfText("需要官职%s解锁", OfficeLadder::stepName(scene.unlockStep)));
                 getpLockLabel()->setVisible(true);
             }

@@ -27,7 +27,7 @@ public:
     static constexpr int kTag = 1001;
     static constexpr int kBuyDialogTag = 202;
     static constexpr int kSaleDialogTag = 203;
-    static constexpr const char* kSheet = "res/Images/Lobby/prop.plist";
+    static constexpr const char* propShop_list_plist = "res/Images/Lobby/prop.plist";
 
     static PropShopLayer* create(int id);
 

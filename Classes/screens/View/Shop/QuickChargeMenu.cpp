@@ -4,6 +4,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/GlobalView.h"
 #include "BaseCore/SuperRichText.h"
+#include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Platform/PlantformChargeUtils.h"
@@ -61,6 +62,7 @@ bool QuickChargeMenu::build(const QuickChargeReply& reply, const Policy& policy)
     chargekit::addChannelButtons(bg, m_items, this, zq_press_selector(QuickChargeMenu::typeCallBack),
                                  chargekit::kOtherTypeFile, policy.type11Picture);
     m_info = SuperRichText::create(DS(1116, 36));
+    if (m_policy.setInfoLine) m_policy.setInfoLine(m_info);
     if (m_info) {
         m_info->setName("quickChargeInfo");
         m_info->setPosition(eng::Vec2(size.width * 0.05f, size.height * 0.77f));
@@ -104,6 +106,21 @@ void QuickChargeMenu::onPaySpritePro(eng::Ref*) {
     eng::RefPtr<QuickChargeMenu> keep(this);
     PlantformChargeUtils::getInstance()->requestOrder(m_selected.get());
     if (m_policy.closeOnPay) removeFromParentAndCleanup(true);
+}
+
+void QuickChargeMenu::onExit() {
+    CommDialog::onExit();
+    if (m_policy.getInfoLine && m_policy.setInfoLine && m_policy.getInfoLine() == m_info) m_policy.setInfoLine(nullptr);
+}
+
+QuickChargeMenu* QuickChargeMenu::open() { return findWindowByName<QuickChargeMenu>(kName); }
+
+void QuickChargeMenu::pressChannel(eng::Ref* sender) {
+    if (QuickChargeMenu* menu = open()) menu->typeCallBack(sender);
+}
+
+void QuickChargeMenu::pressPay(eng::Ref* sender) {
+    if (QuickChargeMenu* menu = open()) menu->onPaySpritePro(sender);
 }
 
 bool QuickChargeMenu::readTableMenu(ChargeItems& items, QuickChargeReply& reply) {

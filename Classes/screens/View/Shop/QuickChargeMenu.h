@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "BaseCore/CommDialog.h"
 #include "Control/Data/ChargeMenuData.h"
@@ -26,6 +27,10 @@ public:
         const char* type11Picture = nullptr;
         // Touches on the product and reward frames (the scene's isItemClick).
         eng::ui::Widget::ccWidgetTouchCallback frameTouch;
+        // The scene's pChargeInfoSuperTxt: given the information line when the menu is built, and
+        // emptied when this menu goes while it still holds its line.
+        std::function<SuperRichText*()> getInfoLine;
+        std::function<void(SuperRichText*)> setInfoLine;
     };
 
     static constexpr const char* kName = "quickChargeMenu";
@@ -42,6 +47,13 @@ public:
     void typeCallBack(eng::Ref* sender);
     // The pay button: the selected item to the payment bridge.
     void onPaySpritePro(eng::Ref* sender);
+    void onExit() override;
+
+    // The running scene's menu, or null. The scenes' own channel and pay handlers hand their
+    // presses to it.
+    static QuickChargeMenu* open();
+    static void pressChannel(eng::Ref* sender);
+    static void pressPay(eng::Ref* sender);
 
     QVChargeData* getSelected() const { return m_selected.get(); }
     const ChargeItems& getItems() const { return m_items; }
