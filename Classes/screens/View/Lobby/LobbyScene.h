@@ -156,7 +156,7 @@ public:
     void showFasterChargeMenu(const QuickChargeReply& reply);
 
     // The office task list the office readers fill; the older office window gets a copy.
-    std::vector<GameTaskListCell>& getOfficeTaskList() { return m_officeTaskList; }
+    std::vector<GameTaskListCell>& getOfficeTaskList() { return officeTasks; }
 
     // The hub's tables: one row per reply type, one per root-result type.
     static const MsgRoutes<LobbyScene>& msgRoutes();
@@ -186,5 +186,5 @@ private:
     int m_maskAlpha = 200;
     eng::Node* m_bindNode = nullptr;
     eng::RefPtr<CommDialog> m_tipDialog;
-    std::vector<GameTaskListCell> m_officeTaskList;
+    std::vector<GameTaskListCell> officeTasks;
 };
