@@ -153,6 +153,30 @@ TEST_F(LobbyFixes, TheNamePlatesSparkleShinesWithTheGoldStarsPicture) {
     EXPECT_NE(sparkle->getTexture()->getPath().find("xingguang"), std::string::npos) << sparkle->getTexture()->getPath();
 }
 
+TEST_F(LobbyFixes, TheEditorCutsTheInputToTwentyCharactersOfAnyWidth) {
+    openLobby();
+    BigHornLayer* editor = BigHornLayer::create(10, 1, "说明");
+    ASSERT_TRUE(editor && editor->getmNewBornEdit() && editor->getmNewBornLabel());
+    lobby->addChild(editor, 1000);
+    eng::ui::EditBox* box = editor->getmNewBornEdit();
+    const std::string emoji = "\xF0\x9F\x98\x80", accent = "\xC3\xA9";
+    std::string twenty, typed;
+    for (int i = 0; i < 21; ++i) {
+        typed += i % 2 ? emoji : accent;
+        if (i < 20) twenty = typed;
+    }
+    struct Case {
+        std::string typed, kept;
+    };
+    for (const Case& c : {Case{typed, twenty}, Case{twenty, twenty}, Case{std::string(21, 'x'), std::string(20, 'x')}}) {
+        SCOPED_TRACE(c.typed.size());
+        box->setText(c.typed);
+        editor->editBoxTextChanged(box, c.typed);
+        EXPECT_EQ(box->getString(), c.kept) << "the box keeps the first twenty characters";
+        EXPECT_EQ(editor->getmNewBornLabel()->getString(), BigHornLayer::getNewString(c.kept, 36));
+    }
+}
+
 TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {
     openLobby();
     BigHornLayer* editor = BigHornLayer::create(10, 1, "说明");
