@@ -159,6 +159,9 @@ TEST_F(LobbyFixes, TheEditorCutsTheInputToTwentyCharactersOfAnyWidth) {
     ASSERT_TRUE(editor && editor->getmNewBornEdit() && editor->getmNewBornLabel());
     lobby->addChild(editor, 1000);
     eng::ui::EditBox* box = editor->getmNewBornEdit();
+    EXPECT_EQ(box->getMaxLength(), 20);
+    // A keyboard that lets more through than the box's limit: the editor cuts the text itself.
+    box->setMaxLength(0);
     const std::string emoji = "\xF0\x9F\x98\x80", accent = "\xC3\xA9";
     std::string twenty, typed;
     for (int i = 0; i < 21; ++i) {
