@@ -19,6 +19,9 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
+#include "HostClasses.h"
+#include "ShopPayloads.h"
+#include "View/Shop/QuickChargeMenu.h"
 #include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
 #include "support/SceneHelpers.h"
@@ -178,6 +181,26 @@ TEST_F(LobbyFixes, TheEditorCutsTheInputToTwentyCharactersOfAnyWidth) {
         EXPECT_EQ(box->getString(), c.kept) << "the box keeps the first twenty characters";
         EXPECT_EQ(editor->getmNewBornLabel()->getString(), BigHornLayer::getNewString(c.kept, 36));
     }
+}
+
+TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
+    openLobby();
+    auto menu = [this] { return dynamic_cast<QuickChargeMenu*>(lobby->getChildByName(QuickChargeMenu::kName)); };
+    lobby->typeCallBack(nullptr);
+    lobby->onPaySpritePro(nullptr);
+    EXPECT_TRUE(requestsOf(0x640112).empty()) << "no menu, nothing to pay";
+    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                      host::HostValue("$0.99"));
+    deliver(0x640110, shoptest::quickMenu({19, 35}));
+    ASSERT_TRUE(menu() && menu()->getSelected());
+    EXPECT_EQ(menu()->getSelected()->getChargeType(), 19) << "the first channel at first";
+    lobby->typeCallBack(menu()->getpBg()->getChildByTag(100001));
+    ASSERT_TRUE(menu()->getSelected());
+    EXPECT_EQ(menu()->getSelected()->getChargeType(), 35);
+    lobby->onPaySpritePro(nullptr);
+    EXPECT_EQ(requestsOf(0x640112).size(), 1u) << "the chosen item's order";
+    step();
+    EXPECT_FALSE(menu()) << "the lobby's menu closes once the order is sent";
 }
 
 TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {
