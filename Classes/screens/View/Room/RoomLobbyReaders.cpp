@@ -185,8 +185,8 @@ bool RoomLobbyReaders::matchList(MatchListReply& r) {
         m.setTableFee(i32());
         m.setEntryFortune(i32());
         m.setBaseFan(i16());
-        // The match type decides the list, as the record's own description has it; the begin
-        // type is only carried, even where the list reader's description sorts by it.
+        // The match type decides the list; the begin type is only carried, and where the two
+        // disagree the match type holds.
         const int type = m.getMatchtype();
         if (type == MatchType::People)
             r.kind1.push_back(m);
