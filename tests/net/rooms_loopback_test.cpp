@@ -59,7 +59,8 @@ PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, int pla
                     int minLevel = 0, int maxLevel = 0) {
     w.writeInt(gzid).writeString(name).writeChar(0).writeChar(1).writeString("desc " + name);
     w.writeUnsignedShort(0).writeUnsignedShort(3).writeUnsignedShort(uint16_t(playType)).writeUnsignedShort(1);
-    w.writeInt(enter).writeUnsignedShort(0).writeChar(0).writeInt(enter / 10).writeInt(0);
+    // The point base (after the fortune base) is a field this reply leaves unused.
+    w.writeInt(enter).writeUnsignedShort(0).writeChar(0).writeInt(enter / 10).writeInt(77);
     w.writeInt(minLevel).writeInt(maxLevel).writeChar(0).writeUnsignedShort(0).writeInt(fee);
     w.writeChar(0).writeChar(0).writeChar(int8_t(lock)).writeInt(0).writeString("");
     return w;
@@ -67,7 +68,7 @@ PayloadWriter& room(PayloadWriter& w, int gzid, const std::string& name, int pla
 
 struct Match {
     int id;
-    int begin;
+    int type;  // 1: kind 1; 2 to 4: kind 2
     std::string name;
     int signedUp;
     std::string wait;
@@ -77,7 +78,9 @@ PayloadWriter matchList(const std::vector<Match>& matches, const std::vector<int
     PayloadWriter w;
     w.writeInt(1001).writeString("2026-12-27 18:00").writeShort(int16_t(matches.size()));
     for (const Match& m : matches) {
-        w.writeInt(m.id).writeChar(1).writeChar(int8_t(m.begin)).writeChar(1).writeString(m.name).writeChar(0);
+        // A begin type that disagrees with the type: it is carried, the type decides.
+        const int begin = m.type == 1 ? 2 : 1;
+        w.writeInt(m.id).writeChar(int8_t(m.type)).writeChar(int8_t(begin)).writeChar(1).writeString(m.name).writeChar(0);
         w.writeString("20:00").writeString("500|x").writeInt(12).writeChar(int8_t(m.signedUp)).writeString(m.wait);
         w.writeInt(0).writeInt(0).writeInt(30).writeInt(0).writeInt(2000).writeShort(1);
     }
@@ -221,6 +224,7 @@ TEST_F(RoomsLoopback, RoomListOfTwoBlocksIsStoredAndOpensTheChooser) {
     EXPECT_EQ(master->getEnterFortune(), 20000);
     EXPECT_EQ(master->getLockFlag(), 1);
     EXPECT_EQ(master->getLevelMinLimit(), 5);
+    EXPECT_EQ(master->getPointBase(), 0) << "never filled by the room list";
     EXPECT_EQ(master->getOfficeLevl(), 1) << "the half-grade bytes follow the block's rooms";
     EXPECT_EQ((*zone.getGameRooms(2))[0]->getGameId(), 1001);
 

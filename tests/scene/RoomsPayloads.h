@@ -37,7 +37,7 @@ inline PayloadWriter roomList(int playType, int rooms, int announcedRooms = kEnt
 
 struct Match {
     int id = 31;
-    int begin = 1;  // 1: kind 1; 2 to 4: kind 2
+    int type = 1;  // 1: kind 1; 2 to 4: kind 2
     std::string name = "Evening Cup";
     int signedUp = 0;
     std::string wait = "30";
@@ -48,12 +48,14 @@ inline PayloadWriter matchList(const std::vector<Match>& matches, int count = kE
     PayloadWriter w;
     w.writeInt(1001).writeString("2026-12-27 18:00").writeShort(announced(count, matches.size()));
     for (const Match& m : matches) {
-        w.writeInt(m.id).writeChar(1).writeChar(int8_t(m.begin)).writeChar(1).writeString(m.name).writeChar(0);
+        // A begin type that disagrees with the type: it is carried, the type decides.
+        const int begin = m.type == 1 ? 2 : 1;
+        w.writeInt(m.id).writeChar(int8_t(m.type)).writeChar(int8_t(begin)).writeChar(1).writeString(m.name).writeChar(0);
         w.writeString("20:00").writeString("500|x").writeInt(12).writeChar(int8_t(m.signedUp)).writeString(m.wait);
         w.writeInt(0).writeInt(0).writeInt(30).writeInt(0).writeInt(2000).writeShort(1);
     }
     for (const Match& m : matches)
-        if (m.begin >= 1 && m.begin <= 4) w.writeChar(0);
+        if (m.type >= 1 && m.type <= 4) w.writeChar(0);
     return w;
 }
 

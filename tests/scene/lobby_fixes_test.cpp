@@ -19,6 +19,9 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
+#include "HostClasses.h"
+#include "ShopPayloads.h"
+#include "View/Shop/QuickChargeMenu.h"
 #include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
 #include "support/SceneHelpers.h"
@@ -151,6 +154,53 @@ TEST_F(LobbyFixes, TheNamePlatesSparkleShinesWithTheGoldStarsPicture) {
     ASSERT_TRUE(star && star->getTexture());
     ASSERT_EQ(sparkle->getTexture(), star->getTexture());
     EXPECT_NE(sparkle->getTexture()->getPath().find("xingguang"), std::string::npos) << sparkle->getTexture()->getPath();
+}
+
+TEST_F(LobbyFixes, TheEditorCutsTheInputToTwentyCharactersOfAnyWidth) {
+    openLobby();
+    BigHornLayer* editor = BigHornLayer::create(10, 1, "说明");
+    ASSERT_TRUE(editor && editor->getmNewBornEdit() && editor->getmNewBornLabel());
+    lobby->addChild(editor, 1000);
+    eng::ui::EditBox* box = editor->getmNewBornEdit();
+    EXPECT_EQ(box->getMaxLength(), 20);
+    // A keyboard that lets more through than the box's limit: the editor cuts the text itself.
+    box->setMaxLength(0);
+    const std::string emoji = "\xF0\x9F\x98\x80", accent = "\xC3\xA9";
+    std::string twenty, typed;
+    for (int i = 0; i < 21; ++i) {
+        typed += i % 2 ? emoji : accent;
+        if (i < 20) twenty = typed;
+    }
+    struct Case {
+        std::string typed, kept;
+    };
+    for (const Case& c : {Case{typed, twenty}, Case{twenty, twenty}, Case{std::string(21, 'x'), std::string(20, 'x')}}) {
+        SCOPED_TRACE(c.typed.size());
+        box->setText(c.typed);
+        editor->editBoxTextChanged(box, c.typed);
+        EXPECT_EQ(box->getString(), c.kept) << "the box keeps the first twenty characters";
+        EXPECT_EQ(editor->getmNewBornLabel()->getString(), BigHornLayer::getNewString(c.kept, 36));
+    }
+}
+
+TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
+    openLobby();
+    auto menu = [this] { return dynamic_cast<QuickChargeMenu*>(lobby->getChildByName(QuickChargeMenu::kName)); };
+    lobby->typeCallBack(nullptr);
+    lobby->onPaySpritePro(nullptr);
+    EXPECT_TRUE(requestsOf(0x640112).empty()) << "no menu, nothing to pay";
+    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                      host::HostValue("$0.99"));
+    deliver(0x640110, shoptest::quickMenu({19, 35}));
+    ASSERT_TRUE(menu() && menu()->getSelected());
+    EXPECT_EQ(menu()->getSelected()->getChargeType(), 19) << "the first channel at first";
+    lobby->typeCallBack(menu()->getpBg()->getChildByTag(100001));
+    ASSERT_TRUE(menu()->getSelected());
+    EXPECT_EQ(menu()->getSelected()->getChargeType(), 35);
+    lobby->onPaySpritePro(nullptr);
+    EXPECT_EQ(requestsOf(0x640112).size(), 1u) << "the chosen item's order";
+    step();
+    EXPECT_FALSE(menu()) << "the lobby's menu closes once the order is sent";
 }
 
 TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {

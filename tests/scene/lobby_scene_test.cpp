@@ -243,6 +243,22 @@ TEST_F(LobbyScreen, ATapWithinTheThresholdOpensAnEntranceAndADragDoesNot) {
     EXPECT_EQ(lastRequestType(), 0x060123) << "a 5-point move is still a tap: the room list is asked for";
 }
 
+TEST_F(LobbyScreen, ACancelledTouchRestoresTheEntranceAndOpensNothing) {
+    defaults()->setStringForKey("HappyLimit", "1");
+    openLobby();
+    step(2);
+    ZQTouchSprite* classic = lobby->getpMainView()->getEntrance(1);
+    ASSERT_NE(classic, nullptr);
+    eng::Vec2 at = test::worldCenter(classic);
+    MsgCommonRequest::sendBackpackUseInfo();
+    test::touchDown(at);
+    EXPECT_FLOAT_EQ(classic->getScale(), 1.05f) << "pressed";
+    test::touchCancel(at);
+    EXPECT_FLOAT_EQ(classic->getScale(), 1.f);
+    step();
+    EXPECT_EQ(lastRequestType(), 0x11030C) << "a cancel opens nothing";
+}
+
 TEST_F(LobbyScreen, LocksComeFromTheStoredLimitsAndARefreshAddsNoSecondMark) {
     defaults()->setIntegerForKey("MillionLord", 1);
     defaults()->setStringForKey("HappyLimit", "0");

@@ -247,8 +247,16 @@ TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
     EXPECT_EQ(r.readShort(), 1);
     ASSERT_TRUE(chooser->getlianRankListView());
 
+    clearConsole();
     deliver(0x030102, boardPage(25, 1, 10));
     EXPECT_EQ(chooser->getlianRankListView()->getItemsCount(), 10u);
+    EXPECT_EQ(logCount("RoomListLayer parseRankListData----->> topType = 7,totalTopCount = 25,timeStr = 今日,myNo = "
+                       "0,myScore = 0,awardCount = 0"),
+              1);
+    EXPECT_EQ(logCount("RoomListLayer parseRankListData for----->> "), 10) << "one line a row";
+    EXPECT_EQ(logCount("RoomListLayer parseRankListData for----->> no = 2,userID = 501,nickName = p,iconID = 3,vip = "
+                       "2,iconShow = ,officeName = 官,score = 5,iconFramePic = 2710"),
+              1);
     clearRequests();
     chooser->rankListviewScrollEvent(nullptr, eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM);
     chooser->rankListviewScrollEvent(nullptr, eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM);

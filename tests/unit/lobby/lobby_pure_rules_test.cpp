@@ -113,18 +113,6 @@ TEST(LobbyBigHorn, LineBreaksFallEveryThirtySixBytesAndOnlyBetweenCharacters) {
     EXPECT_EQ(BigHornLayer::getNewString(twoByte, 36), std::string(35, 'a') + "\n\xC3\xA9\n");
 }
 
-TEST(LobbyBigHorn, TheInputIsCutToTwentyCharactersOfAnyWidth) {
-    const std::string emoji = "\xF0\x9F\x98\x80";
-    std::string text;
-    for (int i = 0; i < 21; ++i) text += i % 2 ? emoji : "\xC3\xA9";
-    EXPECT_EQ(BigHornLayer::utf8Length(text), 21);
-    std::string cut = BigHornLayer::utf8Prefix(text, 20);
-    EXPECT_EQ(BigHornLayer::utf8Length(cut), 20);
-    EXPECT_EQ(cut.size(), 10u * 2 + 10u * 4);
-    EXPECT_EQ(BigHornLayer::utf8Prefix(std::string(25, 'x'), 20), std::string(20, 'x'));
-    EXPECT_EQ(BigHornLayer::utf8Length("\xE5\xA5"), 2) << "a broken sequence counts byte by byte";
-}
-
 // ---------------------------------------------------------------------------------------------
 // Other rules
 

@@ -43,18 +43,6 @@ size_t nextChar(const std::string& s, size_t i) {
 
 }  // namespace
 
-int BigHornLayer::utf8Length(const std::string& s) {
-    int count = 0;
-    for (size_t i = 0; i < s.size(); i = nextChar(s, i)) ++count;
-    return count;
-}
-
-std::string BigHornLayer::utf8Prefix(const std::string& s, int chars) {
-    size_t i = 0;
-    for (int c = 0; c < chars && i < s.size(); ++c) i = nextChar(s, i);
-    return s.substr(0, i);
-}
-
 std::string BigHornLayer::getNewString(const std::string& s, int n) {
     if (n <= 0) return s + "\n";
     std::string out;
@@ -192,8 +180,8 @@ void BigHornLayer::editBoxTextChanged(eng::ui::EditBox* box, const std::string&)
     std::string typed = box->getString();
     m_mNewBornLabel->setString(getNewString(typed, kLineBytes));
     m_mNewBornLabel->setTextColor(eng::Color4B(255, 255, 255, 255));
-    if (utf8Length(typed) > kMaxChars) {
-        typed = utf8Prefix(typed, kMaxChars);
+    if (StringTool::GetUtf8StringLength(typed.c_str()) > kMaxChars) {
+        typed = typed.substr(0, size_t(StringTool::GetStringByte(typed.c_str(), kMaxChars)));
         box->setText(typed);
         m_mNewBornLabel->setString(getNewString(typed, kLineBytes));
     }

@@ -52,10 +52,6 @@ public:
     // The text with a line break after every piece of at most n bytes, pieces cut only between
     // characters (a text of a multiple of n bytes gets one more, empty, piece).
     static std::string getNewString(const std::string& text, int n);
-    // Characters of a UTF-8 text (a stray byte counts as one).
-    static int utf8Length(const std::string& text);
-    // The first `chars` characters of a UTF-8 text.
-    static std::string utf8Prefix(const std::string& text, int chars);
 
 private:
     void createView(int amount, int kind, const std::string& text);

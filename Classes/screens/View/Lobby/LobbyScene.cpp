@@ -119,6 +119,8 @@ bool LobbyScene::init() {
     if (!eng::Scene::init()) return false;
     UserData* user = UserData::getInstance();
     if (user->guildInfo.guildId == GuildId::Unknown) GuildCommands::infoRequest();
+    // Not an empty step: destroy drops the last table's room, match and start record, so that a
+    // new lobby never starts from an old table's.
     ZQDataManager::getInstance()->destroy();
     user->deleteUserGameInfo();
 

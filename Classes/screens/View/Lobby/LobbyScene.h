@@ -18,7 +18,7 @@ class Scale9Sprite;
 class CommDialog;
 class FriendLayer;
 class MainViewLayer;
-class SuperRichText2;
+class SuperRichText;
 struct NewItemsMsg;
 
 // The lobby: the landscape (main view, tag 101), the broadcast banner and a mask that fades away
@@ -46,7 +46,8 @@ public:
     void onMsgRecv(int type) override;
     void onRootMsgRecv(int type, int userId, int result, std::string reason, int reasonType) override;
 
-    ZQ_PROPERTY_P(SuperRichText2*, ChargeInfoSuperTxt)
+    // The quick-charge menu's information line; the menu holds its own while it is open.
+    ZQ_PROPERTY_P(SuperRichText*, ChargeInfoSuperTxt)
     ZQ_PROPERTY(ChargeItems, FasterChargeMenus)
     ZQ_PROPERTY(int, UITag)
     ZQ_PROPERTY_P(MainViewLayer*, MainView)
@@ -152,11 +153,13 @@ public:
     virtual void parseChargeAddList();
     virtual void parseChargeAddListNew();
     virtual void parseFasterChargeMenuInfo();
-    // The quick-charge menu of the last 100.1.16 reply.
-    void showFasterChargeMenu(const QuickChargeReply& reply);
+    // The quick-charge menu of the last 100.1.16 reply read, and its channel and pay presses.
+    void showFasterChargeMenu();
+    void typeCallBack(eng::Ref* sender);
+    void onPaySpritePro(eng::Ref* sender);
 
     // The office task list the office readers fill; the older office window gets a copy.
-    std::vector<GameTaskListCell>& getOfficeTaskList() { return m_officeTaskList; }
+    std::vector<GameTaskListCell>& getOfficeTaskList() { return officeTasks; }
 
     // The hub's tables: one row per reply type, one per root-result type.
     static const MsgRoutes<LobbyScene>& msgRoutes();
@@ -186,5 +189,6 @@ private:
     int m_maskAlpha = 200;
     eng::Node* m_bindNode = nullptr;
     eng::RefPtr<CommDialog> m_tipDialog;
-    std::vector<GameTaskListCell> m_officeTaskList;
+    std::vector<GameTaskListCell> officeTasks;
+    QuickChargeReply m_fasterChargeReply;  // the quick-charge menu's title and items
 };

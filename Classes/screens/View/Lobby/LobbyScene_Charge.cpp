@@ -143,14 +143,24 @@ void LobbyScene::parseFasterChargeMenuInfo() {
         MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
         return;
     }
-    showFasterChargeMenu(reply);
+    m_fasterChargeReply = reply;
+    showFasterChargeMenu();
 }
 
-void LobbyScene::showFasterChargeMenu(const QuickChargeReply& reply) {
+void LobbyScene::showFasterChargeMenu() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/charge.plist");
     QuickChargeMenu::Policy policy;
     policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); };
-    QuickChargeMenu::show(reply, policy);
+    QuickChargeMenu::show(m_fasterChargeReply, policy);
+}
+
+// The menu holds its items and selection; the scene's handlers hand the presses to the open one.
+void LobbyScene::typeCallBack(eng::Ref* sender) {
+    if (QuickChargeMenu* menu = findWindowByName<QuickChargeMenu>(QuickChargeMenu::kName)) menu->typeCallBack(sender);
+}
+
+void LobbyScene::onPaySpritePro(eng::Ref* sender) {
+    if (QuickChargeMenu* menu = findWindowByName<QuickChargeMenu>(QuickChargeMenu::kName)) menu->onPaySpritePro(sender);
 }
 
 void LobbyScene::parseChargeAddListNew() {

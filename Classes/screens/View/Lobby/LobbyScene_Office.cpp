@@ -35,7 +35,7 @@ void LobbyScene::parseOfficeInfo() {
         office->showOfficeList();
         return;
     }
-    OfficeLayer* office = OfficeLayer::createWithData(m_officeTaskList);
+    OfficeLayer* office = OfficeLayer::createWithData(officeTasks);
     if (!office) return;
     placeWindow(office, LobbyTag::Office, true);
     office->showOfficeList();
@@ -45,7 +45,7 @@ void LobbyScene::parseTaskListData() {
     OfficeRead::TaskListReply reply;
     if (!OfficeRead::taskList(reply, true)) return;
     if (reply.cost == OfficeRules::kNoCost) return;
-    m_officeTaskList = reply.tasks;
+    officeTasks = reply.tasks;
     if (reply.notice == 1) {
         MagicDataStruct item;
         item.MagicName = reply.noticeText;
@@ -68,6 +68,6 @@ void LobbyScene::parseTaskListData() {
         office->upgradeCostType = reply.costType;
         office->upgradeCost = reply.cost;
         office->setMagicData(reply.items);
-        office->refreshTaskListView(m_officeTaskList);
+        office->refreshTaskListView(officeTasks);
     }
 }

@@ -315,7 +315,7 @@ void LobbyScene::parseVIPPrivilegeDesc() {
     if (!OfficeRead::vipDesc(entries)) return;
     OfficeLayer* office = findWindow<OfficeLayer>(LobbyTag::Office);
     if (!office) {
-        office = OfficeLayer::createWithData(m_officeTaskList);
+        office = OfficeLayer::createWithData(officeTasks);
         if (!office) return;
         placeWindow(office, LobbyTag::Office, true);
     }

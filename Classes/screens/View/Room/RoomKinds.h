@@ -15,8 +15,8 @@ namespace MatchKind {
 enum : int { People = 1, Time = 2 };
 }
 
-// A match's begin type: when full, or at a set time (of three begin types, all of kind Time).
-namespace MatchBegin {
+// A match's type: when full, or at a set time (of three types, all of kind Time).
+namespace MatchType {
 enum : int { People = 1, FirstTimed = 2, LastTimed = 4 };
 }
 

@@ -398,9 +398,32 @@ void RoomListLayer::showMatchRankDialog() {
     setRank_match_bottom_tip(tip);
 }
 
+namespace {
+
+// The chooser's own lines for a board page it takes, from the record the board reader filled.
+void logBoardPage(const BoardPage& page) {
+    eng::log(
+        "RoomListLayer parseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore = "
+        "%s,awardCount = %d",
+        page.topType, page.totalTopCount, page.timeStr.c_str(), page.myNo, page.myScore.c_str(), int(page.awards.size()));
+    for (const RankInfoListCell& row : page.rows) {
+        // Bound in the record's field order, so the names stand whatever the record calls its fields.
+        [[maybe_unused]] const auto& [no, userID, nickName, iconID, vip, officeName, score, iconShow, awardText,
+                                      iconFramePic, vipLapsed] = row;
+        eng::log(
+            "RoomListLayer parseRankListData for----->> no = %d,userID = %d,nickName = %s,iconID = %d,vip = "
+            "%d,iconShow = %s,officeName = %s,score = %s,iconFramePic = %s",
+            no, userID, nickName.c_str(), iconID, vip, iconShow.c_str(), officeName.c_str(), score.c_str(),
+            iconFramePic.c_str());
+    }
+}
+
+}  // namespace
+
 void RoomListLayer::parseRankListData() {
     BoardPage page;
     if (!RankRead::readBoardPage(page)) return;
+    logBoardPage(page);
     const int topType = page.topType;
     std::vector<AwardInfoListCell> awards;
     std::string placeAward[4];

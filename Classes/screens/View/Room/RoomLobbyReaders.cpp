@@ -62,7 +62,7 @@ GameRoom readRoom(int gameId) {
     r->setZoneType(u16());
     r->setInvite(i8());
     r->setFortuneBase(i32());
-    r->setPointBase(i32());
+    i32();  // the point base: never filled by this reply, the record keeps 0
     r->setLevelMinLimit(i32());
     r->setLevelMaxLimit(i32());
     r->setPresentBean(i8());
@@ -185,10 +185,12 @@ bool RoomLobbyReaders::matchList(MatchListReply& r) {
         m.setTableFee(i32());
         m.setEntryFortune(i32());
         m.setBaseFan(i16());
-        const int begin = m.getBeginType();
-        if (begin == MatchBegin::People)
+        // The match type decides the list; the begin type is only carried, and where the two
+        // disagree the match type holds.
+        const int type = m.getMatchtype();
+        if (type == MatchType::People)
             r.kind1.push_back(m);
-        else if (begin >= MatchBegin::FirstTimed && begin <= MatchBegin::LastTimed)
+        else if (type >= MatchType::FirstTimed && type <= MatchType::LastTimed)
             r.kind2.push_back(m);
     }
     // One win-type byte per kept entry, grouped by kind.
