@@ -21,6 +21,7 @@
 #include "View/Lobby/TopBarLayer.h"
 #include "HostClasses.h"
 #include "ShopPayloads.h"
+#include "BaseCore/SuperRichText.h"
 #include "View/Shop/QuickChargeMenu.h"
 #include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
@@ -194,6 +195,8 @@ TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
     deliver(0x640110, shoptest::quickMenu({19, 35}));
     ASSERT_TRUE(menu() && menu()->getSelected());
     EXPECT_EQ(menu()->getSelected()->getChargeType(), 19) << "the first channel at first";
+    ASSERT_NE(lobby->getpChargeInfoSuperTxt(), nullptr) << "the lobby holds the menu's information line";
+    EXPECT_EQ(lobby->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo");
     lobby->typeCallBack(menu()->getpBg()->getChildByTag(100001));
     ASSERT_TRUE(menu()->getSelected());
     EXPECT_EQ(menu()->getSelected()->getChargeType(), 35);
@@ -201,6 +204,7 @@ TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
     EXPECT_EQ(requestsOf(0x640112).size(), 1u) << "the chosen item's order";
     step();
     EXPECT_FALSE(menu()) << "the lobby's menu closes once the order is sent";
+    EXPECT_EQ(lobby->getpChargeInfoSuperTxt(), nullptr) << "the line goes with its menu";
 }
 
 TEST_F(LobbyFixes, TheEditorQueuesThePlayersOwnBroadcast) {

@@ -151,17 +151,15 @@ void LobbyScene::showFasterChargeMenu() {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("res/Images/Lobby/charge.plist");
     QuickChargeMenu::Policy policy;
     policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); };
+    policy.getInfoLine = [this] { return getpChargeInfoSuperTxt(); };
+    policy.setInfoLine = [this](SuperRichText* line) { setpChargeInfoSuperTxt(line); };
     QuickChargeMenu::show(m_fasterChargeReply, policy);
 }
 
 // The menu holds its items and selection; the scene's handlers hand the presses to the open one.
-void LobbyScene::typeCallBack(eng::Ref* sender) {
-    if (QuickChargeMenu* menu = findWindowByName<QuickChargeMenu>(QuickChargeMenu::kName)) menu->typeCallBack(sender);
-}
+void LobbyScene::typeCallBack(eng::Ref* sender) { QuickChargeMenu::pressChannel(sender); }
 
-void LobbyScene::onPaySpritePro(eng::Ref* sender) {
-    if (QuickChargeMenu* menu = findWindowByName<QuickChargeMenu>(QuickChargeMenu::kName)) menu->onPaySpritePro(sender);
-}
+void LobbyScene::onPaySpritePro(eng::Ref* sender) { QuickChargeMenu::pressPay(sender); }
 
 void LobbyScene::parseChargeAddListNew() {
     std::vector<chargeListDataNew> rows;
