@@ -372,7 +372,10 @@ void GameBasicScene::parseTaskListData() {
         return;
     }
     if (eng::Node* open = getChildByTag(kTableOfficeTaskPanel)) {
-        if (OfficeTaskLayer* office = dynamic_cast<OfficeTaskLayer*>(open)) office->showNextList(m_curTaskList);
+        if (OfficeTaskLayer* office = dynamic_cast<OfficeTaskLayer*>(open)) {
+            office->currentTasks = m_curTaskList;
+            office->showNextList();
+        }
         if (RoomInfo* bar = getRoomInfo()) {
             UserData* user = UserData::getInstance();
             if (bar->getOffLv())

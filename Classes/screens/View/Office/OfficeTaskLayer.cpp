@@ -283,8 +283,7 @@ void OfficeTaskLayer::showGameAward() {
     if (GameBasicScene* table = runningAs<GameBasicScene>()) table->showAwardEffect();
 }
 
-void OfficeTaskLayer::showNextList(std::vector<GameTaskListCell> current) {
-    currentTasks = std::move(current);
+void OfficeTaskLayer::showNextList() {
     if (m_mBtn_levelUp) m_mBtn_levelUp->setVisible(false);
     rows.clear();
     finishedNow.clear();

@@ -41,8 +41,11 @@ public:
     ZQ_PROPERTY(ZQTouchSprite*, Btn_details)
     ZQ_PROPERTY(ZQTouchSprite*, Btn_continue)
 
+    // The tasks after the hand; the table replaces them when a new list arrives, then calls
+    // showNextList.
+    std::vector<GameTaskListCell> currentTasks;
     // A new task list arrived while the panel is open: the rows again, without effects.
-    void showNextList(std::vector<GameTaskListCell> current);
+    void showNextList();
     virtual void showOffAward();
     // Run when the panel's own award animation has ended: the table reveals its award window.
     virtual void showGameAward();
@@ -65,7 +68,6 @@ private:
     void ShowBtn();
     bool finishedByHand(const GameTaskListCell& task) const;
 
-    std::vector<GameTaskListCell> currentTasks;
     std::vector<GameTaskListCell> previousTasks;
     std::vector<GameTaskListCell> finishedNow;
     std::vector<GameTaskListCell> rows;

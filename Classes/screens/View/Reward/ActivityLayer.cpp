@@ -7,6 +7,8 @@
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "base/EventDispatcher.h"
+#include "base/EventListenerTouchOneByOne.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/SuperRichText.h"
 #include "BaseCore/WindowLookup.h"
@@ -142,6 +144,11 @@ void ActivityLayer::onEnter() {
     // The plain node entry: opening this window leaves the event dispatcher as it is.
     eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    // A second listener claims every touch without swallowing it, beside the window's own.
+    eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void ActivityLayer::onExit() {
