@@ -206,6 +206,16 @@ void GameFixture::walkRoute(const RouteSample& sample) {
         EXPECT_NE(after.find(shown), std::string::npos)
             << sample.table << " / " << sample.key << ": does not show " << shown;
     }
+    if (sample.shownFor > 0 && !sample.shows.empty()) {
+        const std::string& shown = sample.shows.front();
+        stepSeconds(sample.shownFor);
+        EXPECT_NE(stateDigest().find(shown), std::string::npos)
+            << sample.table << " / " << sample.key << ": " << shown << " is gone before " << sample.shownFor << " s";
+        stepSeconds(0.25f);
+        EXPECT_EQ(stateDigest().find(shown), std::string::npos)
+            << sample.table << " / " << sample.key << ": " << shown << " is still shown after " << sample.shownFor
+            << " s";
+    }
     m_deliverStep = kept;
 }
 
