@@ -83,6 +83,8 @@ const char* const kApplicationPage = "01 01 40 02 00 00 00 00 0A 00 00 00 00 00 
 const char* const kThenBuddyList = "\n01 01 46\n";
 // The buddy list asked last (the lobby has asked it once already).
 const std::string kBuddyListLast = std::string(kThenBuddyList) + "== sounds";
+// The dialog that says a game cannot start.
+const std::string kStartRefused = "CommDialog #" + std::to_string(GlobalView::kStartGameFailedTag) + " ";
 // A lobby setting stored as true.
 std::string setOn(const std::string& key) { return "<entry key=\"" + key + "\" type=\"bool\" value=\"true\"/>"; }
 
@@ -165,16 +167,23 @@ const std::vector<RouteSample>& globalSamples() {
          kMidHand},
 
         // The global root results.
-        rootRow(kRoot, Msg::RootResult, 1, "logged in elsewhere", 0, kInLobby),
-        rootRow(kRoot, Msg::EnterGame, 1, "the room is full", 0, kInLobby),
-        rootRow(kRoot, Msg::ContinueGame, 1, "not enough gold", 0, kInLobby),
-        rootRow(kRoot, Msg::JoinInviteRoom, 1, "no such room", 0, kInLobby),
-        enterResult(1, "the room is full"),
-        enterResult(2, "not enough gold"),
-        enterResult(3, "the room is closed"),
-        enterResult(11, "too much gold"),
-        enterResult(4, "your hand still runs"),
-        enterResult(10, "your match still runs"),
+        showing(rootRow(kRoot, Msg::RootResult, 1, "logged in elsewhere", 0, kInLobby),
+                {label("提 示"), label("logged in elsewhere")}),
+        showing(rootRow(kRoot, Msg::EnterGame, 1, "the room is full", 0, kInLobby),
+                {kStartRefused, label("the room is full")}),
+        // Refused whatever the result, even one the enter-game rows read as a hand to go back to.
+        showing(rootRow(kRoot, Msg::ContinueGame, 4, "not enough gold", 0, kInLobby),
+                {kStartRefused, label("not enough gold")}),
+        showing(rootRow(kRoot, Msg::JoinInviteRoom, 1, "no such room", 0, kInLobby), {label("no such room")}, 4),
+        showing(enterResult(1, "the room is full"), {kStartRefused, label("the room is full")}),
+        showing(enterResult(2, "not enough gold"), {kStartRefused, label("not enough gold")}),
+        showing(enterResult(3, "the room is closed"), {kStartRefused, label("the room is closed")}),
+        showing(enterResult(11, "too much gold"), {kStartRefused, label("too much gold")}),
+        // Each asks to enter again: the hand it left ("back"), the match it left ("backmatch").
+        showing(enterResult(4, "your hand still runs"),
+                {label("your hand still runs"), "00 00 00 00 00 04 00 62 61 63 6B\n", "start 2 "}),
+        showing(enterResult(10, "your match still runs"),
+                {label("your match still runs"), "00 00 00 00 00 09 00 62 61 63 6B 6D 61 74 63 68\n"}),
 
         // The common events, each checked by what only its row shows.
         showing(event(1, kLockedZone, "", 0, 0, "", kLockedRoom), {"locked: 3301=0"}),
@@ -228,16 +237,18 @@ const std::vector<RouteSample>& globalSamples() {
         showing(event(54, 0, "log on again", 0, 0, "", kProfileOpen), {"'profileLoginOut' shown", label("log on again")}),
 
         // The user results.
-        result(14, kSignInOpen),
-        result(15, kSignInOpen),
-        result(16, kInLobby, "pic", "Sword"),
-        result(17, kMailOpen, "1:2:gold:pic:1"),
-        result(18, kOfficeOpen, "1:2:gold:pic:1"),
+        // Signing in takes the day's button away; a supplied day says so in a toast.
+        showing(result(14, kSignInOpen), {label("恭喜获得以下奖励"), "SpriteE #1 '' hidden @136.0,189.0"}),
+        showing(result(15, kSignInOpen), {label("补签成功！"), label("恭喜获得以下奖励")}),
+        showing(result(16, kInLobby, "pic", "Sword"), {"'ItemInfoDialog' shown", label("Sword")}),
+        showing(result(17, kMailOpen, "1:2:gold:pic:1"), {"'mailAwardDio' shown"}),
+        showing(result(18, kOfficeOpen, "1:2:gold:pic:1"), {"'rewards' shown"}),
 
         // The login scene.
         {kLogin, Msg::LogonProfile, Msg::LogonProfile, b(logonProfile(kOwn, "me again")), {}, kLogonPending},
-        rootRow(kLoginRoot, Msg::RequestInfo, 0, "code sent", -1, kLogonPending),
-        rootRow(kLoginRoot, Msg::Logon, 1, "wrong password", 0, kLogonPending),
+        showing(rootRow(kLoginRoot, Msg::RequestInfo, 0, "code sent", -1, kLogonPending), {label("code sent")}),
+        showing(rootRow(kLoginRoot, Msg::Logon, 1, "wrong password", 0, kLogonPending),
+                {"CommDialog #-1 ", label("wrong password")}),
     };
     return kSamples;
 }
