@@ -181,8 +181,9 @@ const std::vector<RouteSample>& samples() {
         s.push_back({"the notice window", Msg::NoticeContent, Msg::NoticeContent,
                      boardstest::detail(40, "content").bytes(), {}, "notices open"});
 
-        s.push_back(
-            {kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "no").bytes(), {}, "lobby"});
+        // Refused, the reason is a toast of four seconds.
+        s.push_back({kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "not used").bytes(),
+                     {}, "lobby", 0, true, {"\"not used\""}, 4});
         s.push_back({kRoot, Msg::BigHorn, Msg::RootResult, rootResult(Msg::BigHorn, 0, "").bytes(), {}, "horn bought"});
         return s;
     }();
