@@ -30,10 +30,25 @@ const char* const kPurchases = "the lobby's purchase kinds";
 const char* const kInLobby = "lobby";
 const char* const kLogonPending = "login, a log-on sent";
 
-RouteSample genericResult(const char* table, int reasonType, int result, const char* state) {
-    return {table, reasonType, Msg::RootResult,
-            roomstest::root(Msg::RequestInfo, kOwn, result, "reason " + std::to_string(reasonType), reasonType).bytes(),
-            {}, state};
+// Each result's text is a toast or a notice, told apart by the text, the toast's frame and how long
+// it stays.
+const char* const kPlainFrame = " [res/Images/Common/toastbg.png]";
+const char* const kToastFrame = " [CommonToastBg.png]";
+
+RouteSample genericResult(const char* table, int reasonType, int result, const char* state,
+                          std::vector<std::string> shows, float seconds) {
+    const std::string reason = "reason " + std::to_string(reasonType) + " result " + std::to_string(result);
+    shows.insert(shows.begin(), "\"" + reason + "\"");
+    return {table,
+            reasonType,
+            Msg::RootResult,
+            roomstest::root(Msg::RequestInfo, kOwn, result, reason, reasonType).bytes(),
+            {},
+            state,
+            0,
+            true,
+            shows,
+            seconds};
 }
 
 RouteSample purchase(int kind) {
@@ -43,14 +58,17 @@ RouteSample purchase(int kind) {
 
 const std::vector<RouteSample>& kindSamples() {
     static const std::vector<RouteSample> kSamples = {
-        genericResult(kLobbyResults, 0, 0, kInLobby),
-        genericResult(kLobbyResults, 2, 1, kInLobby),
-        genericResult(kLobbyResults, -4, 0, kInLobby),
-        genericResult(kLobbyResults, 3, 0, kInLobby),
-        genericResult(kLobbyResults, 3, 1, kInLobby),
-        genericResult(kLobbyResults, -5, 1, kInLobby),
-        genericResult(kLoginResults, -1, 0, kLogonPending),
-        genericResult(kLoginResults, -2, 1, kLogonPending),
+        genericResult(kLobbyResults, 0, 0, kInLobby, {kPlainFrame}, 4.8f),
+        // Refused: only the framed notice shows whatever the result.
+        genericResult(kLobbyResults, 2, 1, kInLobby, {kToastFrame}, 4.8f),
+        genericResult(kLobbyResults, -4, 0, kInLobby, {kToastFrame}, 4.8f),
+        // Bound: the toast of four seconds, and the Facebook button is no longer offered.
+        genericResult(kLobbyResults, 3, 0, kInLobby,
+                      {"<entry key=\"show_fbBtn_key\" type=\"bool\" value=\"false\"/>"}, 4),
+        genericResult(kLobbyResults, 3, 1, kInLobby, {"CommDialog #-1 "}, 0),
+        genericResult(kLobbyResults, -5, 1, kInLobby, {kToastFrame}, 4.8f),
+        genericResult(kLoginResults, -1, 0, kLogonPending, {kToastFrame}, 4.8f),
+        genericResult(kLoginResults, -2, 1, kLogonPending, {kToastFrame}, 4.8f),
         purchase(1),
         purchase(2),
         purchase(3),

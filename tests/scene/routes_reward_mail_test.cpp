@@ -2,6 +2,7 @@
 // and over-counted, changes nothing and leaves one drop line; the whole reply acts.
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 #include "View/WindowTags.h"
 #include "BoardsPayloads.h"
@@ -55,8 +56,22 @@ const std::vector<RouteSample>& samples() {
     static const std::vector<RouteSample> kSamples = [] {
         std::vector<RouteSample> s;
         s.push_back(newItemsRow(kLobby, Msg::NewItems, 1001, "lobby"));
-        for (int kind : {1001, 1002, 1114, 1115, 1116, 1117}) s.push_back(newItemsRow(kKinds, kind, kind, "lobby"));
+        // Each kind by what only it shows (the daily gifts by office and by VIP look alike here; the
+        // daily task's reward only credits the balances every kind credits).
+        const std::vector<std::pair<int, std::vector<std::string>>> kinds = {
+            {1001, {"\"恭喜您获得以下奖励"}},
+            {1002, {"\"恭喜获得100金币\"", "\"恭喜获得5钻石\""}},
+            {1114, {"\"每日登录礼包已送达"}},
+            {1115, {"\"每日登录礼包已送达"}},
+            {1116, {"RankShareLayer #-1 "}},
+            {1117, {}},
+        };
+        for (const auto& [kind, shown] : kinds) {
+            s.push_back(newItemsRow(kKinds, kind, kind, "lobby"));
+            s.back().shows = shown;
+        }
         s.push_back(newItemsRow(kKinds, 1118, 1118, "office packs open"));
+        s.back().shows = {"'items' shown"};
 
         const test::PayloadWriter sign = signInInfo(2, 3, 1, 20, 1, {3, 7}, month(12, 3));
         const size_t milestones = 1 + 1 + 1 + 1 + 2 + 1 + 2 + 4;
@@ -166,8 +181,9 @@ const std::vector<RouteSample>& samples() {
         s.push_back({"the notice window", Msg::NoticeContent, Msg::NoticeContent,
                      boardstest::detail(40, "content").bytes(), {}, "notices open"});
 
-        s.push_back(
-            {kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "no").bytes(), {}, "lobby"});
+        // Refused, the reason is a toast of four seconds.
+        s.push_back({kRoot, Msg::UseTableScene, Msg::RootResult, rootResult(Msg::UseTableScene, 1, "not used").bytes(),
+                     {}, "lobby", 0, true, {"\"not used\""}, 4});
         s.push_back({kRoot, Msg::BigHorn, Msg::RootResult, rootResult(Msg::BigHorn, 0, "").bytes(), {}, "horn bought"});
         return s;
     }();

@@ -109,7 +109,8 @@ const std::vector<RouteSample>& roomSamples() {
         {kLobby, Msg::PageText, Msg::PageText, rulesPage(), rulesPageOverCounted(), kDialogOpen},
         // The lobby's root results.
         {kLobbyRoot, Msg::RequestInfo, Msg::RootResult, rootOf(Msg::RequestInfo, 0, "done"), {}, kInLobby},
-        {kLobbyRoot, Msg::HallRequest, Msg::RootResult, rootOf(Msg::HallRequest, 1, "no table"), {}, kInLobby},
+        {kLobbyRoot, Msg::HallRequest, Msg::RootResult, rootOf(Msg::HallRequest, 1, "no table"), {}, kInLobby, 0, true,
+         {"\"no table\""}, 4},
         {kLobbyRoot, Msg::InviteRoomInfo, Msg::RootResult, rootOf(Msg::InviteRoomInfo, 1, "closed"), {}, kWindowOpen},
         {kLobbyRoot, Msg::InviteRoomCreated, Msg::RootResult, rootOf(Msg::InviteRoomCreated, 1, "full"), {},
          kWindowOpen},

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <typeinfo>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/SpriteFrame.h"
+#include "renderer/Texture2D.h"
 #include "Control/Data/UserData.h"
 #include "Control/Data/OfficeReward.h"
 #include "Control/GameGlobalDataManager.h"
@@ -37,6 +40,10 @@ void digestTree(const eng::Node* n, int depth, std::ostringstream& out) {
     out << std::string(size_t(depth), ' ') << typeid(*n).name() << " #" << n->getTag() << " '" << n->getName()
         << "' " << (n->isVisible() ? "shown" : "hidden") << " @" << place;
     if (auto* l = dynamic_cast<const eng::Label*>(n)) out << " \"" << l->getString() << "\"";
+    // A nine-slice frame by its picture (two toasts may differ in nothing else).
+    if (auto* frame = dynamic_cast<const eng::Scale9Sprite*>(n))
+        if (frame->getSpriteFrame() && frame->getSpriteFrame()->getTexture())
+            out << " [" << frame->getSpriteFrame()->getTexture()->getPath() << "]";
     out << "\n";
     for (const eng::Node* c : n->getChildren()) digestTree(c, depth + 1, out);
 }
@@ -205,6 +212,16 @@ void GameFixture::walkRoute(const RouteSample& sample) {
         EXPECT_EQ(before.find(shown), std::string::npos) << "shown before: " << shown;
         EXPECT_NE(after.find(shown), std::string::npos)
             << sample.table << " / " << sample.key << ": does not show " << shown;
+    }
+    if (sample.shownFor > 0 && !sample.shows.empty()) {
+        const std::string& shown = sample.shows.front();
+        stepSeconds(sample.shownFor);
+        EXPECT_NE(stateDigest().find(shown), std::string::npos)
+            << sample.table << " / " << sample.key << ": " << shown << " is gone before " << sample.shownFor << " s";
+        stepSeconds(0.25f);
+        EXPECT_EQ(stateDigest().find(shown), std::string::npos)
+            << sample.table << " / " << sample.key << ": " << shown << " is still shown after " << sample.shownFor
+            << " s";
     }
     m_deliverStep = kept;
 }

@@ -48,6 +48,9 @@ struct RouteSample {
     // What the whole sample shows where rows of one table differ only in that: pieces of the state
     // digest (a label's text, a window's class and tag), each absent before and present after.
     std::vector<std::string> shows = {};
+    // Where rows differ in how long they show it (a toast): the first piece shown is still there
+    // after this many seconds and gone a quarter of a second later (0: not checked).
+    float shownFor = 0;
 };
 
 // How a failing walk names its sample.
