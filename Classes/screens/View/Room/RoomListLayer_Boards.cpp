@@ -406,16 +406,12 @@ void logBoardPage(const BoardPage& page) {
         "RoomListLayer parseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore = "
         "%s,awardCount = %d",
         page.topType, page.totalTopCount, page.timeStr.c_str(), page.myNo, page.myScore.c_str(), int(page.awards.size()));
-    for (const RankInfoListCell& row : page.rows) {
-        // Bound in the record's field order, so the names stand whatever the record calls its fields.
-        [[maybe_unused]] const auto& [no, userID, nickName, iconID, vip, officeName, score, iconShow, awardText,
-                                      iconFramePic, vipLapsed] = row;
+    for (const RankInfoListCell& row : page.rows)
         eng::log(
             "RoomListLayer parseRankListData for----->> no = %d,userID = %d,nickName = %s,iconID = %d,vip = "
             "%d,iconShow = %s,officeName = %s,score = %s,iconFramePic = %s",
-            no, userID, nickName.c_str(), iconID, vip, iconShow.c_str(), officeName.c_str(), score.c_str(),
-            iconFramePic.c_str());
-    }
+            row.no, row.userID, row.nickName.c_str(), row.iconID, row.vip, row.iconShow.c_str(),
+            row.officeName.c_str(), row.score.c_str(), row.iconFramePic.c_str());
 }
 
 }  // namespace
