@@ -46,14 +46,15 @@ protected:
         return false;
     }
     bool anywhere(const std::string& text) const { return logged(text) || consoleContains(text); }
-    void receive(const MsgType& type, const PayloadWriter& payload) {
+    void receive(const MsgType& type, const PayloadWriter& payload,
+                 NetRecvExecute::FrameResult expected = NetRecvExecute::FrameResult::Dispatched) {
         ServerFrame f;
         f.serverSequence = 1;
         f.type = type;
         f.payload = payload.bytes();
         test::Bytes b = FrameCodec::encodeServerFrame(f);
         socket()->InjectRecvBytes(b.data(), long(b.size()));
-        EXPECT_EQ(receiver.dispatchBufferedFrame(), NetRecvExecute::FrameResult::Dispatched);
+        EXPECT_EQ(receiver.dispatchBufferedFrame(), expected);
     }
     std::vector<std::string> lines;
     NetRecvExecute receiver;
@@ -122,6 +123,26 @@ TEST_F(NetLogMasking, SecretRepliesAndTheirLogLinesAreMasked) {
         PayloadWriter().writeInt(5).writeShort(4).writeInt(0).writeString("plain").writeInt(0).writeInt(0).writeString(
             ""));
     EXPECT_TRUE(logged(dumpHex("plain"))) << "other frames are dumped whole";
+}
+
+TEST_F(NetLogMasking, FramesPassedOverAreDumpedWhole) {
+    struct Case {
+        const char* what;
+        MsgType type;
+        const char* dumped;  // the type's bytes and the payload "7", as the dump shows them
+    };
+    const Case cases[] = {
+        {"keep-alive", MsgType::keepAlive(), "7F::7F::7F::01::00::37"},
+        {"outside the catalogue", MsgType(99, 98, 97), "63::62::61::01::00::37"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines.clear();
+        receive(c.type, PayloadWriter().writeString("7"), NetRecvExecute::FrameResult::Skipped);
+        EXPECT_TRUE(logged("----recv msg----|")) << "the frame leaves its dump";
+        EXPECT_TRUE(logged(c.dumped));
+    }
+    EXPECT_TRUE(consoleContains("a frame of type 99.98.97, outside the catalogue, dropped"));
 }
 
 TEST_F(NetLogMasking, NothingReceivedIsDumpedBeforeLogOn) {

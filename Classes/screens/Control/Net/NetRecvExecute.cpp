@@ -296,10 +296,11 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
     s->SetFrameType(type);
 
     // Passed over whole: a keep-alive carries nothing, and a type outside the catalogue has no reader.
+    // Both are dumped all the same: the log shows every byte the server sent.
     const bool known = Msg::isKnown(type) && size >= header + 3;
     if (type == Msg::KeepAlive || !known) {
+        if (NetLog::isActive()) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
         if (!known) manager->onUnknownFrame(type);
-        else if (NetLog::isActive()) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
         s->EndFrame();
         s->SetReadIndex(end);
         if (end >= s->GetAllReadLength()) s->ClearRecvBuffer();
