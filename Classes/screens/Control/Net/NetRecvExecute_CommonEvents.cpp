@@ -409,6 +409,7 @@ void facebookBound(UserInfoLayer2* profile, const std::string& message) {
     }
     std::string email = defaults()->getStringForKey("fb_email_key", "");
     if (!email.empty()) {
+        // The console keeps no personal data: the line tells that the e-mail goes out, not the e-mail.
         eng::log("NetRecvExecute sendSaveFBInfo  Email----------->>%s", PlatformUtils::maskForLog(email).c_str());
         MsgCommonRequest::sendSaveFBInfo(email, "");
     }
@@ -497,6 +498,8 @@ void NetRecvExecute::parseCommonEvent() {
     e.Parameters4 = FrameRead::i32();
     e.Parameter5 = FrameRead::text();
     if (!FrameRead::whole("NetRecvExecute::parseCommonEvent", "the event")) return;
+    // P2 of an invitation broadcast or of a private-room resume carries the room's password: the
+    // console shows it masked.
     eng::log(
         "NetRecvExecute::parseCommonEvent---userID=%d,EventType=%d,Parameter1=%d,Parameter2=%s,"
         "Parameters3 = %d,Parameters4 = %d",
