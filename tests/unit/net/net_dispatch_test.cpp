@@ -834,9 +834,13 @@ TEST_F(NetDispatch, ByeIsStoredOnlyForTheOwnPlayerAtTheTable) {
 
 TEST_F(NetDispatch, InvitableFriendsAndMaintenance) {
     lobby();
-    deliver(MsgType(1, 1, 70), PayloadWriter().writeShort(0));
-    EXPECT_EQ(GameInviteDataManager::getInstance()->getBuddyIdCount(), 0);
-    EXPECT_TRUE(GameInviteDataManager::getInstance()->getBuddyIdList().empty());
+    for (int16_t none : {int16_t(-1), int16_t(0)}) {
+        SCOPED_TRACE(none);
+        GameInviteDataManager::getInstance()->setBuddyIdList({5});
+        deliver(MsgType(1, 1, 70), PayloadWriter().writeShort(none));
+        EXPECT_EQ(GameInviteDataManager::getInstance()->getBuddyIdCount(), none) << "stored as read";
+        EXPECT_TRUE(GameInviteDataManager::getInstance()->getBuddyIdList().empty());
+    }
     deliver(MsgType(1, 1, 70), PayloadWriter().writeShort(30000).writeInt(1));
     EXPECT_EQ(GameInviteDataManager::getInstance()->getBuddyIdCount(), 0) << "a count the frame cannot hold";
     deliver(MsgType(4, 0, 0), PayloadWriter().writeString("1102"));

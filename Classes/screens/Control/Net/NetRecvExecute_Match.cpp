@@ -250,7 +250,8 @@ void NetRecvExecute::parseInviteBuddyIdList() {
     for (int i = 0; i < n; ++i) ids.push_back(FrameRead::i32());
     if (!FrameRead::whole(kReader, "the friend ids")) return;
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
-    invite->setBuddyIdCount(n > 0 ? n : 0);
+    // Stored as read: the player panel counts any n of 0 or less as no friend to invite.
+    invite->setBuddyIdCount(n);
     invite->setBuddyIdList(ids);
 }
 
