@@ -190,6 +190,7 @@ TEST_F(LoginLobbyFlow, TheRememberedAccountLogsOnByKindTwoWithItsPassword) {
 
 TEST_F(LoginLobbyFlow, ARefusedLogOnShowsTheReasonRestoresTheButtonsAndForgetsOnMinusThree) {
     AccountUtils::getInstance()->init();
+    AccountUtils::getInstance()->saveAccount("777009", "pw-older");
     AccountUtils::getInstance()->saveAccount("777001", "pw-777");
     LoginScene* login = openLoginScene(true);
     expectLogon("777001", "pw-777", 2);
@@ -208,7 +209,8 @@ TEST_F(LoginLobbyFlow, ARefusedLogOnShowsTheReasonRestoresTheButtonsAndForgetsOn
     EXPECT_EQ(dialogs[0]->getLocalZOrder(), LoginScene::kRefusalDialogZOrder);
     EXPECT_EQ(login->getChildByTag(LoginScene::kLogonAnimationTag), nullptr);
     EXPECT_EQ(login->getChildByTag(LoginScene::kLogonLabelTag), nullptr);
-    EXPECT_TRUE(AccountUtils::getInstance()->getAllAccountAry().empty()) << "reason type -3 forgets the account";
+    EXPECT_EQ(AccountUtils::getInstance()->getAllAccountAry(), std::vector<std::string>{"777009"})
+        << "reason type -3 forgets the account that logged on, and only it";
     int holders = 0;
     for (eng::Node* child : login->getChildren()) holders += child->getTag() == LoginScene::kButtonHolderTag;
     EXPECT_EQ(holders, 1) << "the buttons are rebuilt once";
@@ -245,19 +247,25 @@ TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
         const char* sentAccount;
         const char* sentPassword;
         int kind;
+        // An account remembered before the newest one ("" for none): the newest logs on with its own password.
+        const char* older = "";
+        const char* olderPassword = "";
     };
     const Case cases[] = {
         {"wxTOKEN42", "wx-tok", "", "42", "wx-tok", 4},  {"moreSDK7", "ignored", "", "7", "", 6},
         {"fbTOKEN9", "fb-tok", "u,t", "9", "fb-tok", 9}, {"555", "pw5", "u1,t1", "u1", "t1", 9},
         {"555", "pw5", "no-comma", "", "", 9},           {"555", "pw5", "", "555", "pw5", 2},
+        {"555", "pw5", "", "555", "pw5", 2, "666", "pw6"}, {"666", "pw6", "", "666", "pw6", 2, "555", "pw5"},
+        {"wxTOKEN42", "wx-tok", "", "42", "wx-tok", 4, "555", "pw5"},
     };
     host::FakeHost& fake = fakeHost();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.account);
+        SCOPED_TRACE(std::string(c.account) + " after '" + c.older + "'");
         fake.clearScript();
         fake.answer(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;", host::HostValue(c.token));
         AccountUtils::getInstance()->init();
         AccountUtils::getInstance()->deletAllAccount();
+        if (*c.older) AccountUtils::getInstance()->saveAccount(c.older, c.olderPassword);
         AccountUtils::getInstance()->saveAccount(c.account, c.password);
         GameGlobalDataManager::getInstance()->setLoginFromType(0);
         eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(true));
