@@ -9,7 +9,9 @@
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "HostClasses.h"
+#include "Control/Data/UserData.h"
 #include "View/Login/LoginScene.h"
+#include "View/Login/PhoneLoginLayer.h"
 #include "View/Login/WriteLoginLayer.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
@@ -124,6 +126,119 @@ TEST_F(LoginExtras, ShowAdAsksTheHostForAnInterstitialAndTheEmptyHooksLeaveTheSc
     login->logonFail(nullptr);
     login->initTelephoneDialog();
     EXPECT_EQ(login->getChildrenCount(), children);
+}
+
+// The country list as the game's texts give it.
+constexpr const char* kPhoneTexts =
+    "<UserInfoLayer><string name=\"u_info_number_error\">手机号码有误</string></UserInfoLayer>"
+    "<LoginScene><string name=\"country_code_data\">中国:86|中国香港:852|中国台湾:886</string></LoginScene>";
+
+// Chooses the third country and types a number with a leading zero.
+void fillPhoneWindow(PhoneLoginLayer* window) {
+    window->getCountryListCallBack(nullptr);
+    eng::Node taiwan;
+    taiwan.setTag(PhoneLoginLayer::kCountryTagBase + 2);
+    window->getSelectedCodeCallBack(&taiwan);
+    window->getNumberBox()->setText("0912345678");
+}
+
+TEST_F(LoginExtras, ThePhoneWindowAsksForTheCodeAndLogsOnByKindThreeWithTheFullNumber) {
+    writeTexts(kPhoneTexts);
+    login->onTouchSpriteDepress(
+        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kPhoneBtnTag));
+    PhoneLoginLayer* window = dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
+    ASSERT_NE(window, nullptr);
+    fillPhoneWindow(window);
+    EXPECT_EQ(window->getChosenCode(), "886");
+
+    window->getLoginCodeCallBack(nullptr);
+    ASSERT_TRUE(server().waitFor([this] { return server().hasFrame(); }, 2000));
+    server().expectHandshake();
+    ClientFrame ask = server().expect(MsgType(1, 1, 1));
+    PayloadReader a = ask.reader();
+    EXPECT_EQ(a.readLongLong(), 886912345678LL) << "the dialling code, then the number without its zero";
+    EXPECT_EQ(a.readChar(), 1) << "a log-in code by text message";
+    EXPECT_EQ(a.readInt(), 0);
+    EXPECT_EQ(a.readInt(), 0);
+    EXPECT_EQ(a.readString(), "");
+    EXPECT_TRUE(a.atEnd());
+
+    window->getCodeBox()->setText("246810");
+    window->retain();
+    window->loginByTelCallBack(nullptr);
+    EXPECT_EQ(window->getParent(), nullptr) << "the window closes itself";
+    window->release();
+    ASSERT_TRUE(server().waitFor([this] { return server().hasFrame(); }, 2000));
+    server().expectHandshake();
+    expectLogon("886912345678", "246810", 3);
+    EXPECT_TRUE(UserData::getInstance()->getpIsTelLogin());
+    EXPECT_EQ(UserData::getInstance()->getpLoginTelNum(), "886912345678");
+    EXPECT_EQ(logCount("246810"), 0);
+}
+
+TEST_F(LoginExtras, TheCodeRepliesToastOnlyTheirOwnOutcomeAndARefusalResetsTheCodeButton) {
+    struct Case {
+        const char* what;
+        int result;
+        int reasonType;
+        bool toast;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"code sent", 0, -1, true, false},
+        {"code-sent kind with a refusal", 1, -1, false, false},
+        {"code refused", 1, -2, true, true},
+        {"code-refused kind with success", 0, -2, false, false},
+    };
+    writeTexts(kPhoneTexts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        login->removeChildByTag(LoginScene::kPhoneWindowTag);
+        PhoneLoginLayer* window = new PhoneLoginLayer();
+        ASSERT_TRUE(window->init());
+        window->autorelease();
+        login->addChild(window, 100, LoginScene::kPhoneWindowTag);
+        fillPhoneWindow(window);
+        window->getLoginCodeCallBack(nullptr);
+        stepSeconds(1.05f);
+        ASSERT_EQ(window->getCountdown(), PhoneLoginLayer::kCountdownSeconds - 1);
+        size_t toasts = test::toastTexts().size();
+        login->onRootMsgRecv(0x010101, 0, c.result, "reply-" + std::string(c.what), c.reasonType);
+        step();
+        std::vector<std::string> now = test::toastTexts();
+        EXPECT_EQ(now.size(), toasts + (c.toast ? 1 : 0));
+        if (c.toast && !now.empty()) EXPECT_EQ(now.back(), "reply-" + std::string(c.what));
+        stepSeconds(1.05f);
+        EXPECT_EQ(window->getCountdown(),
+                  c.reset ? PhoneLoginLayer::kCountdownSeconds : PhoneLoginLayer::kCountdownSeconds - 2)
+            << "a refusal stops the countdown";
+    }
+}
+
+class PhoneBinding : public test::GameFixture {};
+
+TEST_F(PhoneBinding, OffTheLoginScreenTheConfirmBindsTheNumberWithoutItsDiallingCode) {
+    writeTexts(kPhoneTexts);
+    runScene(eng::Scene::create());
+    GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::Lobby);
+    PhoneLoginLayer* window = new PhoneLoginLayer();
+    ASSERT_TRUE(window->init());
+    window->autorelease();
+    scene()->addChild(window, 1000, LoginScene::kPhoneWindowTag);
+    fillPhoneWindow(window);
+    EXPECT_EQ(window->getChosenCode(), "886");
+    window->getCodeBox()->setText("246810");
+    window->loginByTelCallBack(nullptr);
+    EXPECT_EQ(scene()->getChildByTag(LoginScene::kPhoneWindowTag), nullptr) << "the window closes";
+    EXPECT_TRUE(requestsOf(MsgType(2, 1, 1).value()).empty()) << "no log-on";
+    std::vector<ClientFrame> sent = requestsOf(MsgType(1, 1, 1).value());
+    ASSERT_EQ(sent.size(), 1u);
+    PayloadReader r = sent[0].reader();
+    EXPECT_EQ(r.readLongLong(), 912345678LL);
+    EXPECT_EQ(r.readChar(), 3) << "the number confirmed with its code";
+    EXPECT_EQ(r.readInt(), 246810);
+    EXPECT_EQ(r.readInt(), 0);
+    EXPECT_EQ(r.readString(), "");
 }
 
 WriteLoginLayer* openWriteLogin(LoginScene* login) {
