@@ -72,6 +72,11 @@ protected:
     int lastRequestType() { return test::lastBuiltType(); }
     // The kind byte of a generic request 1.1.1 (after the type and the 64-bit id).
     int lastRequestKind() { return test::lastBuiltBody().at(3 + 8); }
+    // The fields of the last request built, after its type.
+    test::PayloadReader lastRequestFields() {
+        test::Bytes body = test::lastBuiltBody();
+        return test::PayloadReader(body.size() < 3 ? test::Bytes() : test::Bytes(body.begin() + 3, body.end()));
+    }
     eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
     BottomBarLayer* bar() { return lobby->getpMainView()->getpBottomBar(); }
     bool dotShown(eng::Node* button) {
@@ -120,6 +125,10 @@ TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNotices
     lobby->getpMainView()->removeChild(chooser);
     test::pressBack();
     EXPECT_TRUE(server().waitFor([this] { return !requestsOf(0x020103).empty(); })) << "nothing left: the log-out";
+    test::PayloadReader logout = requestsOf(0x020103).front().reader();
+    EXPECT_EQ(logout.readInt(), 31) << "the player's own id";
+    EXPECT_EQ(logout.readChar(), 1);
+    EXPECT_TRUE(logout.atEnd());
     EXPECT_NE(dynamic_cast<LoginScene*>(director()->getNextScene()), nullptr);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getLoginFromType(), 1);
 }
@@ -243,6 +252,35 @@ TEST_F(LobbyScreen, ATapWithinTheThresholdOpensAnEntranceAndADragDoesNot) {
     EXPECT_EQ(lastRequestType(), 0x060123) << "a 5-point move is still a tap: the room list is asked for";
 }
 
+TEST_F(LobbyScreen, TheClassicEntranceAsksForTheRoomsOfThePlayLastChosen) {
+    struct Case {
+        const char* what;
+        int lastHappy;  // -1: never stored
+        int16_t roomKind;
+    };
+    const Case cases[] = {{"never chosen", -1, 2}, {"classic last", 1, 2}, {"wildcard last", 0, 4}};
+    defaults()->setStringForKey("HappyLimit", "1");
+    openLobby();
+    step(2);
+    ASSERT_NE(lobby->getpMainView()->getEntrance(1), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lastHappy < 0)
+            defaults()->deleteValueForKey("last_happy_key");
+        else
+            defaults()->setBoolForKey("last_happy_key", c.lastHappy == 1);
+        lobby->getpMainView()->TouchSpriteBtnEvent(lobby->getpMainView()->getEntrance(1));
+        ASSERT_EQ(lastRequestType(), 0x060123);
+        test::PayloadReader r = lastRequestFields();
+        EXPECT_EQ(r.readShort(), 1);
+        EXPECT_EQ(r.readInt(), 1001);
+        EXPECT_EQ(r.readShort(), c.roomKind);
+        EXPECT_EQ(r.readShort(), 0);
+        EXPECT_EQ(r.readChar(), 0);
+        EXPECT_TRUE(r.atEnd());
+    }
+}
+
 TEST_F(LobbyScreen, ACancelledTouchRestoresTheEntranceAndOpensNothing) {
     defaults()->setStringForKey("HappyLimit", "1");
     openLobby();
@@ -308,6 +346,9 @@ TEST_F(LobbyScreen, OneInvitationAtATimeAndARefusalSendsNothing) {
     lobby->onRecvBroadInvitedMsg();
     lobby->onJoinInviteFight(nullptr);
     EXPECT_EQ(lastRequestType(), 0x060133);
+    test::PayloadReader join = lastRequestFields();
+    EXPECT_EQ(join.readString(), "778899") << "the invitation's own room";
+    EXPECT_TRUE(join.atEnd());
     EXPECT_TRUE(invite->getIsAcceptInvitedAtLobby());
 }
 
@@ -330,6 +371,10 @@ TEST_F(LobbyScreen, TheBroadcastEditorSendsItsTextOnceOrToastsWhenEmpty) {
     EXPECT_EQ(editor->getmNewBornLabel()->getString(), "你好\n");
     editor->onTouchSpritePree(&send);
     EXPECT_EQ(lastRequestType(), 0x010131);
+    test::PayloadReader horn = lastRequestFields();
+    EXPECT_EQ(horn.readShort(), 1) << "the paid broadcast";
+    EXPECT_EQ(horn.readString(), "你好");
+    EXPECT_TRUE(horn.atEnd());
     EXPECT_EQ(UserData::getInstance()->getBigHornCont(), "你好");
     EXPECT_EQ(editor->getParent(), nullptr);
 }
