@@ -438,6 +438,38 @@ TEST_F(OfficeLoopback, TheCountStepperKeepsWithinTheCardsAndTheConfirmSendsTheCo
     ASSERT_EQ(requestsOf(Msg::TaskListRequest).size(), 1u);
 }
 
+TEST_F(OfficeLoopback, ThePlusStepsUpToTheFewerOfTheCardsOwnedAndTheCardsNeeded) {
+    struct Case {
+        int cards, limit;
+    } cases[] = {{5, 3}, {3, 3}, {2, 2}};  // three cards finish the task
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cards);
+        if (office()) office()->removeFromParent();
+        open();
+        Task t;
+        t.cardStep = 3, t.target = 10, t.progress = 1;
+        deliver(Msg::TaskList, officetest::taskList(1, 100, {t}, {Card{10011302, 42, c.cards, "1101", "完成卡", "d"}}));
+        office()->itemCallBack(tagged(OfficeLayerNew::kRowTagBase));
+        ASSERT_NE(office()->countEditBox, nullptr);
+        clearRequests();
+        office()->onTouchSpritePree(tagged(6));
+        ASSERT_EQ(office()->countEditBox->getString(), "1");
+        for (int press = 1; press <= 3; ++press) {
+            office()->onTouchSpritePree(tagged(9));
+            EXPECT_EQ(office()->countEditBox->getString(), std::to_string(std::min(1 + press, c.limit))) << "press " << press;
+            EXPECT_TRUE(requests().empty()) << "a step asks the server nothing";
+        }
+        office()->CommDialogBtn_confrim(nullptr);
+        ASSERT_EQ(requests().size(), 1u);
+        const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
+        ASSERT_EQ(uses.size(), 1u);
+        test::PayloadReader r = uses[0].reader();
+        EXPECT_EQ(r.readInt(), 42);
+        r.readInt(), r.readInt(), r.readInt();
+        EXPECT_EQ(r.readInt(), c.limit) << "the stepped count is spent";
+    }
+}
+
 TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
     open();
     deliver(Msg::TaskList, officetest::taskList(1, 100, {}));
@@ -687,6 +719,20 @@ protected:
         a.grade = 1, a.half = 1, b.grade = 1, b.half = 0, c.grade = 2, c.half = 1;
         return {a, b, c};
     }
+    struct CardText {
+        eng::ui::ScrollView* area;
+        SuperRichText* text;
+    };
+    // The rich texts in the scroll areas of a page's cards, card by card.
+    static std::vector<CardText> cardTexts(eng::Node* page) {
+        std::vector<CardText> out;
+        for (eng::Node* card : page->getChildren())
+            for (eng::Node* n : card->getChildren())
+                if (auto* area = dynamic_cast<eng::ui::ScrollView*>(n))
+                    for (eng::Node* c : area->getInnerContainer()->getChildren())
+                        if (auto* rich = dynamic_cast<SuperRichText*>(c)) out.push_back({area, rich});
+        return out;
+    }
     test::PayloadWriter salaryResult(const std::string& rewards) {
         test::PayloadWriter w;
         w.writeInt(31).writeChar(18).writeChar(1).writeString("ok").writeInt(0).writeString("").writeString(rewards);
@@ -778,14 +824,9 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     EXPECT_EQ(classic()->mVipLevel1, 1);
     EXPECT_TRUE(classic()->getmVipBg()->isVisible());
     EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
-    SuperRichText* text = nullptr;
-    for (eng::Node* card : classic()->getmVipBg()->getChildren())
-        for (eng::Node* n : card->getChildren())
-            if (auto* v = dynamic_cast<eng::ui::ScrollView*>(n))
-                for (eng::Node* c : v->getInnerContainer()->getChildren())
-                    if (auto* r = dynamic_cast<SuperRichText*>(c)) text = r;
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getContentSize(), DS(366, 310)) << "a short text is laid out over the card's whole scroll area";
+    const std::vector<CardText> texts = cardTexts(classic()->getmVipBg());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text->getContentSize(), DS(366, 310)) << "a short text is laid out over the card's whole scroll area";
 
     clearRequests();
     classic()->onTouchSpritePree(classic()->getmRenWu());
@@ -793,6 +834,28 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     classic()->onTouchSpritePree(classic()->getmFengLu());
     EXPECT_TRUE(requestsOf(Msg::OfficeInfoRequest).empty()) << "the list is there: the page is drawn";
     EXPECT_TRUE(classic()->getmFengLuBg()->isVisible());
+}
+
+TEST_F(ClassicOffice, EachVipCardsTextStandsByItsLowerLeftCornerInsideItsScrollArea) {
+    deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
+    ASSERT_NE(classic(), nullptr);
+    classic()->onTouchSpritePree(classic()->getmVip());
+    std::string tall;
+    for (int i = 0; i < 40; ++i) tall += "[font size='36']line " + std::to_string(i) + "[/font][br][/br]";
+    test::PayloadWriter vip;
+    vip.writeShort(0).writeShort(2).writeInt(2).writeString("short").writeInt(3).writeString(tall);
+    deliver(Msg::VipDesc, vip);
+    const std::vector<CardText> texts = cardTexts(classic()->getmVipBg());
+    ASSERT_EQ(texts.size(), 2u);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const eng::Rect box = texts[i].text->getBoundingBox();
+        const eng::Size inner = texts[i].area->getInnerContainerSize();
+        EXPECT_EQ(box.origin, eng::Vec2(8, 0)) << "card " << i;
+        EXPECT_LE(box.getMaxX(), inner.width + 8) << "card " << i;
+        EXPECT_LE(box.getMaxY(), inner.height) << "card " << i;
+    }
+    EXPECT_GT(texts[1].area->getInnerContainerSize().height, texts[0].area->getInnerContainerSize().height)
+        << "the long text grows its area";
 }
 
 TEST_F(ClassicOffice, ANewerClassicWindowIsFedAndLeavingEmptiesTheOfficeList) {

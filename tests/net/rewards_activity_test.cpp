@@ -190,6 +190,30 @@ TEST_F(RewardsActivity, AnExchangeCodeGoesOutUnloggedWithTheFirstTask) {
     EXPECT_FALSE(consoleContains("ZQ 7781"));
 }
 
+TEST_F(RewardsActivity, AnEmptyCodeIsAskedForByAToastOfFiveSeconds) {
+    open({{301, 0, 0}}, 6);
+    ASSERT_NE(centre()->getCodeBox(), nullptr);
+    centre()->onDuiCallBack(nullptr);
+    const std::vector<test::ToastSeen> seen = test::watchToasts([this] { stepSeconds(1.0f / 60); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "请输入兑换码");
+    EXPECT_NEAR(seen[0].seconds, 5.0f, 0.05f);
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(RewardsActivity, TheCodePageWaitsForADetail) {
+    deliver(kActivityList, activityList({{11, 6, 1, 1}}));
+    ActivityLayer* window = centre();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->hasDetail()) << "asked for, not yet answered";
+    const size_t before = window->getContentView()->getInnerContainer()->getChildrenCount();
+    window->createDuiTaskContent();
+    EXPECT_EQ(window->getCodeBox(), nullptr);
+    EXPECT_EQ(window->getContentView()->getInnerContainer()->getChildrenCount(), before) << "nothing built";
+    deliver(kActivityDetail, activityDetail(11, 6, {{301, 0, 0}}));
+    EXPECT_NE(window->getCodeBox(), nullptr) << "the detail builds the page";
+}
+
 TEST_F(RewardsActivity, TheActivityListStandsInTheLeftPanel) {
     open({{101, 201, 1}});
     // The panel's centre: 440 units into the body (1646 wide, centred at 850) and halfway up it.

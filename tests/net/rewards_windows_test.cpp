@@ -237,26 +237,36 @@ TEST_F(RewardsWheel, SixLightsBlinkThroughTheSpinAndTheAwardGlowsTwice) {
 }
 
 TEST_F(RewardsWheel, ResultCodesDecideCostToastAndButtons) {
+    // Each wheel charges its own currency and leaves the other alone.
     struct Case {
-        int kind, result;
+        int wheel, kind, result;
         const char* cell;
         const char* gold;
+        const char* diamonds;
         bool enabled;
     } cases[] = {
-        {1, 0, "c1", "4000", true},   // no prize: charged
-        {1, 4, "c1", "5000", true},   // refused: free
-        {1, 2, "c1", "5000", true},
-        {2, 1, "c1", "4000", false},  // a result for another kind leaves it waiting
-        {1, 1, "zz", "4000", true},   // a prize on no cell gives the buttons back
+        {1, 1, 0, "c1", "4000", "5000", true},   // no prize: charged
+        {1, 1, 4, "c1", "5000", "5000", true},   // refused: free
+        {1, 1, 2, "c1", "5000", "5000", true},
+        {1, 2, 1, "c1", "4000", "5000", false},  // a result for another kind leaves it waiting
+        {1, 1, 1, "zz", "4000", "5000", true},   // a prize on no cell gives the buttons back
+        {2, 2, 0, "c1", "5000", "4000", true},
+        {2, 2, 4, "c1", "5000", "5000", true},
+        {2, 2, 2, "c1", "5000", "5000", true},
+        {2, 1, 1, "c1", "5000", "4000", false},
+        {2, 2, 1, "zz", "5000", "4000", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wheel " << c.wheel << ", result " << c.kind << "/" << c.result);
         UserData::getInstance()->setGameGold("5000");
-        TurnplateLayer* w = openWheel(1);
-        deliver(kTurnContent, wheel(1, "1000", 3, 6));
+        UserData::getInstance()->setGameDiamond("5000");
+        TurnplateLayer* w = openWheel(c.wheel);
+        deliver(kTurnContent, wheel(c.wheel, "1000", 3, 6));
         w->onBtnStart(nullptr);
         deliver(kTurnResult, spin(c.kind, c.result, c.cell, "1"));
-        EXPECT_EQ(UserData::getInstance()->getGameGold(), c.gold) << c.result;
-        EXPECT_EQ(w->getPointer()->isEnabled(), c.enabled) << c.kind << "/" << c.result;
+        EXPECT_EQ(UserData::getInstance()->getGameGold(), c.gold);
+        EXPECT_EQ(UserData::getInstance()->getGameDiamond(), c.diamonds);
+        EXPECT_EQ(w->getPointer()->isEnabled(), c.enabled);
         w->removeFromParent();
         step();
     }

@@ -208,6 +208,8 @@ void NextLevelLayer::onEnter() {
     // The plain node entry: opening this window leaves the event dispatcher as it is.
     eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    // No second touch listener: the window's own, added at init, already claims and swallows
+    // every touch, so nothing beneath takes a touch while this is open.
 }
 
 void NextLevelLayer::onExit() {

@@ -85,6 +85,8 @@ void OfficeInfoDialogNew::onEnter() {
     // The plain node entry: opening this window leaves the event dispatcher as it is.
     eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
+    // No second touch listener: the window's own, added at init, already claims and swallows
+    // every touch, so nothing beneath takes a touch while this is open.
 }
 
 void OfficeInfoDialogNew::onExit() {

@@ -109,9 +109,9 @@ void glow(eng::Node* box) {
         shine->runAction(eng::RepeatForever::create(eng::Animate::create(turn)));
 }
 
-// Rich text in a vertical scroll area, grown to the text's height. A privilege card's text stands by
-// its lower-left corner (the layer's way) and is first laid out at its own size; a VIP card's stands
-// by its centre and is first laid out at the area's size (and grows from it).
+// Rich text in a vertical scroll area, grown to the text's height. Either card's text stands by its
+// lower-left corner (the layer's way); a privilege card's is first laid out at its own size, a VIP
+// card's at the area's size (and grows from it).
 enum class RichCard { Privilege, Vip };
 void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, const eng::Size& text,
               const eng::Vec2& offset, const std::string& markup, RichCard kind) {
@@ -126,10 +126,9 @@ void richArea(eng::Node* parent, const eng::Vec2& where, const eng::Size& area, 
     SuperRichText* rich = SuperRichText::create(text);
     if (!rich) return;
     const bool vip = kind == RichCard::Vip;
-    if (vip) {
-        rich->setIgnoreAnchorPointForPosition(false);
-        rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    }
+    // The VIP text is given a centre anchor, but its layer still ignores it for position: placed by
+    // its centre at this offset, three quarters of the text would lie outside the scroll area.
+    if (vip) rich->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     rich->setPosition(offset);
     view->addChild(rich);
     const eng::Size first = vip ? area : text;

@@ -131,19 +131,20 @@ public:
     // this again once they are stored).
     void openRoomListNomal(int playType) { openOfficeRoomList(this, playType); }
 
-    std::vector<GameTaskListCell> mRenwuList;
+    std::vector<GameTaskListCell> mRenwuList;  // also called `mTaskList`
     std::vector<OfficeRead::VipInfoListCell> mVipDescList;
     std::vector<TeQuanInfoListCell> mTequanList;
-    int mVipLevel1 = 0;
-    std::string mVipDesc1;
-    int mVipLevel2 = 0;
-    std::string mVipDesc2;
-    int mCellIndex = 0;
-    // -2 when opened at the card table: no button then leads away from the table.
+    int mVipLevel1 = 0;      // the left VIP card's level, also called `mLeftVipLevel`
+    std::string mVipDesc1;   // its text, also called `mLeftVipText`
+    int mVipLevel2 = 0;      // the right VIP card's level, also called `mRightVipLevel`
+    std::string mVipDesc2;   // its text, also called `mRightVipText`
+    int mCellIndex = 0;      // the next task row to build, also called `mRowIndex`
+    // -2 when opened at the card table: no button then leads away from the table. Also called
+    // `mUpgradeCount`.
     int upgradeCost = 1;
-    int upgradeCostType = 0;
-    int mTequanGrade = 1;
-    int mVipGrade = 2;
+    int upgradeCostType = 0;  // which upgrade tip shows, also called `mUpgradeTipKind`
+    int mTequanGrade = 1;     // also called `mTequanPage`
+    int mVipGrade = 2;        // also called `mVipPage`
 
 private:
     void switchPage(int tab, float arrowY, eng::Node* panel);

@@ -136,6 +136,7 @@ ActivityLayer::~ActivityLayer() = default;
 bool ActivityLayer::init() {
     if (!ZQFrameBase::init()) return false;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    // Built here, once, and not on entry: a second entry would stack a second view on the first.
     createView();
     return true;
 }
@@ -586,6 +587,7 @@ eng::ui::Widget* ActivityLayer::createTaskMagicItem(int task, int item) {
 }
 
 void ActivityLayer::createDuiTaskContent() {
+    if (!hasDetail()) return;
     contentView->setVisible(true);
     if (ruleButton) ruleButton->setVisible(false);
     contentView->setContentSize(DS(920, 568));

@@ -58,6 +58,8 @@ public:
 
     const std::vector<std::unique_ptr<ActivityData>>& getActivityList() const { return activityList; }
     ActivityInfoDetail* getCurDetail() const { return curDetail; }
+    // False until a detail has been read: the current one is then the empty stand-in.
+    bool hasDetail() const { return curDetail != &m_empty; }
     int getPendingDiamondCost() const { return pendingDiamondCost; }
     CommDialog* getActivityDialog() const { return activityDialog.get(); }
     eng::ui::EditBox* getCodeBox() const { return m_codeBox; }
@@ -69,6 +71,8 @@ public:
     void onToCharge(eng::Ref* sender);
     void onDuiCallBack(eng::Ref* sender);
     void onDuihuanCallBack(eng::Ref* sender);
+    // The exchange-code page of the current detail; nothing without one.
+    void createDuiTaskContent();
     // A tap on the task row at `row` of the task list (row 0 is the header).
     void tapTaskRow(int row);
 
@@ -88,7 +92,6 @@ private:
     void createWinTaskContent(bool jumpToClaimable);
     void buildTaskPage(bool jumpToClaimable);
     void createTaskListContent(bool jumpToClaimable, bool titleBesideRule);
-    void createDuiTaskContent();
     eng::ui::Widget* createTaskItem(int index);
     eng::ui::Widget* createTaskMagicItem(int task, int item);
     eng::ui::Widget* createDialogItem(int index, bool credit);

@@ -161,7 +161,8 @@ void BackpackLayer::onEnter() {
 }
 
 void BackpackLayer::onExit() {
-    ZQFrameBase::onExit();
+    // The plain node exit, as the entry is plain.
+    eng::LayerColor::onExit();
     // Nothing is selected once the window has gone, and the card detail is no longer ours to show.
     m_pSelectedFrame = nullptr;
     cardDetailDialog = nullptr;

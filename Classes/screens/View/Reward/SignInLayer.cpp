@@ -102,6 +102,9 @@ void SignInLayer::onExit() {
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(SignInLayer_list_plist);
 }
 
+bool SignInLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) { return ZQFrameBase::onTouchBegan(touch, event); }
+void SignInLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) { ZQFrameBase::onTouchEnded(touch, event); }
+
 void SignInLayer::close(eng::Ref* sender) {
     ZQFrameBase::close(sender);
     UmengUtils::event("lobby_Sign_Close");

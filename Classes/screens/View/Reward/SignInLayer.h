@@ -39,6 +39,9 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    // A tap outside the background closes the window without the close button's analytics event.
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void close(eng::Ref* sender) override;
 
     // Reads the sign-in information (Msg::SignInInfo) and builds the window from it.

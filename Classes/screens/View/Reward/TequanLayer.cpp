@@ -16,6 +16,7 @@
 #include "Control/Net/MsgChargeRequest.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "Control/Platform/UmengUtils.h"
 #include "BaseCore/UiBuild.h"
 #include "View/Shop/ChargeMenuReader.h"
 #include "base/Console.h"
@@ -230,7 +231,12 @@ bool TequanLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     return true;
 }
 
-void TequanLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+void TequanLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) { ZQFrameBase::onTouchEnded(touch, event); }
+
+void TequanLayer::close(eng::Ref* sender) {
+    ZQFrameBase::close(sender);
+    UmengUtils::event("lobby_mall_Couse");
+}
 
 void TequanLayer::replaceOpen() {
     if (!findWindow<TequanLayer>(LobbyTag::PrivilegeCards)) return;

@@ -28,6 +28,7 @@ public:
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
     void close(eng::Ref* sender) override;
 
     // The lobby reads the card replies; the window has nothing of its own to read.
