@@ -253,6 +253,7 @@ TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
     EXPECT_EQ(logCount("RoomListLayer parseRankListData----->> topType = 7,totalTopCount = 25,timeStr = 今日,myNo = "
                        "0,myScore = 0,awardCount = 0"),
               1);
+    EXPECT_EQ(logCount("parseRankListData----->> "), 1) << "the header once, with the chooser's prefix";
     EXPECT_EQ(logCount("RoomListLayer parseRankListData for----->> "), 10) << "one line a row";
     EXPECT_EQ(logCount("RoomListLayer parseRankListData for----->> no = 2,userID = 501,nickName = p,iconID = 3,vip = "
                        "2,iconShow = ,officeName = 官,score = 5,iconFramePic = 2710"),
