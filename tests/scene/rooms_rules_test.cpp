@@ -22,6 +22,7 @@
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Room/RoomKinds.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomPlayListStruct.h"
 #include "base/UserDefault.h"
@@ -37,6 +38,7 @@ using test::PayloadWriter;
 std::string fmt(const char* key, int a, int b) {
     return ZQXMLManager::getInstance()->formatZQString(key, "RoomListLayer", a, b);
 }
+std::string zqText(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "RoomListLayer"); }
 
 TEST(RoomRemainingTime, EachRangeHasItsForm) {
     struct Case {
@@ -110,17 +112,19 @@ protected:
         }
         ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
     }
-    MatchRoom* timedMatch(long long wait, int signedUp) {
+    // Match 31, alone in the store's list of its kind (1 player-count, 2 timed).
+    MatchRoom* match(int kind, long long wait, int signedUp) {
         auto* list = new std::vector<MatchRoom*>();
         auto* m = new MatchRoom();
         m->setMatchID(31);
-        m->setBeginType(2);
+        m->setBeginType(kind);
         m->setWaitTime(wait);
         m->setSignupFlag(signedUp);
         list->push_back(m);
-        ZQDataManager::getInstance()->m_gameZone.setMatchRooms(2, list);
+        ZQDataManager::getInstance()->m_gameZone.setMatchRooms(kind, list);
         return m;
     }
+    MatchRoom* timedMatch(long long wait, int signedUp) { return match(MatchKind::Time, wait, signedUp); }
     PayloadWriter boardPage(int total, int first, int rows) {
         PayloadWriter w;
         w.writeInt(7).writeInt(total).writeString("今日").writeInt(0).writeString("0").writeShort(0);
@@ -136,31 +140,52 @@ protected:
 };
 
 TEST_F(RoomRules, ClosingASignedUpTimedMatchFollowsTheNinetySecondRule) {
+    // Within 90 s of a timed match the sign-up stays: the close button opens a notice whose left
+    // button only closes it. Further off, or for a player-count match, that button withdraws.
+    const std::string locked = "比赛即将开始，报名已无法取消，请耐心等待开赛。";
+    const std::string refunded = zqText("matchQuite_tipStr2");
     struct Case {
+        int kind;
         long long wait;
         bool closes;
         const char* left;
+        const std::string& message;
+        bool quits;
     };
-    const Case cases[] = {{60, false, "坚决离开"}, {90, false, "坚决离开"}, {91, true, "确定"}};
+    const Case cases[] = {
+        {MatchKind::Time, 60, false, "坚决离开", locked, false},
+        {MatchKind::Time, 90, false, "坚决离开", locked, false},
+        {MatchKind::Time, 91, true, "确定", refunded, true},
+        {MatchKind::People, 60, false, "确定", refunded, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wait);
-        timedMatch(c.wait, 1);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.wait << " s");
+        match(c.kind, c.wait, 1);
         RoomListLayer* chooser = RoomListLayer::create(1);
         mainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
-        MatchInfoDialog* dialog = MatchInfoDialog::createWithData(2, 31);
+        MatchInfoDialog* dialog = MatchInfoDialog::createWithData(c.kind, 31);
         chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
         step();
         dialog->close(nullptr);
         EXPECT_EQ(chooser->getChildByTag(RoomListLayer::kMatchDialogTag) == nullptr, c.closes);
-        if (!c.closes) {
-            auto* notice = dynamic_cast<CommDialog*>(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
-            ASSERT_TRUE(notice);
-            EXPECT_EQ(notice->getButtonText(), c.left);
-            clearRequests();
-            dialog->onMatchQuiteSure(nullptr);
-            // Leaving anyway signs the player off.
-            std::vector<test::ClientFrame> quits = requestsOf(0x06022C);
-            ASSERT_EQ(quits.size(), 1u);
+        if (c.closes) {
+            // The sign-up button still opens the notice.
+            dialog = MatchInfoDialog::createWithData(c.kind, 31);
+            chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
+            step();
+            dialog->TouchSpriteBtnEvent(dialog->getChildByTag(MatchInfoDialog::kSignUpButtonTag));
+        }
+        auto* notice = dynamic_cast<CommDialog*>(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->getButtonText(), c.left);
+        EXPECT_EQ(notice->getMessage(), c.message);
+        clearRequests();
+        dialog->onMatchQuiteSure(nullptr);
+        EXPECT_FALSE(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
+        EXPECT_EQ(chooser->getChildByTag(RoomListLayer::kMatchDialogTag), dialog);
+        std::vector<test::ClientFrame> quits = requestsOf(0x06022C);
+        ASSERT_EQ(quits.size(), c.quits ? 1u : 0u);
+        if (c.quits) {
             PayloadReader r = quits[0].reader();
             EXPECT_EQ(r.readInt(), 31);
             EXPECT_EQ(r.readUnsignedChar(), 2);
