@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/ClippingNode.h"
 #include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
@@ -27,6 +28,7 @@
 #include "View/Room/RoomPlayListStruct.h"
 #include "base/UserDefault.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -125,6 +127,32 @@ protected:
         return m;
     }
     MatchRoom* timedMatch(long long wait, int signedUp) { return match(MatchKind::Time, wait, signedUp); }
+    // The leaders of rooms 100 (two) and 101 (none); room 101 is flagged for the guide.
+    static PayloadWriter leaders() {
+        PayloadWriter w;
+        w.writeInt(0).writeShort(2);
+        w.writeInt(100).writeString("").writeShort(2);
+        w.writeInt(1).writeInt(7).writeString("Top").writeString("").writeInt(3).writeChar(2).writeChar(0).writeString(
+            "2710");
+        w.writeInt(2).writeInt(8).writeString("Next").writeString("").writeInt(3).writeChar(0).writeChar(0).writeString(
+            "2710");
+        w.writeInt(101).writeString("").writeShort(0);
+        w.writeInt(100).writeInt(0).writeInt(101).writeInt(1);
+        return w;
+    }
+    // The guide's layer above the chooser's view, or null.
+    static eng::Node* guideLayer(RoomListLayer* chooser) {
+        for (eng::Node* c : chooser->getChildren())
+            if (c->getLocalZOrder() == 200) return c;
+        return nullptr;
+    }
+    // Whether the darkened overlay with its hole is up.
+    static bool overlayShown(RoomListLayer* chooser) {
+        for (eng::Node* c : chooser->getChildren())
+            for (eng::Node* g : c->getChildren())
+                if (dynamic_cast<eng::ClippingNode*>(g)) return true;
+        return false;
+    }
     PayloadWriter boardPage(int total, int first, int rows) {
         PayloadWriter w;
         w.writeInt(7).writeInt(total).writeString("今日").writeInt(0).writeString("0").writeShort(0);
@@ -231,16 +259,7 @@ TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     rooms(3);
     RoomListLayer* chooser = RoomListLayer::create(2);
     scene()->addChild(chooser, 200, LobbyTag::RoomList);
-    PayloadWriter w;
-    w.writeInt(0).writeShort(2);
-    w.writeInt(100).writeString("").writeShort(2);
-    w.writeInt(1).writeInt(7).writeString("Top").writeString("").writeInt(3).writeChar(2).writeChar(0).writeString(
-        "2710");
-    w.writeInt(2).writeInt(8).writeString("Next").writeString("").writeInt(3).writeChar(0).writeChar(0).writeString(
-        "2710");
-    w.writeInt(101).writeString("").writeShort(0);
-    w.writeInt(100).writeInt(0).writeInt(101).writeInt(1);
-    deliver(0x030104, w);
+    deliver(0x030104, leaders());
     eng::ui::Widget* first = chooser->getpListView()->getItem(0);
     EXPECT_TRUE(test::showsText(first->getChildByName("headBg1"), "Top"));
     EXPECT_TRUE(test::showsText(first->getChildByName("headBg2"), "Next"));
@@ -252,6 +271,53 @@ TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     ASSERT_TRUE(dynamic_cast<MaskNode*>(blocker));
     EXPECT_TRUE(dynamic_cast<MaskNode*>(blocker)->isTouchEnabled()) << "left of the hole is blocked";
     EXPECT_EQ(chooser->getpListView()->getDirection(), eng::ui::ScrollView::Direction::NONE);
+}
+
+TEST_F(RoomRules, TheGuideEndsOnAHeadInTheHoleAndHoldsBackTouchesLeftOfIt) {
+    // Art of the sizes the game's sheets give, so that the first room's heads straddle the hole's
+    // left edge (x 100).
+    for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
+    test::addFrame("listRankName.png", 140, 570);
+    test::addFrame("listHeadBg.png", 128, 128);
+    rooms(3);
+    RoomListLayer* chooser = RoomListLayer::create(2);
+    scene()->addChild(chooser, 200, LobbyTag::RoomList);
+    stepSeconds(0.2f);
+    deliver(0x030104, leaders());
+    eng::Node* guide = guideLayer(chooser);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(overlayShown(chooser));
+
+    const size_t children = chooser->getChildrenCount();
+    const size_t guideParts = guide->getChildrenCount();
+    chooser->showGuide();
+    EXPECT_EQ(chooser->getChildrenCount(), children) << "a second guide changes nothing";
+    EXPECT_EQ(guideLayer(chooser), guide);
+    EXPECT_EQ(guide->getChildrenCount(), guideParts);
+
+    eng::Node* head = chooser->getpListView()->getItem(0)->getChildByName("headBg2");
+    ASSERT_TRUE(head);
+    const eng::Vec2 at = test::worldCenter(head);
+    const float left = head->convertToWorldSpace(eng::Vec2::ZERO).x;
+    ASSERT_LT(left, 95.f);
+    ASSERT_GT(at.x, 100.f);
+    ASSERT_LT(at.x, 230.f);
+    clearRequests();
+    tapAt(eng::Vec2((left + 100) / 2, at.y));
+    EXPECT_EQ(countOf(0x030101), 0) << "a touch left of the hole reaches no head";
+    EXPECT_EQ(guideLayer(chooser), guide);
+
+    tapAt(at);
+    std::vector<test::ClientFrame> asked = requestsOf(0x030101);
+    ASSERT_EQ(asked.size(), 1u) << "the head in the hole opens a board";
+    PayloadReader r = asked[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readChar(), 3);
+    EXPECT_EQ(r.readInt(), 101) << "the flagged room's board";
+    EXPECT_FALSE(guideLayer(chooser));
+    EXPECT_FALSE(overlayShown(chooser));
+    EXPECT_TRUE(chooser->getpListView()->isTouchEnabled());
+    EXPECT_EQ(chooser->getpListView()->getDirection(), eng::ui::ScrollView::Direction::HORIZONTAL);
 }
 
 TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
