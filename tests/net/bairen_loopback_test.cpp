@@ -172,7 +172,8 @@ TEST_F(BaiRenLoopback, OthersBetsFlyFromTheirSeatsAndTheUnseatedPileSkipsTheOwnC
     EXPECT_EQ(area(0)->getBets(), 12000);
     EXPECT_EQ(area(1)->getBets(), 800);
     EXPECT_EQ(chips()->chipsIn(1), 6) << "seat 1's 800";
-    EXPECT_EQ(chips()->chipsIn(0), 6) << "the unseated 1000 less the own 300 is 700: 6 chips; 200 flies nothing";
+    EXPECT_EQ(chips()->chipsIn(0), 6)
+        << "the unseated 1000 less the own 300 is 700: 3 chips; the 200 after it, the own bets already taken off: 3";
     EXPECT_EQ(area(0)->getLastTimeBets(), 0);
 }
 

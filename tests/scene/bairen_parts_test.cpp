@@ -1,5 +1,6 @@
 // The hundred-player table's parts on their own: the chip layer, the timer, the own bar, the
-// chairs, the hands, the jackpot node, the settlement and the mode's state.
+// chairs, the hands, the jackpot node, the settlement, the rules pages and the mode's state.
+#include <functional>
 #include <gtest/gtest.h>
 #include "renderer/Texture2D.h"
 #include <string>
@@ -28,12 +29,15 @@
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/BaiRenTimeer.h"
 #include "View/BaiRen/DNCardSprite.h"
+#include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/BaiRen/DNPokerObject.h"
 #include "View/BaiRen/DNPokerUtil.h"
 #include "View/BaiRen/LRTuoyuanBy.h"
 #include "View/BaiRen/PokerHands.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Touch.h"
+#include "ui/ImageView.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -622,4 +626,45 @@ TEST_F(BaiRenParts, ATableAndItsOwnBarShowThroughThePartsTheyAreGiven) {
     EXPECT_FALSE(test::showsText(ownAreas[0], "300"));
     t->clear(nullptr);
     EXPECT_EQ(lender->getTimer()->getTimerStata(), kTimerRest);
+}
+
+TEST_F(BaiRenParts, EachRulesPageSetShowsItsOwnTwoPicturesPageOneOnTop) {
+    struct Case {
+        int set;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {0, "res/Images/WanRenScene/setting_rule_introduce_1.png", "res/Images/WanRenScene/setting_rule_introduce_2.png"},
+        {1, "res/Images/Common/ruleGuide1.png", "res/Images/Common/ruleGuide2.png"},
+        {2, "res/Images/Common/rascalRule1.png", "res/Images/Common/rascalRule2.png"},
+    };
+    for (const Case& c : cases) {
+        writeArt(c.first, 1600, 900);
+        writeArt(c.second, 1600, 700);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        DNGameRuleDialog* rules = DNGameRuleDialog::create(c.set);
+        ASSERT_NE(rules, nullptr);
+        scene()->addChild(rules, 1000);
+        eng::ui::ScrollView* scroll = nullptr;
+        std::function<void(eng::Node*)> find = [&](eng::Node* n) {
+            if (auto* s = dynamic_cast<eng::ui::ScrollView*>(n)) scroll = s;
+            for (eng::Node* child : n->getChildren()) find(child);
+        };
+        find(rules);
+        ASSERT_NE(scroll, nullptr);
+        std::vector<eng::ui::ImageView*> pages;
+        for (eng::Node* child : scroll->getInnerContainer()->getChildren())
+            if (auto* page = dynamic_cast<eng::ui::ImageView*>(child)) pages.push_back(page);
+        ASSERT_EQ(pages.size(), 2u);
+        if (pages[0]->getPositionY() < pages[1]->getPositionY()) std::swap(pages[0], pages[1]);
+        EXPECT_EQ(pages[0]->getImageFile(), c.first) << "page 1 on top";
+        EXPECT_EQ(pages[1]->getImageFile(), c.second);
+        EXPECT_FLOAT_EQ(pages[1]->getPositionY(), 350);
+        EXPECT_FLOAT_EQ(pages[0]->getPositionY(), 700 + 450);
+        EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 1600);
+        rules->removeFromParent();
+    }
 }

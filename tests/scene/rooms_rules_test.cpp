@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/ClippingNode.h"
 #include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
@@ -22,10 +23,12 @@
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Room/RoomKinds.h"
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomPlayListStruct.h"
 #include "base/UserDefault.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -37,6 +40,7 @@ using test::PayloadWriter;
 std::string fmt(const char* key, int a, int b) {
     return ZQXMLManager::getInstance()->formatZQString(key, "RoomListLayer", a, b);
 }
+std::string zqText(const char* key) { return ZQXMLManager::getInstance()->getZQStringFromXML(key, "RoomListLayer"); }
 
 TEST(RoomRemainingTime, EachRangeHasItsForm) {
     struct Case {
@@ -110,16 +114,44 @@ protected:
         }
         ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, list);
     }
-    MatchRoom* timedMatch(long long wait, int signedUp) {
+    // Match 31, alone in the store's list of its kind (1 player-count, 2 timed).
+    MatchRoom* match(int kind, long long wait, int signedUp) {
         auto* list = new std::vector<MatchRoom*>();
         auto* m = new MatchRoom();
         m->setMatchID(31);
-        m->setBeginType(2);
+        m->setBeginType(kind);
         m->setWaitTime(wait);
         m->setSignupFlag(signedUp);
         list->push_back(m);
-        ZQDataManager::getInstance()->m_gameZone.setMatchRooms(2, list);
+        ZQDataManager::getInstance()->m_gameZone.setMatchRooms(kind, list);
         return m;
+    }
+    MatchRoom* timedMatch(long long wait, int signedUp) { return match(MatchKind::Time, wait, signedUp); }
+    // The leaders of rooms 100 (two) and 101 (none); room 101 is flagged for the guide.
+    static PayloadWriter leaders() {
+        PayloadWriter w;
+        w.writeInt(0).writeShort(2);
+        w.writeInt(100).writeString("").writeShort(2);
+        w.writeInt(1).writeInt(7).writeString("Top").writeString("").writeInt(3).writeChar(2).writeChar(0).writeString(
+            "2710");
+        w.writeInt(2).writeInt(8).writeString("Next").writeString("").writeInt(3).writeChar(0).writeChar(0).writeString(
+            "2710");
+        w.writeInt(101).writeString("").writeShort(0);
+        w.writeInt(100).writeInt(0).writeInt(101).writeInt(1);
+        return w;
+    }
+    // The guide's layer above the chooser's view, or null.
+    static eng::Node* guideLayer(RoomListLayer* chooser) {
+        for (eng::Node* c : chooser->getChildren())
+            if (c->getLocalZOrder() == 200) return c;
+        return nullptr;
+    }
+    // Whether the darkened overlay with its hole is up.
+    static bool overlayShown(RoomListLayer* chooser) {
+        for (eng::Node* c : chooser->getChildren())
+            for (eng::Node* g : c->getChildren())
+                if (dynamic_cast<eng::ClippingNode*>(g)) return true;
+        return false;
     }
     PayloadWriter boardPage(int total, int first, int rows) {
         PayloadWriter w;
@@ -136,31 +168,52 @@ protected:
 };
 
 TEST_F(RoomRules, ClosingASignedUpTimedMatchFollowsTheNinetySecondRule) {
+    // Within 90 s of a timed match the sign-up stays: the close button opens a notice whose left
+    // button only closes it. Further off, or for a player-count match, that button withdraws.
+    const std::string locked = "比赛即将开始，报名已无法取消，请耐心等待开赛。";
+    const std::string refunded = zqText("matchQuite_tipStr2");
     struct Case {
+        int kind;
         long long wait;
         bool closes;
         const char* left;
+        const std::string& message;
+        bool quits;
     };
-    const Case cases[] = {{60, false, "坚决离开"}, {90, false, "坚决离开"}, {91, true, "确定"}};
+    const Case cases[] = {
+        {MatchKind::Time, 60, false, "坚决离开", locked, false},
+        {MatchKind::Time, 90, false, "坚决离开", locked, false},
+        {MatchKind::Time, 91, true, "确定", refunded, true},
+        {MatchKind::People, 60, false, "确定", refunded, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wait);
-        timedMatch(c.wait, 1);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.wait << " s");
+        match(c.kind, c.wait, 1);
         RoomListLayer* chooser = RoomListLayer::create(1);
         mainView()->addChild(chooser, 200, MainViewLayer::kMatchListTag);
-        MatchInfoDialog* dialog = MatchInfoDialog::createWithData(2, 31);
+        MatchInfoDialog* dialog = MatchInfoDialog::createWithData(c.kind, 31);
         chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
         step();
         dialog->close(nullptr);
         EXPECT_EQ(chooser->getChildByTag(RoomListLayer::kMatchDialogTag) == nullptr, c.closes);
-        if (!c.closes) {
-            auto* notice = dynamic_cast<CommDialog*>(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
-            ASSERT_TRUE(notice);
-            EXPECT_EQ(notice->getButtonText(), c.left);
-            clearRequests();
-            dialog->onMatchQuiteSure(nullptr);
-            // Leaving anyway signs the player off.
-            std::vector<test::ClientFrame> quits = requestsOf(0x06022C);
-            ASSERT_EQ(quits.size(), 1u);
+        if (c.closes) {
+            // The sign-up button still opens the notice.
+            dialog = MatchInfoDialog::createWithData(c.kind, 31);
+            chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
+            step();
+            dialog->TouchSpriteBtnEvent(dialog->getChildByTag(MatchInfoDialog::kSignUpButtonTag));
+        }
+        auto* notice = dynamic_cast<CommDialog*>(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->getButtonText(), c.left);
+        EXPECT_EQ(notice->getMessage(), c.message);
+        clearRequests();
+        dialog->onMatchQuiteSure(nullptr);
+        EXPECT_FALSE(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
+        EXPECT_EQ(chooser->getChildByTag(RoomListLayer::kMatchDialogTag), dialog);
+        std::vector<test::ClientFrame> quits = requestsOf(0x06022C);
+        ASSERT_EQ(quits.size(), c.quits ? 1u : 0u);
+        if (c.quits) {
             PayloadReader r = quits[0].reader();
             EXPECT_EQ(r.readInt(), 31);
             EXPECT_EQ(r.readUnsignedChar(), 2);
@@ -206,16 +259,7 @@ TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     rooms(3);
     RoomListLayer* chooser = RoomListLayer::create(2);
     scene()->addChild(chooser, 200, LobbyTag::RoomList);
-    PayloadWriter w;
-    w.writeInt(0).writeShort(2);
-    w.writeInt(100).writeString("").writeShort(2);
-    w.writeInt(1).writeInt(7).writeString("Top").writeString("").writeInt(3).writeChar(2).writeChar(0).writeString(
-        "2710");
-    w.writeInt(2).writeInt(8).writeString("Next").writeString("").writeInt(3).writeChar(0).writeChar(0).writeString(
-        "2710");
-    w.writeInt(101).writeString("").writeShort(0);
-    w.writeInt(100).writeInt(0).writeInt(101).writeInt(1);
-    deliver(0x030104, w);
+    deliver(0x030104, leaders());
     eng::ui::Widget* first = chooser->getpListView()->getItem(0);
     EXPECT_TRUE(test::showsText(first->getChildByName("headBg1"), "Top"));
     EXPECT_TRUE(test::showsText(first->getChildByName("headBg2"), "Next"));
@@ -227,6 +271,53 @@ TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     ASSERT_TRUE(dynamic_cast<MaskNode*>(blocker));
     EXPECT_TRUE(dynamic_cast<MaskNode*>(blocker)->isTouchEnabled()) << "left of the hole is blocked";
     EXPECT_EQ(chooser->getpListView()->getDirection(), eng::ui::ScrollView::Direction::NONE);
+}
+
+TEST_F(RoomRules, TheGuideEndsOnAHeadInTheHoleAndHoldsBackTouchesLeftOfIt) {
+    // Art of the sizes the game's sheets give, so that the first room's heads straddle the hole's
+    // left edge (x 100).
+    for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
+    test::addFrame("listRankName.png", 140, 570);
+    test::addFrame("listHeadBg.png", 128, 128);
+    rooms(3);
+    RoomListLayer* chooser = RoomListLayer::create(2);
+    scene()->addChild(chooser, 200, LobbyTag::RoomList);
+    stepSeconds(0.2f);
+    deliver(0x030104, leaders());
+    eng::Node* guide = guideLayer(chooser);
+    ASSERT_TRUE(guide);
+    ASSERT_TRUE(overlayShown(chooser));
+
+    const size_t children = chooser->getChildrenCount();
+    const size_t guideParts = guide->getChildrenCount();
+    chooser->showGuide();
+    EXPECT_EQ(chooser->getChildrenCount(), children) << "a second guide changes nothing";
+    EXPECT_EQ(guideLayer(chooser), guide);
+    EXPECT_EQ(guide->getChildrenCount(), guideParts);
+
+    eng::Node* head = chooser->getpListView()->getItem(0)->getChildByName("headBg2");
+    ASSERT_TRUE(head);
+    const eng::Vec2 at = test::worldCenter(head);
+    const float left = head->convertToWorldSpace(eng::Vec2::ZERO).x;
+    ASSERT_LT(left, 95.f);
+    ASSERT_GT(at.x, 100.f);
+    ASSERT_LT(at.x, 230.f);
+    clearRequests();
+    tapAt(eng::Vec2((left + 100) / 2, at.y));
+    EXPECT_EQ(countOf(0x030101), 0) << "a touch left of the hole reaches no head";
+    EXPECT_EQ(guideLayer(chooser), guide);
+
+    tapAt(at);
+    std::vector<test::ClientFrame> asked = requestsOf(0x030101);
+    ASSERT_EQ(asked.size(), 1u) << "the head in the hole opens a board";
+    PayloadReader r = asked[0].reader();
+    r.readInt();
+    EXPECT_EQ(r.readChar(), 3);
+    EXPECT_EQ(r.readInt(), 101) << "the flagged room's board";
+    EXPECT_FALSE(guideLayer(chooser));
+    EXPECT_FALSE(overlayShown(chooser));
+    EXPECT_TRUE(chooser->getpListView()->isTouchEnabled());
+    EXPECT_EQ(chooser->getpListView()->getDirection(), eng::ui::ScrollView::Direction::HORIZONTAL);
 }
 
 TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
@@ -253,6 +344,7 @@ TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
     EXPECT_EQ(logCount("RoomListLayer parseRankListData----->> topType = 7,totalTopCount = 25,timeStr = 今日,myNo = "
                        "0,myScore = 0,awardCount = 0"),
               1);
+    EXPECT_EQ(logCount("parseRankListData----->> "), 1) << "the header once, with the chooser's prefix";
     EXPECT_EQ(logCount("RoomListLayer parseRankListData for----->> "), 10) << "one line a row";
     EXPECT_EQ(logCount("RoomListLayer parseRankListData for----->> no = 2,userID = 501,nickName = p,iconID = 3,vip = "
                        "2,iconShow = ,officeName = 官,score = 5,iconFramePic = 2710"),

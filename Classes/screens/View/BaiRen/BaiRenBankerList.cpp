@@ -47,8 +47,6 @@ bool BaiRenBankerList::init(const std::vector<eng::RefPtr<BaiRenInfos>>& players
     bool listed = false;
     for (const auto& p : m_players) listed = listed || (p && p->getUserId() == own);
     const float innerBottom = inner->getPositionY() - inner->getContentSize().height;
-    eng::Label* status = eng::Label::createWithTTF(listed ? "" : "...", kFont, D(24));
-    m_label = status;
     if (listed) {
         eng::Scale9Sprite* strip = eng::Scale9Sprite::create("res/Images/WanRenScene/dialog/bairen_shangzhuang_text_yellow_bg.png");
         strip->setCapInsets(eng::Rect(69, 24, 1, 1));
@@ -56,7 +54,6 @@ bool BaiRenBankerList::init(const std::vector<eng::RefPtr<BaiRenInfos>>& players
         strip->setAnchorPoint(eng::Vec2(0.5f, 1));
         strip->setPosition(eng::Vec2(f.width / 2, innerBottom - 10));
         eng::Label* text = eng::Label::createWithTTF("", kFont, D(24));
-        m_label = text;
         text->setPosition(eng::Vec2(270, 24));
         strip->addChild(text);
         frame->addChild(strip);
@@ -65,6 +62,8 @@ bool BaiRenBankerList::init(const std::vector<eng::RefPtr<BaiRenInfos>>& players
         strip->setPosition(eng::Vec2(f.width / 2, innerBottom + 5));
         frame->addChild(strip);
     }
+    eng::Label* status = eng::Label::createWithTTF(listed ? "" : "...", kFont, D(24));
+    m_label = status;
     status->setTextColor(eng::Color4B(154, 105, 78, 255));
     status->setPosition(eng::Vec2(f.width / 2, 155));
     frame->addChild(status, 1, kStatusTag);

@@ -19,7 +19,7 @@ public:
 
     static BaiRenBankerList* create(const std::vector<eng::RefPtr<BaiRenInfos>>& players, long long first,
                                     long long second);
-    bool init(const std::vector<eng::RefPtr<BaiRenInfos>>& players, long long first, long long second);
+    virtual bool init(const std::vector<eng::RefPtr<BaiRenInfos>>& players, long long first, long long second);
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
 
     long numberOfCellsInTableView(ZQTableView*) override { return long(m_players.size()); }

@@ -29,7 +29,7 @@ bool BaiRenChatLayer::init() {
         m_list->setBounceEnabled(true);
         m_list->setBackGroundImageScale9Enabled(true);
         m_list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        m_list->setItemsMargin(3);
+        m_list->setItemsMargin(D(3));
         m_list->setContentSize(DS(644, 453));
         m_list->setPosition(eng::Vec2(0.55f * m_bg->getContentSize().width, 0.5f * m_bg->getContentSize().height));
         m_list->addEventListener([this](eng::Ref* sender, eng::ui::ListView::EventType type) {

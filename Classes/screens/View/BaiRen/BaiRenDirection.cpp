@@ -33,7 +33,7 @@ BaiRenDirection* BaiRenDirection::create(int type, BaiRenSelfer* selfer) {
 
 bool BaiRenDirection::init(int type, BaiRenSelfer* selfer) {
     if (type < 0 || type > 3) return false;
-    m_type = type;
+    m_type = DirectionType(type);
     m_selfer = selfer;
     setSeatIndex(type + 1);
     m_picture = eng::Sprite::create("res/Images/WanRenScene/game_table_item_icon_" + std::to_string(type + 1) + ".png");

@@ -23,27 +23,27 @@ public:
     void onBets(eng::Ref* sender, int amount);
     void setMyBets(long long added);
     void setBets(long long total);
-    long long getBets() const { return m_bets; }
-    long long getMyBets() const { return m_myBets; }
-    long long getLastTimeBets() const { return m_lastTimeBets; }
-    void setLastTimeBets(long long amount) { m_lastTimeBets = amount; }
     long long getWinClips() const;
     void addGuangQuan();
     void clear();
     void showPokersAffter(eng::Node* node) override;
     void showResult(eng::Node* node);
 
-    virtual int getDirectionType() const { return m_type; }
+    virtual DirectionType getDirectionType() const { return m_type; }
     virtual void setDirectionType(DirectionType type) { m_type = type; }
+    virtual long long getBets() const { return m_bets; }
+    virtual long long getMyBets() const { return m_myBets; }
     virtual eng::Vec2 getClipsPosition() const { return m_clipsPosition; }
     virtual void setClipsPosition(eng::Vec2 at) { m_clipsPosition = at; }
-    BaiRenSelfer* getSelfer() const { return m_selfer; }
-    BaiRenChips* getCliper() const { return m_cliper; }
+    virtual long long getLastTimeBets() const { return m_lastTimeBets; }
+    virtual void setLastTimeBets(long long amount) { m_lastTimeBets = amount; }
+    virtual BaiRenSelfer* getSelfer() const { return m_selfer; }
+    virtual BaiRenChips* getCliper() const { return m_cliper; }
     void setCliper(BaiRenChips* chips) { m_cliper = chips; }
     eng::Sprite* getPicture() const { return m_picture; }
 
 private:
-    int m_type = 0;
+    DirectionType m_type = kDirection0;
     long long m_bets = 0, m_myBets = 0, m_lastTimeBets = 0;
     eng::Vec2 m_clipsPosition;
     BaiRenSelfer* m_selfer = nullptr;  // the table's own bar, not held

@@ -12,7 +12,7 @@ class Layout;
 class NoSeatUserLayer : public ZQFrameBase {
 public:
     static NoSeatUserLayer* create(std::vector<NoSeatUser> users);
-    bool init(const std::vector<NoSeatUser>& users);
+    virtual bool init(const std::vector<NoSeatUser>& users);
     void createView(const std::vector<NoSeatUser>& users);
     int calcCellCount(const std::vector<NoSeatUser>& users);
     eng::ui::Layout* createCell(const std::vector<NoSeatUser>& users);

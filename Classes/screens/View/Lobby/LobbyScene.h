@@ -91,7 +91,8 @@ public:
     void parseStoreMagicList(int type);
     void parseBuyMagicResp();
     void parseBatchSaleRep();
-    // The friends window's two replies: a page of players, the applications.
+    // The friends window's two replies, a page of players and the applications: both rows of the
+    // hub come here, and the applications go on to parseBuddyApplications.
     void parseBuddyList(int type);
     void parseBuddyApplications(int type);
     void parseOfficePrivilegeDesc();

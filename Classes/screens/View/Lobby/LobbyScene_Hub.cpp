@@ -192,7 +192,7 @@ const MsgRoutes<LobbyScene>& LobbyScene::msgRoutes() {
                                                     }},
                                                    {Msg::FriendPage, on<&L::parseBuddyList>},
                                                    {Msg::HeadShop, on<&L::parseHeadShopReq>},
-                                                   {Msg::FriendApplications, on<&L::parseBuddyApplications>},
+                                                   {Msg::FriendApplications, on<&L::parseBuddyList>},
                                                    {Msg::SignInInfo, on<&L::parseSignInInfo>},
                                                    {Msg::HotPoint, on<&L::parseHotPoint>},
                                                    {Msg::TaskList, on<&L::parseTaskListData>},

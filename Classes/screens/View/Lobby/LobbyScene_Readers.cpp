@@ -135,7 +135,8 @@ FriendLayer* LobbyScene::friendsWindow() {
 }
 
 // Each reply is read before the window opens, so that a dropped reply opens nothing.
-void LobbyScene::parseBuddyList(int) {
+void LobbyScene::parseBuddyList(int type) {
+    if (type == Msg::FriendApplications) return parseBuddyApplications(type);
     SocialRead::FriendPage page;
     if (!SocialRead::friendPage(page)) return;
     if (FriendLayer* friends = friendsWindow()) friends->showPlayers(page);

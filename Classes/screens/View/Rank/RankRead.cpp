@@ -27,7 +27,14 @@ RankInfoListCell readRow() {
 
 }  // namespace
 
-bool readBoardPage(BoardPage& out) {
+// The page's tail comes in two forms: the room chooser's, flags on the win-streak board only and a
+// closing text on every board, and the leaderboard window's, flags on every board and no closing
+// text. Both windows ask the match board (type 9) with the same
+// request, so its page has one layout: the flags follow the leaderboard window, which reads that
+// board as its main one, and the closing text the chooser, whose win-streak board alone shows it
+// (as its title). A match page that does carry a closing text still reads whole: the text is left
+// unread.
+bool readBoardPage(BoardPage& out, const char* logPrefix) {
     out = BoardPage();
     out.topType = i32();
     out.totalTopCount = i32();
@@ -37,9 +44,9 @@ bool readBoardPage(BoardPage& out) {
     const int awardCount = i16();
     if (!countFits(awardCount, 14, kReader, "the board's award holders")) return false;
     eng::log(
-        "parseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore = %s,awardCount = "
+        "%sparseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore = %s,awardCount = "
         "%d",
-        out.topType, out.totalTopCount, out.timeStr.c_str(), out.myNo, out.myScore.c_str(), awardCount);
+        logPrefix, out.topType, out.totalTopCount, out.timeStr.c_str(), out.myNo, out.myScore.c_str(), awardCount);
     for (int i = 0; i < awardCount; ++i) {
         RankInfoListCell a;
         a.no = i32();

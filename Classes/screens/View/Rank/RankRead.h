@@ -6,9 +6,10 @@
 // frame is cut short; the caller then drops the reply.
 namespace RankRead {
 
-// A board page. The win-streak board (type 7) carries its flags and then its closing text; every
-// other board one flag a row and nothing after.
-bool readBoardPage(BoardPage& out);
+// A board page. Every board carries one flag a row after its rows; the win-streak board (type 7)
+// then its closing text. The header is logged once, after the caller's prefix ("RoomListLayer "
+// for the room chooser, none for the leaderboard window).
+bool readBoardPage(BoardPage& out, const char* logPrefix = "");
 // A board's award table.
 bool readAwardTable(AwardTable& out);
 

@@ -97,6 +97,7 @@ void InviteFriendLayer::createView() {
         list->setItemsMargin(D(10));
         list->setContentSize(DS(1633, 615));
         list->setPosition(eng::Vec2(bg->getContentSize().width * 0.5f, D(325)));
+        list->addEventListener([this](eng::Ref* s, eng::ui::ListView::EventType e) { listItemClick(s, e); });
         bg->addChild(list, 100);
         setpListView(list);
     }

@@ -343,7 +343,8 @@ void MatchInfoDialog::parseIMatchInfoResp() {
     m_GradeLimit = r.gradeLimit;
     m_GradeHalf = r.gradeHalf;
     if (MatchRoom* m = entry()) m->setWaitTime(r.waitTime);
-    // A later reply stands for the whole award list.
+    // Each reply replaces the award lists: appended, the rows shown (the first AwardCount entries)
+    // would be the award rows of an earlier reply.
     m_awardFrom = r.awardFrom;
     m_awardTo = r.awardTo;
     m_awardText = r.awardText;
@@ -560,16 +561,19 @@ bool MatchInfoDialog::waitingWithin(long long seconds) const {
     return m && m->getWaitTime() <= seconds;
 }
 
+bool MatchInfoDialog::mayQuit() const {
+    return m_Kind == MatchKind::People || (m_Kind == MatchKind::Time && !waitingWithin(90));
+}
+
 void MatchInfoDialog::showQuiteMatchNotice() {
     removeChildByTag(kQuitNoticeTag);
     MatchRoom* m = entry();
     if (!m || m->getSignupFlag() == 0) return;
-    bool soon = (m_Kind == MatchKind::Time && waitingWithin(90)) || (m_Kind != MatchKind::People && m_Kind != MatchKind::Time);
     CommDialog* notice =
-        soon ? CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", zqText("matchQuite_tipStr", RoomUi::kSection),
-                                                 this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
-             : CommDialog::creatTwoBtnOneMessage("确定", "取消", zqText("matchQuite_tipStr2", RoomUi::kSection), this,
-                                                 zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr);
+        mayQuit() ? CommDialog::creatTwoBtnOneMessage("确定", "取消", zqText("matchQuite_tipStr2", RoomUi::kSection),
+                                                      this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
+                  : CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", zqText("matchQuite_tipStr", RoomUi::kSection),
+                                                      this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr);
     if (notice) addChild(notice, 1001, kQuitNoticeTag);
 }
 
@@ -577,8 +581,7 @@ void MatchInfoDialog::onMatchQuiteSure(eng::Ref*) {
     removeChildByTag(kQuitNoticeTag);
     MatchRoom* m = entry();
     if (!m || m->getSignupFlag() == 0) return;
-    // "Leave anyway" means leave: the sign-off goes out whatever the time left.
-    sendSignup(2);
+    if (mayQuit()) sendSignup(2);
 }
 
 void MatchInfoDialog::onMatchReqCallBack() {

@@ -83,6 +83,8 @@ private:
     MatchRoom* entry() const;
     std::string feeText() const;
     bool waitingWithin(long long seconds) const;
+    // A player-count match, or a timed one more than 90 s away: the sign-up can still be withdrawn.
+    bool mayQuit() const;
     eng::Node* confirmationNode(const char* name) const;
     void setStatus(const std::string& text);
     void sendSignup(int action);

@@ -400,12 +400,8 @@ void RoomListLayer::showMatchRankDialog() {
 
 namespace {
 
-// The chooser's own lines for a board page it takes, from the record the board reader filled.
-void logBoardPage(const BoardPage& page) {
-    eng::log(
-        "RoomListLayer parseRankListData----->> topType = %d,totalTopCount = %d,timeStr = %s,myNo = %d,myScore = "
-        "%s,awardCount = %d",
-        page.topType, page.totalTopCount, page.timeStr.c_str(), page.myNo, page.myScore.c_str(), int(page.awards.size()));
+// The chooser's line for each row of a board page it takes; the reader logs the header.
+void logBoardRows(const BoardPage& page) {
     for (const RankInfoListCell& row : page.rows)
         eng::log(
             "RoomListLayer parseRankListData for----->> no = %d,userID = %d,nickName = %s,iconID = %d,vip = "
@@ -418,8 +414,8 @@ void logBoardPage(const BoardPage& page) {
 
 void RoomListLayer::parseRankListData() {
     BoardPage page;
-    if (!RankRead::readBoardPage(page)) return;
-    logBoardPage(page);
+    if (!RankRead::readBoardPage(page, "RoomListLayer ")) return;
+    logBoardRows(page);
     const int topType = page.topType;
     std::vector<AwardInfoListCell> awards;
     std::string placeAward[4];
