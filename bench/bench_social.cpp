@@ -29,7 +29,7 @@ static void BM_GuildMemberListFiveHundredRows(benchmark::State& state) {
     eng::Scene* scene = eng::Scene::create();
     d->runWithScene(scene);
     d->step(0);
-    MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
+    MyGuildInfoStruct& g = UserData::getInstance()->myGuild;
     g.guildId = 77;
     g.myRank = 2;
     g.memberCount = 500;

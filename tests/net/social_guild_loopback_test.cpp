@@ -63,7 +63,7 @@ protected:
         deliver(Msg::GuildInfo, guildInfo(3, 3, ""));
         clearRequests();
     }
-    MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
+    MyGuildInfoStruct& guild() { return UserData::getInstance()->myGuild; }
     GuildLayer* window() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
     // The guild commands sent since the last call.
     std::vector<Cmd> cmds() {
@@ -135,7 +135,7 @@ TEST_F(SocialGuild, TheEntranceAsksByTheStateOfTheOwnGuild) {
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
     deliver(Msg::GuildInfo, guildInfo(2, 3, "500"));
     EXPECT_EQ(guild().guildId, -1) << "in no guild, the founding price kept";
-    EXPECT_EQ(guild().guildCommandText, "500");
+    EXPECT_EQ(guild().levelUpText, "500");
     EXPECT_EQ(window(), nullptr) << "the silent answer opens nothing";
     GuildCommands::entrance();
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
@@ -152,7 +152,7 @@ TEST_F(SocialGuild, TheGateHoldsAnUnansweredCommandSevenWholeSeconds) {
     stepSeconds(6.5f);
     GuildCommands::send(1, 1, 10, 0);
     EXPECT_EQ(cmds().size(), 1u) << "dropped while the first waits";
-    EXPECT_EQ(UserData::getInstance()->guildCommandCode, 19) << "a dropped command changes nothing";
+    EXPECT_EQ(UserData::getInstance()->lastGuildOp, 19) << "a dropped command changes nothing";
     stepSeconds(0.6f);
     GuildCommands::send(1, 1, 10, 0);
     EXPECT_EQ(cmds().size(), 1u) << "sent after seven seconds";
@@ -189,7 +189,7 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     EXPECT_EQ(guild().memberStamps[1], "s1") << "the first member page's stamp survives the application";
     clearRequests();
     deliver(Msg::GuildManage, guildManage(kOwn, 3, 1, "applied"));
-    EXPECT_TRUE(UserData::getInstance()->guildInfoVector[1].isApplied);
+    EXPECT_TRUE(UserData::getInstance()->guildList[1].isApplied);
     EXPECT_NE(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByName("applied"), nullptr);
 
     window()->getSearchField()->setText("");
@@ -230,7 +230,7 @@ TEST_F(SocialGuild, AGuildRowTapDoesNothingAndAStaleApplyButtonSendsNothing) {
 
 TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
     guild().guildId = -1;
-    guild().guildCommandText = "500";
+    guild().levelUpText = "500";
     GuildCommands::entrance();
     deliver(Msg::GuildInfoList, guildList({}));
     pressTag(10002);
@@ -469,7 +469,7 @@ TEST_F(SocialGuild, AListReplyForAnotherCommandIsLeftUnreadAndFreesTheGate) {
         ASSERT_EQ(cmds().size(), 1u);
         deliver(r.type, r.payload);
         EXPECT_TRUE(guild().joinList.empty());
-        EXPECT_TRUE(UserData::getInstance()->guildInfoVector.empty());
+        EXPECT_TRUE(UserData::getInstance()->guildList.empty());
         EXPECT_EQ(guild().members.size(), 2u);
         EXPECT_EQ(guild().memberStamps[1], "s1");
         EXPECT_EQ(window()->getCurPage(), 0);
@@ -514,7 +514,7 @@ TEST_F(SocialGuild, TheHeaderButtonsGoByRankAndTheLevelUpTextEnablesLevelUp) {
             EXPECT_TRUE(guildButton(window(), 10007)->isEnabled()) << "the reply's text enables it";
         }
         scene()->removeChildByTag(LobbyTag::Guild);
-        guild().guildCommandText.clear();
+        guild().levelUpText.clear();
         guild().members.clear();
         guild().memberStamps.clear();
     }

@@ -42,7 +42,7 @@ protected:
         user->setNickname("玩家小明");
         user->setGameGold("1234567");
         user->setGameDiamond("88");
-        user->guildInfo = MyGuildInfoStruct();
+        user->myGuild = MyGuildInfoStruct();
         MsgCommonRequest::m_IsOnSendGuildCommnad = false;
         lobbyArt();
         renderer = eng::CairoRenderer::installAsFrameSource();

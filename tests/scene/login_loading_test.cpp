@@ -27,7 +27,7 @@ using test::PayloadWriter;
 
 void resetState() {
     UserData* user = UserData::getInstance();
-    user->guildInfo = MyGuildInfoStruct();
+    user->myGuild = MyGuildInfoStruct();
     user->setpNewFlag(false);
     user->setAdStatus(0);
 }
@@ -209,7 +209,7 @@ TEST_F(ProfileReply, OddInputsStoreOnlyWhatTheRulesAllow) {
 
 TEST_F(ProfileReply, SmallNumbersAreSignExtendedAndThePreviousLogInIsReset) {
     UserData* user = UserData::getInstance();
-    user->guildInfo.guildId = 12;
+    user->myGuild.guildId = 12;
     ZQDataManager::getInstance()->m_gameZone.ClearRoomsData();
     defaults()->setBoolForKey("is_phone_login_key", true);
     defaults()->setBoolForKey("ios_yinsi", true);
@@ -217,7 +217,7 @@ TEST_F(ProfileReply, SmallNumbersAreSignExtendedAndThePreviousLogInIsReset) {
     EXPECT_EQ(user->getVipGrade(), -1);
     EXPECT_EQ(user->getLevel(), -1);
     EXPECT_EQ(user->getOfficeLevel(), -2);
-    EXPECT_EQ(user->guildInfo.guildId, -2);
+    EXPECT_EQ(user->myGuild.guildId, -2);
     EXPECT_TRUE(defaults()->getBoolForKey("has_phone_login_key", false));
     EXPECT_FALSE(defaults()->getBoolForKey("ios_yinsi", true));
     EXPECT_FALSE(ZQNetWorkManager::getInstance()->getIsNotLogin());

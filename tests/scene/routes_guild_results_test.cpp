@@ -57,13 +57,13 @@ protected:
         UserData* u = UserData::getInstance();
         if (state == "lobby") {
         } else if (state == "in a guild") {
-            u->guildInfo.guildId = 5;
+            u->myGuild.guildId = 5;
         } else if (state == "guild applied to") {
             GuildInfoStruct g;
             g.guildId = 5;
-            u->guildInfoVector = {g};
-            u->guildCommandArg1 = 0;
-            u->guildCommandArg2 = 5;
+            u->guildList = {g};
+            u->lastGuildArg1 = 0;
+            u->lastGuildArg2 = 5;
         } else {
             FAIL() << "no such state: " << state;
         }

@@ -268,11 +268,11 @@ protected:
             deliver(Msg::GuildInfo, socialtest::guildInfo(3, 3, ""));
             MsgCommonRequest::m_IsOnSendGuildCommnad = false;
         } else if (state == "guild list asked") {
-            u->guildCommandCode = 1;
+            u->lastGuildOp = 1;
         } else if (state == "guild members asked") {
-            u->guildCommandCode = 7;
+            u->lastGuildOp = 7;
         } else if (state == "guild applications asked") {
-            u->guildCommandCode = 10;
+            u->lastGuildOp = 10;
         } else {
             FAIL() << "no such state: " << state;
         }

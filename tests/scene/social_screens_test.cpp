@@ -133,7 +133,7 @@ TEST_F(SocialScreens, TheOwnGuildShowsHeaderMembersAndFunctions) {
 }
 
 TEST_F(SocialScreens, TheGuildListShowsTheSearchBarTabsAndRows) {
-    UserData::getInstance()->guildInfo.guildId = -1;
+    UserData::getInstance()->myGuild.guildId = -1;
     GuildCommands::entrance();
     Guild a, b;
     a.id = 1, b.id = 2;
@@ -153,7 +153,7 @@ TEST_F(SocialScreens, TheGuildListShowsTheSearchBarTabsAndRows) {
 }
 
 TEST_F(SocialScreens, TheMemberCardShowsItsFourButtonsApart) {
-    UserData::getInstance()->guildInfo.myRank = 2;
+    UserData::getInstance()->myGuild.myRank = 2;
     MyGuildMemberInfoStruct m;
     m.userId = 40;
     m.nickName = "m40";

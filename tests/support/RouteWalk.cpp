@@ -118,14 +118,14 @@ std::string GameFixture::stateDigest() {
             out << "\n";
         }
     out << "== settings\n" << fileText(eng::UserDefault::getXMLFilePath()) << "\n";
-    const MyGuildInfoStruct& guild = u->guildInfo;
+    const MyGuildInfoStruct& guild = u->myGuild;
     out << "== guild\n"
         << guild.guildId << " members " << guild.memberCount << " " << guild.members.size() << "/"
         << guild.membersByLogin.size() << "/" << guild.membersByWeek.size() << " applications " << guild.joinTotal
         << " " << guild.joinList.size() << " records " << guild.recordTotal << " " << guild.dailyRecords.size()
-        << " contributions " << guild.contribList.size() << " guild list " << u->guildListCount << " "
-        << u->guildInfoVector.size() << " applied";
-    for (const GuildInfoStruct& listed : u->guildInfoVector) out << " " << listed.isApplied;
+        << " contributions " << guild.contribList.size() << " guild list " << u->guildListTotal << " "
+        << u->guildList.size() << " applied";
+    for (const GuildInfoStruct& listed : u->guildList) out << " " << listed.isApplied;
     out << "\n";
     out << "== sent\n";
     for (const ClientFrame& f : requests()) out << hexBody(f) << "\n";

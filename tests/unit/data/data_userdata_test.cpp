@@ -34,20 +34,20 @@ TEST(UserDataTest, AFreshPlayerStateHoldsTheDefaults) {
     EXPECT_FALSE(user.isCommonSheetLoaded);
     EXPECT_TRUE(user.timeLineMap.empty());
 
-    EXPECT_EQ(user.guildInfo.guildId, -2);
-    EXPECT_EQ(user.guildCommandArg1, 1);
-    EXPECT_EQ(user.guildCommandCode, 0);
-    EXPECT_EQ(user.guildListCount, 0);
+    EXPECT_EQ(user.myGuild.guildId, -2);
+    EXPECT_EQ(user.lastGuildArg1, 1);
+    EXPECT_EQ(user.lastGuildOp, 0);
+    EXPECT_EQ(user.guildListTotal, 0);
     EXPECT_TRUE(user.getFlashMsgList().empty());
     EXPECT_TRUE(user.continuousArrVector.empty());
     EXPECT_TRUE(user.signInDayVector.empty());
     EXPECT_TRUE(user.backpackVector.empty());
-    EXPECT_TRUE(user.guildInfoVector.empty());
+    EXPECT_TRUE(user.guildList.empty());
     EXPECT_TRUE(user.magicVector.empty());
     EXPECT_TRUE(user.magicUseVector.empty());
     EXPECT_TRUE(user.teQuanCardVector.empty());
-    EXPECT_TRUE(user.guildInfo.members.empty());
-    EXPECT_TRUE(user.guildInfo.memberStamps.empty());
+    EXPECT_TRUE(user.myGuild.members.empty());
+    EXPECT_TRUE(user.myGuild.memberStamps.empty());
 }
 
 TEST(UserDataTest, TheSingletonIsOneObject) { EXPECT_EQ(UserData::getInstance(), UserData::getInstance()); }

@@ -44,7 +44,7 @@ protected:
 
         UserData* user = UserData::getInstance();
         user->setUserID(0x12345678);
-        user->guildInfo.guildId = 77;
+        user->myGuild.guildId = 77;
         GameGlobalDataManager* g = GameGlobalDataManager::getInstance();
         g->setCurSceneType(1);
         g->setCurGameId(1001);
@@ -279,23 +279,23 @@ TEST_F(NetWriters, GuildCommandsWaitSevenSecondsForTheirReply) {
 
 TEST_F(NetWriters, GuildCommandRemembersItsArgumentsAndSendsTheStoredStampWithAnApplication) {
     UserData* user = UserData::getInstance();
-    user->guildInfo.memberStamps[3] = "st";
+    user->myGuild.memberStamps[3] = "st";
     std::string text = "hello";
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     MsgCommonRequest::sendGuildCommand(8, 3, 500, 0, text);
-    EXPECT_EQ(user->guildCommandCode, 8);
-    EXPECT_EQ(user->guildCommandArg1, 3);
-    EXPECT_EQ(user->guildCommandArg2, 500);
+    EXPECT_EQ(user->lastGuildOp, 8);
+    EXPECT_EQ(user->lastGuildArg1, 3);
+    EXPECT_EQ(user->lastGuildArg2, 500);
     EXPECT_EQ(body(), "03 01 1C 78 56 34 12 F4 01 00 00 08 00 00 00 00 00 00 00 00 00 00 00 00 02 00 73 74")
         << "the stamp kept under the row index goes, not the caller's text";
     EXPECT_EQ(text, "st") << "the caller's string takes the stamp";
-    EXPECT_EQ(user->guildInfo.memberStamps[3], "st") << "the stored stamp stays";
+    EXPECT_EQ(user->myGuild.memberStamps[3], "st") << "the stored stamp stays";
     guild(8, 4, 500, 0, "");
-    EXPECT_EQ(user->guildInfo.memberStamps.count(4), 1u) << "an empty entry is made for an index without one";
+    EXPECT_EQ(user->myGuild.memberStamps.count(4), 1u) << "an empty entry is made for an index without one";
     socket()->ClearSendBuffer();
     guild(6, 1, 2, 3, "");
     EXPECT_EQ(socket()->GetSendIndex(), 4) << "an unknown sub-command sends nothing";
-    EXPECT_EQ(user->guildCommandCode, 6);
+    EXPECT_EQ(user->lastGuildOp, 6);
 }
 
 TEST_F(NetWriters, ARequestThatCannotFitIsNotSent) {

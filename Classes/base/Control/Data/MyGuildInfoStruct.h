@@ -27,7 +27,7 @@ struct MyGuildInfoStruct {
     int maxMembers = 0;
     bool myCanTalk = false;
     std::string redDotMarks;
-    std::string guildCommandText;
+    std::string levelUpText;  // the player-state code calls this `guildCommandText`
     std::map<int, std::string> memberStamps;
     std::vector<MyGuildMemberInfoStruct> members;
     int joinTotal = 0;

@@ -142,19 +142,19 @@ public:
     std::vector<SignInContinuousStruct> continuousArrVector;
     std::vector<SignInDayStruct> signInDayVector;
     std::vector<BackpackDataStruct> backpackVector;
-    // The guild state under the player state's own names; the guild code's other names for them:
-    // the last guild command (lastGuildOp, lastGuildArg1 to lastGuildArg3), guildListTotal,
-    // guildList and myGuild (whose guildCommandText is its levelUpText).
-    int guildListCount = 0;
-    int guildCommandCode = 0;
-    int guildCommandArg1 = 1;
-    int guildCommandArg2 = 0;
-    int guildCommandValue = 0;
+    // The guild state. The player-state code knows each field by a second name, given with it.
+    // The last guild command sent, written by the command writer so that each reply knows what it
+    // answers.
+    int lastGuildOp = 0;    // the player-state code calls this `guildCommandCode`
+    int lastGuildArg1 = 1;  // the player-state code calls this `guildCommandArg1`
+    int lastGuildArg2 = 0;  // the player-state code calls this `guildCommandArg2`
+    int lastGuildArg3 = 0;  // the player-state code calls this `guildCommandValue`
+    int guildListTotal = 0;  // the player-state code calls this `guildListCount`
     // Set by a guild command of the player; each lets one automatic refresh of its kind go out.
     bool guildMemberRefreshMark = false;
     bool guildInfoRefreshMark = false;
-    std::vector<GuildInfoStruct> guildInfoVector;
-    MyGuildInfoStruct guildInfo;
+    std::vector<GuildInfoStruct> guildList;  // the player-state code calls this `guildInfoVector`
+    MyGuildInfoStruct myGuild;               // the player-state code calls this `guildInfo`
     std::vector<BackpackDataStruct> magicVector;
     std::vector<MagicUseInfo> magicUseVector;
     eng::Vector<TeQuanCardData*> teQuanCardVector;

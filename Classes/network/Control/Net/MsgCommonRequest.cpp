@@ -375,17 +375,17 @@ void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value
 
     UserData* user = UserData::getInstance();
     int sub = int(static_cast<unsigned char>(subCommand));
-    user->guildCommandCode = sub;
-    user->guildCommandArg1 = a;
-    user->guildCommandArg2 = b;
-    user->guildCommandValue = value;
+    user->lastGuildOp = sub;
+    user->lastGuildArg1 = a;
+    user->lastGuildArg2 = b;
+    user->lastGuildArg3 = value;
 
     const GuildArgs* shape = guildArgs(sub);
     if (!shape) return;
     int guild = 0;
-    if (shape->guild == GuildArgs::Own) guild = user->guildInfo.guildId;
+    if (shape->guild == GuildArgs::Own) guild = user->myGuild.guildId;
     else if (shape->guild == GuildArgs::FromB) guild = b;
-    if (shape->keepsStamp) text = user->guildInfo.memberStamps[a];
+    if (shape->keepsStamp) text = user->myGuild.memberStamps[a];
     const int x = guildArg(shape->x, a, b, value);
     const int y = guildArg(shape->y, a, b, value);
     const int z = guildArg(shape->z, a, b, value);

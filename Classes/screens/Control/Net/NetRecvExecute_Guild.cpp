@@ -13,12 +13,12 @@
 
 void NetRecvExecute::parseGuildInfo() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
-    MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
+    MyGuildInfoStruct& g = UserData::getInstance()->myGuild;
     SocialRead::GuildInfoReply reply;
     if (!SocialRead::guildInfo(reply, g)) return;
     if (reply.result != GuildInfoResult::Ok) {
         if (reply.kind == GuildInfoKind::Standing) {
-            if (reply.result == GuildInfoResult::NoGuild) g.guildCommandText = reply.text;
+            if (reply.result == GuildInfoResult::NoGuild) g.levelUpText = reply.text;
             g.guildId = GuildId::None;
         } else {
             ZQToast::makeText(reply.text, 6);
@@ -26,7 +26,7 @@ void NetRecvExecute::parseGuildInfo() {
         return;
     }
     const int kind = reply.kind;
-    if (kind == GuildInfoKind::Standing) reply.guild.guildCommandText = reply.text;
+    if (kind == GuildInfoKind::Standing) reply.guild.levelUpText = reply.text;
     g = reply.guild;
     GuildLayer* open = findWindow<GuildLayer>(LobbyTag::Guild);
     if (kind == GuildInfoKind::Standing) {

@@ -118,7 +118,7 @@ LobbyScene::~LobbyScene() = default;
 bool LobbyScene::init() {
     if (!eng::Scene::init()) return false;
     UserData* user = UserData::getInstance();
-    if (user->guildInfo.guildId == GuildId::Unknown) GuildCommands::infoRequest();
+    if (user->myGuild.guildId == GuildId::Unknown) GuildCommands::infoRequest();
     // Not an empty step: destroy drops the last table's room, match and start record, so that a
     // new lobby never starts from an old table's.
     ZQDataManager::getInstance()->destroy();

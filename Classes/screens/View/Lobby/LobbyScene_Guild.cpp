@@ -26,7 +26,7 @@
 namespace {
 
 UserData* user() { return UserData::getInstance(); }
-MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
+MyGuildInfoStruct& guild() { return UserData::getInstance()->myGuild; }
 
 template <class T>
 void removeWindow(int tag) {
@@ -88,13 +88,13 @@ void removeMember(int userId) {
 void LobbyScene::parseGuildInfoList() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
-    if (u->guildCommandCode != GuildOp::ListPage && u->guildCommandCode != GuildOp::Search) return;
+    if (u->lastGuildOp != GuildOp::ListPage && u->lastGuildOp != GuildOp::Search) return;
     SocialRead::GuildList reply;
     if (!SocialRead::guildList(reply)) return;
-    u->guildListCount = reply.total;
-    u->guildInfoVector = reply.guilds;
+    u->guildListTotal = reply.total;
+    u->guildList = reply.guilds;
     if (GuildLayer* w = openGuild()) {
-        w->setCurPage(u->guildCommandCode == GuildOp::Search ? GuildPage::SearchResult : GuildPage::GuildList);
+        w->setCurPage(u->lastGuildOp == GuildOp::Search ? GuildPage::SearchResult : GuildPage::GuildList);
         w->UpdateView();
     }
 }
@@ -102,10 +102,10 @@ void LobbyScene::parseGuildInfoList() {
 void LobbyScene::parseGuildMemberListInfo() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
-    if (u->guildCommandCode != GuildOp::MemberPage) return;
+    if (u->lastGuildOp != GuildOp::MemberPage) return;
     SocialRead::GuildMemberPage page;
     if (!SocialRead::guildMembers(page)) return;
-    const int order = u->guildCommandValue, key = u->guildCommandArg1;
+    const int order = u->lastGuildArg3, key = u->lastGuildArg1;
     guild().memberCount = page.memberCount;
     if (!isSortedOrder(order) && key == 1) GuildCommands::infoAfterFirstPage();
     std::map<int, std::string>* stamps = nullptr;
@@ -127,7 +127,7 @@ void LobbyScene::parseGuildMemberListInfo() {
 void LobbyScene::parseGuildJoinListRsp() {
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     UserData* u = user();
-    if (u->guildCommandCode != GuildOp::JoinPage) return;
+    if (u->lastGuildOp != GuildOp::JoinPage) return;
     SocialRead::GuildJoinPage page;
     if (!SocialRead::guildJoinList(page)) return;
     MyGuildInfoStruct& g = guild();
@@ -135,7 +135,7 @@ void LobbyScene::parseGuildJoinListRsp() {
     const std::vector<int>& ids = page.userIds;
     const std::vector<SocialRead::GuildJoinExtra>& extras = page.extras;
     g.joinTotal = page.total;
-    SocialRules::applyStamp(g.joinStamps, g.joinList, u->guildCommandArg1, page.stamp);
+    SocialRules::applyStamp(g.joinStamps, g.joinList, u->lastGuildArg1, page.stamp);
     for (const GuildJoinStruct& j : got) {
         if (GuildJoinStruct* old = SocialRules::joinOf(g.joinList, j.applyId)) {
             old->headId = j.headId;
@@ -169,7 +169,7 @@ void LobbyScene::parseGuildDailyRecordRsp() {
     if (!SocialRead::guildDaily(page)) return;
     MyGuildInfoStruct& g = guild();
     g.recordTotal = page.total;
-    SocialRules::applyStamp(g.recordStamps, g.dailyRecords, user()->guildCommandArg1, page.stamp);
+    SocialRules::applyStamp(g.recordStamps, g.dailyRecords, user()->lastGuildArg1, page.stamp);
     g.dailyRecords.insert(g.dailyRecords.end(), page.lines.begin(), page.lines.end());
     removeWindow<GuildDailyRecordLayer>(LobbyTag::GuildDailyRecord);
     if (GuildDailyRecordLayer* d = GuildDailyRecordLayer::create()) {
@@ -226,10 +226,10 @@ void noticeChanged(LobbyScene&, const GuildManageResult& r) {
 // The applied guild is marked where it still stands at the position the command named.
 void applied(LobbyScene&, const GuildManageResult&) {
     UserData* u = user();
-    const int index = u->guildCommandArg1;
-    if (index >= 0 && size_t(index) < u->guildInfoVector.size() &&
-        u->guildInfoVector[size_t(index)].guildId == u->guildCommandArg2)
-        u->guildInfoVector[size_t(index)].isApplied = true;
+    const int index = u->lastGuildArg1;
+    if (index >= 0 && size_t(index) < u->guildList.size() &&
+        u->guildList[size_t(index)].guildId == u->lastGuildArg2)
+        u->guildList[size_t(index)].isApplied = true;
     updateOpenGuild();
 }
 
@@ -244,7 +244,7 @@ void joinAnswered(LobbyScene&, const GuildManageResult& r) {
     MyGuildInfoStruct& g = guild();
     toast(r);
     for (auto it = g.joinList.begin(); it != g.joinList.end(); ++it)
-        if (it->applyId == u->guildCommandArg2) {
+        if (it->applyId == u->lastGuildArg2) {
             g.joinList.erase(it);
             --g.joinTotal;
             break;
@@ -256,7 +256,7 @@ void joinAnswered(LobbyScene&, const GuildManageResult& r) {
         return;
     }
     w->UpdateView();
-    if (u->guildCommandArg1 == GuildJoinAnswer::Accept) GuildCommands::memberRefresh();
+    if (u->lastGuildArg1 == GuildJoinAnswer::Accept) GuildCommands::memberRefresh();
 }
 
 void removed(LobbyScene&, const GuildManageResult& r) {

@@ -159,8 +159,8 @@ void LoginScene::parseProfile() {
 
     MsgCommonRequest::m_IsOnSendGuildCommnad = false;
     MsgCommonRequest::m_SendGuildCommnadTick = 0;
-    user->guildInfo = MyGuildInfoStruct();
-    user->guildInfoVector.clear();
+    user->myGuild = MyGuildInfoStruct();
+    user->guildList.clear();
     ZQDataManager::getInstance()->m_gameZone.ClearRoomsData();
 
     ZQNetWorkManager::getInstance()->setIsNotLogin(false);

@@ -15,7 +15,7 @@ void send(int op, int a, int b, int c, std::string text) {
 }
 
 void entrance() {
-    MyGuildInfoStruct& guild = UserData::getInstance()->guildInfo;
+    MyGuildInfoStruct& guild = UserData::getInstance()->myGuild;
     if (guild.guildId == GuildId::Unknown)
         send(GuildOp::OwnInfo, 0, 0, 0);
     else if (guild.guildId < 0)
@@ -28,7 +28,7 @@ void memberRefresh(bool windowWasOpen) {
     UserData* user = UserData::getInstance();
     if (!user->guildMemberRefreshMark && !windowWasOpen) return;
     user->guildMemberRefreshMark = false;
-    MsgCommonRequest::sendGuildCommand(GuildOp::MemberPage, 1, 10, GuildMemberOrder::Default, user->guildInfo.memberStamps[1]);
+    MsgCommonRequest::sendGuildCommand(GuildOp::MemberPage, 1, 10, GuildMemberOrder::Default, user->myGuild.memberStamps[1]);
 }
 
 void infoAfterFirstPage() {
@@ -44,7 +44,7 @@ void infoRequest() {
 }
 
 void firstMemberPage() {
-    MsgCommonRequest::sendGuildCommand(GuildOp::MemberPage, 1, 10, 0, UserData::getInstance()->guildInfo.memberStamps[1]);
+    MsgCommonRequest::sendGuildCommand(GuildOp::MemberPage, 1, 10, 0, UserData::getInstance()->myGuild.memberStamps[1]);
 }
 
 }  // namespace GuildCommands

@@ -37,7 +37,7 @@ void GuildContribListLayer::initView() {
     m_list->addEventListener(
         [this](eng::Ref* sender, eng::ui::ListView::EventType type) { ListItemClick(sender, int(type)); });
     inner->addChild(m_list, 100);
-    for (const GuildContribEntry& e : UserData::getInstance()->guildInfo.contribList) {
+    for (const GuildContribEntry& e : UserData::getInstance()->myGuild.contribList) {
         eng::ui::Layout* row = eng::ui::Layout::create();
         row->setTouchEnabled(true);
         row->setContentSize(DS(1022, 98));
@@ -68,14 +68,14 @@ void GuildContribListLayer::initView() {
 void GuildContribListLayer::ListItemClick(eng::Ref* sender, int event) {
     if (event != int(eng::ui::ListView::EventType::ON_SELECTED_ITEM_END) || sender != m_list) return;
     const ssize_t index = m_list->getCurSelectedIndex();
-    if (index < 0 || size_t(index) >= UserData::getInstance()->guildInfo.contribList.size()) return;
+    if (index < 0 || size_t(index) >= UserData::getInstance()->myGuild.contribList.size()) return;
     m_selected = int(index);
     if (m_confirm) m_confirm->setEnabled(true);
     for (size_t i = 0; i < m_marks.size(); ++i) m_marks[i]->setVisible(int(i) == m_selected);
 }
 
 void GuildContribListLayer::onTouchSpriteOK(eng::Ref*) {
-    const std::vector<GuildContribEntry>& list = UserData::getInstance()->guildInfo.contribList;
+    const std::vector<GuildContribEntry>& list = UserData::getInstance()->myGuild.contribList;
     if (m_selected < 0 || size_t(m_selected) >= list.size()) return;
     GuildCommands::send(GuildOp::Contribute, list[size_t(m_selected)].contribValue1, 0, 0);
 }

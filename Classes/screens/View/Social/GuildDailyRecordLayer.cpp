@@ -39,7 +39,7 @@ GuildDailyRecordLayer* GuildDailyRecordLayer::create() {
 bool GuildDailyRecordLayer::init() { return initNamed("GuildDailyRecordLayer"); }
 
 void GuildDailyRecordLayer::initView() {
-    const MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
+    const MyGuildInfoStruct& g = UserData::getInstance()->myGuild;
     const std::string seen = SocialRules::markerField(g.redDotMarks, 1);
     if (!seen.empty()) eng::UserDefault::getInstance()->setStringForKey("GuildDailyRecord", seen);
     buildBackground("GuildLayerBg4.png", 1255, 715, true, 1245, 703,
@@ -89,7 +89,7 @@ void GuildDailyRecordLayer::onExit() {
 
 void GuildDailyRecordLayer::ListViewScrollEvent(eng::Ref* sender, int event) {
     if (event != int(eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM) || sender != m_list) return;
-    MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
+    MyGuildInfoStruct& g = UserData::getInstance()->myGuild;
     const int n = int(g.dailyRecords.size());
     if (n >= g.recordTotal || n > kMostAsked) return;
     GuildCommands::send(GuildOp::RecordPage, n + 1, 5, 0, g.recordStamps[n + 1]);

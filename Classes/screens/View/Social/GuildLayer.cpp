@@ -61,7 +61,7 @@ const eng::Color3B kWarningRed(255, 0, 0);
 const eng::Color3B kTabBrown(157, 103, 70);
 
 const TextSection kTexts{kGuild};
-MyGuildInfoStruct& guild() { return UserData::getInstance()->guildInfo; }
+MyGuildInfoStruct& guild() { return UserData::getInstance()->myGuild; }
 
 // The pictures a redraw has already looked for: a list of many members shares few heads and head
 // frames, and nothing on disk changes during one redraw.
@@ -357,7 +357,7 @@ void GuildLayer::drawTopBar() {
 void GuildLayer::drawGuildList(bool searchResult) {
     UserData* user = UserData::getInstance();
     if (searchResult && m_searchField) m_searchField->setText(rememberedSearch());
-    if (user->guildInfoVector.empty()) {
+    if (user->guildList.empty()) {
         eng::Label* none = label(kTexts("guild_not_find_text"), 48, kBrown);
         none->setPosition(m_content->getContentSize().width / 2, m_content->getContentSize().height / 2);
         m_content->addChild(none);
@@ -367,7 +367,7 @@ void GuildLayer::drawGuildList(bool searchResult) {
         const float xs[] = {278, 568, 807, 1028};
         for (int i = 0; i < 4; ++i) at(m_content, label(kTexts(headings[i]), 30, kBrown), xs[i], 596);
         eng::ui::ListView* list = makeList(1614, searchResult ? 400 : 559, 827, 299, -1, false);
-        for (size_t i = 0; i < user->guildInfoVector.size(); ++i) list->pushBackCustomItem(guildRow(i));
+        for (size_t i = 0; i < user->guildList.size(); ++i) list->pushBackCustomItem(guildRow(i));
     }
     if (searchResult) {
         ZQTouchSprite* back = pageButton("GuildLayerButton0.png", GuildButton::BackToList, 825, 73, m_content,
@@ -377,7 +377,7 @@ void GuildLayer::drawGuildList(bool searchResult) {
 }
 
 eng::ui::Widget* GuildLayer::guildRow(size_t index) {
-    const GuildInfoStruct& g = UserData::getInstance()->guildInfoVector[index];
+    const GuildInfoStruct& g = UserData::getInstance()->guildList[index];
     eng::ui::Layout* row = rowLayout(1601, 139);
     eng::Scale9Sprite* bg = rowBackground(row, 1601, 131);
     eng::Sprite* badge = picture(badgePicture(g.guildIcon));
@@ -431,7 +431,7 @@ void GuildLayer::drawFounding() {
     diamond->setScale(0.5f);
     diamond->setPosition(DP(764, 298));
     m_content->addChild(diamond);
-    const std::string price = guild().guildCommandText;
+    const std::string price = guild().levelUpText;
     const bool short_ = StringTool::readBalance(price) > StringTool::readBalance(UserData::getInstance()->getGameDiamond());
     at(m_content, label("x" + price, 48, short_ ? kWarningRed : kBrown), 845, 289, true)->setName("price");
     m_createButton = pageButton("GuildLayerButton0.png", GuildButton::Found, 828, 105, m_content, kTexts("guild_create"), 60);
@@ -484,7 +484,7 @@ void GuildLayer::drawHeader(bool noticeInScrollView) {
     if (g.myRank > GuildRank::Member) {
         ZQTouchSprite* up =
             pageButton("GuildLayerButton5.png", GuildButton::LevelUp, 882, 42, header, kTexts("guild_level_up_text"), 36);
-        if (up) up->setEnabled(!g.guildCommandText.empty());
+        if (up) up->setEnabled(!g.levelUpText.empty());
     }
     at(notice, label(kTexts("guild_notice_text"), 40, kTitleGrey), 334, 165);
     frameAt(notice, "GuildLayerNoticeBar.png", 194, 165);
@@ -831,7 +831,7 @@ void GuildLayer::foundTyped() {
     g.weekStamps.clear();
     g.joinStamps.clear();
     g.recordStamps.clear();
-    const long long price = StringTool::readBalance(g.guildCommandText);
+    const long long price = StringTool::readBalance(g.levelUpText);
     if (StringTool::readBalance(UserData::getInstance()->getGameDiamond()) < price)
         MsgChargeRequest::requestFasterChargeMenu(ChargeMenuKind::QuickCharge, Currency::Diamonds, QuickChargeFrom::Guild, QuickChargeGroup::Purchase, int(price));
     else
@@ -867,7 +867,7 @@ void GuildLayer::OnGuildQuit(eng::Ref*) {
 void GuildLayer::onTouchSpriteApplyGuild(eng::Ref* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
-    const std::vector<GuildInfoStruct>& list = UserData::getInstance()->guildInfoVector;
+    const std::vector<GuildInfoStruct>& list = UserData::getInstance()->guildList;
     const int index = node->getTag();
     if (!within(index, list)) return;
     GuildCommands::send(GuildOp::Apply, index, list[size_t(index)].guildId, 0);

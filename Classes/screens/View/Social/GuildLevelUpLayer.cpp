@@ -28,8 +28,8 @@ bool GuildLevelUpLayer::init() { return initNamed("GuildLevelUpLayer"); }
 void GuildLevelUpLayer::initView() {
     buildBackground("GuildLayerBg4.png", 1255, 715, true, 1245, 703, zqText("guild_level_up_title_text", "GuildLayer"));
     eng::Node* inner = buildPanels(1228, 466, 617, 357);
-    const MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
-    const std::string& need = g.guildCommandText;
+    const MyGuildInfoStruct& g = UserData::getInstance()->myGuild;
+    const std::string& need = g.levelUpText;
     const size_t colon = need.find(':');
     const std::string first = colon == std::string::npos ? "" : need.substr(0, colon);
     const std::string second = colon == std::string::npos ? "" : need.substr(colon + 1);

@@ -30,7 +30,7 @@ void GuildLevelUpTipLayer::initView() {
     eng::Sprite* title = frame("GuildLayerLevelUpLabel.png");
     title->setPosition(DP(629, 770));
     bg->addChild(title);
-    const MyGuildInfoStruct& g = UserData::getInstance()->guildInfo;
+    const MyGuildInfoStruct& g = UserData::getInstance()->myGuild;
     // The tip opens before the new guild information: the new level is the stored one plus one.
     eng::Label* level = label(fmt("guild_level_up_tip_level_text", "GuildLayer", g.guildLevel + 1), 72,
                               eng::Color3B(255, 42, 0));

@@ -72,7 +72,7 @@ void GuildMemberLayer::UpdateView() {
     m_buttonBar->removeAllChildrenWithCleanup(true);
     // A rank the server changed shows at once, not only in the buttons it allows.
     if (m_rankLabel) m_rankLabel->setString(fmt("guild_member_rank_text", kGuild, guildRankName(m_member.memberRank)));
-    const int mine = UserData::getInstance()->guildInfo.myRank, theirs = m_member.memberRank;
+    const int mine = UserData::getInstance()->myGuild.myRank, theirs = m_member.memberRank;
     const struct {
         int tag;
         const char* frameName;
