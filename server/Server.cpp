@@ -1482,8 +1482,9 @@ void Server::onJoinPrivate(Conn& c, Reader& r) {
         return;
     }
     if (!member) {
+        // Any seat the server holds, the one the host left included.
         int free = -1;
-        for (int s = 1; s < 3 && free < 0; ++s) {
+        for (int s = 0; s < 3 && free < 0; ++s) {
             if (room->table->seats()[s].bot) free = s;
         }
         if (free < 0 || room->table->inHand()) {

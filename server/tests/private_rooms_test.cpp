@@ -329,3 +329,53 @@ TEST_F(PrivateRooms, APasswordEndsInTwoLettersOrDigitsAndJoinsItsRoom) {
     auto visitor = guest();
     EXPECT_EQ(join(*visitor, password).result, 0);
 }
+
+// The host's seat is the server's once he has left, during a hand or between hands, however he left:
+// the next person with the password takes it between hands (a newcomer, or the host himself when he
+// comes back), and the next hand deals to him.
+TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
+    for (Way way : {Way::Close, Way::Leave, Way::LeaveTable, Way::NextRoom}) {
+        for (bool during : {false, true}) {
+            SCOPED_TRACE(std::string(wayName(way)) + (during ? ", during a hand" : ", between hands"));
+            restart(defaults());
+            Player host = player(), a = player(), b = player();
+            const std::string password = createPrivate(*host.c);
+            ASSERT_EQ(join(*a.c, password).result, 0);
+            ASSERT_EQ(join(*b.c, password).result, 0);
+            if (during) {
+                Deal first = startHand({&host, &a, &b});
+                trustee(a, first.playId);
+                trustee(b, first.playId);
+            }
+            leave(way, host, a);
+            // A heartbeat after each hand: the host is still there, in the lobby or his other room.
+            auto stillThere = [&] {
+                if (way != Way::Close) host.c->request(type(18, 2, 1));
+            };
+            if (during) {
+                ASSERT_GE(playOut(a, {&b}), 0) << "the hand ends";
+                stillThere();
+            }
+            settle(a.c.get());
+
+            Player newcomer = player();
+            RootResult in = join(*newcomer.c, password);
+            EXPECT_EQ(in.result, 0) << in.reason;
+            Deal next = startHand({&a, &b, &newcomer});
+            EXPECT_EQ(std::count(next.players.begin(), next.players.end(), newcomer.a.userId), 1);
+            EXPECT_EQ(std::count(next.players.begin(), next.players.end(), host.a.userId), 0);
+            trustee(a, next.playId);
+            trustee(b, next.playId);
+            trustee(newcomer, next.playId);
+            ASSERT_GE(playOut(a, {&b, &newcomer}), 0);
+            stillThere();
+            if (way == Way::Close) continue;
+
+            leave(Way::Leave, newcomer, a);
+            RootResult back = join(*host.c, password);
+            EXPECT_EQ(back.result, 0) << "the host comes back: " << back.reason;
+            Deal last = startHand({&a, &b, &host});
+            EXPECT_EQ(std::count(last.players.begin(), last.players.end(), host.a.userId), 1);
+        }
+    }
+}
