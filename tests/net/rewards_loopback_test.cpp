@@ -121,6 +121,10 @@ TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {
     EXPECT_TRUE(sent({65, 1001, 0, "FLAG"}));
 }
 
+TEST_F(RewardsLoopback, TheSignInClosesByItsCloseButtonOrATapBothEndsOutsideItsBackground) {
+    checkTheWaysOut([this] { deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {3, 7}, month(31, 5))); }, LobbyTag::SignIn);
+}
+
 TEST_F(RewardsLoopback, FiveMilestonesShowWhatTheContinuousDaysReached) {
     deliver(kSignInInfo, signInInfo(2, 3, 0, 0, 1, {1, 3, 5, 7, 9, 11, 13}, month(5, 1), "FLAG", {0, 3, 3, 0, 0, 0, 0}));
     SignInLayer* sign = signIn();

@@ -245,6 +245,10 @@ TEST_F(RewardsMore, ACardWithoutAStorePriceIsToldOnce) {
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), zqText("reconnect_tip", "NetworkTip")), 1);
 }
 
+TEST_F(RewardsMore, TheCardsWindowClosesByItsCloseButtonOrATapBothEndsOutsideItsBackground) {
+    checkTheWaysOut([this] { deliver(kCardInfo, cards({1, 1, 1})); }, LobbyTag::PrivilegeCards);
+}
+
 TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {
     auto notice = [](int action, const std::string& file) {
         PayloadWriter w;
