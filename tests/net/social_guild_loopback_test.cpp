@@ -787,10 +787,14 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     expectGuildList(contrib->getListView());
     contrib->onTouchSpriteOK(nullptr);
     EXPECT_TRUE(cmds().empty()) << "nothing chosen";
-    contrib->getListView()->setCurSelectedIndex(1);
-    contrib->ListItemClick(contrib->getListView(), 1);
-    EXPECT_FALSE(contrib->getMarks()[0]->isVisible());
-    EXPECT_TRUE(contrib->getMarks()[1]->isVisible());
+    // Each row can be chosen, the first as well, and the mark follows the choice.
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        contrib->getListView()->setCurSelectedIndex(row);
+        contrib->ListItemClick(contrib->getListView(), 1);
+        EXPECT_EQ(contrib->getMarks()[0]->isVisible(), row == 0);
+        EXPECT_EQ(contrib->getMarks()[1]->isVisible(), row == 1);
+    }
     contrib->onTouchSpriteOK(nullptr);
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 18, 200, 0, 0, ""}}));
     deliver(Msg::GuildContribList, contribList("c", {}));
