@@ -106,6 +106,23 @@ TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageUn
     EXPECT_EQ(window()->getCurType(), 9);
 }
 
+TEST_F(BoardsLoopback, AShortFirstPageThatComesTwiceIsShownOnce) {
+    open();
+    struct Case {
+        int tab, board, rows;
+    };
+    // One row is the edge: the page's first place is then also the last place held.
+    const Case cases[] = {{RankLayer::kTabDay, 1, 1}, {RankLayer::kTabSeason, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        press(c.tab);
+        deliver(kTopScore, boardPage(c.board, c.rows, 1, c.rows, 2));
+        deliver(kTopScore, boardPage(c.board, c.rows, 1, c.rows, 2));
+        ASSERT_EQ(window()->getCurType(), c.board);
+        EXPECT_EQ(items(c.board), size_t(c.rows));
+    }
+}
+
 TEST_F(BoardsLoopback, AScrollAsksTheNextPageAfterItsWaitAndItsFlagsLandOnItsOwnRows) {
     open();
     press(RankLayer::kTabDay);

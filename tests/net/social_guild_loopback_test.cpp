@@ -573,16 +573,21 @@ TEST_F(SocialGuild, TheMemberListPagesShowTheirLastColumnAndALoadMoreRow) {
     a.last = "12-01", a.week = 70;
     b.last = "12-02", b.week = 80;
     struct Case {
-        int tab, page, total;
+        int tab;
+        Cmd ask;  // each list asks its first page with its own order's stamp, none held yet
+        int page, total;
         std::string stamp, firstLast, secondLast;
         bool loadMore;
     };
-    const std::vector<Case> cases = {{10016, 102, 25, "L", "最后登录：12-01", "最后登录：12-02", true},
-                                     {10017, 103, 2, "W", "本周贡献：70", "本周贡献：80", false}};
+    const std::vector<Case> cases = {
+        {10016, {77, 7, 1, 10, 1, ""}, 102, 25, "L", "最后登录：12-01", "最后登录：12-02", true},
+        {10017, {77, 7, 1, 10, 2, ""}, 103, 2, "W", "本周贡献：70", "本周贡献：80", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
+        clearRequests();
         pressTag(c.tab);
-        cmds();
+        EXPECT_EQ(requests().size(), 1u) << "one request for the tab";
+        EXPECT_EQ(cmds(), std::vector<Cmd>{c.ask});
         deliver(Msg::GuildMembers, guildMembers(c.total, c.stamp, {a, b}));
         ASSERT_EQ(window()->getCurPage(), c.page);
         eng::ui::ListView* list = window()->getListView();
@@ -782,10 +787,14 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     expectGuildList(contrib->getListView());
     contrib->onTouchSpriteOK(nullptr);
     EXPECT_TRUE(cmds().empty()) << "nothing chosen";
-    contrib->getListView()->setCurSelectedIndex(1);
-    contrib->ListItemClick(contrib->getListView(), 1);
-    EXPECT_FALSE(contrib->getMarks()[0]->isVisible());
-    EXPECT_TRUE(contrib->getMarks()[1]->isVisible());
+    // Each row can be chosen, the first as well, and the mark follows the choice.
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        contrib->getListView()->setCurSelectedIndex(row);
+        contrib->ListItemClick(contrib->getListView(), 1);
+        EXPECT_EQ(contrib->getMarks()[0]->isVisible(), row == 0);
+        EXPECT_EQ(contrib->getMarks()[1]->isVisible(), row == 1);
+    }
     contrib->onTouchSpriteOK(nullptr);
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 18, 200, 0, 0, ""}}));
     deliver(Msg::GuildContribList, contribList("c", {}));

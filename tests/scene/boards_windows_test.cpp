@@ -356,6 +356,58 @@ TEST_F(BoardsWindows, TheServiceWindowsCallButtonDialsTheConfiguredNumberAndNoOt
     EXPECT_EQ(calls[1].args[0].textValue(), "4008001234");
 }
 
+// The customer-service window's line showing the text, or null.
+eng::Label* serviceLine(KefuLayer* kefu, const std::string& text) {
+    for (eng::Node* c : kefu->getpBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(c); l && l->getString() == text) return l;
+    return nullptr;
+}
+
+TEST_F(BoardsWindows, TheServiceWindowShowsThePlayersNumberAndVersionAndPutsTheMailInPlaceOfTheQQLine) {
+    struct Case {
+        int userId;
+        const char* version;  // the configured version, or none
+        std::string number, versionLine;
+    };
+    const Case cases[] = {
+        {31, nullptr, "您的编号：31", "您的版本：V 1.0.0"},
+        {8052, "2.4.1", "您的编号：8052", "您的版本：V 2.4.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userId);
+        UserData::getInstance()->setUserID(c.userId);
+        if (c.version) eng::Configuration::getInstance()->setValue("vexel.tavin.version", eng::Value(c.version));
+        KefuLayer* kefu = KefuLayer::create();
+        scene()->addChild(kefu, 1000);
+        EXPECT_TRUE(serviceLine(kefu, c.number));
+        EXPECT_TRUE(serviceLine(kefu, c.versionLine));
+        eng::Label* desc = serviceLine(kefu, "遇到问题请联系客服");
+        eng::Label* qq = serviceLine(kefu, "客服QQ：10000");
+        eng::Label* mail = serviceLine(kefu, "客服邮箱：service@example.com");
+        eng::Label* phone = serviceLine(kefu, "客服电话：400-000-0000");
+        ASSERT_TRUE(desc && qq && mail && phone);
+        EXPECT_FALSE(qq->isVisible());
+        EXPECT_TRUE(mail->isVisible());
+        EXPECT_FLOAT_EQ(mail->getPositionY(), qq->getPositionY()) << "the e-mail stands in the QQ line's place";
+        EXPECT_FLOAT_EQ(mail->getPositionY(), desc->getPositionY() - 1.6f * desc->getContentSize().height);
+        EXPECT_FLOAT_EQ(phone->getPositionY(), mail->getPositionY() - 1.6f * mail->getContentSize().height)
+            << "the phone one step below the e-mail";
+        kefu->removeFromParent();
+    }
+}
+
+TEST_F(BoardsWindows, TheServiceWindowsLastLineStepsDownByItsOwnHeight) {
+    writeTexts("<SetLayer><string name=\"set_kefu_phone_desc\">hours</string>"
+               "<string name=\"set_kefu_phone_desc2\">holidays\ntoo</string></SetLayer>");
+    KefuLayer* kefu = KefuLayer::create();
+    scene()->addChild(kefu, 1000);
+    eng::Label* hours = serviceLine(kefu, "hours");
+    eng::Label* last = serviceLine(kefu, "holidays\ntoo");
+    ASSERT_TRUE(hours && last);
+    ASSERT_GT(last->getContentSize().height, hours->getContentSize().height) << "two lines against one";
+    EXPECT_FLOAT_EQ(last->getPositionY(), hours->getPositionY() - 1.6f * last->getContentSize().height);
+}
+
 TEST_F(BoardsWindows, HelpShowsEightQuestionsAndTabsRebuildTheirPages) {
     AboutLayer* questions = AboutLayer::create(false);
     ASSERT_EQ(questions->getmMianzeNodes().size(), 1u);

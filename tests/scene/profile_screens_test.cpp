@@ -7,6 +7,7 @@
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -161,6 +162,31 @@ TEST_F(ProfileScreens, TheHeadShopShowsItsCellsInARow) {
     ASSERT_EQ(list->getItemsCount(), 3u);
     drawn.expectOnScreen({{list->getItem(0), "the first head"}, {list->getItem(2), "the third head"}});
     drawn.expectApart({{list->getItem(0), "head 1"}, {list->getItem(1), "head 2"}, {list->getItem(2), "head 3"}});
+}
+
+TEST_F(ProfileScreens, ALockedHeadsDescriptionStandsByItsMiddleInsideTheBuyDialog) {
+    UserInfoLayer2* w = open(700, -2, 200);
+    deliver(kIconList, iconList(3, 2705, {{11, "3", 1, 1}, {12, "4", 0, 1}, {13, "5", 1, 1}}));
+    ASSERT_TRUE(w->getpHeadListView());
+    stepSeconds(0.5f);
+    ASSERT_TRUE(tapOn(w->getpHeadListView()->getItem(1)->getChildByTag(1))) << "the locked head";
+    CommDialog* buy = w->getpHeadDialog();
+    ASSERT_TRUE(buy) << "a locked head offers the purchase";
+    eng::Sprite* bg = buy->getpBg();
+    ASSERT_TRUE(bg);
+    SuperRichText* desc = nullptr;
+    for (eng::Node* c : bg->getChildren())
+        if (auto* rich = dynamic_cast<SuperRichText*>(c)) desc = rich;
+    ASSERT_TRUE(desc);
+    const eng::Size s = bg->getContentSize();
+    const eng::Rect box = desc->getBoundingBox();
+    EXPECT_NEAR(box.getMidX(), s.width * 0.5f, 0.5f);
+    EXPECT_NEAR(box.getMidY(), s.height * 0.3f, 0.5f);
+    EXPECT_NEAR(box.size.width, s.width * 0.7f, 0.5f);
+    const eng::Rect inside(0, 0, s.width, s.height);
+    EXPECT_TRUE(inside.containsPoint(box.origin) && inside.containsPoint(eng::Vec2(box.getMaxX(), box.getMaxY())))
+        << "the box " << box.origin.x << "," << box.origin.y << " " << box.size.width << "x" << box.size.height
+        << " in a background of " << s.width << "x" << s.height;
 }
 
 TEST_F(ProfileScreens, TheHonourDialogShowsItsHonoursOneUnderTheOther) {

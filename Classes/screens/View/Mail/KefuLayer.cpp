@@ -57,7 +57,9 @@ void KefuLayer::createView() {
     eng::Label* email = line(zqText("set_kefu_email", "SetLayer"), below(desc));
     eng::Label* phone = line(zqText("set_kefu_phone", "SetLayer"), below(email));
     eng::Label* phoneDesc = line(zqText("set_kefu_phone_desc", "SetLayer"), below(phone));
-    line(zqText("set_kefu_phone_desc2", "SetLayer"), below(phoneDesc));
+    // The last line steps down by its own height, not by the height of the line above it.
+    eng::Label* last = line(zqText("set_kefu_phone_desc2", "SetLayer"), 0);
+    last->setPositionY(phoneDesc->getPositionY() - 1.6f * last->getContentSize().height);
 }
 
 void KefuLayer::onEnter() { WindowSteps::enterPlain(*this); }

@@ -26,4 +26,10 @@ void leave(ZQFrameBase& window, const char* sheet, bool purgeTextures) {
     if (purgeTextures) purgeUnusedTextures();
 }
 
+void leavePlain(ZQFrameBase& window, const char* sheet) {
+    window.eng::LayerColor::onExit();
+    eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    purgeUnusedTextures();
+}
+
 }  // namespace WindowSteps

@@ -13,7 +13,10 @@ namespace {
 void dropUnusedTextures() { eng::Director::getInstance()->getTextureCache()->removeUnusedTextures(); }
 }  // namespace
 
-// The plain node's entering: the profile window under it has already turned touches on.
+// The plain node's entering: the profile window under it has already turned touches on. The honour,
+// figure and head-frame dialogs register no touch listener of their own here: the frame base's,
+// registered at creation, already claims and swallows every touch and hands it to
+// onTouchBegan/onTouchEnded; a second would only do the same again.
 void ProfileDialog::onEnter() { WindowSteps::enterPlain(*this); }
 
 void ProfileDialog::onExit() {

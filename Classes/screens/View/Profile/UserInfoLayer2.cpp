@@ -153,11 +153,12 @@ void UserInfoLayer2::tipTimer(float) {
     m_IconTip = nullptr;
 }
 
-// The frame base's steps, not the plain node's: entering over the card table turns its touches
-// back on, and leaving takes the window's touch listeners along.
-void UserInfoLayer2::onEnter() { WindowSteps::enterWithFrame(*this); }
+// The plain node's steps, not the frame base's: the profile opens only from the lobby's windows,
+// where touches are on. No second touch listener either: the frame base's, registered at creation,
+// already claims and swallows every touch for onTouchBegan, which takes them all.
+void UserInfoLayer2::onEnter() { WindowSteps::enterPlain(*this); }
 
-void UserInfoLayer2::onExit() { WindowSteps::leave(*this, kSheet, true); }
+void UserInfoLayer2::onExit() { WindowSteps::leavePlain(*this, kSheet); }
 
 bool UserInfoLayer2::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 void UserInfoLayer2::onTouchEnded(eng::Touch*, eng::Event*) {}
@@ -308,6 +309,9 @@ void UserInfoLayer2::onDeleteCancel(eng::Ref*) { replaceDialog(-1); }
 // ---- the bottom bar
 
 void UserInfoLayer2::refreshBottomBtnLayer() {
+    // Each game-record reply builds the bar anew. It replaces the old bar rather than stacking on
+    // it: the window's button members would name only the newest set, while the older buttons
+    // stayed pressable beneath.
     if (mBottomBar) mBottomBar->removeFromParent();
     mBottomBar = eng::Node::create();
     addChild(mBottomBar, 100);

@@ -91,6 +91,8 @@ public:
     void showHeadShop();
     void showFrames();
     void showFigures(const ProfileRead::IconList& list);
+    // Takes the purchase result as the lobby read it: the reply is read once there and handed on,
+    // so a cut reply reaches no window and the shop and this window cannot read it twice.
     virtual void onBuySuccessRev(const BuyMagicResp& resp);
     virtual void onSaveRev(int result, std::string reason);
     virtual void showAwardFrame(std::vector<MagicDataStruct> items);

@@ -126,6 +126,8 @@ void UserInfoLayer2::selectItemDone(eng::ui::ImageView* view, bool flag) {
         return;
     }
     if (e->Owned != IconOwned::No || flag) return;
+    // One buy dialog at a time: an older one left beneath would show its own head but buy this one,
+    // since every buy button reads buyHeadIndex.
     if (pHeadDialog) pHeadDialog->removeFromParent();
     pHeadDialog = CommDialog::createOneBtn(zqText("PropShopLayer_BuyBtnLabel", "PropShopLayer"), this,
                                            zq_press_selector(UserInfoLayer2::buyCall), false);
@@ -141,6 +143,9 @@ void UserInfoLayer2::selectItemDone(eng::ui::ImageView* view, bool flag) {
         head->setPosition(frameSprite->getContentSize().width * 0.5f, frameSprite->getContentSize().height * 0.57f);
         frameSprite->addChild(head);
         if (SuperRichText* desc = SuperRichText::create(eng::Size(s.width * 0.7f, D(300)))) {
+            // A rich-text layer stands on its lower-left corner unless told otherwise; the box is
+            // placed by its middle.
+            desc->setIgnoreAnchorPointForPosition(false);
             desc->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
             desc->setPosition(eng::Vec2(s.width * 0.5f, s.height * 0.3f));
             desc->renderHtml(e->ItemDesc.c_str());
