@@ -635,7 +635,8 @@ TEST_F(BaiRenParts, EachRulesPageSetShowsItsOwnTwoPicturesPageOneOnTop) {
         const char* second;
     };
     const Case cases[] = {
-        {0, "res/Images/WanRenScene/setting_rule_introduce_1.png", "res/Images/WanRenScene/setting_rule_introduce_2.png"},
+        {0, "res/Images/WanRenScene/setting_rule_introduce_1.png",
+         "res/Images/WanRenScene/setting_rule_introduce_2.png"},
         {1, "res/Images/Common/ruleGuide1.png", "res/Images/Common/ruleGuide2.png"},
         {2, "res/Images/Common/rascalRule1.png", "res/Images/Common/rascalRule2.png"},
     };

@@ -29,11 +29,10 @@ RankInfoListCell readRow() {
 
 // The page's tail comes in two forms: the room chooser's, flags on the win-streak board only and a
 // closing text on every board, and the leaderboard window's, flags on every board and no closing
-// text. Both windows ask the match board (type 9) with the same
-// request, so its page has one layout: the flags follow the leaderboard window, which reads that
-// board as its main one, and the closing text the chooser, whose win-streak board alone shows it
-// (as its title). A match page that does carry a closing text still reads whole: the text is left
-// unread.
+// text. Both windows ask the match board (type 9) with the same request, so its page has one
+// layout: the flags follow the leaderboard window, which reads that board as its main one, and the
+// closing text the chooser, whose win-streak board alone shows it (as its title). A match page
+// that does carry a closing text still reads whole: the text is left unread.
 bool readBoardPage(BoardPage& out, const char* logPrefix) {
     out = BoardPage();
     out.topType = i32();

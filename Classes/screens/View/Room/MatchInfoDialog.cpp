@@ -570,10 +570,11 @@ void MatchInfoDialog::showQuiteMatchNotice() {
     MatchRoom* m = entry();
     if (!m || m->getSignupFlag() == 0) return;
     CommDialog* notice =
-        mayQuit() ? CommDialog::creatTwoBtnOneMessage("确定", "取消", zqText("matchQuite_tipStr2", RoomUi::kSection),
-                                                      this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
-                  : CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", zqText("matchQuite_tipStr", RoomUi::kSection),
-                                                      this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr);
+        mayQuit()
+            ? CommDialog::creatTwoBtnOneMessage("确定", "取消", zqText("matchQuite_tipStr2", RoomUi::kSection), this,
+                                                zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr)
+            : CommDialog::creatTwoBtnOneMessage("坚决离开", "等待开赛", zqText("matchQuite_tipStr", RoomUi::kSection),
+                                                this, zq_press_selector(MatchInfoDialog::onMatchQuiteSure), nullptr);
     if (notice) addChild(notice, 1001, kQuitNoticeTag);
 }
 
