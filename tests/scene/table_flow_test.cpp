@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
@@ -19,6 +20,7 @@
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
+#include "base/Director.h"
 #include "base/EventKeyboard.h"
 #include "base/UserDefault.h"
 #include "scene/TableFlowFixture.h"
@@ -681,6 +683,39 @@ TEST_F(TableHand, TheRulesItemOpensTheRulesOfTheRoomsGame) {
         EXPECT_EQ(rules->getKind(), roomType == 4 ? 2 : 1);
         EXPECT_EQ(rules->getLocalZOrder(), 1000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+// The black mask over the table as it is built fades by 20 every tenth of a second and goes.
+TEST_F(TableScene, TheMaskFadesInStepsOfTwentyAndIsGoneAfterASecond) {
+    logic()->setCurRoomType(2);
+    GameBasicScene* table = GameBasicScene::create();
+    ASSERT_NE(table, nullptr);
+    eng::RefPtr<eng::Scale9Sprite> mask(table->getpMot());
+    ASSERT_NE(mask.get(), nullptr);
+    EXPECT_EQ(mask->getParent(), table);
+    EXPECT_EQ(mask->getLocalZOrder(), 1000) << "over every layer of the table";
+    EXPECT_EQ(mask->getOpacity(), 200);
+    EXPECT_EQ(mask->getContentSize(), eng::Director::getInstance()->getVisibleSize());
+    runScene(table);
+    std::vector<int> shades;
+    float elapsed = 0, gone = -1;
+    for (int frame = 0; frame < 120 && gone < 0; ++frame) {
+        step();
+        elapsed += kStep;
+        if (!mask->getParent())
+            gone = elapsed;
+        else if (shades.empty() ? mask->getOpacity() != 200 : mask->getOpacity() != shades.back())
+            shades.push_back(mask->getOpacity());
+    }
+    EXPECT_EQ(shades, (std::vector<int>{180, 160, 140, 120, 100, 80, 60, 40, 20}));
+    EXPECT_NEAR(gone, 1.0f, 0.05f);
+    EXPECT_EQ(table->getpMot(), nullptr);
 }
 
 }  // namespace
