@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -254,6 +255,32 @@ TEST_F(TableHand, TheBiddingStateLagsOnOpponentsTurns) {
         dealt();
         deliver(kCall, callPayload(kLeft, c.flag, c.next, c.action));
         EXPECT_EQ(logic()->getGameState(), c.state);
+    }
+}
+
+// The own turn to bid after an opponent's bid runs the whole turn time, however the bid went.
+TEST_F(TableHand, TheOwnTurnToBidRunsTheWholeTurnTime) {
+    struct Case {
+        const char* what;
+        std::function<void()> bids;
+    } cases[] = {
+        {"the left declined to call", [this] { deliver(kCall, callPayload(kLeft, 0, kOwn, 1)); }},
+        {"the left called", [this] { deliver(kCall, callPayload(kLeft, 1, kOwn, 2)); }},
+        {"the right declined to grab",
+         [this] {
+             deliver(kCall, callPayload(kLeft, 1, kRight, 2));
+             deliver(kGrab, grabPayload(kRight, 0, 2, kOwn));
+         }},
+    };
+    enterTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMsg start;
+        start.first = kLeft;
+        dealt(start);
+        c.bids();
+        EXPECT_EQ(seats()->getClockSite(), 0);
+        EXPECT_EQ(seats()->getClockSeconds(), 30);
     }
 }
 
