@@ -3,6 +3,7 @@
 // own player U with the right opponent R and the left opponent L (seat list [U, R, L]).
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 #include "BaseCore/ZQTouchSprite.h"
@@ -123,6 +124,7 @@ struct OverRow {
     int result;
     int keepWinCount = 0;
     int keepWins = 3;
+    int total = 0;  // the private room's point total
 };
 // `diamondsWon` adds the won diamonds as an item (`diamondEntries` times); `extraRows` and
 // `extraMagics` raise the counts of the players and of the items won past what is carried.
@@ -138,7 +140,7 @@ inline PayloadWriter gameOverPayload(const std::vector<OverRow>& rows, int sprin
         w.writeString("diamond").writeInt(1).writeInt(diamondsWon).writeInt(10010999).writeString("1099");
     w.writeChar(int8_t(int(rows.size()) + extraRows));
     for (const OverRow& r : rows) {
-        w.writeInt(r.uid).writeInt(r.score).writeInt(r.zone).writeInt(0).writeShort(1).writeString(r.cards);
+        w.writeInt(r.uid).writeInt(r.score).writeInt(r.zone).writeInt(r.total).writeShort(1).writeString(r.cards);
         w.writeChar(0).writeInt(4).writeInt(0).writeInt(0).writeString("").writeUnsignedShort(0);
         w.writeUnsignedShort(uint16_t(r.keepWins)).writeUnsignedShort(0).writeChar(int8_t(r.result)).writeInt(0);
     }
@@ -199,21 +201,56 @@ protected:
         deliver(kStart, startPayload(m));
         stepSeconds(2.1f);
     }
-    // The bidding done: U called, R and L declined to grab (the closing grab carries the bottom
-    // cards), everybody declined to double; U leads.
-    void biddingDone() {
-        dealt();
-        deliver(kCall, callPayload(kOwn, 1, kRight, 2));
-        deliver(kGrab, grabPayload(kRight, 0, 2, kLeft));
-        deliver(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+    // The seat whose turn follows: U, R, L round the table.
+    static int nextAfter(int uid) { return uid == kOwn ? kRight : uid == kRight ? kLeft : kOwn; }
+    // The bidding done with `landlord` as the first caller: he called, the two after him declined
+    // to grab (the closing grab carries the bottom cards), everybody declined to double; the
+    // landlord leads.
+    void biddingDone(int landlord = kOwn) {
+        StartMsg start;
+        start.first = landlord;
+        dealt(start);
+        const int second = nextAfter(landlord), third = nextAfter(second);
+        const std::string bottom = bytes({0x31, 0x32, 0x33});
+        deliver(kCall, callPayload(landlord, 1, second, 2));
+        deliver(kGrab, grabPayload(second, 0, 2, third));
+        deliver(kGrab, grabPayload(third, 0, 3, landlord, bottom));
         deliver(kJiaBei, jiaBeiPayload(kOwn, 0, 0));
         deliver(kJiaBei, jiaBeiPayload(kRight, 0, 0));
         deliver(kJiaBei, jiaBeiPayload(kLeft, 0, 0));
         deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 5));
+        ownHeld = start.cards + (landlord == kOwn ? bottom : "");
+        held = {{kOwn, 17}, {kRight, 17}, {kLeft, 17}};
+        held[landlord] += 3;
+    }
+    // `uid` plays as the server tells it: cards until `left` remain (the own ones from the front
+    // of the own hand, an opponent's from a pack of his own), and the turn passes to the next seat.
+    void playDown(int uid, int left) {
+        const int n = held[uid] - left;
+        if (n <= 0) return;
+        std::string cards;
+        if (uid == kOwn) {
+            cards = ownHeld.substr(0, size_t(n));
+            ownHeld.erase(0, size_t(n));
+        } else {
+            // Spades 3 to 2, then hearts 6 to 2 and clubs 7 to 2: none of them in the own hand.
+            std::string pack;
+            for (int r = 1; r <= 13; ++r) pack += char(0x40 | r);
+            for (int r = 4; r <= 13; ++r) pack += char(0x30 | r);
+            for (int r = 5; r <= 13; ++r) pack += char(0x20 | r);
+            cards = pack.substr(size_t(held[uid] - n), size_t(n));
+        }
+        deliver(kPlayCards, playPayload(uid, cards, nextAfter(uid), cards));
+        held[uid] = left;
     }
     std::vector<ClientFrame> sentOf(int type) { return requestsOf(type); }
     int leftSeatCards() { return logic()->leftSeat() ? logic()->leftSeat()->getLeftPokersCount() : -1; }
     bool logContains(const std::string& text) { return consoleContains(text); }
+
+    // What the server knows of the hand the fixture plays: the own cards not yet played and how
+    // many cards each player holds.
+    std::string ownHeld;
+    std::map<int, int> held;
 };
 
 }  // namespace tabletest

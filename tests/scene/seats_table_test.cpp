@@ -1,7 +1,10 @@
 // The seats of the card table: filling from the start message, the turn clock, the status words,
-// the button groups, the opponents' card counts and the card counter.
+// the button groups, the opponents' card counts, the card counter, the background and the
+// open-hand panel.
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Seats/GamePlayerInfo.h"
 #include "base/Touch.h"
 #include "scene/SeatsTableFixture.h"
@@ -337,6 +340,58 @@ TEST_F(Seats, SkinNamesFromTheServerArePlainNamesOrTheFallback) {
     EXPECT_EQ(bg->getBgSprite()->getPictureName(), GameBgLayer::kFallbackSkin);
 }
 
+// A table whose player has chosen a skin of his own, with the pictures of that skin, of one other
+// skin and of the fallback on disk.
+class SkinnedSeats : public SeatsTable {
+protected:
+    static constexpr const char* kOwnSkin = "res/Images/character/item/30001b.jpg";
+    static constexpr const char* kOtherSkin = "res/Images/character/item/20001b.jpg";
+    void beforeTable() override {
+        writeArt(kOwnSkin, 8, 8);
+        writeArt(kOtherSkin, 8, 8);
+        writeArt(GameBgLayer::kFallbackSkin, 8, 8);
+        UserData::getInstance()->setpUsedPicInfo("30001");
+    }
+};
+
+TEST_F(SkinnedSeats, TheBackgroundFollowsTheLandlordsSkinAndTheWaitingViewsBringTheOwnBack) {
+    ASSERT_NE(bg->getBgSprite(), nullptr);
+    EXPECT_EQ(bg->getBgSprite()->getPictureName(), kOwnSkin) << "the table opens with the player's own skin";
+    // Each step shows another picture than the one before it.
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* shows;
+    } steps[] = {
+        {"a landlord whose skin is no plain name",
+         [this] {
+             right()->setBackGround("a/../b");
+             seat->setPlayerRole(kClockRight);
+         },
+         GameBgLayer::kFallbackSkin},
+        {"a landlord with a skin",
+         [this] {
+             left()->setBackGround("20001");
+             seat->setPlayerRole(kClockLeft);
+         },
+         kOtherSkin},
+        {"the wait for the start", [this] { bg->showSelfBg(); }, kOwnSkin},
+        {"a landlord without a skin",
+         [this] {
+             right()->setBackGround("");
+             seat->setPlayerRole(kClockRight);
+         },
+         GameBgLayer::kFallbackSkin},
+        {"the final of a match", [this] { bg->updateMatchRoomImg(); }, kOwnSkin},
+    };
+    const eng::Vec2 centre = bg->getBgSprite()->getPosition();
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(bg->getBgSprite()->getPictureName(), s.shows) << s.what;
+        EXPECT_EQ(bg->getBgSprite()->getPosition(), centre) << s.what;
+    }
+}
+
 TEST_F(Seats, CardCounterResumeCountsAndAShortList) {
     std::vector<int> counts(15, 4);
     counts[2] = 3;
@@ -419,6 +474,72 @@ TEST_F(Seats, OpenHandPanelTakesPlayedCardsAsAMultiset) {
     EXPECT_EQ(panel->getMyCards().size(), 3u) << "more than twenty cards are not shown";
     left()->cleanPoker();
     EXPECT_FALSE(panel->getpMingpaiPanel()->isVisible());
+}
+
+// The open-hand panel's row from left to right: each card's rank, with "*" for the landlord mark.
+std::vector<std::string> openRow(MingPaiLayer* panel) {
+    eng::Vector<CardSprite*> cards = panel->getMyCards();
+    std::vector<CardSprite*> row(cards.begin(), cards.end());
+    std::sort(row.begin(), row.end(),
+              [](CardSprite* a, CardSprite* b) { return a->getPositionX() < b->getPositionX(); });
+    std::vector<std::string> shown;
+    for (CardSprite* c : row) {
+        const bool marked = c->getFace() && c->getFace()->getChildByTag(CardSprite::kTagLord);
+        shown.push_back(cardtest::rankName(c->getPoker()->getPokerNum()) + (marked ? "*" : ""));
+    }
+    return shown;
+}
+
+TEST_F(Seats, TheOpenHandPanelShowsTheRowHighestFirstWithTheLandlordMarkOnTheLastCard) {
+    left()->setUserid(22);
+    logic()->setLandLordId(22);
+    cardtest::Cards opened("3 K 2 9 BJ 9 A");
+    left()->noticficationMingpai(opened.get());
+    EXPECT_EQ(openRow(panel), (std::vector<std::string>{"BJ", "2", "A", "K", "9", "9", "3*"}));
+    // Each play takes its cards out of the row; the mark moves to the new last card.
+    struct Play {
+        std::vector<int> cards;  // indices into the opened cards
+        std::vector<std::string> row;
+    } plays[] = {
+        {{0}, {"BJ", "2", "A", "K", "9", "9*"}},
+        {{3, 5}, {"BJ", "2", "A", "K*"}},
+        {{1, 2, 4, 6}, {}},
+    };
+    for (const Play& p : plays) {
+        std::vector<int> played;
+        for (int i : p.cards) played.push_back(opened.get()->at(size_t(i))->getPokerValue());
+        cardtest::Cards cards(played);
+        seat->updateMingpaiDataById(22, cards.get());
+        EXPECT_EQ(openRow(panel), p.row);
+    }
+    // Twenty opened cards: a row centred on the panel above the left seat.
+    cardtest::Cards twenty("3 3 3 3 4 4 4 4 5 5 5 5 6 6 6 6 7 7 7 7");
+    left()->noticficationMingpai(twenty.get());
+    eng::Vector<CardSprite*> row = panel->getMyCards();
+    ASSERT_EQ(row.size(), 20u);
+    EXPECT_FLOAT_EQ(row.at(0)->getPositionX(), -row.at(19)->getPositionX());
+    EXPECT_LT(row.at(0)->getPositionX(), row.at(19)->getPositionX());
+    EXPECT_EQ(panel->getpMingpaiPanel()->getPosition(), eng::Vec2(330, 1041));
+}
+
+TEST_F(Seats, InAWildcardRoomTheOpenHandsWildcardsStandAtTheLeftOnceEach) {
+    logic()->setCurRoomType(4);
+    setLaiziNumber(cardtest::rankOf("7"));
+    right()->setUserid(33);
+    logic()->setLandLordId(33);
+    // Sorted, the row reads 2 9 7s 7h 3; the sevens move to the front one after the other.
+    cardtest::Cards opened("2 7s 9 7h 3");
+    right()->noticficationMingpai(opened.get());
+    EXPECT_EQ(openRow(panel), (std::vector<std::string>{"7", "7", "2", "9", "3*"}));
+    eng::Vector<CardSprite*> cards = panel->getMyCards();
+    std::vector<CardSprite*> row(cards.begin(), cards.end());
+    std::sort(row.begin(), row.end(),
+              [](CardSprite* a, CardSprite* b) { return a->getPositionX() < b->getPositionX(); });
+    ASSERT_EQ(row.size(), 5u);
+    EXPECT_EQ(row[0]->getPoker()->getPokerColor() & 7, 3) << "the heart seven, moved last, stands first";
+    EXPECT_EQ(row[1]->getPoker()->getPokerColor() & 7, 4);
+    EXPECT_EQ(panel->getpMingpaiPanel()->getPosition(), eng::Vec2(1590, 1041)) << "above the right seat";
+    setLaiziNumber(0);
 }
 
 }  // namespace

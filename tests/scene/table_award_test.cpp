@@ -105,6 +105,19 @@ TEST_F(TableAward, CornerKindsAndUnsafePictureNames) {
     EXPECT_EQ(caption->getString(), "c x2");
 }
 
+// On a screen of half the design size the caption is half as large, as its cell is.
+TEST_F(TableAward, TheCaptionIsScaledWithTheScreen) {
+    for (bool retina : {true, false}) {
+        UserData::getInstance()->setpIsMyGameRetina(retina);
+        GameBasicScene* table = enterTable();
+        table->showInGameAward("2000:2:c:2000:0:1", 0);
+        ASSERT_NE(list(), nullptr);
+        auto* caption = dynamic_cast<eng::Label*>(find(list()->getItem(0), "caption"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FLOAT_EQ(caption->getSystemFontSize(), retina ? 30 : 15);
+    }
+}
+
 TEST_F(TableAward, RevealOfAStreakShowsTheBadgeNumberAndStars) {
     GameBasicScene* table = enterTable();
     table->showAwardEffect();  // nothing prepared: nothing happens

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
@@ -19,6 +21,7 @@
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
+#include "base/Director.h"
 #include "base/EventKeyboard.h"
 #include "base/UserDefault.h"
 #include "scene/TableFlowFixture.h"
@@ -252,6 +255,32 @@ TEST_F(TableHand, TheBiddingStateLagsOnOpponentsTurns) {
         dealt();
         deliver(kCall, callPayload(kLeft, c.flag, c.next, c.action));
         EXPECT_EQ(logic()->getGameState(), c.state);
+    }
+}
+
+// The own turn to bid after an opponent's bid runs the whole turn time, however the bid went.
+TEST_F(TableHand, TheOwnTurnToBidRunsTheWholeTurnTime) {
+    struct Case {
+        const char* what;
+        std::function<void()> bids;
+    } cases[] = {
+        {"the left declined to call", [this] { deliver(kCall, callPayload(kLeft, 0, kOwn, 1)); }},
+        {"the left called", [this] { deliver(kCall, callPayload(kLeft, 1, kOwn, 2)); }},
+        {"the right declined to grab",
+         [this] {
+             deliver(kCall, callPayload(kLeft, 1, kRight, 2));
+             deliver(kGrab, grabPayload(kRight, 0, 2, kOwn));
+         }},
+    };
+    enterTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMsg start;
+        start.first = kLeft;
+        dealt(start);
+        c.bids();
+        EXPECT_EQ(seats()->getClockSite(), 0);
+        EXPECT_EQ(seats()->getClockSeconds(), 30);
     }
 }
 
@@ -681,6 +710,39 @@ TEST_F(TableHand, TheRulesItemOpensTheRulesOfTheRoomsGame) {
         EXPECT_EQ(rules->getKind(), roomType == 4 ? 2 : 1);
         EXPECT_EQ(rules->getLocalZOrder(), 1000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+// The black mask over the table as it is built fades by 20 every tenth of a second and goes.
+TEST_F(TableScene, TheMaskFadesInStepsOfTwentyAndIsGoneAfterASecond) {
+    logic()->setCurRoomType(2);
+    GameBasicScene* table = GameBasicScene::create();
+    ASSERT_NE(table, nullptr);
+    eng::RefPtr<eng::Scale9Sprite> mask(table->getpMot());
+    ASSERT_NE(mask.get(), nullptr);
+    EXPECT_EQ(mask->getParent(), table);
+    EXPECT_EQ(mask->getLocalZOrder(), 1000) << "over every layer of the table";
+    EXPECT_EQ(mask->getOpacity(), 200);
+    EXPECT_EQ(mask->getContentSize(), eng::Director::getInstance()->getVisibleSize());
+    runScene(table);
+    std::vector<int> shades;
+    float elapsed = 0, gone = -1;
+    for (int frame = 0; frame < 120 && gone < 0; ++frame) {
+        step();
+        elapsed += kStep;
+        if (!mask->getParent())
+            gone = elapsed;
+        else if (shades.empty() ? mask->getOpacity() != 200 : mask->getOpacity() != shades.back())
+            shades.push_back(mask->getOpacity());
+    }
+    EXPECT_EQ(shades, (std::vector<int>{180, 160, 140, 120, 100, 80, 60, 40, 20}));
+    EXPECT_NEAR(gone, 1.0f, 0.05f);
+    EXPECT_EQ(table->getpMot(), nullptr);
 }
 
 }  // namespace

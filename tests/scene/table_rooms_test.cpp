@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
+#include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
@@ -225,15 +227,22 @@ TEST_F(PrivateRoom, TheHostsLeaveQuestionByTheSeriesProgress) {
     }
 }
 
-class MatchTable : public TableFlow {};
+class MatchTable : public TableFlow {
+protected:
+    // The first part of three of a thirty-player match, its hand dealt.
+    GameMatchDataManager* matchHandDealt() {
+        GameMatchDataManager* match = GameMatchDataManager::getInstance();
+        match->setCurPart(1);
+        match->setPartCount(3);
+        match->setPlayerCount(30);
+        enterTable(1, 0);
+        deliver(0x070115, matchStartPayload());
+        return match;
+    }
+};
 
 TEST_F(MatchTable, AMatchHandWithItsViews) {
-    GameMatchDataManager* match = GameMatchDataManager::getInstance();
-    match->setCurPart(1);
-    match->setPartCount(3);
-    match->setPlayerCount(30);
-    enterTable(1, 0);
-    deliver(0x070115, matchStartPayload());
+    GameMatchDataManager* match = matchHandDealt();
     EXPECT_EQ(logic()->getGameState(), kGameStateCallLord);
     EXPECT_TRUE(seats()->getlJiaoDiZhu()->isVisible()) << "at once in a match";
     EXPECT_EQ(match->getPoint(), 250);
@@ -396,6 +405,90 @@ TEST_F(PrivateRoom, TheInviteFriendsWindowAndThePrivateRoomWindowAtTheTable) {
     clearRequests();
     table->onKeyReleased(eng::KEY_BACK, nullptr);
     EXPECT_EQ(sentOf(0x060102).size(), 1u) << "with none of its views open the back key leaves the table";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+CommDialog* leaveQuestion() {
+    GameBasicScene* table = GameLogicManager::getInstance()->getpUIgameScene();
+    return table ? dynamic_cast<CommDialog*>(table->getGlobalUINode()->getChildByTag(kPopupLeave)) : nullptr;
+}
+
+ZQTouchSprite* buttonShowing(CommDialog* d, const std::string& text) {
+    for (eng::Node* c : d->getpBg()->getChildren())
+        if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
+            if (test::showsText(b, text)) return b;
+    return nullptr;
+}
+
+TEST_F(PrivateRoom, AGuestIsAlwaysAskedWithoutACloseButtonAndWhoStaysIsMadeReady) {
+    for (bool duringAHand : {false, true}) {
+        SCOPED_TRACE(duringAHand ? "during a hand" : "idle");
+        enterTable(3, 9);
+        if (duringAHand) dealt();
+        clearRequests();
+        logic()->TopMenuReturnCallback(nullptr);
+        CommDialog* d = leaveQuestion();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getMessage(), "牌局还在进行中，离开将由系统代打，确定离开吗？");
+        ASSERT_NE(d->getmClose(), nullptr);
+        EXPECT_FALSE(d->getmClose()->isVisible()) << "the guest must choose";
+        EXPECT_TRUE(requests().empty());
+        ZQTouchSprite* stay = buttonShowing(d, "取消");
+        ASSERT_NE(stay, nullptr);
+        ASSERT_NE(buttonShowing(d, "离开"), nullptr);
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(stay));
+        EXPECT_EQ(leaveQuestion(), nullptr);
+        EXPECT_TRUE(sentOf(0x060102).empty()) << "the guest stays";
+        ASSERT_EQ(sentOf(kRoomAction).size(), 1u);
+        EXPECT_EQ(test::hexBody(sentOf(kRoomAction)[0]), "06 01 37 05 00 00 00 4D 00 00 00 E9 03 00 00 01 00")
+            << "the ready action";
+        EXPECT_FALSE(seats()->getlReady()->isVisible());
+    }
+}
+
+TEST_F(MatchTable, LeavingDuringAMatchHandShowsTheStandingAndTheWarning) {
+    struct Case {
+        int rank, winType;
+        std::vector<std::string> lines;  // from the top
+    } cases[] = {
+        {12, 0, {"当前排名：12/30", "当前积分：470", "当前金币：23000", "中途退出将无法获得比赛奖励", "确定退出比赛吗？"}},
+        {0, 1, {"当前排名：--/30", "当前积分：470", "中途退出将无法获得比赛奖励", "退出后比赛成绩作废，确定退出吗？"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rank);
+        GameMatchDataManager* match = matchHandDealt();
+        match->setRank(c.rank);
+        match->setPoint(470);
+        match->setWinType(c.winType);
+        seats()->setEnterCash("23000");
+        clearRequests();
+        logic()->TopMenuReturnCallback(nullptr);
+        EXPECT_TRUE(requests().empty());
+        CommDialog* d = leaveQuestion();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getMessage(), "");
+        std::vector<eng::Label*> labels;
+        for (eng::Node* n : d->getpBg()->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(n))
+                if (l->getColor() == eng::Color3B(248, 219, 124)) labels.push_back(l);
+        std::sort(labels.begin(), labels.end(),
+                  [](eng::Label* a, eng::Label* b) { return a->getPositionY() > b->getPositionY(); });
+        std::vector<std::string> lines;
+        for (eng::Label* l : labels) lines.push_back(l->getString());
+        EXPECT_EQ(lines, c.lines);
+        const float top = d->getpBg()->getContentSize().height;
+        ASSERT_FALSE(labels.empty());
+        EXPECT_FLOAT_EQ(labels.front()->getPositionY(), top - 150);
+        EXPECT_FLOAT_EQ(labels.back()->getPositionY(), top - 430);
+        EXPECT_FLOAT_EQ(labels.back()->getSystemFontSize(), 36) << "the tip is the smaller line";
+        EXPECT_FLOAT_EQ(labels.front()->getSystemFontSize(), 46);
+    }
 }
 
 }  // namespace

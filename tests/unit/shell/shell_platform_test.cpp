@@ -233,4 +233,23 @@ TEST_F(ShellPlatform, StoreBridgeOfTheOtherPlatform) {
     EXPECT_TRUE(consoleContains("付款成功"));
 }
 
+TEST_F(ShellPlatform, TheStoresErrorDialogSaysWhatWentWrongByCode) {
+    runScene();
+    struct Case {
+        int code;
+        const char* message;
+    } cases[] = {{0, "获取商品信息失败，请稍后再试"},
+                 {1, "您的设备不允许应用内购买"},
+                 {2, "获取商品信息失败，请稍后再试"},
+                 {3, "无法连接到商店，请检查网络后重试"}};
+    for (const Case& c : cases) {
+        IOSiAP_Bridge bridge;
+        bridge.onPayErr(c.code);
+        ASSERT_NE(bridge.getErrorDialog(), nullptr) << c.code;
+        EXPECT_EQ(bridge.getErrorDialog()->getMessage(), c.message) << c.code;
+        EXPECT_EQ(bridge.getErrorDialog()->getButtonText(), "确定") << c.code;
+        bridge.getErrorDialog()->removeFromParent();
+    }
+}
+
 }  // namespace

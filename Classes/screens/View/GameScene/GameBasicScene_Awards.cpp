@@ -195,7 +195,7 @@ eng::ui::Layout* GameBasicScene::createDialogItem(int index, float scale) {
         cellBg->addChild(item, 1);
     }
     const std::string caption = entry.name + " x" + std::to_string(entry.count);
-    if (eng::Label* label = eng::Label::createWithSystemFont(caption, "", 30)) {
+    if (eng::Label* label = eng::Label::createWithSystemFont(caption, "", D(30))) {
         label->setName("caption");
         label->setPosition(eng::Vec2(bgSize.width * 0.5f, bgSize.height * 0.15f));
         cellBg->addChild(label, 1);

@@ -116,6 +116,8 @@ public:
     // reader and gives the typed record to the handler; the record goes when the handler returns,
     // and a record the reader drops reaches no handler. False when the type is no table message
     // (nothing is logged: the scene routes it on).
+    // It takes the scene, not a `BaseMessage*` record: each row pairs a reader with its typed
+    // handler, so no untyped record crosses here for the caller to keep and delete.
     bool dataDistributedLogic(int type, GameBasicScene& message);
     static const MsgRoutes<GameLogicManager, GameBasicScene&>& tableRoutes();
     void resetGameInfo(bool keepMatchNotices, bool keepSeats);
