@@ -36,6 +36,8 @@
 #include "View/Shop/GiftBagLayer.h"
 #include "View/Shop/OfferChooser.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
@@ -248,6 +250,21 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     windowsOf<ChargeListLayer>().back()->removeFromParentAndCleanup(true);
     step();
     EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame), nullptr) << "removed by its owner, it lets them go too";
+}
+
+// The currency log and the purchase history open over the charge centre as plain windows: a
+// reply that opens one while touches are switched off leaves them off.
+TEST_F(ShopLobby, TheCurrencyLogAndThePurchaseHistoryLeaveTheSwitchedOffDispatcherOff) {
+    ASSERT_NE(openCentre(), nullptr);
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->setEnabled(false);
+    deliver(Msg::CurrencyLog, shoptest::currencyLog(1, {"x"}));
+    ASSERT_EQ(windowsOf<BankBeanLogDialog>().size(), 1u);
+    EXPECT_FALSE(dispatcher->isEnabled()) << "the currency log";
+    deliver(Msg::PurchaseHistory, shoptest::purchaseHistory({600}));
+    ASSERT_EQ(windowsOf<ChargeListLayer>().size(), 1u);
+    EXPECT_FALSE(dispatcher->isEnabled()) << "the purchase history";
+    dispatcher->setEnabled(true);
 }
 
 TEST_F(ShopLobby, ACutChannelListDropsWithOneLineAndTakesTheWaitIndicatorAwaySoTheCentreAnswersTouches) {

@@ -83,6 +83,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
         list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
         list->setTouchEnabled(true);
         list->setBounceEnabled(true);
+        list->setBackGroundImageScale9Enabled(true);
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         list->setItemsMargin(D(36));
         list->setName(m_style.rewardsName);
