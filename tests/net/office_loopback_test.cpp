@@ -658,7 +658,7 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     EXPECT_EQ(fakeHost().callsOf("pay")[0].args[1].textValue(), "ORDER-9");
 }
 
-TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrKeepsTheLastOne) {
+TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrItsOwnAmount) {
     fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
                           [](const host::HostArgs& args) {
                               const std::string product = args.at(0).textValue();
@@ -678,7 +678,9 @@ TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrKeepsTheLastOne) 
         return l ? l->getString() : std::string("(no label)");
     };
     EXPECT_EQ(payText(), "$4.99");
-    for (const auto& c : std::vector<std::pair<int, std::string>>{{1, "$9.99"}, {2, "$9.99"}, {0, "$4.99"}}) {
+    // The store has no price for the third channel: its record's own amount, not the last price.
+    for (const auto& c :
+         std::vector<std::pair<int, std::string>>{{1, "$9.99"}, {2, "\xEF\xBF\xA5" "30.00"}, {0, "$4.99"}}) {
         chooser->typeCallBack(bg->getChildByTag(100000 + c.first));
         EXPECT_EQ(payText(), c.second) << "channel " << c.first;
     }

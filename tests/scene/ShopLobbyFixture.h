@@ -2,6 +2,7 @@
 // The lobby the shop's scene tests open their windows from, and the node search they share.
 #include <gtest/gtest.h>
 #include <string>
+#include "2d/Label.h"
 #include "2d/Node.h"
 #include "2d/Scene.h"
 #include "View/Lobby/LobbyScene.h"
@@ -16,6 +17,13 @@ inline eng::Node* findNamed(eng::Node* root, const std::string& name) {
     for (eng::Node* child : root->getChildren())
         if (eng::Node* hit = findNamed(child, name)) return hit;
     return nullptr;
+}
+
+// The price on the pay button (tag 10086) of a chooser or menu background, or "<none>".
+inline std::string payPrice(eng::Node* bg) {
+    eng::Node* pay = bg ? bg->getChildByTag(10086) : nullptr;
+    auto* l = pay ? dynamic_cast<eng::Label*>(pay->getChildByName("payPrice")) : nullptr;
+    return l ? l->getString() : std::string("<none>");
 }
 
 // A running lobby, built by startLobby() once the test's art is in place; left for an empty

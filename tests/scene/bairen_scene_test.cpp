@@ -14,6 +14,7 @@
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/FlashMsg.h"
 #include "HostClasses.h"
+#include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
 #include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
@@ -326,8 +327,9 @@ TEST_F(BaiRenSceneTest, AChargeResultShowsItsDialogAndRefreshesTheOwnBar) {
 }
 
 TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsThePayToolOnSuccess) {
-    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
-                      host::HostValue("$0.99"));
+    std::string store = "$0.99";
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          [&store](const host::HostArgs&) { return host::HostValue(store); });
     test::addFrame("Common2Button0.png", 300, 100);
     enter();
     clearRequests();
@@ -344,8 +346,16 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     EXPECT_EQ(menu->getItems()[0]->getPosition(), 0) << "the table's items keep position 0";
     ASSERT_NE(bairen()->getpChargeInfoSuperTxt(), nullptr);
     EXPECT_EQ(bairen()->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo") << "the scene holds the information line";
-    // The scene's own handlers answer the menu's buttons: the second channel, then pay orders it.
-    bairen()->typeCallBack(menu->getpBg()->getChildByTag(100001));
+    // The scene's own handlers answer the menu's buttons: a channel shows its store price, or its
+    // own amount while the store has none; then pay orders the second channel.
+    EXPECT_EQ(shoptest::payPrice(menu->getpBg()), "$0.99");
+    const std::vector<std::pair<const char*, std::string>> presses = {
+        {"$1.99", "$1.99"}, {"", "\xEF\xBF\xA5" "6.00"}};  // the store's price, then none
+    for (const auto& p : presses) {
+        store = p.first;
+        bairen()->typeCallBack(menu->getpBg()->getChildByTag(100001));
+        EXPECT_EQ(shoptest::payPrice(menu->getpBg()), p.second) << "store \"" << p.first << "\"";
+    }
     clearRequests();
     bairen()->onPaySpritePro(menu->getpBg()->getChildByTag(10086));
     ASSERT_EQ(requestsOf(0x640112).size(), 1u);

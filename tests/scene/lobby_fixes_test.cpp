@@ -20,6 +20,7 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
 #include "HostClasses.h"
+#include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "BaseCore/SuperRichText.h"
 #include "View/Shop/QuickChargeMenu.h"
@@ -190,16 +191,29 @@ TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
     lobby->typeCallBack(nullptr);
     lobby->onPaySpritePro(nullptr);
     EXPECT_TRUE(requestsOf(0x640112).empty()) << "no menu, nothing to pay";
-    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
-                      host::HostValue("$0.99"));
+    std::string store = "$0.99";
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          [&store](const host::HostArgs&) { return host::HostValue(store); });
     deliver(0x640110, shoptest::quickMenu({19, 35}));
     ASSERT_TRUE(menu() && menu()->getSelected());
     EXPECT_EQ(menu()->getSelected()->getChargeType(), 19) << "the first channel at first";
     ASSERT_NE(lobby->getpChargeInfoSuperTxt(), nullptr) << "the lobby holds the menu's information line";
     EXPECT_EQ(lobby->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo");
-    lobby->typeCallBack(menu()->getpBg()->getChildByTag(100001));
-    ASSERT_TRUE(menu()->getSelected());
-    EXPECT_EQ(menu()->getSelected()->getChargeType(), 35);
+    EXPECT_EQ(shoptest::payPrice(menu()->getpBg()), "$0.99");
+    // The chosen channel's store price, or its own amount while the store has none.
+    struct Press {
+        const char* store;
+        int channel, type;
+        std::string shown;
+    };
+    for (const Press& p : {Press{"$1.99", 1, 35, "$1.99"}, Press{"", 0, 19, "\xEF\xBF\xA5" "6.00"},
+                           Press{"", 1, 35, "\xEF\xBF\xA5" "6.00"}}) {
+        store = p.store;
+        lobby->typeCallBack(menu()->getpBg()->getChildByTag(100000 + p.channel));
+        ASSERT_TRUE(menu()->getSelected());
+        EXPECT_EQ(menu()->getSelected()->getChargeType(), p.type) << "channel " << p.channel;
+        EXPECT_EQ(shoptest::payPrice(menu()->getpBg()), p.shown) << "channel " << p.channel << ", store \"" << p.store << "\"";
+    }
     lobby->onPaySpritePro(nullptr);
     EXPECT_EQ(requestsOf(0x640112).size(), 1u) << "the chosen item's order";
     step();

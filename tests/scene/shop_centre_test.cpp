@@ -239,6 +239,7 @@ TEST_F(ChargeCentreLook, TheVipStripShowsBothBadgesTheBarAndTheAmounts) {
         eng::Node* line = findNamed(desc, "chargeVipNext");
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->getPosition(), c.grade == 15 ? DP(1000, 737) : DP(453, 115)) << c.grade;
+        EXPECT_EQ(line->getColor(), eng::Color3B(135, 64, 42)) << c.grade;
         EXPECT_EQ(c.note.empty() ? std::string() : textOf(findNamed(desc, "chargeVipNote")), c.note) << c.grade;
         scene()->removeChildByTag(LobbyTag::ChargeCentre);
         step();
@@ -325,6 +326,29 @@ TEST_F(ChargeCentreLook, TheHiddenTitleTakesTheExchangeTitleOnTheThirdTabAndTheP
     stepSeconds(2.f);
     EXPECT_EQ(pictureOf(select), "charge_page_select.png");
     EXPECT_EQ(pictureOf(unselect), "charge_page_uselect.png");
+}
+
+// The balance beside the title: the diamonds on the diamond tab, the gold on the gold and the
+// exchange tabs, each in its own words.
+TEST_F(ChargeCentreLook, TheBalanceShowsTheCurrencyOfTheTab) {
+    UserData::getInstance()->setGameDiamond("88");
+    UserData::getInstance()->setGameGold("9000");
+    struct Case {
+        int kind, menu;
+        std::vector<CentreItem> items;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {0, 2, kProducts, "当前金币：9000"},
+        {0, 1, kProducts, "当前钻石：88"},
+        {4, 0, {{70, 5000, 0, 0, 600, "0/0"}}, "当前金币：9000"},
+    };
+    for (const Case& c : cases) {
+        deliver(Msg::ChargeMenu, shoptest::centreMenu(c.kind, c.menu, "300,1000", c.items));
+        auto* centre = dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre));
+        ASSERT_NE(centre, nullptr);
+        EXPECT_EQ(textOf(findNamed(centre, "chargeBalance")), c.shown) << "kind " << c.kind << ", menu " << c.menu;
+    }
 }
 
 TEST_F(ChargeCentreLook, TheVipInfoUpdateSetsTheGradeTheBarAndTheNextGradeLine) {

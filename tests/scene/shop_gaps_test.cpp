@@ -32,9 +32,12 @@
 #include "View/Shop/FirstChargeLayer.h"
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/FundLayer.h"
+#include "View/Shop/GameFastChargeLayer.h"
 #include "View/Shop/GiftBagLayer.h"
 #include "View/Shop/OfferChooser.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "base/Director.h"
+#include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
@@ -48,7 +51,8 @@ const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
 
 eng::Node* find(eng::Node* root, const std::string& name) { return shoptest::findNamed(root, name); }
 
-// A charge menu reply of request kind `kind` and menu id `menuId`, one item per channel type.
+// A charge menu reply of request kind `kind` and menu id `menuId`, one item per channel type;
+// item i has the product id "sku<i>" and costs 6 + i yuan.
 PayloadWriter chargeMenu(int kind, int menuId, const std::vector<int>& types) {
     PayloadWriter w;
     w.writeInt(menuId).writeChar(int8_t(kind)).writeChar(0).writeString("").writeShort(int16_t(types.size()));
@@ -56,7 +60,7 @@ PayloadWriter chargeMenu(int kind, int menuId, const std::vector<int>& types) {
         w.writeInt(800 + int(i)).writeString("offer").writeString("").writeChar(0).writeChar(1)
             .writeChar(int8_t(types[i])).writeChar(0);
         w.writeString("").writeString("").writeString("sku" + std::to_string(i));
-        w.writeInt(600).writeInt(600).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
+        w.writeInt(600).writeInt(600 + 100 * int(i)).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
         w.writeString("").writeString("desc").writeString("").writeString("").writeChar(0).writeShort(0)
             .writeString("").writeChar(0).writeInt(0).writeChar(1);
         w.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
@@ -248,6 +252,21 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame), nullptr) << "removed by its owner, it lets them go too";
 }
 
+// The currency log and the purchase history open over the charge centre as plain windows: a
+// reply that opens one while touches are switched off leaves them off.
+TEST_F(ShopLobby, TheCurrencyLogAndThePurchaseHistoryLeaveTheSwitchedOffDispatcherOff) {
+    ASSERT_NE(openCentre(), nullptr);
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->setEnabled(false);
+    deliver(Msg::CurrencyLog, shoptest::currencyLog(1, {"x"}));
+    ASSERT_EQ(windowsOf<BankBeanLogDialog>().size(), 1u);
+    EXPECT_FALSE(dispatcher->isEnabled()) << "the currency log";
+    deliver(Msg::PurchaseHistory, shoptest::purchaseHistory({600}));
+    ASSERT_EQ(windowsOf<ChargeListLayer>().size(), 1u);
+    EXPECT_FALSE(dispatcher->isEnabled()) << "the purchase history";
+    dispatcher->setEnabled(true);
+}
+
 TEST_F(ShopLobby, ACutChannelListDropsWithOneLineAndTakesTheWaitIndicatorAwaySoTheCentreAnswersTouches) {
     ChargeLayer* centre = openCentre();
     ASSERT_NE(centre, nullptr);
@@ -366,7 +385,7 @@ TEST_F(ShopLobby, EachWindowsChooserShowsAnUnknownChannelWithItsOwnPicture) {
 }
 
 // A channel press shows the store's price of the chosen channel; a channel the store has no price
-// for keeps the label it had, never a yuan amount in the store's place.
+// for shows its own record's amount, never the price of the channel chosen before.
 TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferWindow) {
     fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig, [](const host::HostArgs& args) {
         const std::string sku = args.at(0).textValue();
@@ -405,6 +424,17 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
              EXPECT_TRUE(tapOn(bag->getBtn_buy()));
              return bag;
          }},
+        {"quick-purchase gift", LobbyTag::FastCharge,
+         [&]() -> OfferChooserHost* {
+             // The lobby opens it for a pack of its kind while the player is short of diamonds.
+             eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
+             deliver(Msg::ChargeMenu, chargeMenu(18, 7, types));
+             auto* quick = dynamic_cast<GameFastChargeLayer*>(scene()->getChildByTag(LobbyTag::FastCharge));
+             if (!quick) return nullptr;
+             stepSeconds(0.4f);
+             EXPECT_TRUE(tapOn(quick->getBtn_buy()));
+             return quick;
+         }},
     };
     for (const Host& h : hosts) {
         OfferChooserHost* window = h.open();
@@ -413,7 +443,8 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
         eng::Node* bg = chooser->getpChooser()->getpBg();
         eng::Node* pay = bg->getChildByTag(chargekit::kPayButtonTag);
         EXPECT_EQ(textOf(pay, "payPrice"), "$0.99") << h.what;
-        for (const auto& press : std::vector<std::pair<int, std::string>>{{1, "$1.99"}, {2, "$1.99"}, {0, "$0.99"}}) {
+        for (const auto& press :
+             std::vector<std::pair<int, std::string>>{{1, "$1.99"}, {2, "\xEF\xBF\xA5" "8.00"}, {0, "$0.99"}}) {
             window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
             EXPECT_EQ(textOf(pay, "payPrice"), press.second) << h.what << ", channel " << press.first;
         }
@@ -507,8 +538,8 @@ TEST_F(WinStreakBuy, EachKindAsksForItsMenuWithTheBoxItemAndTheReplyOpensTheTabl
 }
 
 
-// The table's chooser and quick-charge menu: the chosen channel's store price, or the label it
-// had while the store has none; never a yuan amount in the store's place.
+// The table's chooser and quick-charge menu: the chosen channel's store price, or its own
+// record's amount while the store has none; never the price of the channel chosen before.
 using TablePrices = WinStreakBuy;
 
 TEST_F(TablePrices, AChannelPressShowsTheStoresPriceOfTheChosenChannel) {
@@ -517,21 +548,23 @@ TEST_F(TablePrices, AChannelPressShowsTheStoresPriceOfTheChosenChannel) {
         const char* what;
         std::function<eng::Node*()> open;
         std::function<void(eng::Node*)> press;
+        std::string unpriced;  // the third channel's own amount
     };
     const Host hosts[] = {
         {"the chooser",
          [&]() -> eng::Node* {
-             deliver(Msg::ChargeMenu, tabletest::chargeMenu(13, {19, 35, 13}, 0));
+             deliver(Msg::ChargeMenu, chargeMenu(0, 13, {19, 35, 13}));
              auto* d = dynamic_cast<CommDialog*>(scene()->getChildByName("secondChargeMenu"));
              return d ? d->getpBg() : nullptr;
          },
-         [&](eng::Node* button) { table->typeCallBackFirst(button); }},
+         [&](eng::Node* button) { table->typeCallBackFirst(button); }, "\xEF\xBF\xA5" "8.00"},
+        // The quick-charge menu's items share the reply's amount.
         {"the quick-charge menu",
          [&]() -> eng::Node* {
              deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13}));
              return quick() ? quick()->getpBg() : nullptr;
          },
-         [&](eng::Node* button) { quick()->typeCallBack(button); }},
+         [&](eng::Node* button) { table->typeCallBack(button); }, "\xEF\xBF\xA5" "6.00"},
     };
     std::string store;
     fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig,
@@ -552,7 +585,7 @@ TEST_F(TablePrices, AChannelPressShowsTheStoresPriceOfTheChosenChannel) {
         EXPECT_EQ(price(), "$1.99") << h.what;
         priced("");
         h.press(bg->getChildByTag(chargekit::kChannelTagBase + 2));
-        EXPECT_EQ(price(), "$1.99") << h.what << ": the store has no price for it";
+        EXPECT_EQ(price(), h.unpriced) << h.what << ": the store has no price for it";
         bg->getParent()->removeFromParent();
         step();
     }

@@ -196,6 +196,9 @@ TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResul
     quick()->onPaySpritePro(nullptr);
     ASSERT_NE(quick(), nullptr) << "the table's menu stays open after the pay press";
     EXPECT_EQ(requestsOf(0x640112).size(), 1u);
+    table->onPaySpritePro(nullptr);
+    ASSERT_NE(quick(), nullptr);
+    EXPECT_EQ(requestsOf(0x640112).size(), 2u) << "the table's own pay handler orders through the open menu";
     PayloadWriter r;
     r.writeInt(0).writeChar(1).writeString("ok").writeChar(2).writeChar(0);
     for (int i = 0; i < 4; ++i) r.writeString("");
@@ -203,7 +206,6 @@ TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResul
     r.writeString("1").writeString("2");
     deliver(kResult, r);
     EXPECT_EQ(quick(), nullptr) << "the charge result closes it";
-    (void)table;
 }
 
 TEST_F(ShopScreens, TheTablesCloseButtonLeavesTheTableUnlessTheTaskPanelIsOpen) {

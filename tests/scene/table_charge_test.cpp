@@ -54,6 +54,7 @@ TEST_F(TableCharge, ChannelButtonsInARowWithTheMarkerOnTheSelectedOne) {
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->getItemsCount(), 2u);
     EXPECT_EQ(rewards->getContentSize().width, VisibleRect::getSizeByDesign(588, 187).width);
+    EXPECT_TRUE(rewards->isBackGroundImageScale9Enabled());
     table->typeCallBackFirst(bg->getChildByTag(100002));
     EXPECT_EQ(find(bg->getChildByTag(100000), "chargeSelect"), nullptr);
     EXPECT_NE(find(bg->getChildByTag(100002), "chargeSelect"), nullptr);

@@ -204,13 +204,14 @@ public:
     void parseChargeMenu();
     void showSecondChargeMenu();
     void typeCallBackFirst(eng::Ref* sender);
-    void typeCallBack(eng::Ref* sender);
     void onPaySpriteProFirst(eng::Ref* sender);
     void closeSecondChargeMenu(eng::Ref* sender);
     void parseChargeResultInfo();
     // The quick-charge menu (100.1.16) and its close button 175.
     void parseFasterChargeMenuInfo();
-    void showFasterChargeMenu(const QuickChargeReply& reply);
+    void showFasterChargeMenu();
+    void typeCallBack(eng::Ref* sender);
+    void onPaySpritePro(eng::Ref* sender);
     void closeFasterChargeMenu();
     // The button of the item notice dialog (window name kMagicDialogName): closes it when it is open.
     void onMagicPro(eng::Ref* sender);
@@ -301,4 +302,5 @@ private:
     std::vector<AwardInfoStruct> m_awardList;
     int m_lianAwardItemId = 0;
     eng::RefPtr<OfferChooser> m_chargeChooser;  // the pay-channel chooser, made when first shown
+    QuickChargeReply m_fasterChargeReply;        // the quick-charge menu's title and items
 };

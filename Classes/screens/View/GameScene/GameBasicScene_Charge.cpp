@@ -68,12 +68,9 @@ void GameBasicScene::showSecondChargeMenu() {
     m_chargeChooser->show(m_ChargeMenus, first->getName(), first->getDescripition1());
 }
 
-// The text-message channel's button answers here too, as the quick-charge menu's handler.
 void GameBasicScene::typeCallBackFirst(eng::Ref* sender) {
     if (m_chargeChooser) m_chargeChooser->typeCallBack(sender);
 }
-
-void GameBasicScene::typeCallBack(eng::Ref* sender) { typeCallBackFirst(sender); }
 
 void GameBasicScene::onPaySpriteProFirst(eng::Ref* sender) {
     if (m_chargeChooser) m_chargeChooser->onPaySpritePro(sender);
@@ -143,10 +140,12 @@ void GameBasicScene::onTouchSpriteDepress(eng::Ref* sender) {
 
 void GameBasicScene::parseFasterChargeMenuInfo() {
     QuickChargeReply reply;
-    if (QuickChargeMenu::readTableMenu(m_FasterChargeMenus, reply)) showFasterChargeMenu(reply);
+    if (!QuickChargeMenu::readTableMenu(m_FasterChargeMenus, reply)) return;
+    m_fasterChargeReply = reply;
+    showFasterChargeMenu();
 }
 
-void GameBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {
+void GameBasicScene::showFasterChargeMenu() {
     QuickChargeMenu::Policy policy;
     // The table's menu has its own close button, and stays open after the pay press until that
     // button or the charge result.
@@ -158,8 +157,13 @@ void GameBasicScene::showFasterChargeMenu(const QuickChargeReply& reply) {
     policy.frameTouch = [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, int(t)); };
     policy.getInfoLine = [this] { return getpChargeInfoSuperTxt(); };
     policy.setInfoLine = [this](SuperRichText* line) { setpChargeInfoSuperTxt(line); };
-    QuickChargeMenu::show(reply, policy);
+    QuickChargeMenu::show(m_fasterChargeReply, policy);
 }
+
+// The menu holds its items and selection; the scene's handlers hand the presses to the open one.
+void GameBasicScene::typeCallBack(eng::Ref* sender) { QuickChargeMenu::pressChannel(sender); }
+
+void GameBasicScene::onPaySpritePro(eng::Ref* sender) { QuickChargeMenu::pressPay(sender); }
 
 void GameBasicScene::closeFasterChargeMenu() {
     if (QuickChargeMenu* menu = findWindowByName<QuickChargeMenu>(QuickChargeMenu::kName))

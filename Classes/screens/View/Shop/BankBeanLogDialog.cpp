@@ -106,7 +106,9 @@ bool BankBeanLogDialog::init(int type, const std::vector<std::string>& lines) {
 }
 
 void BankBeanLogDialog::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is. No listener
+    // is added here: the base's swallowing one, added at init, already takes every touch.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 

@@ -119,10 +119,11 @@ void relabelPay(eng::Node* bg, const QVChargeData& item) {
 }
 
 void repricePay(eng::Node* bg, const QVChargeData& item, bool storePrice) {
-    if (!storePrice) return relabelPay(bg, item);
     const std::string store =
-        PlantformChargeUtils::getInstance()->getPriceInfo(const_cast<QVChargeData&>(item).getMenuData());
-    if (bg && !store.empty()) setPayLabel(bg->getChildByTag(kPayButtonTag), store, 56);
+        storePrice ? PlantformChargeUtils::getInstance()->getPriceInfo(const_cast<QVChargeData&>(item).getMenuData())
+                   : std::string();
+    if (store.empty()) return relabelPay(bg, item);
+    if (bg) setPayLabel(bg->getChildByTag(kPayButtonTag), store, 56);
 }
 
 std::string infoMarkup(bool gold, const QVChargeData& item) {

@@ -50,8 +50,9 @@ void setPayLabel(eng::Node* payButton, const std::string& text, float size);
 // A channel press relabels the pay button with the price of the selected record.
 void relabelPay(eng::Node* bg, const QVChargeData& item);
 // A channel press in a chooser that opened with a store price: the pay button takes the store's
-// text for the chosen record, or keeps its label while the store has none (never a yuan amount
-// in the store's place). A chooser priced by Money relabels as relabelPay does.
+// text for the chosen record, or that record's own "￥" amount when the store has none, so the
+// label never shows another channel's price. A chooser priced by Money relabels as relabelPay
+// does.
 void repricePay(eng::Node* bg, const QVChargeData& item, bool storePrice);
 // The information line's markup: what the purchase brings, reward names escaped.
 std::string infoMarkup(bool gold, const QVChargeData& item);

@@ -263,7 +263,7 @@ void ChargeLayer::onChargeMenu(const ChargeMenuReply& reply) {
         m_CurTab = tab;
         if (m_CurJinBiLabel)
             m_CurJinBiLabel->setString(ZQXMLManager::getInstance()->formatZQString(
-                tab == Currency::Diamonds ? "c_charge_zuanshi_total" : "c_charge_jinbi_total", kSection,
+                tab == Currency::Diamonds ? "c_charge_zhuanshi_total" : "c_charge_jinbi_total", kSection,
                 tab == Currency::Diamonds ? user->getGameDiamond() : user->getGameGold()));
     }
     centreLists().tryRoute(*this, int(chargerules::centreListFor(reply.kind, reply.menuId)), reply);
@@ -489,6 +489,7 @@ void ChargeLayer::reflashVipLayout() {
     pVipLvNextDesc = SuperRichText2::create(DS(580, 36));
     if (SuperRichText2* line = pVipLvNextDesc) {
         line->setName("chargeVipNext");
+        line->setColor(eng::Color3B(135, 64, 42));
         line->setAnchorPoint(eng::Vec2(0, 0.5f));
         // At the top grade the line stands apart, over the strip.
         line->setPosition(grade >= RewardRules::kTopVipGrade ? DP(1000, 737) : DP(453, 115));

@@ -189,7 +189,6 @@ void ChargeLayer::typeCallBack(eng::Ref* sender) {
     chargekit::markChannel(chooser->getpBg(), ChargeMenus.size(), index);
     m_pSelChargeData = ChargeMenus[size_t(index)];
     updataChargeSecondInfo();
-    chargekit::relabelPay(chooser->getpBg(), *m_pSelChargeData);
 }
 
 void ChargeLayer::updataChargeSecondInfo() {
@@ -198,6 +197,9 @@ void ChargeLayer::updataChargeSecondInfo() {
     if (pChargeInfoSuperTxt) pChargeInfoSuperTxt->renderHtml(chargekit::infoMarkup(gold, *m_pSelChargeData).c_str());
     chargekit::fillProductArea(m_pChooserLayout, *m_pSelChargeData, gold, 48, {48, eng::Color4B(255, 225, 84, 255)},
                                [this](eng::Ref* s, eng::ui::Widget::TouchEventType t) { isItemClick(s, t); });
+    // Only the open chooser's pay button: while the chooser is being built it is not on screen
+    // yet, and it takes the store's price (or the exchange's diamonds) afterwards.
+    if (CommDialog* chooser = getChooser()) chargekit::relabelPay(chooser->getpBg(), *m_pSelChargeData);
 }
 
 void ChargeLayer::onPaySpritePro(eng::Ref*) {

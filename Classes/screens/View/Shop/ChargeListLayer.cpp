@@ -32,12 +32,15 @@ void ChargeListLayer::createView(const std::vector<chargeListDataNew>& rows) {
 eng::ui::Widget* ChargeListLayer::createItem(const chargeListDataNew& row) { return shoplist::row(lineText(row)); }
 
 void ChargeListLayer::onEnter() {
-    ZQFrameBase::onEnter();
+    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
 void ChargeListLayer::onExit() {
-    ZQFrameBase::onExit();
+    // The plain node exit: the window keeps its touch listener, which goes with the window and
+    // takes no touch while the window is off the screen.
+    eng::LayerColor::onExit();
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }

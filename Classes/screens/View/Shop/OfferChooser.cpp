@@ -83,6 +83,7 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
         list->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
         list->setTouchEnabled(true);
         list->setBounceEnabled(true);
+        list->setBackGroundImageScale9Enabled(true);
         list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         list->setItemsMargin(D(36));
         list->setName(m_style.rewardsName);
@@ -115,6 +116,8 @@ bool OfferChooser::show(const ChargeItems& channels, const std::string& title, c
         bg->addChild(list, 1001);
     }
 
+    // Every channel, the text-message one included, answers here: the quick-charge menu's handler
+    // would pick from the quick-charge list, not from these channels.
     chargekit::addChannelButtons(bg, ChargeMenus, this, zq_press_selector(OfferChooser::typeCallBack),
                                  m_style.otherPicture, m_style.type11Picture);
     m_pSelChargeData = first;
@@ -135,6 +138,7 @@ void OfferChooser::typeCallBack(eng::Ref* sender) {
     chargekit::markChannel(dialog->getpBg(), ChargeMenus.size(), n);
     m_pSelChargeData = ChargeMenus[size_t(n)];
     // Refreshed for the chosen channel: the first channel's price, kept as it was, would be stale.
+    // A channel the store does not price shows its record's own "￥" amount.
     chargekit::repricePay(dialog->getpBg(), *m_pSelChargeData, m_style.storePrice);
 }
 

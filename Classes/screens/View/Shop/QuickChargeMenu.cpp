@@ -96,8 +96,10 @@ void QuickChargeMenu::typeCallBack(eng::Ref* sender) {
     if (index < 0) return;
     chargekit::markChannel(getpBg(), m_items.size(), index);
     m_selected = m_items[size_t(index)];
+    // The information line, the product area and the price are redrawn for the chosen channel:
+    // the first channel's, kept as they were, would be stale. A channel the store does not price
+    // shows its record's own "￥" amount.
     showSelected();
-    // Refreshed for the chosen channel: the first channel's price, kept as it was, would be stale.
     chargekit::repricePay(getpBg(), *m_selected, true);
 }
 
