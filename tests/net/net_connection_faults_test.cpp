@@ -44,7 +44,10 @@ protected:
         LoginScene* login = new LoginScene();
         EXPECT_TRUE(login->init());
         login->autorelease();
+        // The program's watcher sees every frame, the scene's first among them.
+        if (m_watcher) m_watcher->frameDone(kStep);
         runScene(login);
+        if (m_watcher) m_watcher->frameDone(kStep);
         return login;
     }
     static std::vector<CommDialog*> dialogsOn(eng::Node* scene) {
@@ -308,8 +311,8 @@ TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
     } else {
         EXPECT_EQ(saidCount("gave up"), 0) << out;
     }
+    EXPECT_EQ(saidCount("connecting to " + address + "\n"), 1) << "the attempts after it are counted: " << out;
     if (c.neverAccept) {
-        EXPECT_EQ(saidCount("connecting to " + address + "\n"), 1) << out;
         EXPECT_EQ(saidCount("cannot connect to " + address + ": no answer within 5 s; still trying\n"), 1) << out;
         EXPECT_LT(out.find("connecting to"), out.find("still trying")) << out;
         EXPECT_LT(out.find("still trying"), out.find("gave up")) << out;
