@@ -12,6 +12,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Screenshots.h"
+#include "ShownText.h"
 #include "TableView.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
@@ -71,10 +72,11 @@ void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
 
 void RunWatcher::frameDone(float dt) {
     m_idle += dt;
-    // What the server said comes before the close it caused.
-    watchServerDialogs();
-    watchRun();
+    // A connection is told first, then what the server said on it, then the close that followed.
     watchConnection();
+    watchServerDialogs();
+    tellClose();
+    watchRun();
     watchLogOn();
     watchLobby(dt);
     watchHand(dt);
@@ -88,43 +90,70 @@ void RunWatcher::watchConnection() {
         state = 1;
     else if (socket && socket->IsConnect())
         state = net->isHandshakeAnswered() ? 3 : 2;
-    // A name that does not resolve fails before any attempt is pending (an error that stays from a
-    // connection already told of is no new failure).
     const std::string why = socket ? socket->GetLastError() : std::string();
-    const bool failedAtOnce =
-        state == 0 && m_connection == 0 && socket && !m_failureShown && !why.empty() && why != m_toldError;
-    m_toldError = why;
-    if (state == m_connection && !failedAtOnce) return;
-    eng::Configuration* config = eng::Configuration::getInstance();
-    m_address = config->getString("vexel.tavin.socketip", "") + ":" +
-                std::to_string(config->getInt("vexel.tavin.socketport", 0));
-    int was = m_connection;
+    // An attempt can end between two frames, and the next one start: a name that does not resolve
+    // fails before anything is pending, a server can accept and close, a connect left unanswered is
+    // given up and tried again. The count of attempts shows each.
+    const int attempts = net ? net->attemptsMade() : 0;
+    const bool newAttempt = attempts != m_attemptsSeen;
+    // The attempt before the current one was never seen ending (or never seen at all).
+    const bool previousUnseen = newAttempt && (m_connection != 0 || attempts - m_attemptsSeen >= 2);
+    m_attemptsSeen = attempts;
+    if (newAttempt || state != m_connection) {
+        eng::Configuration* config = eng::Configuration::getInstance();
+        m_address = config->getString("vexel.tavin.socketip", "") + ":" +
+                    std::to_string(config->getInt("vexel.tavin.socketport", 0));
+    }
+    if (previousUnseen) {
+        // It ended between two frames (one the client itself replaced leaves no error).
+        if (net->previousAttemptAccepted() || !net->previousAttemptError().empty())
+            attemptEnded(m_connection, net->previousAttemptAccepted(), net->previousAttemptError());
+        m_connection = 0;
+    }
+    const bool cameAndWent = state == 0 && m_connection == 0 && socket && newAttempt;
+    if (state == m_connection && !cameAndWent) return;
+    const int was = m_connection;
     m_connection = state;
-    // A connection can come up and be closed between two frames: the server accepted it all the
-    // same, whatever the error its close left (a handshake sent into the close fails as a broken pipe).
-    const bool closedAfterConnecting =
-        was >= 2 || (state == 0 && (was == 1 || failedAtOnce) && net->isConnectionAccepted());
+    if (state == 0) {
+        // A connection the server accepted counts as a close whatever error it left (a handshake
+        // sent into the close fails as a broken pipe); the give-up closes a connection that stands
+        // itself, and its line says so.
+        const bool accepted = was >= 2 || net->isConnectionAccepted();
+        if (accepted && net->isGivenUp() && net->givenUpClosedConnection()) return;
+        attemptEnded(was, accepted, why);
+        return;
+    }
     // While connections keep being closed, their attempts are counted with the closes.
-    const bool quiet = m_closes > 0;
-    if ((state >= 2 || closedAfterConnecting) && was < 2 && !quiet) line("connected to %s", m_address.c_str());
+    const bool quiet = m_closes > 0 || m_closesSeen > 0;
+    if (state >= 2 && was < 2 && !quiet) line("connected to %s", m_address.c_str());
     if (state == 1 && !m_failureShown && !quiet) {
         line("connecting to %s", m_address.c_str());
     } else if (state == 3) {
         if (!quiet) line("handshake answered by %s", m_address.c_str());
         m_failureShown = false;
-    } else if (state == 0 && closedAfterConnecting) {
-        // The give-up closes the connection itself, and its line says so.
-        if (net->isGivenUp()) return;
+    }
+}
+
+void RunWatcher::attemptEnded(int was, bool accepted, const std::string& why) {
+    if (!accepted) {
+        // One line for the first failure; the client keeps trying at its own pace.
+        if (m_failureShown) return;
+        line("cannot connect to %s%s%s; still trying", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
+        m_failureShown = true;
+        return;
+    }
+    if (was < 2 && m_closes == 0 && m_closesSeen == 0) line("connected to %s", m_address.c_str());
+    ++m_closesSeen;
+    if (m_closesSeen == 1 || !why.empty()) m_closeSeenWhy = why;
+}
+
+void RunWatcher::tellClose() {
+    for (; m_closesSeen > 0; --m_closesSeen) {
+        const std::string& why = m_closeSeenWhy;
         if (m_closes == 0) m_closeWhy.clear();
         if (m_closes++ == 0)
             line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
         if (!why.empty()) m_closeWhy = why;
-    } else if (state == 0 && (was == 1 || (was == 0 && socket && !why.empty()))) {
-        // One line for the first failure; the client keeps trying at its own pace.
-        if (!m_failureShown) {
-            line("cannot connect to %s%s%s; still trying", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
-            m_failureShown = true;
-        }
     }
 }
 
@@ -160,7 +189,7 @@ void RunWatcher::watchServerDialogs() {
                 refusal = d;
     if (refusal && refusal != m_refusal && shownOnScreen(refusal)) {
         const std::string& reason = refusal->getMessage();
-        line("log-on refused by the server: %s", reason.empty() ? "(no reason given)" : reason.c_str());
+        line("log-on refused by the server: %s", reason.empty() ? "(no reason given)" : shownText(reason).c_str());
     }
     m_refusal = refusal;
     // The server's notice stands in one dialog whose text a newer notice replaces.
@@ -171,7 +200,7 @@ void RunWatcher::watchServerDialogs() {
         auto* text = dynamic_cast<eng::Label*>(child);
         if (!text || child->getLocalZOrder() != GlobalView::kNoticeTextZOrder) continue;
         if (m_toldNotices.insert(text->getString()).second)
-            line("server notice: %s", text->getString().c_str());
+            line("server notice: %s", shownText(text->getString()).c_str());
     }
 }
 

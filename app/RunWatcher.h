@@ -51,8 +51,13 @@ public:
 
 private:
     void watchConnection();
+    // An attempt ended, from `was` (the state last seen): a close when the server had accepted it,
+    // else a failure to connect.
+    void attemptEnded(int was, bool accepted, const std::string& why);
     // The end of a run of closes (an answered connection stands, or the give-up) and the give-up.
     void watchRun();
+    // The closes seen this frame, told after what the server said on the connection.
+    void tellClose();
     // The dialogs that carry the server's word: a refused log-on, a notice (maintenance and the like).
     void watchServerDialogs();
     void watchLogOn();
@@ -71,7 +76,10 @@ private:
     // told, the rest counted.
     int m_closes = 0;
     std::string m_closeWhy;
-    std::string m_toldError;
+    // Closes seen this frame, told after what the server said on the connection, and the last why.
+    int m_closesSeen = 0;
+    std::string m_closeSeenWhy;
+    int m_attemptsSeen = 0;
     bool m_givenUpShown = false;
     int m_userId = 0;
     const void* m_refusal = nullptr;

@@ -10,7 +10,7 @@
 #include "base/Director.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "CardText.h"
-#include "base/StringUtils.h"
+#include "ShownText.h"
 #include "Control/GameGlobalDataManager.h"
 #include "TableView.h"
 #include "View/GameScene/Cards/CardSprite.h"
@@ -249,30 +249,6 @@ bool chooserCanOpen() {
     return l && l->isWildcardRoom();
 }
 
-// What was typed, as a line can show it: control bytes and bytes that are no UTF-8 as \xNN.
-std::string shown(const std::string& typed) {
-    std::string out;
-    for (size_t at = 0; at < typed.size();) {
-        const size_t from = at;
-        char32_t cp = 0;
-        const bool valid = eng::StringUtils::nextCodePoint(typed, at, cp);
-        if (valid && cp >= 0x20 && cp != 0x7F && cp != '\\' && !(cp >= 0x80 && cp < 0xA0)) {
-            out.append(typed, from, at - from);
-            continue;
-        }
-        if (valid && cp == '\\') {
-            out += "\\\\";
-            continue;
-        }
-        char hex[8];
-        for (size_t i = from; i < at; ++i) {
-            snprintf(hex, sizeof hex, "\\x%02X", unsigned(static_cast<unsigned char>(typed[i])));
-            out += hex;
-        }
-    }
-    return out;
-}
-
 // The words of a line after its first, empty when there are none.
 std::string restOf(const std::string& line) {
     std::istringstream in(line);
@@ -356,6 +332,8 @@ void TablePlayer::frameDone(float dt) {
     }
     const Moment m = moment();
     if (m != m_moment) {
+        // A pick waits only for the chooser of the play it was typed for.
+        if (m_moment == Moment::Play && m != Moment::Chooser) dropWaitingPick();
         m_moment = m;
         m_inMoment = 0;
         m_decided = m_prompted = m_holding = false;
@@ -443,6 +421,12 @@ void TablePlayer::prompt(Moment m) {
     say("choices: %s", choices(m).c_str());
 }
 
+void TablePlayer::dropWaitingPick() {
+    if (m_lines.empty() || firstWord(m_lines.front()) != "pick") return;
+    m_lines.pop_front();
+    say("? 'pick' waited for the wildcard chooser, and your play went out without one");
+}
+
 bool TablePlayer::takeCommand(Moment m) {
     while (!m_lines.empty()) {
         const std::string line = m_lines.front();
@@ -460,16 +444,17 @@ bool TablePlayer::takeCommand(Moment m) {
         }
         m_lines.pop_front();
         std::string why;
+        // Why a command cannot be taken comes before what is wrong with its words.
         if (!info) {
-            why = "unknown command '" + shown(word) + "'; the commands: " + commandHelp();
+            why = "unknown command '" + shownTyped(word) + "'; the commands: " + commandHelp();
             for (char& ch : why)
                 if (ch == '\n') ch = ';';
-        } else if (!extra.empty()) {
-            why = "'" + word + "' takes no more words, not '" + shown(extra) + "'";
         } else if (neverComes) {
             why = "'pick' is for the wildcard chooser, and this room has no wildcards";
-        } else if (info->phase != 0 && info->phase < now) {
+        } else if (info->phase != 0 && now != 6 && info->phase < now) {
             why = "'" + word + "' is over for this hand";
+        } else if (!extra.empty()) {
+            why = "'" + word + "' takes no more words, not '" + shownTyped(extra) + "'";
         } else if (command(m, line, why)) {
             m_decided = true;
             return true;
@@ -530,7 +515,7 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
         while (in >> rank) {
             const int r = cardtext::rankOfName(rank);
             if (r == 0) {
-                why = "'" + shown(rank) + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
+                why = "'" + shownTyped(rank) + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
                 return false;
             }
             // The lowest suit of that rank not taken yet.
@@ -697,7 +682,7 @@ void TablePlayer::watchRefusal(double dt) {
     if (!toast || !m_turnPress || m_sinceTurnPress > 10) return;
     std::string why;
     labelTexts(toast, why);
-    say("the server refused your %s: %s", m_turnPress, why.c_str());
+    say("the server refused your %s: %s", m_turnPress, shownText(why).c_str());
     m_turnPress = nullptr;
 }
 

@@ -70,6 +70,8 @@ private:
     // Tries the first waiting command; true when the decision is taken care of (or waits).
     bool takeCommand(Moment m);
     bool command(Moment m, const std::string& line, std::string& why);
+    // A pick at the head of the lines whose play went out without the chooser is dropped.
+    void dropWaitingPick();
     void prompt(Moment m);
     std::string choices(Moment m) const;
 

@@ -84,11 +84,15 @@ done
 SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--server HOST:PORT" || fail "run.sh --help does not list --server"
 # run.sh checks its own options before it installs, builds or starts anything.
 for bad in "--seed abc" "--bot-delay -5" "--play nobody" "--hands 0" "--seconds x" "--watch --play stdin" \
-  "stray" "--seed 3 --server localhost:27001"; do
+  "stray" "--seed 3 --server localhost:27001" "--room lounge" "--room"; do
   out=$(SKIP_DEPS=1 bash "$runsh" $bad 2>&1 >/dev/null)
   got=$?
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh $bad gave status $got ('$out'), expected 2 and a message"
 done
+# The desktop program's options are handed on with their values: only the stray word is refused.
+out=$(SKIP_DEPS=1 bash "$runsh" --room wildcard --screenshot-at 3 stray 2>&1 >/dev/null)
+echo "$out" | grep -q "unexpected argument 'stray'" || fail "run.sh --room wildcard did not take its value ('$out')"
+SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--room KIND" || fail "run.sh --help does not list --room"
 mkdir -p "$scratch/readonly"
 chmod a-w "$scratch/readonly"
 if [ ! -w "$scratch/readonly" ]; then

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the programs need (only what is missing), builds the desktop program and the local game
 # server, starts the server on a free port, writes a configuration for it into the writable folder and
-# runs the desktop program against it until the hands are played. Other arguments go to the desktop
-# program; --help prints the options without installing or building.
+# runs the desktop program against it until the hands are played. Other options go to the desktop
+# program, with their values; --help prints the options without installing or building.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +16,8 @@ usage: bash scripts/run.sh [options]
   --hands N                stop once N hands are played, a positive whole number (default: 3)
   --watch                  the table plays itself (debug mode 3: the server plays your seat too)
   --play stdin             you play: commands read from standard input (then the built-in player)
+  --room KIND              the room to play: quick (the lobby's quick start, a classic room; default)
+                           or wildcard (the first room of the lobby's wildcard list)
   --seed N                 the local server deals from seed N, and the built-in player's odd moves
                            follow it (default: a new seed each run, printed)
   --bot-delay MS           how long the local server's seats think, in milliseconds (default: 800)
@@ -29,7 +31,8 @@ usage: bash scripts/run.sh [options]
   --screenshots DIR        a PNG of each scene and of each hand's result in DIR
   --verbose                the game's console lines also on standard error
   --log                    the game's log file on (sdcard/ZoqaPMKLog.log in the writable folder)
-  Any other option of the desktop program is handed on (build/release/ddz_desktop --help lists them).
+  Any other option of the desktop program is handed on, with its value if it takes one
+  (build/release/ddz_desktop --help lists them).
 Environment: SKIP_DEPS=1 skips the package check.
 Exit status: 0 when the hands were played, 1 when they were not (the run stopped before or was
 interrupted, or the build or the server failed), 2 for a wrong option or a missing configuration.
@@ -122,6 +125,15 @@ while [ $# -gt 0 ]; do
     --resources | --writable)
       need_value "$1" $#
       [ "$1" = --resources ] && resources=$2 || writable=$2
+      args+=("$1" "$2")
+      shift 2
+      ;;
+    --room)
+      need_value "$1" $#
+      if [ "$2" != quick ] && [ "$2" != wildcard ]; then
+        echo "run.sh: --room takes quick or wildcard, not '$2'" >&2
+        exit 2
+      fi
       args+=("$1" "$2")
       shift 2
       ;;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include "CardText.h"
@@ -172,16 +173,37 @@ TEST_F(PlayByPlayLines, ABarePlayPlaysTheCardsAHintRaised) {
     EXPECT_EQ(said().find("play needs the ranks"), std::string::npos) << said();
 }
 
-TEST_F(PlayByPlayLines, APassOrPlayTheServerRefusesIsToldWithItsReason) {
+// The reason is the server's: what a terminal would act on or hide is shown as \xNN.
+struct RefusalCase {
+    const char* name;
+    const char* reason;
+    const char* told;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedPass : public PlayByPlayLines, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedPass, IsToldWithTheReasonAsATerminalCanShowIt) {
     biddingDone();
     typing({"pass"});
     // The left opponent leads a single 3: the own seat follows and may pass.
     send(kPlayCards, playPayload(kLeft, bytes({0x13}), kOwn, bytes({0x13})), 3.f);
     ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
-    deliverRoot(kPlayCards, kOwn, 1, "现在不能出牌");
+    deliverRoot(kPlayCards, kOwn, 1, GetParam().reason);
     idle(0.5f);
-    EXPECT_NE(said().find("the server refused your pass: 现在不能出牌\n"), std::string::npos) << said();
+    EXPECT_NE(said().find(std::string("the server refused your pass: ") + GetParam().told + "\n"), std::string::npos)
+        << said();
+    EXPECT_EQ(said().find('\x1B'), std::string::npos) << said();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, RefusedPass,
+    ::testing::Values(RefusalCase{"Plain", "现在不能出牌", "现在不能出牌"},
+                      RefusalCase{"ControlsAndFormatCharacters",
+                                  "\x1B[31m红\x7F\xFF\xEF\xBB\xBF\xE2\x80\x8B\xE2\x80\xAE",
+                                  "\\x1B[31m红\\x7F\\xFF\\xEF\\xBB\\xBF\\xE2\\x80\\x8B\\xE2\\x80\\xAE"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayByPlayLines, APlayTheServerRefusesIsToldAndOnlyOnce) {
     biddingDone();
@@ -237,17 +259,26 @@ TEST_F(PlayByPlayLines, TheEndOfInputIsToldAfterTheLastCommandsPlay) {
 }
 
 // Commands refused at once: a pick where no chooser can open, words a command does not take, an
-// unknown command shown with its control bytes and broken UTF-8 escaped; the lines after them are
-// read.
+// unknown command shown with its control bytes, broken UTF-8 and format characters escaped (a long
+// one cut short), a call after the calling; the lines after them are read.
 TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefusedAtOnce) {
     biddingDone();
-    typing({"pick 1", "hint extra", std::string("fly\x01\xff\xe4\xbd", 7) + "好", "pass"});
+    typing({"pick 1", "hint extra", std::string("fly\x01\xff\xe4\xbd", 7) + "好\xE2\x80\xAE\xEF\xBB\xBF",
+            std::string(5247, 'w'), "call call", "pass"});
     idle(3.f);
     const std::string all = said();
     EXPECT_NE(all.find("? 'pick' is for the wildcard chooser, and this room has no wildcards\n"), std::string::npos)
         << all;
     EXPECT_NE(all.find("? 'hint' takes no more words, not 'extra'\n"), std::string::npos) << all;
-    EXPECT_NE(all.find("? unknown command 'fly\\x01\\xFF\\xE4\\xBD好'"), std::string::npos) << all;
+    EXPECT_NE(all.find("? unknown command 'fly\\x01\\xFF\\xE4\\xBD好\\xE2\\x80\\xAE\\xEF\\xBB\\xBF'"),
+              std::string::npos)
+        << all;
+    // A long word is echoed shortened, with its length.
+    EXPECT_NE(all.find("? unknown command '" + std::string(40, 'w') + "... (5247 characters)'"), std::string::npos)
+        << all;
+    EXPECT_EQ(all.find(std::string(41, 'w')), std::string::npos) << all;
+    // At the play, what matters of a call is that the calling is over.
+    EXPECT_NE(all.find("? 'call' is over for this hand\n"), std::string::npos) << all;
     EXPECT_NE(all.find("? you lead: you cannot pass\n"), std::string::npos) << "the last line is read: " << all;
 }
 
@@ -301,6 +332,34 @@ TEST_F(PlayByPlayWildcards, APlayWithAWildcardMarksTheCardItStandsFor) {
     const std::string pair = all.substr(right, all.find('\n', right) - right);
     EXPECT_TRUE(pair == "right plays 6 6*" || pair == "right plays 6* 6") << pair;
     EXPECT_NE(all.find("left plays 9*\n"), std::string::npos) << all;
+}
+
+// A pick waits for the chooser of the play it was typed for: when that play goes out without one,
+// the pick is dropped and the next line is taken.
+TEST_F(PlayByPlayWildcards, APickWhosePlayWentOutWithoutTheChooserIsDroppedAndTheNextLineTaken) {
+    StartMsg m;
+    m.laizi = 7;
+    send(kStart, startPayload(m), 2.1f);
+    send(kCall, callPayload(kOwn, 1, kRight, 2));
+    send(kGrab, grabPayload(kRight, 0, 2, kLeft));
+    send(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})), 4.f);
+    for (int uid : {kOwn, kRight, kLeft}) send(kJiaBei, jiaBeiPayload(uid, 0, 0));
+    typing({"play K", "pick 1", "pass"});
+    send(kJiaBei, jiaBeiPayload(kOwn, 3, 5), 3.f);
+    ASSERT_EQ(sentPlays().size(), 1u) << said();
+    EXPECT_EQ(sentPlays()[0], std::vector<std::string>{"K"}) << said();
+    send(kPlayCards, playPayload(kOwn, bytes({0x1B}), kRight, bytes({0x1B})));
+    send(kPlayCards, playPayload(kRight, bytes({0x4C}), kLeft, bytes({0x4C})));
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 3.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("? 'pick' waited for the wildcard chooser, and your play went out without one\n"),
+              std::string::npos)
+        << all;
+    ASSERT_EQ(sentPlays().size(), 2u) << all;
+    PayloadReader pass = sentOf(kPlayCards)[1].reader();
+    pass.readInt();
+    pass.readInt();
+    EXPECT_EQ(pass.readData(), Bytes{'0'}) << "the typed pass: " << all;
 }
 
 }  // namespace

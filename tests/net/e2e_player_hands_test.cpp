@@ -542,8 +542,9 @@ TEST_F(PlayerInAWildcardRoom, AWildcardPlayOpensTheChooserAndThePickedRowsReadin
     EXPECT_EQ(std::count(row.begin(), row.end(), '*'), wildcards) << row;
 }
 
-// A pick typed before any chooser is open waits for one, the built-in player playing meanwhile.
-TEST_F(PlayerInAWildcardRoom, APickTypedBeforeTheChooserOpensWaitsForIt) {
+// A pick typed at the own lead, before the chooser opens, waits for the chooser of that lead, the
+// built-in player playing meanwhile; a lead that goes out without one drops it with its line.
+TEST_F(PlayerInAWildcardRoom, APickTypedAtTheLeadWaitsForItsChooser) {
     TablePlayer::Options options;
     options.keyboard = true;
     options.seed = 3;
@@ -551,13 +552,38 @@ TEST_F(PlayerInAWildcardRoom, APickTypedBeforeTheChooserOpensWaitsForIt) {
     options.refusedPlayChance = 0;
     options.timeOutChance = 0;
     sitDown(options, true);
-    player->addLine("pick 2");
     player->closeInput();
-    ASSERT_TRUE(runUntil([this] { return !picks().empty(); }, 900.f)) << output();
+    int typed = 0;
+    bool typedThisTurn = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            GamePlayerLayer* seat = tableview::ownSeat();
+            GameLogicManager* logic = tableview::logic();
+            const bool turn = seat && logic && test::shownOnScreen(seat->getlchupai());
+            const int last = turn ? logic->getLastOutCardUser() : -1;
+            std::vector<CardSprite*> hand = tableview::handCards();
+            const bool wild = std::any_of(hand.begin(), hand.end(),
+                                          [](CardSprite* c) { return c->getPoker()->getLaiziStatue(); });
+            if (turn && last != 1 && last != 2 && wild && !typedThisTurn) {
+                player->addLine("pick 2");
+                ++typed;
+            }
+            typedThisTurn = turn;
+            return !picks().empty();
+        },
+        900.f))
+        << output();
     ASSERT_FALSE(seenChoosers.empty());
     ASSERT_GE(seenChoosers.front().rows.size(), 2u);
     EXPECT_EQ(picks().front(), 2) << output();
-    EXPECT_EQ(output().find("? "), std::string::npos) << output();
+    const std::string said = output();
+    int dropped = 0, refused = 0;
+    for (size_t at = said.find("\n? "); at != std::string::npos; at = said.find("\n? ", at + 1)) {
+        ++refused;
+        if (said.compare(at + 1, 40, "? 'pick' waited for the wildcard chooser") == 0) ++dropped;
+    }
+    EXPECT_EQ(dropped, typed - 1) << "each lead without the chooser dropped its pick: " << said;
+    EXPECT_EQ(refused, dropped) << said;
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ protected:
         LoginScene* login = new LoginScene();
         EXPECT_TRUE(login->init());
         login->autorelease();
+        // The program's watcher sees every frame, the scene's first among them.
+        if (m_watcher) m_watcher->frameDone(kStep);
         runScene(login);
+        if (m_watcher) m_watcher->frameDone(kStep);
         return login;
     }
     static std::vector<CommDialog*> dialogsOn(eng::Node* scene) {
@@ -179,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NoReply", Fault::NoReply, false, "", "for 60 s)"},
         FaultCase{"NoticeUnanswered", Fault::NoticeUnanswered, false, "closed by the server",
                   "no answered connection for 60 s"},
-        FaultCase{"CloseOnAccept", Fault::CloseOnAccept, false, "", "no answered connection for 60 s"}),
+        FaultCase{"CloseOnAccept", Fault::CloseOnAccept, false, "", "no answered connection for 60 s"},
+        FaultCase{"NoticeThenClose", Fault::NoticeThenClose, false, "closed by the server",
+                  "no answered connection for 60 s"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // A whole frame of the log-on's profile that stops short of its fields answers neither the log-on nor
@@ -258,10 +263,13 @@ struct RunLinesCase {
     const char* refusal;  // the refusal line's reason; null: no refusal line
     const char* giveUp;   // what follows the address in the give-up line; null: no give-up line
     bool closes;          // connections that connected were closed: one line, then a count
-    // The first connection carried a message after its handshake's answer: the attempts of the
-    // run given up come after it.
-    bool firstAnswered = false;
     const char* notice = nullptr;  // the server's notice; null: none
+    // The server closes every connection before anything stands: each close is told or counted.
+    bool everyCloseTold = false;
+    // The server's words in its notice and refusal (setWords); the lines show `notice` / `refusal`.
+    const char* words = nullptr;
+    // Connects to the server never complete.
+    bool neverAccept = false;
 };
 
 // The whole number that follows `before` in `text` (-1: none).
@@ -272,11 +280,15 @@ int numberAfter(const std::string& text, const std::string& before) {
 
 void PrintTo(const RunLinesCase& c, std::ostream* out) { *out << c.name; }
 
-class RunLines : public ConnectionFaults, public ::testing::WithParamInterface<RunLinesCase> {};
+class RunLines : public ConnectionFaults, public ::testing::WithParamInterface<RunLinesCase> {
+protected:
+    RunLines() { options().server.neverAccept = GetParam().neverAccept; }
+};
 
 TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
     const RunLinesCase& c = GetParam();
     server().setAfterHandshake(c.fault);
+    if (c.words) server().setWords(c.words);
     watch();
     openLogin(true);
     run(100.f);
@@ -290,34 +302,59 @@ TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
     if (c.giveUp) {
         EXPECT_EQ(saidCount("gave up connecting to " + address + " after "), 1) << out;
         EXPECT_EQ(saidCount(c.giveUp), 1) << out;
-        EXPECT_EQ(numberAfter(out, "gave up connecting to " + address + " after "), connections - c.firstAnswered)
-            << "every attempt counted: " << out;
+        const int attempts = numberAfter(out, "gave up connecting to " + address + " after ");
+        if (c.neverAccept)
+            EXPECT_GE(attempts, 10) << "an attempt after each connect left unanswered: " << out;
+        else
+            EXPECT_EQ(attempts, connections) << "every attempt counted: " << out;
+        if (!c.closes) EXPECT_EQ(saidCount(" closed"), 0) << "the give-up's own close is told by its line: " << out;
     } else {
         EXPECT_EQ(saidCount("gave up"), 0) << out;
     }
-    EXPECT_EQ(saidCount("still trying"), 0) << "every connection connected: " << out;
+    EXPECT_EQ(saidCount("connecting to " + address + "\n"), 1) << "the attempts after it are counted: " << out;
+    if (c.neverAccept) {
+        EXPECT_EQ(saidCount("cannot connect to " + address + ": no answer within 5 s; still trying\n"), 1) << out;
+        EXPECT_LT(out.find("connecting to"), out.find("still trying")) << out;
+        EXPECT_LT(out.find("still trying"), out.find("gave up")) << out;
+        EXPECT_EQ(saidCount("connected to"), 0) << out;
+    } else {
+        EXPECT_EQ(saidCount("still trying"), 0) << "every connection connected: " << out;
+    }
     if (c.closes) {
         EXPECT_EQ(saidCount("connected to " + address + "\n"), 1) << out;
         EXPECT_EQ(saidCount("connected to " + address + " again"), 0) << "no connection was answered: " << out;
         EXPECT_EQ(saidCount("connection to " + address + " closed: "), 1) << out;
         EXPECT_EQ(saidCount("connection to " + address + " closed "), 1) << "the rest counted: " << out;
-        // The give-up may close the last connection itself.
         const int closes = 1 + numberAfter(out, "connection to " + address + " closed ");
-        EXPECT_GE(closes, connections - 1) << out;
-        EXPECT_LE(closes, connections) << out;
+        if (c.everyCloseTold) {
+            EXPECT_EQ(closes, connections) << out;
+        } else {
+            // The give-up may close the last connection itself.
+            EXPECT_GE(closes, connections - 1) << out;
+            EXPECT_LE(closes, connections) << out;
+        }
     }
     if (c.notice)
         EXPECT_EQ(saidCount(std::string("server notice: ") + c.notice + "\n"), 1) << out;
     else
         EXPECT_EQ(saidCount("server notice"), 0) << out;
-    // The server's word comes before the close it caused.
+    // The connection comes first, then the server's word, then the close it caused.
     if (c.refusal) {
+        EXPECT_LT(out.find("connected to"), out.find("log-on refused")) << out;
         EXPECT_LT(out.find("log-on refused"), out.find(" closed")) << out;
     }
     if (c.notice) {
+        EXPECT_LT(out.find("connected to"), out.find("server notice")) << out;
         EXPECT_LT(out.find("server notice"), out.find(" closed")) << out;
     }
+    EXPECT_EQ(out.find('\x1B'), std::string::npos) << "no escape reaches the terminal";
 }
+
+// Words a terminal would act on or hide: escapes that clear the screen and set its title, a DEL,
+// bytes that are no UTF-8, a byte-order mark, a zero-width space and a right-to-left override.
+constexpr const char* kHostileWords = "\x1B[2J\x1B]0;owned\x07 rm\x7F \xFF\xFE \xEF\xBB\xBF\xE2\x80\x8B\xE2\x80\xAE!";
+constexpr const char* kHostileShown =
+    "\\x1B[2J\\x1B]0;owned\\x07 rm\\x7F \\xFF\\xFE \\xEF\\xBB\\xBF\\xE2\\x80\\x8B\\xE2\\x80\\xAE!";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RunLines,
@@ -327,15 +364,27 @@ INSTANTIATE_TEST_SUITE_P(
                      " attempts: closed by the server part-way through a frame; no answered connection for 60 s\n",
                      true},
         RunLinesCase{"MaintenanceThenClose", Fault::MaintenanceThenClose, nullptr,
-                     " attempts: closed by the server; no answered connection for 60 s\n", true, true,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true,
                      test::TestServer::kMaintenanceText},
         RunLinesCase{"ShortMessage", Fault::ShortMessage, nullptr,
                      " attempts: closed by the server; no answered connection for 60 s\n", true},
         RunLinesCase{"Flood", Fault::Flood, nullptr, " after 1 attempt: the log-on had no answer for 60 s\n", false},
+        RunLinesCase{"NoReply", Fault::NoReply, nullptr, " after 1 attempt: no answered connection for 60 s\n", false},
         RunLinesCase{"NoticeUnanswered", Fault::NoticeUnanswered, nullptr,
-                     " attempts: closed by the server; no answered connection for 60 s\n", true, false,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true,
                      test::TestServer::kMaintenanceText},
-        RunLinesCase{"CloseOnAccept", Fault::CloseOnAccept, nullptr, "; no answered connection for 60 s\n", true}),
+        RunLinesCase{"CloseOnAccept", Fault::CloseOnAccept, nullptr, "; no answered connection for 60 s\n", true,
+                     nullptr, true},
+        RunLinesCase{"NoticeThenClose", Fault::NoticeThenClose, nullptr,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true,
+                     test::TestServer::kMaintenanceText},
+        RunLinesCase{"HostileNotice", Fault::NoticeThenClose, nullptr,
+                     " attempts: closed by the server; no answered connection for 60 s\n", true, kHostileShown,
+                     false, kHostileWords},
+        RunLinesCase{"HostileRefusal", Fault::LogonRefused, kHostileShown, nullptr, false, nullptr, false,
+                     kHostileWords},
+        RunLinesCase{"NeverAccepts", Fault::Script, nullptr, " attempts: no answer within 5 s; no answered connection for 60 s\n",
+                     false, nullptr, false, nullptr, true}),
     [](const ::testing::TestParamInfo<RunLinesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionFaults, AnUnansweredLogOnGoesOutAgainTwiceEachTimeOnANewConnection) {

@@ -3,6 +3,7 @@
 #include <vector>
 #include "BaseCore/GlobalView.h"
 #include "Control/Net/MsgLogonRequest.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "base/Configuration.h"
@@ -24,10 +25,16 @@ public:
     void onSocketConnectEndCallBack(bool connected) override {
         ends.push_back(connected);
         if (!connected) return;
+        // After the log-on the receive step has sent the re-connection handshake itself.
+        if (!ZQNetWorkManager::getInstance()->getIsNotLogin()) return;
         ZQNetWorkManager::getInstance()->netShark();
         if (loggedOn) return;
         MsgLogonRequest::sendLogon("player1", "pw-123", 2);
         loggedOn = true;
+    }
+    // The profile signs the player in, as the login scene takes it: later connections resume.
+    void onMsgRecv(int type) override {
+        if (type == Msg::LogonProfile) ZQNetWorkManager::getInstance()->setIsNotLogin(false);
     }
     bool hasDialog() { return getChildByTag(GlobalView::kDisconnectDialogTag) != nullptr; }
 
@@ -125,6 +132,37 @@ TEST_F(NetConnectionPacing, AnAnsweredConnectionRestartsTheLimitAndEndsTheRun) {
     stepSeconds(15.f);
     EXPECT_FALSE(scene->hasDialog()) << "65 s after the start, but only 15 s after the answer";
     EXPECT_EQ(scene->getConnectingIndicator(), nullptr);
+}
+
+// After the log-on, a connection whose resume (the re-connection handshake) is answered holds the
+// limit off as the log-on did, however often the server drops it.
+TEST_F(NetConnectionPacing, AnAnsweredResumeRestartsTheLimit) {
+    PacedScene* scene = start();
+    ASSERT_TRUE(server().waitForClient());
+    server().expectHandshake();
+    server().expect(test::MsgType(2, 1, 1));
+    server().answerHandshake(4711);
+    server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
+    ASSERT_TRUE(server().waitFor([] { return !ZQNetWorkManager::getInstance()->getIsNotLogin(); }));
+    int served = server().connectionCount();
+    float t = 0, dropAt = 2.f;
+    while (t < 80.f && !scene->hasDialog()) {
+        step();
+        t += kStep;
+        if (dropAt >= 0 && t >= dropAt && server().hasClient()) {
+            server().resetClient();
+            dropAt = -1;
+        }
+        // Every later connection: its resume answered, then dropped two seconds on.
+        if (server().connectionCount() > served && server().hasFrame()) {
+            served = server().connectionCount();
+            server().expectHandshake();
+            server().answerHandshake(4711);
+            dropAt = t + 2.f;
+        }
+    }
+    EXPECT_FALSE(scene->hasDialog()) << "given up after " << t << " s";
+    EXPECT_GE(served, 20);
 }
 
 TEST_F(NetConnectionPacing, AConnectionClosedForABadFrameIsAFailedAttemptWhatItCarriedBefore) {

@@ -159,8 +159,9 @@ void TestServer::takeDecodedFrames() {
 
 void TestServer::failAfterHandshake() {
     if (m_afterHandshake == AfterHandshake::NoReply) return;
+    const std::string notice = m_words.empty() ? std::string(kMaintenanceText) : m_words;
     if (m_afterHandshake == AfterHandshake::NoticeUnanswered) {
-        push(MsgType(4, 0, 0), PayloadWriter().writeString(kMaintenanceText));
+        push(MsgType(4, 0, 0), PayloadWriter().writeString(notice));
         closeClient();
         return;
     }
@@ -175,8 +176,12 @@ void TestServer::failAfterHandshake() {
             m_flooding = true;
             break;
         case AfterHandshake::MaintenanceThenClose:
-            if (!m_noticeSent) push(MsgType(4, 0, 0), PayloadWriter().writeString(kMaintenanceText));
+            if (!m_noticeSent) push(MsgType(4, 0, 0), PayloadWriter().writeString(notice));
             m_noticeSent = true;
+            closeClient();
+            break;
+        case AfterHandshake::NoticeThenClose:
+            push(MsgType(4, 0, 0), PayloadWriter().writeString(notice));
             closeClient();
             break;
         case AfterHandshake::CutFrame:
@@ -200,7 +205,8 @@ void TestServer::failAfterHandshake() {
                                        .writeRaw(Bytes{2, 1, 1})
                                        .writeInt(0)
                                        .writeChar(1)
-                                       .writeString("refused " + std::to_string(m_connections))
+                                       .writeString(m_words.empty() ? "refused " + std::to_string(m_connections)
+                                                                    : m_words)
                                        .writeShort(0));
             break;
     }

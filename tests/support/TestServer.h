@@ -24,7 +24,9 @@ namespace test {
 // frame of a known message shorter than its fields, silence
 // (heartbeats get no keep-alive), servers that fail in a chosen way after the handshake
 // (setAfterHandshake, among them servers that never answer the handshake: a notice and the close,
-// or the close at once), and a listener whose queue is full so connects never complete.
+// or the close at once; and one that sends a notice on every connection and closes it), words of
+// the server's own choosing in its notices and refusals (setWords), and a listener whose queue is
+// full so connects never complete.
 class TestServer {
 public:
     enum class Delivery {
@@ -132,12 +134,17 @@ public:
         NoticeUnanswered,
         // Every connection is closed as soon as it is accepted, before its handshake is read.
         CloseOnAccept,
+        // Every connection: its handshake answered, the maintenance notice 4.0.0 (kMaintenanceText),
+        // then the close; the log-on is never answered.
+        NoticeThenClose,
     };
     static constexpr const char* kMaintenanceText = "The server is under maintenance until 18:00.";
     static const MsgType kUnknownType;
     static constexpr int32_t kFaultChannel = 4711;
     static constexpr int32_t kShortMessageUser = 777002;  // the user id the short 2.1.2 carries
     void setAfterHandshake(AfterHandshake mode) { m_afterHandshake = mode; }
+    // The text the notices and the log-on's refusal carry in place of their own (empty: their own).
+    void setWords(const std::string& words) { m_words = words; }
 
     // The server sequence byte of the next pushed frame; it rises by one per frame.
     void setServerSequence(int8_t next) { m_serverSequence = next; }
@@ -185,6 +192,7 @@ private:
     AfterHandshake m_afterHandshake = AfterHandshake::Script;
     bool m_flooding = false;
     bool m_noticeSent = false;
+    std::string m_words;
     int8_t m_serverSequence = 1;
     int m_writes = 0;
     size_t m_bytesSent = 0;

@@ -55,15 +55,19 @@ void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
     }
     std::string reason = m_pSocket ? m_pSocket->GetLastError() : std::string();
     if (!reason.empty()) m_runError = reason;
+    m_previousAccepted = m_accepted;
+    m_previousError = reason;
     if (m_attempts > 0 && !m_failureWritten) {
         eng::log("ZQNetWorkManager: connecting to %s:%d failed (%s); trying again at most once a second",
                  m_attemptHost.c_str(), m_attemptPort, reason.empty() ? "closed before any answer" : reason.c_str());
         m_failureWritten = true;
     }
     ++m_attempts;
+    ++m_attemptsMade;
     m_attemptHost = host;
     m_attemptPort = port;
     m_handshakeAnswered = false;
+    m_resuming = false;
     m_accepted = false;
     m_answered = false;
     m_badFrame = false;
@@ -81,8 +85,17 @@ void ZQNetWorkManager::endUnknownBurst() {
     m_unknownFrames = 0;
 }
 
-void ZQNetWorkManager::onWellFormedFrame() {
+void ZQNetWorkManager::onHandshakeAnswered() {
+    m_handshakeAnswered = true;
+    if (m_resuming) markAnswered();
+}
+
+void ZQNetWorkManager::onWellFormedFrame(int answers) {
     endUnknownBurst();
+    if (answers == Msg::Logon || answers == Msg::LogonProfile) markAnswered();
+}
+
+void ZQNetWorkManager::markAnswered() {
     if (m_answered || !m_handshakeAnswered) return;
     m_answered = true;
     if (m_badFrame || m_connectedWritten) return;
@@ -106,6 +119,7 @@ void ZQNetWorkManager::reportGivenUp(const char* why) {
     if (!reason.empty()) reason += "; ";
     reason += why && *why ? why : "given up";
     // A connection that stands (a server that never answers) is not left open behind the dialog.
+    m_givenUpClosed = m_pSocket && m_pSocket->IsConnect();
     if (m_pSocket) m_pSocket->CloseSocket();
     m_givenUpAttempts = m_attempts;
     m_givenUpAddress = m_attemptHost + ":" + std::to_string(m_attemptPort);
@@ -194,6 +208,7 @@ bool ZQNetWorkManager::reNetShark() {
     s->WriteString(user->getUserPwd());
     s->WriteInt(m_recvMsgId);
     s->WriteInt(m_channelId);
+    m_resuming = true;
     return s->SendConnect();
 }
 

@@ -44,16 +44,18 @@ public:
     // connection that stands does not count as connected for the receive step's limits, so a
     // server that accepts and drops is given up like one that refuses.
     bool isHandshakeAnswered() const { return m_handshakeAnswered; }
-    void onHandshakeAnswered() { m_handshakeAnswered = true; }
+    // On a re-connection the handshake's answer is the answer to the resume.
+    void onHandshakeAnswered();
     // The current connection's connect completed: the server accepted it (it may close it before
     // anything else).
     void onConnectEnd(bool connected) { m_accepted = connected; }
     bool isConnectionAccepted() const { return m_accepted; }
     // The current connection has carried a well-formed message (not the handshake reply, not a
-    // keep-alive) after its handshake was answered. Only such a connection ends a run of attempts:
-    // one whose server answers the handshake and then fails is an attempt like any other, and so is
-    // one whose server sends a message (a maintenance notice, say) but never answers the handshake.
-    void onWellFormedFrame();
+    // keep-alive); `answers` is its type, for a request's result the type of the request. Only a
+    // connection on which the log-on (its result or the profile) or the resume was answered, after
+    // its handshake, ends a run of attempts: one whose server answers the handshake and then fails,
+    // or sends only a maintenance notice and closes, is an attempt like any other.
+    void onWellFormedFrame(int answers);
     // The current connection carried a frame that cannot be read (an impossible length, a frame cut
     // off by the close): it ends as a failed attempt whatever it carried before.
     void onBadFrame() { m_badFrame = true; }
@@ -70,6 +72,15 @@ public:
     int givenUpAttempts() const { return m_givenUpAttempts; }
     const std::string& givenUpAddress() const { return m_givenUpAddress; }
     const std::string& givenUpReason() const { return m_givenUpReason; }
+    // The give-up closed a connection that stood (not one the server had closed).
+    bool givenUpClosedConnection() const { return m_givenUpClosed; }
+    // Connection attempts made since the start (a fresh connect or a re-connection each); an attempt
+    // can start, connect and end between two frames.
+    int attemptsMade() const { return m_attemptsMade; }
+    // Of the attempt before the current one: whether the server accepted it, and the error it ended
+    // with (an attempt can end, and the next one start, between two frames).
+    bool previousAttemptAccepted() const { return m_previousAccepted; }
+    const std::string& previousAttemptError() const { return m_previousError; }
     // A frame of a type outside the catalogue was dropped: the first of a burst is written, the rest
     // of the burst counted and the count written when the burst ends (a catalogue frame, the end of
     // the connection or the give-up).
@@ -103,12 +114,17 @@ private:
     bool m_showReConnectDialog = false;
     bool m_isOtherLogin = false;
     bool m_handshakeAnswered = false;
+    // The current connection sent the re-connection handshake.
+    bool m_resuming = false;
 
     // A run of attempts since the last answered connection: the first failure is written with the
     // address and the reason, the rest only counted.
     void noteAttempt(const std::string& host, int port);
     bool inRun() const { return m_attempts > 0 && !isConnectionAnswered(); }
     int m_attempts = 0;
+    int m_attemptsMade = 0;
+    bool m_previousAccepted = false;
+    std::string m_previousError;
     bool m_failureWritten = false;
     bool m_connectedWritten = false;
     // The last error of an earlier connection of the run (the current one may have none yet).
@@ -119,10 +135,12 @@ private:
     bool m_accepted = false;
     bool m_answered = false;
     bool m_badFrame = false;
+    void markAnswered();
     void endUnknownBurst();
     int m_unknownFrames = 0;
     bool m_givenUp = false;
     int m_givenUpAttempts = 0;
+    bool m_givenUpClosed = false;
     std::string m_givenUpAddress;
     std::string m_givenUpReason;
 };

@@ -214,8 +214,8 @@ void NetRecvExecute::dealNetRecv(float dt) {
     }
 }
 
-// The time a connection held the limit off stays only when the connection carried a well-formed
-// message and was not closed for a bad frame; otherwise it was one more failed attempt, and a server
+// The time a connection held the limit off stays only when the connection's log-on or resume was
+// answered and it was not closed for a bad frame; otherwise it was one more failed attempt, and a server
 // that answers the handshake and then fails is given up after 60 s like one that refuses.
 void NetRecvExecute::settleEndedConnection() {
     if (!ZQNetWorkManager::getInstance()->isConnectionAnswered()) m_lastConnected = m_heldFrom;
@@ -311,6 +311,12 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
     const bool logging = NetLog::isActive();
     if (logging) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);
 
+    // What the frame answers: a request's result stands for the request (the log-on's among them).
+    int answers = type;
+    if (type == Msg::RootResult && end - s->GetHaveReadLength() >= 3) {
+        const unsigned char* p = s->GetRecvBuffer() + s->GetHaveReadLength();
+        answers = Msg::make(p[0], p[1], p[2]);
+    }
     bool dispatched = false;
     if (logging) NetLog::plain("-----------------------recv msg---------------------------- msgType=%x", type);
     if (type == Msg::Handshake) {
@@ -338,7 +344,7 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
 
     // A handler may have started a new connection, which empties the buffer.
     if (s->GetAllReadLength() >= end) {
-        if (dispatched && !overrun) manager->onWellFormedFrame();
+        if (dispatched && !overrun) manager->onWellFormedFrame(answers);
         s->EndFrame();
         s->SetReadIndex(end);
         if (end >= s->GetAllReadLength()) s->ClearRecvBuffer();
