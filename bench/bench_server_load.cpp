@@ -417,7 +417,7 @@ void BM_ServerUnderLoad(benchmark::State& state) {
     const int threads = std::min(clients, envNumber("DDZ_LOAD_THREADS", 4, 1, 16));
     const std::vector<int> clientCpus = envCpus("DDZ_LOAD_CLIENT_CPUS");
     const std::vector<int> serverCpu = envCpus("DDZ_LOAD_SERVER_CPU");
-    const int ioThreads = envNumber("DDZ_LOAD_IO_THREADS", 4, 0, 64);
+    const int ioThreads = envNumber("DDZ_LOAD_IO_THREADS", int(ddzserver::kProgramIoThreads), 0, 64);
     for (auto _ : state) {
         ddzserver::SteadyClock clock;
         ddzserver::ServerOptions opt;

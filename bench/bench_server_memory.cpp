@@ -68,6 +68,7 @@ void BM_ServerMemoryOfClientsThatNeverRead(benchmark::State& state) {
         ddzserver::ServerOptions opt;
         opt.port = 0;
         opt.log = [](const std::string&) {};
+        opt.ioThreads = ddzserver::kProgramIoThreads;  // as the program runs
         ddzserver::Server server(clock, opt);
         std::string error;
         if (!server.listen(&error)) {
@@ -100,7 +101,8 @@ void BM_ServerMemoryOfClientsThatNeverRead(benchmark::State& state) {
         }
         peak = std::max(peak, residentMb());
         mutes.clear();
-        for (int i = 0; i < 50; ++i) server.step(0);
+        // Half a second on, the worker threads have been quiet for a while.
+        for (int i = 0; i < 50; ++i) server.step(10);
         after = residentMb();
         if (server.clientCount() > 0) state.SkipWithError("clients still connected");
     }

@@ -1,4 +1,5 @@
 #include "IoWorker.h"
+#include "Shed.h"
 
 #include <netinet/in.h>
 #include <pthread.h>
@@ -21,8 +22,10 @@ namespace {
 // listening socket stays readable), with the connected clients served in between.
 constexpr size_t kAcceptsPerRound = 256;
 constexpr int kEventsPerRound = 256;
-// Send queues let go of this much since the last time are given back to the system.
+// What the worker let go of in bulk (send queues, answers to connections that closed) is given back to
+// the system after every megabyte of it, and once its sockets have been quiet this long.
 constexpr size_t kTrimAfter = 1 << 20;
+constexpr int64_t kQuietBeforeTrimMs = 100;
 
 }  // namespace
 
@@ -63,6 +66,7 @@ void IoWorker::start() {
         while (!m_stop.load()) {
             int64_t wait = 1000;
             if (m_acceptPaused) wait = std::clamp<int64_t>(m_acceptPausedUntil - m_clock.nowMs(), 0, 1000);
+            if (m_freedSinceTrim > 0) wait = std::min(wait, kQuietBeforeTrimMs);
             round(int(wait));
         }
     });
@@ -142,6 +146,8 @@ void IoWorker::round(int timeoutMs) {
         runCommands();
     }
     sweep();
+    // The last of a burst, freed after the last megabyte was given back, goes once nothing comes in.
+    if (n == 0 && m_freedSinceTrim > 0) giveBack();
 }
 
 void IoWorker::post(std::vector<IoCommand>& commands) {
@@ -156,6 +162,7 @@ void IoWorker::post(std::vector<IoCommand>& commands) {
         }
     }
     commands.clear();
+    shed(commands);
     if (wasIdle) wake();
 }
 
@@ -203,19 +210,24 @@ void IoWorker::deliver() {
         // the game made it.
         takePosted(&m_own);
     }
+    shed(m_events);
     sweep();
 }
 
 void IoWorker::apply(std::vector<IoCommand>& commands) {
     for (IoCommand& cmd : commands) {
         auto it = m_conns.find(cmd.conn);
-        if (it == m_conns.end()) continue;  // closed by the client meanwhile
+        if (it == m_conns.end() || it->second->closing) {
+            // Closed meanwhile: the answers that were on their way to it go with it.
+            m_freedSinceTrim += cmd.bytes.capacity();
+            continue;
+        }
         Conn& c = *it->second;
-        if (c.closing) continue;
         if (!cmd.bytes.empty()) send(c, cmd.bytes);
         if (cmd.close) close(c, std::string(), false);
     }
     commands.clear();
+    shed(commands);
 }
 
 void IoWorker::accept(int listenFd) {
@@ -344,13 +356,16 @@ void IoWorker::sweep() {
         m_conns.erase(it);
     }
     m_closing.clear();
+    shed(m_closing);
     // What clients that read nothing made us hold (up to the queue's limit each) goes back to the
     // system once they are gone; the allocator would otherwise keep it for the process's lifetime.
     m_freedSinceTrim += freed;
-    if (m_freedSinceTrim >= kTrimAfter) {
-        m_freedSinceTrim = 0;
-        malloc_trim(0);
-    }
+    if (m_freedSinceTrim >= kTrimAfter) giveBack();
+}
+
+void IoWorker::giveBack() {
+    m_freedSinceTrim = 0;
+    malloc_trim(0);
 }
 
 }  // namespace ddzserver

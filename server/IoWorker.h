@@ -109,6 +109,7 @@ private:
     void pauseAccepting(bool paused);
     void emit(IoEvent::Kind kind, uint64_t conn, std::string text = {});
     void sweep();
+    void giveBack();
     void wake();
 
     const unsigned m_index;
@@ -123,7 +124,7 @@ private:
     int64_t m_acceptPausedUntil = 0;
     std::unordered_map<uint64_t, std::unique_ptr<Conn>> m_conns;
     std::vector<uint64_t> m_closing;  // closed in this round, forgotten at its end
-    size_t m_freedSinceTrim = 0;      // send queues' memory let go of since it was last given back
+    size_t m_freedSinceTrim = 0;      // memory let go of in bulk since it was last given back
     std::vector<IoEvent> m_events;    // of this round, handed to the game at its end
     std::vector<IoCommand> m_own;     // the game's answers for this worker's connections
 

@@ -1,4 +1,5 @@
 #include "Server.h"
+#include "Shed.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -367,6 +368,7 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
         dispatch(self, own);
         m_game.unlock();
         std::lock_guard<std::mutex> lock(m_queuedMutex);
+        shed(m_queued);
         if (tablesWait) {
             m_gameCalled = true;
             m_gameWake.notify_one();
@@ -408,6 +410,7 @@ void Server::dispatch(unsigned self, std::vector<IoCommand>* own) {
         if (i == self && own) {
             for (IoCommand& c : cmds) own->push_back(std::move(c));
             cmds.clear();
+            shed(cmds);
         } else {
             m_workers[i]->post(cmds);
         }
@@ -458,6 +461,7 @@ void Server::flushPending() {
         m_commands[c->worker].push_back(std::move(cmd));
     }
     m_pendingOut.clear();
+    shed(m_pendingOut);
 }
 
 void Server::drop(Conn& c, const std::string& why) {

@@ -18,6 +18,9 @@
 
 namespace ddzserver {
 
+// The socket threads of the program unless `--io-threads` says otherwise.
+constexpr unsigned kProgramIoThreads = 4;
+
 struct ServerOptions {
     uint16_t port = 27001;  // 0 takes a free port
     uint64_t seed = 1;      // the n-th table opened deals from seed + n, so a run is repeatable

@@ -47,7 +47,7 @@ bool number(const char* text, long long lo, long long hi, long long& out) {
 
 int main(int argc, char** argv) {
     ddzserver::ServerOptions opt;
-    opt.ioThreads = 4;
+    opt.ioThreads = ddzserver::kProgramIoThreads;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,10 @@ TestClient::TestClient(uint16_t port) {
         return;
     }
     fcntl(m_fd, F_SETFL, fcntl(m_fd, F_GETFL, 0) | O_NONBLOCK);
+    // Each request leaves at once: a small frame is not held back until the server acknowledges the
+    // one before, which after a heartbeat (it has no answer) takes up to 40 ms, longer than a settle.
+    int one = 1;
+    setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
 TestClient::~TestClient() { close(); }

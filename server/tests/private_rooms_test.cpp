@@ -331,8 +331,8 @@ TEST_F(PrivateRooms, APasswordEndsInTwoLettersOrDigitsAndJoinsItsRoom) {
 }
 
 // The host's seat is the server's once he has left, during a hand or between hands, however he left:
-// the next person with the password takes it between hands (a newcomer, or the host himself when he
-// comes back), and the next hand deals to him.
+// the next person with the password takes it between hands, not during one (a newcomer, or the host
+// himself when he comes back), the next hand deals to him, and with three in it the room is full.
 TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
     for (Way way : {Way::Close, Way::Leave, Way::LeaveTable, Way::NextRoom}) {
         for (bool during : {false, true}) {
@@ -353,6 +353,8 @@ TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
                 if (way != Way::Close) host.c->request(type(18, 2, 1));
             };
             if (during) {
+                Player early = player();
+                EXPECT_EQ(join(*early.c, password).reason, "房间已满") << "not while the hand goes on";
                 ASSERT_GE(playOut(a, {&b}), 0) << "the hand ends";
                 stillThere();
             }
@@ -374,6 +376,7 @@ TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
             leave(Way::Leave, newcomer, a);
             RootResult back = join(*host.c, password);
             EXPECT_EQ(back.result, 0) << "the host comes back: " << back.reason;
+            EXPECT_EQ(join(*newcomer.c, password).reason, "房间已满") << "three are in it again";
             Deal last = startHand({&a, &b, &host});
             EXPECT_EQ(std::count(last.players.begin(), last.players.end(), host.a.userId), 1);
         }
