@@ -278,6 +278,77 @@ TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
     }
 }
 
+TEST_F(LoginLobbyFlow, TheFacebookButtonLogsOnWithTheHostsTokenOrElseAsksTheHostToLogIn) {
+    struct Case {
+        const char* token;
+        bool logsOn;
+    };
+    const Case cases[] = {{"", false}, {"u7,t7", true}};
+    host::FakeHost& fake = fakeHost();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token);
+        fake.clearScript();
+        fake.clearCalls();
+        fake.answer(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;", host::HostValue(c.token));
+        // With no account remembered the log-on is a guest's, whatever the host holds.
+        AccountUtils::getInstance()->init();
+        AccountUtils::getInstance()->deletAllAccount();
+        AccountUtils::getInstance()->saveAccount("555", "pw5");
+        GameGlobalDataManager::getInstance()->setLoginFromType(0);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(false));
+        LoginScene* login = new LoginScene();
+        ASSERT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+        ASSERT_TRUE(server->waitForClient());
+        server->expectHandshake();
+        eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
+        ASSERT_NE(holder, nullptr);
+        login->onTouchSpriteDepress(holder->getChildByTag(LoginScene::kFacebookBtnTag));
+        EXPECT_EQ(fake.countOf(host::kFacebookHelperClass, "sendLogin"), c.logsOn ? 0u : 1u);
+        EXPECT_EQ(login->getChildByTag(LoginScene::kButtonHolderTag) != nullptr, !c.logsOn);
+        if (c.logsOn) {
+            ASSERT_TRUE(server->waitFor([this] { return server->connectionCount() >= 3 && server->hasFrame(); }, 2000));
+            expectLogon("u7", "t7", 9);
+        } else {
+            EXPECT_TRUE(server->expectNoFrame(10)) << "the host's own log-in answers first";
+        }
+    }
+}
+
+TEST_F(LoginLobbyFlow, TheFacebookButtonShowsWhenTheSettingAllowsItOrTheAccountIsBound) {
+    struct Case {
+        const char* what;
+        int shown;  // -1: never stored
+        int bound;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"never stored", -1, 0, true},
+        {"allowed", 1, 0, true},
+        {"hidden and not bound", 0, 0, false},
+        {"hidden but bound", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::UserDefault* defaults = eng::UserDefault::getInstance();
+        if (c.shown < 0)
+            defaults->deleteValueForKey("show_fbBtn_key");
+        else
+            defaults->setBoolForKey("show_fbBtn_key", c.shown == 1);
+        UserData::getInstance()->setBindFacebook(c.bound);
+        GameGlobalDataManager::getInstance()->setLoginFromType(1);
+        LoginScene* login = new LoginScene();
+        ASSERT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+        eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(holder->getChildByTag(LoginScene::kFacebookBtnTag), nullptr);
+        EXPECT_EQ(holder->getChildByTag(LoginScene::kFacebookBtnTag)->isVisible(), c.visible);
+    }
+}
+
 TEST_F(LoginLobbyFlow, AuditBuildsAskForConsentOnceAndAgreeingSendsOnlyWhenConnected) {
     eng::Configuration::getInstance()->setValue("vexel.tavin.isAudit", eng::Value(true));
     LoginScene* login = openLoginScene(true);
