@@ -53,6 +53,8 @@ protected:
         EXPECT_EQ(r.readString(), password);
         EXPECT_EQ(r.readChar(), kind);
     }
+    // The phone button's press on the game's country list (the test's texts): the window it opens.
+    PhoneLoginLayer* pressPhoneButton();
     std::string newestAccount() {
         std::vector<std::string> all = AccountUtils::getInstance()->getAllAccountAry();
         return all.empty() ? std::string() : all.front();
@@ -138,6 +140,19 @@ constexpr const char* kPhoneTexts =
     "<LoginScene><string name=\"country_code_data\">中国:86|中国香港:852|中国台湾:886|马来西亚:60|新加坡:65|泰国:66</string>"
     "</LoginScene>";
 
+// A fresh phone window on the parent in place of any earlier one, as the phone button opens it.
+PhoneLoginLayer* newPhoneWindow(eng::Node* parent) {
+    parent->removeChildByTag(LoginScene::kPhoneWindowTag);
+    PhoneLoginLayer* window = new PhoneLoginLayer();
+    if (!window->init()) {
+        delete window;
+        return nullptr;
+    }
+    window->autorelease();
+    parent->addChild(window, 100, LoginScene::kPhoneWindowTag);
+    return window;
+}
+
 // Chooses the third country and types a number with a leading zero.
 void fillPhoneWindow(PhoneLoginLayer* window) {
     window->getCountryListCallBack(nullptr);
@@ -147,11 +162,15 @@ void fillPhoneWindow(PhoneLoginLayer* window) {
     window->getNumberBox()->setText("0912345678");
 }
 
-TEST_F(LoginExtras, ThePhoneWindowAsksForTheCodeAndLogsOnByKindThreeWithTheFullNumber) {
+PhoneLoginLayer* LoginExtras::pressPhoneButton() {
     writeTexts(kPhoneTexts);
     login->onTouchSpriteDepress(
         login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kPhoneBtnTag));
-    PhoneLoginLayer* window = dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
+    return dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
+}
+
+TEST_F(LoginExtras, ThePhoneWindowAsksForTheCodeAndLogsOnByKindThreeWithTheFullNumber) {
+    PhoneLoginLayer* window = pressPhoneButton();
     ASSERT_NE(window, nullptr);
     fillPhoneWindow(window);
     EXPECT_EQ(window->getChosenCode(), "886");
@@ -198,11 +217,8 @@ TEST_F(LoginExtras, TheCodeRepliesToastOnlyTheirOwnOutcomeAndARefusalResetsTheCo
     writeTexts(kPhoneTexts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        login->removeChildByTag(LoginScene::kPhoneWindowTag);
-        PhoneLoginLayer* window = new PhoneLoginLayer();
-        ASSERT_TRUE(window->init());
-        window->autorelease();
-        login->addChild(window, 100, LoginScene::kPhoneWindowTag);
+        PhoneLoginLayer* window = newPhoneWindow(login);
+        ASSERT_NE(window, nullptr);
         fillPhoneWindow(window);
         window->getLoginCodeCallBack(nullptr);
         stepSeconds(1.05f);
@@ -238,11 +254,8 @@ TEST_F(LoginExtras, TheCodeButtonWantsThreeDigitsAndWhenEditingEndsAnIdleCountdo
     writeTexts(kPhoneTexts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        login->removeChildByTag(LoginScene::kPhoneWindowTag);
-        PhoneLoginLayer* window = new PhoneLoginLayer();
-        ASSERT_TRUE(window->init());
-        window->autorelease();
-        login->addChild(window, 100, LoginScene::kPhoneWindowTag);
+        PhoneLoginLayer* window = newPhoneWindow(login);
+        ASSERT_NE(window, nullptr);
         if (c.countingDown) {
             fillPhoneWindow(window);
             window->getLoginCodeCallBack(nullptr);
@@ -260,10 +273,7 @@ TEST_F(LoginExtras, TheCodeButtonWantsThreeDigitsAndWhenEditingEndsAnIdleCountdo
 }
 
 TEST_F(LoginExtras, TheCountryListHoldsFourCountriesARowAndEachPressChoosesItsOwnCode) {
-    writeTexts(kPhoneTexts);
-    login->onTouchSpriteDepress(
-        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kPhoneBtnTag));
-    PhoneLoginLayer* window = dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
+    PhoneLoginLayer* window = pressPhoneButton();
     ASSERT_NE(window, nullptr);
     window->getCountryListCallBack(nullptr);
     ASSERT_NE(window->getCountryDialog(), nullptr);
@@ -301,10 +311,8 @@ TEST_F(PhoneBinding, OffTheLoginScreenTheConfirmBindsTheNumberWithoutItsDialling
     writeTexts(kPhoneTexts);
     runScene(eng::Scene::create());
     GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::Lobby);
-    PhoneLoginLayer* window = new PhoneLoginLayer();
-    ASSERT_TRUE(window->init());
-    window->autorelease();
-    scene()->addChild(window, 1000, LoginScene::kPhoneWindowTag);
+    PhoneLoginLayer* window = newPhoneWindow(scene());
+    ASSERT_NE(window, nullptr);
     fillPhoneWindow(window);
     EXPECT_EQ(window->getChosenCode(), "886");
     window->getCodeBox()->setText("246810");

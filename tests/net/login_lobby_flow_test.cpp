@@ -90,6 +90,19 @@ protected:
         EXPECT_NE(login, nullptr);
         return login;
     }
+    // A login scene made as another screen makes it, with the given log-in-from type.
+    LoginScene* startLoginScene(int from, bool autoLogin) {
+        GameGlobalDataManager::getInstance()->setLoginFromType(from);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(autoLogin));
+        LoginScene* login = new LoginScene();
+        if (!login->init()) {
+            delete login;
+            return nullptr;
+        }
+        login->autorelease();
+        runScene(login);
+        return login;
+    }
     // The handshake, then the log-on with its whole layout; returns account, password and kind.
     void expectLogon(const std::string& account, const std::string& password, int kind) {
         EXPECT_TRUE(server->waitForClient());
@@ -294,12 +307,8 @@ TEST_F(LoginLobbyFlow, TheFacebookButtonLogsOnWithTheHostsTokenOrElseAsksTheHost
         AccountUtils::getInstance()->init();
         AccountUtils::getInstance()->deletAllAccount();
         AccountUtils::getInstance()->saveAccount("555", "pw5");
-        GameGlobalDataManager::getInstance()->setLoginFromType(0);
-        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(false));
-        LoginScene* login = new LoginScene();
-        ASSERT_TRUE(login->init());
-        login->autorelease();
-        runScene(login);
+        LoginScene* login = startLoginScene(0, false);
+        ASSERT_NE(login, nullptr);
         ASSERT_TRUE(server->waitForClient());
         server->expectHandshake();
         eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
@@ -337,11 +346,8 @@ TEST_F(LoginLobbyFlow, TheFacebookButtonShowsWhenTheSettingAllowsItOrTheAccountI
         else
             defaults->setBoolForKey("show_fbBtn_key", c.shown == 1);
         UserData::getInstance()->setBindFacebook(c.bound);
-        GameGlobalDataManager::getInstance()->setLoginFromType(1);
-        LoginScene* login = new LoginScene();
-        ASSERT_TRUE(login->init());
-        login->autorelease();
-        runScene(login);
+        LoginScene* login = startLoginScene(1, false);
+        ASSERT_NE(login, nullptr);
         eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
         ASSERT_NE(holder, nullptr);
         ASSERT_NE(holder->getChildByTag(LoginScene::kFacebookBtnTag), nullptr);
