@@ -4,12 +4,15 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "Control/AccountUtils.h"
+#include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "HostClasses.h"
-#include "Control/Data/UserData.h"
 #include "View/Login/LoginScene.h"
 #include "View/Login/PhoneLoginLayer.h"
 #include "View/Login/WriteLoginLayer.h"
@@ -18,6 +21,7 @@
 #include "support/TestServer.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -49,6 +53,8 @@ protected:
         EXPECT_EQ(r.readString(), password);
         EXPECT_EQ(r.readChar(), kind);
     }
+    // The phone button's press on the game's country list (the test's texts): the window it opens.
+    PhoneLoginLayer* pressPhoneButton();
     std::string newestAccount() {
         std::vector<std::string> all = AccountUtils::getInstance()->getAllAccountAry();
         return all.empty() ? std::string() : all.front();
@@ -131,7 +137,21 @@ TEST_F(LoginExtras, ShowAdAsksTheHostForAnInterstitialAndTheEmptyHooksLeaveTheSc
 // The country list as the game's texts give it.
 constexpr const char* kPhoneTexts =
     "<UserInfoLayer><string name=\"u_info_number_error\">手机号码有误</string></UserInfoLayer>"
-    "<LoginScene><string name=\"country_code_data\">中国:86|中国香港:852|中国台湾:886</string></LoginScene>";
+    "<LoginScene><string name=\"country_code_data\">中国:86|中国香港:852|中国台湾:886|马来西亚:60|新加坡:65|泰国:66</string>"
+    "</LoginScene>";
+
+// A fresh phone window on the parent in place of any earlier one, as the phone button opens it.
+PhoneLoginLayer* newPhoneWindow(eng::Node* parent) {
+    parent->removeChildByTag(LoginScene::kPhoneWindowTag);
+    PhoneLoginLayer* window = new PhoneLoginLayer();
+    if (!window->init()) {
+        delete window;
+        return nullptr;
+    }
+    window->autorelease();
+    parent->addChild(window, 100, LoginScene::kPhoneWindowTag);
+    return window;
+}
 
 // Chooses the third country and types a number with a leading zero.
 void fillPhoneWindow(PhoneLoginLayer* window) {
@@ -142,11 +162,15 @@ void fillPhoneWindow(PhoneLoginLayer* window) {
     window->getNumberBox()->setText("0912345678");
 }
 
-TEST_F(LoginExtras, ThePhoneWindowAsksForTheCodeAndLogsOnByKindThreeWithTheFullNumber) {
+PhoneLoginLayer* LoginExtras::pressPhoneButton() {
     writeTexts(kPhoneTexts);
     login->onTouchSpriteDepress(
         login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kPhoneBtnTag));
-    PhoneLoginLayer* window = dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
+    return dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
+}
+
+TEST_F(LoginExtras, ThePhoneWindowAsksForTheCodeAndLogsOnByKindThreeWithTheFullNumber) {
+    PhoneLoginLayer* window = pressPhoneButton();
     ASSERT_NE(window, nullptr);
     fillPhoneWindow(window);
     EXPECT_EQ(window->getChosenCode(), "886");
@@ -193,11 +217,8 @@ TEST_F(LoginExtras, TheCodeRepliesToastOnlyTheirOwnOutcomeAndARefusalResetsTheCo
     writeTexts(kPhoneTexts);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        login->removeChildByTag(LoginScene::kPhoneWindowTag);
-        PhoneLoginLayer* window = new PhoneLoginLayer();
-        ASSERT_TRUE(window->init());
-        window->autorelease();
-        login->addChild(window, 100, LoginScene::kPhoneWindowTag);
+        PhoneLoginLayer* window = newPhoneWindow(login);
+        ASSERT_NE(window, nullptr);
         fillPhoneWindow(window);
         window->getLoginCodeCallBack(nullptr);
         stepSeconds(1.05f);
@@ -215,16 +236,83 @@ TEST_F(LoginExtras, TheCodeRepliesToastOnlyTheirOwnOutcomeAndARefusalResetsTheCo
     }
 }
 
+TEST_F(LoginExtras, TheCodeButtonWantsThreeDigitsAndWhenEditingEndsAnIdleCountdown) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool editingEnded;  // else a change of the text
+        bool countingDown;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"two typed", "12", false, false, false},
+        {"three typed", "123", false, false, true},
+        {"editing ends on two", "12", true, false, false},
+        {"editing ends on three", "123", true, false, true},
+        {"editing ends on three during the countdown", "123", true, true, false},
+    };
+    writeTexts(kPhoneTexts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhoneLoginLayer* window = newPhoneWindow(login);
+        ASSERT_NE(window, nullptr);
+        if (c.countingDown) {
+            fillPhoneWindow(window);
+            window->getLoginCodeCallBack(nullptr);
+            stepSeconds(1.05f);
+            ASSERT_LT(window->getCountdown(), PhoneLoginLayer::kCountdownSeconds);
+        }
+        eng::ui::EditBox* box = window->getNumberBox();
+        box->setText(c.text);
+        if (c.editingEnded)
+            window->editBoxEditingDidEnd(box);
+        else
+            window->editBoxTextChanged(box, c.text);
+        EXPECT_EQ(window->getCodeButton()->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(LoginExtras, TheCountryListHoldsFourCountriesARowAndEachPressChoosesItsOwnCode) {
+    PhoneLoginLayer* window = pressPhoneButton();
+    ASSERT_NE(window, nullptr);
+    window->getCountryListCallBack(nullptr);
+    ASSERT_NE(window->getCountryDialog(), nullptr);
+    eng::ui::ListView* list = nullptr;
+    for (eng::Node* child : window->getCountryDialog()->getpBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::ui::ListView*>(child)) list = l;
+    ASSERT_NE(list, nullptr);
+    const std::vector<std::string> names = {"中国", "中国香港", "中国台湾", "马来西亚", "新加坡", "泰国"};
+    const std::vector<size_t> perRow = {4, 2};
+    ASSERT_EQ(list->getItemsCount(), perRow.size());
+    ZQTouchSprite* last = nullptr;
+    size_t next = 0;
+    for (size_t row = 0; row < perRow.size(); ++row) {
+        SCOPED_TRACE(row);
+        std::vector<ZQTouchSprite*> buttons;
+        for (eng::Node* child : list->getItem(ssize_t(row))->getChildren())
+            if (auto* b = dynamic_cast<ZQTouchSprite*>(child)) buttons.push_back(b);
+        ASSERT_EQ(buttons.size(), perRow[row]);
+        for (ZQTouchSprite* b : buttons) {
+            EXPECT_EQ(b->getTag(), PhoneLoginLayer::kCountryTagBase + int(next));
+            EXPECT_TRUE(test::showsText(b, names[next])) << names[next];
+            ++next;
+            last = b;
+        }
+    }
+    window->getSelectedCodeCallBack(last);
+    EXPECT_EQ(window->getChosenCode(), "66") << "the last country of the last row";
+    EXPECT_EQ(window->getCountryDialog(), nullptr) << "the list closes";
+    EXPECT_TRUE(test::showsText(window, "+66"));
+}
+
 class PhoneBinding : public test::GameFixture {};
 
 TEST_F(PhoneBinding, OffTheLoginScreenTheConfirmBindsTheNumberWithoutItsDiallingCode) {
     writeTexts(kPhoneTexts);
     runScene(eng::Scene::create());
     GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::Lobby);
-    PhoneLoginLayer* window = new PhoneLoginLayer();
-    ASSERT_TRUE(window->init());
-    window->autorelease();
-    scene()->addChild(window, 1000, LoginScene::kPhoneWindowTag);
+    PhoneLoginLayer* window = newPhoneWindow(scene());
+    ASSERT_NE(window, nullptr);
     fillPhoneWindow(window);
     EXPECT_EQ(window->getChosenCode(), "886");
     window->getCodeBox()->setText("246810");

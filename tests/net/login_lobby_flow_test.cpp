@@ -90,6 +90,19 @@ protected:
         EXPECT_NE(login, nullptr);
         return login;
     }
+    // A login scene made as another screen makes it, with the given log-in-from type.
+    LoginScene* startLoginScene(int from, bool autoLogin) {
+        GameGlobalDataManager::getInstance()->setLoginFromType(from);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(autoLogin));
+        LoginScene* login = new LoginScene();
+        if (!login->init()) {
+            delete login;
+            return nullptr;
+        }
+        login->autorelease();
+        runScene(login);
+        return login;
+    }
     // The handshake, then the log-on with its whole layout; returns account, password and kind.
     void expectLogon(const std::string& account, const std::string& password, int kind) {
         EXPECT_TRUE(server->waitForClient());
@@ -275,6 +288,70 @@ TEST_F(LoginLobbyFlow, TheLogOnKindFollowsTheNewestAccountAndTheHostsToken) {
         runScene(login);
         ASSERT_TRUE(server->waitFor([this] { return server->hasFrame(); }));
         expectLogon(c.sentAccount, c.sentPassword, c.kind);
+    }
+}
+
+TEST_F(LoginLobbyFlow, TheFacebookButtonLogsOnWithTheHostsTokenOrElseAsksTheHostToLogIn) {
+    struct Case {
+        const char* token;
+        bool logsOn;
+    };
+    const Case cases[] = {{"", false}, {"u7,t7", true}};
+    host::FakeHost& fake = fakeHost();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token);
+        fake.clearScript();
+        fake.clearCalls();
+        fake.answer(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;", host::HostValue(c.token));
+        // With no account remembered the log-on is a guest's, whatever the host holds.
+        AccountUtils::getInstance()->init();
+        AccountUtils::getInstance()->deletAllAccount();
+        AccountUtils::getInstance()->saveAccount("555", "pw5");
+        LoginScene* login = startLoginScene(0, false);
+        ASSERT_NE(login, nullptr);
+        ASSERT_TRUE(server->waitForClient());
+        server->expectHandshake();
+        eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
+        ASSERT_NE(holder, nullptr);
+        login->onTouchSpriteDepress(holder->getChildByTag(LoginScene::kFacebookBtnTag));
+        EXPECT_EQ(fake.countOf(host::kFacebookHelperClass, "sendLogin"), c.logsOn ? 0u : 1u);
+        EXPECT_EQ(login->getChildByTag(LoginScene::kButtonHolderTag) != nullptr, !c.logsOn);
+        if (c.logsOn) {
+            ASSERT_TRUE(server->waitFor([this] { return server->connectionCount() >= 3 && server->hasFrame(); }, 2000));
+            expectLogon("u7", "t7", 9);
+        } else {
+            EXPECT_TRUE(server->expectNoFrame(10)) << "the host's own log-in answers first";
+        }
+    }
+}
+
+TEST_F(LoginLobbyFlow, TheFacebookButtonShowsWhenTheSettingAllowsItOrTheAccountIsBound) {
+    struct Case {
+        const char* what;
+        int shown;  // -1: never stored
+        int bound;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"never stored", -1, 0, true},
+        {"allowed", 1, 0, true},
+        {"hidden and not bound", 0, 0, false},
+        {"hidden but bound", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::UserDefault* defaults = eng::UserDefault::getInstance();
+        if (c.shown < 0)
+            defaults->deleteValueForKey("show_fbBtn_key");
+        else
+            defaults->setBoolForKey("show_fbBtn_key", c.shown == 1);
+        UserData::getInstance()->setBindFacebook(c.bound);
+        LoginScene* login = startLoginScene(1, false);
+        ASSERT_NE(login, nullptr);
+        eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_NE(holder->getChildByTag(LoginScene::kFacebookBtnTag), nullptr);
+        EXPECT_EQ(holder->getChildByTag(LoginScene::kFacebookBtnTag)->isVisible(), c.visible);
     }
 }
 

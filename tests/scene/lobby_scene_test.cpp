@@ -6,6 +6,7 @@
 #include "2d/Label.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
+#include "BaseCore/VisibleRect.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQToast.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -281,6 +282,30 @@ TEST_F(LobbyScreen, TheClassicEntranceAsksForTheRoomsOfThePlayLastChosen) {
     }
 }
 
+TEST_F(LobbyScreen, TheLandscapeFollowsADragWithItsLayersAtTheirOwnSpeedsAndItsCloudsDrift) {
+    for (const char* ground : {"Lobby2Bg1.png", "Lobby2Bg2.png", "Lobby2Bg3.png"}) test::addFrame(ground, 1200, 1080);
+    for (const char* cloud : {"Lobby1Cloud1.png", "Lobby1Cloud2.png"}) test::addFrame(cloud, 300, 120);
+    openLobby();
+    step(2);
+    MainViewLayer* view = lobby->getpMainView();
+    ASSERT_LT(view->getpScroller()->getpRangeMin(), 0.f) << "the landscape is wider than the screen";
+    eng::Node* cloud = view->getpBottomLayer()->getChildByTag(2);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_FLOAT_EQ(cloud->getBoundingBox().getMaxY(), VisibleRect::getVisibleRect().getMaxY())
+        << "the clouds hang from the top of the screen";
+    float cloudX = cloud->getPositionX();
+    stepSeconds(1.0f);
+    EXPECT_NEAR(cloud->getPositionX() - cloudX, 40.f, 2.f) << "a point every 25 ms";
+
+    eng::Vec2 from = test::worldCenter(view);
+    test::drag(from, from - eng::Vec2(300, 0), 6);
+    stepSeconds(1.0f);
+    float pos = view->getpScrollLayer()->getPositionX();
+    EXPECT_LT(pos, 0.f) << "dragged to the left";
+    EXPECT_FLOAT_EQ(view->getpCenterLayer()->getPositionX(), pos * 0.8f);
+    EXPECT_FLOAT_EQ(view->getpBottomLayer()->getPositionX(), pos * 0.65f);
+}
+
 TEST_F(LobbyScreen, ACancelledTouchRestoresTheEntranceAndOpensNothing) {
     defaults()->setStringForKey("HappyLimit", "1");
     openLobby();
@@ -319,6 +344,32 @@ TEST_F(LobbyScreen, LocksComeFromTheStoredLimitsAndARefreshAddsNoSecondMark) {
     EXPECT_TRUE(classic->isEnabled());
     view->TouchSpriteBtnEvent(hundred);
     ASSERT_FALSE(test::toastTexts().empty());
+}
+
+TEST_F(LobbyScreen, AWildcardEntranceLockedByARefreshTakesNoTouchWhileTheHundredPlayerOneShowsItsRefusal) {
+    struct Case {
+        const char* what;
+        int millionLord;
+        bool enabled;
+    };
+    const Case cases[] = {{"wildcard", 0, false}, {"hundred-player", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        defaults()->setIntegerForKey("MillionLord", c.millionLord);
+        defaults()->setStringForKey("RascalLimit", "1");
+        defaults()->setStringForKey("MLord", "1");
+        openLobby();
+        MainViewLayer* view = lobby->getpMainView();
+        ZQTouchSprite* entrance = view->getEntrance(2);
+        ASSERT_NE(entrance, nullptr);
+        EXPECT_FALSE(MainViewLayer::hasLockMark(entrance));
+        EXPECT_TRUE(entrance->isEnabled());
+        defaults()->setStringForKey("RascalLimit", "0");
+        defaults()->setStringForKey("MLord", "0");
+        view->notifyRoomLockStatus();
+        EXPECT_TRUE(MainViewLayer::hasLockMark(entrance));
+        EXPECT_EQ(entrance->isEnabled(), c.enabled);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
