@@ -1,13 +1,17 @@
 // The own seat's layer, the room bar, the closing guide and the player card: where their pieces
 // stand, and what happens when their art is missing.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "2d/ClippingNode.h"
 #include "2d/LayerColor.h"
 #include "2d/Placeholders.h"
 #include "BaseCore/PlayerObj.h"
+#include "BaseCore/SuperRichText2.h"
 #include "BaseCore/WindowLookup.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQUiKit.h"
+#include "Control/Data/BackpackDataStruct.h"
+#include "Control/Data/ShopKinds.h"
 #include "renderer/CairoRenderer.h"
 #include "View/GameScene/Seats/GamePlayerInfo.h"
 #include "scene/SeatsTableFixture.h"
@@ -177,6 +181,78 @@ TEST_F(SeatsFixes, RoomBarNumbersStandAtHalfTheGoldIconsHeight) {
     for (eng::Label* number : {info->getGoldLabel(), info->getMultipleLabel(), info->getBaseLabel()}) {
         ASSERT_NE(number->getParent(), nullptr);
         EXPECT_EQ(number->getPosition(), eng::Vec2(290, 25));
+    }
+}
+
+TEST_F(SeatsFixes, PlayerCardMoneyStandsBesideItsIcon) {
+    seatThree();
+    struct Case {
+        int site;
+        std::vector<const char*> icons;
+    } cases[] = {
+        {0, {"CommonGoldSmall.png", "CommonDiamondSmall.png"}},
+        {2, {"CommonGoldSmall.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        GamePlayerInfo* card = GamePlayerInfo::create(c.site);
+        ASSERT_NE(card, nullptr);
+        table->addChild(card, 200, 154);
+        for (const char* picture : c.icons) {
+            SCOPED_TRACE(picture);
+            eng::Sprite* icon = spriteShowing(card, picture);
+            ASSERT_NE(icon, nullptr);
+            // The amount is the node added right after its icon.
+            const auto& row = icon->getParent()->getChildren();
+            auto at = std::find(row.begin(), row.end(), icon);
+            ASSERT_TRUE(at != row.end() && at + 1 != row.end());
+            auto* amount = dynamic_cast<eng::Label*>(*(at + 1));
+            ASSERT_NE(amount, nullptr);
+            EXPECT_EQ(amount->getAnchorPoint(), eng::Vec2(0, 0.5f)) << "centred on the icon's height";
+            EXPECT_EQ(amount->getPosition(),
+                      eng::Vec2(icon->getPositionX() + icon->getContentSize().width, icon->getPositionY()));
+        }
+        card->removeFromParent();
+    }
+}
+
+// An opponent's card offers the six props in a row, each with its price above it; a prop the
+// player holds none of costs nothing.
+TEST_F(SeatsFixes, PlayerCardPropsStandInARowUnderTheirPrices) {
+    seatThree();
+    BackpackDataStruct rose;
+    rose.FID = 10011110;
+    rose.MagicID = 71;
+    rose.MagicParam = 5;
+    rose.CashFlag = Currency::Diamonds;
+    BackpackDataStruct egg;
+    egg.FID = 10011108;
+    egg.MagicID = 72;
+    egg.MagicParam = 300;
+    egg.CashFlag = Currency::Gold;
+    UserData::getInstance()->magicVector = {egg, rose};
+    GamePlayerInfo* card = GamePlayerInfo::create(2);
+    ASSERT_NE(card, nullptr);
+    table->addChild(card, 200, 154);
+    std::vector<eng::Node*> prices, buttons;
+    for (eng::Node* n : card->getpBg()->getChildren()) {
+        if (dynamic_cast<SuperRichText2*>(n)) prices.push_back(n);
+        if (dynamic_cast<ZQTouchSprite*>(n)) buttons.push_back(n);
+    }
+    struct Prop {
+        float priceX, buttonX;
+        const char* price;
+        int record;
+    } props[] = {{12, 62, "5钻石", 71},   {157, 218, "0金币", 0}, {317, 378, "300金币", 72},
+                 {477, 539, "0金币", 0}, {632, 695, "0金币", 0}, {781, 845, "0金币", 0}};
+    ASSERT_EQ(prices.size(), 6u);
+    ASSERT_EQ(buttons.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(prices[i]->getPosition(), eng::Vec2(props[i].priceX, 126));
+        EXPECT_TRUE(test::showsText(prices[i], props[i].price));
+        EXPECT_EQ(buttons[i]->getPosition(), eng::Vec2(props[i].buttonX, 62));
+        EXPECT_EQ(buttons[i]->getTag(), props[i].record);
     }
 }
 

@@ -1,7 +1,10 @@
 // An opponent's played cards: the layouts, the flight's end points and the landlord marks.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Cards/CardsGroup.h"
+#include "View/GameScene/Cards/kWeightValue.h"
 #include "View/GameScene/Seats/OutCardLayer.h"
 #include "scene/SeatsTableFixture.h"
 #include "unit/cards/CardNotation.h"
@@ -80,6 +83,38 @@ TEST_F(PlayedCards, LastPlayOfElevenCardsIsAGroupAtTheSeat) {
     left()->saveOutCard(OutCardLayer::showOutCardOther(2, many.get(), 1, false, false));
     left()->clearOutCard();
     EXPECT_EQ(left()->getChildByTag(NpcPlayer::kPlayedCardsTag), nullptr) << "both go";
+}
+
+// Only a landlord's play carries marks: on the card closing the fan, the spread or the first row,
+// and on the last card.
+TEST_F(PlayedCards, OnlyTheLandlordsPlayIsMarkedAndOnlyAtItsEnds) {
+    struct Case {
+        const char* cards;
+        int handType;
+        bool landlord;
+        std::vector<size_t> marked;
+    } cases[] = {
+        {"7 7 7 7", HandType::Bomb, true, {3}},
+        {"7 7 7 7", HandType::Bomb, false, {}},
+        {"7 7 7 7 3 4", HandType::FourWithTwo, true, {3, 5}},
+        {"5 5 5", HandType::Three, true, {2}},
+        {"5 5 5 3", HandType::ThreeWithOne, true, {2, 3}},
+        {"3 4 5 6 7", HandType::Straight, true, {4}},
+        {"3 4 5 6 7 8 9 10 J Q K A", HandType::Straight, true, {9, 11}},
+        {"3 4 5 6 7 8 9 10 J Q K A", HandType::Straight, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cards) + (c.landlord ? ", the landlord" : ", a farmer"));
+        cardtest::Cards played(c.cards);
+        OutCardLayer* layer = OutCardLayer::showOutCardOther(2, played.get(), c.handType, c.landlord, false);
+        left()->saveOutCard(layer);
+        std::vector<size_t> marks;
+        const auto& f = layer->getFlights();
+        for (size_t k = 0; k < f.size(); ++k)
+            if (marked(f[k])) marks.push_back(k);
+        EXPECT_EQ(marks, c.marked);
+        left()->clearOutCard();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The in-game award window at the table: built hidden from the award text, revealed later.
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "BaseCore/FactoryTools.h"
 #include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQFrameBase.h"
@@ -189,6 +191,19 @@ TEST_F(TableAward, WinStreakBoxListsItemsWithTheirCounts) {
     auto countOf = [&](int i) { return dynamic_cast<eng::Label*>(find(items->getItem(i), "lianCount"))->getString(); };
     EXPECT_EQ(countOf(0), "x9999");
     EXPECT_EQ(countOf(1), "x" + ZQXMLManager::getInstance()->formatZQString("common_txt_mill", "Other", 1.0));
+    // Each cell shows its item's picture.
+    const std::string picture = FactoryTools::getItemPicturePath("1201");
+    for (size_t i = 0; i < 2; ++i) {
+        bool shown = false;
+        std::vector<eng::Node*> nodes{items->getItem(i)};
+        while (!nodes.empty()) {
+            eng::Node* n = nodes.back();
+            nodes.pop_back();
+            if (auto* s = dynamic_cast<eng::Sprite*>(n)) shown = shown || s->getPictureName() == picture;
+            for (eng::Node* c : n->getChildren()) nodes.push_back(c);
+        }
+        EXPECT_TRUE(shown) << "cell " << i;
+    }
 
     table->showlianAwardBox(magics({1000000000, 1, 2, 3, 4, 5}), "", "1,5");
     eng::ui::ListView* six = nullptr;

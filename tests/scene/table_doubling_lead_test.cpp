@@ -26,6 +26,17 @@ protected:
         stepSeconds(1.0f);
         clearRequests();
     }
+    // U called, R and L declined to grab; the doubling ends with the open-hand offer to U.
+    void toTheOpenHandOffer() {
+        enterTable();
+        dealt();
+        deliver(kCall, callPayload(kOwn, 1, kRight, 2));
+        deliver(kGrab, grabPayload(kRight, 0, 2, kLeft));
+        deliver(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
+        deliver(kJiaBei, jiaBeiPayload(kOwn, 0, 0));
+        deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
+        stepSeconds(1.0f);
+    }
     void trustee(bool on) {
         PayloadWriter w;
         w.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kOwn).writeChar(on ? 0 : 1);
@@ -108,16 +119,8 @@ TEST_F(DoublingLead, TakingTheSeatBackWhenNothingBeatsTheLastPlayShowsTheNoticeA
 }
 
 TEST_F(DoublingLead, ATapWhileTheOpenHandWaitsForTheServerNeverPassesTheLead) {
-    // The doubling ends with the open-hand offer to U, the landlord; U opens the hand and taps a
-    // card before the server's echo, while the hand is closed.
-    enterTable();
-    dealt();
-    deliver(kCall, callPayload(kOwn, 1, kRight, 2));
-    deliver(kGrab, grabPayload(kRight, 0, 2, kLeft));
-    deliver(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
-    deliver(kJiaBei, jiaBeiPayload(kOwn, 0, 0));
-    deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
-    stepSeconds(1.0f);
+    // U opens the hand and taps a card before the server's echo, while the hand is closed.
+    toTheOpenHandOffer();
     ASSERT_EQ(logic()->getGameState(), kGameStateMingPai);
     ASSERT_TRUE(seats()->getlMingpai()->isVisible());
     tapOn(seats()->getlMingpai());
@@ -126,6 +129,17 @@ TEST_F(DoublingLead, ATapWhileTheOpenHandWaitsForTheServerNeverPassesTheLead) {
     clearRequests();
     tapCard(leftmostCard());
     EXPECT_TRUE(playsSent().empty()) << "a lead is never passed";
+}
+
+TEST_F(DoublingLead, DecliningToOpenTheHandSaysSoOverTheOwnSeatAndFreesTheCards) {
+    toTheOpenHandOffer();
+    ASSERT_TRUE(seats()->getlBuMingpai()->isVisible());
+    clearRequests();
+    tapOn(seats()->getlBuMingpai());
+    EXPECT_EQ(sentOf(0x070111).size(), 1u);
+    EXPECT_TRUE(seats()->statusMarkFor(kStatusNotOpened)->isVisible());
+    EXPECT_EQ(logic()->getGameState(), kGameStatePlaying);
+    EXPECT_TRUE(hand()->getIsCardClickEnable());
 }
 
 }  // namespace

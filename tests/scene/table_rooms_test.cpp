@@ -14,6 +14,7 @@
 #include "View/GameScene/Cards/PokerObject.h"
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Room/InviteFightLayer.h"
 #include "base/EventKeyboard.h"
 #include "scene/TablePayloads.h"
@@ -384,6 +385,34 @@ TEST_F(KeepWin, ALostStreakIsToldOnlyWhenThereWasOne) {
         if (!notice) continue;
         EXPECT_TRUE(test::showsText(notice, "您的" + std::to_string(c.keepWins) + "连胜已中断"));
         logic()->canceluseKeepWin(nullptr);
+    }
+}
+
+// The start of a hand tells what the next wins bring only while the player is on a streak; with
+// none the reward list is not read, so a count standing without its entries still deals the hand.
+TEST_F(KeepWin, AStartTellsTheStreaksNextRewardOnlyDuringAStreak) {
+    struct Case {
+        int keepWins, rewards, countedOnly;
+        const char* tip;
+    } cases[] = {{0, 0, 3, nullptr}, {2, 1, 0, "再赢2局可得100gold"}, {0, 1, 0, nullptr}};
+    GameBasicScene* table = enterTable();
+    int playId = kPlay;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keepWins);
+        StartMsg m;
+        m.playId = ++playId;
+        m.keepWins = c.keepWins;
+        m.rewards = c.rewards;
+        m.extraRewards = c.countedOnly;
+        dealt(m);
+        EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurPlayId(), playId) << "the hand was dealt";
+        EXPECT_EQ(handSize(), 17u);
+        eng::Node* tip = table->getRoomInfo()->getKeepWinTip();
+        ASSERT_EQ(tip != nullptr, c.tip != nullptr);
+        if (tip) {
+            EXPECT_EQ(static_cast<eng::Label*>(tip->getChildren().at(0))->getString(), c.tip);
+        }
+        stepSeconds(1.0f);  // the tip goes three seconds after the start
     }
 }
 
