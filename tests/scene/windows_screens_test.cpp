@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, ::testing::ValuesIn(test::screens()
 // window base or the common dialog.
 std::set<std::string> windowClassesInSource() {
     namespace fs = std::filesystem;
-    const fs::path classes = fs::path(__FILE__).parent_path().parent_path().parent_path() / "Classes";
+    const fs::path classes = fs::path(DDZ_SOURCE_DIR) / "Classes";
     const std::regex declaration(R"(\bclass\s+(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{)");
     const std::regex baseName(R"((\w+)\s*(?:,|$))");
     std::map<std::string, std::vector<std::string>> bases;
