@@ -284,6 +284,8 @@ TEST_F(ProfileLoopback, AHeadIsBoughtAndAnotherSaved) {
     EXPECT_EQ(w->getHeadShopList()[1].Owned, 1);
     deliver(kBuyResult, buyResult(0, ""));
     EXPECT_EQ(UserData::getInstance()->getIconID(), 4) << "a result with no purchase pending changes nothing";
+    deliver(kBuyResult, buyResult(2, "a refusal for another shop"));
+    EXPECT_FALSE(toasted("a refusal for another shop")) << "nor is another purchase's refusal shown here";
 
     w->selectItemDone(cellBg(2), false);
     w->onSaveHeadImage(nullptr);
