@@ -1,5 +1,6 @@
 // The profile's dialogs on their own: the honour items, the figure chooser's pages, the head-frame
 // rows, the phone binding's code countdown, the badge tips and the answers that must not reach it.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -201,6 +202,35 @@ TEST_F(ProfileDialogs, ThePhoneCodeCountsDownAndTheButtonWaits) {
     EXPECT_TRUE(w->getmMaBtn()->isEnabled());
     w->onCloseDialog(nullptr);
     EXPECT_FALSE(w->getChildByTag(UserInfoLayer2::kBindDialogTag));
+}
+
+TEST_F(ProfileDialogs, AFaultyPhoneNumberAsksNoCodeAndSaysWhy) {
+    UserInfoLayer2* w = UserInfoLayer2::createWithUserid("700", -2);
+    scene()->addChild(w, 200, LobbyTag::Profile);
+    w->showBindDialog();
+    ASSERT_TRUE(w->getmPhoneEdit());
+    clearRequests();
+    const struct {
+        bool countryChosen;
+        const char* number;
+        const char* toast;
+    } cases[] = {{false, "13800138000", "请先选择国家"},
+                 {true, "", "请输入手机号码"},
+                 {true, "138001a8000", "请输入正确的手机号码"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        if (c.countryChosen && w->getmSelectedCode().empty()) {
+            w->getCountryListCallBack(nullptr);
+            w->getSelectedCodeCallBack(tagged(10000));
+        }
+        w->getmPhoneEdit()->setText(c.number);
+        w->onBtnMa(nullptr);
+        step();
+        EXPECT_TRUE(requestsOf(kRequestInfo).empty());
+        const std::vector<std::string> toasts = test::toastTexts();
+        EXPECT_NE(std::find(toasts.begin(), toasts.end(), c.toast), toasts.end());
+        EXPECT_EQ(w->getmMaTime(), 300) << "no countdown";
+    }
 }
 
 TEST_F(ProfileDialogs, TheCountryListShowsEveryCountryFourARowAndATapChoosesOne) {
