@@ -195,11 +195,13 @@ TEST_F(ProfileLoopback, TheOwnAnswersWhileAnothersProfileIsOpenAreNotDrawnIntoIt
     deliver(kGameInfoNew, gameInfoNew(kOwn, 77));
     EXPECT_EQ(UserData::getInstance()->getTotalPlay(), 77) << "the own count is stored";
     EXPECT_FALSE(w->getmAddFriendBtn()) << "the own record builds nothing in another's window";
+    EXPECT_EQ(logCount("game record of user 700, not the viewed one"), 1);
     Basic own;
     own.nick = "Ann2";
     deliver(kBasic, basic(own));
     EXPECT_EQ(UserData::getInstance()->getNickname(), "Ann2") << "the own copy is still taken";
     EXPECT_FALSE(w->getNameLabel());
+    EXPECT_EQ(logCount("basic information of user 700, not the viewed one"), 1);
 }
 
 TEST_F(ProfileLoopback, ANicknameThroughEvent23PassesTheRulesAndTheServer) {
