@@ -236,6 +236,8 @@ TEST_F(MailLoopback, TheLastMailClaimedAwayLeavesTheEmptyBoxAndAsksNothing) {
     EXPECT_TRUE(asks().empty());
     EXPECT_TRUE(test::showsText(box(), "暂无邮件"));
     EXPECT_FALSE(box()->getClaimButton()->isVisible());
+    box()->CommonCallBack(nullptr);
+    EXPECT_TRUE(asks().empty()) << "a claim released on the emptied box claims nothing";
     deliver(kDetail, detail(4, "late"));
     EXPECT_FALSE(test::showsText(box(), "late")) << "a detail with no mail to show is dropped";
 }

@@ -114,6 +114,7 @@ TEST_F(ProfileLoopback, TheOwnProfileFromTheTopBarAsksAndDrawsItsTwoAnswers) {
     own.nick = "Ann";
     own.frameId = 2709;
     own.phone = "13800138000";
+    own.iconShow = "6";
     deliver(kBasic, basic(own));
     ASSERT_TRUE(w->getNameLabel());
     EXPECT_NE(w->getNameLabel()->getString().find("Ann"), std::string::npos);
@@ -121,6 +122,7 @@ TEST_F(ProfileLoopback, TheOwnProfileFromTheTopBarAsksAndDrawsItsTwoAnswers) {
     EXPECT_EQ(user->getNickname(), "Ann");
     EXPECT_EQ(user->getIconID(), 3);
     EXPECT_EQ(user->getIconFrameID(), 2701) << "the frame id is not copied";
+    EXPECT_EQ(user->getpIconShowPic(), "6") << "the figure the table and the results show";
 
     deliver(kGameInfoNew, gameInfoNew(kOwn, 61));
     EXPECT_EQ(user->getTotalPlay(), 61);
@@ -193,11 +195,13 @@ TEST_F(ProfileLoopback, TheOwnAnswersWhileAnothersProfileIsOpenAreNotDrawnIntoIt
     deliver(kGameInfoNew, gameInfoNew(kOwn, 77));
     EXPECT_EQ(UserData::getInstance()->getTotalPlay(), 77) << "the own count is stored";
     EXPECT_FALSE(w->getmAddFriendBtn()) << "the own record builds nothing in another's window";
+    EXPECT_EQ(logCount("game record of user 700, not the viewed one"), 1);
     Basic own;
     own.nick = "Ann2";
     deliver(kBasic, basic(own));
     EXPECT_EQ(UserData::getInstance()->getNickname(), "Ann2") << "the own copy is still taken";
     EXPECT_FALSE(w->getNameLabel());
+    EXPECT_EQ(logCount("basic information of user 700, not the viewed one"), 1);
 }
 
 TEST_F(ProfileLoopback, ANicknameThroughEvent23PassesTheRulesAndTheServer) {
@@ -284,6 +288,8 @@ TEST_F(ProfileLoopback, AHeadIsBoughtAndAnotherSaved) {
     EXPECT_EQ(w->getHeadShopList()[1].Owned, 1);
     deliver(kBuyResult, buyResult(0, ""));
     EXPECT_EQ(UserData::getInstance()->getIconID(), 4) << "a result with no purchase pending changes nothing";
+    deliver(kBuyResult, buyResult(2, "a refusal for another shop"));
+    EXPECT_FALSE(toasted("a refusal for another shop")) << "nor is another purchase's refusal shown here";
 
     w->selectItemDone(cellBg(2), false);
     w->onSaveHeadImage(nullptr);
@@ -293,6 +299,30 @@ TEST_F(ProfileLoopback, AHeadIsBoughtAndAnotherSaved) {
     EXPECT_EQ(save.readString(), "13");
     deliverRoot(kSave, kOwn, 0, "saved");
     EXPECT_EQ(UserData::getInstance()->getIconID(), 5);
+}
+
+TEST_F(ProfileLoopback, EachHeadCellSaysOwnedOrItsPrice) {
+    UserInfoLayer2* w = openOwn();
+    deliver(kBasic, basic(Basic()));
+    press(w, 3);
+    const struct {
+        Icon icon;
+        const char* shows;
+        const char* notShown;
+    } cases[] = {{{11, "3", 1, 1, 50, 1}, "已拥有", "50钻石"},
+                 {{12, "4", 0, 1, 50, 1}, "50钻石", "已拥有"},
+                 {{13, "5", 0, 1, 70, 2}, "70金币", "已拥有"}};
+    std::vector<Icon> icons;
+    for (const auto& c : cases) icons.push_back(c.icon);
+    deliver(kIconList, iconList(3, 2705, icons));
+    eng::ui::ListView* list = w->getpHeadListView();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->getItemsCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].shows);
+        EXPECT_TRUE(test::showsText(list->getItem(int(i)), cases[i].shows));
+        EXPECT_FALSE(test::showsText(list->getItem(int(i)), cases[i].notShown));
+    }
 }
 
 TEST_F(ProfileLoopback, ASaveResultOfAnotherKindLeavesTheFrameChooserAlone) {

@@ -251,4 +251,30 @@ TEST_F(SocialFriends, AtTheTableTheFrameAsksForTheApplications) {
     EXPECT_FALSE(table->getTouchClose()) << "a tap outside does not close it";
 }
 
+TEST_F(SocialFriends, AButtonTaggedForNoRowSendsNothingAndSaysSo) {
+    deliver(Msg::FriendApplications, applications(2, socialtest::applicants(2, 60, 501)));
+    ops();
+    ASSERT_EQ(rows(), 2u);
+    using Handler = void (FriendLayer::*)(eng::Ref*);
+    const struct {
+        const char* name;
+        Handler handler;
+        int tag;
+    } cases[] = {{"receive, past the rows", &FriendLayer::onTouchSpriteBuddyGet, FriendLayer::kFirstPlaceBase + 3},
+                 {"give, past the rows", &FriendLayer::onTouchSpriteBuddyGive, FriendLayer::kSecondPlaceBase + 3},
+                 {"agree, past the rows", &FriendLayer::onTouchSpriteBuddyAgree, FriendLayer::kFirstPlaceBase + 3},
+                 {"refuse, past the rows", &FriendLayer::onTouchSpriteBuddyUagree, FriendLayer::kSecondPlaceBase + 9},
+                 {"add, before the rows", &FriendLayer::onTouchSpriteBuddyAdd, FriendLayer::kFirstPlaceBase}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearConsole();
+        eng::Node* stale = eng::Node::create();
+        stale->setTag(c.tag);
+        (window()->*c.handler)(stale);
+        EXPECT_TRUE(ops().empty());
+        EXPECT_EQ(rows(), 2u);
+        EXPECT_EQ(logCount("a row button of no row"), 1);
+    }
+}
+
 }  // namespace

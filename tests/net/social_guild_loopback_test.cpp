@@ -123,6 +123,15 @@ protected:
         EXPECT_FLOAT_EQ(list->getItemsMargin(), VisibleRect::getSinglePointByDesign(1));
         EXPECT_EQ(list->getLocalZOrder(), 100);
     }
+    // The label showing exactly `text` under `root`, depth first.
+    static eng::Label* labelShowing(eng::Node* root, const std::string& text) {
+        for (eng::Node* c : root->getChildren()) {
+            auto* l = dynamic_cast<eng::Label*>(c);
+            if (l && l->getString() == text) return l;
+            if (eng::Label* found = labelShowing(c, text)) return found;
+        }
+        return nullptr;
+    }
     size_t listRows() {
         eng::ui::ListView* list = window() ? window()->getListView() : nullptr;
         return list ? list->getItems().size() : 0;
@@ -260,6 +269,28 @@ TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
     stepSeconds(7.1f);
     press(window()->getCreateButton());
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 2, 0, 0, 0, "Clan"}}));
+}
+
+TEST_F(SocialGuild, TheFoundingCostShowsItsDiamondBetweenCaptionAndPrice) {
+    guild().guildId = -1;
+    guild().levelUpText = "500";
+    GuildCommands::entrance();
+    deliver(Msg::GuildInfoList, guildList({}));
+    pressTag(10002);
+    ASSERT_EQ(window()->getCurPage(), 1);
+    eng::Node* content = window()->getContent();
+    eng::Label* caption = labelShowing(content, "创建费用:");
+    eng::Label* price = labelShowing(content, "x500");
+    eng::Sprite* diamond = nullptr;
+    for (eng::Node* n : content->getChildren()) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s && s->getPictureName().find("item/1103.png") != std::string::npos) diamond = s;
+    }
+    ASSERT_TRUE(caption && price && diamond);
+    const eng::Rect d = diamond->getBoundingBox();
+    EXPECT_GT(d.getMinX(), caption->getBoundingBox().getMaxX());
+    EXPECT_LT(d.getMaxX(), price->getBoundingBox().getMinX());
+    EXPECT_TRUE(d.containsPoint(eng::Vec2(d.getMidX(), price->getPositionY()))) << "on the price's line";
 }
 
 TEST_F(SocialGuild, MemberPagesKeepOrDropByTheFirstPageStamp) {
@@ -601,6 +632,39 @@ TEST_F(SocialGuild, TheMemberListPagesShowTheirLastColumnAndALoadMoreRow) {
             list->setCurSelectedIndex(2);
             window()->ListItemClick(list, 1);
             EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr) << "the load-more row opens nothing";
+        }
+    }
+}
+
+TEST_F(SocialGuild, TheMemberCountsStandRightAfterTheirCaptionsOnEveryPage) {
+    asMember(2, members(100, 7));
+    struct Case {
+        const char* name;
+        int tab;  // 0: the own guild's page as it opens
+        int page;
+    };
+    const Case cases[] = {{"own guild", 0, 0}, {"by login", 10016, 102}, {"by week", 10017, 103}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tab) {
+            if (c.tab == 10016) pressTag(10010);
+            pressTag(c.tab);
+            deliver(Msg::GuildMembers, guildMembers(7, c.name, members(100, 7)));
+        }
+        ASSERT_NE(window(), nullptr);
+        ASSERT_EQ(window()->getCurPage(), c.page);
+        eng::Node* content = window()->getContent();
+        for (const auto& pair : {std::make_pair("成员：", "7"), std::make_pair("人数上限：", "30")}) {
+            SCOPED_TRACE(pair.first);
+            eng::Label* caption = labelShowing(content, pair.first);
+            ASSERT_NE(caption, nullptr);
+            eng::Label* value = nullptr;
+            for (eng::Node* n : caption->getParent()->getChildren()) {
+                auto* l = dynamic_cast<eng::Label*>(n);
+                if (l && l->getString() == pair.second && l->getPositionY() == caption->getPositionY()) value = l;
+            }
+            ASSERT_NE(value, nullptr) << "the count on the caption's line";
+            EXPECT_FLOAT_EQ(value->getBoundingBox().getMinX(), caption->getBoundingBox().getMaxX());
         }
     }
 }

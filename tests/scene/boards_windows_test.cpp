@@ -86,6 +86,14 @@ TEST_F(BoardsWindows, TheTopThreeFollowTheHoldersAndMoreThanThreeShowTheFirstThr
     deliver(kTopScore, boardPage(3, 5, 1, 0, 0, {{1, "z", "", "Z"}}));
     deliver(kTopScore, boardPage(4, 5, 1, 0, 0, four));
     EXPECT_EQ(topThree(w)[0], "第一名：A");
+    // The first holder's name in red, the second's and third's in white.
+    const struct {
+        const eng::Label* nick;
+        eng::Color4B colour;
+    } nicks[] = {{w->getFirst_nick_txt(), eng::Color4B(246, 48, 28, 255)},
+                 {w->getSecond_nick_txt(), eng::Color4B(255, 255, 255, 255)},
+                 {w->getThird_nick_txt(), eng::Color4B(255, 255, 255, 255)}};
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(nicks[i].nick->getTextColor(), nicks[i].colour) << "place " << i + 1;
 }
 
 TEST_F(BoardsWindows, TheOwnPlaceDecidesTheStartButtonAndTheBoardIcon) {

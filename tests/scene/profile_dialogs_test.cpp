@@ -1,5 +1,6 @@
 // The profile's dialogs on their own: the honour items, the figure chooser's pages, the head-frame
 // rows, the phone binding's code countdown, the badge tips and the answers that must not reach it.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "support/GameFixture.h"
+#include "support/SceneHelpers.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
 #include "ui/ImageView.h"
@@ -200,6 +202,62 @@ TEST_F(ProfileDialogs, ThePhoneCodeCountsDownAndTheButtonWaits) {
     EXPECT_TRUE(w->getmMaBtn()->isEnabled());
     w->onCloseDialog(nullptr);
     EXPECT_FALSE(w->getChildByTag(UserInfoLayer2::kBindDialogTag));
+}
+
+TEST_F(ProfileDialogs, AFaultyPhoneNumberAsksNoCodeAndSaysWhy) {
+    UserInfoLayer2* w = UserInfoLayer2::createWithUserid("700", -2);
+    scene()->addChild(w, 200, LobbyTag::Profile);
+    w->showBindDialog();
+    ASSERT_TRUE(w->getmPhoneEdit());
+    clearRequests();
+    const struct {
+        bool countryChosen;
+        const char* number;
+        const char* toast;
+    } cases[] = {{false, "13800138000", "请先选择国家"},
+                 {true, "", "请输入手机号码"},
+                 {true, "138001a8000", "请输入正确的手机号码"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        if (c.countryChosen && w->getmSelectedCode().empty()) {
+            w->getCountryListCallBack(nullptr);
+            w->getSelectedCodeCallBack(tagged(10000));
+        }
+        w->getmPhoneEdit()->setText(c.number);
+        w->onBtnMa(nullptr);
+        step();
+        EXPECT_TRUE(requestsOf(kRequestInfo).empty());
+        const std::vector<std::string> toasts = test::toastTexts();
+        EXPECT_NE(std::find(toasts.begin(), toasts.end(), c.toast), toasts.end());
+        EXPECT_EQ(w->getmMaTime(), 300) << "no countdown";
+    }
+}
+
+TEST_F(ProfileDialogs, TheCountryListShowsEveryCountryFourARowAndATapChoosesOne) {
+    UserInfoLayer2* w = UserInfoLayer2::createWithUserid("700", -2);
+    scene()->addChild(w, 200, LobbyTag::Profile);
+    w->showBindDialog();
+    w->getCountryListCallBack(nullptr);
+    ASSERT_TRUE(w->getmCountryDialog());
+    auto* list = dynamic_cast<eng::ui::ListView*>(findNamed(w->getmCountryDialog(), "countryList"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->getItemsCount(), 3u) << "nine countries, four a row";
+    const struct {
+        int row;
+        size_t buttons;
+        const char* first;
+    } rows[] = {{0, 4, "中国"}, {1, 4, "新加坡"}, {2, 1, "菲律宾"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.first);
+        eng::Node* row = list->getItem(r.row);
+        ASSERT_EQ(row->getChildren().size(), r.buttons);
+        EXPECT_TRUE(test::showsText(row->getChildren().front(), r.first));
+    }
+    eng::Node* hongKong = list->getItem(0)->getChildren().at(1);
+    EXPECT_TRUE(test::showsText(hongKong, "中国香港"));
+    ASSERT_TRUE(test::tapNode(hongKong));
+    EXPECT_EQ(w->getmSelectedCode(), "852");
+    EXPECT_FALSE(w->getmCountryDialog()) << "a choice closes the list";
 }
 
 TEST_F(ProfileDialogs, AStillShownTipIsReplacedAndTheNewOneLivesFourSeconds) {
