@@ -132,6 +132,14 @@ protected:
         }
         return nullptr;
     }
+    // Without a guild, the founding page of a guild that costs 500 diamonds.
+    void openFoundingPage() {
+        guild().guildId = -1;
+        guild().levelUpText = "500";
+        GuildCommands::entrance();
+        deliver(Msg::GuildInfoList, guildList({}));
+        pressTag(10002);
+    }
     size_t listRows() {
         eng::ui::ListView* list = window() ? window()->getListView() : nullptr;
         return list ? list->getItems().size() : 0;
@@ -238,11 +246,7 @@ TEST_F(SocialGuild, AGuildRowTapDoesNothingAndAStaleApplyButtonSendsNothing) {
 }
 
 TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
-    guild().guildId = -1;
-    guild().levelUpText = "500";
-    GuildCommands::entrance();
-    deliver(Msg::GuildInfoList, guildList({}));
-    pressTag(10002);
+    openFoundingPage();
     ASSERT_EQ(window()->getCurPage(), 1);
     ASSERT_NE(window()->getCreateButton(), nullptr);
     EXPECT_FALSE(window()->getCreateButton()->isEnabled());
@@ -272,11 +276,7 @@ TEST_F(SocialGuild, FoundingAt499And500Diamonds) {
 }
 
 TEST_F(SocialGuild, TheFoundingCostShowsItsDiamondBetweenCaptionAndPrice) {
-    guild().guildId = -1;
-    guild().levelUpText = "500";
-    GuildCommands::entrance();
-    deliver(Msg::GuildInfoList, guildList({}));
-    pressTag(10002);
+    openFoundingPage();
     ASSERT_EQ(window()->getCurPage(), 1);
     eng::Node* content = window()->getContent();
     eng::Label* caption = labelShowing(content, "创建费用:");
