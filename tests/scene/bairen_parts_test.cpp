@@ -208,7 +208,9 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_EQ(hand->getBullIconer(), nullptr);
     // The landed cards' faces, in the table's coordinates, are centred on the area's card point.
     eng::Rect drawn;
+    std::vector<float> dealtX;
     for (DNCardSprite* card : hand->getPokerHands()) {
+        dealtX.push_back(card->getPositionX());
         eng::Rect face = card->getChildByTag(DNCardSprite::kFaceTag)->getBoundingBox();
         face.origin += card->getPosition() + hand->getPosition();
         drawn = drawn.size.width == 0 ? face : drawn.unionWithRect(face);
@@ -226,6 +228,8 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_NEAR(hand->getBullIconer()->getPositionX(), drawn.getMidX(), 0.01f) << "the badge stands below the cards";
     EXPECT_NEAR(hand->getBullIconer()->getPositionY(), drawn.getMinY(), 0.01f);
     EXPECT_EQ(hand->getBullIconer()->getAnchorPoint(), eng::Vec2(0.5f, 0)) << "it stands on the cards' bottom edge";
+    for (size_t i = 0; i < dealtX.size(); ++i)
+        EXPECT_FLOAT_EQ(hand->getPokerHands()[i]->getPositionX(), dealtX[i] + 5) << "card " << i << " slides as it turns";
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(area, "未下注"));
 }
