@@ -309,6 +309,12 @@ TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePag
     EXPECT_TRUE(office()->getBtn_left_arrow()->isVisible());
     EXPECT_TRUE(office()->getBtn_right_arrow()->isVisible());
     EXPECT_EQ(office()->weekBagId, 77);
+    ZQTouchSprite* weekBag = nullptr;
+    for (eng::Node* plate : office()->getmBg()->getChildByName("week")->getChildren())
+        if (auto* b = dynamic_cast<ZQTouchSprite*>(plate->getChildByTag(OfficeLayerNew::kWeekBagButton))) weekBag = b;
+    ASSERT_NE(weekBag, nullptr) << "the week panel shows its bag";
+    ASSERT_TRUE(tapOn(weekBag));
+    EXPECT_TRUE(asked(78, 77, 0)) << "a tap on the bag asks for its contents";
     office()->onTouchSpritePree(tagged(4));
     EXPECT_TRUE(asked(78, 77, 0));
 
