@@ -337,6 +337,31 @@ TEST_F(RewardsWindows, ReceivedItemsStandInTwoRowsFromTheirHeadings) {
     }
 }
 
+TEST_F(RewardsWindows, OneToFourDailyGiftsStandCentredInTheirRow) {
+    test::addFrame("NewMagicItemBg.png", 220, 225);
+    const MagicDataStruct gift{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""};
+    for (size_t n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        // The office's gifts follow the VIP ones in the same row.
+        const std::vector<MagicDataStruct> vip(n - n / 2, gift), office(n / 2, gift);
+        NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutVipGifts, vip, 1001, office);
+        ASSERT_NE(popup, nullptr);
+        scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+        step();
+        eng::ui::ListView* row = popup->getListView();
+        ASSERT_EQ(row->getItemsCount(), n);
+        const eng::Node* first = row->getItem(0);
+        const eng::Node* last = row->getItem(ssize_t(n - 1));
+        const float left = first->getParent()->convertToWorldSpace(first->getBoundingBox().origin).x;
+        const float right = last->getParent()->convertToWorldSpace(
+            eng::Vec2(last->getBoundingBox().getMaxX(), 0)).x;
+        const eng::Node* panel = popup->getPanel();
+        const float middle = panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width / 2, 0)).x;
+        EXPECT_NEAR((left + right) / 2, middle, D(45)) << "from " << left << " to " << right;
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(RewardsWindows, TheLevelUpNamesTheNextGradeOnTheLadder) {
     const char* ladder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
                             "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",
