@@ -91,6 +91,10 @@ TEST_F(RewardsWindows, TheVipHeaderShowsTheProgressAndReplacesTheLastOne) {
     int headers = 0;
     for (eng::Node* c : vip->getmBg()->getChildren()) headers += c->getTag() == VipLayer::kHeaderTag;
     EXPECT_EQ(headers, 1) << "a second header replaces the first";
+    int lines = 0;
+    for (eng::Node* c : vip->getmBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(c)) lines += l->getString() == "line";
+    EXPECT_EQ(lines, 1) << "the second header's line replaces the first's";
     header = vip->getmBg()->getChildByTag(VipLayer::kHeaderTag);
     EXPECT_EQ(dynamic_cast<eng::ui::Slider*>(header->getChildByName("progress"))->getPercent(), 100) << "top, no division";
     EXPECT_EQ(header->getChildByName("nextBadge"), nullptr);
