@@ -164,6 +164,7 @@ TEST_F(RewardsMore, AReliefGrantWaitsForTheHundredPlayerSettlement) {
     EXPECT_EQ(reliefs, 1) << "a second grant replaces the first";
     relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
     EXPECT_TRUE(test::showsText(relief, "钻石")) << "count 0: the name alone";
+    EXPECT_TRUE(test::showsText(relief, "1卡")) << "count 1 before the name";
     settlement->onCloseBtnClick(nullptr);
     step();
     ASSERT_NE(scene()->getChildByTag(LobbyTag::ReliefGrant), nullptr);
