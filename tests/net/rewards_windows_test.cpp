@@ -276,6 +276,32 @@ TEST_F(RewardsWheel, ResultCodesDecideCostToastAndButtons) {
     }
 }
 
+TEST_F(RewardsWheel, EachWheelShowsItsPriceBesideItsCurrencysIcon) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "comPaperTurnSmall.png"}, {1, "CommonGoldSmall.png"}, {2, "CommonDiamondSmall.png"}};
+    for (const auto& [kind, icon] : cases) test::addFrame(icon, 40, 40);
+    for (const auto& [kind, icon] : cases) {
+        SCOPED_TRACE(kind);
+        TurnplateLayer* w = openWheel(kind);
+        deliver(kTurnContent, wheel(kind, "1500", 3, 6));
+        eng::Label* price = nullptr;
+        eng::Sprite* currency = nullptr;
+        for (eng::Node* c : w->getWheel()->getChildren()) {
+            // Apart from the prizes' texts.
+            if (auto* l = dynamic_cast<eng::Label*>(c); l && l->getString() == "1500/次" && l->getTag() < TurnplateLayer::kTextTag)
+                price = l;
+            if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->getPictureName() == icon) currency = s;
+        }
+        ASSERT_NE(price, nullptr) << "the price of a spin";
+        ASSERT_NE(currency, nullptr) << "the currency it is paid in";
+        EXPECT_NEAR(currency->getPositionY(), price->getPositionY(), D(10)) << "on the price's line";
+        EXPECT_LT(currency->getPositionX(), price->getPositionX()) << "just before the price";
+        EXPECT_GT(currency->getPositionX(), price->getPositionX() - D(100));
+        w->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(RewardsWheel, ATicketSpinLowersTheCountButNotItsText) {
     TurnplateLayer* w = openWheel(0);
     deliver(kTurnContent, wheel(0, "1", 3, 20));
