@@ -346,6 +346,9 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1|900:1:bag:x:3", 1, 0, "花费100#直升一级"));
     ASSERT_NE(office()->cardDetailDialog, nullptr);
     EXPECT_NE(office()->cardDetailDialog->getpBg()->getChildByTag(11), nullptr) << "the use button";
+    EXPECT_TRUE(test::showsText(office()->cardDetailDialog->getpBg(), "升级卡")) << "the chosen card's name";
+    EXPECT_TRUE(test::showsText(office()->cardDetailDialog->getpBg(), "直升一级")) << "the tip";
+    EXPECT_TRUE(test::showsText(office()->cardDetailDialog->getpBg(), "花费100")) << "the cost";
     office()->onTouchSpritePree(tagged(11));
     const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
     ASSERT_EQ(uses.size(), 1u);
