@@ -338,6 +338,14 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     EXPECT_TRUE(office()->getBtn_upGrade()->isEnabled());
     office()->onTouchSpritePree(office()->getBtn_upGrade());
     ASSERT_NE(office()->useCardDialog, nullptr) << "open tasks and cards: the card view";
+    auto* cards = dynamic_cast<eng::ui::ListView*>(office()->useCardDialog->getpBg()->getChildByName("cards"));
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->getItemsCount(), 2u) << "both cards";
+    const std::pair<const char*, const char*> looks[] = {{"backpack_itembg2.png", "2"}, {"backpack_itembg1.png", "3"}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(cards->getItem(ssize_t(i))->getChildByName(looks[i].first), nullptr) << "card " << i << ": only the first stands chosen";
+        EXPECT_TRUE(test::showsText(cards->getItem(ssize_t(i)), looks[i].second)) << "card " << i << " tells its count";
+    }
     EXPECT_TRUE(requestsOf(Msg::LevelUp).empty());
     office()->onTouchSpritePree(tagged(10));
     EXPECT_TRUE(asked(74, 1, 10011304));
