@@ -431,6 +431,19 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     EXPECT_EQ(bare->getChildByTag(1003), nullptr) << "no rewards, no buttons";
 }
 
+TEST_F(RewardsWindows, TheQuitRewardsRestButtonClosesItWithoutAGame) {
+    eng::UserDefault::getInstance()->setStringForKey("tuichu_jiang", "1:5:金币:1101:1");
+    eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", false);
+    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
+    scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+    step();
+    clearRequests();
+    popup->onTouchSpritePree(popup->getChildByTag(NewMagicLayer::kLaterButton));
+    step();
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
+    EXPECT_TRUE(requestsOf(kHallRequest).empty());
+}
+
 TEST_F(RewardsWindows, ClosingThePopupAsksWhatItsKindAndFlagsSay) {
     using L = NewMagicLayer;
     struct Case {
