@@ -20,6 +20,7 @@
 #include "View/Reward/VipLayer.h"
 #include "base/UserDefault.h"
 #include "net/RewardsLobbyFixture.h"
+#include "renderer/Texture2D.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
 #include "ui/ListView.h"
@@ -160,6 +161,7 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
 }
 
 TEST_F(RewardsWheel, AWheelIconAndTheAwardItemAskForTheirItemsInformation) {
+    writeArt("res/Images/character/item/1101.png", 150, 150);
     TurnplateLayer* w = openWheel(1);
     deliver(kTurnContent, wheel(1, "1000", 3, 12));
     clearRequests();
@@ -175,6 +177,12 @@ TEST_F(RewardsWheel, AWheelIconAndTheAwardItemAskForTheirItemsInformation) {
     for (eng::Node* c : dynamic_cast<CommDialog*>(dialog)->getpBg()->getChildren())
         if (c->getTag() == 1102) item = c;
     ASSERT_NE(item, nullptr) << "the award item carries its item id";
+    bool pictured = false;
+    for (eng::Node* c : item->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(c))
+            pictured |= s->getTexture() && s->getTexture()->getPath().find("item/1101.png") != std::string::npos;
+    EXPECT_TRUE(pictured) << "the award shows its prize's picture";
+    EXPECT_TRUE(test::showsText(item, "prize3 x200"));
     clearRequests();
     stepSeconds(0.5f);
     ASSERT_TRUE(test::tapNode(item));
