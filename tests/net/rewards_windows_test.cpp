@@ -400,6 +400,23 @@ TEST_F(RewardsWindows, OneToFourDailyGiftsStandCentredInTheirRow) {
     }
 }
 
+TEST_F(RewardsWindows, ATapOnADailyGiftBagAsksForItsContentsAndOnAnItemForNothing) {
+    test::addFrame("NewMagicItemBg.png", 220, 225);
+    const std::vector<MagicDataStruct> gifts = {{"礼包", 0, 900, 1, 0, "1100", ""},
+                                                {"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}};
+    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutVipGifts, gifts, 1001, {});
+    ASSERT_NE(popup, nullptr);
+    scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+    stepSeconds(0.5f);
+    ASSERT_EQ(popup->getListView()->getItemsCount(), 2u);
+    clearRequests();
+    ASSERT_TRUE(test::tapNode(popup->getListView()->getItem(1)));
+    EXPECT_TRUE(infos().empty()) << "an item has nothing more to tell";
+    ASSERT_TRUE(test::tapNode(popup->getListView()->getItem(0)));
+    ASSERT_EQ(infos().size(), 1u);
+    EXPECT_EQ(infos()[0], (Info{78, 900, 0, ""}));
+}
+
 TEST_F(RewardsWindows, TheLevelUpNamesTheNextGradeOnTheLadder) {
     const char* ladder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
                             "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",
