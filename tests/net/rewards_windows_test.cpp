@@ -134,7 +134,16 @@ protected:
 
 TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     UserData::getInstance()->setGameGold("5000");
+    for (const char* f : {"turn5.png", "turn6.png"}) test::addFrame(f, 200, 300);
     TurnplateLayer* w = openWheel(1);
+    // The pointer's glow: hidden until a spin, lit through it, and changed once the prize is reached.
+    auto glow = [w]() -> const eng::Sprite* {
+        for (eng::Node* c : w->getPointer()->getChildren())
+            if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->getPictureName().rfind("turn", 0) == 0) return s;
+        return nullptr;
+    };
+    ASSERT_NE(glow(), nullptr);
+    EXPECT_FALSE(glow()->isVisible());
     ASSERT_GE(ops().size(), 2u);
     EXPECT_EQ(ops()[0], std::make_pair(2, 1)) << "the gold wheel's content";
     EXPECT_EQ(ops()[1], std::make_pair(3, 6)) << "and its winners";
@@ -150,12 +159,15 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     EXPECT_FALSE(w->getPointer()->isEnabled());
     deliver(kTurnResult, spin(1, 1, "c3", "200"));
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4000") << "the cost goes at once";
+    EXPECT_TRUE(glow()->isVisible());
+    EXPECT_EQ(glow()->getPictureName(), "turn5.png");
     stepSeconds(4.0f);
     EXPECT_NEAR(w->getPointer()->getRotation(), RewardRules::wheelAngle(3), 0.5f) << "slot 3: 2985 degrees";
     EXPECT_EQ(scene()->getChildByName("turnAwardDia"), nullptr);
     stepSeconds(0.6f);
     ASSERT_NE(scene()->getChildByName("turnAwardDia"), nullptr);
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4200") << "the prize of gold";
+    EXPECT_EQ(glow()->getPictureName(), "turn6.png");
     EXPECT_TRUE(w->getPointer()->isEnabled());
     EXPECT_EQ(ops().back().first, 3) << "the winners asked again";
 }
