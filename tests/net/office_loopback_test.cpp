@@ -343,7 +343,8 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     ASSERT_EQ(cards->getItemsCount(), 2u) << "both cards";
     const std::pair<const char*, const char*> looks[] = {{"backpack_itembg2.png", "2"}, {"backpack_itembg1.png", "3"}};
     for (size_t i = 0; i < 2; ++i) {
-        EXPECT_NE(cards->getItem(ssize_t(i))->getChildByName(looks[i].first), nullptr) << "card " << i << ": only the first stands chosen";
+        EXPECT_NE(cards->getItem(ssize_t(i))->getChildByName(looks[i].first), nullptr)
+            << "card " << i << ": only the first stands chosen";
         EXPECT_TRUE(test::showsText(cards->getItem(ssize_t(i)), looks[i].second)) << "card " << i << " tells its count";
     }
     EXPECT_TRUE(requestsOf(Msg::LevelUp).empty());

@@ -308,7 +308,8 @@ TEST_F(RewardsWheel, EachWheelShowsItsPriceBesideItsCurrencysIcon) {
         eng::Sprite* currency = nullptr;
         for (eng::Node* c : w->getWheel()->getChildren()) {
             // Apart from the prizes' texts.
-            if (auto* l = dynamic_cast<eng::Label*>(c); l && l->getString() == "1500/次" && l->getTag() < TurnplateLayer::kTextTag)
+            if (auto* l = dynamic_cast<eng::Label*>(c);
+                l && l->getString() == "1500/次" && l->getTag() < TurnplateLayer::kTextTag)
                 price = l;
             if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->getPictureName() == icon) currency = s;
         }
@@ -403,8 +404,7 @@ TEST_F(RewardsWindows, OneToFourDailyGiftsStandCentredInTheirRow) {
         const eng::Node* first = row->getItem(0);
         const eng::Node* last = row->getItem(ssize_t(n - 1));
         const float left = first->getParent()->convertToWorldSpace(first->getBoundingBox().origin).x;
-        const float right = last->getParent()->convertToWorldSpace(
-            eng::Vec2(last->getBoundingBox().getMaxX(), 0)).x;
+        const float right = last->getParent()->convertToWorldSpace(eng::Vec2(last->getBoundingBox().getMaxX(), 0)).x;
         const eng::Node* panel = popup->getPanel();
         const float middle = panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width / 2, 0)).x;
         EXPECT_NEAR((left + right) / 2, middle, D(45)) << "from " << left << " to " << right;

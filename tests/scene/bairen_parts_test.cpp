@@ -244,7 +244,8 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_NEAR(hand->getBullIconer()->getPositionY(), drawn.getMinY(), 0.01f);
     EXPECT_EQ(hand->getBullIconer()->getAnchorPoint(), eng::Vec2(0.5f, 0)) << "it stands on the cards' bottom edge";
     for (size_t i = 0; i < dealtX.size(); ++i)
-        EXPECT_FLOAT_EQ(hand->getPokerHands()[i]->getPositionX(), dealtX[i] + 5) << "card " << i << " slides as it turns";
+        EXPECT_FLOAT_EQ(hand->getPokerHands()[i]->getPositionX(), dealtX[i] + 5)
+            << "card " << i << " slides as it turns";
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(area, "未下注"));
 }
