@@ -1,11 +1,14 @@
 // A hundred-player round over the loopback connection: the lobby's entry, the scene's own second
-// enter reply, betting, others' chips, the round result with its timeline, and leaving.
+// enter reply, betting, others' chips, the round result with its timeline, a charge result, and leaving.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/LayerColor.h"
+#include "2d/Sprite.h"
 #include "2d/SpriteBatchNode.h"
+#include "BaseCore/CommDialog.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Data/BaiRenInfos.h"
 #include "Control/Data/UserData.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
@@ -25,6 +28,7 @@
 #include "View/Login/LoadingScene.h"
 #include "base/UserDefault.h"
 #include "scene/BaiRenFixture.h"
+#include "scene/ShopPayloads.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 
@@ -159,6 +163,20 @@ TEST_F(BaiRenLoopback, GoldBelowSevenHundredAsksForTheQuickChargeMenu) {
             ASSERT_EQ(requestsOf(kBet).size(), 1u);
         }
     }
+}
+
+TEST_F(BaiRenLoopback, AChargeResultTellsItsNoticeInYellowAboveTheMiddleOfItsDialog) {
+    enter();
+    deliver(Msg::ChargeResult, shoptest::chargeResult(1, 2, "90000", 0, 0, false));
+    auto* dialog = dynamic_cast<CommDialog*>(scene()->getChildByName("chargeResultDialog"));
+    ASSERT_NE(dialog, nullptr);
+    eng::Sprite* bg = dialog->getpBg();
+    ASSERT_NE(bg, nullptr);
+    eng::Label* notice = dynamic_cast<eng::Label*>(bg->getChildByName("chargeResultText"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getString(), "notice");
+    EXPECT_EQ(notice->getTextColor(), eng::Color4B(255, 225, 84, 255));
+    EXPECT_EQ(notice->getPosition(), eng::Vec2(0.5f * bg->getContentSize().width, 0.6f * bg->getContentSize().height));
 }
 
 TEST_F(BaiRenLoopback, OthersBetsFlyFromTheirSeatsAndTheUnseatedPileSkipsTheOwnChips) {

@@ -309,6 +309,12 @@ TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePag
     EXPECT_TRUE(office()->getBtn_left_arrow()->isVisible());
     EXPECT_TRUE(office()->getBtn_right_arrow()->isVisible());
     EXPECT_EQ(office()->weekBagId, 77);
+    ZQTouchSprite* weekBag = nullptr;
+    for (eng::Node* plate : office()->getmBg()->getChildByName("week")->getChildren())
+        if (auto* b = dynamic_cast<ZQTouchSprite*>(plate->getChildByTag(OfficeLayerNew::kWeekBagButton))) weekBag = b;
+    ASSERT_NE(weekBag, nullptr) << "the week panel shows its bag";
+    ASSERT_TRUE(tapOn(weekBag));
+    EXPECT_TRUE(asked(78, 77, 0)) << "a tap on the bag asks for its contents";
     office()->onTouchSpritePree(tagged(4));
     EXPECT_TRUE(asked(78, 77, 0));
 
@@ -332,6 +338,15 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     EXPECT_TRUE(office()->getBtn_upGrade()->isEnabled());
     office()->onTouchSpritePree(office()->getBtn_upGrade());
     ASSERT_NE(office()->useCardDialog, nullptr) << "open tasks and cards: the card view";
+    auto* cards = dynamic_cast<eng::ui::ListView*>(office()->useCardDialog->getpBg()->getChildByName("cards"));
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->getItemsCount(), 2u) << "both cards";
+    const std::pair<const char*, const char*> looks[] = {{"backpack_itembg2.png", "2"}, {"backpack_itembg1.png", "3"}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(cards->getItem(ssize_t(i))->getChildByName(looks[i].first), nullptr)
+            << "card " << i << ": only the first stands chosen";
+        EXPECT_TRUE(test::showsText(cards->getItem(ssize_t(i)), looks[i].second)) << "card " << i << " tells its count";
+    }
     EXPECT_TRUE(requestsOf(Msg::LevelUp).empty());
     office()->onTouchSpritePree(tagged(10));
     EXPECT_TRUE(asked(74, 1, 10011304));
@@ -340,6 +355,9 @@ TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedA
     deliver(Msg::CommonEvent, officetest::event(25, 3, "1:2:gold:1101:1|900:1:bag:x:3", 1, 0, "花费100#直升一级"));
     ASSERT_NE(office()->cardDetailDialog, nullptr);
     EXPECT_NE(office()->cardDetailDialog->getpBg()->getChildByTag(11), nullptr) << "the use button";
+    EXPECT_TRUE(test::showsText(office()->cardDetailDialog->getpBg(), "升级卡")) << "the chosen card's name";
+    EXPECT_TRUE(test::showsText(office()->cardDetailDialog->getpBg(), "直升一级")) << "the tip";
+    EXPECT_TRUE(test::showsText(office()->cardDetailDialog->getpBg(), "花费100")) << "the cost";
     office()->onTouchSpritePree(tagged(11));
     const std::vector<test::ClientFrame> uses = requestsOf(Msg::UseItem);
     ASSERT_EQ(uses.size(), 1u);

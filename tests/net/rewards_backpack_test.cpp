@@ -260,6 +260,8 @@ TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
     deliver(kCommonEvent, commonEvent(46, 5, "", 0, 0, ""));
     ASSERT_NE(pack()->getCountBox(), nullptr);
     EXPECT_STREQ(pack()->getCountBox()->getText(), "3") << "the smaller of needed and owned";
+    EXPECT_EQ(pack()->getCountBox()->getFontSize(), int(D(50))) << "the count reads large";
+    EXPECT_EQ(pack()->getCountBox()->getFontColor(), eng::Color4B(255, 236, 73, 255)) << "in the dialog's yellow";
     struct Press {
         int tag;
         const char* after;

@@ -6,6 +6,7 @@
 #include <vector>
 #include "BaseCore/CommDialog.h"
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -163,10 +164,35 @@ TEST_F(RewardsMore, AReliefGrantWaitsForTheHundredPlayerSettlement) {
     EXPECT_EQ(reliefs, 1) << "a second grant replaces the first";
     relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
     EXPECT_TRUE(test::showsText(relief, "钻石")) << "count 0: the name alone";
+    EXPECT_TRUE(test::showsText(relief, "1卡")) << "count 1 before the name";
     settlement->onCloseBtnClick(nullptr);
     step();
     ASSERT_NE(scene()->getChildByTag(LobbyTag::ReliefGrant), nullptr);
     EXPECT_TRUE(scene()->getChildByTag(LobbyTag::ReliefGrant)->isVisible()) << "shown once the settlement closes";
+}
+
+TEST_F(RewardsMore, AReliefGrantClosesOnlyOnATouchThatStartsAndEndsOffItsFrame) {
+    struct Case {
+        bool startsOn, endsOn, closes;
+        const char* what;
+    } cases[] = {{false, false, true, "a tap beside the frame"},
+                 {true, true, false, "a tap on the frame"},
+                 {true, false, false, "a drag off the frame"},
+                 {false, true, false, "a drag onto the frame"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deliver(kCommonEvent, commonEvent(27, 1, "1:5000:金币:1101:1", 3, 0, ""));
+        auto* relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
+        ASSERT_NE(relief, nullptr);
+        ASSERT_TRUE(relief->isVisible());
+        const eng::Rect box = relief->getBg()->getBoundingBox();
+        const eng::Vec2 on = relief->convertToWorldSpace(eng::Vec2(box.getMidX(), box.getMaxY() - 10));
+        const eng::Vec2 off = relief->convertToWorldSpace(eng::Vec2(box.getMidX(), box.getMaxY() + 10));
+        dragFrom(c.startsOn ? on : off, c.endsOn ? on : off, 2);
+        step();
+        EXPECT_EQ(scene()->getChildByTag(LobbyTag::ReliefGrant) == nullptr, c.closes);
+        scene()->removeChildByTag(LobbyTag::ReliefGrant);
+    }
 }
 
 TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {

@@ -20,6 +20,7 @@
 #include "View/Reward/VipLayer.h"
 #include "base/UserDefault.h"
 #include "net/RewardsLobbyFixture.h"
+#include "renderer/Texture2D.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
 #include "ui/ListView.h"
@@ -91,6 +92,10 @@ TEST_F(RewardsWindows, TheVipHeaderShowsTheProgressAndReplacesTheLastOne) {
     int headers = 0;
     for (eng::Node* c : vip->getmBg()->getChildren()) headers += c->getTag() == VipLayer::kHeaderTag;
     EXPECT_EQ(headers, 1) << "a second header replaces the first";
+    int lines = 0;
+    for (eng::Node* c : vip->getmBg()->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(c)) lines += l->getString() == "line";
+    EXPECT_EQ(lines, 1) << "the second header's line replaces the first's";
     header = vip->getmBg()->getChildByTag(VipLayer::kHeaderTag);
     EXPECT_EQ(dynamic_cast<eng::ui::Slider*>(header->getChildByName("progress"))->getPercent(), 100) << "top, no division";
     EXPECT_EQ(header->getChildByName("nextBadge"), nullptr);
@@ -129,7 +134,16 @@ protected:
 
 TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     UserData::getInstance()->setGameGold("5000");
+    for (const char* f : {"turn5.png", "turn6.png"}) test::addFrame(f, 200, 300);
     TurnplateLayer* w = openWheel(1);
+    // The pointer's glow: hidden until a spin, lit through it, and changed once the prize is reached.
+    auto glow = [w]() -> const eng::Sprite* {
+        for (eng::Node* c : w->getPointer()->getChildren())
+            if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->getPictureName().rfind("turn", 0) == 0) return s;
+        return nullptr;
+    };
+    ASSERT_NE(glow(), nullptr);
+    EXPECT_FALSE(glow()->isVisible());
     ASSERT_GE(ops().size(), 2u);
     EXPECT_EQ(ops()[0], std::make_pair(2, 1)) << "the gold wheel's content";
     EXPECT_EQ(ops()[1], std::make_pair(3, 6)) << "and its winners";
@@ -145,17 +159,21 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     EXPECT_FALSE(w->getPointer()->isEnabled());
     deliver(kTurnResult, spin(1, 1, "c3", "200"));
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4000") << "the cost goes at once";
+    EXPECT_TRUE(glow()->isVisible());
+    EXPECT_EQ(glow()->getPictureName(), "turn5.png");
     stepSeconds(4.0f);
     EXPECT_NEAR(w->getPointer()->getRotation(), RewardRules::wheelAngle(3), 0.5f) << "slot 3: 2985 degrees";
     EXPECT_EQ(scene()->getChildByName("turnAwardDia"), nullptr);
     stepSeconds(0.6f);
     ASSERT_NE(scene()->getChildByName("turnAwardDia"), nullptr);
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4200") << "the prize of gold";
+    EXPECT_EQ(glow()->getPictureName(), "turn6.png");
     EXPECT_TRUE(w->getPointer()->isEnabled());
     EXPECT_EQ(ops().back().first, 3) << "the winners asked again";
 }
 
 TEST_F(RewardsWheel, AWheelIconAndTheAwardItemAskForTheirItemsInformation) {
+    writeArt("res/Images/character/item/1101.png", 150, 150);
     TurnplateLayer* w = openWheel(1);
     deliver(kTurnContent, wheel(1, "1000", 3, 12));
     clearRequests();
@@ -171,6 +189,12 @@ TEST_F(RewardsWheel, AWheelIconAndTheAwardItemAskForTheirItemsInformation) {
     for (eng::Node* c : dynamic_cast<CommDialog*>(dialog)->getpBg()->getChildren())
         if (c->getTag() == 1102) item = c;
     ASSERT_NE(item, nullptr) << "the award item carries its item id";
+    bool pictured = false;
+    for (eng::Node* c : item->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(c))
+            pictured |= s->getTexture() && s->getTexture()->getPath().find("item/1101.png") != std::string::npos;
+    EXPECT_TRUE(pictured) << "the award shows its prize's picture";
+    EXPECT_TRUE(test::showsText(item, "prize3 x200"));
     clearRequests();
     stepSeconds(0.5f);
     ASSERT_TRUE(test::tapNode(item));
@@ -272,6 +296,33 @@ TEST_F(RewardsWheel, ResultCodesDecideCostToastAndButtons) {
     }
 }
 
+TEST_F(RewardsWheel, EachWheelShowsItsPriceBesideItsCurrencysIcon) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "comPaperTurnSmall.png"}, {1, "CommonGoldSmall.png"}, {2, "CommonDiamondSmall.png"}};
+    for (const auto& [kind, icon] : cases) test::addFrame(icon, 40, 40);
+    for (const auto& [kind, icon] : cases) {
+        SCOPED_TRACE(kind);
+        TurnplateLayer* w = openWheel(kind);
+        deliver(kTurnContent, wheel(kind, "1500", 3, 6));
+        eng::Label* price = nullptr;
+        eng::Sprite* currency = nullptr;
+        for (eng::Node* c : w->getWheel()->getChildren()) {
+            // Apart from the prizes' texts.
+            if (auto* l = dynamic_cast<eng::Label*>(c);
+                l && l->getString() == "1500/次" && l->getTag() < TurnplateLayer::kTextTag)
+                price = l;
+            if (auto* s = dynamic_cast<eng::Sprite*>(c); s && s->getPictureName() == icon) currency = s;
+        }
+        ASSERT_NE(price, nullptr) << "the price of a spin";
+        ASSERT_NE(currency, nullptr) << "the currency it is paid in";
+        EXPECT_NEAR(currency->getPositionY(), price->getPositionY(), D(10)) << "on the price's line";
+        EXPECT_LT(currency->getPositionX(), price->getPositionX()) << "just before the price";
+        EXPECT_GT(currency->getPositionX(), price->getPositionX() - D(100));
+        w->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(RewardsWheel, ATicketSpinLowersTheCountButNotItsText) {
     TurnplateLayer* w = openWheel(0);
     deliver(kTurnContent, wheel(0, "1", 3, 20));
@@ -337,6 +388,47 @@ TEST_F(RewardsWindows, ReceivedItemsStandInTwoRowsFromTheirHeadings) {
     }
 }
 
+TEST_F(RewardsWindows, OneToFourDailyGiftsStandCentredInTheirRow) {
+    test::addFrame("NewMagicItemBg.png", 220, 225);
+    const MagicDataStruct gift{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""};
+    for (size_t n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        // The office's gifts follow the VIP ones in the same row.
+        const std::vector<MagicDataStruct> vip(n - n / 2, gift), office(n / 2, gift);
+        NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutVipGifts, vip, 1001, office);
+        ASSERT_NE(popup, nullptr);
+        scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+        step();
+        eng::ui::ListView* row = popup->getListView();
+        ASSERT_EQ(row->getItemsCount(), n);
+        const eng::Node* first = row->getItem(0);
+        const eng::Node* last = row->getItem(ssize_t(n - 1));
+        const float left = first->getParent()->convertToWorldSpace(first->getBoundingBox().origin).x;
+        const float right = last->getParent()->convertToWorldSpace(eng::Vec2(last->getBoundingBox().getMaxX(), 0)).x;
+        const eng::Node* panel = popup->getPanel();
+        const float middle = panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width / 2, 0)).x;
+        EXPECT_NEAR((left + right) / 2, middle, D(45)) << "from " << left << " to " << right;
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(RewardsWindows, ATapOnADailyGiftBagAsksForItsContentsAndOnAnItemForNothing) {
+    test::addFrame("NewMagicItemBg.png", 220, 225);
+    const std::vector<MagicDataStruct> gifts = {{"礼包", 0, 900, 1, 0, "1100", ""},
+                                                {"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}};
+    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutVipGifts, gifts, 1001, {});
+    ASSERT_NE(popup, nullptr);
+    scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+    stepSeconds(0.5f);
+    ASSERT_EQ(popup->getListView()->getItemsCount(), 2u);
+    clearRequests();
+    ASSERT_TRUE(test::tapNode(popup->getListView()->getItem(1)));
+    EXPECT_TRUE(infos().empty()) << "an item has nothing more to tell";
+    ASSERT_TRUE(test::tapNode(popup->getListView()->getItem(0)));
+    ASSERT_EQ(infos().size(), 1u);
+    EXPECT_EQ(infos()[0], (Info{78, 900, 0, ""}));
+}
+
 TEST_F(RewardsWindows, TheLevelUpNamesTheNextGradeOnTheLadder) {
     const char* ladder[] = {"平民",   "从九品", "正九品", "从八品", "正八品", "从七品", "正七品",
                             "从六品", "正六品", "从五品", "正五品", "从四品", "正四品", "从三品",
@@ -374,6 +466,19 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     store->setStringForKey("tuichu_jiang", "");
     NewMagicLayer* bare = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
     EXPECT_EQ(bare->getChildByTag(1003), nullptr) << "no rewards, no buttons";
+}
+
+TEST_F(RewardsWindows, TheQuitRewardsRestButtonClosesItWithoutAGame) {
+    eng::UserDefault::getInstance()->setStringForKey("tuichu_jiang", "1:5:金币:1101:1");
+    eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", false);
+    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
+    scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
+    step();
+    clearRequests();
+    popup->onTouchSpritePree(popup->getChildByTag(NewMagicLayer::kLaterButton));
+    step();
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
+    EXPECT_TRUE(requestsOf(kHallRequest).empty());
 }
 
 TEST_F(RewardsWindows, ClosingThePopupAsksWhatItsKindAndFlagsSay) {

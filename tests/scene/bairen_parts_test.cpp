@@ -36,6 +36,7 @@
 #include "View/BaiRen/PokerHands.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/Touch.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 
@@ -149,14 +150,28 @@ TEST_F(BaiRenParts, TheOwnBarPicksAChipItsGoldAffordsAndOpensBetting) {
     BaiRenSelfer* bar = BaiRenSelfer::create(own);
     scene()->addChild(bar);
     bar->addButtonArea({100, 1000, 300, 10000});
+    // The chips drawn chosen: a yellow face under brown text.
+    auto chosen = [bar] {
+        std::vector<int> tags;
+        for (eng::Node* n : bar->getChipRow()->getChildren()) {
+            auto* chip = dynamic_cast<eng::ui::Button*>(n);
+            auto* text = chip ? dynamic_cast<eng::Label*>(chip->getChildByTag(BaiRenSelfer::kChipLabelTag)) : nullptr;
+            if (text && chip->getNormalFile() == "res/Images/WanRenScene/btn_bg_yellow_for_bairen1.png" &&
+                text->getTextColor() == eng::Color4B(110, 31, 5, 255))
+                tags.push_back(chip->getTag());
+        }
+        return tags;
+    };
     EXPECT_EQ(bar->getChipRow()->getChildrenCount(), 3u) << "300 is no chip of the table";
     EXPECT_EQ(bar->getCurDownClip(), 0) << "betting is closed";
     bar->clear(false);
     EXPECT_EQ(bar->getCurDownClip(), 1000);
+    EXPECT_EQ(chosen(), std::vector<int>{1000});
     bar->onBets(500, true);
     EXPECT_EQ(own->getUserClip(), "6500");
     EXPECT_EQ(BaiRenGameManager::getInstance()->getMyMoney(), 6500);
     EXPECT_EQ(bar->getCurDownClip(), 100) << "6500 no longer affords 1000";
+    EXPECT_EQ(chosen(), std::vector<int>{100}) << "the chosen look moves with the choice";
     bar->chooseBets(bar->getChipRow()->getChildByTag(100));
     bar->onCloseBets();
     EXPECT_EQ(bar->getCurDownClip(), 0);
@@ -208,7 +223,9 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_EQ(hand->getBullIconer(), nullptr);
     // The landed cards' faces, in the table's coordinates, are centred on the area's card point.
     eng::Rect drawn;
+    std::vector<float> dealtX;
     for (DNCardSprite* card : hand->getPokerHands()) {
+        dealtX.push_back(card->getPositionX());
         eng::Rect face = card->getChildByTag(DNCardSprite::kFaceTag)->getBoundingBox();
         face.origin += card->getPosition() + hand->getPosition();
         drawn = drawn.size.width == 0 ? face : drawn.unionWithRect(face);
@@ -226,6 +243,9 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_NEAR(hand->getBullIconer()->getPositionX(), drawn.getMidX(), 0.01f) << "the badge stands below the cards";
     EXPECT_NEAR(hand->getBullIconer()->getPositionY(), drawn.getMinY(), 0.01f);
     EXPECT_EQ(hand->getBullIconer()->getAnchorPoint(), eng::Vec2(0.5f, 0)) << "it stands on the cards' bottom edge";
+    for (size_t i = 0; i < dealtX.size(); ++i)
+        EXPECT_FLOAT_EQ(hand->getPokerHands()[i]->getPositionX(), dealtX[i] + 5)
+            << "card " << i << " slides as it turns";
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(area, "未下注"));
 }

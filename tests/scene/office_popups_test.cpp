@@ -132,6 +132,10 @@ TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
     EXPECT_FALSE(strip->getItem(0)->isTouchEnabled());
     EXPECT_TRUE(strip->getItem(1)->isTouchEnabled());
     EXPECT_EQ(strip->getItem(1)->getTag(), 2001);
+    EXPECT_TRUE(test::showsText(strip->getItem(0), "gold"));
+    EXPECT_TRUE(test::showsText(strip->getItem(0), "x5")) << "an item tells its count";
+    EXPECT_TRUE(test::showsText(strip->getItem(1), "day"));
+    EXPECT_FALSE(test::showsText(strip->getItem(1), "x1")) << "a bag its name only";
 }
 
 TEST_F(OfficePopups, ChoosingABagOnTheLevelUpStripAsksForItsContents) {

@@ -27,6 +27,7 @@
 #include "View/Reward/VipLayer.h"
 #include "base/Director.h"
 #include "renderer/CairoRenderer.h"
+#include "renderer/Texture2D.h"
 #include "support/DrawnLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -241,8 +242,14 @@ TEST_F(RewardsScreens, TheVipWindowShowsItsHeaderPageAndArrows) {
     deliver(kCommonEvent, commonEvent(29, 50, "3", 1000, 0, "line"));
     deliver(kCommonEvent, commonEvent(30, 10, "1:5:金币:1101:1|2:1:卡:1101:1", 0, 0, "desc"));
     eng::Node* header = vip->getmBg()->getChildByTag(VipLayer::kHeaderTag);
+    eng::Node* picture = nullptr;
+    for (eng::Node* c : vip->getpAwardListView()->getItem(0)->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(c))
+            if (s->getTexture() && s->getTexture()->getPath().find("item/1101.png") != std::string::npos) picture = s;
+    ASSERT_NE(picture, nullptr) << "a reward shows its item's picture";
     expectDrawn({{header, "the header"}, {vip->getBottom_bg(), "the level page"},
-                 {vip->getpAwardListView()->getItem(0), "a reward"}, {vip->getBtn_left_arrow(), "the left arrow"},
+                 {vip->getpAwardListView()->getItem(0), "a reward"}, {picture, "its picture"},
+                 {vip->getBtn_left_arrow(), "the left arrow"},
                  {vip->getBtn_right_arrow(), "the right arrow"}},
                 {{header, "the header"}, {vip->getBottom_bg(), "the level page"},
                  {vip->getBtn_left_arrow(), "the left arrow"}});
