@@ -334,7 +334,7 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
     // answers soon; what is left goes to the game's thread. Answers go out after every few events,
     // not once the queue is empty, which in a burst of log-ons could be many milliseconds later.
     const bool worker = own != nullptr;
-    std::vector<IoEvent> batch;
+    std::deque<IoEvent> batch;
     for (;;) {
         if (!m_game.try_lock()) return;  // its holder looks at the queue before it lets go
         size_t taken = 0;
@@ -342,23 +342,21 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
             {
                 std::lock_guard<std::mutex> lock(m_queuedMutex);
                 if ((worker && taken >= kEventsPerHold) || m_queued.empty()) break;
-                batch.swap(m_queued);
+                if (worker) {
+                    // Only what this hold runs: the rest stays where it is, at the head of the queue.
+                    const auto end = m_queued.begin() + long(std::min(m_queued.size(), kEventsPerHold - taken));
+                    batch.assign(std::make_move_iterator(m_queued.begin()), std::make_move_iterator(end));
+                    m_queued.erase(m_queued.begin(), end);
+                } else {
+                    batch.swap(m_queued);
+                }
             }
-            size_t at = 0;
-            while (at < batch.size() && !(worker && taken >= kEventsPerHold)) {
-                size_t end = std::min(batch.size(), at + kEventsPerAnswer);
+            for (size_t at = 0; at < batch.size();) {
+                const size_t end = std::min(batch.size(), at + kEventsPerAnswer);
                 taken += end - at;
                 for (; at < end; ++at) onEvent(batch[at]);
                 flushPending();
                 dispatch(self, own);
-            }
-            if (at < batch.size()) {
-                // Not run by this worker: back at the head of the queue, before what came meanwhile.
-                std::lock_guard<std::mutex> lock(m_queuedMutex);
-                m_queued.insert(m_queued.begin(), std::make_move_iterator(batch.begin() + long(at)),
-                                std::make_move_iterator(batch.end()));
-                batch.clear();
-                break;
             }
             batch.clear();
         }
@@ -368,7 +366,6 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
         dispatch(self, own);
         m_game.unlock();
         std::lock_guard<std::mutex> lock(m_queuedMutex);
-        shed(m_queued);
         if (tablesWait) {
             m_gameCalled = true;
             m_gameWake.notify_one();

@@ -237,7 +237,9 @@ private:
     // The game's state below is used by one thread at a time: the worker that serves, or `step`.
     std::mutex m_game;
     std::mutex m_queuedMutex;
-    std::vector<IoEvent> m_queued;  // read by workers that found the game taken
+    // Read by workers that found the game taken; a worker takes a bounded share off the front, so the
+    // rest is never moved again however long a flood makes it.
+    std::deque<IoEvent> m_queued;
     std::condition_variable m_gameWake;  // the game's thread is asked to take over the queue
     bool m_gameCalled = false;
     std::vector<std::vector<IoCommand>> m_commands;  // by worker, in this round
