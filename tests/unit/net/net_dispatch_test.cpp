@@ -687,9 +687,14 @@ TEST_F(NetDispatch, UserResultsGoToTheWindowThatAsked) {
     EXPECT_EQ(detail->getItem().description, "a fine item");
     EXPECT_EQ(detail->getItem().propPic, "10011107");
 
-    OfficeLayerNew* newer = OfficeLayerNew::create();
+    test::RecordingOfficeNew* newer = test::RecordingOfficeNew::create();
     scene->addChild(newer, 200, 1019);
-    deliver(MsgType(1, 1, 8), userResult(18, 1, "salary"));
+    const size_t parts = newer->getChildrenCount(), onScene = scene->getChildrenCount();
+    deliver(MsgType(1, 1, 8), userResult(18, 1, "salary", "", "gold:5:1101"));
+    EXPECT_EQ(newer->refreshBottomCalls + newer->cardDetailCalls, 0) << "the newer office window is not told";
+    EXPECT_EQ(newer->getChildrenCount(), parts);
+    EXPECT_EQ(scene->getChildrenCount(), onScene) << "no award frame anywhere";
+    EXPECT_TRUE(toastsShown().empty());
     newer->removeFromParent();
     test::RecordingOffice* older = test::RecordingOffice::create();
     scene->addChild(older, 200, 1019);

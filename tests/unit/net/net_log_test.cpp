@@ -145,6 +145,17 @@ TEST_F(NetLogMasking, FramesPassedOverAreDumpedWhole) {
     EXPECT_TRUE(consoleContains("a frame of type 99.98.97, outside the catalogue, dropped"));
 }
 
+TEST_F(NetLogMasking, AKeepAliveWritesNoLineOfItsOwn) {
+    clearConsole();
+    receive(MsgType::keepAlive(), PayloadWriter(), NetRecvExecute::FrameResult::Skipped);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& l : lines) EXPECT_EQ(l.rfind("----recv msg----|", 0), 0u) << "only its bytes: " << l;
+    EXPECT_TRUE(consoleLines().empty());
+    lines.clear();
+    receive(MsgType(7, 1, 3), PayloadWriter().writeInt(1));
+    EXPECT_TRUE(logged("msgType=70103")) << "any other frame names its type";
+}
+
 TEST_F(NetLogMasking, NothingReceivedIsDumpedBeforeLogOn) {
     ZQNetWorkManager::getInstance()->m_IsNotLogin = true;
     receive(

@@ -48,23 +48,28 @@ const char* const kTable =
     "</resources>\n";
 
 TEST_F(ShellXml, LookupRules) {
-    put("tables/t.xml", kTable);
-    ZQXMLManager table(res + "tables/t.xml");
-    ZQXMLNode other = table.getXMLRootNode().findChildNode("Other");
-    ASSERT_FALSE(other.isNULL());
-    // Walk the section the way the singleton does, on this document.
-    auto lookup = [&](const char* key) {
-        for (ZQXMLNode n = other.findChildNode("string"); !n.isNULL(); n = n.findSlibingNode("string"))
-            if (n.getAttributeValue("name") == key) return n.getNodeValue();
-        return std::string();
+    // The table in front of the packaged one: the singleton reads it at its first use.
+    put("res/XML/ZQString.xml", kTable);
+    ZQXMLManager::destroyInstance();
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"amp", "a & b \xE4\xB8\xAD"},
+        {"spaced", "  two\n lines  "},
+        {"dup", "first"},
+        {"child", ""},
+        {"empty", ""},
+        {"skipped", ""},   // an element of another name is passed over
+        {"later", ""},     // only the first section of a name is searched
+        {"mill", "%d万"},
+        {"missing", ""},
     };
-    EXPECT_EQ(lookup("amp"), "a & b \xE4\xB8\xAD");
-    EXPECT_EQ(lookup("spaced"), "  two\n lines  ");
-    EXPECT_EQ(lookup("dup"), "first");
-    EXPECT_EQ(lookup("child"), "");
-    EXPECT_EQ(lookup("empty"), "");
-    EXPECT_EQ(lookup("skipped"), "");
-    EXPECT_EQ(lookup(""), "no name");  // an absent name counts as the empty text
+    for (const auto& c : cases) EXPECT_EQ(texts->getZQStringFromXML(c.key, "Other"), c.text) << c.key;
+    // The `string` without `name` stands first: it counts as the empty key, which is never looked up.
+    EXPECT_EQ(texts->getZQStringFromXML("", "Other"), "");
+    ZQXMLManager::destroyInstance();
 }
 
 TEST_F(ShellXml, SingletonReadsThePackagedTable) {
