@@ -286,6 +286,22 @@ TEST_F(LettersTable, TheOwnTurnAfterAHandThatCannotBeBeatenRunsFiveSeconds) {
     }
 }
 
+TEST_F(LettersTable, OnlyTheOwnSeatsClockIsShortened) {
+    enterTable();
+    biddingDone(kOwn);
+    const struct {
+        int user;
+        bool shortClock;
+        int site, seconds;
+    } cases[] = {{kOwn, true, 0, 5},   {kOwn, false, 0, 30},  {kRight, true, 1, 30},
+                 {kLeft, true, 2, 30}, {9999, true, 0, 5},    {-1, true, 3, 30}};
+    for (const auto& c : cases) {
+        logic()->showClockByUserId(c.user, c.shortClock, false);
+        EXPECT_EQ(seats()->getClockSite(), c.site) << c.user;
+        EXPECT_EQ(seats()->getClockSeconds(), c.seconds) << c.user << (c.shortClock ? " short" : "");
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The host removes a player
 
