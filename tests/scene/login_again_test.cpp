@@ -30,7 +30,7 @@ PayloadWriter profile() {
     return w;
 }
 
-class LettersLogOn : public test::GameFixture {
+class LogOnAgain : public test::GameFixture {
 protected:
     void openLogin() {
         auto* login = new LoginScene();
@@ -67,7 +67,7 @@ protected:
     static GameZone& rooms() { return ZQDataManager::getInstance()->m_gameZone; }
 };
 
-TEST_F(LettersLogOn, ANewLogOnStartsWithoutTheRoomsTheGuildAndTheGuildCommandOfTheLastOne) {
+TEST_F(LogOnAgain, ANewLogOnStartsWithoutTheRoomsTheGuildAndTheGuildCommandOfTheLastOne) {
     openLogin();
     logOn();
     // What a first log-in leaves: the rooms of a kind, the own guild, a page of the guild list and

@@ -49,7 +49,7 @@ struct Hand {
 const std::string kBomb = bytes({0x19, 0x29, 0x39, 0x49});
 const std::string kRocket = bytes({0x51, 0x52});
 
-class LettersTable : public TableFlow {
+class TablePaths : public TableFlow {
 protected:
     GameBasicScene* table() { return logic()->getpUIgameScene(); }
     // A pass ("0") counts no card.
@@ -135,7 +135,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // The special hands
 
-TEST_F(LettersTable, WhereABombOrARocketLandsByWhoPlaysItAndWhatItFollows) {
+TEST_F(TablePaths, WhereABombOrARocketLandsByWhoPlaysItAndWhatItFollows) {
     struct Case {
         Hand hand;
         std::vector<int> hit;  // empty: the doubling badge alone
@@ -185,7 +185,7 @@ TEST_F(LettersTable, WhereABombOrARocketLandsByWhoPlaysItAndWhatItFollows) {
     }
 }
 
-TEST_F(LettersTable, TheFiguresOnTheOtherSideOfABombReact) {
+TEST_F(TablePaths, TheFiguresOnTheOtherSideOfABombReact) {
     struct Case {
         Hand hand;
         float after;
@@ -210,7 +210,7 @@ TEST_F(LettersTable, TheFiguresOnTheOtherSideOfABombReact) {
     }
 }
 
-TEST_F(LettersTable, ASingleFourOrTwoHasItsOwnSoundLeadingOrFollowingTheLeftSeat) {
+TEST_F(TablePaths, ASingleFourOrTwoHasItsOwnSoundLeadingOrFollowingTheLeftSeat) {
     struct Case {
         const char* what;
         std::vector<Play> before;
@@ -256,7 +256,7 @@ TEST_F(LettersTable, ASingleFourOrTwoHasItsOwnSoundLeadingOrFollowingTheLeftSeat
 // ---------------------------------------------------------------------------------------------
 // The turn clock after a play
 
-TEST_F(LettersTable, TheOwnTurnAfterAHandThatCannotBeBeatenRunsFiveSeconds) {
+TEST_F(TablePaths, TheOwnTurnAfterAHandThatCannotBeBeatenRunsFiveSeconds) {
     struct Case {
         const char* what;
         bool trustee;
@@ -286,7 +286,7 @@ TEST_F(LettersTable, TheOwnTurnAfterAHandThatCannotBeBeatenRunsFiveSeconds) {
     }
 }
 
-TEST_F(LettersTable, OnlyTheOwnSeatsClockIsShortened) {
+TEST_F(TablePaths, OnlyTheOwnSeatsClockIsShortened) {
     enterTable();
     biddingDone(kOwn);
     const struct {
@@ -305,10 +305,10 @@ TEST_F(LettersTable, OnlyTheOwnSeatsClockIsShortened) {
 // ---------------------------------------------------------------------------------------------
 // The host removes a player
 
-class LettersPrivateRoom : public LettersTable {
+class TableKick : public TablePaths {
 protected:
     void SetUp() override {
-        LettersTable::SetUp();
+        TablePaths::SetUp();
         GameInviteDataManager::getInstance()->setPlayCount(8);
     }
     // The host's room with the own player at seat 2, the right opponent at 3 and the left at 1.
@@ -337,7 +337,7 @@ protected:
     }
 };
 
-TEST_F(LettersPrivateRoom, TheKickButtonAsksAndTheConfirmSendsTheRemovalOfThatSeat) {
+TEST_F(TableKick, TheKickButtonAsksAndTheConfirmSendsTheRemovalOfThatSeat) {
     seated();
     NpcPlayer* left = seats()->getnpcLeft();
     ASSERT_TRUE(left->getlKnock()->isVisible());
@@ -360,7 +360,7 @@ TEST_F(LettersPrivateRoom, TheKickButtonAsksAndTheConfirmSendsTheRemovalOfThatSe
     EXPECT_FALSE(left->getlKnock()->isVisible());
 }
 
-TEST_F(LettersPrivateRoom, TheQuestionsLeftButtonAsksNothing) {
+TEST_F(TableKick, TheQuestionsLeftButtonAsksNothing) {
     seated();
     press(seats()->getnpcRight()->getlKnock());
     ASSERT_NE(question(), nullptr);
@@ -370,7 +370,7 @@ TEST_F(LettersPrivateRoom, TheQuestionsLeftButtonAsksNothing) {
     EXPECT_TRUE(sentOf(kRoomAction).empty());
 }
 
-TEST_F(LettersPrivateRoom, AKickWithoutAUserOrASeatAsksNothing) {
+TEST_F(TableKick, AKickWithoutAUserOrASeatAsksNothing) {
     seated();
     GameInviteDataManager* invite = GameInviteDataManager::getInstance();
     const struct {
@@ -389,7 +389,7 @@ TEST_F(LettersPrivateRoom, AKickWithoutAUserOrASeatAsksNothing) {
     }
 }
 
-TEST_F(LettersPrivateRoom, APlayerLeavingClosesTheOpenQuestion) {
+TEST_F(TableKick, APlayerLeavingClosesTheOpenQuestion) {
     seated();
     press(seats()->getnpcLeft()->getlKnock());
     ASSERT_NE(question(), nullptr);
@@ -402,7 +402,7 @@ TEST_F(LettersPrivateRoom, APlayerLeavingClosesTheOpenQuestion) {
 // ---------------------------------------------------------------------------------------------
 // The waiting toast and the top bar's reward line
 
-TEST_F(LettersTable, TheWaitingToastShowsTheRewardLineOnlyInClassicRooms) {
+TEST_F(TablePaths, TheWaitingToastShowsTheRewardLineOnlyInClassicRooms) {
     ZQDataManager::getInstance()->m_curGameRoom.setRoomAwardInfo("5,1201");
     ZQDataManager::getInstance()->m_curGameRoom.setRoomMaxFortune(50000);
     // A classic hand hides the line at the deal; waiting for the next one brings it back.
@@ -429,7 +429,7 @@ TEST_F(LettersTable, TheWaitingToastShowsTheRewardLineOnlyInClassicRooms) {
 // ---------------------------------------------------------------------------------------------
 // The drop-down menu
 
-TEST_F(LettersTable, ATapThatStartsOrEndsInsideTheOpenPanelLeavesItOpen) {
+TEST_F(TablePaths, ATapThatStartsOrEndsInsideTheOpenPanelLeavesItOpen) {
     enterTable();
     GameSetMenu* menu = table()->getpSetMenu();
     ASSERT_NE(menu, nullptr);
