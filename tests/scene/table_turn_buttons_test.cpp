@@ -24,11 +24,9 @@ TEST_F(TurnButtons, TheCallComesToTheOwnSeatAfterTwoDeclines) {
 TEST_F(TurnButtons, TheOwnLandlordPlaysOnceHisHandIsOpened) {
     enterTable();
     dealt();
+    // The own call, no grab, and the doubling over at once with the open-hand choice next.
     deliver(kCall, callPayload(kOwn, 1, kRight, 2));
-    deliver(kGrab, grabPayload(kRight, 0, 2, kLeft));
-    deliver(kGrab, grabPayload(kLeft, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
-    deliver(kJiaBei, jiaBeiPayload(kRight, 0, 0));
-    deliver(kJiaBei, jiaBeiPayload(kLeft, 0, 0));
+    deliver(kGrab, grabPayload(kRight, 0, 3, kOwn, bytes({0x31, 0x32, 0x33})));
     deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 4));
     ASSERT_EQ(logic()->getGameState(), kGameStateMingPai);
     EXPECT_FALSE(seats()->getlchupai()->isVisible()) << "the open-hand choice first";
