@@ -1,5 +1,5 @@
 // The share cards a hand result opens: every line of their sentence, words and numbers alike, is
-// aligned left and bottom, so that the pieces of one sentence stand on one base line.
+// aligned left and bottom, so that one sentence stands on one base line.
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
