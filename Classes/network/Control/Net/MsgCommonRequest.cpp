@@ -385,6 +385,9 @@ void MsgCommonRequest::sendGuildCommand(char subCommand, int a, int b, int value
     int guild = 0;
     if (shape->guild == GuildArgs::Own) guild = user->myGuild.guildId;
     else if (shape->guild == GuildArgs::FromB) guild = b;
+    // An application sends the stamp kept under a, not the caller's text remembered there: the
+    // caller never has a text for it, and writing that empty text into the map would only wipe
+    // the stamp the server gave for that key, the one value of it the client can send back.
     if (shape->keepsStamp) text = user->myGuild.memberStamps[a];
     const int x = guildArg(shape->x, a, b, value);
     const int y = guildArg(shape->y, a, b, value);

@@ -41,6 +41,7 @@ enum : int {
     ToastShown = 1,        // the six-second toast: shown
     FundListChanged = 1,   // the fund notices: the fund list is asked again
     FacebookBound = 1,     // the Facebook binding: bound
+    InvitationSent = 1,    // the invitation sent: it went out (else its text is a toast)
 };
 }  // namespace EventFlag
 

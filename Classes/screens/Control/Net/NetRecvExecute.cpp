@@ -231,8 +231,10 @@ void NetRecvExecute::receiveStep(float) {
     ZQNetWorkManager* manager = ZQNetWorkManager::getInstance();
     SocketClient* s = manager->getCurSocket();
     bool fresh = false, noted = false;
-    // One catalogue frame per step; the keep-alives and the frames outside the catalogue before it
-    // are passed over, reading on while bytes keep arriving.
+    // One message a step, as its handler may build a window or change the scene. A keep-alive or a
+    // frame no reader knows is passed over within the step: given a frame each, the ones that piled
+    // up while nothing polled (the loading scene, the pause after a return) or a server sending
+    // them faster than the frame rate would hold every answer behind them for as many frames.
     for (int skipped = 0; s && skipped < kMostSkippedPerStep; ++skipped) {
         long size = 0, header = 0;
         int state = s->PeekFrame(&size, &header);
@@ -296,7 +298,9 @@ NetRecvExecute::FrameResult NetRecvExecute::takeOneFrame() {
     s->SetFrameType(type);
 
     // Passed over whole: a keep-alive carries nothing, and a type outside the catalogue has no reader.
-    // Both are dumped all the same: the log shows every byte the server sent.
+    // Neither gets the type line, which would follow every heartbeat for its keep-alive, but both are
+    // dumped: with a frame missing from the dumps, the bytes of a stream that later broke could
+    // not be laid end to end to find where it broke.
     const bool known = Msg::isKnown(type) && size >= header + 3;
     if (type == Msg::KeepAlive || !known) {
         if (NetLog::isActive()) NetLog::dumpRecvFrame(s->GetRecvBuffer() + start, size, header);

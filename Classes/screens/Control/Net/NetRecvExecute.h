@@ -104,8 +104,9 @@ public:
     eng::Node* getSilenceIndicator() const { return m_silenceIndicator; }
 
     static constexpr int kIndicatorTag = 1000000;
-    // Keep-alives and frames outside the catalogue one step passes over at most: a flood neither
-    // holds an answer back nor holds the frame.
+    // Keep-alives and frames outside the catalogue one step passes over at most. They cost a step
+    // nothing, so they do not each wait a frame of their own, but a server that sends them without
+    // end must not keep the step from returning and the frame from being drawn.
     static constexpr int kMostSkippedPerStep = 1024;
     // Least time between two connection attempts of the step.
     static constexpr float kAttemptInterval = 1.f;

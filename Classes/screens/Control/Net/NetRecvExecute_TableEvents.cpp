@@ -5,6 +5,7 @@
 #include "BaseCore/ZQToast.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/NetKinds.h"
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
 #include "View/GameScene/Flow/GameLogicManager.h"
@@ -51,7 +52,7 @@ void eventBroadcastInvitation(NetRecvExecute&, const CommonEvent& e) {
 }
 
 void eventInvitationSent(NetRecvExecute&, const CommonEvent& e) {
-    if (e.Parameter1 != 1) {
+    if (e.Parameter1 != EventFlag::InvitationSent) {
         ZQToast::makeText(e.Parameter2, 2.5f);
         return;
     }

@@ -77,6 +77,9 @@ void PlantformChargeUtils::reportAfterCharge(const std::string& code) {
     QVChargeData* item = getSelectedMenuData();
     if (!item || code.empty()) return;
     std::vector<std::string> parts = StringTool::split(code, ",");
+    // A code that cannot be read goes as -1, not 255: the result is a signed 32-bit field, where a
+    // negative value cannot be taken for a pay result, and 255 (an all-ones byte read unsigned) is
+    // an ordinary positive number.
     int result = -1;
     std::string p1, p2, p3, p4;
     if (parts.size() >= 4) {

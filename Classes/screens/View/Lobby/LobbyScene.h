@@ -8,6 +8,7 @@
 #include "Control/Data/ChargeMenuData.h"
 #include "Control/Net/MsgRoutes.h"
 #include "Control/Net/NetRecvExecute.h"
+#include "View/Room/RoomPlayListStruct.h"
 #include "base/EventKeyboard.h"
 #include "ui/Widget.h"
 
@@ -125,8 +126,8 @@ public:
     void parseFlashMsg();
     void parseHeadSaveReq(int type, int userId, int result, std::string reason, int reasonType);
 
-    // Readers whose windows and records belong to the features of later builds; until then each
-    // leaves its message unread with a log line.
+    // Readers of the replies of the other features: each reads its reply and hands what it made to
+    // the feature's window or store.
     virtual void parseMediaURL();
     virtual void parseGameUserGameInfo();
     virtual void parseGameUserGameInfoNew();
@@ -179,7 +180,6 @@ private:
     // The open friends window, else a new one placed under its tag.
     static FriendLayer* friendsWindow();
     bool closeOneByBackKey();
-    void feature(const char* reader);
 
     // The steps of the readers that take two or more types, one per type (each has its row).
     void readStoreList();
@@ -191,5 +191,8 @@ private:
     eng::Node* m_bindNode = nullptr;
     eng::RefPtr<CommDialog> m_tipDialog;
     std::vector<GameTaskListCell> officeTasks;
+    // The private-room score record, refilled by every room play list; each record window shows a
+    // copy of its own.
+    RoomPlayListStruct m_roomPlayList;
     QuickChargeReply m_fasterChargeReply;  // the quick-charge menu's title and items
 };

@@ -1,15 +1,11 @@
-// Readers of the lobby whose records and windows belong to other features. The room and match
-// readers are the rooms' own; the others (shop, rewards, office, profile, hundred-player
-// mode) leave their reply unread with one log line until their feature is built.
+// Readers of the lobby whose records and windows belong to other features: the first-purchase
+// offer's address, and the room and match replies, which the rooms' own readers take.
 #include "BaseCore/WindowLookup.h"
 #include "View/WindowTags.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Room/RoomLobbyReaders.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "View/Shop/ShopRead.h"
-#include "base/Console.h"
-
-void LobbyScene::feature(const char* reader) { eng::log("LobbyScene::%s: not read in this build", reader); }
 
 void LobbyScene::parseMediaURL() {
     std::string url;
@@ -23,7 +19,7 @@ void LobbyScene::parseMediaURL() {
     }
 }
 void LobbyScene::parseRoomListData() { RoomLobbyReaders::parseRoomListData(); }
-void LobbyScene::parseRoomPlayList() { RoomLobbyReaders::parseRoomPlayList(); }
+void LobbyScene::parseRoomPlayList() { RoomLobbyReaders::parseRoomPlayList(m_roomPlayList); }
 void LobbyScene::parseIMatchListResp() { RoomLobbyReaders::parseIMatchListResp(); }
 void LobbyScene::parseIMatchLastWinList() { RoomLobbyReaders::parseIMatchLastWinList(); }
 void LobbyScene::parseIMatchSignupNotify() { RoomLobbyReaders::parseIMatchSignupNotify(); }

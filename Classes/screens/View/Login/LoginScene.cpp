@@ -292,9 +292,13 @@ void LoginScene::sendHandshakeOnce() {
 
 void LoginScene::onSocketConnectEndCallBack(bool connected) {
     if (!connected) return;
-    // Every connection of this screen opens with the handshake, and a log-on whose connection
-    // dropped before the profile came back goes out again on the next one, twice at most: a server
-    // that never answers does not get the account's password once a second.
+    // Every connection of this screen opens with the handshake, also one with nothing to send yet
+    // (made again on an idle screen, or waiting for the privacy answer): the server closes a
+    // connection that has not shaken hands within seconds, or whose first frame is another (the
+    // heartbeat would be), so such a connection would be lost and made again without end.
+    // A log-on whose connection dropped before the profile came back goes out again on the next
+    // one, twice at most: a server that never answers does not get the account's password once a
+    // second.
     m_HandshakeSent = false;
     sendHandshakeOnce();
 

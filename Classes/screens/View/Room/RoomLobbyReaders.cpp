@@ -549,11 +549,12 @@ void RoomLobbyReaders::parseIMatchLastWinList() {
 // ---------------------------------------------------------------------------------------------
 // Private rooms
 
-void RoomLobbyReaders::parseRoomPlayList() {
+void RoomLobbyReaders::parseRoomPlayList(RoomPlayListStruct& held) {
     RoomPlayListStruct record;
     if (!roomPlayList(record, "LobbyScene::parseRoomPlayList")) return;
+    held = record;
     // Each record opens a further window above any open one.
-    if (LobbyInviteRecordLayer* window = LobbyInviteRecordLayer::createWithData(record)) {
+    if (LobbyInviteRecordLayer* window = LobbyInviteRecordLayer::createWithData(held)) {
         window->setPosition(eng::Vec2::ZERO);
         addToRunning(window, 1000);
     }

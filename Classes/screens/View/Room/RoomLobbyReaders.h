@@ -38,8 +38,9 @@ public:
     static void parseIMatchBeginNotify();
     static void parseIMatchSignupNotify();
     static void parseIMatchLastWinList();
-    // Msg::RoomPlayList: the private-room score record, shown in a record window on the running scene.
-    static void parseRoomPlayList();
+    // Msg::RoomPlayList: refills the lobby's private-room score record and shows a copy of it in a
+    // further record window on the running scene. A list cut short leaves the record as it was.
+    static void parseRoomPlayList(RoomPlayListStruct& held);
 
     // The windows, when open.
     static RoomListLayer* roomChooser();

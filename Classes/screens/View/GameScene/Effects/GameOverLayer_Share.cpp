@@ -21,6 +21,7 @@ eng::Label* words(const std::string& text, const eng::Vec2& anchor) {
 
 eng::Label* number(const std::string& text, const eng::Vec2& anchor) {
     eng::Label* l = eng::Label::createWithBMFont("res/Fonts/shareNum.fnt", text, eng::TextHAlignment::LEFT);
+    l->setAlignment(eng::TextHAlignment::LEFT, eng::TextVAlignment::BOTTOM);
     l->setAnchorPoint(anchor);
     return l;
 }

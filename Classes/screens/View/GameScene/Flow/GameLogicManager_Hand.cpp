@@ -51,6 +51,16 @@ void playGameKey(const char* key) {
     if (eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true)) playKey(key);
 }
 
+// Private-room and match hands offer no card counter: at their start its entry icon is disabled
+// as well as hidden, so that whatever shows it again brings back no press that opens the counter.
+void putCounterIconAway(GameBasicScene& scene) {
+    PockerRecordLayer* counter = scene.getpPockerRecordLayer();
+    ZQTouchSprite* icon = counter ? counter->getRecordIcon() : nullptr;
+    if (!icon) return;
+    icon->setVisible(false);
+    icon->setEnabled(false);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- start of a hand
@@ -81,9 +91,7 @@ void GameLogicManager::ProcessStartGame(GameStartData* start) {
     if (m_CurRoomType == RoomPlay::Private) {
         m_pUIgameScene->showInviteBrnBar();
         if (m_pUIGamePlayerLayer->getInviteRecordBtn()) m_pUIGamePlayerLayer->getInviteRecordBtn()->setVisible(true);
-        if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {
-            if (eng::Node* icon = counter->getRecordIcon()) icon->setVisible(false);
-        }
+        putCounterIconAway(*m_pUIgameScene);
     } else {
         m_pUIgameScene->showChatMenuBtn();
     }
@@ -115,9 +123,7 @@ void GameLogicManager::ProcessMatchStart(GameStartData* start) {
     match->setStatus(MatchStatus::Entered);
     m_pUIMyCardLayer->setIsCardClickEnable(false);
     m_pUIGamePlayerLayer->hideAllBtnFrame();
-    if (PockerRecordLayer* counter = m_pUIgameScene->getpPockerRecordLayer()) {
-        if (eng::Node* icon = counter->getRecordIcon()) icon->setVisible(false);
-    }
+    putCounterIconAway(*m_pUIgameScene);
     if (m_pUIGamePlayerLayer->getInviteRecordBtn()) m_pUIGamePlayerLayer->getInviteRecordBtn()->setVisible(false);
     if (eng::Node* bar = m_pUIgameScene->getChildByTag(kTableInviteBar)) bar->setVisible(false);
     m_pUIgameScene->hideInviteRoomName();

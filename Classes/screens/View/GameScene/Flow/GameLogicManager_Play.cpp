@@ -306,6 +306,8 @@ void GameLogicManager::ProcessGameOver(LordGameOverData* data) {
     const HandScores scores = settleSeats(*data);
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->updateUserInfo(false);
     showHandResult(*data, scores);
+    // Without the own id in the result there is no own entry: taking the first player's in its
+    // place would offer to keep, or mourn, another player's streak.
     if (!scores.ownFound || m_CurRoomType == RoomPlay::Match || m_CurRoomType == RoomPlay::Private || !m_pUIgameScene)
         return;
     offerToKeepStreak(*data, scores.ownIndex);

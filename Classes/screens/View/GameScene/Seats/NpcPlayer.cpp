@@ -365,6 +365,8 @@ void NpcPlayer::clickOnKeepwin(eng::Ref*, int touchType) {
     text->setPosition(size.width / 2, size.height / 2);
     keepWinTip->addChild(text);
     if (m_pIsRightDirect) {
+        // The bubble's picture points left; mirrored, it points at the right seat's badge, and its
+        // text, mirrored with it, is mirrored back so that it does not read backwards.
         keepWinTip->setScaleX(-1);
         text->setScaleX(-1);
         keepWinTip->setPosition(DP(-280, 40));

@@ -1,0 +1,69 @@
+// The card counter's entry icon at the start of a private-room hand and of a match hand: hidden,
+// and a press on it opens nothing even when something shows it again.
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include "BaseCore/ZQTouchSprite.h"
+#include "Control/GameMatchDataManager.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "scene/GlobalPayloads.h"
+#include "scene/TableFlowFixture.h"
+#include "ui/ImageView.h"
+
+namespace {
+
+using namespace tabletest;
+
+class CounterIcon : public TableFlow {
+protected:
+    PockerRecordLayer* counter() { return logic()->getpUIgameScene()->getpPockerRecordLayer(); }
+    ZQTouchSprite* icon() {
+        return dynamic_cast<ZQTouchSprite*>(counter()->getChildByTag(PockerRecordLayer::kRecordIconTag));
+    }
+    // The counter's offer panel, which a press on the icon opens.
+    bool offerShown() { return counter()->getm_pImageRPbg()->isVisible(); }
+};
+
+struct StartCase {
+    const char* name;
+    int roomType, startType;
+};
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class CounterIconAtStart : public CounterIcon, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CounterIconAtStart, IsHiddenAndAPressOnItOpensNothing) {
+    const StartCase& c = GetParam();
+    if (c.roomType == 3) privateRoom();
+    GameMatchDataManager::getInstance()->setPartCount(3);
+    enterTable(c.roomType, c.startType);
+    ASSERT_NE(icon(), nullptr);
+    if (c.roomType == 3)
+        dealt();
+    else
+        deliver(0x070115, globaltest::matchStart({kOwn, kRight, kLeft}));
+    EXPECT_FALSE(icon()->isVisible());
+    EXPECT_FALSE(icon()->isEnabled());
+    // Shown again by anything, it still takes no press.
+    icon()->setVisible(true);
+    tapOn(icon());
+    step();
+    EXPECT_FALSE(offerShown()) << "no offer of the counter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, CounterIconAtStart,
+                         ::testing::Values(StartCase{"PrivateRoom", 3, 8}, StartCase{"Match", 1, 0}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// The case that decides: in a classic room the same press opens the counter's offer.
+TEST_F(CounterIcon, InAClassicRoomAPressOpensTheOffer) {
+    enterTable();
+    dealt();
+    ASSERT_NE(icon(), nullptr);
+    ASSERT_TRUE(icon()->isVisible());
+    tapOn(icon());
+    step();
+    EXPECT_TRUE(offerShown());
+}
+
+}  // namespace
