@@ -10,6 +10,7 @@
 #include "Control/Data/MatchPerformance.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Effects/MatchResultLayer.h"
@@ -233,7 +234,7 @@ TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
     stepSeconds(20.f);
     ASSERT_NE(shareCardOn(table), nullptr);
     EXPECT_EQ(seat->getlTimeTx()->getString(), counted) << "the countdown stands";
-    EXPECT_TRUE(requestsOf(0x06010B).empty()) << "no automatic next hand";
+    EXPECT_TRUE(requestsOf(Msg::ContinueGame).empty()) << "no automatic next hand";
     EXPECT_EQ(result->getParent(), table);
 
     // The result screen shows while the card is still open, and its countdown starts from 15.
@@ -244,9 +245,9 @@ TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
     EXPECT_EQ(seat->getlTimeTx()->getString(), "(15)");
     EXPECT_NE(shareCardOn(table), nullptr);
     stepSeconds(13.5f);
-    EXPECT_TRUE(requestsOf(0x06010B).empty());
+    EXPECT_TRUE(requestsOf(Msg::ContinueGame).empty());
     stepSeconds(2.0f);
-    EXPECT_EQ(requestsOf(0x06010B).size(), 1u) << "the restarted countdown runs out";
+    EXPECT_EQ(requestsOf(Msg::ContinueGame).size(), 1u) << "the restarted countdown runs out";
 }
 
 TEST_F(Results, MatchRoundAndFinalPart) {
