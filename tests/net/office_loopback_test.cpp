@@ -328,6 +328,52 @@ TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePag
     EXPECT_EQ(office()->getmBgNodes().size(), 3u) << "only the second page is on screen";
 }
 
+TEST_F(OfficeLoopback, ThePrivilegeArrowsStopAtTheLaddersEnds) {
+    struct Case {
+        int grade, half, index;
+        bool left, right;
+    };
+    const Case cases[] = {{0, 0, 0, false, true}, {1, 1, 1, true, true}, {9, 1, 17, true, true}, {9, 0, 18, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        UserData::getInstance()->setLevel(c.grade);
+        UserData::getInstance()->setOfficeLevel(c.half);
+        open();
+        clearRequests();
+        office()->onTouchSpritePree(office()->getBtn_tequan());
+        EXPECT_TRUE(asked(79, c.index, 0)) << "the player's own step";
+        deliver(Msg::OfficePrivileges, officetest::privileges({officetest::Privilege{}}));
+        EXPECT_EQ(office()->getBtn_left_arrow()->isVisible(), c.left);
+        EXPECT_EQ(office()->getBtn_right_arrow()->isVisible(), c.right);
+        scene()->removeChildByTag(LobbyTag::Office);
+        step();
+    }
+    // Walking to either end by the arrows hides the arrow that would lead past it.
+    const struct {
+        int grade, half, to;
+        bool next;
+    } walks[] = {{9, 1, 18, true}, {1, 1, 0, false}};
+    for (const auto& w : walks) {
+        SCOPED_TRACE(w.to);
+        UserData::getInstance()->setLevel(w.grade);
+        UserData::getInstance()->setOfficeLevel(w.half);
+        open();
+        office()->onTouchSpritePree(office()->getBtn_tequan());
+        deliver(Msg::OfficePrivileges, officetest::privileges({officetest::Privilege{}}));
+        clearRequests();
+        ZQTouchSprite* arrow = w.next ? office()->getBtn_right_arrow() : office()->getBtn_left_arrow();
+        ASSERT_TRUE(arrow->isVisible());
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(arrow));
+        EXPECT_TRUE(asked(79, w.to, 0));
+        deliver(Msg::OfficePrivileges, officetest::privileges({officetest::Privilege{}}));
+        EXPECT_FALSE(arrow->isVisible());
+        EXPECT_TRUE((w.next ? office()->getBtn_left_arrow() : office()->getBtn_right_arrow())->isVisible());
+        scene()->removeChildByTag(LobbyTag::Office);
+        step();
+    }
+}
+
 TEST_F(OfficeLoopback, APromotionCardIsAskedAboutShownAndUsedThenTheListIsAskedAgain) {
     open();
     Card up{10011304, 55, 2, "1101", "升级卡", "d"};

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetLog.h"
@@ -17,6 +19,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "scene/RewardPayloads.h"
+#include "scene/ShopPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -75,6 +78,19 @@ protected:
         deliver(kActivityDetail, activityDetail(11, type, tasks));
         ASSERT_NE(centre()->getCurDetail(), nullptr);
         clearRequests();
+    }
+    // The purchase dialog of a discounted task priced by `param`, opened by a tap on its row: its
+    // confirm button, null without a dialog.
+    eng::Node* openPurchase(const std::string& param) {
+        open({{101, 401, 1, 0, 0, 0, 1, param, {{"卡", 7, 1, 0, "7"}}}}, 4);
+        centre()->tapTaskRow(1);
+        CommDialog* dialog = centre()->getActivityDialog();
+        return dialog ? dialog->getpBg()->getChildByTag(0) : nullptr;
+    }
+    int dialogsShown() {
+        int n = 0;
+        for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<CommDialog*>(c) != nullptr;
+        return n;
     }
     LobbyScene* lobby = nullptr;
     std::string dumps;
@@ -150,13 +166,10 @@ TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
     } cases[] = {{"60", true}, {"59", false}};
     for (const Case& c : cases) {
         UserData::getInstance()->setGameDiamond(c.diamonds);
-        open({{101, 401, 1, 0, 0, 0, 1, "60,100,1", {{"卡", 7, 1, 0, "7"}}}}, 4);
-        ActivityLayer* window = centre();
-        window->tapTaskRow(1);
-        ASSERT_NE(window->getActivityDialog(), nullptr);
-        EXPECT_EQ(window->getPendingDiamondCost(), 60) << "set when the dialog opens";
-        eng::Node* confirm = window->getActivityDialog()->getpBg()->getChildByTag(0);
+        eng::Node* confirm = openPurchase("60,100,1");
         ASSERT_NE(confirm, nullptr);
+        ActivityLayer* window = centre();
+        EXPECT_EQ(window->getPendingDiamondCost(), 60) << "set when the dialog opens";
         window->onDuihuanCallBack(confirm);
         step();
         EXPECT_EQ(sent().size(), c.claims ? 1u : 0u) << c.diamonds;
@@ -166,6 +179,119 @@ TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
             EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "0") << "the price is taken once";
             EXPECT_EQ(window->getPendingDiamondCost(), 0);
         }
+        window->removeFromParent();
+        step();
+    }
+}
+
+// The charge-menu requests sent since, as (menu, page): the charge centre's diamonds is (0, 1).
+std::vector<std::pair<int, int>> chargeMenusAsked(const std::vector<test::ClientFrame>& frames) {
+    std::vector<std::pair<int, int>> out;
+    for (const test::ClientFrame& f : frames) {
+        test::PayloadReader r = f.reader();
+        r.readInt();
+        const int menu = r.readUnsignedChar();
+        out.emplace_back(menu, r.readInt());
+    }
+    return out;
+}
+const std::vector<std::pair<int, int>> kChargeCentre = {{0, 1}}, kNoMenu;
+
+// Every picture the node and the nodes below it show, sheet frames by their names.
+void collectPictures(const eng::Node* node, std::vector<std::string>& out) {
+    if (auto* s = dynamic_cast<const eng::Sprite*>(node)) out.push_back(s->getPictureName());
+    for (const eng::Node* c : node->getChildren()) collectPictures(c, out);
+}
+
+TEST_F(RewardsActivity, ATopUpTaskAsksForTheChargeCentreUntilItIsReachedThenClaims) {
+    struct Case {
+        int type, status;
+        bool charge, claim;
+    };
+    const Case cases[] = {{301, 0, true, false}, {301, 1, false, true}, {301, 2, false, false},
+                          {302, 0, true, false}, {302, 1, false, true}, {302, 2, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " status " << c.status);
+        open({{101, c.type, c.status}});
+        centre()->tapTaskRow(1);
+        step();
+        EXPECT_EQ(chargeMenusAsked(requestsOf(kChargeMenuRequest)),
+                  c.charge ? kChargeCentre : kNoMenu);
+        EXPECT_EQ(sent().size(), c.claim ? 1u : 0u);
+        if (c.claim) {
+            EXPECT_EQ(sent()[0].op, 2);
+            EXPECT_EQ(sent()[0].task, 101);
+        }
+        centre()->removeFromParent();
+        step();
+    }
+    // The charge centre's menu then closes the activity centre and opens the charge centre.
+    open({{101, 301, 0}});
+    centre()->tapTaskRow(1);
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, "", {shoptest::CentreItem()}));
+    EXPECT_EQ(centre(), nullptr);
+    EXPECT_NE(scene()->getChildByTag(LobbyTag::ChargeCentre), nullptr);
+}
+
+TEST_F(RewardsActivity, AGoldPricedPurchaseShowsTheGoldMarkAndClaimsOnlyWhenTheGoldSuffices) {
+    for (const char* f : {"CommonGoldSmall.png", "CommonDiamondSmall.png"}) test::addFrame(f, 40, 40);
+    struct Case {
+        const char* gold;
+        bool claims;
+    } cases[] = {{"100", true}, {"99", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        UserData::getInstance()->setGameGold(c.gold);
+        UserData::getInstance()->setGameDiamond("0");
+        eng::Node* confirm = openPurchase("100,300,2");
+        ASSERT_NE(confirm, nullptr);
+        ActivityLayer* window = centre();
+        EXPECT_EQ(window->getPendingDiamondCost(), 0) << "gold is no diamond cost";
+        EXPECT_TRUE(test::showsText(confirm, "100")) << "the new price";
+        std::vector<std::string> pictures;
+        collectPictures(confirm, pictures);
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), "CommonGoldSmall.png"), pictures.end());
+        EXPECT_EQ(std::find(pictures.begin(), pictures.end(), "CommonDiamondSmall.png"), pictures.end());
+        EXPECT_EQ(dialogsShown(), 1);
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(confirm));
+        EXPECT_EQ(sent().size(), c.claims ? 1u : 0u);
+        EXPECT_EQ(dialogsShown(), 0) << "the dialog closes either way, no shortage dialog";
+        EXPECT_TRUE(requestsOf(kChargeMenuRequest).empty());
+        EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "0");
+        window->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(RewardsActivity, TheShortageDialogsSureAsksForTheChargeCentreAndItsCancelOnlyCloses) {
+    UserData::getInstance()->setGameDiamond("59");
+    const struct {
+        const char* button;
+        bool charge;
+    } cases[] = {{"确定", true}, {"取消", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        eng::Node* confirm = openPurchase("60,100,1");
+        ASSERT_NE(confirm, nullptr);
+        ActivityLayer* window = centre();
+        window->onDuihuanCallBack(confirm);
+        eng::RefPtr<CommDialog> shortage(window->getActivityDialog());
+        ASSERT_NE(shortage.get(), nullptr);
+        EXPECT_EQ(shortage->getParent(), scene());
+        EXPECT_EQ(dialogsShown(), 1) << "in place of the purchase dialog";
+        EXPECT_TRUE(test::showsText(shortage->getpBg(), "钻石不足，是否前往充值？"));
+        ZQTouchSprite* button = nullptr;
+        for (eng::Node* n : shortage->getpBg()->getChildren())
+            if (auto* b = dynamic_cast<ZQTouchSprite*>(n); b && test::showsText(b, c.button)) button = b;
+        ASSERT_NE(button, nullptr);
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(button));
+        EXPECT_EQ(shortage->getParent(), nullptr) << "the dialog goes";
+        EXPECT_EQ(dialogsShown(), 0);
+        EXPECT_EQ(chargeMenusAsked(requestsOf(kChargeMenuRequest)),
+                  c.charge ? kChargeCentre : kNoMenu);
+        EXPECT_TRUE(sent().empty()) << "no claim";
         window->removeFromParent();
         step();
     }

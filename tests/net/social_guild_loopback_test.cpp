@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
@@ -13,6 +14,7 @@
 #include "BaseCore/VisibleRect.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
@@ -632,6 +634,33 @@ TEST_F(SocialGuild, TheMemberListPagesShowTheirLastColumnAndALoadMoreRow) {
             list->setCurSelectedIndex(2);
             window()->ListItemClick(list, 1);
             EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr) << "the load-more row opens nothing";
+        }
+    }
+}
+
+TEST_F(SocialGuild, TheShownMemberListsTabIsLitAndTheOtherDimmedTheyKeepTheirPlaces) {
+    asMember(2);
+    pressTag(10010);
+    const eng::Color4B white(255, 255, 255, 255), brown(157, 103, 70, 255);
+    struct Case {
+        int press, page, lit, dim;
+    };
+    const Case cases[] = {{10016, 102, 10016, 10017}, {10017, 103, 10017, 10016}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        pressTag(c.press);
+        deliver(Msg::GuildMembers, guildMembers(2, "s", {member(40, 0), member(41, 1)}));
+        ASSERT_EQ(window()->getCurPage(), c.page);
+        for (const auto& [tag, frame, colour] : {std::tuple{c.lit, "GuildLayerPage2.png", white},
+                                                 std::tuple{c.dim, "GuildLayerPage3.png", brown}}) {
+            SCOPED_TRACE(tag);
+            ZQTouchSprite* tab = guildButton(window(), tag);
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->getNormalFile(), frame);
+            EXPECT_EQ(tab->getPosition(), DP(tag == 10016 ? 695 : 979, 615)) << "the tabs keep their places";
+            auto* caption = tab->getChildren().empty() ? nullptr : dynamic_cast<eng::Label*>(tab->getChildren().at(0));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->getTextColor(), colour);
         }
     }
 }

@@ -205,10 +205,11 @@ protected:
     static int nextAfter(int uid) { return uid == kOwn ? kRight : uid == kRight ? kLeft : kOwn; }
     // The bidding done with `landlord` as the first caller: he called, the two after him declined
     // to grab (the closing grab carries the bottom cards), everybody declined to double; the
-    // landlord leads.
-    void biddingDone(int landlord = kOwn) {
+    // landlord leads. The own player is dealt `cards`.
+    void biddingDone(int landlord = kOwn, const std::string& cards = ownCards()) {
         StartMsg start;
         start.first = landlord;
+        start.cards = cards;
         dealt(start);
         const int second = nextAfter(landlord), third = nextAfter(second);
         const std::string bottom = bytes({0x31, 0x32, 0x33});

@@ -144,6 +144,22 @@ TEST_F(BaiRenParts, TheTimerCountsDownWithItsSoundsAndRestsForAThousandTicks) {
     EXPECT_FALSE(timer->isVisible());
 }
 
+TEST_F(BaiRenParts, TheRestCyclesItsDotsOneTwoThreeNone) {
+    BaiRenTimeer* timer = BaiRenTimeer::createWithMyFont("", 42);
+    scene()->addChild(timer);
+    timer->setTimerStata(kTimerBetting, 15);
+    stepSeconds(3.02f);
+    timer->setTimerStata(kTimerRest, 15);
+    EXPECT_FALSE(timer->isVisible()) << "hidden until the first tick";
+    const char* shown[] = {"休息一下.  ", "休息一下.. ", "休息一下...", "休息一下   ", "休息一下.  "};
+    for (const char* text : shown) {
+        stepSeconds(1.0f);
+        EXPECT_TRUE(timer->isVisible());
+        EXPECT_EQ(timer->getLeadLabel()->getString(), text);
+        EXPECT_EQ(timer->getNumberLabel()->getString(), "") << "no number while resting";
+    }
+}
+
 TEST_F(BaiRenParts, TheOwnBarPicksAChipItsGoldAffordsAndOpensBetting) {
     BaiRenInfos* own = BaiRenInfos::create();
     own->setUserClip("7000");

@@ -160,6 +160,35 @@ TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
     EXPECT_FALSE(ticker->getItem(0)->isVisible()) << "a line stays about eleven seconds";
 }
 
+TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow317) {
+    enter();
+    ChatAMessageList* ticker = table()->getChatAMessageList();
+    const std::string lines[] = {"ok", std::string(60, 'w')};
+    for (size_t i = 0; i < 2; ++i) {
+        deliver(kChatLine, chatLine(40, 0, lines[i]));
+        ChatAMessageItem* item = ticker->getItem(int(i));
+        const float text = item->getLabel()->getContentSize().width;
+        const eng::Size plate = item->getPlate()->getContentSize();
+        SCOPED_TRACE(lines[i]);
+        EXPECT_FLOAT_EQ(plate.height, D(48));
+        if (i == 0) {
+            ASSERT_LT(text + D(90), D(317)) << "a short line";
+            EXPECT_FLOAT_EQ(plate.width, D(317));
+        } else {
+            ASSERT_GT(text + D(90), D(317)) << "a long line";
+            EXPECT_FLOAT_EQ(plate.width, text + D(90));
+        }
+    }
+    // Without retina the same widths in design units: half the points.
+    test::applyScreen(test::screens().back());
+    ChatAMessageItem* half = ChatAMessageItem::create();
+    scene()->addChild(half);
+    half->setMessageStr("ok");
+    EXPECT_FLOAT_EQ(half->getPlate()->getContentSize().width, 317 / 2.f);
+    half->setMessageStr(lines[1]);
+    EXPECT_FLOAT_EQ(half->getPlate()->getContentSize().width, half->getLabel()->getContentSize().width + 90 / 2.f);
+}
+
 TEST_F(BaiRenSceneTest, TheChatPopupOpensOnceSendsOnePhraseAndHidesOnAnOutsideTap) {
     enter();
     bairen()->onChatPro(nullptr);
@@ -228,6 +257,62 @@ TEST_F(BaiRenSceneTest, APlayersCardStandsBesideTheChairAndATapOutsideClosesIt) 
     EXPECT_NE(onScene<DNPerSonInfoLayer>(), nullptr) << "a tap inside keeps it";
     tapAt(eng::Vec2(10, 10));
     EXPECT_EQ(onScene<DNPerSonInfoLayer>(), nullptr);
+}
+
+TEST_F(BaiRenSceneTest, ATapOnASeatedHeadAsksForThatPlayersInformationOnceTheTableIsRead) {
+    EnterState state;
+    state.seats = {{40, "p1", 4}, {41, "p2", 1}};
+    enter(state);
+    eng::Node* frame = table()->getUserSite(41)->getChildByTag(BaiRenOther::kHeadTag);
+    ASSERT_NE(frame, nullptr);
+    eng::Node* head = frame->getChildByTag(1);
+    ASSERT_NE(head, nullptr);
+    BaiRenGameManager::getInstance()->setGameStata(0);
+    clearRequests();
+    ASSERT_TRUE(tapOn(head));
+    EXPECT_TRUE(requests().empty()) << "not before the table state is read";
+    BaiRenGameManager::getInstance()->setGameStata(1);
+    stepSeconds(0.35f);
+    ASSERT_TRUE(tapOn(head));
+    const std::vector<test::ClientFrame> asked = requestsOf(kUserInfo);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(requests().size(), 1u) << "and nothing else";
+    test::PayloadReader r = asked[0].reader();
+    EXPECT_EQ(r.readInt(), 77) << "the room";
+    EXPECT_EQ(r.readInt(), 31) << "the own player";
+    EXPECT_EQ(r.readInt(), 41) << "the touched player, not his neighbour";
+}
+
+TEST_F(BaiRenSceneTest, AChairShowsTheHeadNumberBeforeTheColonAndAVipNameInRed) {
+    for (const char* head : {"head_5", "head_7", "head_11", "head_12"})
+        writeArt(std::string("res/Images/character/head/") + head + ".png", 90, 90);
+    struct Chair {
+        Seated seated;
+        const char* picture;
+        bool red;
+    };
+    const std::vector<Chair> chairs = {
+        {{40, "a", 1, "50000", "5:3", "0", 2, 0}, "head_5", true},
+        {{41, "b", 2, "50000", "", "0", 2, 1}, "head_11", false},
+        {{42, "c", 3, "50000", "7", "0", 1, 0}, "head_7", true},
+        {{43, "d", 4, "50000", "9:1", "0", 0, 0}, "head_12", false},
+    };
+    EnterState state;
+    for (const Chair& c : chairs) state.seats.push_back(c.seated);
+    enter(state);
+    for (const Chair& c : chairs) {
+        SCOPED_TRACE(c.seated.name);
+        BaiRenOther* chair = table()->getUserSite(c.seated.userId);
+        ASSERT_NE(chair, nullptr);
+        auto* head = dynamic_cast<eng::Sprite*>(chair->getChildByTag(BaiRenOther::kHeadTag)->getChildByTag(1));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getPictureName(), std::string("res/Images/character/head/") + c.picture + ".png");
+        auto* name = dynamic_cast<eng::Label*>(chair->getChildByTag(BaiRenOther::kNameTag));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), c.seated.name);
+        const eng::Color4B colour = c.red ? eng::Color4B(255, 0, 0, 255) : eng::Color4B(255, 255, 255, 255);
+        EXPECT_EQ(name->getTextColor(), colour);
+    }
 }
 
 TEST_F(BaiRenSceneTest, TheBankersCardOpensOnlyOnceTheTableStateIsRead) {

@@ -224,6 +224,71 @@ TEST_F(LobbyScreen, ActivePropsCountDownOnceEvenWhenListedTwiceAndVanishAtTheEnd
     EXPECT_TRUE(UserData::getInstance()->timeLineMap.empty()) << "the old countdowns are deleted";
 }
 
+// Two props in use: the no-loss card 1001607 and an experience card 2001, each with its picture.
+PayloadWriter twoPropsInUse() {
+    PayloadWriter w;
+    w.writeShort(2);
+    w.writeInt(1001607).writeInt(3600).writeString("1001607").writeInt(10);
+    w.writeInt(2001).writeInt(600).writeString("2001").writeInt(5);
+    return w;
+}
+
+TEST_F(LobbyScreen, ActivePropsStartFurtherRightFromVipTen) {
+    writeArt("res/Images/character/item/1001607.png", 100, 80);
+    writeArt("res/Images/character/item/2001.png", 100, 80);
+    openLobby();
+    const eng::Size visible = director()->getVisibleSize();
+    TopPropItemUseLayer* props = lobby->getpMainView()->getpPropItemUseLayer();
+    for (const auto& [vip, start] : {std::pair{9, 0.205f}, std::pair{10, 0.23f}}) {
+        SCOPED_TRACE(vip);
+        UserData::getInstance()->setVipGrade(vip);
+        deliver(0x11030D, twoPropsInUse());
+        ASSERT_NE(props->getChildByTag(1), nullptr);
+        for (int slot : {0, 1}) {
+            eng::Node* icon = props->getChildByTag(slot);
+            EXPECT_FLOAT_EQ(icon->getPositionX(), visible.width * start + slot * 100 * 1.5f * 0.44f) << slot;
+            EXPECT_FLOAT_EQ(icon->getPositionY(), visible.height - 80 * 1.5f * 0.4f) << slot;
+            EXPECT_FLOAT_EQ(icon->getScale(), 0.44f);
+        }
+    }
+}
+
+TEST_F(LobbyScreen, ATappedPropTellsWhatItDoesForThreeAndAHalfSeconds) {
+    writeArt("res/Images/character/item/1001607.png", 100, 80);
+    writeArt("res/Images/character/item/2001.png", 100, 80);
+    openLobby();
+    deliver(0x11030D, twoPropsInUse());
+    TopPropItemUseLayer* props = lobby->getpMainView()->getpPropItemUseLayer();
+    auto bubbles = [&] {
+        int n = 0;
+        for (eng::Node* c : props->getChildren()) n += c->getTag() == TopPropItemUseLayer::kBubbleTag;
+        return n;
+    };
+    const struct {
+        int slot;
+        std::string text;
+    } taps[] = {{0, "使用中：对局输了不扣金币"}, {1, "使用中：经验加成5%，最高5%"}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.slot);
+        eng::Node* icon = props->getChildByTag(t.slot);
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(icon));
+        EXPECT_EQ(bubbles(), 1) << "a second tap replaces the bubble";
+        eng::Node* bubble = props->getChildByTag(TopPropItemUseLayer::kBubbleTag);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(test::textsIn(bubble), std::vector<std::string>{t.text});
+        EXPECT_EQ(bubble->getPosition(), icon->getPosition());
+        EXPECT_EQ(bubble->getAnchorPoint(), eng::Vec2(0, 1)) << "it hangs below the icon";
+        EXPECT_LT(bubble->getOpacity(), 16) << "it fades in";
+        stepSeconds(0.55f);
+        EXPECT_EQ(bubble->getOpacity(), 255) << "faded in after 0.5 s";
+    }
+    stepSeconds(2.9f);
+    EXPECT_EQ(bubbles(), 1);
+    stepSeconds(0.1f);
+    EXPECT_EQ(bubbles(), 0) << "gone 3.5 s after the tap";
+}
+
 // ---------------------------------------------------------------------------------------------
 // The main view
 

@@ -360,6 +360,38 @@ TEST_F(PropShop, TheSaleListOpensOneDialogWhoseRowsAndTitleFollowTheList) {
     }
 }
 
+TEST_F(PropShop, SevenSellableItemsFillARowOfFiveAndStartASecondAtTheLeft) {
+    test::addFrame("prop_saleitem_bg.png", 100, 90);
+    for (const test::Screen& screen : {test::screens().front(), test::screens().back()}) {
+        SCOPED_TRACE(screen.name);
+        test::applyScreen(screen);
+        deliver(Msg::PropStoreList, storeList(1006, {{11, 100, 2, 1}}));
+        deliver(Msg::SellableList, saleList(0, 500, 7));
+        ASSERT_NE(saleDialog(), nullptr);
+        eng::ui::ListView* list = saleDialog()->getpListView();
+        ASSERT_EQ(list->getItemsCount(), 2u);
+        eng::Node* first = list->getItem(0);
+        eng::Node* second = list->getItem(1);
+        const float x0 = (D(1201) - (5 * 100 + 4 * D(30))) / 2 + 50;
+        for (int k = 0; k < 5; ++k) {
+            eng::Node* item = first->getChildByTag(k);
+            ASSERT_NE(item, nullptr) << k;
+            EXPECT_FLOAT_EQ(item->getPositionX(), x0 + k * (100 + D(30))) << "the five spaced evenly, centred";
+            EXPECT_FLOAT_EQ(item->getPositionY(), D(210) / 2);
+        }
+        ASSERT_EQ(second->getChildrenCount(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            eng::Node* item = second->getChildByTag(5 + k);
+            ASSERT_NE(item, nullptr) << "tagged with its place in the list";
+            EXPECT_FLOAT_EQ(item->getPositionX(), first->getChildByTag(k)->getPositionX())
+                << "the second row's items stand under the first row's items " << k;
+            EXPECT_TRUE(test::showsText(item, std::to_string(6 + k))) << "its count";
+        }
+        scene()->removeChildByTag(LobbyTag::PropShop);
+        step();
+    }
+}
+
 TEST_F(PropShop, SellingAllSendsTheRequestAndASuccessFliesTheCoins) {
     deliver(Msg::PropStoreList, storeList(1006, {{11, 100, 2, 1}}));
     deliverAndSettle(Msg::SellableList, saleList(0, 500, 2));

@@ -132,7 +132,9 @@ TEST_P(TableFromEverySeat, CountsLightsPosesAndResults) {
         ASSERT_NE(digits, nullptr);
         EXPECT_EQ(digits->getString(), uid == h.landlord ? "200" : "100");
     }
-    if (h.privateRoom) EXPECT_EQ(labels, nullptr) << "a private room's result window tells the scores";
+    if (h.privateRoom) {
+        EXPECT_EQ(labels, nullptr) << "a private room's result window tells the scores";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

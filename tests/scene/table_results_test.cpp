@@ -1,5 +1,7 @@
 // The result screens of a hand, a match hand and a match, and the champion card.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "Control/Data/FriendData.h"
@@ -8,10 +10,12 @@
 #include "Control/Data/MatchPerformance.h"
 #include "Control/GameInviteDataManager.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/GameScene/Effects/ChampionLayer.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Effects/MatchResultLayer.h"
 #include "View/GameScene/Effects/SpringLayer.h"
+#include "BaseCore/ZQUiKit.h"
 #include "View/Rank/ShareLayer.h"
 #include "scene/SeatsTableFixture.h"
 
@@ -39,6 +43,14 @@ protected:
         EXPECT_NE(layer, nullptr);
         table->addChild(layer, 200, 152);
         return layer;
+    }
+    // A won hand's result that asks for the share card of the kind, with the players' streaks.
+    GameOverLayer* sharing(int kind, const std::vector<int>& keepWins) {
+        LordGameOverData d;
+        fill(d, 1, 100);
+        d.setISShare(kind);
+        d.getKeepWins() = keepWins;
+        return show(GameOverLayer::createWithData(&d));
     }
 };
 
@@ -163,13 +175,79 @@ TEST_F(Results, ShareRequestsOpenTheirCards) {
     card->removeFromParent();
     result->removeFromParent();
 
-    LordGameOverData streak;
-    fill(streak, 1, 100);
-    streak.setISShare(1);
-    streak.getKeepWins() = {0, 0, 0};
-    show(GameOverLayer::createWithData(&streak));
+    sharing(1, {0, 0, 0});
     stepSeconds(0.2f);
     for (eng::Node* n : table->getChildren()) EXPECT_EQ(dynamic_cast<ShareLayer*>(n), nullptr) << "no streak, no card";
+}
+
+// The share card on the table, null before it opens.
+ShareLayer* shareCardOn(eng::Node* table) {
+    for (eng::Node* n : table->getChildren())
+        if (auto* card = dynamic_cast<ShareLayer*>(n)) return card;
+    return nullptr;
+}
+// The card's own description label that shows the text.
+eng::Label* cardLabel(ShareLayer* card, const std::string& text) {
+    for (eng::Node* n : card->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == text) return l;
+    return nullptr;
+}
+
+TEST_F(Results, TheWinStreakCardReadsAsOneSentenceAroundTheStreak) {
+    sharing(1, {12, 3, 0});
+    stepSeconds(0.05f);
+    EXPECT_EQ(shareCardOn(table), nullptr) << "the card waits 0.1 s";
+    stepSeconds(0.1f);
+    ShareLayer* card = shareCardOn(table);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getLocalZOrder(), 2000);
+    EXPECT_EQ(cardLabel(card, "我刚打了"), nullptr) << "not the screenshot card";
+    eng::Label* lead = cardLabel(card, "真是无人可挡，已经连胜");
+    eng::Label* streak = cardLabel(card, "12");
+    eng::Label* tail = cardLabel(card, "局了！");
+    ASSERT_NE(lead, nullptr);
+    ASSERT_NE(streak, nullptr) << "the own streak, not an opponent's";
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(lead->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(lead->getPosition(), DP(690, 600));
+    EXPECT_EQ(streak->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(streak->getPosition(), eng::Vec2(D(1000), D(520)));
+    EXPECT_GT(streak->getContentSize().width, 0.f);
+    EXPECT_FLOAT_EQ(tail->getPositionX(), D(1060) + streak->getContentSize().width) << "the tail follows the number";
+    EXPECT_FLOAT_EQ(tail->getPositionY(), D(500));
+    for (eng::Label* l : {lead, streak, tail}) EXPECT_EQ(l->getLocalZOrder(), 1);
+}
+
+TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
+    seat->setShowGameOverFrame(true);
+    ASSERT_TRUE(seat->getlTimeTx()->isVisible());
+    table->startGameOverTime();
+    stepSeconds(2.55f);
+    const std::string counted = seat->getlTimeTx()->getString();
+    EXPECT_EQ(counted, "(14)");
+    clearRequests();
+
+    GameOverLayer* result = sharing(1, {4, 0, 0});
+    EXPECT_FALSE(seat->getlTimeTx()->isVisible()) << "the seat hides its countdown";
+    const eng::Size button = seat->getlContinueGame()->getContentSize();
+    EXPECT_EQ(seat->getlContinueTx()->getPosition(), eng::Vec2(button.width / 2, button.height / 2));
+    stepSeconds(20.f);
+    ASSERT_NE(shareCardOn(table), nullptr);
+    EXPECT_EQ(seat->getlTimeTx()->getString(), counted) << "the countdown stands";
+    EXPECT_TRUE(requestsOf(Msg::ContinueGame).empty()) << "no automatic next hand";
+    EXPECT_EQ(result->getParent(), table);
+
+    // The result screen shows while the card is still open, and its countdown starts from 15.
+    result->showThis();
+    stepSeconds(0.6f);
+    EXPECT_TRUE(result->isVisible());
+    stepSeconds(1.0f);
+    EXPECT_EQ(seat->getlTimeTx()->getString(), "(15)");
+    EXPECT_NE(shareCardOn(table), nullptr);
+    stepSeconds(13.5f);
+    EXPECT_TRUE(requestsOf(Msg::ContinueGame).empty());
+    stepSeconds(2.0f);
+    EXPECT_EQ(requestsOf(Msg::ContinueGame).size(), 1u) << "the restarted countdown runs out";
 }
 
 TEST_F(Results, MatchRoundAndFinalPart) {
