@@ -1,13 +1,23 @@
-// Windows as the player meets them: the share card of a won hundred-player round.
+// Windows as the player meets them: the share card of a won hundred-player round, the shop's two
+// list windows and a tap outside them.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaiRenFixture.h"
 #include "Control/Data/BaiRenInfos.h"
+#include "Control/Net/MsgTypes.h"
+#include "ShopLobbyFixture.h"
+#include "ShopPayloads.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/Rank/ShareLayer.h"
+#include "View/Shop/BankBeanLogDialog.h"
+#include "View/Shop/ChargeLayer.h"
+#include "View/Shop/ChargeListLayer.h"
+#include "View/WindowTags.h"
+#include "BaseCore/ZQUiKit.h"
 
 namespace {
 
@@ -55,6 +65,59 @@ TEST_F(LetterBaiRen, TheWonRoundsShareCardSetsEveryLineLeftAndOnItsFoot) {
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
         EXPECT_EQ(line->getVerticalAlignment(), eng::TextVAlignment::BOTTOM);
+    }
+}
+
+class LetterShop : public shoptest::LobbyFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        UserData::getInstance()->setUserID(31);
+        for (const char* f : {"Common2Button0.png", "Common2Button1.png", "Common2Close.png", "charge_line.png"})
+            test::addFrame(f, 200, 90);
+        startLobby();
+    }
+};
+
+// A touch that starts and ends outside a list window's background takes the window away; one that
+// starts or ends on it leaves it, and the charge centre beneath stays either way.
+TEST_F(LetterShop, AListWindowGoesOnlyForATouchBothStartedAndEndedOutsideIt) {
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, "", {shoptest::CentreItem{}}));
+    stepSeconds(0.4f);
+    ASSERT_NE(dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre)), nullptr);
+    struct Window {
+        const char* name;
+        std::function<void()> open;
+        std::function<ZQFrameBase*()> find;
+    };
+    const Window windows[] = {
+        {"the currency log", [this] { deliver(Msg::CurrencyLog, shoptest::currencyLog(1, {"12-01 +100"})); },
+         [this] { return firstOnScene<BankBeanLogDialog>(scene()); }},
+        {"the purchase history", [this] { deliver(Msg::PurchaseHistory, shoptest::purchaseHistory({600})); },
+         [this] { return firstOnScene<ChargeListLayer>(scene()); }},
+    };
+    struct Gesture {
+        bool startsInside, endsInside, closes;
+    };
+    const Gesture gestures[] = {{false, false, true}, {true, true, false}, {true, false, false}, {false, true, false}};
+    for (const Window& w : windows) {
+        for (const Gesture& g : gestures) {
+            SCOPED_TRACE(testing::Message() << w.name << (g.startsInside ? ", from inside" : ", from outside")
+                                            << (g.endsInside ? " to inside" : " to outside"));
+            w.open();
+            stepSeconds(0.3f);
+            ZQFrameBase* window = w.find();
+            ASSERT_NE(window, nullptr);
+            // Inside: the background's top left, clear of the list and the close button.
+            const eng::Vec2 inside = window->getpBg()->convertToWorldSpace(eng::Vec2(D(60), window->getpBg()->getContentSize().height - D(20)));
+            const eng::Vec2 outside(4, 4);
+            dragFrom(g.startsInside ? inside : outside, g.endsInside ? inside : outside);
+            step();
+            EXPECT_EQ(w.find() == nullptr, g.closes);
+            EXPECT_NE(scene()->getChildByTag(LobbyTag::ChargeCentre), nullptr) << "the centre beneath stays";
+            if (ZQFrameBase* left = w.find()) left->removeFromParent();
+            step();
+        }
     }
 }
 
