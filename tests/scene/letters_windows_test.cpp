@@ -1,5 +1,5 @@
 // Windows as the player meets them: the share card of a won hundred-player round, the shop's two
-// list windows and a tap outside them.
+// list windows and a tap outside them, the prop shop's buy dialog reading its result.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -13,7 +13,12 @@
 #include "ShopPayloads.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/Rank/ShareLayer.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "View/Shop/BankBeanLogDialog.h"
+#include "View/Shop/BuyDialog.h"
+#include "View/Shop/PropShopLayer.h"
+#include "support/Toasts.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/ChargeListLayer.h"
 #include "View/WindowTags.h"
@@ -119,6 +124,41 @@ TEST_F(LetterShop, AListWindowGoesOnlyForATouchBothStartedAndEndedOutsideIt) {
             step();
         }
     }
+}
+
+// Runs `read` while the payload stands as the frame being dispatched, as the receive step does.
+void asFrame(const test::PayloadWriter& payload, const std::function<void()>& read) {
+    SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
+    ASSERT_NE(socket, nullptr);
+    socket->ClearRecvBuffer();
+    socket->InjectRecvBytes(payload.bytes().data(), long(payload.size()));
+    socket->BeginFrame(long(payload.size()));
+    read();
+    socket->EndFrame();
+    socket->ClearRecvBuffer();
+}
+
+TEST_F(LetterShop, TheBuyDialogReadsItsResultWholeOrNotAtAll) {
+    UserData::getInstance()->setGameGold("5000");
+    deliver(Msg::PropStoreList, shoptest::storeList(1006, {{11, 100, 2, 1}}));
+    auto* shop = dynamic_cast<PropShopLayer*>(scene()->getChildByTag(LobbyTag::PropShop));
+    ASSERT_NE(shop, nullptr);
+    const auto dialog = [shop] { return dynamic_cast<BuyDialog*>(shop->getChildByTag(PropShopLayer::kBuyDialogTag)); };
+    shop->buyDialogFrame(0);
+    step();
+    ASSERT_NE(dialog(), nullptr);
+
+    test::Bytes cut = shoptest::buyResult(0, "4900", "ok", 2).bytes();
+    cut.pop_back();
+    asFrame(test::PayloadWriter().writeRaw(cut), [&] { dialog()->onDataReceiver(); });
+    EXPECT_NE(dialog(), nullptr) << "a cut result leaves the dialog";
+    EXPECT_EQ(shop->getPropList()[0].onSale, 1);
+    EXPECT_EQ(logCount(" dropped by "), 1);
+
+    asFrame(shoptest::buyResult(0, "4900", "ok", 2), [&] { dialog()->onDataReceiver(); });
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_Success", "PropShopLayer"));
+    EXPECT_EQ(shop->getPropList()[0].onSale, 0) << "the prop is sold out";
 }
 
 }  // namespace
