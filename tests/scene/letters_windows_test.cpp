@@ -1,5 +1,6 @@
 // Windows as the player meets them: the share card of a won hundred-player round, the shop's two
-// list windows and a tap outside them, the prop shop's buy dialog reading its result.
+// list windows and a tap outside them, the prop shop's buy dialog reading its result, and the reward
+// pop-up's layout by its kind.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -7,22 +8,27 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "BaiRenFixture.h"
+#include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenInfos.h"
+#include "Control/Data/RewardRules.h"
+#include "Control/Net/MsgCodes.h"
 #include "Control/Net/MsgTypes.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "ShopLobbyFixture.h"
 #include "ShopPayloads.h"
 #include "View/BaiRen/BaiRenAccountsLayer.h"
 #include "View/Rank/ShareLayer.h"
-#include "Control/Net/SocketClient.h"
-#include "Control/Net/ZQNetWorkManager.h"
+#include "View/Reward/NewMagicLayer.h"
 #include "View/Shop/BankBeanLogDialog.h"
 #include "View/Shop/BuyDialog.h"
-#include "View/Shop/PropShopLayer.h"
-#include "support/Toasts.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/ChargeListLayer.h"
+#include "View/Shop/PropShopLayer.h"
 #include "View/WindowTags.h"
-#include "BaseCore/ZQUiKit.h"
+#include "base/UserDefault.h"
+#include "support/Toasts.h"
+#include "ui/ListView.h"
 
 namespace {
 
@@ -159,6 +165,73 @@ TEST_F(LetterShop, TheBuyDialogReadsItsResultWholeOrNotAtAll) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_Success", "PropShopLayer"));
     EXPECT_EQ(shop->getPropList()[0].onSale, 0) << "the prop is sold out";
+}
+
+// Whether a sprite below root (root included) shows the picture.
+bool showsPicture(const eng::Node* root, const std::string& picture) {
+    if (auto* sprite = dynamic_cast<const eng::Sprite*>(root); sprite && sprite->getPictureName() == picture) return true;
+    for (const eng::Node* child : root->getChildren())
+        if (showsPicture(child, picture)) return true;
+    return false;
+}
+
+class LetterPopup : public test::GameFixture {
+protected:
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        runScene(eng::Scene::create());
+        step();
+    }
+};
+
+TEST_F(LetterPopup, TheRewardPopUpLaysOutTheKindsThatHaveALayoutAndShowsOnlyTheFrameForAnyOther) {
+    eng::UserDefault::getInstance()->setStringForKey("tuichu_jiang", "1:5:金币:1101:1");
+    const std::vector<MagicDataStruct> first{{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}};
+    const std::vector<MagicDataStruct> second{{"钻石", 0, 3, 5, RewardRules::kDiamondFamily, "1101", ""}};
+    struct Case {
+        int kind;
+        const char* title;         // the title text's picture
+        std::vector<int> buttons;  // the buttons it builds (shown or not)
+        const char* firstBadge;    // the badge of the first gift, where the row has badges
+    } cases[] = {{NewItemKind::Received, "NewMagicNewTxt.png", {1000, 1001}, nullptr},
+                 {NewItemKind::DailyGiftOffice, "NewMagicDayTitleTxt.png", {1002}, "NewMagicOfficeIcon.png"},
+                 {NewItemKind::DailyGiftVip, "NewMagicDayTitleTxt.png", {1002}, "NewMagicVipIcon.png"},
+                 {NewItemKind::QuitReward, "NewMagicTongTxt.png", {1003, 1004}, nullptr},
+                 {NewItemKind::ActivityNotice, "NewMagicActivityTxt.png", {1003, 1006}, nullptr},
+                 {NewItemKind::HonourReward, "NewMagicNewTxt.png", {}, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        NewMagicLayer* popup = NewMagicLayer::create(first, c.kind, second, 0);
+        ASSERT_NE(popup, nullptr);
+        scene()->addChild(popup, 199, LobbyTag::RewardPopup);
+        step();
+        EXPECT_EQ(popup->getKind(), c.kind);
+        eng::Node* panel = popup->getPanel();
+        ASSERT_NE(panel, nullptr);
+        eng::Node* titleBar = nullptr;
+        for (eng::Node* child : panel->getChildren())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child); sprite && sprite->getPictureName() == "NewMagicTitle.png")
+                titleBar = sprite;
+        ASSERT_NE(titleBar, nullptr);
+        ASSERT_EQ(titleBar->getChildrenCount(), 1u);
+        EXPECT_EQ(dynamic_cast<eng::Sprite*>(titleBar->getChildren().at(0))->getPictureName(), c.title);
+        std::vector<int> buttons;
+        for (int tag = NewMagicLayer::kOfficeButton; tag <= NewMagicLayer::kZoneButton; ++tag)
+            if (popup->getChildByTag(tag)) buttons.push_back(tag);
+        EXPECT_EQ(buttons, c.buttons);
+        if (c.firstBadge) {
+            ASSERT_NE(popup->getListView(), nullptr);
+            ASSERT_EQ(popup->getListView()->getItemsCount(), 2u) << "both lists in one row";
+            EXPECT_TRUE(showsPicture(popup->getListView()->getItem(0), c.firstBadge));
+            EXPECT_TRUE(showsPicture(popup->getListView()->getItem(1), "NewMagicOfficeIcon.png"));
+        }
+        if (c.buttons.empty()) {
+            EXPECT_EQ(panel->getChildrenCount(), 1u) << "the common frame alone: the title bar on the panel";
+            EXPECT_EQ(popup->getListView(), nullptr);
+        }
+        popup->removeFromParent();
+        step();
+    }
 }
 
 }  // namespace
