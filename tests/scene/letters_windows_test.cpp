@@ -1,8 +1,10 @@
 // Windows as the player meets them: the share card of a won hundred-player round, the shop's two
 // list windows and a tap outside them, the prop shop's buy dialog reading its result, and the reward
-// pop-up's layout by its kind.
+// pop-up's layout by its kind and its activity picture.
 #include <gtest/gtest.h>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
@@ -27,6 +29,9 @@
 #include "View/Shop/PropShopLayer.h"
 #include "View/WindowTags.h"
 #include "base/UserDefault.h"
+#include "platform/FileUtils.h"
+#include "renderer/Texture2D.h"
+#include "support/FakeHttp.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 
@@ -229,6 +234,56 @@ TEST_F(LetterPopup, TheRewardPopUpLaysOutTheKindsThatHaveALayoutAndShowsOnlyTheF
             EXPECT_EQ(panel->getChildrenCount(), 1u) << "the common frame alone: the title bar on the panel";
             EXPECT_EQ(popup->getListView(), nullptr);
         }
+        popup->removeFromParent();
+        step();
+    }
+}
+
+class LetterActivity : public LetterPopup {
+protected:
+    void SetUp() override {
+        LetterPopup::SetUp();
+        eng::HttpClient::setInstance(&http);
+    }
+    void TearDown() override {
+        runScene(eng::Scene::create());
+        step();
+        eng::HttpClient::setInstance(nullptr);
+        LetterPopup::TearDown();
+    }
+    test::FakeHttp http;
+};
+
+TEST_F(LetterActivity, AFetchedActivityPictureIsKeptAndShownOnlyWhenTheAnswerIsAPicture) {
+    const std::string source = resRoot() + "notice.png";
+    test::writePng(source, 600, 250);
+    std::ifstream in(source, std::ios::binary);
+    const std::vector<char> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string stored = eng::FileUtils::getInstance()->getWritablePath() + "ac1.png";
+    struct Case {
+        const char* what;
+        bool succeeded;
+        std::vector<char> body;
+        bool kept;
+    } cases[] = {{"a failed answer", false, png, false},
+                 {"a page in place of the picture", true, {'<', 'h', 't', 'm', 'l', '>'}, false},
+                 {"the picture", true, png, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::FileUtils::getInstance()->removeFile(stored);
+        const std::vector<MagicDataStruct> notice{{"t", 0, 1, 0, 0, "", "ac1.png"},
+                                                  {"t", 0, 0, 0, 0, "http://127.0.0.1/ac1.png", ""}};
+        NewMagicLayer* popup = NewMagicLayer::create(notice, NewItemKind::ActivityNotice, notice, 0);
+        ASSERT_NE(popup, nullptr);
+        scene()->addChild(popup, 199, LobbyTag::RewardPopup);
+        step();
+        ASSERT_FALSE(http.sent.empty());
+        EXPECT_EQ(http.sent.back()->getUrl(), "http://127.0.0.1/ac1.png");
+        ASSERT_TRUE(http.answer(c.succeeded, c.body));
+        EXPECT_EQ(eng::FileUtils::getInstance()->isFileExist(stored), c.kept);
+        eng::Texture2D* shown = popup->getActivityPicture()->getTexture();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(shown->getPath().find(c.kept ? "ac1.png" : "CommonNewAcDefa"), std::string::npos) << shown->getPath();
         popup->removeFromParent();
         step();
     }
