@@ -1,4 +1,4 @@
-// Windows as the player meets them: the share card of a won hundred-player round, the shop's two
+// Windows as the player meets them: the settlement of a hundred-player round and its share card, the shop's two
 // list windows and a tap outside them, the prop shop's buy dialog reading its result, and the reward
 // pop-up's layout by its kind and its activity picture.
 #include <gtest/gtest.h>
@@ -81,6 +81,46 @@ TEST_F(LetterBaiRen, TheWonRoundsShareCardSetsEveryLineLeftAndOnItsFoot) {
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
         EXPECT_EQ(line->getVerticalAlignment(), eng::TextVAlignment::BOTTOM);
+    }
+}
+
+TEST_F(LetterBaiRen, ADrawOrALossShowsThreeSweatDropsOnTheOwnHeadAndTheOuterTwoFall) {
+    enter();
+    writeArt("res/Images/character/head/2710.png", 130, 130);
+    struct Case {
+        signed char result;
+        size_t drops;
+    } cases[] = {{1, 0}, {0, 3}, {2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        BaiRenInfos* own = BaiRenInfos::create();
+        own->setUserId(31);
+        own->setInCome(c.result == 2 ? "-500" : c.result == 1 ? "500" : "0");
+        BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create({eng::RefPtr<BaiRenInfos>(own)}, c.result, 0, false);
+        ASSERT_NE(popup, nullptr);
+        table()->addChild(popup, 200, BaiRenCardsLayer::kAccountsTag);
+        popup->showAnimation();
+        eng::Node* dim = nullptr;
+        for (eng::Node* child : popup->getChildren())
+            if (child->getLocalZOrder() == BaiRenAccountsLayer::kDimZ) dim = child;
+        ASSERT_NE(dim, nullptr);
+        eng::Node* frame = dim->getChildByTag(1) ? dim->getChildByTag(1)->getChildByTag(4) : nullptr;
+        ASSERT_NE(frame, nullptr) << "the own head frame";
+        std::vector<eng::Sprite*> drops;
+        for (eng::Node* child : frame->getChildren())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child);
+                sprite && sprite->getTexture() && sprite->getTexture()->getPath().find("bairen_ani_han") != std::string::npos)
+                drops.push_back(sprite);
+        ASSERT_EQ(drops.size(), c.drops);
+        const eng::Size f = frame->getContentSize();
+        const eng::Vec2 at[] = {{-0.01f * f.width, 0.85f * f.height}, {0.4f * f.width, 0.56f * f.height},
+                                {0.7f * f.width, 0.75f * f.height}};
+        for (size_t i = 0; i < drops.size(); ++i) EXPECT_EQ(drops[i]->getPosition(), at[i]) << "drop " << i;
+        stepSeconds(1.1f);
+        for (size_t i = 0; i < drops.size(); ++i)
+            EXPECT_EQ(drops[i]->getPosition(), at[i] + eng::Vec2(0, i == 1 ? 0 : -50)) << "drop " << i << " a second on";
+        popup->removeFromParent();
+        step();
     }
 }
 
