@@ -183,7 +183,7 @@ TEST_F(OfficeLoopback, ACostOfMinusTwoChangesNothingAndANoticeOpensThePopUpInste
 }
 
 TEST_F(OfficeLoopback, ALevelUpNoticeLeavesAnUnseenRewardPopUpUnderTheSameTag) {
-    NewMagicLayer* reward = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
+    NewMagicLayer* reward = NewMagicLayer::create({}, 100, {}, 0);
     ASSERT_NE(reward, nullptr);
     scene()->addChild(reward, 199, LobbyTag::RewardPopup);
     officetest::Notice notice{1, 4, "升官了", 9};

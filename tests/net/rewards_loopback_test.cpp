@@ -113,7 +113,7 @@ TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {
     // Once milestones are known, the next request carries the stored code.
     clearRequests();
     sign->removeFromParent();
-    if (NewMagicLayer* again = NewMagicLayer::create(&NewMagicLayer::layOutReceived, {}, 1001, {})) {
+    if (NewMagicLayer* again = NewMagicLayer::create({}, 1001, {}, 0)) {
         scene()->addChild(again, 199, LobbyTag::RewardPopup);
         again->close(nullptr);
     }

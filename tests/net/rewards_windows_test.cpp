@@ -15,6 +15,7 @@
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
 #include "Control/Data/RewardRules.h"
+#include "Control/Net/MsgCodes.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/TurnplateLayer.h"
 #include "View/Reward/VipLayer.h"
@@ -362,9 +363,9 @@ namespace {
 
 TEST_F(RewardsWindows, ReceivedItemsStandInTwoRowsFromTheirHeadings) {
     test::addFrame("NewMagicItemBg.png", 220, 225);
-    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutReceived,
-                                                 {{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}, {"卡", 0, 2, 1, 0, "1101", ""}}, 1001,
-                                                 {{"钻石", 0, 3, 5, RewardRules::kDiamondFamily, "1101", ""}});
+    NewMagicLayer* popup = NewMagicLayer::create(
+        {{"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}, {"卡", 0, 2, 1, 0, "1101", ""}}, 1001,
+        {{"钻石", 0, 3, 5, RewardRules::kDiamondFamily, "1101", ""}}, 0);
     ASSERT_NE(popup, nullptr);
     std::vector<eng::Node*> cells;
     for (eng::Node* c : popup->getPanel()->getChildren())
@@ -395,7 +396,7 @@ TEST_F(RewardsWindows, OneToFourDailyGiftsStandCentredInTheirRow) {
         SCOPED_TRACE(n);
         // The office's gifts follow the VIP ones in the same row.
         const std::vector<MagicDataStruct> vip(n - n / 2, gift), office(n / 2, gift);
-        NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutVipGifts, vip, 1001, office);
+        NewMagicLayer* popup = NewMagicLayer::create(vip, NewItemKind::DailyGiftVip, office, 0);
         ASSERT_NE(popup, nullptr);
         scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
         step();
@@ -416,7 +417,7 @@ TEST_F(RewardsWindows, ATapOnADailyGiftBagAsksForItsContentsAndOnAnItemForNothin
     test::addFrame("NewMagicItemBg.png", 220, 225);
     const std::vector<MagicDataStruct> gifts = {{"礼包", 0, 900, 1, 0, "1100", ""},
                                                 {"金币", 0, 1, 100, RewardRules::kGoldFamily, "1101", ""}};
-    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutVipGifts, gifts, 1001, {});
+    NewMagicLayer* popup = NewMagicLayer::create(gifts, NewItemKind::DailyGiftVip, {}, 0);
     ASSERT_NE(popup, nullptr);
     scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
     stepSeconds(0.5f);
@@ -448,7 +449,7 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     EXPECT_EQ(NewMagicLayer::quitRewardMarkup("a:b:c:1:e"), "") << "five parts: an empty box";
     EXPECT_EQ(NewMagicLayer::quitRewardMarkup("[img src='x'/]:b:c:1:e:f").find("[img src"), std::string::npos)
         << "server text cannot open an element";
-    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
+    NewMagicLayer* popup = NewMagicLayer::create({}, 100, {}, 0);
     scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
     step();
     ASSERT_EQ(popup->getListView()->getItemsCount(), 2u);
@@ -464,14 +465,14 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     EXPECT_EQ(r.readUnsignedChar(), 2);
     EXPECT_EQ(r.readInt(), 0) << "no stored game: zone 0";
     store->setStringForKey("tuichu_jiang", "");
-    NewMagicLayer* bare = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
+    NewMagicLayer* bare = NewMagicLayer::create({}, 100, {}, 0);
     EXPECT_EQ(bare->getChildByTag(1003), nullptr) << "no rewards, no buttons";
 }
 
 TEST_F(RewardsWindows, TheQuitRewardsRestButtonClosesItWithoutAGame) {
     eng::UserDefault::getInstance()->setStringForKey("tuichu_jiang", "1:5:金币:1101:1");
     eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", false);
-    NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, {}, 100, {});
+    NewMagicLayer* popup = NewMagicLayer::create({}, 100, {}, 0);
     scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
     step();
     clearRequests();
@@ -485,19 +486,19 @@ TEST_F(RewardsWindows, ClosingThePopupAsksWhatItsKindAndFlagsSay) {
     using L = NewMagicLayer;
     struct Case {
         int kind;
-        NewMagicLayer::Layout layout;  // as its opener passes it; none: the office level-up's own form
+        bool itemList;  // the item-list form; otherwise the office level-up's own form
         bool newActivity, guildHall;
         std::vector<int> sent;
-    } cases[] = {{1001, &L::layOutReceived, false, true, {65, 86}},
-                 {1001, &L::layOutReceived, false, false, {65}},
-                 {105, &L::layOutActivityNotice, true, false, {65}},
-                 {105, &L::layOutActivityNotice, false, false, {}},
-                 {1114, &L::layOutOfficeGifts, false, true, {86}},
-                 {101, nullptr, false, false, {75}}};
+    } cases[] = {{1001, true, false, true, {65, 86}},
+                 {1001, true, false, false, {65}},
+                 {105, true, true, false, {65}},
+                 {105, true, false, false, {}},
+                 {1114, true, false, true, {86}},
+                 {101, false, false, false, {75}}};
     for (const Case& c : cases) {
         UserData::getInstance()->setpNewActivity(c.newActivity);
         eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", c.guildHall);
-        NewMagicLayer* popup = c.layout ? L::create(c.layout, {}, c.kind, {}) : L::create(std::vector<GameTaskListCell>{}, MagicDataStruct{});
+        NewMagicLayer* popup = c.itemList ? L::create({}, c.kind, {}, 0) : L::create(std::vector<GameTaskListCell>{}, MagicDataStruct{});
         scene()->addChild(popup, 199, LobbyTag::RewardPopup);
         clearRequests();
         popup->close(nullptr);

@@ -214,7 +214,7 @@ TEST_F(LobbyHub, OnePayloadHasOneReader) {
 TEST_F(LobbyHub, ASignInReplyIsDroppedUnderTheRewardPopupAndNeverStacked) {
     using namespace test;
     UserData::getInstance()->setpNewFlag(true);
-    add(NewMagicLayer::create(&NewMagicLayer::layOutReceived, {}, 1001, {}), LobbyTag::RewardPopup);
+    add(NewMagicLayer::create({}, 1001, {}, 0), LobbyTag::RewardPopup);
     const PayloadWriter sign = rewardtest::signInInfo(2, 3, 1, 20, 1, {3, 7}, rewardtest::month(12, 3));
     deliver(0x010144, sign);
     EXPECT_EQ(lobby->getChildByTag(LobbyTag::SignIn), nullptr);

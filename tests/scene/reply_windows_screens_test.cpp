@@ -176,7 +176,7 @@ const bool kReplyRows = [] {
              if (!readAsFrame(rewardtest::newItems(1114, {{"金币", 1, 100, 10010998, "1101"}}, {{"卡", 2, 1, 0, "1101"}}),
                               [&] { return RewardRead::newItems(m); }))
                  return static_cast<eng::Node*>(nullptr);
-             NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutOfficeGifts, m.first, m.kind, m.second);
+             NewMagicLayer* popup = NewMagicLayer::create(m.first, m.kind, m.second, 0);
              if (popup) popup->setPosition(eng::Vec2::ZERO);
              return onRunning(popup, 199, LobbyTag::RewardPopup);
          },

@@ -296,8 +296,8 @@ void eventQuitReward(NetRecvExecute&, const CommonEvent& e) {
     defaults()->setStringForKey("tuichu_jiang", e.Parameter2);
     defaults()->setStringForKey("tuichu_txt", e.Parameter5);
     defaults()->setIntegerForKey("tuichu_gameid", e.Parameter1);
-    NewMagicLayer* layer = NewMagicLayer::create(&NewMagicLayer::layOutQuitReward, std::vector<MagicDataStruct>(),
-                                                 NewItemKind::QuitReward, std::vector<MagicDataStruct>());
+    NewMagicLayer* layer = NewMagicLayer::create(std::vector<MagicDataStruct>(), NewItemKind::QuitReward,
+                                                 std::vector<MagicDataStruct>(), 0);
     if (!layer) return;
     layer->setPosition(eng::Vec2(0, 0));
     addToRunning(layer, 1000, LobbyTag::RewardPopup);

@@ -359,6 +359,7 @@ void BaiRenAccountsLayer::shareDt(float) {
     line->setPosition(DP(780, 600));
     card->addChild(line, 1);
     if (eng::Label* amount = eng::Label::createWithBMFont("res/Fonts/shareNum.fnt", m_shareAmount)) {
+        amount->setAlignment(eng::TextHAlignment::LEFT, eng::TextVAlignment::BOTTOM);
         amount->setAnchorPoint(eng::Vec2::ZERO);
         amount->setPosition(eng::Vec2(p(900), p(640)));
         card->addChild(amount, 1);

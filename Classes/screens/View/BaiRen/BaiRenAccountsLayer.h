@@ -39,10 +39,10 @@ public:
     void colseSelfWithTime(float seconds);
     void setCanshowToask(float dt);
 
-    float getDelyTime() const { return m_delyTime; }
-    void setDelyTime(float t) { m_delyTime = t; }
-    int getIsJiangChi() const { return m_IsJiangChi; }
-    void setIsJiangChi(int mode) { m_IsJiangChi = mode; }
+    virtual float getDelyTime() const { return m_delyTime; }
+    virtual void setDelyTime(float t) { m_delyTime = t; }
+    virtual int getIsJiangChi() const { return m_IsJiangChi; }
+    virtual void setIsJiangChi(int mode) { m_IsJiangChi = mode; }
     bool isClosable() const { return m_closable; }
     eng::Node* getContentLayer() const { return m_content; }
     const std::string& getShareAmount() const { return m_shareAmount; }

@@ -18,11 +18,11 @@ public:
     void clear();
     void showPokersForAll(eng::Node* node);
 
-    PokerHands* getPokerHands() const { return m_hand; }
-    eng::Vec2 getPokerPoint() const { return m_pokerPoint; }
-    void setPokerPoint(const eng::Vec2& p) { m_pokerPoint = p; }
-    int getSeatIndex() const { return m_seatIndex; }
-    void setSeatIndex(int seat) { m_seatIndex = seat; }
+    virtual PokerHands* getPokerHands() const { return m_hand; }
+    virtual eng::Vec2 getPokerPoint() const { return m_pokerPoint; }
+    virtual void setPokerPoint(const eng::Vec2& p) { m_pokerPoint = p; }
+    virtual int getSeatIndex() const { return m_seatIndex; }
+    virtual void setSeatIndex(int seat) { m_seatIndex = seat; }
 
 protected:
     void affterAction(eng::Node* card, int index);

@@ -104,6 +104,8 @@ private:
     void later(float seconds, const std::function<void()>& step);
     BaiRenDirection* area(int index) const;
     bool bankerIsOwn() const;
+    // The area's own bets become `amount` rather than growing by it: a first entry brings the enter
+    // state twice (the lobby's reply and the scene's own), and adding both would double the bets.
     void setOwnBets(int area, long long amount);
     // The steps of a round's result, in their order.
     eng::RefPtr<BaiRenInfos> takeOwnResult(const bairenread::RoundResult& round);

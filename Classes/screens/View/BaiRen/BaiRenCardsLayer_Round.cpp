@@ -109,6 +109,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
     }
     if (m_directions.size() == 4)
         for (int i = 0; i < 4; ++i)
+            // Set, not added: the second enter state of a first entry repeats the same own bets.
             if (!state.ownBets[i].empty()) setOwnBets(i, StringTool::readBalance(state.ownBets[i]));
     user->setGameGold(state.ownGold);
 }

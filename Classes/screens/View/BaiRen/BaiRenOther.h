@@ -22,9 +22,9 @@ public:
     void initwithBaiRenInfos(BaiRenInfos* record);
     void updateClips(const std::string& goldText);
 
-    BaiRenInfos* getUserInfos() const { return m_record.get(); }
-    eng::Vec2 getUserIconPosition() const { return m_iconPosition; }
-    void setUserIconPosition(const eng::Vec2& p) { m_iconPosition = p; }
+    virtual BaiRenInfos* getUserInfos() const { return m_record.get(); }
+    virtual eng::Vec2 getUserIconPosition() const { return m_iconPosition; }
+    virtual void setUserIconPosition(const eng::Vec2& p) { m_iconPosition = p; }
 
     // The least gold to take and keep a chair, and its short text; set from the enter state.
     static int sitNeedMoney;

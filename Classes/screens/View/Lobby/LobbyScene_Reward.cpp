@@ -29,14 +29,13 @@
 
 namespace {
 
-// The row that resolved the kind hands the pop-up the layout of that kind.
-template <NewMagicLayer::Layout layout>
+// The pop-up lays the lists out by the message's kind.
 void rewardPopup(LobbyScene&, NewItemsMsg& m) {
     if (SignInLayer* sign = findWindow<SignInLayer>(LobbyTag::SignIn)) {
         UserData::getInstance()->setpNoSingle(true);
         sign->removeFromParentAndCleanup(true);
     }
-    if (NewMagicLayer* popup = NewMagicLayer::create(layout, m.first, m.kind, m.second)) {
+    if (NewMagicLayer* popup = NewMagicLayer::create(m.first, m.kind, m.second, 0)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }
@@ -89,10 +88,10 @@ std::string kindName(int kind) { return "new-items kind " + std::to_string(kind)
 
 const MsgRoutes<LobbyScene, NewItemsMsg&>& LobbyScene::newItemKinds() {
     static const MsgRoutes<LobbyScene, NewItemsMsg&> table("the lobby's new items",
-                                                           {{NewItemKind::Received, rewardPopup<&NewMagicLayer::layOutReceived>},
+                                                           {{NewItemKind::Received, rewardPopup},
                                                             {NewItemKind::CurrencyGains, currencyToasts},
-                                                            {NewItemKind::DailyGiftOffice, rewardPopup<&NewMagicLayer::layOutOfficeGifts>},
-                                                            {NewItemKind::DailyGiftVip, rewardPopup<&NewMagicLayer::layOutVipGifts>},
+                                                            {NewItemKind::DailyGiftOffice, rewardPopup},
+                                                            {NewItemKind::DailyGiftVip, rewardPopup},
                                                             {NewItemKind::HonourReward, honourReward},
                                                             {NewItemKind::DailyTaskReward, dailyTaskReward},
                                                             {NewItemKind::OfficePack, officePackContents}},
@@ -116,7 +115,7 @@ void LobbyScene::parseAcNotifyMsg() {
         return;
     }
     const std::vector<MagicDataStruct> items{read.notice, read.address};
-    if (NewMagicLayer* popup = NewMagicLayer::create(&NewMagicLayer::layOutActivityNotice, items, NewItemKind::ActivityNotice, items)) {
+    if (NewMagicLayer* popup = NewMagicLayer::create(items, NewItemKind::ActivityNotice, items, 0)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }

@@ -64,8 +64,9 @@ void KefuLayer::createView() {
 
 void KefuLayer::onEnter() { WindowSteps::enterPlain(*this); }
 
-// The settings window beneath loaded the same sheet; the frame cache counts both loads.
-void KefuLayer::onExit() { WindowSteps::leave(*this, SetLayer::kSheet, true); }
+// The plain node's exit, as it entered. The settings window beneath loaded the same sheet; the frame
+// cache counts both loads.
+void KefuLayer::onExit() { WindowSteps::leavePlain(*this, SetLayer::kSheet); }
 
 bool KefuLayer::onTouchBegan(eng::Touch* t, eng::Event* e) {
     ZQFrameBase::onTouchBegan(t, e);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/ChargeMenuData.h"
 #include "Control/Data/OfficePackListCell.h"
@@ -8,12 +9,16 @@
 #include "View/Shop/OfferChooser.h"
 
 namespace eng {
+class Label;
+class Node;
+class Scale9Sprite;
 class Sprite;
 namespace ui {
 class ListView;
 class Widget;
 }  // namespace ui
 }  // namespace eng
+class ZQTouchSprite;
 
 // The office gift packs: one card per ladder step's pack, bought through the platform payment.
 // The server says which packs may be bought; a buyable pack asks for its charge menu, whose
@@ -32,6 +37,15 @@ public:
 
     virtual eng::Sprite* getmBg() const { return mBg; }
     virtual void setmBg(eng::Sprite* v) { mBg = v; }
+    // The gift-pack windows declare these too; the cards carry their own buttons and texts, so
+    // this window leaves them empty.
+    ZQ_PROPERTY(eng::Scale9Sprite*, mLayerBg)
+    ZQ_PROPERTY(eng::Sprite*, mTitle)
+    ZQ_PROPERTY(ZQTouchSprite*, Btn_buy)
+    ZQ_PROPERTY(eng::Label*, BuyTxt)
+    ZQ_PROPERTY(eng::Sprite*, Right_rank_Bg)
+    ZQ_PROPERTY_LIST(std::vector<eng::Node*>, mIconNodes)
+    ZQ_PROPERTY(eng::Scale9Sprite*, IconTip)
     virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
     virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
     virtual ChargeItems getChargeMenus() const { return ChargeMenus; }

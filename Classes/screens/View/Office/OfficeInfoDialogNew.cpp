@@ -94,3 +94,5 @@ void OfficeInfoDialogNew::onExit() {
     eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
+
+void OfficeInfoDialogNew::close(eng::Ref* sender) { ZQFrameBase::close(sender); }

@@ -16,6 +16,7 @@ public:
     void onExit() override;
     bool onTouchBegan(eng::Touch*, eng::Event*) override { return true; }
     void onTouchEnded(eng::Touch*, eng::Event*) override {}
+    void close(eng::Ref* sender) override;
 
     static constexpr const char* kSheet = "res/Images/Lobby/NewMagic.plist";
 

@@ -186,12 +186,23 @@ NewMagicLayer* NewMagicLayer::create(std::vector<GameTaskListCell> tasks, MagicD
     return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) { return layer->init(tasks, item); });
 }
 
-NewMagicLayer* NewMagicLayer::create(Layout layout, std::vector<MagicDataStruct> items, int kind,
-                                     std::vector<MagicDataStruct> items2) {
-    return eng::createAutoreleasedWith<NewMagicLayer>([&](NewMagicLayer* layer) {
-        layer->m_layout = layout;
-        return layer->init(items, kind, items2, 0);
-    });
+NewMagicLayer* NewMagicLayer::create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
+                                     int number) {
+    return eng::createAutoreleasedWith<NewMagicLayer>(
+        [&](NewMagicLayer* layer) { return layer->init(items, kind, items2, number); });
+}
+
+NewMagicLayer::Layout NewMagicLayer::layoutOf(int kind) {
+    static const std::pair<int, Layout> kLayouts[] = {
+        {NewItemKind::Received, &NewMagicLayer::layOutReceived},
+        {NewItemKind::DailyGiftOffice, &NewMagicLayer::layOutOfficeGifts},
+        {NewItemKind::DailyGiftVip, &NewMagicLayer::layOutVipGifts},
+        {NewItemKind::QuitReward, &NewMagicLayer::layOutQuitReward},
+        {NewItemKind::ActivityNotice, &NewMagicLayer::layOutActivityNotice},
+    };
+    for (const auto& [layoutKind, layout] : kLayouts)
+        if (layoutKind == kind) return layout;
+    return nullptr;
 }
 
 NewMagicLayer::~NewMagicLayer() {
@@ -201,11 +212,11 @@ NewMagicLayer::~NewMagicLayer() {
     }
 }
 
-bool NewMagicLayer::init(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2, int) {
+bool NewMagicLayer::init(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2, int number) {
     if (!ZQFrameBase::init()) return false;
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGlowSheet);
-    createView(items, kind, items2);
+    createView(items, kind, items2, number);
     return true;
 }
 
@@ -218,9 +229,9 @@ bool NewMagicLayer::init(std::vector<GameTaskListCell> tasks, MagicDataStruct it
 }
 
 void NewMagicLayer::createView(const std::vector<MagicDataStruct>& items, int kind,
-                               const std::vector<MagicDataStruct>& items2) {
+                               const std::vector<MagicDataStruct>& items2, int) {
     buildFrame(kind);
-    if (m_layout) (this->*m_layout)(items, items2);
+    if (Layout layout = layoutOf(kind)) (this->*layout)(items, items2);
 }
 
 void NewMagicLayer::createView(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item) {

@@ -37,12 +37,10 @@ public:
     };
     static constexpr const char* kDefaultPicture = "res/Images/Common/CommonNewAcDefa.png";
 
-    // What the item-list form lays out on the common frame. Whoever resolved the pop-up's kind passes
-    // the layout of that kind; without one the pop-up shows only the common frame.
-    using Layout = void (NewMagicLayer::*)(const std::vector<MagicDataStruct>& items,
-                                           const std::vector<MagicDataStruct>& items2);
-    static NewMagicLayer* create(Layout layout, std::vector<MagicDataStruct> items, int kind,
-                                 std::vector<MagicDataStruct> items2);
+    // The item-list form: the kinds 1001, 1114, 1115, 100 and 105 have a layout of the lists on the
+    // common frame; any other kind shows only the common frame. No layout reads the number.
+    static NewMagicLayer* create(std::vector<MagicDataStruct> items, int kind, std::vector<MagicDataStruct> items2,
+                                 int number);
     // The office level-up notice: `item` carries the next grade's reward string (MagicName), the
     // price kind (MagicID, 1 diamonds) and amount (MagicFID), whether promotion is possible now
     // (MagicCount) and the number of the progress text (MagicDesc).
@@ -66,14 +64,6 @@ public:
     void listItemClick(eng::Ref* sender, int event);
     void HttpRequestComplete(eng::HttpClient* client, eng::HttpResponse* response);
 
-    // The layouts of the item-list form: items received in two lists; the daily gifts, the first
-    // list under the office or the VIP badge; the quit reward; the activity notice.
-    void layOutReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-    void layOutOfficeGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-    void layOutVipGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-    void layOutQuitReward(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-    void layOutActivityNotice(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
-
     // The grade after the player's on the office ladder, or "" at the top or off the ladder.
     static std::string getNextLvName();
     static std::string nextLadderName(const std::string& name);
@@ -82,7 +72,21 @@ public:
     static std::string quitRewardMarkup(const std::string& explanation);
 
 private:
-    void createView(const std::vector<MagicDataStruct>& items, int kind, const std::vector<MagicDataStruct>& items2);
+    // What the item-list form lays out on the common frame for its kind.
+    using Layout = void (NewMagicLayer::*)(const std::vector<MagicDataStruct>& items,
+                                           const std::vector<MagicDataStruct>& items2);
+    // The layout of a kind, or null for a kind without one.
+    static Layout layoutOf(int kind);
+    // The layouts: items received in two lists; the daily gifts, the first list under the office or
+    // the VIP badge; the quit reward; the activity notice.
+    void layOutReceived(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutOfficeGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutVipGifts(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutQuitReward(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+    void layOutActivityNotice(const std::vector<MagicDataStruct>& items, const std::vector<MagicDataStruct>& items2);
+
+    void createView(const std::vector<MagicDataStruct>& items, int kind, const std::vector<MagicDataStruct>& items2,
+                    int number);
     void createView(const std::vector<GameTaskListCell>& tasks, const MagicDataStruct& item);
     void buildFrame(int kind);
     void buildPromotion(const MagicDataStruct& item, const std::string& next);
@@ -94,7 +98,6 @@ private:
     void fitPicture();
     void showPicture(const std::string& path);
 
-    Layout m_layout = nullptr;
     int m_kind = 0;
     int m_zone = 0;
     int m_activityAction = 0;

@@ -212,6 +212,10 @@ void TequanLayer::showSecondChargeMenu() {
     if (m_chooser && !ChargeMenus.empty()) m_chooser->show(ChargeMenus, chooserTitle(m_kind), ChargeMenus[0]->getDescripition1());
 }
 
+// The frame base's entry rather than the plain node's: switching the dispatcher on costs nothing in
+// the lobby, and keeps the window closable should it ever open where the table turned touches off.
+// No listener of its own: the base's swallowing one, added at creation, already takes every touch,
+// and a second would never be offered one.
 void TequanLayer::onEnter() {
     ZQFrameBase::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();

@@ -117,4 +117,11 @@ void BankBeanLogDialog::onExit() {
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
+bool BankBeanLogDialog::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    ZQFrameBase::onTouchBegan(touch, event);
+    return true;
+}
+
+void BankBeanLogDialog::onTouchEnded(eng::Touch* touch, eng::Event* event) { ZQFrameBase::onTouchEnded(touch, event); }
+
 eng::ui::Widget* BankBeanLogDialog::createAwardCell(const std::string& line) { return shoplist::row(line); }

@@ -18,6 +18,9 @@ public:
     // Unused textures go as the dialog comes and goes.
     void onEnter() override;
     void onExit() override;
+    // Every touch is the dialog's; one that starts and ends outside the background removes it.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 };
 
 namespace eng {

@@ -13,6 +13,7 @@
 #include "Control/Net/MsgCommonRequest.h"
 #include "BaseCore/UiBuild.h"
 #include "View/Shop/PropShopLayer.h"
+#include "View/Shop/ShopRead.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "renderer/TextureCache.h"
@@ -92,6 +93,11 @@ void BuyDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
                                                   QuickChargeFrom::PropShop, QuickChargeGroup::Purchase, m_prop.price);
     else
         MsgCommonRequest::sendBuyMagicReq(m_prop.propId, m_StoreId, m_prop.price, m_prop.moneyType);
+}
+
+void BuyDialog::onDataReceiver() {
+    BuyMagicResp resp;
+    if (ShopRead::buyResult(resp)) onDataReceiver(resp);
 }
 
 void BuyDialog::onDataReceiver(const BuyMagicResp& resp) {

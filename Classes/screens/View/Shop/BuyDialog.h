@@ -15,6 +15,10 @@ public:
     static BuyDialog* create(PropDataStruct& prop, int storeId);
     virtual bool init(PropDataStruct& prop, int storeId);
 
+    // Reads a buy result from the frame being dispatched and answers it as below; a cut frame
+    // changes nothing. The lobby reads the frame once itself, because the shop beneath and the
+    // profile's head shop take the same result, and hands the dialog the record.
+    virtual void onDataReceiver();
     // A purchase's answer: a toast, the shop told of a success, and the dialog closes.
     virtual void onDataReceiver(const BuyMagicResp& resp);
     void TouchSpriteBtnEvent(eng::Ref* sender);

@@ -45,6 +45,15 @@ void ChargeListLayer::onExit() {
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
 
+bool ChargeListLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
+    ZQFrameBase::onTouchBegan(touch, event);
+    return true;
+}
+
+void ChargeListLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) { ZQFrameBase::onTouchEnded(touch, event); }
+
+void ChargeListLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
+
 std::string ChargeListLayer::lineText(const chargeListDataNew& row) {
     char text[1024];
     std::snprintf(text, sizeof text, "%s  成功购买%d元%s", row.before.c_str(), row.amount / 100, row.after.c_str());

@@ -21,6 +21,10 @@ public:
     // Unused textures go as the window comes; the pictures init loaded go with it, however it goes.
     void onEnter() override;
     void onExit() override;
+    // Every touch is the window's; one that starts and ends outside the background removes it.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void close(eng::Ref* sender) override;
     virtual eng::Sprite* getmBg() const { return mBg; }
     virtual void setmBg(eng::Sprite* v) { mBg = v; }
     virtual eng::Label* getmTitle() const { return mTitle; }

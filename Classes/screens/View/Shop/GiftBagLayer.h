@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "BaseCore/ZQBTools/ZQProperty.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "Control/Data/ChargeMenuData.h"
 #include "View/Shop/OfferChooser.h"
@@ -8,6 +9,7 @@
 namespace eng {
 class Label;
 class Node;
+class Scale9Sprite;
 namespace ui {
 class ListView;
 class Widget;
@@ -36,6 +38,8 @@ public:
 
     virtual eng::Sprite* getmBg() const { return mBg; }
     virtual void setmBg(eng::Sprite* v) { mBg = v; }
+    // The office gift packs' window declares these too; a gift-pack window leaves them empty.
+    ZQ_PROPERTY(eng::Scale9Sprite*, mLayerBg)
     virtual eng::Sprite* getMoneyBg() const { return MoneyBg; }
     virtual void setMoneyBg(eng::Sprite* v) { MoneyBg = v; }
     virtual ZQTouchSprite* getBtn_buy() const { return Btn_buy; }
@@ -46,6 +50,9 @@ public:
     virtual void setTxt_money1(eng::Label* v) { Txt_money1 = v; }
     virtual eng::Label* getTxt_money2() const { return Txt_money2; }
     virtual void setTxt_money2(eng::Label* v) { Txt_money2 = v; }
+    ZQ_PROPERTY(eng::Sprite*, Right_rank_Bg)
+    ZQ_PROPERTY_LIST(std::vector<eng::Node*>, mIconNodes)
+    ZQ_PROPERTY(eng::Scale9Sprite*, IconTip)
     virtual ChargeItems getChargeFristMenus() const { return ChargeFristMenus; }
     virtual void setChargeFristMenus(const ChargeItems& v) { ChargeFristMenus = v; }
     virtual ChargeItems getChargeMenus() const { return ChargeMenus; }
