@@ -142,6 +142,32 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4800");
 }
 
+// A bet reply moves the own gold and the own bet only for this mode's play and the own player;
+// its message shows whatever it is for.
+TEST_F(BaiRenLoopback, OnlyTheOwnBetReplyOfThisPlayMovesTheOwnGold) {
+    struct Case {
+        const char* what;
+        int playType, userId;
+        int bets;          // the own bet on the area afterwards
+        const char* gold;  // the own gold afterwards
+    };
+    const Case cases[] = {
+        {"another play", 12, 31, 0, "5000"},
+        {"another player", 11, 99, 0, "5000"},
+        {"the own bet", 11, 31, 100, "4900"},
+    };
+    enter();
+    deliver(kBetStart, betStart());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deliver(kBetResult, betReply(1, c.playType, c.userId, 3, "100", c.what));
+        EXPECT_EQ(test::toastTexts().back(), c.what);
+        EXPECT_EQ(area(2)->getMyBets(), c.bets);
+        EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), c.gold);
+    }
+    EXPECT_EQ(logCount("a bet reply for user 99"), 1);
+}
+
 TEST_F(BaiRenLoopback, GoldBelowSevenHundredAsksForTheQuickChargeMenu) {
     for (const char* gold : {"699", "700"}) {
         SCOPED_TRACE(gold);

@@ -6,6 +6,7 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
+#include "BaseCore/FactoryTools.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQRichText.h"
 #include "BaseCore/ZQUiKit.h"
@@ -191,6 +192,22 @@ TEST_F(RewardsBackpack, TwoSalesRemoveExactlyTheTwoItemsSold) {
     EXPECT_EQ(requestsOf(kSellItem).size(), 4u);
     deliver(kSellResult, PayloadWriter().writeChar(0));
     EXPECT_TRUE(ids().empty());
+}
+
+TEST_F(RewardsBackpack, ASaleBeyondTheIntRangeFliesTheWholeAmountTheDialogOffered) {
+    const long long whole = 3000000000LL;  // ten at 300 000 000: past 2^31
+    deliver(kBackpackList, backpackList({{2, 10, 1, 1, 300000000}}));
+    ASSERT_NE(pack(), nullptr);
+    press();
+    stepSeconds(0.3f);
+    auto* dialog = dynamic_cast<CommDialog*>(pack()->getChildByTag(BackpackLayer::kDialogTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(test::showsText(dialog, FactoryTools::formatMoney(whole))) << "the dialog's offer";
+    confirmSale();
+    deliver(kSellResult, PayloadWriter().writeChar(0));
+    ASSERT_EQ(flights(), 1);
+    stepSeconds(1.7f);
+    EXPECT_TRUE(test::showsText(scene(), "+" + std::to_string(whole))) << "the coins bring what was offered";
 }
 
 TEST_F(RewardsBackpack, TheFunctionIdRoutesTheUse) {

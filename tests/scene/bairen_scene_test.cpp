@@ -237,6 +237,27 @@ TEST_F(BaiRenSceneTest, ThePlayersWithoutASeatComeThreeToARow) {
     EXPECT_TRUE(onScene<NoSeatUserLayer>()->getpListView()->getItems().empty());
 }
 
+TEST_F(BaiRenSceneTest, TheNoSeatListHasItsOwnFrameWithTheCloseButtonOnItsCornerAtEveryScale) {
+    // The frame picture is larger than the list's frame: the window sizes it, whatever the art.
+    writeArt("res/Images/Common/CommonDialogBg.png", 1560, 940);
+    test::addFrame("Common2Close.png", 90, 90);
+    enter();
+    for (const test::Screen& screen : {test::screens().front(), test::screens().back()}) {
+        SCOPED_TRACE(screen.name);
+        test::applyScreen(screen);
+        deliver(kNoSeat, noSeatList(1, {{60, "a", 0}, {61, "b", 0}, {62, "c", 0}, {63, "d", 0}}));
+        NoSeatUserLayer* list = onScene<NoSeatUserLayer>();
+        ASSERT_NE(list, nullptr);
+        eng::Sprite* frame = list->getmBg();
+        EXPECT_EQ(frame->getContentSize(), DS(1255, 714));
+        ASSERT_NE(list->getpClose(), nullptr);
+        EXPECT_EQ(list->getpClose()->getParent(), frame);
+        EXPECT_EQ(list->getpClose()->getPosition(), DP(1245, 703)) << "on the frame's top right corner";
+        EXPECT_FLOAT_EQ(list->getpListView()->getItemsMargin(), D(16));
+        list->removeFromParent();
+    }
+}
+
 TEST_F(BaiRenSceneTest, APlayersCardStandsBesideTheChairAndATapOutsideClosesIt) {
     EnterState state;
     state.seats = {{40, "p1", 4}};

@@ -1,11 +1,13 @@
 // The room windows in a real lobby: a board row opens the player's profile, a room reply goes on
-// after a one-room block, every score record opens its own window, the match dialog's rules rows
-// and the older score-record window.
+// after a one-room block, every score record opens its own window, the match dialog's rules rows,
+// the older score-record window and the chest details.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "BaseCore/ZQUiKit.h"
@@ -15,9 +17,11 @@
 #include "Control/ZQDataManager.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "View/Room/ChestDetailLayer.h"
 #include "View/Room/InviteRecordLayer.h"
 #include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
 #include "support/GameFixture.h"
@@ -174,6 +178,43 @@ TEST_F(RoomsFixes, ARulesRowHoldsOneLabelOrTwoHalvesOfALongText) {
         }
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(joined, c.text) << "no character lost or cut";
+    }
+}
+
+TEST_F(RoomsFixes, TheChestDetailsShowEachKindOnAPanelOfItsFullSize) {
+    // A small frame picture, and none at all: either way the panel is stretched to its size.
+    for (const bool art : {true, false}) {
+        SCOPED_TRACE(art ? "a small frame picture" : "no frame picture");
+        if (art) test::addFrame("roomlistchestlabel.png", 300, 80);
+        RoomChestLayer* chests = RoomChestLayer::create();
+        ASSERT_TRUE(chests);
+        lobby->addChild(chests, 1000, LobbyTag::RoomChest);
+        ZQTouchSprite* more = nullptr;
+        for (eng::Node* c : chests->getpBg()->getChildren())
+            if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
+                if (test::showsText(b, zqText("roomlist_chest_btn", "RoomListLayer"))) more = b;
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(more));
+        ChestDetailLayer* detail = nullptr;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* d = dynamic_cast<ChestDetailLayer*>(c)) detail = d;
+        ASSERT_TRUE(detail);
+        const float heights[] = {580, 362, 145};
+        const char* names[] = {"roomlist_chest_goldName", "roomlist_chest_silverName", "roomlist_chest_copperName"};
+        for (int kind = 1; kind <= 3; ++kind) {
+            SCOPED_TRACE(kind);
+            eng::Node* panel = detail->getpBg()->getChildByTag(kind);
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(panel->getContentSize(), DS(1160, 205));
+            EXPECT_FLOAT_EQ(panel->getPositionY(), D(heights[kind - 1]));
+            auto* name = dynamic_cast<eng::Label*>(panel->getChildByName("name"));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->getString(), zqText(names[kind - 1], "RoomListLayer"));
+            EXPECT_EQ(name->getPosition(), eng::Vec2(0.3f * D(1160), 0.76f * D(205))) << "on the panel's left";
+        }
+        detail->removeFromParent();
+        chests->removeFromParent();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("roomlistchestlabel.png");
     }
 }
 

@@ -538,6 +538,28 @@ TEST_F(WinStreakBuy, EachKindAsksForItsMenuWithTheBoxItemAndTheReplyOpensTheTabl
 }
 
 
+TEST_F(WinStreakBuy, AReplyWithoutItemsReplacesTheEarlierOneShowsNoMenuAndLeavesNoWaitIndicator) {
+    GameBasicScene* table = enterTable();
+    table->showlianAwardBox(oneItem(), "d", "1,4242");
+    eng::Node* box = nullptr;
+    for (eng::Node* child : table->getChildren())
+        if (child->getName() == "lianAwardBox") box = child;
+    ASSERT_NE(box, nullptr);
+    stepSeconds(0.4f);
+    deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 11}));
+    ASSERT_NE(quick(), nullptr);
+    ASSERT_EQ(table->getFasterChargeMenus().size(), 2u);
+    quick()->removeFromParent();
+    ASSERT_TRUE(tapOn(find(box, "lianAwardBuy")));
+    ASSERT_NE(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr);
+    test::PayloadWriter none;
+    none.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600).writeShort(0);
+    deliver(Msg::QuickChargeMenu, none);
+    EXPECT_EQ(quick(), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr);
+    EXPECT_TRUE(table->getFasterChargeMenus().empty()) << "the earlier reply's items are gone";
+}
+
 // The table's chooser and quick-charge menu: the chosen channel's store price, or its own
 // record's amount while the store has none; never the price of the channel chosen before.
 using TablePrices = WinStreakBuy;

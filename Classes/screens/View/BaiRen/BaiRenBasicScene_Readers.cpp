@@ -190,7 +190,9 @@ void BaiRenBasicScene::parseBetRes() {
     if (!bairenread::betReply(bet)) return;
     if (!bet.message.empty()) ZQToast::makeText(bet.message, 4);
     if (bet.playType != kWanRenPlayType) return;
-    // Only the reply to the own bet moves the own gold and bets.
+    // The reply names its bettor: one naming another player (a server that echoes a bet to the
+    // whole table) would take the own gold and put the own chips on an area for a bet the player
+    // never made, so only the own reply moves them.
     if (bet.userId != mode()->getMyUserId()) {
         eng::log("BaiRenBasicScene: a bet reply for user %d, not the own, changes nothing", bet.userId);
         return;

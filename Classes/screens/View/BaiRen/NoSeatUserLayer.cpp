@@ -7,6 +7,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "BaseCore/ZQBTools/GlobalTool.h"
+#include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/BaiRenRules.h"
 #include "Control/Data/UserData.h"
@@ -29,6 +30,8 @@ bool NoSeatUserLayer::init(const std::vector<NoSeatUser>& users) {
 void NoSeatUserLayer::createView(const std::vector<NoSeatUser>& users) {
     eng::Sprite* bg = getpBg();
     if (!bg) return;
+    bg->setContentSize(DS(1255, 714));
+    if (ZQTouchSprite* close = getpClose()) close->setPosition(DP(1245, 703));
     eng::Node* content = eng::Node::create();
     content->setContentSize(DS(1255, 714));
     content->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -53,7 +56,7 @@ void NoSeatUserLayer::createView(const std::vector<NoSeatUser>& users) {
     m_list->setContentSize(DS(1190, 555));
     m_list->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_list->setPosition(DP(634, 311));
-    m_list->setItemsMargin(16);
+    m_list->setItemsMargin(D(16));
     content->addChild(m_list, 2);
     m_next = 0;
     const int rows = calcCellCount(users);
@@ -117,6 +120,12 @@ void NoSeatUserLayer::onEnter() {
     ZQFrameBase::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
+
+bool NoSeatUserLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) { return ZQFrameBase::onTouchBegan(touch, event); }
+
+void NoSeatUserLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) { ZQFrameBase::onTouchEnded(touch, event); }
+
+void NoSeatUserLayer::close(eng::Ref* sender) { ZQFrameBase::close(sender); }
 
 void NoSeatUserLayer::onExit() {
     ZQFrameBase::onExit();

@@ -18,6 +18,9 @@ public:
     eng::ui::Layout* createCell(const std::vector<NoSeatUser>& users);
     void onEnter() override;
     void onExit() override;
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void close(eng::Ref* sender) override;
 
     virtual eng::Sprite* getmBg() const { return getpBg(); }
     virtual void setmBg(eng::Sprite* bg) { setpBg(bg); }

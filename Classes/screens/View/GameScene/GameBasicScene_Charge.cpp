@@ -139,10 +139,7 @@ void GameBasicScene::onTouchSpriteDepress(eng::Ref* sender) {
 }
 
 void GameBasicScene::parseFasterChargeMenuInfo() {
-    QuickChargeReply reply;
-    if (!QuickChargeMenu::readTableMenu(m_FasterChargeMenus, reply)) return;
-    m_fasterChargeReply = reply;
-    showFasterChargeMenu();
+    if (QuickChargeMenu::readTableMenu(m_FasterChargeMenus, m_fasterChargeReply)) showFasterChargeMenu();
 }
 
 void GameBasicScene::showFasterChargeMenu() {

@@ -138,12 +138,12 @@ void LobbyScene::parseFasterChargeMenuInfo() {
     // A menu cut short is dropped: the items and the wait stay as they were.
     if (!ChargeMenuReader::readQuickChargeMenu(reply, true)) return;
     m_FasterChargeMenus = reply.items;
+    m_fasterChargeReply = reply;
     if (reply.count == 0) {
         // Nothing quick to offer: the charge centre's diamonds instead.
         MsgChargeRequest::requestChargeCenterMenu(ChargeMenuKind::Centre, ChargeMenu::Diamonds);
         return;
     }
-    m_fasterChargeReply = reply;
     showFasterChargeMenu();
 }
 

@@ -62,6 +62,9 @@ std::vector<BackpackDataStruct>& items() { return UserData::getInstance()->backp
 
 const TextSection kTexts{kSection};
 
+// What selling the whole stack pays: in 64 bits, as a price times a count passes the 32-bit range.
+long long saleGold(const BackpackDataStruct& b) { return (long long)b.SalePrice * b.MagicCount; }
+
 
 std::string colour(int r, int g, int b) {
     char buf[24];
@@ -155,7 +158,10 @@ void BackpackLayer::createView() {
 }
 
 void BackpackLayer::onEnter() {
-    // The plain node entry: opening this window leaves the event dispatcher as it is.
+    // The plain node entry: opening this window leaves the event dispatcher as it is. It adds no
+    // listener of its own: the base's, made with the window and left in place by the plain exit,
+    // already swallows every touch and hands it to this window's onTouchBegan and onTouchEnded, so
+    // a second one would only sit behind it.
     eng::LayerColor::onEnter();
     eng::Director::getInstance()->getTextureCache()->removeUnusedTextures();
 }
@@ -298,7 +304,7 @@ std::vector<RichTextCellObject> BackpackLayer::getElement(int position) const {
     std::string second;
     if (b.SaleFlag == 1)
         second = kTexts.format("BackpackLayer_pGold", b.SalePrice) +
-                 kTexts.format("BackpackLayer_pCanGetGold", FactoryTools::formatMoney((long long)b.SalePrice * b.MagicCount));
+                 kTexts.format("BackpackLayer_pCanGetGold", FactoryTools::formatMoney(saleGold(b)));
     else
         second = "  " + b.MagicDesc;
     out.push_back({second, colour(255, 174, 0), kFont, int(D(35))});
@@ -422,7 +428,7 @@ void BackpackLayer::createSaleDialog() {
         rich->setPosition(eng::Vec2(0.5f * bs.width, 0.45f * bs.height));
         const std::string markup = ZQXMLManager::getInstance()->formatZQString(
             "sale_gold_label", "RichText", RichMarkupLayer::escapeText(picked->MagicName),
-            FactoryTools::formatMoney((long long)picked->MagicCount * picked->SalePrice));
+            FactoryTools::formatMoney(saleGold(*picked)));
         rich->renderHtml(markup.c_str());
         bg->addChild(rich, 300);
     }
@@ -562,7 +568,7 @@ void BackpackLayer::onDoneResponce() {
     const BackpackDataStruct* picked = selected();
     if (picked) {
         if (ItemActionFactory* flight = ItemActionFactory::create()) {
-            flight->getGoldAction(picked->SalePrice * picked->MagicCount, 1);
+            flight->getGoldAction(saleGold(*picked), 1);
             flight->run();
         }
         // The record sold goes by its id, wherever a refill may have put it.

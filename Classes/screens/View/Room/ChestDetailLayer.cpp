@@ -64,6 +64,8 @@ bool ChestDetailLayer::init() {
 eng::ui::Widget* ChestDetailLayer::onCreateItemView(int kind) {
     eng::ui::ImageView* panel =
         eng::ui::ImageView::create("roomlistchestlabel.png", eng::ui::Widget::TextureResType::PLIST);
+    // Stretched to the panel's size: the frame's own size would misplace the chest and the texts.
+    panel->setScale9Enabled(true);
     panel->setContentSize(DS(1160, 205));
     eng::Size ps = panel->getContentSize();
     const char* openFrames[] = {"chest_gold2.png", "chest_slive2.png", "chest_copper2.png"};

@@ -125,11 +125,16 @@ void QuickChargeMenu::pressPay(eng::Ref* sender) {
     if (QuickChargeMenu* menu = open()) menu->onPaySpritePro(sender);
 }
 
-bool QuickChargeMenu::readTableMenu(ChargeItems& items, QuickChargeReply& reply) {
-    // A menu cut short is dropped: the items and the wait stay as they were.
+bool QuickChargeMenu::readTableMenu(ChargeItems& items, QuickChargeReply& stored) {
+    QuickChargeReply reply;
+    // A menu cut short is dropped: the items, the stored reply and the wait stay as they were.
     if (!ChargeMenuReader::readQuickChargeMenu(reply, false)) return false;
     items = reply.items;
+    stored = reply;
     if (reply.count == 0) {
+        // The wait ends with the reply whether it offers anything or not, as showing a menu ends
+        // it; the reply's arrival has normally taken it away already, but no reading of it relies
+        // on that.
         GlobalView::getInstance()->closeLoading();
         return false;
     }

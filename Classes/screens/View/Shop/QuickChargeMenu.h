@@ -38,10 +38,10 @@ public:
     // Builds and shows the menu for the reply's items; null (and nothing on screen, the wait
     // indicator closed) when there is no item or the store has no price for the first.
     static QuickChargeMenu* show(const QuickChargeReply& reply, const Policy& policy);
-    // The card tables' reading of the quick-charge reply being dispatched: its items into `items`
-    // (emptied first) and the reply into `reply`. True when there is a menu to show; otherwise
-    // (a short frame or no item) the wait indicator is closed.
-    static bool readTableMenu(ChargeItems& items, QuickChargeReply& reply);
+    // The card tables' reading of the quick-charge reply being dispatched: a whole reply, with
+    // items or none, replaces `items` and `stored`; a short frame changes neither. True when there
+    // is a menu to show; a reply without items closes the wait indicator instead.
+    static bool readTableMenu(ChargeItems& items, QuickChargeReply& stored);
 
     // A channel button: selects its item, moves the mark, and shows that item.
     void typeCallBack(eng::Ref* sender);

@@ -34,7 +34,7 @@ ItemActionFactory* ItemActionFactory::create() {
 
 bool ItemActionFactory::init() { return eng::LayerColor::initWithColor(eng::Color4B(255, 255, 255, 255)); }
 
-void ItemActionFactory::getGoldAction(int value, int k) {
+void ItemActionFactory::getGoldAction(long long value, int k) {
     amount = value;
     kind = k;
     const char* icon = kind == kGold ? "CommonGoldSmall.png" : "CommonDiamondSmall.png";

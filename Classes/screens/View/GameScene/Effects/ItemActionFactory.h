@@ -21,14 +21,15 @@ public:
 
 public:
     static constexpr int kGold = 1;  // a kind: gold flies (else diamonds)
-    void getGoldAction(int amount, int kind);
+    // The amount in 64 bits: a backpack sale pays a price times a count, which an int cannot hold.
+    void getGoldAction(long long amount, int kind);
     void run();
     void callBackEndAction(eng::Ref* sender);
     void removeLayer();
     int getArrivals() const { return arrivals; }
 
 private:
-    int amount = 0;
+    long long amount = 0;
     int iconCount = 15;
     int arrivals = 0;
     int kind = 1;

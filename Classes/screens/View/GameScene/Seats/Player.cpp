@@ -9,6 +9,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
+#include "base/Console.h"
 
 const char* const Player::kStatusPictures[11] = {
     "GameSceneStatusCallLord.png",    "GameSceneStatusNotCall.png",  "GameSceneStatusGrabLord.png",
@@ -182,7 +183,13 @@ void Player::removeHead() {
 void Player::showSmogAnimation() {
     eng::Animation* animation = ZQAnimation::getInstance()->animationUnCache("smogAnim", 5, 0.1f, 1);
     eng::Sprite* smoke = ZQAnimation::getInstance()->createAnimationSprite("smogAnim");
-    if (!smoke) return;
+    if (!smoke) {
+        // The head is already hidden: without the puff the landlord figure (and on an opponent's
+        // seat its mark and panel) must come at once, or the seat stays empty for the whole hand.
+        eng::log("Player: no smoke picture, the figure changes without the puff");
+        onSmogAnimEnd();
+        return;
+    }
     if (m_pPlayerObj) smoke->setPosition(m_pPlayerObj->getPosition());
     smoke->setScale(1.25f);
     addChild(smoke, 3, kSmokeTag);
