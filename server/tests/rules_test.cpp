@@ -43,6 +43,8 @@ TEST(ServerRules, HandsAreRecognised) {
         {"plane with pair wings", ranks({6, 6, 6, 7, 7, 7, 1, 1, 12, 12}), kTripleWithPair, 7},
         {"four with two", ranks({8, 8, 8, 8, 1, 2}), kFourWithTwo, 8},
         {"four with two pairs", ranks({8, 8, 8, 8, 1, 1, 2, 2}), kFourWithTwoPairs, 8},
+        {"four with a second four as its pairs", ranks({1, 1, 1, 1, 7, 7, 7, 7}), kFourWithTwoPairs, 7},
+        {"two fours in a row lead as a plane", ranks({6, 6, 6, 6, 7, 7, 7, 7}), kTripleWithOne, 7},
         {"bomb", ranks({10, 10, 10, 10}), kBomb, 10},
         {"rocket", ranks({14, 15}), kRocket, 14},
     };
@@ -82,6 +84,25 @@ TEST(ServerRules, BeatRuleOrdersRocketBombsAndEqualHands) {
     EXPECT_TRUE(beats(rocket, wild1));
     EXPECT_FALSE(beats(wild1, rocket));
     EXPECT_TRUE(beats(single12, Weight()));
+}
+
+TEST(ServerRules, TwoFoursFollowAFourWithTwoPairs) {
+    const Weight fourPairs{kFourWithTwoPairs, 5, 8};
+    struct Case {
+        const char* what;
+        Bytes cards;
+        int type, value;  // kNoHand: refused
+    } cases[] = {
+        {"a higher four with a four", ranks({1, 1, 1, 1, 9, 9, 9, 9}), kFourWithTwoPairs, 9},
+        {"two fours in a row", ranks({10, 10, 10, 10, 11, 11, 11, 11}), kFourWithTwoPairs, 11},
+        {"a lower four with a four", ranks({1, 1, 1, 1, 4, 4, 4, 4}), kNoHand, 0},
+        {"a four with a triple and a single", ranks({9, 9, 9, 9, 1, 1, 1, 2}), kNoHand, 0},
+    };
+    for (const Case& c : cases) {
+        Weight w = playableReading(c.cards, 0, fourPairs);
+        EXPECT_EQ(w.type, c.type) << c.what;
+        EXPECT_EQ(w.value, c.value) << c.what;
+    }
 }
 
 TEST(ServerRules, CountedCardsMustBeThePlayedOnesWithWildcardsFreelyRead) {
