@@ -14,6 +14,17 @@ struct Sent {
     int type;
 };
 
+// Seat 0 is a player's (500), seats 1 and 2 the server's own (501, 502).
+void seatOnePlayer(Table& t) {
+    Seat seat;
+    seat.gold = 100000;
+    for (int s = 0; s < 3; ++s) {
+        seat.userId = 500 + s;
+        seat.bot = s != 0;
+        t.setSeat(s, seat);
+    }
+}
+
 }  // namespace
 
 // Three seats played by the server, one of them watched as if a player sat there in auto-play.
@@ -191,13 +202,7 @@ TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
         RoomConfig room;
         room.wildcards = seed % 2 == 0;
         Table t(room, seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({0, to, type}); });
-        for (int s = 0; s < 3; ++s) {
-            Seat seat;
-            seat.userId = 500 + s;
-            seat.gold = 100000;
-            seat.bot = s != 0;
-            t.setSeat(s, seat);
-        }
+        seatOnePlayer(t);
         t.startHand(0);
         for (int i = 0; i < 500 && t.phase() != Table::Phase::Over; ++i) {
             int64_t due = t.dueAt();
@@ -214,6 +219,35 @@ TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
         }
         EXPECT_EQ(t.phase(), Table::Phase::Over);
         EXPECT_EQ(t.dueAt(), INT64_MAX);
+    }
+}
+
+// A seat the server takes over just after the deal (trustee, a lost connection, a leave) moves once
+// the bidding opens: the table is not due before then, and each time it is due something happens.
+TEST(ServerTable, ASeatTakenOverBeforeTheBiddingOpensMovesWhenItOpens) {
+    enum Way { kTrustee, kAway, kLeave };
+    for (Way way : {kTrustee, kAway, kLeave}) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            std::vector<Sent> sent;
+            Table t(RoomConfig(), seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({0, to, type}); });
+            seatOnePlayer(t);
+            t.startHand(0);
+            const int64_t bidOpens = TableTiming().firstBidDelayMs;
+            if (way == kTrustee) t.setTrustee(500, true, 100);
+            if (way == kAway) t.setAway(500, true, 100);
+            if (way == kLeave) t.leave(500, 100);
+            EXPECT_GE(t.dueAt(), bidOpens) << way << " " << seed;
+            for (int i = 0; i < 500 && t.phase() != Table::Phase::Over; ++i) {
+                const int64_t due = t.dueAt();
+                ASSERT_NE(due, INT64_MAX);
+                const size_t before = sent.size();
+                const auto phase = t.phase();
+                const int32_t actor = t.actor();
+                t.tick(due);
+                ASSERT_TRUE(sent.size() > before || t.phase() != phase || t.actor() != actor) << way << " " << seed;
+            }
+            EXPECT_EQ(t.phase(), Table::Phase::Over) << way << " " << seed;
+        }
     }
 }
 
