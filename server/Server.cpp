@@ -1160,7 +1160,22 @@ void Server::leaveTable(int32_t userId) {
     for (const Seat& s : t->seats()) {
         if (s.held() && tableOf(s.userId) == t) humansLeft = true;
     }
-    if (!humansLeft) dropTable(t);
+    if (!humansLeft) {
+        // The hand is played to its end for whoever left it, so that leaving costs what losing would
+        // have; a room's points are not gold, and a private room goes with its last person at once.
+        if (t->inHand() && !privateOfTable(t)) playOut(*t);
+        dropTable(t);
+    }
+}
+
+void Server::playOut(Table& t) {
+    // Nobody sees this table any more: its times need not be real, only in order. A hand of server
+    // seats never waits for a new deal, as the last of them calls; the bound is for safety only.
+    for (int moves = 0; moves < 1000 && t.inHand(); ++moves) {
+        const int64_t at = t.dueAt();
+        if (at == INT64_MAX) break;
+        t.tick(at);
+    }
 }
 
 Seat Server::botSeat(int index) {
@@ -1197,7 +1212,8 @@ void Server::onLeave(Conn& c, Reader& r) {
 void Server::onHandOver(Table& t) {
     PrivateRoom* priv = privateOfTable(&t);
     for (const Seat& s : t.seats()) {
-        if (!s.held()) continue;
+        // A player who left during the hand is settled too, wherever he is now.
+        if (s.bot) continue;
         Account* a = account(s.userId);
         if (a && !priv) {
             a->gold = s.gold;

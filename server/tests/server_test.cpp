@@ -15,6 +15,15 @@ Bytes trustee(int32_t playId, int32_t uid, int mode) {
     return p.bytes;
 }
 
+// The gold text of a common event that tells the lobby the player's gold (kind 2); "" for another kind.
+std::string goldOf(const Frame& event) {
+    Unpack g = event.body();
+    g.s32();
+    if (g.s16() != 2) return "";
+    g.s32();
+    return g.text();
+}
+
 }  // namespace
 
 class ServerTest : public ServerFixture {
@@ -186,6 +195,29 @@ TEST_F(ServerTest, LockedRoomAndMissingGoldAreRefusedByTheServerToo) {
     }
 }
 
+// Leaving during a hand costs what the hand comes to: the server plays it out for the seat left and
+// settles it, so that the gold the lobby is told, and a later log-on shows, is after the hand and its fee.
+TEST_F(ServerTest, AHandLeftIsPlayedOutAndSettledAgainstTheLeaver) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    c->request(type(6, 1, 2), Pack().s32(1001).s32(a.userId).text("1001").b(0).bytes);
+    Frame gold;
+    ASSERT_TRUE(await(*c, type(0, 0, 7), gold));
+    const std::string balance = goldOf(gold);
+    EXPECT_NE(balance, "");
+    EXPECT_NE(balance, "20000");  // the fee at least
+    EXPECT_FALSE(c->take(type(7, 1, 4), f));  // none of the table's frames after the leave
+    auto back = connect();
+    back->handshake();
+    back->request(type(2, 1, 1), logonPayload(std::to_string(a.userId), a.password, 2));
+    ASSERT_TRUE(await(*back, type(2, 1, 2), f));
+    Unpack p = f.body();
+    p.s32(), p.b(), p.text(), p.text(), p.s32(), p.s32(), p.b(), p.b(), p.s16();
+    EXPECT_EQ(p.text(), balance);
+}
+
 TEST_F(ServerTest, TrusteePlaysAWholeHandToTheResultAndTheTaskList) {
     auto c = connect();
     Account a = logOnGuest(*c);
@@ -220,11 +252,7 @@ TEST_F(ServerTest, TrusteePlaysAWholeHandToTheResultAndTheTaskList) {
     // The lobby's gold follows the balance.
     Frame gold;
     ASSERT_TRUE(await(*c, type(0, 0, 7), gold));
-    Unpack g = gold.body();
-    g.s32();
-    EXPECT_EQ(g.s16(), 2);
-    g.s32();
-    EXPECT_EQ(g.text(), std::to_string(balance));
+    EXPECT_EQ(goldOf(gold), std::to_string(balance));
     Frame tasks;
     ASSERT_TRUE(await(*c, type(1, 1, 73), tasks));
     Unpack t = tasks.body();
