@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Table.h"
+#include "TestClient.h"
 
 using namespace ddzserver;
 
@@ -249,6 +250,44 @@ TEST(ServerTable, ASeatTakenOverBeforeTheBiddingOpensMovesWhenItOpens) {
             EXPECT_EQ(t.phase(), Table::Phase::Over) << way << " " << seed;
         }
     }
+}
+
+namespace {
+
+// The seats' multiples in a resumed hand, in seat order.
+std::vector<int32_t> resumedMultiples(const Bytes& resume) {
+    servertest::Unpack u(resume);
+    u.s32(), u.s16(), u.s32(), u.s32(), u.block(), u.b(), u.b(), u.s32(), u.block(), u.block();
+    u.b(), u.b(), u.s16(), u.s16(), u.b(), u.b();
+    for (int n = u.s16(); n > 0; --n) u.b();
+    u.s16(), u.block(), u.block();
+    std::vector<int32_t> fans;
+    for (int n = u.b(); n > 0; --n) {
+        u.s32(), u.text(), u.s32(), u.s32(), u.b(), u.text(), u.text(), u.text(), u.s32(), u.text(), u.text();
+        u.b(), u.b(), u.b(), u.s16(), u.s16();
+        fans.push_back(u.s32());
+        u.s32();
+    }
+    return fans;
+}
+
+}  // namespace
+
+// A player who comes back while the landlord is still grabbed for sees the multiple the grabs made.
+TEST(ServerTable, AHandResumedDuringTheGrabbingShowsTheGrabsMultiple) {
+    Table t(RoomConfig(), 3, nullptr);
+    Seat seat;
+    for (int s = 0; s < 3; ++s) {
+        seat.userId = 500 + s;
+        seat.bot = false;
+        t.setSeat(s, seat);
+    }
+    t.startHand(0);
+    EXPECT_EQ(resumedMultiples(t.resumePayload(0)), (std::vector<int32_t>{1, 1, 1}));
+    ASSERT_TRUE(t.call(t.actor(), true, 3000));
+    ASSERT_TRUE(t.grab(t.actor(), true, 3100));
+    ASSERT_EQ(t.phase(), Table::Phase::Grabbing);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(resumedMultiples(t.resumePayload(s)), (std::vector<int32_t>{2, 2, 2})) << s;
 }
 
 // The doubling ends with the landlord's open-hand step (next action 4), or, when the room has none,
