@@ -933,8 +933,31 @@ void Server::onChat(Conn& c, Reader& r) {
     }
 }
 
-void Server::onChargeMenu(Conn& c, Reader&) {
-    quietLog(c, "no charge menus here", "client " + std::to_string(c.channel) + ": no charge menus here");
+void Server::onChargeMenu(Conn& c, Reader& r) {
+    r.i32();
+    const int menu = r.u8();
+    const int32_t page = r.i32();
+    r.u8();
+    r.i16();
+    r.i32();
+    for (int i = 0; i < 4; ++i) r.i32();
+    if (r.overrun()) return;
+    // Nothing is sold here, but every menu asked for is answered, empty: the shop opens with no
+    // product instead of waiting for an answer that never comes.
+    if (menu == 11) {
+        quietLog(c, "no purchase history here", "client " + std::to_string(c.channel) + ": no purchase history here");
+        return;
+    }
+    Writer w;
+    if (menu == 2 || menu == 12) {
+        // The quick-charge form: title, what the menu sells (its page 2 gold, else diamonds), its prices
+        // and no pay channel.
+        w.i8(menu).i8(0).str("").i8(page == 2 ? 2 : 1).i32(0).i32(0).i16(0);
+        send(c, msgType(100, 1, 16), w.bytes());
+        return;
+    }
+    w.i32(page).i8(menu).i8(0).str("0,0").i16(0);
+    send(c, msgType(100, 1, 21), w.bytes());
 }
 
 // ---- rooms ----

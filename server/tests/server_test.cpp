@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "ServerFixture.h"
 
@@ -144,6 +145,39 @@ TEST_F(ServerTest, LobbyRequestsOnTheWayInAreAnswered) {
     e.s32();
     EXPECT_EQ(e.text(), "1|1|1|1|1");
     ASSERT_TRUE(await(*c, type(1, 2, 9), f));
+}
+
+// The shop's menus are answered, with nothing in them: the charge centre's with its menu and kind,
+// the quick-charge form (menus 2 and 12) with what it would sell, gold for its page 2.
+TEST_F(ServerTest, ChargeMenusAreAnsweredEmpty) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    auto ask = [&](int menu, int32_t page, int kind) {
+        c->request(type(100, 1, 1),
+                   Pack().s32(a.userId).b(menu).s32(page).b(kind).s16(0).s32(0).s32(1).s32(0).s32(0).s32(0).bytes);
+    };
+    for (auto [menu, page] : {std::pair<int, int32_t>{0, 1}, {0, 2}, {4, 2}, {18, 0}}) {
+        ask(menu, page, 1);
+        Frame f;
+        ASSERT_TRUE(await(*c, type(100, 1, 21), f)) << menu << " " << page;
+        Unpack u = f.body();
+        EXPECT_EQ(u.s32(), page);
+        EXPECT_EQ(u.b(), menu);
+        u.b(), u.text();
+        EXPECT_EQ(u.s16(), 0);
+        EXPECT_EQ(u.left(), 0u);
+    }
+    for (auto [menu, page, cashType] : {std::tuple<int, int32_t, int>{2, 2, 2}, {2, 1, 1}, {12, 0, 1}}) {
+        ask(menu, page, 3);
+        Frame f;
+        ASSERT_TRUE(await(*c, type(100, 1, 16), f)) << menu << " " << page;
+        Unpack u = f.body();
+        u.b(), u.b(), u.text();
+        EXPECT_EQ(u.b(), cashType) << menu << " " << page;
+        u.s32(), u.s32();
+        EXPECT_EQ(u.s16(), 0);
+        EXPECT_EQ(u.left(), 0u);
+    }
 }
 
 TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
