@@ -787,7 +787,10 @@ void Server::onLogon(Conn& c, Reader& r) {
         // that no seat is left without a connection.
         log("client " + std::to_string(c.channel) + " switches from " + std::to_string(c.userId) + " to " +
             std::to_string(a->userId));
-        leaveTable(c.userId);
+        // Unbound first: what the hand left behind comes to (its gold) is not the new account's news.
+        const int32_t before = c.userId;
+        bindUser(c, 0);
+        leaveTable(before);
     }
     if (Conn* old = connOf(a->userId)) {
         if (old != &c) {
