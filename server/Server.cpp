@@ -1472,9 +1472,15 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
 }
 
 Bytes Server::enterNotice(const PrivateRoom& p, const Account& a, int seat) const {
+    // Whoever comes in later sees each member as he stands: ready or not, and his points so far.
+    auto ready = p.ready.find(a.userId);
+    const bool isReady = ready != p.ready.end() && ready->second;
+    const Seat* st = seat >= 1 && seat <= 3 ? &p.table->seats()[size_t(seat - 1)] : nullptr;
+    const int64_t points = st && st->userId == a.userId ? st->points : 0;
     Writer w;
     w.i32(p.zoneId).i32(p.roomId).i8(seat).i32(a.userId).i8(0).str(a.nickname).i8(0).i32(1).i32(0);
-    w.str(std::to_string(a.gold)).str("50%").i32(0).str("").str("本地").i8(0).i32(0).i16(1).i8(0).i16(0);
+    w.str(std::to_string(a.gold)).str("50%").i32(0).str("").str("本地").i8(isReady ? 1 : 0);
+    w.i32(int32_t(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX))).i16(1).i8(0).i16(0);
     for (int i = 0; i < 7; ++i) w.i32(0);
     w.str("").str("");
     return w.take();
