@@ -290,6 +290,76 @@ TEST(ServerTable, AHandResumedDuringTheGrabbingShowsTheGrabsMultiple) {
     for (int s = 0; s < 3; ++s) EXPECT_EQ(resumedMultiples(t.resumePayload(s)), (std::vector<int32_t>{2, 2, 2})) << s;
 }
 
+// The score of a hand: each farmer stakes the base times the multiple (a grab, the open hand and
+// every bomb double it), doubled again when the landlord doubled, when he himself doubled, and for a
+// spring (the losing side never played, or the landlord led only once); the landlord's is their sum,
+// and every balance pays the table fee on top. The test plays every seat itself.
+TEST(ServerTable, TheScoreCountsGrabsTheOpenHandDoublingsBombsAndTheSpring) {
+    enum Ending { kTheLandlordPlaysAlone, kTheLandlordLedOnce };
+    for (Ending ending : {kTheLandlordPlaysAlone, kTheLandlordLedOnce}) {
+        SCOPED_TRACE(ending == kTheLandlordPlaysAlone ? "the landlord plays alone" : "the landlord led once");
+        bool played = false;
+        for (uint64_t seed = 1; seed <= 40 && !played; ++seed) {
+            RoomConfig room;
+            room.base = 50;
+            room.tableFee = 7;
+            Table t(room, seed, nullptr);
+            Seat seat;
+            seat.gold = 1000000;
+            seat.bot = false;
+            for (int s = 0; s < 3; ++s) {
+                seat.userId = 500 + s;
+                t.setSeat(s, seat);
+            }
+            t.startHand(0);
+            int64_t now = 3000;
+            ASSERT_TRUE(t.call(t.actor(), true, now));
+            ASSERT_TRUE(t.grab(t.actor(), true, now));  // he is the landlord
+            ASSERT_TRUE(t.grab(t.actor(), false, now));
+            const int lord = t.seatIndex(t.landlord()), doubler = (lord + 1) % 3, plain = (lord + 2) % 3;
+            ASSERT_TRUE(t.doubleUp(500 + lord, true, now));
+            ASSERT_TRUE(t.doubleUp(500 + doubler, true, now));
+            ASSERT_TRUE(t.doubleUp(500 + plain, false, now));
+            ASSERT_TRUE(t.openHand(500 + lord, true, now));
+            // The landlord leads alone to the end; or he leads his lowest card, the doubling farmer
+            // takes the lead on it and plays alone to the end.
+            Bytes lowest = t.handOf(lord);
+            sortCards(lowest);
+            const Weight lowestLead{kSingle, cardRank(lowest.front()), 1};
+            bool ledOnce = false;
+            while (t.phase() == Table::Phase::Playing) {
+                const int actor = t.seatIndex(t.actor());
+                Bytes cards;
+                if (ending == kTheLandlordPlaysAlone && actor == lord) {
+                    cards = choosePlay(t.handOf(lord), Weight(), false, false);
+                } else if (ending == kTheLandlordLedOnce && actor == lord && !ledOnce) {
+                    cards = {lowest.front()};
+                    ledOnce = true;
+                } else if (ending == kTheLandlordLedOnce && actor == doubler) {
+                    const bool onTheLead = t.handOf(lord).size() == 19;
+                    cards = choosePlay(t.handOf(doubler), onTheLead ? lowestLead : Weight(), false, true);
+                    if (cards.empty()) break;  // no card above his: another deal
+                }
+                ASSERT_EQ(t.play(500 + actor, cards, cards, ++now), Table::PlayResult::Ok);
+            }
+            if (t.phase() != Table::Phase::Over) continue;
+            played = true;
+            const Table::Result& r = t.lastResult();
+            EXPECT_TRUE(r.spring);
+            const bool lordWon = ending == kTheLandlordPlaysAlone;
+            EXPECT_EQ(r.winner, 500 + (lordWon ? lord : doubler));
+            const int64_t multiple = 2 * 2 * (int64_t(1) << r.bombs);
+            const int64_t doublerStake = 50 * multiple * 2 * 2 * 2, plainStake = 50 * multiple * 2 * 2;
+            const int64_t sign = lordWon ? 1 : -1;
+            EXPECT_EQ(r.score[doubler], -sign * doublerStake);
+            EXPECT_EQ(r.score[plain], -sign * plainStake);
+            EXPECT_EQ(r.score[lord], sign * (doublerStake + plainStake));
+            for (int s = 0; s < 3; ++s) EXPECT_EQ(t.seats()[s].gold, 1000000 + r.score[s] - 7) << s;
+        }
+        EXPECT_TRUE(played);
+    }
+}
+
 // The doubling ends with the landlord's open-hand step (next action 4), or, when the room has none,
 // straight in the landlord's lead (next action 5).
 TEST(ServerTable, TheDoublingEndsInTheOpenHandStepOrStraightInThePlay) {
