@@ -152,14 +152,17 @@ int readingsOf(const Shape& s, int wildcards, Weight* out) {
     if (n >= 6 && n % 3 == 0 && distinct == n / 3 && top - lo + 1 == n / 3 && runOf(c, lo, top, 3))
         out[m++] = {kTripleRun, top, n};
     if (n == 6 && maxCount == 4) out[m++] = {kFourWithTwo, maxRank, 6};
+    if (n >= 8) m += addPlanes(c, n, out + m);
+    // A second four counts as the two pairs, the higher four deciding. It comes after the planes:
+    // the first reading is what the table shows and is followed by, and two fours in a row read as a
+    // plane there.
     if (n == 8 && maxCount == 4) {
         bool pairs = true;
         for (int r = 1; r <= 15; ++r) {
-            if (r != maxRank && c[r] != 0 && c[r] != 2) pairs = false;
+            if (r != maxRank && c[r] != 0 && c[r] != 2 && c[r] != 4) pairs = false;
         }
-        if (pairs && distinct == 3) out[m++] = {kFourWithTwoPairs, maxRank, 8};
+        if (pairs && (distinct == 3 || distinct == 2)) out[m++] = {kFourWithTwoPairs, maxRank, 8};
     }
-    if (n >= 8) m += addPlanes(c, n, out + m);
     return m;
 }
 

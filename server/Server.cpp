@@ -787,7 +787,10 @@ void Server::onLogon(Conn& c, Reader& r) {
         // that no seat is left without a connection.
         log("client " + std::to_string(c.channel) + " switches from " + std::to_string(c.userId) + " to " +
             std::to_string(a->userId));
-        leaveTable(c.userId);
+        // Unbound first: what the hand left behind comes to (its gold) is not the new account's news.
+        const int32_t before = c.userId;
+        bindUser(c, 0);
+        leaveTable(before);
     }
     if (Conn* old = connOf(a->userId)) {
         if (old != &c) {
@@ -933,8 +936,31 @@ void Server::onChat(Conn& c, Reader& r) {
     }
 }
 
-void Server::onChargeMenu(Conn& c, Reader&) {
-    quietLog(c, "no charge menus here", "client " + std::to_string(c.channel) + ": no charge menus here");
+void Server::onChargeMenu(Conn& c, Reader& r) {
+    r.i32();
+    const int menu = r.u8();
+    const int32_t page = r.i32();
+    r.u8();
+    r.i16();
+    r.i32();
+    for (int i = 0; i < 4; ++i) r.i32();
+    if (r.overrun()) return;
+    // Nothing is sold here, but every menu asked for is answered, empty: the shop opens with no
+    // product instead of waiting for an answer that never comes.
+    if (menu == 11) {
+        quietLog(c, "no purchase history here", "client " + std::to_string(c.channel) + ": no purchase history here");
+        return;
+    }
+    Writer w;
+    if (menu == 2 || menu == 12) {
+        // The quick-charge form: title, what the menu sells (its page 2 gold, else diamonds), its prices
+        // and no pay channel.
+        w.i8(menu).i8(0).str("").i8(page == 2 ? 2 : 1).i32(0).i32(0).i16(0);
+        send(c, msgType(100, 1, 16), w.bytes());
+        return;
+    }
+    w.i32(page).i8(menu).i8(0).str("0,0").i16(0);
+    send(c, msgType(100, 1, 21), w.bytes());
 }
 
 // ---- rooms ----
@@ -1160,7 +1186,22 @@ void Server::leaveTable(int32_t userId) {
     for (const Seat& s : t->seats()) {
         if (s.held() && tableOf(s.userId) == t) humansLeft = true;
     }
-    if (!humansLeft) dropTable(t);
+    if (!humansLeft) {
+        // The hand is played to its end for whoever left it, so that leaving costs what losing would
+        // have; a room's points are not gold, and a private room goes with its last person at once.
+        if (t->inHand() && !privateOfTable(t)) playOut(*t);
+        dropTable(t);
+    }
+}
+
+void Server::playOut(Table& t) {
+    // Nobody sees this table any more: its times need not be real, only in order. A hand of server
+    // seats never waits for a new deal, as the last of them calls; the bound is for safety only.
+    for (int moves = 0; moves < 1000 && t.inHand(); ++moves) {
+        const int64_t at = t.dueAt();
+        if (at == INT64_MAX) break;
+        t.tick(at);
+    }
 }
 
 Seat Server::botSeat(int index) {
@@ -1197,7 +1238,8 @@ void Server::onLeave(Conn& c, Reader& r) {
 void Server::onHandOver(Table& t) {
     PrivateRoom* priv = privateOfTable(&t);
     for (const Seat& s : t.seats()) {
-        if (!s.held()) continue;
+        // A player who left during the hand is settled too, wherever he is now.
+        if (s.bot) continue;
         Account* a = account(s.userId);
         if (a && !priv) {
             a->gold = s.gold;
@@ -1430,9 +1472,15 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
 }
 
 Bytes Server::enterNotice(const PrivateRoom& p, const Account& a, int seat) const {
+    // Whoever comes in later sees each member as he stands: ready or not, and his points so far.
+    auto ready = p.ready.find(a.userId);
+    const bool isReady = ready != p.ready.end() && ready->second;
+    const Seat* st = seat >= 1 && seat <= 3 ? &p.table->seats()[size_t(seat - 1)] : nullptr;
+    const int64_t points = st && st->userId == a.userId ? st->points : 0;
     Writer w;
     w.i32(p.zoneId).i32(p.roomId).i8(seat).i32(a.userId).i8(0).str(a.nickname).i8(0).i32(1).i32(0);
-    w.str(std::to_string(a.gold)).str("50%").i32(0).str("").str("本地").i8(0).i32(0).i16(1).i8(0).i16(0);
+    w.str(std::to_string(a.gold)).str("50%").i32(0).str("").str("本地").i8(isReady ? 1 : 0);
+    w.i32(int32_t(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX))).i16(1).i8(0).i16(0);
     for (int i = 0; i < 7; ++i) w.i32(0);
     w.str("").str("");
     return w.take();

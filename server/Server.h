@@ -209,6 +209,7 @@ private:
     Table* seatAtRoom(Account& a, const RoomSpec& r);
     void dealAgain(Conn& c, int answered);
     void leaveTable(int32_t userId);
+    void playOut(Table& t);  // plays a hand of server seats to its end at once
     Seat botSeat(int index);  // a new seat of the server's own, for the seat at `index`
     void onHandOver(Table& t);
     void startPrivateIfReady(PrivateRoom& p);

@@ -509,7 +509,8 @@ Bytes Table::resumePayload(int forSeat) const {
         const Seat& st = m_seats[s];
         writeIdentity(w, st, priv);
         w.i8(m_grabbed[s] ? 1 : 0).i8(m_doubled[s] == 2 ? 1 : 0).i8(0).i16(st.keepWins);
-        w.i16(int(m_hands[s].size())).i32(settled ? clamp32(fanOf(s)) : 1).i32(1);
+        // Before the landlord is settled every seat stands at the grabs' multiple.
+        w.i16(int(m_hands[s].size())).i32(settled ? clamp32(fanOf(s)) : m_multiple).i32(1);
     }
     w.i8(priv ? 1 : 0).str(priv ? m_room.privateDescription : "");
     for (int s = 0; s < 3; ++s) w.i8(0);

@@ -127,8 +127,10 @@ private:
     void beginPlay(int64_t now);
     void endHand(int64_t now);
     bool playedBy(int seat) const { return m_seats[seat].played(); }
-    // A seat the server has just taken over moves after its usual pause, not at the player's deadline.
-    void hurry(int64_t now) { m_actAt = std::min(m_actAt, now + m_timing.botDelayMs); }
+    // A seat the server has just taken over moves after its usual pause, not at the player's deadline,
+    // and never before the bidding opens: a call made then only waits, and the table would be due
+    // again and again until it opens.
+    void hurry(int64_t now) { m_actAt = std::min(m_actAt, std::max(now + m_timing.botDelayMs, m_bidOpenAt)); }
     int64_t fanOf(int seat) const;
 
     RoomConfig m_room;

@@ -64,6 +64,12 @@ TEST_F(ServerHardening, ASecondLogOnOnOneConnectionLeavesTheFirstAccountsTable) 
     ASSERT_TRUE(await(*c, type(2, 1, 2), f));
     EXPECT_NE(f.body().s32(), first.userId);
     settle(c.get());
+    // The hand the first account left is paid, but its gold is no news to the account now logged on.
+    for (const Frame& event : c->frames()) {
+        if (event.type == type(0, 0, 7)) {
+            EXPECT_NE(event.body().s32(), first.userId);
+        }
+    }
     auto back = connect();
     back->handshake();
     back->request(type(2, 1, 1), logonPayload(std::to_string(first.userId), first.password, 2));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -306,6 +307,48 @@ TEST_F(PrivateRooms, EveryWayOfLeavingEndsTheRoomWithItsLastPerson) {
 }
 
 // The two characters after the room number are letters or digits, and the room is joined with them.
+// Who comes into a room is told of each member as he stands: ready or not, and the points of the
+// hands played so far.
+TEST_F(PrivateRooms, ANewcomerSeesEachMembersReadinessAndPoints) {
+    struct Seen {
+        int status = -1;
+        int32_t points = 0;
+    };
+    auto noticesTo = [&](Player& p) {
+        settle(p.c.get());
+        std::map<int32_t, Seen> seen;
+        Frame f;
+        while (p.c->take(type(6, 1, 57), f)) {
+            Unpack u = f.body();
+            u.s32(), u.s32(), u.b();
+            const int32_t user = u.s32();
+            u.b(), u.text(), u.b(), u.s32(), u.s32(), u.text(), u.text(), u.s32(), u.text(), u.text();
+            seen[user].status = u.b();
+            seen[user].points = u.s32();
+        }
+        return seen;
+    };
+    Player host = player(), first = player(), later = player();
+    const std::string password = createPrivate(*host.c);
+    ready(host);
+    ASSERT_EQ(join(*first.c, password).result, 0);
+    auto before = noticesTo(first);
+    EXPECT_EQ(before[host.a.userId].status, 1) << "the host is ready";
+    EXPECT_EQ(before[host.a.userId].points, 0);
+
+    Deal d = startHand({&first});
+    trustee(host, d.playId);
+    trustee(first, d.playId);
+    ASSERT_GE(playOut(host, {&first}), 0);
+    ready(first);
+    ASSERT_EQ(join(*later.c, password).result, 0);
+    auto after = noticesTo(later);
+    EXPECT_EQ(after[host.a.userId].status, 0) << "a new hand asks everybody again";
+    EXPECT_EQ(after[first.a.userId].status, 1);
+    EXPECT_NE(after[host.a.userId].points, 0);
+    EXPECT_NE(after[first.a.userId].points, 0);
+}
+
 TEST_F(PrivateRooms, APasswordEndsInTwoLettersOrDigitsAndJoinsItsRoom) {
     auto host = guest();
     std::set<char> seen;

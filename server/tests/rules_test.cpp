@@ -43,6 +43,8 @@ TEST(ServerRules, HandsAreRecognised) {
         {"plane with pair wings", ranks({6, 6, 6, 7, 7, 7, 1, 1, 12, 12}), kTripleWithPair, 7},
         {"four with two", ranks({8, 8, 8, 8, 1, 2}), kFourWithTwo, 8},
         {"four with two pairs", ranks({8, 8, 8, 8, 1, 1, 2, 2}), kFourWithTwoPairs, 8},
+        {"four with a second four as its pairs", ranks({1, 1, 1, 1, 7, 7, 7, 7}), kFourWithTwoPairs, 7},
+        {"two fours in a row lead as a plane", ranks({6, 6, 6, 6, 7, 7, 7, 7}), kTripleWithOne, 7},
         {"bomb", ranks({10, 10, 10, 10}), kBomb, 10},
         {"rocket", ranks({14, 15}), kRocket, 14},
     };
@@ -82,6 +84,67 @@ TEST(ServerRules, BeatRuleOrdersRocketBombsAndEqualHands) {
     EXPECT_TRUE(beats(rocket, wild1));
     EXPECT_FALSE(beats(wild1, rocket));
     EXPECT_TRUE(beats(single12, Weight()));
+}
+
+// What may follow a hand: the reading the play takes on it, or none.
+TEST(ServerRules, AFollowBeatsTheLastHandOrIsRefused) {
+    struct Case {
+        const char* what;
+        Bytes cards;
+        int wildcards;
+        Weight last;
+        int type, value;  // kNoHand: refused
+    } cases[] = {
+        {"a two on an ace", ranks({13}), 0, {kSingle, 12, 1}, kSingle, 13},
+        {"the small joker on a two", ranks({14}), 0, {kSingle, 13, 1}, kSingle, 14},
+        {"the big joker on the small", ranks({15}), 0, {kSingle, 14, 1}, kSingle, 15},
+        {"an equal single", ranks({9}), 0, {kSingle, 9, 1}, kNoHand, 0},
+        {"a pair on a single", ranks({9, 9}), 0, {kSingle, 3, 1}, kNoHand, 0},
+        {"a higher pair", ranks({9, 9}), 0, {kPair, 8, 2}, kPair, 9},
+        {"a longer straight on a straight", ranks({2, 3, 4, 5, 6, 7}), 0, {kStraight, 5, 5}, kNoHand, 0},
+        {"a higher straight of the same length", ranks({2, 3, 4, 5, 6}), 0, {kStraight, 5, 5}, kStraight, 6},
+        {"no straight through the two", ranks({9, 10, 11, 12, 13}), 0, {kStraight, 5, 5}, kNoHand, 0},
+        {"a higher run of pairs", ranks({4, 4, 5, 5, 6, 6}), 0, {kPairRun, 5, 6}, kPairRun, 6},
+        {"a triple with a pair on a triple with one", ranks({7, 7, 7, 2, 2}), 0, {kTripleWithOne, 3, 4}, kNoHand, 0},
+        {"a higher plane with single wings", ranks({8, 8, 8, 9, 9, 9, 1, 2}), 0, {kTripleWithOne, 7, 8},
+         kTripleWithOne, 9},
+        {"a plane with pair wings on one with singles", ranks({8, 8, 8, 9, 9, 9, 1, 1, 2, 2}), 0,
+         {kTripleWithOne, 7, 8}, kNoHand, 0},
+        {"a higher four with two", ranks({9, 9, 9, 9, 1, 14}), 0, {kFourWithTwo, 5, 6}, kFourWithTwo, 9},
+        {"a four with two on a bomb", ranks({9, 9, 9, 9, 1, 2}), 0, {kBomb, 3, 4}, kNoHand, 0},
+        {"a bomb on a straight", ranks({1, 1, 1, 1}), 0, {kStraight, 12, 12}, kBomb, 1},
+        {"a lower bomb on a bomb", ranks({4, 4, 4, 4}), 0, {kBomb, 5, 4}, kNoHand, 0},
+        {"a higher bomb on a bomb", ranks({6, 6, 6, 6}), 0, {kBomb, 5, 4}, kBomb, 6},
+        {"a soft bomb on a pair", ranks({6, 6, 6, 6}), 1, {kPair, 13, 2}, kSoftBomb, 6},
+        {"a soft bomb on a lower bomb", ranks({12, 12, 12, 12}), 1, {kBomb, 1, 4}, kNoHand, 0},
+        {"a lower bomb on a soft bomb", ranks({1, 1, 1, 1}), 0, {kSoftBomb, 12, 4}, kBomb, 1},
+        {"the rocket on a bomb of twos", ranks({14, 15}), 0, {kBomb, 13, 4}, kRocket, 14},
+        {"a bomb on the rocket", ranks({13, 13, 13, 13}), 0, {kRocket, 14, 2}, kNoHand, 0},
+    };
+    for (const Case& c : cases) {
+        Weight w = playableReading(c.cards, c.wildcards, c.last);
+        EXPECT_EQ(w.type, c.type) << c.what;
+        EXPECT_EQ(w.value, c.value) << c.what;
+    }
+}
+
+TEST(ServerRules, TwoFoursFollowAFourWithTwoPairs) {
+    const Weight fourPairs{kFourWithTwoPairs, 5, 8};
+    struct Case {
+        const char* what;
+        Bytes cards;
+        int type, value;  // kNoHand: refused
+    } cases[] = {
+        {"a higher four with a four", ranks({1, 1, 1, 1, 9, 9, 9, 9}), kFourWithTwoPairs, 9},
+        {"two fours in a row", ranks({10, 10, 10, 10, 11, 11, 11, 11}), kFourWithTwoPairs, 11},
+        {"a lower four with a four", ranks({1, 1, 1, 1, 4, 4, 4, 4}), kNoHand, 0},
+        {"a four with a triple and a single", ranks({9, 9, 9, 9, 1, 1, 1, 2}), kNoHand, 0},
+    };
+    for (const Case& c : cases) {
+        Weight w = playableReading(c.cards, 0, fourPairs);
+        EXPECT_EQ(w.type, c.type) << c.what;
+        EXPECT_EQ(w.value, c.value) << c.what;
+    }
 }
 
 TEST(ServerRules, CountedCardsMustBeThePlayedOnesWithWildcardsFreelyRead) {

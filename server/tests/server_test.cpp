@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "ServerFixture.h"
 
@@ -13,6 +14,15 @@ Bytes trustee(int32_t playId, int32_t uid, int mode) {
     p.s32(1001).s32(2001).s32(playId).s32(uid).b(mode);
     if (mode == 0) p.b(0);
     return p.bytes;
+}
+
+// The gold text of a common event that tells the lobby the player's gold (kind 2); "" for another kind.
+std::string goldOf(const Frame& event) {
+    Unpack g = event.body();
+    g.s32();
+    if (g.s16() != 2) return "";
+    g.s32();
+    return g.text();
 }
 
 }  // namespace
@@ -137,6 +147,39 @@ TEST_F(ServerTest, LobbyRequestsOnTheWayInAreAnswered) {
     ASSERT_TRUE(await(*c, type(1, 2, 9), f));
 }
 
+// The shop's menus are answered, with nothing in them: the charge centre's with its menu and kind,
+// the quick-charge form (menus 2 and 12) with what it would sell, gold for its page 2.
+TEST_F(ServerTest, ChargeMenusAreAnsweredEmpty) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    auto ask = [&](int menu, int32_t page, int kind) {
+        c->request(type(100, 1, 1),
+                   Pack().s32(a.userId).b(menu).s32(page).b(kind).s16(0).s32(0).s32(1).s32(0).s32(0).s32(0).bytes);
+    };
+    for (auto [menu, page] : {std::pair<int, int32_t>{0, 1}, {0, 2}, {4, 2}, {18, 0}}) {
+        ask(menu, page, 1);
+        Frame f;
+        ASSERT_TRUE(await(*c, type(100, 1, 21), f)) << menu << " " << page;
+        Unpack u = f.body();
+        EXPECT_EQ(u.s32(), page);
+        EXPECT_EQ(u.b(), menu);
+        u.b(), u.text();
+        EXPECT_EQ(u.s16(), 0);
+        EXPECT_EQ(u.left(), 0u);
+    }
+    for (auto [menu, page, cashType] : {std::tuple<int, int32_t, int>{2, 2, 2}, {2, 1, 1}, {12, 0, 1}}) {
+        ask(menu, page, 3);
+        Frame f;
+        ASSERT_TRUE(await(*c, type(100, 1, 16), f)) << menu << " " << page;
+        Unpack u = f.body();
+        u.b(), u.b(), u.text();
+        EXPECT_EQ(u.b(), cashType) << menu << " " << page;
+        u.s32(), u.s32();
+        EXPECT_EQ(u.s16(), 0);
+        EXPECT_EQ(u.left(), 0u);
+    }
+}
+
 TEST_F(ServerTest, RoomListAndQuickStartBlocks) {
     auto c = connect();
     logOnGuest(*c);
@@ -186,6 +229,29 @@ TEST_F(ServerTest, LockedRoomAndMissingGoldAreRefusedByTheServerToo) {
     }
 }
 
+// Leaving during a hand costs what the hand comes to: the server plays it out for the seat left and
+// settles it, so that the gold the lobby is told, and a later log-on shows, is after the hand and its fee.
+TEST_F(ServerTest, AHandLeftIsPlayedOutAndSettledAgainstTheLeaver) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    c->request(type(6, 1, 2), Pack().s32(1001).s32(a.userId).text("1001").b(0).bytes);
+    Frame gold;
+    ASSERT_TRUE(await(*c, type(0, 0, 7), gold));
+    const std::string balance = goldOf(gold);
+    EXPECT_NE(balance, "");
+    EXPECT_NE(balance, "20000");  // the fee at least
+    EXPECT_FALSE(c->take(type(7, 1, 4), f));  // none of the table's frames after the leave
+    auto back = connect();
+    back->handshake();
+    back->request(type(2, 1, 1), logonPayload(std::to_string(a.userId), a.password, 2));
+    ASSERT_TRUE(await(*back, type(2, 1, 2), f));
+    Unpack p = f.body();
+    p.s32(), p.b(), p.text(), p.text(), p.s32(), p.s32(), p.b(), p.b(), p.s16();
+    EXPECT_EQ(p.text(), balance);
+}
+
 TEST_F(ServerTest, TrusteePlaysAWholeHandToTheResultAndTheTaskList) {
     auto c = connect();
     Account a = logOnGuest(*c);
@@ -220,11 +286,7 @@ TEST_F(ServerTest, TrusteePlaysAWholeHandToTheResultAndTheTaskList) {
     // The lobby's gold follows the balance.
     Frame gold;
     ASSERT_TRUE(await(*c, type(0, 0, 7), gold));
-    Unpack g = gold.body();
-    g.s32();
-    EXPECT_EQ(g.s16(), 2);
-    g.s32();
-    EXPECT_EQ(g.text(), std::to_string(balance));
+    EXPECT_EQ(goldOf(gold), std::to_string(balance));
     Frame tasks;
     ASSERT_TRUE(await(*c, type(1, 1, 73), tasks));
     Unpack t = tasks.body();

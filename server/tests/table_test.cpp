@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Table.h"
+#include "TestClient.h"
 
 using namespace ddzserver;
 
@@ -13,6 +14,17 @@ struct Sent {
     int32_t to;
     int type;
 };
+
+// Seat 0 is a player's (500), seats 1 and 2 the server's own (501, 502).
+void seatOnePlayer(Table& t) {
+    Seat seat;
+    seat.gold = 100000;
+    for (int s = 0; s < 3; ++s) {
+        seat.userId = 500 + s;
+        seat.bot = s != 0;
+        t.setSeat(s, seat);
+    }
+}
 
 }  // namespace
 
@@ -191,13 +203,7 @@ TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
         RoomConfig room;
         room.wildcards = seed % 2 == 0;
         Table t(room, seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({0, to, type}); });
-        for (int s = 0; s < 3; ++s) {
-            Seat seat;
-            seat.userId = 500 + s;
-            seat.gold = 100000;
-            seat.bot = s != 0;
-            t.setSeat(s, seat);
-        }
+        seatOnePlayer(t);
         t.startHand(0);
         for (int i = 0; i < 500 && t.phase() != Table::Phase::Over; ++i) {
             int64_t due = t.dueAt();
@@ -214,6 +220,143 @@ TEST(ServerTable, TheTableMovesOnAtItsDueTimeAndNotBefore) {
         }
         EXPECT_EQ(t.phase(), Table::Phase::Over);
         EXPECT_EQ(t.dueAt(), INT64_MAX);
+    }
+}
+
+// A seat the server takes over just after the deal (trustee, a lost connection, a leave) moves once
+// the bidding opens: the table is not due before then, and each time it is due something happens.
+TEST(ServerTable, ASeatTakenOverBeforeTheBiddingOpensMovesWhenItOpens) {
+    enum Way { kTrustee, kAway, kLeave };
+    for (Way way : {kTrustee, kAway, kLeave}) {
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            std::vector<Sent> sent;
+            Table t(RoomConfig(), seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({0, to, type}); });
+            seatOnePlayer(t);
+            t.startHand(0);
+            const int64_t bidOpens = TableTiming().firstBidDelayMs;
+            if (way == kTrustee) t.setTrustee(500, true, 100);
+            if (way == kAway) t.setAway(500, true, 100);
+            if (way == kLeave) t.leave(500, 100);
+            EXPECT_GE(t.dueAt(), bidOpens) << way << " " << seed;
+            for (int i = 0; i < 500 && t.phase() != Table::Phase::Over; ++i) {
+                const int64_t due = t.dueAt();
+                ASSERT_NE(due, INT64_MAX);
+                const size_t before = sent.size();
+                const auto phase = t.phase();
+                const int32_t actor = t.actor();
+                t.tick(due);
+                ASSERT_TRUE(sent.size() > before || t.phase() != phase || t.actor() != actor) << way << " " << seed;
+            }
+            EXPECT_EQ(t.phase(), Table::Phase::Over) << way << " " << seed;
+        }
+    }
+}
+
+namespace {
+
+// The seats' multiples in a resumed hand, in seat order.
+std::vector<int32_t> resumedMultiples(const Bytes& resume) {
+    servertest::Unpack u(resume);
+    u.s32(), u.s16(), u.s32(), u.s32(), u.block(), u.b(), u.b(), u.s32(), u.block(), u.block();
+    u.b(), u.b(), u.s16(), u.s16(), u.b(), u.b();
+    for (int n = u.s16(); n > 0; --n) u.b();
+    u.s16(), u.block(), u.block();
+    std::vector<int32_t> fans;
+    for (int n = u.b(); n > 0; --n) {
+        u.s32(), u.text(), u.s32(), u.s32(), u.b(), u.text(), u.text(), u.text(), u.s32(), u.text(), u.text();
+        u.b(), u.b(), u.b(), u.s16(), u.s16();
+        fans.push_back(u.s32());
+        u.s32();
+    }
+    return fans;
+}
+
+}  // namespace
+
+// A player who comes back while the landlord is still grabbed for sees the multiple the grabs made.
+TEST(ServerTable, AHandResumedDuringTheGrabbingShowsTheGrabsMultiple) {
+    Table t(RoomConfig(), 3, nullptr);
+    Seat seat;
+    for (int s = 0; s < 3; ++s) {
+        seat.userId = 500 + s;
+        seat.bot = false;
+        t.setSeat(s, seat);
+    }
+    t.startHand(0);
+    EXPECT_EQ(resumedMultiples(t.resumePayload(0)), (std::vector<int32_t>{1, 1, 1}));
+    ASSERT_TRUE(t.call(t.actor(), true, 3000));
+    ASSERT_TRUE(t.grab(t.actor(), true, 3100));
+    ASSERT_EQ(t.phase(), Table::Phase::Grabbing);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(resumedMultiples(t.resumePayload(s)), (std::vector<int32_t>{2, 2, 2})) << s;
+}
+
+// The score of a hand: each farmer stakes the base times the multiple (a grab, the open hand and
+// every bomb double it), doubled again when the landlord doubled, when he himself doubled, and for a
+// spring (the losing side never played, or the landlord led only once); the landlord's is their sum,
+// and every balance pays the table fee on top. The test plays every seat itself.
+TEST(ServerTable, TheScoreCountsGrabsTheOpenHandDoublingsBombsAndTheSpring) {
+    enum Ending { kTheLandlordPlaysAlone, kTheLandlordLedOnce };
+    for (Ending ending : {kTheLandlordPlaysAlone, kTheLandlordLedOnce}) {
+        SCOPED_TRACE(ending == kTheLandlordPlaysAlone ? "the landlord plays alone" : "the landlord led once");
+        bool played = false;
+        for (uint64_t seed = 1; seed <= 40 && !played; ++seed) {
+            RoomConfig room;
+            room.base = 50;
+            room.tableFee = 7;
+            Table t(room, seed, nullptr);
+            Seat seat;
+            seat.gold = 1000000;
+            seat.bot = false;
+            for (int s = 0; s < 3; ++s) {
+                seat.userId = 500 + s;
+                t.setSeat(s, seat);
+            }
+            t.startHand(0);
+            int64_t now = 3000;
+            ASSERT_TRUE(t.call(t.actor(), true, now));
+            ASSERT_TRUE(t.grab(t.actor(), true, now));  // he is the landlord
+            ASSERT_TRUE(t.grab(t.actor(), false, now));
+            const int lord = t.seatIndex(t.landlord()), doubler = (lord + 1) % 3, plain = (lord + 2) % 3;
+            ASSERT_TRUE(t.doubleUp(500 + lord, true, now));
+            ASSERT_TRUE(t.doubleUp(500 + doubler, true, now));
+            ASSERT_TRUE(t.doubleUp(500 + plain, false, now));
+            ASSERT_TRUE(t.openHand(500 + lord, true, now));
+            // The landlord leads alone to the end; or he leads his lowest card, the doubling farmer
+            // takes the lead on it and plays alone to the end.
+            Bytes lowest = t.handOf(lord);
+            sortCards(lowest);
+            const Weight lowestLead{kSingle, cardRank(lowest.front()), 1};
+            bool ledOnce = false;
+            while (t.phase() == Table::Phase::Playing) {
+                const int actor = t.seatIndex(t.actor());
+                Bytes cards;
+                if (ending == kTheLandlordPlaysAlone && actor == lord) {
+                    cards = choosePlay(t.handOf(lord), Weight(), false, false);
+                } else if (ending == kTheLandlordLedOnce && actor == lord && !ledOnce) {
+                    cards = {lowest.front()};
+                    ledOnce = true;
+                } else if (ending == kTheLandlordLedOnce && actor == doubler) {
+                    const bool onTheLead = t.handOf(lord).size() == 19;
+                    cards = choosePlay(t.handOf(doubler), onTheLead ? lowestLead : Weight(), false, true);
+                    if (cards.empty()) break;  // no card above his: another deal
+                }
+                ASSERT_EQ(t.play(500 + actor, cards, cards, ++now), Table::PlayResult::Ok);
+            }
+            if (t.phase() != Table::Phase::Over) continue;
+            played = true;
+            const Table::Result& r = t.lastResult();
+            EXPECT_TRUE(r.spring);
+            const bool lordWon = ending == kTheLandlordPlaysAlone;
+            EXPECT_EQ(r.winner, 500 + (lordWon ? lord : doubler));
+            const int64_t multiple = 2 * 2 * (int64_t(1) << r.bombs);
+            const int64_t doublerStake = 50 * multiple * 2 * 2 * 2, plainStake = 50 * multiple * 2 * 2;
+            const int64_t sign = lordWon ? 1 : -1;
+            EXPECT_EQ(r.score[doubler], -sign * doublerStake);
+            EXPECT_EQ(r.score[plain], -sign * plainStake);
+            EXPECT_EQ(r.score[lord], sign * (doublerStake + plainStake));
+            for (int s = 0; s < 3; ++s) EXPECT_EQ(t.seats()[s].gold, 1000000 + r.score[s] - 7) << s;
+        }
+        EXPECT_TRUE(played);
     }
 }
 
