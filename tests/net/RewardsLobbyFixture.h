@@ -50,7 +50,9 @@ protected:
             const eng::Vec2 corner = window->getpBg()->convertToWorldSpace(eng::Vec2::ZERO);
             ASSERT_GT(corner.x, 10.f) << "room outside the background";
             const eng::Vec2 outside(corner.x - 5, corner.y + 5), inside(corner.x + 5, corner.y + 5);
-            if (c.how == CloseButton) ASSERT_TRUE(test::tapNode(window->getpClose()));
+            if (c.how == CloseButton) {
+                ASSERT_TRUE(test::tapNode(window->getpClose()));
+            }
             if (c.how == TapOutside) test::tap(outside);
             if (c.how == FromInsideOut) test::drag(inside, outside);
             step();

@@ -228,7 +228,9 @@ TEST_F(LoginExtras, TheCodeRepliesToastOnlyTheirOwnOutcomeAndARefusalResetsTheCo
         step();
         std::vector<std::string> now = test::toastTexts();
         EXPECT_EQ(now.size(), toasts + (c.toast ? 1 : 0));
-        if (c.toast && !now.empty()) EXPECT_EQ(now.back(), "reply-" + std::string(c.what));
+        if (c.toast && !now.empty()) {
+            EXPECT_EQ(now.back(), "reply-" + std::string(c.what));
+        }
         stepSeconds(1.05f);
         EXPECT_EQ(window->getCountdown(),
                   c.reset ? PhoneLoginLayer::kCountdownSeconds : PhoneLoginLayer::kCountdownSeconds - 2)

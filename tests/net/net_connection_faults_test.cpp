@@ -307,7 +307,9 @@ TEST_P(RunLines, TheRefusalTheGiveUpAndTheClosesEachHaveTheirLine) {
             EXPECT_GE(attempts, 10) << "an attempt after each connect left unanswered: " << out;
         else
             EXPECT_EQ(attempts, connections) << "every attempt counted: " << out;
-        if (!c.closes) EXPECT_EQ(saidCount(" closed"), 0) << "the give-up's own close is told by its line: " << out;
+        if (!c.closes) {
+            EXPECT_EQ(saidCount(" closed"), 0) << "the give-up's own close is told by its line: " << out;
+        }
     } else {
         EXPECT_EQ(saidCount("gave up"), 0) << out;
     }

@@ -29,8 +29,8 @@ struct CentreItem {
     int donateCash = 0;
     int displayMoney = 0;
     int money = 600;
-    std::string menuData;
-    std::vector<std::pair<std::string, int>> rewards;  // picture, count
+    std::string menuData{};
+    std::vector<std::pair<std::string, int>> rewards{};  // picture, count
 };
 
 // A charge menu reply of request kind `kind`, menu `menuId` and VIP text `vipInfo` (announcing

@@ -920,7 +920,9 @@ TEST_F(ActionsTest, ManyTargetsGoingLeaveTheOthersRunningAndFoundInOrder) {
         EXPECT_EQ(n->getNumberOfRunningActions(), i % 5 == 0 ? 1u : 0u);
         Action* a = n->getActionByTag(i);
         EXPECT_EQ(a != nullptr, i % 5 == 0);
-        if (a) EXPECT_EQ(static_cast<Recorder*>(a)->name, std::to_string(i));
+        if (a) {
+            EXPECT_EQ(static_cast<Recorder*>(a)->name, std::to_string(i));
+        }
     }
     nodes[25]->stopActionByTag(25);
     nodes[5]->runAction(Recorder::create(100, &log, "5b"));

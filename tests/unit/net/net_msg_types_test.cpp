@@ -70,7 +70,9 @@ TEST(MsgTypes, EveryListedTypeIsFoundByItsValueAndItsNeighboursAreNot) {
     for (size_t i = 0; i < all.size(); ++i) {
         const Listed& entry = all[i];
         SCOPED_TRACE(entry.name);
-        if (i > 0) EXPECT_LT(all[i - 1].type, entry.type) << "after " << all[i - 1].name;
+        if (i > 0) {
+            EXPECT_LT(all[i - 1].type, entry.type) << "after " << all[i - 1].name;
+        }
         EXPECT_TRUE(Msg::isKnown(entry.type));
         EXPECT_STREQ(Msg::name(entry.type), entry.name);
         for (int beside : {entry.type - 1, entry.type + 1}) {
