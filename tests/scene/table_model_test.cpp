@@ -32,7 +32,9 @@ using tablemodel::Group;
 using tablemodel::Hand;
 using tablemodel::TableModel;
 
-constexpr int kSeeds = 150;
+// Seeds 1 to 150 in ten runs of fifteen hands, each hand at a table of its own.
+constexpr int kRuns = 10;
+constexpr int kHandsPerRun = 15;
 // The own final multiple the fixture's result writer carries.
 constexpr int kResultFan = 4;
 constexpr int kTrusteeRequest = 0x06010F;
@@ -53,7 +55,29 @@ void collectCards(eng::Node* node, std::vector<int>& out) {
 
 class TableModelHand : public TableFlow, public ::testing::WithParamInterface<int> {
 protected:
-    TableModelHand() : dice(unsigned(GetParam()) * 7919u + 17u), model(kOwn, kRight, kLeft) {}
+    TableModelHand() : dice(0), model(kOwn, kRight, kLeft) {}
+
+    // One whole hand from its seed, at a fresh table with every singleton at its defaults.
+    void playSeed(int seed) {
+        dice = tablemodel::Dice(unsigned(seed) * 7919u + 17u);
+        model = TableModel(kOwn, kRight, kLeft);
+        held = {};
+        bottom.clear();
+        caller = landlord = lastUid = 0;
+        serverLast = Hand();
+        now = clockAt = 0;
+        lastPress = -1;
+        clockStarts = stepNo = 0;
+        table = enterTable();
+        ASSERT_NE(table, nullptr);
+        bool called = false;
+        for (int deal = 0; deal < 4 && !called && !stop(); ++deal) called = dealAndCall(deal == 3);
+        if (!called || stop()) return;
+        grabbing();
+        if (stop()) return;
+        lastUid = landlord;
+        playing();
+    }
 
     // ---- time: every step is counted, for the button debounce and the clock's age
     void advance(int frames) {
@@ -627,18 +651,17 @@ protected:
 };
 
 TEST_P(TableModelHand, TheTableShowsWhatTheRulesSay) {
-    SCOPED_TRACE("seed " + std::to_string(GetParam()));
-    table = enterTable();
-    ASSERT_NE(table, nullptr);
-    bool called = false;
-    for (int deal = 0; deal < 4 && !called && !stop(); ++deal) called = dealAndCall(deal == 3);
-    if (!called || stop()) return;
-    grabbing();
-    if (stop()) return;
-    lastUid = landlord;
-    playing();
+    for (int k = 1; k <= kHandsPerRun && !HasFailure(); ++k) {
+        const int seed = GetParam() * kHandsPerRun + k;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        if (k > 1) {
+            TearDown();
+            SetUp();
+        }
+        playSeed(seed);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TableModelHand, ::testing::Range(1, kSeeds + 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, TableModelHand, ::testing::Range(0, kRuns));
 
 }  // namespace
