@@ -296,10 +296,19 @@ protected:
         m.doubling = dice.pick(std::vector<int>{5, 10});
         m.cards = tablemodel::wire(held[0]);
         m.fans = {1 + dice.below(3), 1, 1};
+        clearRequests();
         send(kStart, startPayload(m));
         model.start(held[0], first, m.turn, m.doubling, m.fans[0]);
         check("the deal, " + who(first) + " calls first");
         if (stop()) return false;
+        // Every start asks the server to stop playing for the player; one that did, says so.
+        EXPECT_FALSE(sentOf(kTrusteeRequest).empty()) << "the start's trustee-off request";
+        if (model.trusteeOn()) {
+            send(kTrustee, trusteePayload(kOwn, 1));
+            model.trustee(kOwn, false);
+            check("the server stops playing for the own player at the new deal");
+            if (stop()) return false;
+        }
         wait(2.1f);
         model.dealDelayEnd();
         check("the deal delay");
@@ -307,6 +316,8 @@ protected:
 
         int uid = first;
         for (int turn = 0; turn < 3; ++turn, uid = nextAfter(uid)) {
+            trusteeNowAndThen(uid);
+            if (stop()) return false;
             const bool calls = decide(uid, tablemodel::kCallGroup, 0x07010D, seats()->getlJiaoDiZhu(),
                                       seats()->getlBuJiaoDiZhu(), lastDeal && turn == 2 ? 100 : 45);
             if (stop()) return false;
@@ -340,6 +351,8 @@ protected:
         bool anyGrab = false;
         for (size_t i = 0; i < turns.size() && !stop(); ++i) {
             const int uid = turns[i];
+            trusteeNowAndThen(uid);
+            if (stop()) return;
             const bool grabs =
                 decide(uid, tablemodel::kGrabGroup, 0x07010E, seats()->getlGrapLord(), seats()->getlNotGrapLord(), 35);
             if (stop()) return;
@@ -365,7 +378,12 @@ protected:
         std::vector<int> order{kOwn, kRight, kLeft};
         for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(dice.below(int(i)))]);
         for (int uid : order) {
-            if (dice.chance(10)) continue;  // an answer that never comes
+            trusteeNowAndThen(uid);
+            if (stop()) return;
+            // An answer that never comes; the own one when the buttons are gone (a seat taken back
+            // during the doubling gets none).
+            if (dice.chance(10) || (uid == kOwn && !model.trusteeOn() && model.buttons() != tablemodel::kDoubleGroup))
+                continue;
             int flag = dice.chance(35) ? 1 : 0;
             if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup) {
                 press(flag ? seats()->getlJiaBei() : seats()->getlBuJiaBei());
@@ -381,7 +399,7 @@ protected:
             check(who(uid) + " answers the doubling with " + std::to_string(flag));
             if (stop()) return;
         }
-        const int next = dice.chance(25) ? 4 : 5;
+        const int next = dice.chance(35) ? 4 : 5;
         send(kJiaBei, jiaBeiPayload(landlord, 3, next));
         model.jiaBei(landlord, 3, next);
         check(next == 4 ? "the doubling closes with the open-hand offer" : "the doubling closes");
@@ -390,7 +408,7 @@ protected:
         if (next == 4 && !stop()) openHandOffer();
     }
     void openHandOffer() {
-        const bool opens = dice.chance(40);
+        const bool opens = dice.chance(50);
         if (landlord == kOwn) {
             if (model.buttons() != tablemodel::kOpenGroup) return;
             if (!opens) {
@@ -451,6 +469,26 @@ protected:
         model.trustee(kOwn, false);
         check("the own player takes his seat back");
     }
+    // Before a turn, now and then: trustee news about another player (which changes nothing), the
+    // server taking over the own seat, and the player taking it back at his turn. True when the
+    // player took the seat back.
+    bool trusteeNowAndThen(int uid) {
+        if (dice.chance(4)) {
+            const int other = dice.chance(50) ? kRight : kLeft;
+            const bool on = dice.chance(50);
+            send(kTrustee, trusteePayload(other, on ? 0 : 1));
+            model.trustee(other, on);
+            check("trustee " + std::string(on ? "on" : "off") + " for " + who(other));
+        }
+        if (!model.trusteeOn() && dice.chance(5) && !stop()) {
+            send(kTrustee, trusteePayload(kOwn, 0));
+            model.trustee(kOwn, true);
+            check("the server plays for the own player");
+        }
+        if (uid != kOwn || !model.trusteeOn() || !dice.chance(40) || stop()) return false;
+        takeSeatBack();
+        return true;
+    }
     // Raises the cards by touches until the raised ranks are those of the play: the hand's smart
     // selection may raise more than the card touched, so each touch mends what the last one left.
     void raise(const Cards& play) {
@@ -497,12 +535,14 @@ protected:
         EXPECT_EQ(tablemodel::names(raisedCards()), tablemodel::names(play)) << "touches could not raise the play";
     }
     // The own turn to play, as the player takes it.
+    // `fresh`: the turn came with a play, and the player has not taken his seat back since.
     void ownTurn(bool fresh) {
         const Hand last = toBeat(kOwn);
         Cards& mine = held[0];
-        if (model.trusteeOn()) {
-            if (!dice.chance(40)) return serverPlays(kOwn);
-            takeSeatBack();
+        if (model.trusteeOn()) return serverPlays(kOwn);
+        // The seat taken back while the hand is offered open: the offer comes first.
+        if (model.buttons() == tablemodel::kOpenGroup) {
+            openHandOffer();
             if (stop()) return;
             fresh = false;
         }
@@ -570,22 +610,10 @@ protected:
         int uid = landlord;
         bool fresh = false;  // the landlord's first lead comes with the doubling's end, not a play
         for (int turns = 0; turns < 400 && !stop(); ++turns) {
-            // Trustee now and then: the server's about another player changes nothing.
-            if (dice.chance(4)) {
-                const int other = dice.chance(50) ? kRight : kLeft;
-                const bool on = dice.chance(50);
-                send(kTrustee, trusteePayload(other, on ? 0 : 1));
-                model.trustee(other, on);
-                check("trustee " + std::string(on ? "on" : "off") + " for " + who(other));
-            }
-            if (!model.trusteeOn() && dice.chance(6)) {
-                send(kTrustee, trusteePayload(kOwn, 0));
-                model.trustee(kOwn, true);
-                check("the server plays for the own player");
-            }
+            const bool tookBack = trusteeNowAndThen(uid);
             if (stop()) return;
             if (uid == kOwn)
-                ownTurn(fresh);
+                ownTurn(fresh && !tookBack);
             else
                 serverPlays(uid);
             if (stop()) return;
