@@ -80,11 +80,16 @@ protected:
     }
 
     // ---- time: every step is counted, for the button debounce and the clock's age
-    void advance(int frames) {
-        step(frames);
-        now += frames * kStep;
+    void advance(int frames, float dt = kStep) {
+        step(frames, dt);
+        now += frames * dt;
     }
-    void wait(float seconds) { advance(std::max(1, int(std::ceil(seconds / kStep - 1e-3)))); }
+    // Waits in frames of a twentieth of a second: the clocks and animations keep their times, and
+    // the long waits (a clock running out) cost a third of the frames.
+    void wait(float seconds) {
+        constexpr float kWaitStep = 0.05f;
+        advance(std::max(1, int(std::ceil(seconds / kWaitStep - 1e-3))), kWaitStep);
+    }
     void send(int type, const PayloadWriter& payload) {
         deliver(type, payload);
         now += kStep;
@@ -338,11 +343,45 @@ protected:
     bool decide(int uid, Group g, int requestType, ZQTouchSprite* yes, ZQTouchSprite* no, int percent) {
         const bool choice = dice.chance(percent);
         if (uid != kOwn || model.buttons() != g) return choice;
+        // Letting the clock run out hands the seat to the server, which then chooses.
+        if (dice.chance(4)) {
+            runOut();
+            return choice;
+        }
         press(choice ? yes : no);
         EXPECT_EQ(choiceFlag(requestType), choice ? 1 : 0);
         model.pressedChoice();
         check(std::string("the own ") + (choice ? "yes" : "no") + " to " + tablemodel::groupName(g));
         return choice;
+    }
+    // The player lets the turn clock run out; the client answers for him and the server takes it.
+    void runOut() {
+        clearRequests();
+        const double due = clockAt + model.clock().seconds + 1.05;
+        wait(float(std::max(0.05, due - now)));
+        const TableModel::TimeOut out = model.clockOut();
+        check("the clock runs out");
+        if (stop()) return;
+        if (out == TableModel::kTimeOutTrustee) {
+            ClientFrame f = only(kTrusteeRequest);
+            PayloadReader r = f.reader();
+            r.readInt();
+            r.readInt();
+            EXPECT_EQ(r.readInt(), kPlay);
+            EXPECT_EQ(r.readInt(), kOwn);
+            EXPECT_EQ(r.readUnsignedChar(), 0) << "trustee on";
+            EXPECT_EQ(r.readUnsignedChar(), 1) << "because the clock ran out";
+            send(kTrustee, trusteePayload(kOwn, 0));
+            model.trustee(kOwn, true);
+            check("the server plays for the own player after the clock");
+        } else if (out == TableModel::kTimeOutPass) {
+            EXPECT_TRUE(sentPlay().pass) << "nothing beats the last play: the client passes";
+            if (!stop()) played(kOwn, Cards());
+        } else if (out == TableModel::kTimeOutNoOpen) {
+            only(kNoOpenRequest);
+        } else {
+            EXPECT_TRUE(sentOf(kTrusteeRequest).empty() && sentOf(kPlayCards).empty()) << "the clock asks nothing";
+        }
     }
     void grabbing() {
         const int closing = dice.chance(75) ? 3 : 5;
@@ -385,6 +424,11 @@ protected:
             if (dice.chance(10) || (uid == kOwn && !model.trusteeOn() && model.buttons() != tablemodel::kDoubleGroup))
                 continue;
             int flag = dice.chance(35) ? 1 : 0;
+            if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup && dice.chance(5)) {
+                runOut();
+                if (stop()) return;
+                break;  // the one clock of the doubling is out: the others' answers are late too
+            }
             if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup) {
                 press(flag ? seats()->getlJiaBei() : seats()->getlBuJiaBei());
                 EXPECT_EQ(choiceFlag(kJiaBei), flag);
@@ -411,6 +455,7 @@ protected:
         const bool opens = dice.chance(50);
         if (landlord == kOwn) {
             if (model.buttons() != tablemodel::kOpenGroup) return;
+            if (dice.chance(5)) return runOut();
             if (!opens) {
                 press(seats()->getlBuMingpai());
                 only(kNoOpenRequest);
@@ -559,6 +604,11 @@ protected:
                 EXPECT_EQ(tablemodel::keys(s.natural), tablemodel::keys(mine));
             }
             return played(kOwn, s.pass ? Cards() : s.natural);
+        }
+        if (dice.chance(4)) {
+            runOut();
+            if (!stop() && model.trusteeOn()) serverPlays(kOwn);
+            return;
         }
         const bool beatable = tablemodel::canBeat(mine, last);
         Cards play;

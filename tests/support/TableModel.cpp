@@ -474,6 +474,18 @@ void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft) {
     mult = ownFan;
 }
 
+TableModel::TimeOut TableModel::clockOut() {
+    group = kNoGroup;
+    if (autoPlay) return kTimeOutNothing;
+    if (gameState == 6 && ownLandlord()) {
+        declinedOpenHand();
+        return kTimeOutNoOpen;
+    }
+    if ((gameState == 4 || gameState == 5) && curSite == 0) return kTimeOutTrustee;
+    if (gameState == 9 && curSite == 0) return ownFollows() && !canBeat(hand, last) ? kTimeOutPass : kTimeOutTrustee;
+    return kTimeOutNothing;
+}
+
 void TableModel::pressedChoice() { group = kNoGroup; }
 
 void TableModel::declinedOpenHand() {

@@ -106,6 +106,11 @@ public:
     // Opening the hand: the group goes and the table plays.
     void openedHand();
 
+    // The turn clock ran out (wherever it stood): the own buttons go, and the client answers for
+    // the own player as the phase asks.
+    enum TimeOut { kTimeOutNothing, kTimeOutTrustee, kTimeOutPass, kTimeOutNoOpen };
+    TimeOut clockOut();
+
     // ---- what should show
     int site(int uid) const;
     int uidAt(int site) const { return ids[size_t(site)]; }
