@@ -17,8 +17,10 @@
 #include "2d/Sprite.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Effects/RelustLaber.h"
+#include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "ui/ImageView.h"
 #include "scene/TableFlowFixture.h"
 #include "scene/TablePayloads.h"
 #include "support/TableModel.h"
@@ -257,6 +259,14 @@ protected:
         EXPECT_EQ(hand()->getpSubtitudeTip()->isVisible(), model.trusteeOn()) << "the trustee notice";
         EXPECT_EQ(hand()->getpNoBiggerTip()->isVisible(), model.noBiggerShown()) << "the no-bigger notice";
         EXPECT_EQ(seats()->getpOweMingPaiSprite()->isVisible(), model.ownOpenMark()) << "the own open-hand mark";
+        eng::Node* panel = logic()->getpMingPaiLayer()->getpMingpaiPanel();
+        EXPECT_EQ(panel->isVisible(), model.openPanelShown()) << "the open-hand panel";
+        if (model.openPanelShown()) {
+            std::vector<int> open;
+            collectCards(panel, open);
+            std::sort(open.begin(), open.end());
+            EXPECT_EQ(open, tablemodel::keys(model.openPanel())) << "the opened cards not yet played";
+        }
         eng::Sprite* strip = table->getpPockerRecordLayer()->getRecordBg();
         ASSERT_EQ(strip->getChildrenCount(), 15u);
         for (int i = 0; i < 15; ++i) {
@@ -477,7 +487,7 @@ protected:
         }
         if (stop()) return;
         send(kMingPai, openHandPayload(landlord, tablemodel::wire(held[size_t(site(landlord))])));
-        model.openHand(landlord);
+        model.openHand(landlord, held[size_t(site(landlord))]);
         check(who(landlord) + "'s hand is open");
         if (!stop()) checkSettled("the open hand");
     }

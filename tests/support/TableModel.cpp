@@ -234,6 +234,7 @@ void TableModel::start(const Cards& ownCards, int first, int turn, int doubling,
     hand = ownCards;
     noBigger = false;
     openMark = false;
+    panelShown = false;
     isOver = false;
     for (SeatView& s : seats) s = SeatView();
     for (int s : {1, 2}) seats[size_t(s)].count = 17;
@@ -385,11 +386,17 @@ void TableModel::jiaBei(int uid, int flag, int nextAction) {
     }
 }
 
-void TableModel::openHand(int uid) {
+void TableModel::openHand(int uid, const Cards& cards) {
     mult *= 2;
     const int s = site(uid);
     seats[size_t(s)].status = 9;
-    if (s == 0) openMark = true;
+    if (s == 0) {
+        openMark = true;
+    } else {
+        panelShown = true;
+        panelSite = s;
+        panel = cards;
+    }
     startClock(curSite, stepTime);
     if (curSite == 0 && !autoPlay) group = kPlayGroup;
 }
@@ -408,6 +415,7 @@ void TableModel::play(int uid, const Cards& cards, int nextId) {
             takeOut(hand, cards);
         } else {
             seats[size_t(s)].count -= int(cards.size());
+            if (panelShown && s == panelSite) takeOut(panel, cards);
         }
         for (int k : {1, 2})
             if (seats[size_t(k)].count <= 2) seats[size_t(k)].light = true;
@@ -462,6 +470,8 @@ void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft) {
     }
     group = kNoGroup;
     clk.visible = false;
+    // The opponents' cards are cleaned away with the hand, and the open-hand panel with them.
+    panelShown = false;
     seats[0].shown.clear();
     // An opponent who still holds cards shows them in place of his last play.
     for (int k : {1, 2})

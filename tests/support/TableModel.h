@@ -91,7 +91,8 @@ public:
     void call(int uid, bool called, int nextId, int nextAction);
     void grab(int uid, bool grabbed, int over, int nextId, const Cards& bottom);
     void jiaBei(int uid, int flag, int nextAction);
-    void openHand(int uid);
+    // The landlord opened his hand (an opponent's cards go to the open-hand panel).
+    void openHand(int uid, const Cards& cards);
     // A pass when `cards` is empty.
     void play(int uid, const Cards& cards, int nextId);
     void trustee(int uid, bool on);
@@ -126,6 +127,9 @@ public:
     bool trusteeOn() const { return autoPlay; }
     bool noBiggerShown() const { return noBigger; }
     bool ownOpenMark() const { return openMark; }
+    // The open-hand panel: an opponent landlord's opened cards not yet played.
+    bool openPanelShown() const { return panelShown; }
+    const Cards& openPanel() const { return panel; }
     // Remaining cards of each rank (1 to 15) as the card counter shows them.
     int remaining(int rank) const { return counter[size_t(rank)]; }
     // The own player follows another player's hand (else he leads).
@@ -161,6 +165,9 @@ private:
     bool autoPlay = false;
     bool noBigger = false;
     bool openMark = false;
+    bool panelShown = false;
+    int panelSite = 0;
+    Cards panel;
     bool isOver = false;
 };
 
