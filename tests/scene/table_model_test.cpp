@@ -4,8 +4,9 @@
 // calling (nobody calling is dealt again), the grabbing, the doubling and sometimes the open-hand
 // offer, and plays the opponents' hands; the own player answers through the buttons and plays by
 // touching cards or asking for a hint, and the server echoes each own request as it would.
-// Server choices no rule gives: every player is offered the grab after a call, and trustee is
-// switched on by the server (as after the player chose it in the menu).
+// Now and then the server takes over the own seat and the player takes it back by a touch, or he
+// lets his clock run out. Server choices no rule gives: every player is offered the grab after a
+// call, and trustee is switched on by the server (as after the player chose it in the menu).
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
@@ -287,6 +288,12 @@ protected:
         for (int site : {1, 2}) {
             eng::Sprite* flag = opponent(site)->getLandlordMark();
             EXPECT_EQ(flag && flag->isVisible(), model.site(model.landlord()) == site) << who(kIds[site]) << "'s flag";
+        }
+        for (int site : {0, 1, 2}) {
+            PlayerObj* figure = seatAt(site)->getpPlayerObj();
+            ASSERT_NE(figure, nullptr) << who(kIds[site]) << "'s figure";
+            EXPECT_EQ(figure->getArmatureName() == "officeObj_landlord", model.site(model.landlord()) == site)
+                << who(kIds[site]) << "'s figure is " << figure->getArmatureName();
         }
         std::vector<int> top;
         for (int i = 0; i < 3; ++i)
