@@ -1,0 +1,194 @@
+#pragma once
+// A plain model of one hand at the card table, written from the game's rules and not from the
+// client: what the player should see after each server frame and each own press (card counts,
+// whose clock runs and for how long, status words, landlord, played cards at each seat, the own
+// hand, the own button group, the multiple, the card counter, the trustee and no-bigger notices).
+// It also holds the small card rule the test server needs to deal and play legal hands, so that
+// the client's own card rules are never what decides a test.
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tablemodel {
+
+// A card as the wire carries it: suit in the high nibble (1 to 4), rank in the low one (1 to 13
+// for 3 ... 2); the jokers are 0x51 (small) and 0x52 (big).
+using Card = int;
+using Cards = std::vector<Card>;
+
+// 1 to 13 for 3 ... 2, 14 the small joker, 15 the big joker.
+int rankOf(Card c);
+// 1 to 4, 5 for a joker.
+int suitOf(Card c);
+// One key per physical card, the same for a wire byte and for a card the client shows:
+// suit × 16 + rank.
+int keyOf(Card c);
+inline int keyOf(int suit, int rank) { return suit * 16 + rank; }
+// The 54 cards.
+Cards fullDeck();
+// Wire form of a card list.
+std::string wire(const Cards& cards);
+Cards fromWire(const std::string& bytes);
+// The keys of the cards, sorted: two lists hold the same cards when these are equal.
+std::vector<int> keys(const Cards& cards);
+// The cards' names ("3♦ 3♣ SJ"), for messages.
+std::string names(const Cards& cards);
+
+// The kinds of hand this model plays (the type numbers the table uses).
+enum Kind { kNoHand = 0, kSingle = 1, kPair = 2, kTriple = 3, kBomb = 4, kStraight = 7, kTripleOne = 10, kRocket = 14 };
+
+struct Hand {
+    int type = kNoHand;
+    int value = 0;  // the rank that decides: the single's, the pair's, the triple's, the bomb's, a straight's top
+    int count = 0;
+    bool valid() const { return type != kNoHand; }
+};
+
+// The hand the cards make among the kinds above; no hand for anything else.
+Hand classify(const Cards& cards);
+// Whether `h` may be played on `last`: anything valid leads; the rocket beats all; a bomb beats any
+// other kind and a lower bomb; otherwise the same kind and count with a higher value.
+bool beats(const Hand& h, const Hand& last);
+// Whether the held cards hold any hand that beats `last`, whatever its kind: a higher single, pair,
+// triple or straight of the same length; a higher triple with any other card; a bomb; the rocket.
+bool canBeat(const Cards& held, const Hand& last);
+// Every play of the kinds above that the held cards can make and that beats `last` (all of them
+// when `last` is no hand). Triples with one take any card of another rank.
+std::vector<Cards> playsFrom(const Cards& held, const Hand& last);
+// Removes the cards from the held ones (each by its key); false when one is not held.
+bool takeOut(Cards& held, const Cards& cards);
+
+// The button group of the own seat that shows; at most one does.
+enum Group { kNoGroup, kCallGroup, kGrabGroup, kOpenGroup, kDoubleGroup, kPlayGroup };
+const char* groupName(Group g);
+
+// Where the turn clock stands: the three seats, or the centre for all three at once.
+enum ClockPlace { kOwnClock = 0, kRightClock = 1, kLeftClock = 2, kCentreClock = 3 };
+
+struct SeatView {
+    int count = 0;     // cards in hand
+    int status = 0;    // the status word's code; 0 for none
+    Cards shown;       // the played cards shown at the seat (the own seat: its played row)
+    bool light = false;  // an opponent's low-cards light
+};
+
+struct ClockView {
+    bool visible = false;
+    int place = kCentreClock;
+    int seconds = 0;
+    int starts = 0;  // counts every start, so that a watcher knows when the clock was set again
+};
+
+class TableModel {
+public:
+    TableModel(int ownId, int rightId, int leftId);
+
+    // ---- what the server sends
+    void start(const Cards& ownCards, int firstId, int stepTime, int doubleTime, int ownFan);
+    void dealDelayEnd();
+    void call(int uid, bool called, int nextId, int nextAction);
+    void grab(int uid, bool grabbed, int over, int nextId, const Cards& bottom);
+    void jiaBei(int uid, int flag, int nextAction);
+    // The landlord opened his hand (an opponent's cards go to the open-hand panel).
+    void openHand(int uid, const Cards& cards);
+    // A pass when `cards` is empty.
+    void play(int uid, const Cards& cards, int nextId);
+    void trustee(int uid, bool on);
+    // The result: the own final multiple and the cards each seat still held.
+    void gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft);
+
+    // ---- what the own player does
+    // A press of a choice button (call, grab, double and their refusals, play, pass): its group goes.
+    void pressedChoice();
+    // Not opening the hand: the play buttons, the own word, the own clock.
+    void declinedOpenHand();
+    // Opening the hand: the group goes and the table plays.
+    void openedHand();
+
+    // The turn clock ran out (wherever it stood): the own buttons go, and the client answers for
+    // the own player as the phase asks.
+    enum TimeOut { kTimeOutNothing, kTimeOutTrustee, kTimeOutPass, kTimeOutNoOpen };
+    TimeOut clockOut();
+
+    // ---- what should show
+    int site(int uid) const;
+    int uidAt(int site) const { return ids[size_t(site)]; }
+    const SeatView& seat(int site) const { return seats[size_t(site)]; }
+    const Cards& ownHand() const { return hand; }
+    Group buttons() const { return group; }
+    // The not-call button is greyed after three refusals.
+    bool notCallEnabled() const { return noCallCount != 3; }
+    const ClockView& clock() const { return clk; }
+    int multiple() const { return mult; }
+    int landlord() const { return landlordId; }
+    int state() const { return gameState; }
+    bool trusteeOn() const { return autoPlay; }
+    bool noBiggerShown() const { return noBigger; }
+    bool ownOpenMark() const { return openMark; }
+    // The open-hand panel: an opponent landlord's opened cards not yet played.
+    bool openPanelShown() const { return panelShown; }
+    const Cards& openPanel() const { return panel; }
+    // Remaining cards of each rank (1 to 15) as the card counter shows them.
+    int remaining(int rank) const { return counter[size_t(rank)]; }
+    // The own player follows another player's hand (else he leads).
+    bool ownFollows() const { return lastSite != 0 && lastSite != -1; }
+    const Hand& lastHand() const { return last; }
+    bool over() const { return isOver; }
+
+private:
+    void afterReveal();
+    void startClock(int place, int seconds);
+    void clockFor(int uid);
+    void showOwnPlayButtons();
+    bool ownLandlord() const { return landlordId != 0 && site(landlordId) == 0; }
+
+    std::array<int, 3> ids;
+    std::array<SeatView, 3> seats;
+    std::array<bool, 3> doubled{};  // the seat's doubling answer arrived
+    std::array<int, 3> playMultile{};
+    std::array<int, 16> counter{};
+    Cards hand;
+    Group group = kNoGroup;
+    ClockView clk;
+    Hand last;
+    int lastSite = -1;
+    int curSite = 0;
+    int firstId = 0;
+    int landlordId = 0;
+    int noCallCount = 0;
+    int gameState = 10;
+    int mult = 1;
+    int stepTime = 0;
+    int doubleTime = 0;
+    bool autoPlay = false;
+    bool noBigger = false;
+    bool openMark = false;
+    bool panelShown = false;
+    int panelSite = 0;
+    Cards panel;
+    bool isOver = false;
+};
+
+// The seeded choices of the test server and of the own player: one generator per hand.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : engine(seed) {}
+    // 0 <= result < n
+    int below(int n) { return n <= 1 ? 0 : int(engine() % unsigned(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <class T>
+    const T& pick(const std::vector<T>& v) { return v[size_t(below(int(v.size())))]; }
+    void shuffle(Cards& cards);
+
+private:
+    std::mt19937 engine;
+};
+
+// A play the test server chooses for a seat: leading, a kind first and then one of its hands;
+// following, a pass now and then, else one of the beating hands, bombs and the rocket rarely.
+// An empty result is a pass.
+Cards choosePlay(Dice& dice, const Cards& held, const Hand& last);
+
+}  // namespace tablemodel
