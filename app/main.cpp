@@ -361,10 +361,12 @@ int main(int argc, char** argv) {
     fprintf(out, "writable folder %s (console lines in %s)\n", files->getWritablePath().c_str(), kConsoleFile);
     if (!opt.config.empty()) fprintf(out, "configuration %s\n", opt.config.c_str());
 
-    // A new guest: the remembered accounts are set aside for this run.
+    // A new guest: the remembered accounts are set aside for this run, none when there were none.
     std::string rememberedAccounts;
+    bool accountsKept = false;
     if (opt.guest) {
         eng::UserDefault* settings = eng::UserDefault::getInstance();
+        accountsKept = settings->hasKey(kAccountsKey);
         rememberedAccounts = settings->getStringForKey(kAccountsKey, "");
         if (!rememberedAccounts.empty()) settings->setStringForKey(kAccountsKey, "");
     }
@@ -462,8 +464,15 @@ int main(int argc, char** argv) {
     }
     // Leave the server as a player closing the game would: the connection goes first.
     if (ZQNetWorkManager* net = ZQNetWorkManager::peekInstance()) net->closeSocket();
-    if (opt.guest && !rememberedAccounts.empty())
-        eng::UserDefault::getInstance()->setStringForKey(kAccountsKey, rememberedAccounts);
+    // The guest this run logged on as is forgotten with its server: the accounts are put back as
+    // they were, also when there were none.
+    if (opt.guest) {
+        eng::UserDefault* settings = eng::UserDefault::getInstance();
+        if (!accountsKept)
+            settings->deleteValueForKey(kAccountsKey);
+        else if (settings->getStringForKey(kAccountsKey, "") != rememberedAccounts)
+            settings->setStringForKey(kAccountsKey, rememberedAccounts);
+    }
     std::string settingsPath = eng::UserDefault::getXMLFilePath();
     fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; settings saved in %s\n", watcher.handsPlayed(),
             watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime,

@@ -20,7 +20,7 @@ usage: bash scripts/run.sh [options]
                            or wildcard (the first room of the lobby's wildcard list)
   --seed N                 the local server deals from seed N, and the built-in player's odd moves
                            follow it (default: a new seed each run, printed)
-  --bot-delay MS           how long the local server's seats think, in milliseconds (default: 800)
+  --bot-delay MS           how long the local server's seats think, 0 to 60000 milliseconds (default: 800)
   --server HOST:PORT       play against that server instead of starting one
   --seconds S              stop after S seconds, a positive number (default: no limit)
   --frames N               stop after N frames, a positive whole number (default: no limit)
@@ -88,8 +88,9 @@ while [ $# -gt 0 ]; do
       ;;
     --bot-delay)
       need_value "$1" $#
-      whole "$2" || {
-        echo "run.sh: --bot-delay takes a whole number of milliseconds, not '$2'" >&2
+      # The local server's own bound: past it the server would refuse to start after the build.
+      whole "$2" && [ "$((10#$2))" -le 60000 ] || {
+        echo "run.sh: --bot-delay takes a whole number of milliseconds from 0 to 60000, not '$2'" >&2
         exit 2
       }
       bot_delay=$((10#$2))
@@ -184,6 +185,16 @@ if [ ! -f "$shipped" ]; then
   echo "run.sh: no configuration at $shipped; --resources must name the game's resources folder" >&2
   exit 2
 fi
+# The values the generated configuration sets, each a key followed by its value; a configuration
+# without one is no configuration of the game, refused before anything is built or started.
+keys=(vexel.tavin.socketip vexel.tavin.socketport vexel.tavin.autoLogin vexel.tavin.debugmode vexel.tavin.sdkLogin)
+[ "$log" = 1 ] && keys+=(vexel.tavin.writelog)
+for key in "${keys[@]}"; do
+  if ! grep -A1 "<key>$key</key>" "$shipped" | tail -n +2 | grep -q '<[a-z]*>[^<]*</[a-z]*>\|<[a-z]*/>'; then
+    echo "run.sh: $shipped is not the game's configuration: it has no value for $key" >&2
+    exit 2
+  fi
+done
 # The desktop program's default writable folder, where the generated configuration goes too.
 if [ -z "$writable" ]; then
   if [[ "${XDG_DATA_HOME:-}" == /* ]]; then
@@ -221,7 +232,19 @@ stop_server() {
   fi
 }
 trap stop_server EXIT
-trap 'echo "run.sh: interrupted" >&2; exit 1' INT TERM
+# Interrupted (Ctrl-C, kill, timeout) while the desktop program runs, it is told to stop: it ends its
+# run as it does at Ctrl-C, with its last line, the remembered accounts put back, and its status.
+desktop_pid=""
+interrupted() {
+  # (a `return` here would end the script with the signal's status)
+  if [ -n "$desktop_pid" ]; then
+    kill -INT "$desktop_pid" 2>/dev/null || true
+  else
+    echo "run.sh: interrupted" >&2
+    exit 1
+  fi
+}
+trap interrupted INT TERM
 
 if [ -z "$server" ]; then
   server_out="$writable/server-port.txt"
@@ -279,7 +302,20 @@ set_value vexel.tavin.sdkLogin "<false/>"
 [ "$log" = 1 ] && set_value vexel.tavin.writelog "<true/>"
 echo "configuration written to $config"
 
+# Run in the background so that a signal reaches the trap at once (a foreground program would be
+# waited for first); its standard input stays the keyboard or the pipe of --play stdin.
+build/release/ddz_desktop --resources "$resources" --writable "$writable" --config "$config" "${args[@]}" <&0 &
+desktop_pid=$!
 status=0
-build/release/ddz_desktop --resources "$resources" --writable "$writable" --config "$config" "${args[@]}" || status=$?
+wait "$desktop_pid" || status=$?
+# A wait cut short by a signal returns above 128, the program still running or its status not yet
+# given; asked again it gives that status, or 127 when the status given was the program's own.
+while [ "$status" -gt 128 ]; do
+  again=0
+  wait "$desktop_pid" || again=$?
+  [ "$again" = 127 ] && break
+  status=$again
+done
+desktop_pid=""
 stop_server
 exit $status
