@@ -24,7 +24,8 @@ usage: bash scripts/run.sh [options]
   --server HOST:PORT       play against that server instead of starting one
   --seconds S              stop after S seconds, a positive number (default: no limit)
   --frames N               stop after N frames, a positive whole number (default: no limit)
-  --idle-limit S           stop when for S seconds no scene changed and no hand ended (default: 180)
+  --idle-limit S           stop when for S seconds no scene changed and nothing happened at the
+                           table (no call, play or hand's end; default: 180)
   --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)
   --writable DIR           where settings, the log, the console file and the generated configuration
                            are written (default: the platform's writable folder, shared by every run)
