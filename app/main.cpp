@@ -50,6 +50,8 @@ std::string commandList() {
 constexpr const char* kConsoleFile = "console.txt";
 // The remembered log-on accounts in the settings.
 constexpr const char* kAccountsKey = "qv_account_key";
+// Typed lines the player holds before more are read.
+constexpr size_t kMostWaitingLines = 64;
 
 struct Options {
     double seconds = -1;
@@ -449,7 +451,10 @@ int main(int argc, char** argv) {
         ++frame;
         watcher.frameDone(dt);
         if (keyboard) {
-            for (const std::string& typed : keyboard->poll()) player->addLine(typed);
+            // Lines are read as the player takes them: a script far ahead of the table waits in
+            // its pipe.
+            if (player->waitingLines() < kMostWaitingLines)
+                for (const std::string& typed : keyboard->poll()) player->addLine(typed);
             if (keyboard->ended()) player->closeInput();
         }
         if (player) {
