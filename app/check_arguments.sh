@@ -93,6 +93,10 @@ done
 out=$(SKIP_DEPS=1 bash "$runsh" --room wildcard --screenshot-at 3 stray 2>&1 >/dev/null)
 echo "$out" | grep -q "unexpected argument 'stray'" || fail "run.sh --room wildcard did not take its value ('$out')"
 SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--room KIND" || fail "run.sh --help does not list --room"
+# A relative folder is the caller's, wherever run.sh lives.
+scripts=$(cd "$(dirname "$runsh")" && pwd)
+out=$(cd "$scratch" && SKIP_DEPS=1 bash "$scripts/run.sh" --resources elsewhere 2>&1 >/dev/null)
+echo "$out" | grep -qF "$scratch/elsewhere/configs/gameconfig.plist" || fail "run.sh took a relative --resources from its own folder ('$out')"
 mkdir -p "$scratch/readonly"
 chmod a-w "$scratch/readonly"
 if [ ! -w "$scratch/readonly" ]; then

@@ -4,6 +4,14 @@
 # runs the desktop program against it until the hands are played. Other options go to the desktop
 # program, with their values; --help prints the options without installing or building.
 set -euo pipefail
+# Folders and files named on the command line are the caller's, from the folder run.sh was started in.
+here=$PWD
+from_here() {
+  case "$1" in
+    /* | "") printf '%s' "$1" ;;
+    *) printf '%s' "$here/$1" ;;
+  esac
+}
 cd "$(dirname "$0")/.."
 
 usage() {
@@ -126,8 +134,14 @@ while [ $# -gt 0 ]; do
       ;;
     --resources | --writable)
       need_value "$1" $#
-      [ "$1" = --resources ] && resources=$2 || writable=$2
-      args+=("$1" "$2")
+      path=$(from_here "$2")
+      [ "$1" = --resources ] && resources=$path || writable=$path
+      args+=("$1" "$path")
+      shift 2
+      ;;
+    --screenshots | --config)
+      need_value "$1" $#
+      args+=("$1" "$(from_here "$2")")
       shift 2
       ;;
     --room)
@@ -139,7 +153,7 @@ while [ $# -gt 0 ]; do
       args+=("$1" "$2")
       shift 2
       ;;
-    --screenshots | --screenshot-frame | --screenshot-at | --screenshot-font | --set | --config | --player-seed)
+    --screenshot-frame | --screenshot-at | --screenshot-font | --set | --player-seed)
       need_value "$1" $#
       args+=("$1" "$2")
       shift 2
