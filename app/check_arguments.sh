@@ -110,6 +110,14 @@ mkdir -p "$scratch/badres/configs"
 echo "<plist><dict>" >"$scratch/badres/configs/gameconfig.plist"
 expect 2 --seconds 1 --resources "$scratch/badres"
 
+# Standard output's reader gone (`| head`): the run ends itself and the remembered accounts that a
+# guest's run set aside are put back.
+mkdir -p "$scratch/piped"
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<userDefaultRoot version="1">\n    <entry key="qv_account_key" type="string" value="100777"/>\n</userDefaultRoot>\n' >"$scratch/piped/UserDefault.xml"
+"$prog" --resources "$res" --writable "$scratch/piped" --guest --seconds 20 2>/dev/null | head -n 1 >/dev/null
+grep -q 'key="qv_account_key" type="string" value="100777"' "$scratch/piped/UserDefault.xml" ||
+  fail "a guest's run whose output was closed lost the remembered accounts"
+
 # run.sh in a tree whose build is already there: a cmake that builds nothing (and notes that it was
 # called), the desktop program and the local server themselves.
 server="$(dirname "$prog")/server/ddz_server"

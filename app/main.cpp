@@ -75,8 +75,12 @@ struct Options {
 };
 
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_outputClosed = 0;
 
 void onSignal(int) { g_interrupted = 1; }
+// Standard output's reader went (`| head`): the run ends as an interrupted one does, the settings
+// put back, instead of the program being killed mid-run.
+void onOutputClosed(int) { g_outputClosed = 1; }
 
 void usage(FILE* out) {
     fprintf(out,
@@ -394,6 +398,7 @@ int main(int argc, char** argv) {
     });
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, onOutputClosed);
     startApplication();
     for (const auto& kv : opt.settings) eng::Configuration::getInstance()->setValue(kv.first, settingValue(kv.second));
     // Debug modes 2 and 3 have the server play the own seat and the table continue by itself.
@@ -425,6 +430,10 @@ int main(int argc, char** argv) {
         }
         if (g_interrupted) {
             stop = "interrupted";
+            break;
+        }
+        if (g_outputClosed) {
+            stop = "standard output closed";
             break;
         }
         if (opt.frames >= 0 && frame >= opt.frames) {
