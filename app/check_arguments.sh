@@ -82,6 +82,9 @@ for v in localhost:abc localhost: :27001 localhost localhost:0 localhost:70000 l
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh --server '$v' gave status $got ('$out'), expected 2 and a message"
 done
 SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--server HOST:PORT" || fail "run.sh --help does not list --server"
+# An IPv6 address in brackets is an address: what is refused after it is the other value.
+out=$(SKIP_DEPS=1 bash "$runsh" --server "[::1]:27001" --resources "$scratch/none" 2>&1 >/dev/null)
+echo "$out" | grep -q "no configuration at" || fail "run.sh --server [::1]:27001 was refused: '$out'"
 # run.sh checks its own options before it installs, builds or starts anything.
 for bad in "--seed abc" "--bot-delay -5" "--play nobody" "--hands 0" "--seconds x" "--watch --play stdin" \
   "stray" "--seed 3 --server localhost:27001" "--room lounge" "--room" "--bot-delay 60001"; do

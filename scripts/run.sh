@@ -186,6 +186,8 @@ if [ -n "$server" ]; then
     echo "--server takes HOST:PORT, not '$server'" >&2
     exit 2
   fi
+  # An IPv6 address may stand in brackets, as in [::1]:27001.
+  [[ "$host" =~ ^\[([0-9A-Fa-f.:]+)\]$ ]] && host=${BASH_REMATCH[1]}
   if ! [[ "$host" =~ ^[A-Za-z0-9.:-]+$ ]]; then
     echo "--server: '$host' is not a host name or address" >&2
     exit 2
