@@ -28,7 +28,8 @@ usage: bash scripts/run.sh [options]
                            or wildcard (the first room of the lobby's wildcard list)
   --seed N                 the local server deals from seed N, and the built-in player's odd moves
                            follow it (default: a new seed each run, printed)
-  --bot-delay MS           how long the local server's seats think, 0 to 60000 milliseconds (default: 800)
+  --bot-delay MS           how long the local server's seats think, 0 to 60000 milliseconds
+                           (default: 800)
   --server HOST:PORT       play against that server instead of starting one
   --seconds S              stop after S seconds, a positive number (default: no limit)
   --frames N               stop after N frames, a positive whole number (default: no limit)
