@@ -138,6 +138,11 @@ if [ -x "$server" ]; then
   got=$?
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh with a corrupt configuration gave status $got ('$out'), expected 2"
   [ -e "$scratch/cmake-calls" ] && fail "run.sh built before it refused a corrupt configuration"
+  # Its output's reader gone (`| head`) during the run: the run ends, with status 1.
+  { PATH="$scratch/bin:$PATH" SKIP_DEPS=1 bash "$tree/scripts/run.sh" --hands 1 --seconds 60 \
+    --writable "$scratch/headed" 2>/dev/null; echo $? >"$scratch/status"; } | grep -m 1 "^scene LogoScene" >/dev/null
+  got=$(cat "$scratch/status")
+  [ "$got" = 1 ] || fail "run.sh whose output was closed gave status $got, expected 1"
   # Stopped by a signal once logged on (kill, timeout): the run ends at once as at Ctrl-C, with its
   # last line and status 1, and the new guest is not left among the remembered accounts, which are
   # put back as they were (none, or those of earlier runs).

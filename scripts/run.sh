@@ -4,6 +4,9 @@
 # runs the desktop program against it until the hands are played. Other options go to the desktop
 # program, with their values; --help prints the options without installing or building.
 set -euo pipefail
+# A reader of the output that goes (`| head`) makes a line fail, not the script die with the server
+# left running: the run then ends with status 1.
+trap '' PIPE
 # Folders and files named on the command line are the caller's, from the folder run.sh was started in.
 here=$PWD
 from_here() {
@@ -245,7 +248,7 @@ stop_server() {
   if [ -n "$server_pid" ]; then
     kill -TERM "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
-    echo "local server stopped"
+    echo "local server stopped" || true
     server_pid=""
   fi
 }
