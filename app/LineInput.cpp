@@ -7,7 +7,9 @@ LineInput::LineInput(int fd) : m_fd(fd) {}
 
 std::vector<std::string> LineInput::poll() {
     std::vector<std::string> lines;
-    while (!m_ended) {
+    // Reading stops at the first complete line: a pipe that never runs dry (`yes hint |`) would
+    // otherwise hold the frame loop here, and what is not read waits in the pipe, not in memory.
+    while (!m_ended && m_pending.find('\n') == std::string::npos) {
         struct pollfd p {};
         p.fd = m_fd;
         p.events = POLLIN;

@@ -8,7 +8,8 @@
 class LineInput {
 public:
     explicit LineInput(int fd);
-    // The lines complete since the last call.
+    // The lines complete since the last call, as far as one read brought them (the rest of the
+    // input is read by the calls that follow).
     std::vector<std::string> poll();
     bool ended() const { return m_ended; }
 

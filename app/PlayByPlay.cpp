@@ -76,10 +76,12 @@ void PlayByPlay::line(const char* format, ...) {
     va_start(args, format);
     tableview::printLine(m_out, format, args);
     va_end(args);
+    m_told = true;
 }
 
 void PlayByPlay::frameDone() {
     m_ended = false;
+    m_told = false;
     GameLogicManager* l = logic();
     if (!l || !ownSeat() || !ownHand()) {
         m_over = false;

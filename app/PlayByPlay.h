@@ -18,6 +18,8 @@ public:
     bool handEnded() const { return m_ended; }
     // Cards the own seat played in the current (or just ended) hand.
     int ownCardsPlayed() const { return m_ownCards; }
+    // A line was told in the frame just done: the hand moves on.
+    bool toldThisFrame() const { return m_told; }
 
 private:
     void startHand(int playId);
@@ -42,5 +44,6 @@ private:
     bool m_trustee = false;
     bool m_over = false;
     bool m_ended = false;
+    bool m_told = false;
     int m_ownCards = 0;
 };

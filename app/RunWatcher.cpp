@@ -263,6 +263,8 @@ bool RunWatcher::tapTowardsWildcardRoom() {
 
 void RunWatcher::watchHand(float dt) {
     m_plays.frameDone();
+    // A hand whose seats think long is no run standing still while its plays come.
+    if (m_plays.toldThisFrame()) m_idle = 0;
     if (m_plays.handEnded()) {
         ++m_hands;
         m_idle = 0;

@@ -43,7 +43,7 @@ public:
     // The hands are played and the last result's picture, if any, is taken.
     bool finished() const { return handsDone() && m_resultAge == -1; }
     long quickStartTaps() const { return m_taps; }
-    // Seconds of frame time since the last scene change or hand result.
+    // Seconds of frame time since the last scene change, hand result or line of the hand told.
     double idleSeconds() const { return m_idle; }
 
     // The scene's class as the program prints it.

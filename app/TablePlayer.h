@@ -51,6 +51,8 @@ public:
     void addLine(const std::string& line);
     void closeInput();
     bool inputClosed() const { return m_inputClosed; }
+    // Lines typed and not yet taken.
+    size_t waitingLines() const { return m_lines.size(); }
     // The player pressed leave at a result.
     bool leftTheTable() const { return m_left; }
 

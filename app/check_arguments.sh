@@ -82,9 +82,12 @@ for v in localhost:abc localhost: :27001 localhost localhost:0 localhost:70000 l
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh --server '$v' gave status $got ('$out'), expected 2 and a message"
 done
 SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--server HOST:PORT" || fail "run.sh --help does not list --server"
+# An IPv6 address in brackets is an address: what is refused after it is the other value.
+out=$(SKIP_DEPS=1 bash "$runsh" --server "[::1]:27001" --resources "$scratch/none" 2>&1 >/dev/null)
+echo "$out" | grep -q "no configuration at" || fail "run.sh --server [::1]:27001 was refused: '$out'"
 # run.sh checks its own options before it installs, builds or starts anything.
 for bad in "--seed abc" "--bot-delay -5" "--play nobody" "--hands 0" "--seconds x" "--watch --play stdin" \
-  "stray" "--seed 3 --server localhost:27001" "--room lounge" "--room"; do
+  "stray" "--seed 3 --server localhost:27001" "--room lounge" "--room" "--bot-delay 60001"; do
   out=$(SKIP_DEPS=1 bash "$runsh" $bad 2>&1 >/dev/null)
   got=$?
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh $bad gave status $got ('$out'), expected 2 and a message"
@@ -93,6 +96,10 @@ done
 out=$(SKIP_DEPS=1 bash "$runsh" --room wildcard --screenshot-at 3 stray 2>&1 >/dev/null)
 echo "$out" | grep -q "unexpected argument 'stray'" || fail "run.sh --room wildcard did not take its value ('$out')"
 SKIP_DEPS=1 bash "$runsh" --help | grep -q -- "--room KIND" || fail "run.sh --help does not list --room"
+# A relative folder is the caller's, wherever run.sh lives.
+scripts=$(cd "$(dirname "$runsh")" && pwd)
+out=$(cd "$scratch" && SKIP_DEPS=1 bash "$scripts/run.sh" --resources elsewhere 2>&1 >/dev/null)
+echo "$out" | grep -qF "$scratch/elsewhere/configs/gameconfig.plist" || fail "run.sh took a relative --resources from its own folder ('$out')"
 mkdir -p "$scratch/readonly"
 chmod a-w "$scratch/readonly"
 if [ ! -w "$scratch/readonly" ]; then
@@ -105,5 +112,62 @@ chmod u+w "$scratch/readonly"
 mkdir -p "$scratch/badres/configs"
 echo "<plist><dict>" >"$scratch/badres/configs/gameconfig.plist"
 expect 2 --seconds 1 --resources "$scratch/badres"
+
+# Standard output's reader gone (`| head`): the run ends itself and the remembered accounts that a
+# guest's run set aside are put back.
+mkdir -p "$scratch/piped"
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<userDefaultRoot version="1">\n    <entry key="qv_account_key" type="string" value="100777"/>\n</userDefaultRoot>\n' >"$scratch/piped/UserDefault.xml"
+"$prog" --resources "$res" --writable "$scratch/piped" --guest --seconds 20 2>/dev/null | head -n 1 >/dev/null
+grep -q 'key="qv_account_key" type="string" value="100777"' "$scratch/piped/UserDefault.xml" ||
+  fail "a guest's run whose output was closed lost the remembered accounts"
+
+# run.sh in a tree whose build is already there: a cmake that builds nothing (and notes that it was
+# called), the desktop program and the local server themselves.
+server="$(dirname "$prog")/server/ddz_server"
+if [ -x "$server" ]; then
+  tree="$scratch/tree"
+  mkdir -p "$tree/scripts" "$tree/build/release/server" "$scratch/bin"
+  cp "$runsh" "$tree/scripts/run.sh"
+  ln -s "$(cd "$res" && pwd)" "$tree/Resources"
+  ln -s "$(cd "$(dirname "$prog")" && pwd)/$(basename "$prog")" "$tree/build/release/ddz_desktop"
+  ln -s "$(cd "$(dirname "$server")" && pwd)/ddz_server" "$tree/build/release/server/ddz_server"
+  printf '#!/bin/sh\necho "$*" >>"%s"\n' "$scratch/cmake-calls" >"$scratch/bin/cmake"
+  chmod +x "$scratch/bin/cmake"
+  # A corrupt configuration is refused before anything is built, with the status of a missing one.
+  out=$(PATH="$scratch/bin:$PATH" SKIP_DEPS=1 bash "$tree/scripts/run.sh" --resources "$scratch/badres" 2>&1 >/dev/null)
+  got=$?
+  [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh with a corrupt configuration gave status $got ('$out'), expected 2"
+  [ -e "$scratch/cmake-calls" ] && fail "run.sh built before it refused a corrupt configuration"
+  # Its output's reader gone (`| head`) during the run: the run ends, with status 1.
+  { PATH="$scratch/bin:$PATH" SKIP_DEPS=1 bash "$tree/scripts/run.sh" --hands 1 --seconds 60 \
+    --writable "$scratch/headed" 2>/dev/null; echo $? >"$scratch/status"; } | grep -m 1 "^scene LogoScene" >/dev/null
+  got=$(cat "$scratch/status")
+  [ "$got" = 1 ] || fail "run.sh whose output was closed gave status $got, expected 1"
+  # Stopped by a signal once logged on (kill, timeout): the run ends at once as at Ctrl-C, with its
+  # last line and status 1, and the new guest is not left among the remembered accounts, which are
+  # put back as they were (none, or those of earlier runs).
+  for before in "" 100777; do
+    w="$scratch/guest-$before"
+    mkdir -p "$w"
+    if [ -n "$before" ]; then
+      printf '<?xml version="1.0" encoding="UTF-8"?>\n<userDefaultRoot version="1">\n    <entry key="qv_account_key" type="string" value="%s"/>\n</userDefaultRoot>\n' "$before" >"$w/UserDefault.xml"
+    fi
+    PATH="$scratch/bin:$PATH" SKIP_DEPS=1 bash "$tree/scripts/run.sh" --hands 1 --seconds 90 --writable "$w" >"$scratch/out" 2>&1 &
+    runpid=$!
+    for _ in $(seq 300); do
+      grep -q "^logged on as" "$scratch/out" && break
+      sleep 0.1
+    done
+    grep -q "^logged on as" "$scratch/out" || fail "run.sh did not log on within 30 s: $(tail -n 3 "$scratch/out")"
+    kill -TERM "$runpid"
+    wait "$runpid"
+    got=$?
+    [ "$got" = 1 ] || fail "run.sh stopped by a signal gave status $got, expected 1"
+    grep -q "stopped before: interrupted" "$scratch/out" || fail "run.sh stopped by a signal did not end the run: $(tail -n 3 "$scratch/out")"
+    [ "$(tail -n 1 "$scratch/out")" = "local server stopped" ] || fail "run.sh stopped by a signal left the server: $(tail -n 1 "$scratch/out")"
+    after=$(sed -n 's/.*key="qv_account_key" type="string" value="\([^"]*\)".*/\1/p' "$w/UserDefault.xml")
+    [ "$after" = "$before" ] || fail "the remembered accounts were '$before' before a guest's run and '$after' after it"
+  done
+fi
 rm -rf "$scratch"
 exit $failed

@@ -50,6 +50,8 @@ std::string commandList() {
 constexpr const char* kConsoleFile = "console.txt";
 // The remembered log-on accounts in the settings.
 constexpr const char* kAccountsKey = "qv_account_key";
+// Typed lines the player holds before more are read.
+constexpr size_t kMostWaitingLines = 64;
 
 struct Options {
     double seconds = -1;
@@ -73,8 +75,12 @@ struct Options {
 };
 
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_outputClosed = 0;
 
 void onSignal(int) { g_interrupted = 1; }
+// Standard output's reader went (`| head`): the run ends as an interrupted one does, the settings
+// put back, instead of the program being killed mid-run.
+void onOutputClosed(int) { g_outputClosed = 1; }
 
 void usage(FILE* out) {
     fprintf(out,
@@ -90,8 +96,9 @@ void usage(FILE* out) {
             "  --room KIND              the room to play: quick (the lobby's quick start, a classic room;\n"
             "                           default) or wildcard (the first room of the lobby's wildcard list)\n"
             "  --seconds S              stop after S seconds, a positive number (default: no limit)\n"
-            "  --idle-limit S           stop when for S seconds no scene changed and no hand ended, a\n"
-            "                           positive number (default: 180)\n"
+            "  --idle-limit S           stop when for S seconds no scene changed and nothing happened at\n"
+            "                           the table (no call, play or hand's end), a positive number\n"
+            "                           (default: 180)\n"
             "  --frames N               stop after N frames, a positive whole number (default: no limit)\n"
             "  --resources DIR          the resources folder, holding configs/gameconfig.plist (default:\n"
             "                           Resources in the current folder, else the one beside the program)\n"
@@ -361,10 +368,12 @@ int main(int argc, char** argv) {
     fprintf(out, "writable folder %s (console lines in %s)\n", files->getWritablePath().c_str(), kConsoleFile);
     if (!opt.config.empty()) fprintf(out, "configuration %s\n", opt.config.c_str());
 
-    // A new guest: the remembered accounts are set aside for this run.
+    // A new guest: the remembered accounts are set aside for this run, none when there were none.
     std::string rememberedAccounts;
+    bool accountsKept = false;
     if (opt.guest) {
         eng::UserDefault* settings = eng::UserDefault::getInstance();
+        accountsKept = settings->hasKey(kAccountsKey);
         rememberedAccounts = settings->getStringForKey(kAccountsKey, "");
         if (!rememberedAccounts.empty()) settings->setStringForKey(kAccountsKey, "");
     }
@@ -389,6 +398,7 @@ int main(int argc, char** argv) {
     });
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGPIPE, onOutputClosed);
     startApplication();
     for (const auto& kv : opt.settings) eng::Configuration::getInstance()->setValue(kv.first, settingValue(kv.second));
     // Debug modes 2 and 3 have the server play the own seat and the table continue by itself.
@@ -422,6 +432,10 @@ int main(int argc, char** argv) {
             stop = "interrupted";
             break;
         }
+        if (g_outputClosed) {
+            stop = "standard output closed";
+            break;
+        }
         if (opt.frames >= 0 && frame >= opt.frames) {
             stop = "frame limit reached";
             break;
@@ -446,7 +460,10 @@ int main(int argc, char** argv) {
         ++frame;
         watcher.frameDone(dt);
         if (keyboard) {
-            for (const std::string& typed : keyboard->poll()) player->addLine(typed);
+            // Lines are read as the player takes them: a script far ahead of the table waits in
+            // its pipe.
+            if (player->waitingLines() < kMostWaitingLines)
+                for (const std::string& typed : keyboard->poll()) player->addLine(typed);
             if (keyboard->ended()) player->closeInput();
         }
         if (player) {
@@ -462,8 +479,15 @@ int main(int argc, char** argv) {
     }
     // Leave the server as a player closing the game would: the connection goes first.
     if (ZQNetWorkManager* net = ZQNetWorkManager::peekInstance()) net->closeSocket();
-    if (opt.guest && !rememberedAccounts.empty())
-        eng::UserDefault::getInstance()->setStringForKey(kAccountsKey, rememberedAccounts);
+    // The guest this run logged on as is forgotten with its server: the accounts are put back as
+    // they were, also when there were none.
+    if (opt.guest) {
+        eng::UserDefault* settings = eng::UserDefault::getInstance();
+        if (!accountsKept)
+            settings->deleteValueForKey(kAccountsKey);
+        else if (settings->getStringForKey(kAccountsKey, "") != rememberedAccounts)
+            settings->setStringForKey(kAccountsKey, rememberedAccounts);
+    }
     std::string settingsPath = eng::UserDefault::getXMLFilePath();
     fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; settings saved in %s\n", watcher.handsPlayed(),
             watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime,

@@ -4,6 +4,17 @@
 # runs the desktop program against it until the hands are played. Other options go to the desktop
 # program, with their values; --help prints the options without installing or building.
 set -euo pipefail
+# A reader of the output that goes (`| head`) makes a line fail, not the script die with the server
+# left running: the run then ends with status 1.
+trap '' PIPE
+# Folders and files named on the command line are the caller's, from the folder run.sh was started in.
+here=$PWD
+from_here() {
+  case "$1" in
+    /* | "") printf '%s' "$1" ;;
+    *) printf '%s' "$here/$1" ;;
+  esac
+}
 cd "$(dirname "$0")/.."
 
 usage() {
@@ -20,11 +31,13 @@ usage: bash scripts/run.sh [options]
                            or wildcard (the first room of the lobby's wildcard list)
   --seed N                 the local server deals from seed N, and the built-in player's odd moves
                            follow it (default: a new seed each run, printed)
-  --bot-delay MS           how long the local server's seats think, in milliseconds (default: 800)
+  --bot-delay MS           how long the local server's seats think, 0 to 60000 milliseconds
+                           (default: 800)
   --server HOST:PORT       play against that server instead of starting one
   --seconds S              stop after S seconds, a positive number (default: no limit)
   --frames N               stop after N frames, a positive whole number (default: no limit)
-  --idle-limit S           stop when for S seconds no scene changed and no hand ended (default: 180)
+  --idle-limit S           stop when for S seconds no scene changed and nothing happened at the
+                           table (no call, play or hand's end; default: 180)
   --resources DIR          the resources folder, holding configs/gameconfig.plist (default: Resources)
   --writable DIR           where settings, the log, the console file and the generated configuration
                            are written (default: the platform's writable folder, shared by every run)
@@ -88,8 +101,9 @@ while [ $# -gt 0 ]; do
       ;;
     --bot-delay)
       need_value "$1" $#
-      whole "$2" || {
-        echo "run.sh: --bot-delay takes a whole number of milliseconds, not '$2'" >&2
+      # The local server's own bound: past it the server would refuse to start after the build.
+      whole "$2" && [ "$((10#$2))" -le 60000 ] || {
+        echo "run.sh: --bot-delay takes a whole number of milliseconds from 0 to 60000, not '$2'" >&2
         exit 2
       }
       bot_delay=$((10#$2))
@@ -124,8 +138,14 @@ while [ $# -gt 0 ]; do
       ;;
     --resources | --writable)
       need_value "$1" $#
-      [ "$1" = --resources ] && resources=$2 || writable=$2
-      args+=("$1" "$2")
+      path=$(from_here "$2")
+      [ "$1" = --resources ] && resources=$path || writable=$path
+      args+=("$1" "$path")
+      shift 2
+      ;;
+    --screenshots | --config)
+      need_value "$1" $#
+      args+=("$1" "$(from_here "$2")")
       shift 2
       ;;
     --room)
@@ -137,7 +157,7 @@ while [ $# -gt 0 ]; do
       args+=("$1" "$2")
       shift 2
       ;;
-    --screenshots | --screenshot-frame | --screenshot-at | --screenshot-font | --set | --config | --player-seed)
+    --screenshot-frame | --screenshot-at | --screenshot-font | --set | --player-seed)
       need_value "$1" $#
       args+=("$1" "$2")
       shift 2
@@ -170,6 +190,8 @@ if [ -n "$server" ]; then
     echo "--server takes HOST:PORT, not '$server'" >&2
     exit 2
   fi
+  # An IPv6 address may stand in brackets, as in [::1]:27001.
+  [[ "$host" =~ ^\[([0-9A-Fa-f.:]+)\]$ ]] && host=${BASH_REMATCH[1]}
   if ! [[ "$host" =~ ^[A-Za-z0-9.:-]+$ ]]; then
     echo "--server: '$host' is not a host name or address" >&2
     exit 2
@@ -184,6 +206,16 @@ if [ ! -f "$shipped" ]; then
   echo "run.sh: no configuration at $shipped; --resources must name the game's resources folder" >&2
   exit 2
 fi
+# The values the generated configuration sets, each a key followed by its value; a configuration
+# without one is no configuration of the game, refused before anything is built or started.
+keys=(vexel.tavin.socketip vexel.tavin.socketport vexel.tavin.autoLogin vexel.tavin.debugmode vexel.tavin.sdkLogin)
+[ "$log" = 1 ] && keys+=(vexel.tavin.writelog)
+for key in "${keys[@]}"; do
+  if ! grep -A1 "<key>$key</key>" "$shipped" | tail -n +2 | grep -q '<[a-z]*>[^<]*</[a-z]*>\|<[a-z]*/>'; then
+    echo "run.sh: $shipped is not the game's configuration: it has no value for $key" >&2
+    exit 2
+  fi
+done
 # The desktop program's default writable folder, where the generated configuration goes too.
 if [ -z "$writable" ]; then
   if [[ "${XDG_DATA_HOME:-}" == /* ]]; then
@@ -216,12 +248,24 @@ stop_server() {
   if [ -n "$server_pid" ]; then
     kill -TERM "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
-    echo "local server stopped"
+    echo "local server stopped" || true
     server_pid=""
   fi
 }
 trap stop_server EXIT
-trap 'echo "run.sh: interrupted" >&2; exit 1' INT TERM
+# Interrupted (Ctrl-C, kill, timeout) while the desktop program runs, it is told to stop: it ends its
+# run as it does at Ctrl-C, with its last line, the remembered accounts put back, and its status.
+desktop_pid=""
+interrupted() {
+  # (a `return` here would end the script with the signal's status)
+  if [ -n "$desktop_pid" ]; then
+    kill -INT "$desktop_pid" 2>/dev/null || true
+  else
+    echo "run.sh: interrupted" >&2
+    exit 1
+  fi
+}
+trap interrupted INT TERM
 
 if [ -z "$server" ]; then
   server_out="$writable/server-port.txt"
@@ -279,7 +323,20 @@ set_value vexel.tavin.sdkLogin "<false/>"
 [ "$log" = 1 ] && set_value vexel.tavin.writelog "<true/>"
 echo "configuration written to $config"
 
+# Run in the background so that a signal reaches the trap at once (a foreground program would be
+# waited for first); its standard input stays the keyboard or the pipe of --play stdin.
+build/release/ddz_desktop --resources "$resources" --writable "$writable" --config "$config" "${args[@]}" <&0 &
+desktop_pid=$!
 status=0
-build/release/ddz_desktop --resources "$resources" --writable "$writable" --config "$config" "${args[@]}" || status=$?
+wait "$desktop_pid" || status=$?
+# A wait cut short by a signal returns above 128, the program still running or its status not yet
+# given; asked again it gives that status, or 127 when the status given was the program's own.
+while [ "$status" -gt 128 ]; do
+  again=0
+  wait "$desktop_pid" || again=$?
+  [ "$again" = 127 ] && break
+  status=$again
+done
+desktop_pid=""
 stop_server
 exit $status

@@ -329,6 +329,25 @@ TEST_F(PlayerAtTheTable, ATimeOutGoesToTheTrusteeAndATouchTakesTheSeatBack) {
     EXPECT_TRUE(hands[0].result);
 }
 
+TEST_F(PlayerAtTheTable, AHandLongerThanAnyPauseBetweenItsLinesIsNoRunStandingStill) {
+    // What the idle limit measures stays short while the hand's calls and plays come, however long
+    // the hand lasts as a whole.
+    TablePlayer::Options options;
+    options.refusedPlayChance = options.timeOutChance = 0;
+    sitDown(options);
+    double longestIdle = 0;
+    float handSeconds = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            longestIdle = std::max(longestIdle, watcher->idleSeconds());
+            handSeconds += kStep;
+            return watcher->handsPlayed() >= 1;
+        },
+        400.f));
+    EXPECT_GT(handSeconds, 12.f);
+    EXPECT_LT(longestIdle, 6.0) << output();
+}
+
 TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishesTheHand) {
     TablePlayer::Options options;
     options.keyboard = true;
