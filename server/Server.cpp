@@ -583,6 +583,13 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
     Writer w;
     w.i32(c.channel).boolean(accepted);
     send(c, msgType(18, 0, 0), w.bytes());
+    // The client takes any handshake answer as the way back and does not read its flag: left open,
+    // a refused connection would sit bound to nobody, every table request ignored, with the client
+    // waiting at a table that is gone. Closed, it is a failed attempt the client counts to its give-up.
+    if (h.reconnect && !accepted) {
+        drop(c, "re-connection refused");
+        return;
+    }
     if (accepted && h.reconnect) {
         Table* t = tableOf(c.userId);
         if (t && t->inHand()) {

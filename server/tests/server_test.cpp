@@ -470,8 +470,10 @@ TEST_F(ServerTest, ReconnectionHandshakeResumesTheHand) {
     Unpack w = f.body();
     w.s32();
     EXPECT_EQ(w.b(), 0);
-    settle(wrong.get());
+    for (int i = 0; i < 100 && wrong->readAvailable(); ++i) settle(nullptr, 1);
     EXPECT_FALSE(wrong->take(type(7, 1, 23), f));
+    EXPECT_TRUE(wrong->closedByServer()) << "a refused way back is closed, not left open bound to nobody";
+    EXPECT_TRUE(logged("closed: re-connection refused"));
     auto back = connect();
     back->reconnectHandshake(a.userId, a.password, 3, channel);
     ASSERT_TRUE(await(*back, type(18, 0, 0), f));
