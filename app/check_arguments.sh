@@ -138,6 +138,11 @@ if [ -x "$server" ]; then
   got=$?
   [ "$got" = 2 ] && [ -n "$out" ] || fail "run.sh with a corrupt configuration gave status $got ('$out'), expected 2"
   [ -e "$scratch/cmake-calls" ] && fail "run.sh built before it refused a corrupt configuration"
+  # The version is printed by the built program, with no server started for it.
+  out=$(PATH="$scratch/bin:$PATH" SKIP_DEPS=1 bash "$tree/scripts/run.sh" --version 2>&1)
+  got=$?
+  [ "$got" = 0 ] && [ "$(echo "$out" | tail -n 1)" = "$("$prog" --version)" ] || fail "run.sh --version gave status $got and '$out'"
+  echo "$out" | grep -q "local server" && fail "run.sh --version started a server: '$out'"
   # Its output's reader gone (`| head`) during the run: the run ends, with status 1.
   { PATH="$scratch/bin:$PATH" SKIP_DEPS=1 bash "$tree/scripts/run.sh" --hands 1 --seconds 60 \
     --writable "$scratch/headed" 2>/dev/null; echo $? >"$scratch/status"; } | grep -m 1 "^scene LogoScene" >/dev/null

@@ -44,6 +44,7 @@ usage: bash scripts/run.sh [options]
   --screenshots DIR        a PNG of each scene and of each hand's result in DIR
   --verbose                the game's console lines also on standard error
   --log                    the game's log file on (sdcard/ZoqaPMKLog.log in the writable folder)
+  --version                build, print the desktop program's version and stop
   Any other option of the desktop program is handed on, with its value if it takes one
   (build/release/ddz_desktop --help lists them).
 Environment: SKIP_DEPS=1 skips the package check.
@@ -61,6 +62,7 @@ log=0
 resources="Resources"
 writable=""
 watch=0
+version=0
 play=builtin
 seed=""
 bot_delay=""
@@ -76,6 +78,10 @@ while [ $# -gt 0 ]; do
     --help | -h)
       usage
       exit 0
+      ;;
+    --version)
+      version=1
+      shift
       ;;
     --watch)
       watch=1
@@ -241,6 +247,10 @@ if ! { cmake --preset release &&
   tail -n 30 build/release/build.log >&2
   echo "run.sh: the build failed (build/release/build.log)" >&2
   exit 1
+fi
+# The version is the built program's; no server is started for it.
+if [ "$version" = 1 ]; then
+  exec build/release/ddz_desktop --version
 fi
 
 server_pid=""
