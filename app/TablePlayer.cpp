@@ -21,6 +21,7 @@
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/GameSetMenu.h"
+#include "View/GameScene/Seats/NpcPlayer.h"
 #include "ui/ListView.h"
 
 using namespace tableview;
@@ -95,6 +96,17 @@ eng::Node* continueButton() {
     }
     eng::Node* b = seatButton(kBtnContinueGame);
     return pressable(b) ? b : nullptr;
+}
+
+// A seat holds no cards left: the hand is over and its result on its way. The table still shows
+// the own play buttons when that last play passed the turn to the own seat, but there is no
+// decision to take there.
+bool aSeatPlayedOut() {
+    if (handCards().empty()) return true;
+    for (int site : {1, 2})
+        if (NpcPlayer* seat = opponent(site))
+            if (seat->getLeftPokersCount() <= 0) return true;
+    return false;
 }
 
 bool following() {
@@ -308,6 +320,7 @@ Moment TablePlayer::moment() const {
     if (!t || !l || !seat || !hand) return Moment::None;
     if (chooser()) return Moment::Chooser;
     if (resultWindow() || pressable(seat->getlContinueGame())) return Moment::Result;
+    if (l->getGameState() == kGameStatePlaying && aSeatPlayedOut()) return Moment::None;
     if (hand->getIsAutoPlay())
         return l->getGameState() == kGameStatePlaying && l->getCurOutCardUser() == 0 && ownClockRunning()
                    ? Moment::Trustee

@@ -363,3 +363,38 @@ TEST_F(PlayByPlayWildcards, APickWhosePlayWentOutWithoutTheChooserIsDroppedAndTh
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tabletest;
+
+// The left opponent, the landlord, plays his last cards and the turn passes to the own seat: the
+// hand is over there, so no decision is shown and the typed play waits for the next hand.
+TEST_F(PlayByPlayLines, NoDecisionIsShownWhenTheLastPlayPassesTheTurnToTheOwnSeat) {
+    biddingDone(kLeft);
+    idle(1.f);
+    playDown(kLeft, 1);
+    idle(0.5f);
+    send(kPlayCards, playPayload(kOwn, "0", kRight, ""));
+    send(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    typing({"play 3"});
+    idle(1.f);
+    const size_t before = said().size();
+    playDown(kLeft, 0);
+    idle(2.f);
+    const std::string over = said().substr(before);
+    EXPECT_NE(over.find("left plays "), std::string::npos) << over;
+    EXPECT_EQ(over.find("hand: "), std::string::npos) << over;
+    EXPECT_EQ(over.find("choices: "), std::string::npos) << over;
+    EXPECT_TRUE(sentOf(kPlayCards).empty()) << over;
+
+    deliver(kGameOver, gameOverPayload({{kOwn, -100, 900, "", 2}, {kRight, -100, 900, "", 2}, {kLeft, 200, 1200, "", 1}}));
+    send(kTaskList, taskListPayload(-2), 4.f);
+    const std::string result = said().substr(before);
+    EXPECT_NE(result.find("choices: continue leave\n"), std::string::npos) << result;
+    EXPECT_EQ(result.find("? "), std::string::npos) << result;
+    EXPECT_TRUE(sentOf(kPlayCards).empty()) << result;
+    EXPECT_EQ(result.find("end of input"), std::string::npos) << "the play still waits: " << result;
+}
+
+}  // namespace
