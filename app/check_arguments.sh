@@ -57,13 +57,27 @@ help=$("$prog" --help 2>/dev/null)
 got=$?
 [ "$got" = 1 ] || fail "a run stopped by its frame limit gave status $got, expected 1"
 grep -q "^played 0 hands in 5 frames" "$scratch/out" || fail "no summary line on standard output"
-grep -q "settings saved in $scratch/w/UserDefault.xml" "$scratch/out" || fail "the summary does not say where the settings are"
+grep -q "; no settings saved$" "$scratch/out" && [ ! -e "$scratch/w/UserDefault.xml" ] ||
+  fail "a run that wrote no settings names a settings file: $(tail -n 1 "$scratch/out")"
 grep -q "^scene LogoScene" "$scratch/out" || fail "no scene line on standard output"
 grep -q "startApplication" "$scratch/w/console.txt" || fail "the console file lacks the system's lines"
 grep -q "startApplication" "$scratch/out" "$scratch/err" && fail "the system's lines reached the standard streams"
 "$prog" --resources "$res" --writable "$scratch/w" --frames 5 --verbose >"$scratch/out" 2>"$scratch/err"
 grep -q "startApplication" "$scratch/err" || fail "--verbose does not copy the console lines to standard error"
 grep -q "startApplication" "$scratch/out" && fail "--verbose put the console lines on standard output"
+
+# The last line names the settings file only when this run wrote it: the login scene saves some, an
+# earlier run's file is not this run's, and a file that cannot be written is not named.
+"$prog" --resources "$res" --writable "$scratch/saved" --frames 220 >"$scratch/out" 2>&1
+grep -q "; settings saved in $scratch/saved/UserDefault.xml$" "$scratch/out" && [ -f "$scratch/saved/UserDefault.xml" ] ||
+  fail "a run that saved settings does not say where: $(tail -n 1 "$scratch/out")"
+"$prog" --resources "$res" --writable "$scratch/saved" --frames 5 >"$scratch/out" 2>&1
+grep -q "; no settings saved$" "$scratch/out" || fail "an earlier run's settings file is named: $(tail -n 1 "$scratch/out")"
+mkdir -p "$scratch/unsaved/UserDefault.xml.tmp"
+"$prog" --resources "$res" --writable "$scratch/unsaved" --frames 220 >"$scratch/out" 2>&1
+grep -q "; no settings saved$" "$scratch/out" && [ ! -e "$scratch/unsaved/UserDefault.xml" ] ||
+  fail "settings that could not be written are named: $(tail -n 1 "$scratch/out")"
+grep -q "cannot save settings" "$scratch/unsaved/console.txt" || fail "the failed save is not in the console file"
 
 "$prog" --resources "$res" --writable "$scratch/w" --idle-limit 0.2 --seconds 5 >"$scratch/out" 2>&1
 grep -q "stopped before: nothing new for 0.2 s" "$scratch/out" || fail "--idle-limit does not end a run that stands still"

@@ -309,6 +309,33 @@ struct ConfigOverride {
     }
 };
 
+// The settings file as found: whether it is there and which file, as written when, it is.
+struct FileMark {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    struct timespec modified {};
+    off_t size = 0;
+
+    static FileMark of(const std::string& path) {
+        FileMark mark;
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return mark;
+        mark.exists = true;
+        mark.device = st.st_dev;
+        mark.inode = st.st_ino;
+        mark.modified = st.st_mtim;
+        mark.size = st.st_size;
+        return mark;
+    }
+    // A save writes a new file and renames it over the old one, so a file written since is another
+    // file, or at least changed.
+    bool sameAs(const FileMark& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -358,6 +385,10 @@ int main(int argc, char** argv) {
         fprintf(stderr, "ddz_desktop: cannot put %s in front of the resources\n", opt.config.c_str());
         return 2;
     }
+    // Taken before anything reads or writes the settings, so that the last line names the file only
+    // when this run wrote it.
+    const std::string settingsPath = eng::UserDefault::getXMLFilePath();
+    const FileMark settingsBefore = FileMark::of(settingsPath);
     std::string consolePath = files->getWritablePath() + kConsoleFile;
     std::string error;
     if (!openConsole(consolePath, opt.verbose, &error)) {
@@ -488,10 +519,12 @@ int main(int argc, char** argv) {
         else if (settings->getStringForKey(kAccountsKey, "") != rememberedAccounts)
             settings->setStringForKey(kAccountsKey, rememberedAccounts);
     }
-    std::string settingsPath = eng::UserDefault::getXMLFilePath();
-    fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; settings saved in %s\n", watcher.handsPlayed(),
-            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime,
-            stop.empty() ? "" : ", stopped before: ", stop.c_str(), settingsPath.c_str());
+    const FileMark settingsAfter = FileMark::of(settingsPath);
+    const bool settingsWritten = settingsAfter.exists && !settingsAfter.sameAs(settingsBefore);
+    fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; %s%s\n", watcher.handsPlayed(),
+            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime, stop.empty() ? "" : ", stopped before: ",
+            stop.c_str(), settingsWritten ? "settings saved in " : "no settings saved",
+            settingsWritten ? settingsPath.c_str() : "");
     uninstallScreenshots();
     eng::Director::destroyInstance();
     closeConsole();
