@@ -429,8 +429,9 @@ std::string TablePlayer::choices(Moment m) const {
 void TablePlayer::prompt(Moment m) {
     std::vector<CardSprite*> hand = handCards();
     std::vector<CardSprite*> raised = raisedCards();
-    say("hand: %s%s%s", cardtext::names(hand).c_str(), raised.empty() ? "" : "  (raised: ",
-        raised.empty() ? "" : (cardtext::names(raised) + ")").c_str());
+    // At a result the own hand may be played out: an empty line would read as a fault.
+    say("hand: %s%s%s", hand.empty() ? "no cards left" : cardtext::names(hand).c_str(),
+        raised.empty() ? "" : "  (raised: ", raised.empty() ? "" : (cardtext::names(raised) + ")").c_str());
     say("choices: %s", choices(m).c_str());
 }
 

@@ -522,9 +522,9 @@ int main(int argc, char** argv) {
     const FileMark settingsAfter = FileMark::of(settingsPath);
     const bool settingsWritten = settingsAfter.exists && !settingsAfter.sameAs(settingsBefore);
     fprintf(out, "played %ld hand%s in %ld frames (%.1f s)%s%s; %s%s\n", watcher.handsPlayed(),
-            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime, stop.empty() ? "" : ", stopped before: ",
-            stop.c_str(), settingsWritten ? "settings saved in " : "no settings saved",
-            settingsWritten ? settingsPath.c_str() : "");
+            watcher.handsPlayed() == 1 ? "" : "s", frame, frameTime,
+            stop.empty() ? "" : ", stopped before: ", stop.c_str(),
+            settingsWritten ? "settings saved in " : "no settings saved", settingsWritten ? settingsPath.c_str() : "");
     uninstallScreenshots();
     eng::Director::destroyInstance();
     closeConsole();

@@ -388,13 +388,28 @@ TEST_F(PlayByPlayLines, NoDecisionIsShownWhenTheLastPlayPassesTheTurnToTheOwnSea
     EXPECT_EQ(over.find("choices: "), std::string::npos) << over;
     EXPECT_TRUE(sentOf(kPlayCards).empty()) << over;
 
-    deliver(kGameOver, gameOverPayload({{kOwn, -100, 900, "", 2}, {kRight, -100, 900, "", 2}, {kLeft, 200, 1200, "", 1}}));
+    deliver(kGameOver,
+            gameOverPayload({{kOwn, -100, 900, "", 2}, {kRight, -100, 900, "", 2}, {kLeft, 200, 1200, "", 1}}));
     send(kTaskList, taskListPayload(-2), 4.f);
     const std::string result = said().substr(before);
     EXPECT_NE(result.find("choices: continue leave\n"), std::string::npos) << result;
     EXPECT_EQ(result.find("? "), std::string::npos) << result;
     EXPECT_TRUE(sentOf(kPlayCards).empty()) << result;
     EXPECT_EQ(result.find("end of input"), std::string::npos) << "the play still waits: " << result;
+}
+
+// At the result after the own last play the hand is told as played out, not as an empty line.
+TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
+    biddingDone(kOwn);
+    idle(1.f);
+    typing({}, true);
+    playDown(kOwn, 0);
+    idle(1.f);
+    deliver(kGameOver,
+            gameOverPayload({{kOwn, 200, 1200, "", 1}, {kRight, -100, 900, "", 2}, {kLeft, -100, 900, "", 2}}));
+    send(kTaskList, taskListPayload(-2), 4.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("hand: no cards left\nchoices: continue leave\n"), std::string::npos) << all;
 }
 
 }  // namespace
