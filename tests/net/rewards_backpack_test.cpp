@@ -198,6 +198,9 @@ TEST_F(RewardsBackpack, ASaleBeyondTheIntRangeFliesTheWholeAmountTheDialogOffere
     const long long whole = 3000000000LL;  // ten at 300 000 000: past 2^31
     deliver(kBackpackList, backpackList({{2, 10, 1, 1, 300000000}}));
     ASSERT_NE(pack(), nullptr);
+    const std::string described = "  单价300000000金币，全部出售可得" + FactoryTools::formatMoney(whole) + "金币";
+    ASSERT_EQ(pack()->getpRichText()->getCells().size(), 2u);
+    EXPECT_EQ(pack()->getpRichText()->getCells()[1].text, described) << "the item's description";
     press();
     stepSeconds(0.3f);
     auto* dialog = dynamic_cast<CommDialog*>(pack()->getChildByTag(BackpackLayer::kDialogTag));

@@ -21,6 +21,7 @@
 #include "Control/Data/UserData.h"
 #include "Control/GameGlobalDataManager.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetLog.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQDataManager.h"
@@ -39,6 +40,7 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
+#include "scene/GlobalPayloads.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -920,6 +922,25 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     table->onSendInvitedSuccess();
     EXPECT_TRUE(toastShown(ZQXMLManager::getInstance()->getZQStringFromXML("g_Game_Invite_Send_Success", "GameScene")));
     EXPECT_TRUE(sent(MsgType(1, 1, 64)));
+
+    // The server's word that an invitation went out does the same; one that it did not shows its text.
+    struct Outcome {
+        int flag;
+        const char* text;
+        std::string toast;
+        bool asksAgain;
+    };
+    const Outcome outcomes[] = {{1, "", txt("g_Game_Invite_Send_Success", "GameScene"), true},
+                                {0, "he is playing", "he is playing", false}};
+    for (const Outcome& o : outcomes) {
+        SCOPED_TRACE(o.flag);
+        clearToasts();
+        deliver(Msg::CommonEvent, globaltest::commonEvent(kOwn, 11, o.flag, o.text));
+        step(2);
+        EXPECT_EQ(toasts().size(), 1u);
+        EXPECT_TRUE(toastShown(o.toast));
+        EXPECT_EQ(sent(MsgType(1, 1, 64)), o.asksAgain) << "the friend page asked again";
+    }
 
     push(MsgType(1, 1, 63), friends(3, {{601, 0}}, 1));
     EXPECT_EQ(window->getmFUserList().size(), 3u) << "another list kind leaves the rows";
