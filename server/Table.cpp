@@ -48,7 +48,22 @@ void Table::setActor(int seat, int64_t now, int64_t humanSeconds) {
     m_deadline = now + humanSeconds * 1000 + m_timing.graceMs;
 }
 
+void Table::restakeServerSeats() {
+    // A seat of the server's own that has lost what the room asks of a player would pay little or
+    // nothing for the hands won against it: it is dealt in with a new stake.
+    const int64_t stake = std::max(kServerSeatGold, m_room.enterGold);
+    for (Seat& st : m_seats) {
+        if (!st.bot || st.gold >= m_room.enterGold) continue;
+        if (m_log)
+            m_log("room " + decimal(m_room.zoneId) + ": the server's seat " + decimal(st.userId) + " has " +
+                  decimal(st.gold) + " gold, less than the room's " + decimal(m_room.enterGold) +
+                  ": topped up to " + decimal(stake) + " for the next deal");
+        st.gold = stake;
+    }
+}
+
 void Table::startHand(int64_t now) {
+    restakeServerSeats();
     Bytes deck = fullDeck();
     for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[size_t(m_rng() % (i + 1))]);
     for (int s = 0; s < 3; ++s) {

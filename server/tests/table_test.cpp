@@ -456,3 +456,57 @@ TEST(ServerTable, ThreeRefusalsNameNoCallBeforeTheNewDeal) {
     EXPECT_EQ(t.phase(), Table::Phase::Grabbing);
     EXPECT_EQ(calls.back().action, 2) << "the new deal's call opens the grabbing";
 }
+
+// A seat of the server's own left with less gold than the room asks of a player is topped up to a new
+// seat's gold before the next deal, with a log line; one at the room's gold, and a player's seat
+// whatever he has left, are dealt in with what they have.
+TEST(ServerTable, AServerSeatShortOfTheRoomsGoldIsToppedUpBeforeTheNextDeal) {
+    RoomConfig room;
+    room.zoneId = 2001;
+    room.base = 50;
+    room.tableFee = 20;
+    room.enterGold = 1000;
+    std::vector<servertest::Deal> deals;
+    std::vector<servertest::HandResult> results;
+    Table t(room, 5, [&](int32_t to, int type, const Bytes& payload) {
+        const servertest::Frame f{type, 0, 0, payload};
+        if (to == 500 && type == msgType(7, 1, 1)) deals.push_back(servertest::readDeal(f));
+        if (to == 500 && type == msgType(7, 1, 4)) results.push_back(servertest::readResult(f));
+    });
+    std::vector<std::string> lines;
+    t.setLog([&](const std::string& line) { lines.push_back(line); });
+    TableTiming quick;
+    quick.firstBidDelayMs = quick.botDelayMs = quick.graceMs = quick.redealDelayMs = 0;
+    t.setTiming(quick);
+    // The player (in auto-play) and the server's seats at the room's gold and just below it.
+    std::vector<int64_t> had = {500, 1000, 999};
+    for (int s = 0; s < 3; ++s) {
+        Seat seat;
+        seat.userId = 500 + s;
+        seat.gold = had[s];
+        seat.bot = s != 0;
+        seat.trustee = s == 0;
+        t.setSeat(s, seat);
+    }
+    size_t toppedUp = 0;
+    int64_t now = 0;
+    for (size_t hand = 0; hand < 6; ++hand) {
+        t.startHand(now);
+        ASSERT_EQ(deals.size(), hand + 1);
+        ASSERT_EQ(deals.back().gold.size(), 3u);
+        for (int s = 0; s < 3; ++s) {
+            const int64_t dealtWith = s != 0 && had[s] < 1000 ? kServerSeatGold : had[s];
+            toppedUp += dealtWith != had[s];
+            EXPECT_EQ(deals.back().gold[s], std::to_string(dealtWith)) << "hand " << hand << " seat " << s;
+        }
+        for (int i = 0; i < 5000 && t.phase() != Table::Phase::Over; ++i) t.tick(++now);
+        ASSERT_EQ(results.size(), hand + 1);
+        ASSERT_EQ(results.back().balances.size(), 3u);
+        for (int s = 0; s < 3; ++s) had[s] = results.back().balances[s];
+    }
+    EXPECT_GT(toppedUp, 1u) << "a seat that lost its gold in a hand, not only the one dealt in short";
+    ASSERT_EQ(lines.size(), toppedUp);
+    EXPECT_EQ(lines.front(),
+              "room 2001: the server's seat 502 has 999 gold, less than the room's 1000: topped up to 100000 "
+              "for the next deal");
+}
