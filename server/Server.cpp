@@ -1055,10 +1055,12 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
     cfg.wildcards = r.playType == 4;
     cfg.base = r.base;
     cfg.tableFee = r.fee;
+    cfg.enterGold = r.enterGold;
     cfg.openHandStep = m_opt.openHandStep;
     auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
                                          [this](int32_t uid, int type, const Bytes& p) { sendToUser(uid, type, p); });
     table->setTiming(m_opt.timing);
+    table->setLog([this](const std::string& line) { log(line); });
     Seat human;
     human.userId = a.userId;
     human.nickname = a.nickname;
@@ -1215,7 +1217,7 @@ Seat Server::botSeat(int index) {
     Seat bot;
     bot.userId = m_nextBotId++;
     bot.nickname = "电脑" + std::to_string(index);
-    bot.gold = 100000;
+    bot.gold = kServerSeatGold;
     return bot;
 }
 

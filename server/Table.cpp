@@ -10,6 +10,9 @@ namespace {
 
 int32_t s_nextPlayId = 70001;
 
+// The next-action code of a bidding message that hands nobody a decision.
+constexpr int kNoNextAction = 0;
+
 int32_t clamp32(int64_t v) { return int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v))); }
 
 std::string decimal(int64_t v) { return std::to_string(v); }
@@ -45,7 +48,22 @@ void Table::setActor(int seat, int64_t now, int64_t humanSeconds) {
     m_deadline = now + humanSeconds * 1000 + m_timing.graceMs;
 }
 
+void Table::restakeServerSeats() {
+    // A seat of the server's own that has lost what the room asks of a player would pay little or
+    // nothing for the hands won against it: it is dealt in with a new stake.
+    const int64_t stake = std::max(kServerSeatGold, m_room.enterGold);
+    for (Seat& st : m_seats) {
+        if (!st.bot || st.gold >= m_room.enterGold) continue;
+        if (m_log)
+            m_log("room " + decimal(m_room.zoneId) + ": the server's seat " + decimal(st.userId) + " has " +
+                  decimal(st.gold) + " gold, less than the room's " + decimal(m_room.enterGold) +
+                  ": topped up to " + decimal(stake) + " for the next deal");
+        st.gold = stake;
+    }
+}
+
 void Table::startHand(int64_t now) {
+    restakeServerSeats();
     Bytes deck = fullDeck();
     for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[size_t(m_rng() % (i + 1))]);
     for (int s = 0; s < 3; ++s) {
@@ -205,8 +223,12 @@ bool Table::call(int32_t userId, bool yes, int64_t now) {
         return true;
     }
     if (m_calls >= 3) {
-        // Nobody called: the same seats get a new deal.
-        w.i32(m_seats[m_first].userId).str("").i8(1);
+        // Nobody called: the same seats get a new deal. The turn stays with the last who declined and
+        // no decision is named, so that no client offers a call until the new deal. The client greys
+        // its not-call button at three refusals, as if the first caller were then made to call; the
+        // table deals again instead, as the client's notice tells ("3人不叫地主则重新发牌！"): a call on
+        // cards being taken back could not count for a deal whose first caller is not drawn yet.
+        w.i32(userId).str("").i8(kNoNextAction);
         broadcast(msgType(7, 1, 13), w.bytes());
         m_actor = -1;
         m_redealAt = now + m_timing.redealDelayMs;

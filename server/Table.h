@@ -19,11 +19,15 @@ struct RoomConfig {
     bool wildcards = false;
     int32_t base = 100;
     int32_t tableFee = 0;
+    int64_t enterGold = 0;  // what a player needs to sit down, and the server's own seats to be dealt in
     int turnSeconds = 15;
     int doubleSeconds = 10;
     bool openHandStep = true;  // the doubling ends with the landlord's open-hand step, or straight in the play
     std::string privateDescription;  // the resume text of a private room, empty elsewhere
 };
+
+// The gold a new seat of the server's own starts with.
+constexpr int64_t kServerSeatGold = 100000;
 
 struct Seat {
     int32_t userId = 0;
@@ -57,6 +61,7 @@ class Table {
 public:
     using Send = std::function<void(int32_t userId, int type, const Bytes& payload)>;
     using HandOver = std::function<void(Table&)>;
+    using Log = std::function<void(const std::string& line)>;
 
     enum class Phase { Idle, Calling, Grabbing, Doubling, OpenHand, Playing, Over };
     enum class PlayResult { Ok, NotYourTurn, NotInHand, Illegal };
@@ -70,6 +75,7 @@ public:
     void setSeat(int index, const Seat& seat) { m_seats[index] = seat; }
     void setTiming(const TableTiming& t) { m_timing = t; }
     void setHandOver(HandOver cb) { m_handOver = std::move(cb); }
+    void setLog(Log log) { m_log = std::move(log); }
     // The cards of the next deals come from this seed (and the hand counter).
     void setSeed(uint64_t seed) { m_rng.seed(seed); }
 
@@ -126,6 +132,7 @@ private:
     void finishDoubling(int64_t now);
     void beginPlay(int64_t now);
     void endHand(int64_t now);
+    void restakeServerSeats();
     bool playedBy(int seat) const { return m_seats[seat].played(); }
     // A seat the server has just taken over moves after its usual pause, not at the player's deadline,
     // and never before the bidding opens: a call made then only waits, and the table would be due
@@ -137,6 +144,7 @@ private:
     std::mt19937_64 m_rng;
     Send m_send;
     HandOver m_handOver;
+    Log m_log;
     TableTiming m_timing;
     std::array<Seat, 3> m_seats;
 

@@ -104,12 +104,14 @@ inline RootResult readRoot(const Frame& f) {
     return r;
 }
 
-// The start of a hand as the player sees it: play id, first player and the own cards.
+// The start of a hand as the player sees it: play id, first player, the own cards and the players
+// with their gold, in seat order.
 struct Deal {
     int32_t playId = 0, first = 0;
     int wild = 0;
     Bytes cards;
     std::vector<int32_t> players;
+    std::vector<std::string> gold;
 };
 
 inline Deal readDeal(const Frame& f) {
@@ -133,7 +135,8 @@ inline Deal readDeal(const Frame& f) {
         u.s32();
         u.s32();
         u.b();
-        for (int k = 0; k < 3; ++k) u.text();
+        d.gold.push_back(u.text());
+        for (int k = 0; k < 2; ++k) u.text();
         u.s32();
         u.text();
         u.text();
@@ -141,6 +144,28 @@ inline Deal readDeal(const Frame& f) {
         u.s32();
     }
     return d;
+}
+
+// The end of a hand: each player's score and the balance he is left with, in seat order.
+struct HandResult {
+    int32_t playId = 0;
+    std::vector<int32_t> players, scores, balances;
+};
+
+inline HandResult readResult(const Frame& f) {
+    Unpack u = f.body();
+    HandResult r;
+    r.playId = u.s32();
+    u.s32(), u.text(), u.text(), u.b(), u.us16(), u.text(), u.s32(), u.b(), u.b(), u.s32(), u.s32(), u.b(), u.b();
+    u.s32(), u.b();
+    for (int n = u.b(); n > 0; --n) {
+        r.players.push_back(u.s32());
+        r.scores.push_back(u.s32());
+        r.balances.push_back(u.s32());
+        u.s32(), u.s16(), u.block(), u.b(), u.s32(), u.s32(), u.s32(), u.text(), u.us16(), u.us16(), u.us16(), u.b();
+        u.s32();
+    }
+    return r;
 }
 
 class TestClient {

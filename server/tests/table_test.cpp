@@ -394,3 +394,119 @@ TEST(ServerTable, TheDoublingEndsInTheOpenHandStepOrStraightInThePlay) {
         EXPECT_EQ(sawOpenHand, step);
     }
 }
+
+// Three refusals deal again. The last refusal hands nobody a decision (next action 0) and leaves the
+// turn with him, so that no client offers a call for the cards being taken back; a call made then is
+// refused, and the new deal's bidding opens as any other's.
+TEST(ServerTable, ThreeRefusalsNameNoCallBeforeTheNewDeal) {
+    struct Call {
+        int32_t to, user, next;
+        int flag, action;
+    };
+    std::vector<Call> calls;
+    std::vector<int32_t> deals;  // the play ids dealt to seat 0
+    Table t(RoomConfig(), 3, [&](int32_t to, int type, const Bytes& payload) {
+        servertest::Unpack u(payload);
+        if (type == msgType(7, 1, 13)) {
+            Call c{to, 0, 0, 0, 0};
+            u.s32();
+            c.user = u.s32();
+            c.flag = u.b();
+            c.next = u.s32();
+            u.text();
+            c.action = u.b();
+            calls.push_back(c);
+        }
+        if (type == msgType(7, 1, 1) && to == 500) {
+            u.s32();
+            deals.push_back(u.s32());
+        }
+    });
+    for (int s = 0; s < 3; ++s) {
+        Seat seat;
+        seat.userId = 500 + s;
+        seat.bot = false;
+        t.setSeat(s, seat);
+    }
+    t.startHand(0);
+    const int32_t first = t.actor();
+    int64_t now = TableTiming().firstBidDelayMs;
+    int32_t last = 0;
+    for (int k = 0; k < 3; ++k) {
+        last = t.actor();
+        ASSERT_TRUE(t.call(last, false, now));
+    }
+    ASSERT_EQ(calls.size(), 9u);
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const Call& c = calls[i];
+        const bool closing = i >= 6;
+        EXPECT_EQ(c.flag, 0) << i;
+        EXPECT_EQ(c.action, closing ? 0 : 1) << i;
+        EXPECT_EQ(c.next, closing ? last : 500 + (t.seatIndex(c.user) + 1) % 3) << i;
+    }
+    EXPECT_EQ(t.actor(), 0) << "nobody's turn until the new deal";
+    EXPECT_FALSE(t.call(first, true, now + 100)) << "a call on the old cards counts for nothing";
+    EXPECT_EQ(calls.size(), 9u);
+    now += TableTiming().redealDelayMs;
+    t.tick(now);
+    ASSERT_EQ(deals.size(), 2u);
+    EXPECT_NE(deals[1], deals[0]);
+    ASSERT_NE(t.actor(), 0);
+    EXPECT_TRUE(t.call(t.actor(), true, now + TableTiming().firstBidDelayMs));
+    EXPECT_EQ(t.phase(), Table::Phase::Grabbing);
+    EXPECT_EQ(calls.back().action, 2) << "the new deal's call opens the grabbing";
+}
+
+// A seat of the server's own left with less gold than the room asks of a player is topped up to a new
+// seat's gold before the next deal, with a log line; one at the room's gold, and a player's seat
+// whatever he has left, are dealt in with what they have.
+TEST(ServerTable, AServerSeatShortOfTheRoomsGoldIsToppedUpBeforeTheNextDeal) {
+    RoomConfig room;
+    room.zoneId = 2001;
+    room.base = 50;
+    room.tableFee = 20;
+    room.enterGold = 1000;
+    std::vector<servertest::Deal> deals;
+    std::vector<servertest::HandResult> results;
+    Table t(room, 5, [&](int32_t to, int type, const Bytes& payload) {
+        const servertest::Frame f{type, 0, 0, payload};
+        if (to == 500 && type == msgType(7, 1, 1)) deals.push_back(servertest::readDeal(f));
+        if (to == 500 && type == msgType(7, 1, 4)) results.push_back(servertest::readResult(f));
+    });
+    std::vector<std::string> lines;
+    t.setLog([&](const std::string& line) { lines.push_back(line); });
+    TableTiming quick;
+    quick.firstBidDelayMs = quick.botDelayMs = quick.graceMs = quick.redealDelayMs = 0;
+    t.setTiming(quick);
+    // The player (in auto-play) and the server's seats at the room's gold and just below it.
+    std::vector<int64_t> had = {500, 1000, 999};
+    for (int s = 0; s < 3; ++s) {
+        Seat seat;
+        seat.userId = 500 + s;
+        seat.gold = had[s];
+        seat.bot = s != 0;
+        seat.trustee = s == 0;
+        t.setSeat(s, seat);
+    }
+    size_t toppedUp = 0;
+    int64_t now = 0;
+    for (size_t hand = 0; hand < 6; ++hand) {
+        t.startHand(now);
+        ASSERT_EQ(deals.size(), hand + 1);
+        ASSERT_EQ(deals.back().gold.size(), 3u);
+        for (int s = 0; s < 3; ++s) {
+            const int64_t dealtWith = s != 0 && had[s] < 1000 ? kServerSeatGold : had[s];
+            toppedUp += dealtWith != had[s];
+            EXPECT_EQ(deals.back().gold[s], std::to_string(dealtWith)) << "hand " << hand << " seat " << s;
+        }
+        for (int i = 0; i < 5000 && t.phase() != Table::Phase::Over; ++i) t.tick(++now);
+        ASSERT_EQ(results.size(), hand + 1);
+        ASSERT_EQ(results.back().balances.size(), 3u);
+        for (int s = 0; s < 3; ++s) had[s] = results.back().balances[s];
+    }
+    EXPECT_GT(toppedUp, 1u) << "a seat that lost its gold in a hand, not only the one dealt in short";
+    ASSERT_EQ(lines.size(), toppedUp);
+    EXPECT_EQ(lines.front(),
+              "room 2001: the server's seat 502 has 999 gold, less than the room's 1000: topped up to 100000 "
+              "for the next deal");
+}
