@@ -460,9 +460,12 @@ bool TablePlayer::takeCommand(Moment m) {
         std::string why;
         // Why a command cannot be taken comes before what is wrong with its words.
         if (!info) {
-            why = "unknown command '" + shownTyped(word) + "'; the commands: " + commandHelp();
-            for (char& ch : why)
-                if (ch == '\n') ch = ';';
+            // The help's lines joined by a bar: a semicolon would read as one more inside a line.
+            why = "unknown command '" + shownTyped(word) + "'; the commands: ";
+            for (const char* ch = commandHelp(); *ch; ++ch) {
+                if (*ch == '\n') why += " | ";
+                else why += *ch;
+            }
         } else if (neverComes) {
             why = "'pick' is for the wildcard chooser, and this room has no wildcards";
         } else if (info->phase != 0 && now != 6 && info->phase < now) {

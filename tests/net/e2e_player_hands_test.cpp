@@ -362,7 +362,9 @@ TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishe
     // Each decision shows the hand and the commands valid then; an unknown command is refused.
     EXPECT_NE(said.find("hand: "), std::string::npos);
     EXPECT_NE(said.find("choices: hint play R ..."), std::string::npos) << said;
-    EXPECT_NE(said.find("? unknown command 'flyaway'"), std::string::npos) << said;
+    EXPECT_NE(said.find("? unknown command 'flyaway'; the commands: call nocall"), std::string::npos) << said;
+    EXPECT_NE(said.find("continue leave | play R ... (ranks"), std::string::npos) << said;
+    EXPECT_NE(said.find("bare: the raised cards) | pick N (a row"), std::string::npos) << said;
     EXPECT_NE(said.find("end of input: the built-in player plays on"), std::string::npos);
     // The hint waited for the first turn to play: its press comes before any play of the client.
     std::vector<std::string> pressed = presses();
