@@ -40,7 +40,6 @@ constexpr int kRuns = 10;
 constexpr int kHandsPerRun = 15;
 // The own final multiple the fixture's result writer carries.
 constexpr int kResultFan = 4;
-constexpr int kTrusteeRequest = 0x06010F;
 constexpr int kNoOpenRequest = 0x070111;
 
 const int kIds[3] = {kOwn, kRight, kLeft};
@@ -324,7 +323,7 @@ protected:
         check("the deal, " + who(first) + " calls first");
         if (stop()) return false;
         // Every start asks the server to stop playing for the player; one that did, says so.
-        EXPECT_FALSE(sentOf(kTrusteeRequest).empty()) << "the start's trustee-off request";
+        EXPECT_FALSE(sentOf(kTrustee).empty()) << "the start's trustee-off request";
         if (model.trusteeOn()) {
             send(kTrustee, trusteePayload(kOwn, 1));
             model.trustee(kOwn, false);
@@ -380,7 +379,7 @@ protected:
         check("the clock runs out");
         if (stop()) return;
         if (out == TableModel::kTimeOutTrustee) {
-            ClientFrame f = only(kTrusteeRequest);
+            ClientFrame f = only(kTrustee);
             PayloadReader r = f.reader();
             r.readInt();
             r.readInt();
@@ -397,7 +396,7 @@ protected:
         } else if (out == TableModel::kTimeOutNoOpen) {
             only(kNoOpenRequest);
         } else {
-            EXPECT_TRUE(sentOf(kTrusteeRequest).empty() && sentOf(kPlayCards).empty()) << "the clock asks nothing";
+            EXPECT_TRUE(sentOf(kTrustee).empty() && sentOf(kPlayCards).empty()) << "the clock asks nothing";
         }
     }
     void grabbing() {
@@ -520,7 +519,7 @@ protected:
     void takeSeatBack() {
         clearRequests();
         tapCard(hand()->getHandCards().front());
-        ClientFrame f = only(kTrusteeRequest);
+        ClientFrame f = only(kTrustee);
         PayloadReader r = f.reader();
         r.readInt();
         r.readInt();
