@@ -1,52 +1,83 @@
 #include "ShownText.h"
+#include <utf8proc.h>
 #include <cstdio>
 #include "base/StringUtils.h"
 
 namespace {
 
-// Characters that draw nothing and change how the rest of a line reads: format characters and the
-// line and paragraph separators.
-bool invisible(char32_t cp) {
-    return cp == 0xAD || (cp >= 0x600 && cp <= 0x605) || cp == 0x61C || cp == 0x6DD || cp == 0x70F ||
-           cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
-           (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB) || cp == 0x110BD ||
-           (cp >= 0x1D173 && cp <= 0x1D17A) || (cp >= 0xE0000 && cp <= 0xE007F);
-}
+// Writes text from outside one character at a time; a combining mark needs to know what it would
+// sit on, so the writer remembers whether the last character went out as itself.
+class Shower {
+public:
+    explicit Shower(std::string& out) : m_out(out) {}
 
-bool plain(char32_t cp) { return cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0) && !invisible(cp); }
+    // Appends the character at `at` as shown and moves past it.
+    void append(const std::string& text, size_t& at) {
+        const size_t from = at;
+        char32_t cp = 0;
+        const bool valid = eng::StringUtils::nextCodePoint(text, at, cp);
+        if (at == from) ++at;
+        const bool escaped = !valid || hidden(cp) || (combining(cp) && !m_onShown);
+        if (escaped) {
+            char hex[8];
+            for (size_t i = from; i < at; ++i) {
+                snprintf(hex, sizeof hex, "\\x%02X", unsigned(static_cast<unsigned char>(text[i])));
+                m_out += hex;
+            }
+        } else if (cp == '\\') {
+            m_out += "\\\\";
+        } else {
+            m_out.append(text, from, at - from);
+        }
+        // A mark on a doubled backslash or on an escape would change how that reads.
+        m_onShown = !escaped && cp != '\\';
+    }
 
-// Appends the character at `at` as shown and moves past it.
-void appendShown(const std::string& text, size_t& at, std::string& out) {
-    const size_t from = at;
-    char32_t cp = 0;
-    const bool valid = eng::StringUtils::nextCodePoint(text, at, cp);
-    if (at == from) ++at;
-    if (valid && cp == '\\') {
-        out += "\\\\";
-    } else if (valid && plain(cp)) {
-        out.append(text, from, at - from);
-    } else {
-        char hex[8];
-        for (size_t i = from; i < at; ++i) {
-            snprintf(hex, sizeof hex, "\\x%02X", unsigned(static_cast<unsigned char>(text[i])));
-            out += hex;
+private:
+    static utf8proc_category_t category(char32_t cp) { return utf8proc_category(static_cast<utf8proc_int32_t>(cp)); }
+
+    // Controls, format characters (they draw nothing and change how the rest of a line reads),
+    // private-use and unassigned code points (no one can say what they draw), and the line and
+    // paragraph separators.
+    static bool hidden(char32_t cp) {
+        switch (category(cp)) {
+            case UTF8PROC_CATEGORY_CC:
+            case UTF8PROC_CATEGORY_CF:
+            case UTF8PROC_CATEGORY_CO:
+            case UTF8PROC_CATEGORY_CN:
+            case UTF8PROC_CATEGORY_CS:
+            case UTF8PROC_CATEGORY_ZL:
+            case UTF8PROC_CATEGORY_ZP:
+                return true;
+            default:
+                return false;
         }
     }
-}
+
+    static bool combining(char32_t cp) {
+        const utf8proc_category_t c = category(cp);
+        return c == UTF8PROC_CATEGORY_MN || c == UTF8PROC_CATEGORY_MC || c == UTF8PROC_CATEGORY_ME;
+    }
+
+    std::string& m_out;
+    bool m_onShown = false;
+};
 
 }  // namespace
 
 std::string shownText(const std::string& text) {
     std::string out;
-    for (size_t at = 0; at < text.size();) appendShown(text, at, out);
+    Shower shower(out);
+    for (size_t at = 0; at < text.size();) shower.append(text, at);
     return out;
 }
 
 std::string shownTyped(const std::string& text, size_t most) {
     std::string out;
+    Shower shower(out);
     size_t at = 0, characters = 0;
     while (at < text.size() && characters < most) {
-        appendShown(text, at, out);
+        shower.append(text, at);
         ++characters;
     }
     if (at >= text.size()) return out;

@@ -4,7 +4,7 @@
 # lists are refreshed only then.
 set -euo pipefail
 build=(cmake ninja-build g++ pkg-config libtinyxml2-dev rapidjson-dev libsodium-dev libcurl4-openssl-dev
-  libpng-dev libcairo2-dev libjpeg-dev libfontconfig-dev fonts-wqy-microhei)
+  libpng-dev libcairo2-dev libjpeg-dev libfontconfig-dev libutf8proc-dev fonts-wqy-microhei)
 tools=(clang libclang-rt-14-dev lld googletest libgtest-dev libbenchmark-dev)
 packages=("${build[@]}")
 [ "${1:-}" = --build ] || packages+=("${tools[@]}")
