@@ -277,12 +277,18 @@ const CommandInfo* findCommand(const std::string& word) {
     return nullptr;
 }
 
+// The first word of a line, as typed.
 std::string firstWord(const std::string& line) {
     std::istringstream in(line);
     std::string w;
     in >> w;
-    for (char& ch : w) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     return w;
+}
+
+// Commands are matched whatever their case.
+std::string lowered(std::string word) {
+    for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return word;
 }
 
 }  // namespace
@@ -436,7 +442,7 @@ void TablePlayer::prompt(Moment m) {
 }
 
 void TablePlayer::dropWaitingPick() {
-    if (m_lines.empty() || firstWord(m_lines.front()) != "pick") return;
+    if (m_lines.empty() || lowered(firstWord(m_lines.front())) != "pick") return;
     m_lines.pop_front();
     say("? 'pick' waited for the wildcard chooser, and your play went out without one");
 }
@@ -444,7 +450,8 @@ void TablePlayer::dropWaitingPick() {
 bool TablePlayer::takeCommand(Moment m) {
     while (!m_lines.empty()) {
         const std::string line = m_lines.front();
-        const std::string word = firstWord(line);
+        const std::string typed = firstWord(line);
+        const std::string word = lowered(typed);
         const CommandInfo* info = findCommand(word);
         const int now = phaseOf(m);
         const bool neverComes = info && info->moment == Moment::Chooser && !chooserCanOpen();
@@ -461,7 +468,7 @@ bool TablePlayer::takeCommand(Moment m) {
         // Why a command cannot be taken comes before what is wrong with its words.
         if (!info) {
             // The help's lines joined by a bar: a semicolon would read as one more inside a line.
-            why = "unknown command '" + shownTyped(word) + "'; the commands: ";
+            why = "unknown command '" + shownTyped(typed) + "'; the commands: ";
             for (const char* ch = commandHelp(); *ch; ++ch) {
                 if (*ch == '\n') why += " | ";
                 else why += *ch;
@@ -485,9 +492,9 @@ bool TablePlayer::takeCommand(Moment m) {
 
 bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
     std::istringstream in(line);
-    std::string word;
-    in >> word;
-    for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    std::string typed;
+    in >> typed;
+    const std::string word = lowered(typed);
     auto button = [&](Moment at, int tag, const char* what) {
         if (m != at) {
             why = std::string(what) + " is not asked now";

@@ -259,17 +259,19 @@ TEST_F(PlayByPlayLines, TheEndOfInputIsToldAfterTheLastCommandsPlay) {
 }
 
 // Commands refused at once: a pick where no chooser can open, words a command does not take, an
-// unknown command shown with its control bytes, broken UTF-8 and format characters escaped (a long
-// one cut short), a call after the calling; the lines after them are read.
+// unknown command shown as typed, with its control bytes, broken UTF-8 and format characters
+// escaped (a long one cut short), a call after the calling; the lines after them are read.
 TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefusedAtOnce) {
     biddingDone();
-    typing({"pick 1", "hint extra", std::string("fly\x01\xff\xe4\xbd", 7) + "好\xE2\x80\xAE\xEF\xBB\xBF",
+    typing({"pick 1", "Hint extra", "FooBar", std::string("fly\x01\xff\xe4\xbd", 7) + "好\xE2\x80\xAE\xEF\xBB\xBF",
             std::string(5247, 'w'), "call call", "pass"});
     idle(3.f);
     const std::string all = said();
     EXPECT_NE(all.find("? 'pick' is for the wildcard chooser, and this room has no wildcards\n"), std::string::npos)
         << all;
+    // Commands are known whatever their case.
     EXPECT_NE(all.find("? 'hint' takes no more words, not 'extra'\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("? unknown command 'FooBar'; "), std::string::npos) << all;
     EXPECT_NE(all.find("? unknown command 'fly\\x01\\xFF\\xE4\\xBD好\\xE2\\x80\\xAE\\xEF\\xBB\\xBF'"),
               std::string::npos)
         << all;
