@@ -2,6 +2,7 @@
 #include "2d/Sprite.h"
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include "2d/Label.h"
@@ -277,12 +278,18 @@ const CommandInfo* findCommand(const std::string& word) {
     return nullptr;
 }
 
+// The first word of a line, as typed.
 std::string firstWord(const std::string& line) {
     std::istringstream in(line);
     std::string w;
     in >> w;
-    for (char& ch : w) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     return w;
+}
+
+// Commands are matched whatever their case.
+std::string lowered(std::string word) {
+    for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return word;
 }
 
 }  // namespace
@@ -345,8 +352,10 @@ void TablePlayer::frameDone(float dt) {
     }
     const Moment m = moment();
     if (m != m_moment) {
-        // A pick waits only for the chooser of the play it was typed for.
-        if (m_moment == Moment::Play && m != Moment::Chooser) dropWaitingPick();
+        // A play pressed that went out without the chooser drops the pick waiting for it (a pass,
+        // or the trustee playing the seat, is no play of the player's).
+        if (m_moment == Moment::Play && m_playPressed && m != Moment::Chooser) dropWaitingPick();
+        m_playPressed = false;
         m_moment = m;
         m_inMoment = 0;
         m_decided = m_prompted = m_holding = false;
@@ -383,7 +392,7 @@ void TablePlayer::frameDone(float dt) {
         m_inMoment = -1.0;
         return;
     }
-    const bool typing = m_options.keyboard && !(m_inputClosed && m_lines.empty());
+    const bool typing = m_options.keyboard && !(m_inputClosed && waitingLines() == 0);
     if (typing && !m_prompted) {
         prompt(m);
         m_prompted = true;
@@ -392,7 +401,7 @@ void TablePlayer::frameDone(float dt) {
     if (m_inMoment < (m == Moment::Trustee ? 0.0 : m_options.think)) return;
     // Told once the input has ended and the commands it brought are used, when the built-in player
     // takes its first decision: after whatever the last command brought.
-    if (m_options.keyboard && m_inputClosed && m_lines.empty() && !m_endTold) {
+    if (m_options.keyboard && m_inputClosed && waitingLines() == 0 && !m_endTold) {
         m_endTold = true;
         say("end of input: the built-in player plays on");
     }
@@ -436,18 +445,36 @@ void TablePlayer::prompt(Moment m) {
 }
 
 void TablePlayer::dropWaitingPick() {
-    if (m_lines.empty() || firstWord(m_lines.front()) != "pick") return;
-    m_lines.pop_front();
+    // Where no chooser opens, a pick is refused for the room when its line is read.
+    if (!chooserCanOpen()) return;
+    // The oldest pick set aside, or else one typed after the play and not read yet.
+    if (!m_picks.empty()) m_picks.pop_front();
+    else if (!m_lines.empty() && lowered(firstWord(m_lines.front())) == "pick") m_lines.pop_front();
+    else return;
     say("? 'pick' waited for the wildcard chooser, and your play went out without one");
 }
 
 bool TablePlayer::takeCommand(Moment m) {
+    // The chooser takes the oldest pick waiting for it, before the lines typed after it.
+    if (m == Moment::Chooser && !m_picks.empty()) {
+        m_lines.push_front(m_picks.front());
+        m_picks.pop_front();
+    }
     while (!m_lines.empty()) {
         const std::string line = m_lines.front();
-        const std::string word = firstWord(line);
+        const std::string typed = firstWord(line);
+        const std::string word = lowered(typed);
         const CommandInfo* info = findCommand(word);
         const int now = phaseOf(m);
-        const bool neverComes = info && info->moment == Moment::Chooser && !chooserCanOpen();
+        const bool isPick = info && info->moment == Moment::Chooser;
+        const bool neverComes = isPick && !chooserCanOpen();
+        if (isPick && !neverComes && m != Moment::Chooser) {
+            // Its chooser is still to come: it waits aside, and the lines after it are read for
+            // the moments at hand.
+            m_picks.push_back(line);
+            m_lines.pop_front();
+            continue;
+        }
         // Words a command does not take: it is refused at once, not kept for its moment.
         const std::string extra = info && !info->takesWords ? restOf(line) : std::string();
         if (info && info->phase != 0 && !info->fits(m) && !neverComes && extra.empty()) {
@@ -461,7 +488,7 @@ bool TablePlayer::takeCommand(Moment m) {
         // Why a command cannot be taken comes before what is wrong with its words.
         if (!info) {
             // The help's lines joined by a bar: a semicolon would read as one more inside a line.
-            why = "unknown command '" + shownTyped(word) + "'; the commands: ";
+            why = "unknown command '" + shownTyped(typed) + "'; the commands: ";
             for (const char* ch = commandHelp(); *ch; ++ch) {
                 if (*ch == '\n') why += " | ";
                 else why += *ch;
@@ -485,9 +512,9 @@ bool TablePlayer::takeCommand(Moment m) {
 
 bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
     std::istringstream in(line);
-    std::string word;
-    in >> word;
-    for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    std::string typed;
+    in >> typed;
+    const std::string word = lowered(typed);
     auto button = [&](Moment at, int tag, const char* what) {
         if (m != at) {
             why = std::string(what) + " is not asked now";
@@ -688,6 +715,7 @@ void labelTexts(const eng::Node* n, std::string& out) {
 void TablePlayer::noteTurnPress(const char* word) {
     m_turnPress = word;
     m_sinceTurnPress = 0;
+    if (std::strcmp(word, "play") == 0) m_playPressed = true;
 }
 
 void TablePlayer::watchRefusal(double dt) {

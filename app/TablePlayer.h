@@ -26,7 +26,8 @@ class Node;
 // With keyboard input it takes commands instead (addLine; see commandHelp()): at each decision it
 // prints "hand: ..." and "choices: ...", and a command that does not fit prints "? reason" and the
 // prompt again. Commands meant for a later moment of the hand wait for it, the built-in player
-// answering meanwhile; once the input is closed the built-in player plays on.
+// answering meanwhile; a pick waits aside for the chooser, the lines after it read meanwhile; once
+// the input is closed the built-in player plays on.
 class TablePlayer {
 public:
     struct Options {
@@ -51,8 +52,8 @@ public:
     void addLine(const std::string& line);
     void closeInput();
     bool inputClosed() const { return m_inputClosed; }
-    // Lines typed and not yet taken.
-    size_t waitingLines() const { return m_lines.size(); }
+    // Lines typed and not yet taken (picks waiting for their chooser among them).
+    size_t waitingLines() const { return m_lines.size() + m_picks.size(); }
     // The player pressed leave at a result.
     bool leftTheTable() const { return m_left; }
 
@@ -72,7 +73,7 @@ private:
     // Tries the first waiting command; true when the decision is taken care of (or waits).
     bool takeCommand(Moment m);
     bool command(Moment m, const std::string& line, std::string& why);
-    // A pick at the head of the lines whose play went out without the chooser is dropped.
+    // The play went out without the chooser: the oldest pick waiting for it is dropped.
     void dropWaitingPick();
     void prompt(Moment m);
     std::string choices(Moment m) const;
@@ -98,6 +99,9 @@ private:
     Options m_options;
     std::mt19937_64 m_random;
     std::deque<std::string> m_lines;
+    // Picks read before their chooser opened, oldest first: each waits for the chooser of an own
+    // play.
+    std::deque<std::string> m_picks;
     bool m_inputClosed = false;
     bool m_endTold = false;
     bool m_left = false;
@@ -111,6 +115,7 @@ private:
     // Seconds since the last button press.
     double m_sincePress = 10;
     const char* m_turnPress = nullptr;  // "play" or "pass": the last turn button pressed
+    bool m_playPressed = false;         // the play button, in this moment
     double m_sinceTurnPress = 10;
     const eng::Node* m_seenToast = nullptr;  // compared only, never followed
     bool m_prompted = false;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include "CardText.h"
 #include "PlayByPlay.h"
 #include "TablePlayer.h"
@@ -38,18 +39,33 @@ protected:
         w.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kOwn).writeChar(on ? 0 : 1);
         send(kTrustee, w);
     }
+    // The own play `i` sent (from 0), its cards as played and as counted (wire form).
+    std::pair<std::string, std::string> sentCards(size_t i) {
+        std::vector<ClientFrame> sent = sentOf(kPlayCards);
+        if (i >= sent.size()) return {};
+        PayloadReader r = sent[i].reader();
+        r.readInt();
+        r.readInt();
+        const Bytes played = r.readData();
+        r.readInt();
+        const Bytes counted = r.readData();
+        return {std::string(played.begin(), played.end()), std::string(counted.begin(), counted.end())};
+    }
+    // The server takes the last play the own seat sent; the turn passes to the right.
+    void takeOwnPlay() {
+        const auto cards = sentCards(sentOf(kPlayCards).size() - 1);
+        send(kPlayCards, playPayload(kOwn, cards.first, kRight, cards.second));
+    }
+    static std::vector<std::string> rankNames(const std::string& wire) {
+        std::vector<std::string> names;
+        for (char card : wire) names.push_back(cardtext::rankName(card & 0x0F));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     // The cards of the own plays sent, by rank name, sorted.
     std::vector<std::vector<std::string>> sentPlays() {
         std::vector<std::vector<std::string>> out;
-        for (const ClientFrame& f : sentOf(kPlayCards)) {
-            PayloadReader r = f.reader();
-            r.readInt();
-            r.readInt();
-            std::vector<std::string> names;
-            for (uint8_t card : r.readData()) names.push_back(cardtext::rankName(card & 0x0F));
-            std::sort(names.begin(), names.end());
-            out.push_back(names);
-        }
+        for (size_t i = 0; i < sentOf(kPlayCards).size(); ++i) out.push_back(rankNames(sentCards(i).first));
         return out;
     }
     static std::vector<std::string> sortedWords(const std::string& text) {
@@ -240,14 +256,8 @@ TEST_F(PlayByPlayLines, TheEndOfInputIsToldAfterTheLastCommandsPlay) {
     biddingDone();
     typing({"hint", "play"});
     idle(3.f);
-    std::vector<ClientFrame> played = sentOf(kPlayCards);
-    ASSERT_EQ(played.size(), 1u) << said();
-    PayloadReader r = played[0].reader();
-    r.readInt();
-    r.readInt();
-    const Bytes cards = r.readData();
-    const std::string wire(cards.begin(), cards.end());
-    send(kPlayCards, playPayload(kOwn, wire, kRight, wire));
+    ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
+    takeOwnPlay();
     send(kPlayCards, playPayload(kRight, "0", kLeft, ""));
     send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 3.f);
     const std::string all = said();
@@ -259,17 +269,19 @@ TEST_F(PlayByPlayLines, TheEndOfInputIsToldAfterTheLastCommandsPlay) {
 }
 
 // Commands refused at once: a pick where no chooser can open, words a command does not take, an
-// unknown command shown with its control bytes, broken UTF-8 and format characters escaped (a long
-// one cut short), a call after the calling; the lines after them are read.
+// unknown command shown as typed, with its control bytes, broken UTF-8 and format characters
+// escaped (a long one cut short), a call after the calling; the lines after them are read.
 TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefusedAtOnce) {
     biddingDone();
-    typing({"pick 1", "hint extra", std::string("fly\x01\xff\xe4\xbd", 7) + "好\xE2\x80\xAE\xEF\xBB\xBF",
+    typing({"pick 1", "Hint extra", "FooBar", std::string("fly\x01\xff\xe4\xbd", 7) + "好\xE2\x80\xAE\xEF\xBB\xBF",
             std::string(5247, 'w'), "call call", "pass"});
     idle(3.f);
     const std::string all = said();
     EXPECT_NE(all.find("? 'pick' is for the wildcard chooser, and this room has no wildcards\n"), std::string::npos)
         << all;
+    // Commands are known whatever their case.
     EXPECT_NE(all.find("? 'hint' takes no more words, not 'extra'\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("? unknown command 'FooBar'; "), std::string::npos) << all;
     EXPECT_NE(all.find("? unknown command 'fly\\x01\\xFF\\xE4\\xBD好\\xE2\\x80\\xAE\\xEF\\xBB\\xBF'"),
               std::string::npos)
         << all;
@@ -281,6 +293,45 @@ TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefuse
     EXPECT_NE(all.find("? 'call' is over for this hand\n"), std::string::npos) << all;
     EXPECT_NE(all.find("? you lead: you cannot pass\n"), std::string::npos) << "the last line is read: " << all;
 }
+
+// How the own lead ends with a pick typed after its commands and not read yet.
+struct LeadEnd {
+    const char* name;
+    std::vector<std::string> lines;
+    bool trustee;  // the trustee takes the seat (else the play goes out)
+};
+
+void PrintTo(const LeadEnd& c, std::ostream* out) { *out << c.name; }
+
+class PickInAClassicRoom : public PlayByPlayLines, public ::testing::WithParamInterface<LeadEnd> {};
+
+// No chooser waited for the pick: it is refused for the room once it is read, however the lead
+// ended.
+TEST_P(PickInAClassicRoom, IsRefusedForTheRoomAndNeverSaidToHaveWaited) {
+    biddingDone();
+    typing(GetParam().lines, true);
+    if (GetParam().trustee) {
+        // The hint is taken in the first frame, the pick not read yet.
+        idle(kStep);
+        trustee(true);
+    } else {
+        idle(3.f);
+        ASSERT_EQ(sentPlays().size(), 1u) << said();
+        takeOwnPlay();
+        send(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+        send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 2.f);
+    }
+    const std::string all = said();
+    EXPECT_NE(all.find("? 'pick' is for the wildcard chooser, and this room has no wildcards\n"), std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("waited for the wildcard chooser"), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeadEnds, PickInAClassicRoom,
+    ::testing::Values(LeadEnd{"ThePlayGoesOut", {"hint", "play", "pick 1"}, false},
+                      LeadEnd{"TheTrusteeTakesTheSeat", {"hint", "pick 1"}, true}),
+    [](const ::testing::TestParamInfo<LeadEnd>& info) { return std::string(info.param.name); });
 
 // A play typed while the trustee plays the seat waits for the seat to come back, and is played then.
 TEST_F(PlayByPlayLines, APlayTypedWhileTheTrusteePlaysWaitsForTheSeatToComeBack) {
@@ -303,9 +354,10 @@ TEST_F(PlayByPlayLines, APlayTypedWhileTheTrusteePlaysWaitsForTheSeatToComeBack)
 class PlayByPlayWildcards : public PlayByPlayLines {
 protected:
     PlayByPlayWildcards() { roomType = 4; }
-    void rightLeads() {
+    void rightLeads(const std::string& cards = ownCards()) {
         StartMsg m;
         m.laizi = 7;
+        m.cards = cards;
         m.first = kRight;
         send(kStart, startPayload(m), 2.1f);
         send(kCall, callPayload(kRight, 1, kLeft, 2));
@@ -360,6 +412,76 @@ TEST_F(PlayByPlayWildcards, APickWhosePlayWentOutWithoutTheChooserIsDroppedAndTh
     pass.readInt();
     pass.readInt();
     EXPECT_EQ(pass.readData(), Bytes{'0'}) << "the typed pass: " << all;
+}
+
+// A pick typed first waits for the chooser of the own lead, and the lines after it are taken at
+// their moments meanwhile: the call, the grab and the double typed are the ones sent (the built-in
+// player would not call, grab or double this hand), and the pick takes the lead's chooser.
+TEST_F(PlayByPlayWildcards, ThePicksChooserIsWaitedForAsideAndTheLinesAfterItTakeTheirMoments) {
+    typing({"pick 1", "call", "grab", "double", "play 4 4 4 9"});
+    StartMsg m;
+    m.laizi = 7;
+    send(kStart, startPayload(m), 2.1f);
+    send(kCall, callPayload(kOwn, 1, kRight, 2));
+    send(kGrab, grabPayload(kRight, 1, 2, kLeft));
+    send(kGrab, grabPayload(kLeft, 0, 2, kOwn), 2.f);
+    send(kGrab, grabPayload(kOwn, 1, 3, kRight, bytes({0x31, 0x32, 0x33})), 3.f);
+    // One answer of each kind went out, the typed one: its flag, after the hand and the seat, is 1.
+    for (int type : {kCall, kGrab, kJiaBei}) {
+        std::vector<ClientFrame> sent = sentOf(type);
+        ASSERT_EQ(sent.size(), 1u) << std::hex << type << said();
+        PayloadReader r = sent[0].reader();
+        r.readInt();
+        r.readInt();
+        EXPECT_EQ(r.readChar(), 1) << std::hex << type << said();
+    }
+    EXPECT_EQ(said().find("is over for this hand"), std::string::npos) << said();
+    EXPECT_EQ(player->waitingLines(), 2u) << "the pick and the play wait for the lead";
+
+    for (int uid : {kOwn, kRight, kLeft}) send(kJiaBei, jiaBeiPayload(uid, uid == kOwn ? 1 : 0, 0));
+    // Three fours and the wild nine read two ways: the chooser opens, and the pick takes it. The
+    // chooser stays until the server takes the play.
+    deliver(kJiaBei, jiaBeiPayload(kOwn, 3, 5));
+    for (int frame = 0; frame < 600 && sentOf(kPlayCards).empty(); ++frame) idle(kStep);
+    ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
+    takeOwnPlay();
+    const std::string all = said();
+    EXPECT_NE(all.find("you pick row 1 of 2: 4 4 4 4*\n"), std::string::npos) << all;
+    EXPECT_EQ(all.find("? "), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 1u) << all;
+    EXPECT_EQ(sentPlays()[0], (std::vector<std::string>{"4", "4", "4", "9"})) << all;
+    // Sent as the row reads: the nine counted as a fourth four.
+    EXPECT_EQ(rankNames(sentCards(0).second), std::vector<std::string>(4, "4")) << all;
+}
+
+// A pass sends no cards: the pick waits through it, and takes the chooser of the own play after it
+// (three fours and the wild nine beat three threes with one two ways: as three with one, or as a
+// bomb).
+TEST_F(PlayByPlayWildcards, APickWaitsThroughAnOwnPassForTheChooserOfTheOwnNextPlay) {
+    // The club three given up for a third four.
+    std::string cards = ownCards();
+    cards[13] = char(0x32);
+    rightLeads(cards);
+    typing({"pick 2", "pass", "play 4 4 4 9"});
+    send(kPlayCards, playPayload(kRight, bytes({0x44}), kLeft, bytes({0x44})));
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""), 3.f);
+    ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
+    PayloadReader pass = sentOf(kPlayCards)[0].reader();
+    pass.readInt();
+    pass.readInt();
+    EXPECT_EQ(pass.readData(), Bytes{'0'}) << said();
+    send(kPlayCards, playPayload(kOwn, "0", kRight, ""));
+    const std::string threes = bytes({0x41, 0x31, 0x21, 0x43});
+    send(kPlayCards, playPayload(kRight, threes, kLeft, threes));
+    deliver(kPlayCards, playPayload(kLeft, "0", kOwn, ""));
+    for (int frame = 0; frame < 600 && sentOf(kPlayCards).size() < 2; ++frame) idle(kStep);
+    const std::string all = said();
+    EXPECT_EQ(all.find("? "), std::string::npos) << all;
+    EXPECT_NE(all.find("you pick row 2 of 2: "), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 2u) << all;
+    EXPECT_EQ(sentPlays()[1], (std::vector<std::string>{"4", "4", "4", "9"})) << all;
+    // Sent as the second row reads: the nine as itself, not as a fourth four.
+    EXPECT_EQ(rankNames(sentCards(1).second), (std::vector<std::string>{"4", "4", "4", "9"})) << all;
 }
 
 }  // namespace
