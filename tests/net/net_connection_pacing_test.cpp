@@ -1,11 +1,18 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "Control/Net/MsgLogonRequest.h"
 #include "Control/Net/MsgTypes.h"
 #include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
+#include "RunWatcher.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
 
@@ -21,7 +28,10 @@ public:
         eng::Scene::onEnter();
         scheduleUpdate();
     }
-    void update(float dt) override { dealNetRecv(dt); }
+    void update(float dt) override {
+        dealNetRecv(dt);
+        if (afterStep) afterStep(dt);
+    }
     void onSocketConnectEndCallBack(bool connected) override {
         ends.push_back(connected);
         if (!connected) return;
@@ -40,6 +50,8 @@ public:
 
     std::vector<bool> ends;
     bool loggedOn = false;
+    // The desktop program's watcher, say, which sees every frame.
+    std::function<void(float)> afterStep;
 };
 
 // The fixture's server listens; the scene's receive step opens the connections itself.
@@ -134,36 +146,131 @@ TEST_F(NetConnectionPacing, AnAnsweredConnectionRestartsTheLimitAndEndsTheRun) {
     EXPECT_EQ(scene->getConnectingIndicator(), nullptr);
 }
 
-// After the log-on, a connection whose resume (the re-connection handshake) is answered holds the
-// limit off as the log-on did, however often the server drops it.
-TEST_F(NetConnectionPacing, AnAnsweredResumeRestartsTheLimit) {
+// After the log-on the connection is cut; every later connection has its resume handshake answered,
+// then gets the case's frame and is closed 0.3 s on. Only a message for the session answers the
+// resume: a server that answers the handshake alone is given up as one that refuses, not hammered
+// with the password for as long as it keeps answering.
+struct ResumeCase {
+    const char* name;
+    void (*after)(test::TestServer&);  // what follows the handshake's answer
+    bool answered;
+};
+
+void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.name; }
+
+class ResumeAnswers : public NetConnectionPacing, public ::testing::WithParamInterface<ResumeCase> {
+protected:
+    ~ResumeAnswers() override {
+        if (m_out) fclose(m_out);
+        free(m_text);
+    }
+    // What the desktop program prints of the run.
+    int saidCount(const std::string& text) {
+        fflush(m_out);
+        const std::string all(m_text, m_textSize);
+        int n = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+        return n;
+    }
+    std::string said() {
+        fflush(m_out);
+        return std::string(m_text, m_textSize);
+    }
+
+    char* m_text = nullptr;
+    size_t m_textSize = 0;
+    FILE* m_out = open_memstream(&m_text, &m_textSize);
+    RunWatcher m_watcher{m_out, RunWatcher::Options()};
+};
+
+TEST_P(ResumeAnswers, OnlyAMessageForTheSessionHoldsTheLimitOff) {
+    const ResumeCase& c = GetParam();
     PacedScene* scene = start();
+    scene->afterStep = [this](float dt) { m_watcher.frameDone(dt); };
     ASSERT_TRUE(server().waitForClient());
     server().expectHandshake();
     server().expect(test::MsgType(2, 1, 1));
     server().answerHandshake(4711);
     server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
     ASSERT_TRUE(server().waitFor([] { return !ZQNetWorkManager::getInstance()->getIsNotLogin(); }));
+    stepSeconds(1.f);
+    server().resetClient();
+
     int served = server().connectionCount();
-    float t = 0, dropAt = 2.f;
-    while (t < 80.f && !scene->hasDialog()) {
+    auto dialogs = [scene] {
+        size_t n = 0;
+        for (eng::Node* child : scene->getChildren())
+            if (dynamic_cast<CommDialog*>(child)) ++n;
+        return n;
+    };
+    size_t mostDialogs = 0;
+    float t = 0, closeAt = -1, gaveUpAt = -1;
+    int servedAtGiveUp = 0;
+    for (; t < 100.f; t += kStep) {
         step();
-        t += kStep;
-        if (dropAt >= 0 && t >= dropAt && server().hasClient()) {
-            server().resetClient();
-            dropAt = -1;
+        if (gaveUpAt < 0 && ZQNetWorkManager::getInstance()->isGivenUp()) {
+            gaveUpAt = t;
+            servedAtGiveUp = server().connectionCount();
         }
-        // Every later connection: its resume answered, then dropped two seconds on.
+        mostDialogs = std::max(mostDialogs, dialogs());
+        if (closeAt >= 0 && t >= closeAt) {
+            server().closeClient();
+            closeAt = -1;
+        }
         if (server().connectionCount() > served && server().hasFrame()) {
             served = server().connectionCount();
             server().expectHandshake();
             server().answerHandshake(4711);
-            dropAt = t + 2.f;
+            c.after(server());
+            closeAt = t + 0.3f;
         }
     }
-    EXPECT_FALSE(scene->hasDialog()) << "given up after " << t << " s";
-    EXPECT_GE(served, 20);
+    const std::string address = "127.0.0.1:" + std::to_string(server().port());
+    if (c.answered) {
+        EXPECT_FALSE(scene->hasDialog()) << said();
+        EXPECT_EQ(logCount("gave up"), 0);
+        EXPECT_GE(served, 60) << "a connection about once a second";
+        EXPECT_GE(saidCount("connected to " + address + " again\n"), served - 3) << said();
+        return;
+    }
+    ASSERT_GT(gaveUpAt, 0.f) << said();
+    EXPECT_LE(gaveUpAt, 70.f) << "given up within 70 s of the cut";
+    EXPECT_GE(gaveUpAt, 55.f) << "not before the limit";
+    EXPECT_EQ(logCount("gave up connecting to " + address), 1);
+    EXPECT_EQ(saidCount("gave up connecting to " + address + " after "), 1) << said();
+    EXPECT_EQ(saidCount(" again"), 0) << "no resume was answered: " << said();
+    EXPECT_LE(served, 64) << "at most one attempt a second until the give-up";
+    EXPECT_EQ(mostDialogs, 1u) << "one dialog (a notice stays the one)";
+    EXPECT_EQ(dialogs(), 1u);
+    EXPECT_EQ(server().connectionCount(), servedAtGiveUp) << "no attempt after it";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resumes, ResumeAnswers,
+    ::testing::Values(ResumeCase{"AMessageForTheSession",
+                                 [](test::TestServer& s) {
+                                     s.push(test::MsgType(7, 1, 3), test::PayloadWriter().writeInt(1));
+                                 },
+                                 true},
+                      ResumeCase{"TheHandshakeReplyAlone", [](test::TestServer&) {}, false},
+                      ResumeCase{"AKeepAlive", [](test::TestServer& s) { s.pushKeepAlive(); }, false},
+                      ResumeCase{"AMaintenanceNotice",
+                                 [](test::TestServer& s) {
+                                     s.push(test::MsgType(4, 0, 0),
+                                            test::PayloadWriter().writeString(test::TestServer::kMaintenanceText));
+                                 },
+                                 false},
+                      ResumeCase{"ARefusalOfTheHandshake",
+                                 [](test::TestServer& s) {
+                                     s.push(test::MsgType(0, 0, 0), test::PayloadWriter()
+                                                                        .writeRaw(test::Bytes{18, 0, 0})
+                                                                        .writeInt(0)
+                                                                        .writeChar(1)
+                                                                        .writeString("no session")
+                                                                        .writeShort(0));
+                                 },
+                                 false}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NetConnectionPacing, AConnectionClosedForABadFrameIsAFailedAttemptWhatItCarriedBefore) {
     PacedScene* scene = start();

@@ -19,6 +19,14 @@ int configuredPort() {
     return eng::Configuration::getInstance()->getInt(kKey, 0);
 }
 
+// Whether a message on a resumed connection shows that the server holds the session. Any server
+// can send a maintenance notice, say the account is signed in elsewhere (a result of type 0) or
+// refuse the handshake or a log-on; whatever else it sends is for the player whose session it holds.
+bool answersResume(int answers) {
+    return answers != Msg::Maintenance && answers != Msg::RootResult && answers != Msg::Handshake &&
+           answers != Msg::Logon;
+}
+
 // A type goes on the wire as its three bytes, major first.
 void writeType(SocketClient* s, int type) {
     s->WriteChar(Msg::majorOf(type));
@@ -85,14 +93,9 @@ void ZQNetWorkManager::endUnknownBurst() {
     m_unknownFrames = 0;
 }
 
-void ZQNetWorkManager::onHandshakeAnswered() {
-    m_handshakeAnswered = true;
-    if (m_resuming) markAnswered();
-}
-
 void ZQNetWorkManager::onWellFormedFrame(int answers) {
     endUnknownBurst();
-    if (answers == Msg::Logon || answers == Msg::LogonProfile) markAnswered();
+    if (m_resuming ? answersResume(answers) : (answers == Msg::Logon || answers == Msg::LogonProfile)) markAnswered();
 }
 
 void ZQNetWorkManager::markAnswered() {

@@ -44,8 +44,7 @@ public:
     // connection that stands does not count as connected for the receive step's limits, so a
     // server that accepts and drops is given up like one that refuses.
     bool isHandshakeAnswered() const { return m_handshakeAnswered; }
-    // On a re-connection the handshake's answer is the answer to the resume.
-    void onHandshakeAnswered();
+    void onHandshakeAnswered() { m_handshakeAnswered = true; }
     // The current connection's connect completed: the server accepted it (it may close it before
     // anything else).
     void onConnectEnd(bool connected) { m_accepted = connected; }
@@ -54,7 +53,9 @@ public:
     // keep-alive); `answers` is its type, for a request's result the type of the request. Only a
     // connection on which the log-on (its result or the profile) or the resume was answered, after
     // its handshake, ends a run of attempts: one whose server answers the handshake and then fails,
-    // or sends only a maintenance notice and closes, is an attempt like any other.
+    // or sends only a maintenance notice and closes, is an attempt like any other. The handshake's
+    // answer is no answer to a resume, as any server gives it: a resume is answered by a message for
+    // the session (the hand it resumes, say), which only a server holding the session sends.
     void onWellFormedFrame(int answers);
     // The current connection carried a frame that cannot be read (an impossible length, a frame cut
     // off by the close): it ends as a failed attempt whatever it carried before.

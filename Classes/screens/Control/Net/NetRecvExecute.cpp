@@ -215,8 +215,9 @@ void NetRecvExecute::dealNetRecv(float dt) {
 }
 
 // The time a connection held the limit off stays only when the connection's log-on or resume was
-// answered and it was not closed for a bad frame; otherwise it was one more failed attempt, and a server
-// that answers the handshake and then fails is given up after 60 s like one that refuses.
+// answered (a resume by a message for the session, not the handshake's answer) and it was not closed
+// for a bad frame; otherwise it was one more failed attempt, and a server that answers the handshake
+// and then fails is given up after 60 s like one that refuses.
 void NetRecvExecute::settleEndedConnection() {
     if (!ZQNetWorkManager::getInstance()->isConnectionAnswered()) m_lastConnected = m_heldFrom;
     m_holding = false;
