@@ -209,7 +209,7 @@ void RunWatcher::watchLogOn() {
     int id = user->getUserID();
     if (id == m_userId) return;
     m_userId = id;
-    if (id != 0) line("logged on as %d, gold %s", id, user->getGameGold().c_str());
+    if (id != 0) line("logged on as %d, gold %s", id, shownText(user->getGameGold()).c_str());
 }
 
 void RunWatcher::watchLobby(float dt) {
@@ -276,7 +276,8 @@ void RunWatcher::watchHand(float dt) {
         GameOverLayer* result = findBelow<GameOverLayer>(scene);
         if (result && result->isMatchResult()) result = nullptr;
         bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
-        std::string balance = own ? own->getEnterCash() : UserData::getInstance()->getGameGold();
+        // The balance is the server's own text: escaped like every other word of the server.
+        const std::string balance = shownText(own ? own->getEnterCash() : UserData::getInstance()->getGameGold());
         const int played = m_plays.ownCardsPlayed();
         char cards[48];
         snprintf(cards, sizeof cards, ", %d card%s played", played, played == 1 ? "" : "s");

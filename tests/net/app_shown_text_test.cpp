@@ -1,9 +1,13 @@
 // Text from outside (what was typed, the server's words) as the desktop program writes it on the
 // terminal: nothing in it may act on the terminal, hide, or draw over an escape.
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
+#include "Control/Data/UserData.h"
+#include "support/GameReset.h"
+#include "RunWatcher.h"
 #include "ShownText.h"
 #include "base/StringUtils.h"
 
@@ -91,3 +95,22 @@ TEST(ShownOutsideText, TheEchoIsCutAfterItsLimitOfCharactersWithTheLength) {
 }
 
 }  // namespace
+
+// The profile's gold is the server's own text: the log-on line escapes it like the server's words.
+TEST(ShownServerWords, TheLogOnLineShowsTheGoldEscaped) {
+    test::resetGameSingletons();
+    UserData::getInstance()->setUserID(100001);
+    UserData::getInstance()->setGameGold("\x1B[2J5000");
+    FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    RunWatcher watcher(out, RunWatcher::Options());
+    watcher.frameDone(1.f / 60);
+    std::fflush(out);
+    std::rewind(out);
+    std::string said;
+    for (int ch; (ch = std::fgetc(out)) != EOF;) said += char(ch);
+    std::fclose(out);
+    EXPECT_NE(said.find("logged on as 100001, gold \\x1B[2J5000\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1B'), std::string::npos) << said;
+    test::resetGameSingletons();
+}
