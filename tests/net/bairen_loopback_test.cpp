@@ -29,6 +29,7 @@
 #include "base/UserDefault.h"
 #include "scene/BaiRenFixture.h"
 #include "scene/ShopPayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 
@@ -44,14 +45,16 @@ protected:
         runScene(LobbyScene::create());
     }
     BaiRenBasicScene* bairen() { return dynamic_cast<BaiRenBasicScene*>(scene()); }
-    BaiRenCardsLayer* table() { return bairen() ? bairen()->getCardsLayer() : nullptr; }
+    // The table, or null while the scene has none.
+    BaiRenCardsLayer* findTable() { return bairen() ? bairen()->getCardsLayer() : nullptr; }
+    BaiRenCardsLayer* table() { return test::found(findTable(), "the baccarat table"); }
     BaiRenChips* chips() { return table()->getChipser(); }
-    BaiRenDirection* area(int i) { return table()->getDirections()[size_t(i)]; }
+    BaiRenDirection* area(int i) { return table()->getDirections().at(size_t(i)); }
     // The lobby's entry and the scene's own enter reply to the request it sends on entering.
     void enter(const EnterState& state = EnterState()) {
         deliver(kEnterResult, enterReply(1, 1, state));
         step();
-        ASSERT_NE(table(), nullptr) << "the lobby replaced itself by the table";
+        ASSERT_NE(findTable(), nullptr) << "the lobby replaced itself by the table";
         ASSERT_EQ(requestsOf(kEnter).size(), 1u) << "the scene asks for the table again";
         deliver(kEnterResult, enterReply(1, 1, state));
     }
@@ -63,8 +66,12 @@ protected:
             if (chip->getTag() > begin[size_t(slot)] && chip->getTag() <= end[size_t(slot)]) ++n;
         return n;
     }
-    BaiRenAccountsLayer* settlement(int tag = BaiRenCardsLayer::kAccountsTag) {
+    // The settlement window, or null when none is open.
+    BaiRenAccountsLayer* findSettlement(int tag = BaiRenCardsLayer::kAccountsTag) {
         return dynamic_cast<BaiRenAccountsLayer*>(table()->getChildByTag(tag));
+    }
+    BaiRenAccountsLayer* settlement(int tag = BaiRenCardsLayer::kAccountsTag) {
+        return test::found(findSettlement(tag), "the settlement window");
     }
 };
 
@@ -80,8 +87,8 @@ TEST_F(BaiRenLoopback, TheSecondEnterReplyGivesTheSameTable) {
     EXPECT_EQ(chips()->chipsIn(0), 9) << "one pile of 6400, not two";
     EXPECT_EQ(area(0)->getMyBets(), 100) << "own bets set, not added twice";
     EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerBetting);
-    EXPECT_EQ(table()->getUserSite(40)->getUserInfos()->getSeat(), 2);
-    EXPECT_EQ(table()->getUserSite(41)->getUserInfos()->getSeat(), 5);
+    EXPECT_EQ(test::found(table()->getUserSite(40), "the seat of 40")->getUserInfos()->getSeat(), 2);
+    EXPECT_EQ(test::found(table()->getUserSite(41), "the seat of 41")->getUserInfos()->getSeat(), 5);
     EXPECT_EQ(BaiRenOther::sitNeedMoney, 5000);
     EXPECT_EQ(BaiRenOther::sitNeedMoneyStr, "5000");
     EXPECT_EQ(table()->getAwardPool()->getAmountLabel()->getString(), "1:234<");
@@ -101,21 +108,25 @@ TEST_F(BaiRenLoopback, AnEnterStateInTheRestPhaseSeatsTheBankerAndKeepsBettingCl
     EXPECT_EQ(table()->getBanker()->getUserInfos()->getUserId(), 42);
     EXPECT_EQ(table()->getBanker()->getLabelName()->getString(), "banker");
     EXPECT_EQ(table()->getUserSite(42), nullptr) << "the banker sits in no chair";
-    EXPECT_EQ(table()->getUserSite(40)->getUserInfos()->getSeat(), 2);
+    EXPECT_EQ(test::found(table()->getUserSite(40), "the seat of 40")->getUserInfos()->getSeat(), 2);
     EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
     EXPECT_EQ(table()->getSelfer()->getCurDownClip(), 0) << "no chip while betting is closed";
     clearRequests();
-    tapOn(area(0)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag)->getChildren().at(0));
+    tapOn(test::found(area(0)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag), "the touch area")
+              ->getChildren()
+              .at(0));
     EXPECT_TRUE(requestsOf(kBet).empty());
 }
 
 TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     enter();
     deliver(kBetStart, betStart());
-    ASSERT_NE(bairen()->getBetBanner(), nullptr);
+    ASSERT_NE(test::found(bairen(), "the baccarat scene")->getBetBanner(), nullptr);
     stepSeconds(1.45f);
-    EXPECT_EQ(bairen()->getBetBanner(), nullptr) << "the banner is gone after 1.4 s";
-    ASSERT_TRUE(tapOn(area(2)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag)->getChildren().at(0)));
+    EXPECT_EQ(test::found(bairen(), "the baccarat scene")->getBetBanner(), nullptr) << "the banner is gone after 1.4 s";
+    ASSERT_TRUE(tapOn(test::found(area(2)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag), "the touch area")
+                          ->getChildren()
+                          .at(0)));
     ASSERT_EQ(requestsOf(kBet).size(), 1u);
     // Room 77, play type 11, user 31, area tag 3, the chosen chip: gold 5000 affords 100 at most.
     EXPECT_EQ(test::hexBody(requestsOf(kBet)[0]), "2E 01 10 4D 00 00 00 0B 1F 00 00 00 03 03 00 31 30 30");
@@ -130,6 +141,7 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     deliver(kBetResult, betReply(1, 11, 99, 3, "500", "another's"));
     EXPECT_EQ(area(2)->getMyBets(), 100) << "another user's reply changes no own bet";
     EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "another's");
 
     deliver(kBetResult, betReply(0, 11, 31, 2, "100", "refused"));
@@ -161,6 +173,7 @@ TEST_F(BaiRenLoopback, OnlyTheOwnBetReplyOfThisPlayMovesTheOwnGold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         deliver(kBetResult, betReply(1, c.playType, c.userId, 3, "100", c.what));
+        ASSERT_FALSE(test::toastTexts().empty());
         EXPECT_EQ(test::toastTexts().back(), c.what);
         EXPECT_EQ(area(2)->getMyBets(), c.bets);
         EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), c.gold);
@@ -174,12 +187,15 @@ TEST_F(BaiRenLoopback, GoldBelowSevenHundredAsksForTheQuickChargeMenu) {
         UserData::getInstance()->setGameGold(gold);
         EnterState state;
         state.ownGold = gold;
-        if (!table()) enter(state);
+        if (!findTable()) enter(state);
         else deliver(kEnterResult, enterReply(1, 1, state));
         table()->getSelfer()->updateClips(gold);
         table()->getSelfer()->chooseBets(nullptr);
         clearRequests();
-        ASSERT_TRUE(tapOn(area(0)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag)->getChildren().at(0)));
+        ASSERT_TRUE(
+            tapOn(test::found(area(0)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag), "the touch area")
+                      ->getChildren()
+                      .at(0)));
         if (std::string(gold) == "699") {
             EXPECT_TRUE(requestsOf(kBet).empty());
             ASSERT_EQ(requestsOf(kChargeMenuRequest).size(), 1u);
@@ -231,11 +247,12 @@ TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     deliver(kRoundResult, roundResult(RoundResult()));
     // t = 0: five hands, the ties to the banker.
     ASSERT_NE(table()->getBanker()->getPokerHands(), nullptr);
-    EXPECT_EQ(area(0)->getPokerHands()->getPokerDouble(), 3);
-    EXPECT_EQ(area(1)->getPokerHands()->getPokerDouble(), -2) << "a tie loses with the banker's multiple negated";
-    EXPECT_EQ(area(2)->getPokerHands()->getPokerDouble(), -2);
-    EXPECT_EQ(area(3)->getPokerHands()->getPokerDouble(), 4);
-    ASSERT_NE(settlement(), nullptr);
+    EXPECT_EQ(test::found(area(0)->getPokerHands(), "the hand of area 0")->getPokerDouble(), 3);
+    EXPECT_EQ(test::found(area(1)->getPokerHands(), "the hand of area 1")->getPokerDouble(), -2)
+        << "a tie loses with the banker's multiple negated";
+    EXPECT_EQ(test::found(area(2)->getPokerHands(), "the hand of area 2")->getPokerDouble(), -2);
+    EXPECT_EQ(test::found(area(3)->getPokerHands(), "the hand of area 3")->getPokerDouble(), 4);
+    ASSERT_NE(findSettlement(), nullptr);
     EXPECT_FALSE(settlement()->getContentLayer()->isVisible());
     stepSeconds(1.2f);
     EXPECT_EQ(table()->getBackCards()->getChildrenCount(), 0u) << "fifteen cards dealt by 1.12 s";
@@ -255,12 +272,14 @@ TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     EXPECT_FALSE(settlement()->isClosable());
     const size_t hidden = settlement()->getChildrenCount();
     stepSeconds(1.0f);  // 11.05 s: the settlement is revealed, its content half a second later
-    ASSERT_NE(settlement(), nullptr);
+    ASSERT_NE(findSettlement(), nullptr);
     EXPECT_EQ(settlement()->getChildrenCount(), hidden + 1) << "the dim layer with the banner";
     EXPECT_FALSE(settlement()->getContentLayer()->isVisible());
     stepSeconds(0.5f);  // 11.55 s
     EXPECT_TRUE(settlement()->getContentLayer()->isVisible());
-    EXPECT_TRUE(settlement()->getChildByTag(BaiRenAccountsLayer::kShareTag)->isVisible()) << "a win offers the share";
+    EXPECT_TRUE(
+        test::found(settlement()->getChildByTag(BaiRenAccountsLayer::kShareTag), "the share button")->isVisible())
+        << "a win offers the share";
     stepSeconds(1.0f);  // 12.55 s: the chip layer is emptied
     EXPECT_EQ(chips()->getHolder()->getChildrenCount(), 0u);
     EXPECT_NE(area(0)->getPokerHands(), nullptr);
@@ -268,9 +287,9 @@ TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     EXPECT_EQ(area(0)->getPokerHands(), nullptr);
     EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
     stepSeconds(3.9f);  // 16.95 s
-    EXPECT_NE(settlement(), nullptr);
+    EXPECT_NE(findSettlement(), nullptr);
     stepSeconds(0.2f);  // 17.15 s: it closes itself
-    EXPECT_EQ(settlement(), nullptr);
+    EXPECT_EQ(findSettlement(), nullptr);
 }
 
 TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
@@ -282,7 +301,7 @@ TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
     r.ownJackpot = "1200";
     r.winners = {{50, "lucky", "1200", 1}};
     deliver(kRoundResult, roundResult(r));
-    ASSERT_NE(settlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+    ASSERT_NE(findSettlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
     EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->getIsJiangChi(), 2);
     stepSeconds(6.95f);
     EXPECT_EQ(table()->getChildByTag(BaiRenAwardPool::kDrawLayerTag), nullptr);
@@ -298,9 +317,9 @@ TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
     EXPECT_EQ(chips()->chipsIn(1), 6);
     stepSeconds(0.1f);  // 14.05 s: the tied area pays the banker
     EXPECT_EQ(chips()->chipsIn(1), 0);
-    EXPECT_NE(settlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+    EXPECT_NE(findSettlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
     stepSeconds(0.5f);  // 14.55 s: the jackpot settlement has closed itself
-    EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+    EXPECT_EQ(findSettlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
 }
 
 TEST_F(BaiRenLoopback, BettingThatOpensDuringThePayoutStopsTheLastRound) {
@@ -310,7 +329,7 @@ TEST_F(BaiRenLoopback, BettingThatOpensDuringThePayoutStopsTheLastRound) {
     deliver(kRoundResult, roundResult(RoundResult()));
     stepSeconds(9.0f);
     deliver(kBetStart, betStart());
-    EXPECT_EQ(settlement(), nullptr) << "the open settlement goes";
+    EXPECT_EQ(findSettlement(), nullptr) << "the open settlement goes";
     EXPECT_EQ(area(0)->getPokerHands(), nullptr);
     deliver(kAreaBets, areaBets({{1, "800"}}, {{0, "800", 1}}));
     stepSeconds(8.0f);
@@ -324,15 +343,15 @@ TEST_F(BaiRenLoopback, ARebuiltSceneHoldsTheTableMessagesUntilItsEntry) {
     director()->replaceScene(BaiRenBasicScene::create());
     step();
     ASSERT_NE(bairen(), nullptr);
-    EXPECT_EQ(table(), nullptr);
+    EXPECT_EQ(findTable(), nullptr);
     clearConsole();
     deliver(kAreaBets, areaBets({{1, "800"}}, {}));
     EXPECT_EQ(logCount("held back"), 1);
     deliver(kEnterResult, enterReply(10, 1));
-    EXPECT_EQ(table(), nullptr) << "result 10 inside the scene changes nothing";
+    EXPECT_EQ(findTable(), nullptr) << "result 10 inside the scene changes nothing";
     EXPECT_EQ(BaiRenGameManager::getInstance()->getIsWaitLastGame(), 2);
     deliver(kEnterResult, enterReply(1, 1));
-    ASSERT_NE(table(), nullptr);
+    ASSERT_NE(findTable(), nullptr);
     EXPECT_EQ(BaiRenGameManager::getInstance()->getIsWaitLastGame(), 0);
     deliver(kAreaBets, areaBets({{1, "800"}}, {}));
     EXPECT_EQ(area(0)->getBets(), 800);
@@ -346,6 +365,7 @@ TEST_F(BaiRenLoopback, LeavingIsRefusedWhileOwnBetsStandInTheBettingPhase) {
     test::pressBack();
     step();
     EXPECT_TRUE(requestsOf(kAction).empty());
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "本局尚未结束，请稍后再试。");
     ASSERT_NE(bairen(), nullptr);
     table()->clear(nullptr);  // the rest state
@@ -400,6 +420,7 @@ TEST_F(BaiRenLoopback, TheLobbyTellsWhyAnEntryWasRefused) {
     for (const auto& [result, text] : cases) {
         deliver(kEnterResult, enterReply(result, 1));
         EXPECT_NE(dynamic_cast<LobbyScene*>(scene()), nullptr) << result;
+        ASSERT_FALSE(test::toastTexts().empty());
         EXPECT_EQ(test::toastTexts().back(), text) << result;
     }
     const size_t toasts = test::toastTexts().size();
@@ -415,13 +436,15 @@ TEST_F(BaiRenLoopback, SittingNeedsTheSitDownMinimum) {
         EnterState state;
         state.ownGold = gold;
         UserData::getInstance()->setGameGold(gold);
-        if (!table()) enter(state);
+        if (!findTable()) enter(state);
         else deliver(kEnterResult, enterReply(1, 1, state));
         clearRequests();
-        BaiRenOther* chair = table()->getOtherPlayers()[2];
-        ASSERT_TRUE(tapOn(chair->getChildByTag(BaiRenOther::kSitMenuTag)->getChildren().at(0)));
+        BaiRenOther* chair = table()->getOtherPlayers().at(2);
+        ASSERT_TRUE(
+            tapOn(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the sit menu")->getChildren().at(0)));
         if (std::string(gold) == "4999") {
             EXPECT_TRUE(requestsOf(kAction).empty());
+            ASSERT_FALSE(test::toastTexts().empty());
             EXPECT_EQ(test::toastTexts().back(), "大人，您当前的金币不足5000，无法入坐！");
         } else {
             ASSERT_EQ(requestsOf(kAction).size(), 1u);
@@ -429,12 +452,14 @@ TEST_F(BaiRenLoopback, SittingNeedsTheSitDownMinimum) {
         }
     }
     deliver(kSeat, seatMessage(1, 1, {31, "me", 3}));
-    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
+    EXPECT_EQ(test::found(table()->getUserSite(31), "the seat of 31")->getUserInfos()->getSeat(), 3);
     deliver(kSeat, seatMessage(1, 1, {31, "me", 5}));
-    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 5) << "a change of chair leaves the old one";
-    EXPECT_EQ(table()->getOtherPlayers()[2]->getUserInfos()->getUserId(), 0);
+    EXPECT_EQ(test::found(table()->getUserSite(31), "the seat of 31")->getUserInfos()->getSeat(), 5)
+        << "a change of chair leaves the old one";
+    EXPECT_EQ(table()->getOtherPlayers().at(2)->getUserInfos()->getUserId(), 0);
     deliver(kSeat, seatMessage(9, 2, {31, "me", 5}));
     EXPECT_EQ(table()->getUserSite(31), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "大人，您的金币不足5000，已被系统下座！");
 }
 
@@ -448,9 +473,9 @@ TEST_F(BaiRenLoopback, CardBytesOutsideTheDeckAreSkippedAndAShortRoundStillSettl
     ASSERT_NE(table()->getBanker()->getPokerHands(), nullptr);
     EXPECT_EQ(table()->getBanker()->getPokerHands()->getPokerHands().size(), 6u) << "0 and 55 skipped, six kept";
     EXPECT_EQ(area(0)->getPokerHands(), nullptr) << "hand index 9 names no area";
-    ASSERT_NE(settlement(), nullptr) << "a list of the own entry alone still settles";
+    ASSERT_NE(findSettlement(), nullptr) << "a list of the own entry alone still settles";
     stepSeconds(17.5f);
-    EXPECT_EQ(settlement(), nullptr);
+    EXPECT_EQ(findSettlement(), nullptr);
     EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
 }
 
@@ -462,7 +487,7 @@ TEST_F(BaiRenLoopback, TheRoundAsksForAShareByItselfOnce) {
     };
     for (const Case c : {Case{0, 1}, Case{2, 1}, Case{2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.winners << " winners, share " << c.share);
-        if (!table()) enter();
+        if (!findTable()) enter();
         deliver(kBetStart, betStart());
         RoundResult r;
         r.share = c.share;

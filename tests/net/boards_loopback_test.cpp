@@ -15,6 +15,7 @@
 #include "View/Rank/TopAwardInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
 #include "scene/BoardsPayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -43,7 +44,8 @@ protected:
         }
         return out;
     }
-    RankLayer* window() { return dynamic_cast<RankLayer*>(scene()->getChildByTag(LobbyTag::Leaderboards)); }
+    RankLayer* findWindow() { return dynamic_cast<RankLayer*>(scene()->getChildByTag(LobbyTag::Leaderboards)); }
+    RankLayer* window() { return test::found(findWindow(), "the leaderboard window"); }
     static eng::Node* tagged(int tag) {
         eng::Node* node = eng::Node::create();
         node->setTag(tag);
@@ -51,18 +53,20 @@ protected:
     }
     void press(int tag) { window()->onTouchSpritePree(tagged(tag)); }
     void scrollToBottom() { window()->listviewScrollEvent(nullptr, eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM); }
-    size_t items(int type) { return window()->listOf(type)->getItemsCount(); }
+    size_t items(int type) { return test::found(window()->listOf(type), "the board's list")->getItemsCount(); }
     // The lobby's leaderboard button, answered with the first match page.
     void open(int total = 35) {
         lobby->getpMainView()->getpBottomBar()->onTouchSpriteDepress(tagged(26));
+        ASSERT_FALSE(asks().empty());
         ASSERT_EQ(asks().back(), Ask(1, 9, 1, 10));
         deliver(kTopScore, boardPage(9, total, 1, 10, 4, {}, {}, 0, "1,2,3"));
-        ASSERT_NE(window(), nullptr);
+        ASSERT_NE(findWindow(), nullptr);
         clearRequests();
     }
     // A row's nickname colour, red or not.
     bool redName(int type, int index) {
-        eng::Node* row = window()->listOf(type)->getItem(index);
+        eng::Node* row =
+            test::found(test::found(window()->listOf(type), "the board's list")->getItem(index), "the row");
         auto* nick = dynamic_cast<eng::Label*>(row->getChildren().at(0)->getChildByName("nickname"));
         return nick && nick->getTextColor().r == 255 && nick->getTextColor().g == 0;
     }
@@ -85,7 +89,7 @@ TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageUn
     open();
     EXPECT_EQ(window()->getCurType(), 9);
     EXPECT_EQ(items(9), 10u);
-    EXPECT_TRUE(window()->listOf(9)->isVisible());
+    EXPECT_TRUE(test::found(window()->listOf(9), "the match board's list")->isVisible());
     press(RankLayer::kTabDay);
     EXPECT_EQ(window()->getCurType(), 9) << "the window waits for the page";
     // A page that cannot be read is dropped: the tab is not dead for it.
@@ -99,7 +103,7 @@ TEST_F(BoardsLoopback, TheLobbyButtonOpensTheMatchBoardAndATabAsksItsFirstPageUn
     EXPECT_EQ(items(1), 10u);
     deliver(kTopScore, boardPage(1, 35, 1, 10, 2));
     EXPECT_EQ(items(1), 10u) << "the first page asked again is not shown twice";
-    EXPECT_FALSE(window()->listOf(9)->isVisible());
+    EXPECT_FALSE(test::found(window()->listOf(9), "the match board's list")->isVisible());
     clearRequests();
     press(RankLayer::kTabMatch);
     EXPECT_TRUE(asks().empty()) << "a stored board is drawn from its rows";
@@ -214,7 +218,7 @@ TEST_F(BoardsLoopback, TheAskButtonOpensOneAwardDialogPerReply) {
 TEST_F(BoardsLoopback, OneMatchPageReadsTheSameForTheBoardAndTheRoomChooser) {
     const test::PayloadWriter page = boardPage(9, 12, 1, 2, 1, {{1, "a", "", "x"}}, {1, 0}, 2, "7,8,9");
     deliver(kTopScore, page);
-    ASSERT_NE(window(), nullptr) << "a page with no window open opens one";
+    ASSERT_NE(findWindow(), nullptr) << "a page with no window open opens one";
     EXPECT_EQ(items(9), 2u);
     EXPECT_FALSE(redName(9, 0)) << "the flag byte after the rows";
     EXPECT_TRUE(redName(9, 1));
@@ -226,7 +230,7 @@ TEST_F(BoardsLoopback, OneMatchPageReadsTheSameForTheBoardAndTheRoomChooser) {
     deliver(kTopScore, page);
     ASSERT_NE(chooser->getmatchRankListView(), nullptr);
     EXPECT_EQ(chooser->getmatchRankListView()->getItemsCount(), 2u);
-    EXPECT_EQ(window(), nullptr) << "the chooser took it";
+    EXPECT_EQ(findWindow(), nullptr) << "the chooser took it";
     EXPECT_TRUE(test::showsText(chooser->getmatchRankListView(), "9")) << "the third match column";
 }
 

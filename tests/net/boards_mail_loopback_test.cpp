@@ -21,6 +21,7 @@
 #include "scene/BoardsPayloads.h"
 #include "EndToEndFixture.h"
 #include "HostClasses.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/ImageView.h"
 #include "support/Toasts.h"
@@ -62,10 +63,15 @@ protected:
         }
         return out;
     }
-    MailLayer* box() { return dynamic_cast<MailLayer*>(scene()->getChildByTag(LobbyTag::Mail)); }
-    NoticeLayer* notices() { return dynamic_cast<NoticeLayer*>(scene()->getChildByTag(LobbyTag::Notices)); }
+    MailLayer* findBox() { return dynamic_cast<MailLayer*>(scene()->getChildByTag(LobbyTag::Mail)); }
+    MailLayer* box() { return test::found(findBox(), "the mail window"); }
+    NoticeLayer* findNotices() { return dynamic_cast<NoticeLayer*>(scene()->getChildByTag(LobbyTag::Notices)); }
+    NoticeLayer* notices() { return test::found(findNotices(), "the notices window"); }
     eng::ui::ListView* list() { return box()->getpListView(); }
-    eng::Node* rowBg(int index) { return list()->getItem(index)->getChildByTag(MailLayer::kRowBgTag); }
+    eng::Node* rowBg(int index) {
+        return test::found(test::found(list()->getItem(index), "the mail row")->getChildByTag(MailLayer::kRowBgTag),
+                           "the row's background");
+    }
     void pick(int index) {
         list()->setCurSelectedIndex(index);
         box()->listItemClick(list(), eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
@@ -74,7 +80,7 @@ protected:
     void open(const test::PayloadWriter& page) {
         MsgCommonRequest::sendNoticeList(3, 0, 1, 20);
         deliver(kMailPage, page);
-        ASSERT_NE(box(), nullptr);
+        ASSERT_NE(findBox(), nullptr);
     }
     LobbyScene* lobby = nullptr;
     eng::EventListenerCustom* hot = nullptr;
@@ -171,8 +177,8 @@ TEST_F(MailLoopback, AClaimKeepsOrRemovesTheClaimedMailAndSortsTheBox) {
     EXPECT_TRUE(test::showsText(list()->getItem(0), "title2"));
     EXPECT_TRUE(test::showsText(list()->getItem(1), "title3"));
     EXPECT_TRUE(test::showsText(list()->getItem(2), "title1"));
-    EXPECT_EQ(list()->getItem(2)->getChildByTag(MailLayer::kRowBgTag)->getChildByName("attachmentMark"), nullptr);
-    EXPECT_NE(list()->getItem(1)->getChildByTag(MailLayer::kRowBgTag)->getChildByName("attachmentMark"), nullptr)
+    EXPECT_EQ(rowBg(2)->getChildByName("attachmentMark"), nullptr);
+    EXPECT_NE(rowBg(1)->getChildByName("attachmentMark"), nullptr)
         << "the mail picked after the claim keeps its attachments";
     EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 1, 0, 0)})) << "the mail now at the selected place is asked";
     EXPECT_TRUE(test::showsText(list()->getItem(1), "at 2026-12-05"));
@@ -260,16 +266,17 @@ TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {
     store->setIntegerForKey("msg12", 2);
     MsgCommonRequest::sendNoticeList(1, 0, 1, 10);
     deliver(kNoticeList, noticeList({{10, "first"}, {11, "second"}, {12, "third"}}));
-    ASSERT_NE(notices(), nullptr);
+    ASSERT_NE(findNotices(), nullptr);
     EXPECT_EQ(store->getIntegerForKey("msg10", 0), 2) << "the first notice is opened";
     EXPECT_EQ(store->getIntegerForKey("msg11", 0), 1);
     EXPECT_EQ(store->getIntegerForKey("msg12", 0), 2);
+    ASSERT_FALSE(asks().empty());
     EXPECT_EQ(std::get<0>(asks().back()), 2);
     EXPECT_EQ(std::get<1>(asks().back()), 10);
     eng::ui::ListView* items = notices()->getpListView();
-    EXPECT_EQ(items->getItem(0)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
-    EXPECT_NE(items->getItem(1)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
-    EXPECT_EQ(items->getItem(2)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_EQ(test::found(items->getItem(0), "notice row 0")->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_NE(test::found(items->getItem(1), "notice row 1")->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_EQ(test::found(items->getItem(2), "notice row 2")->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
     EXPECT_TRUE(hotPoints.empty());
     deliver(kNoticeList, noticeList({{13, "dropped"}}));
     EXPECT_EQ(items->getItemsCount(), 3u) << "a second list while open is dropped";
@@ -279,7 +286,7 @@ TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {
     items->setCurSelectedIndex(1);
     notices()->listItemClick(items, eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
     EXPECT_EQ(store->getIntegerForKey("msg11", 0), 2);
-    EXPECT_EQ(items->getItem(1)->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
+    EXPECT_EQ(test::found(items->getItem(1), "notice row 1")->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
     EXPECT_EQ(hotPoints, std::vector<std::string>({"3"})) << "no notice left unopened";
     EXPECT_TRUE(store->getStringForKey("noticeFlashKey", "unset") != "unset");
 }
@@ -287,7 +294,8 @@ TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {
 TEST_F(MailLoopback, WithBothWindowsOpenTheNoticesTakeTheContent) {
     open(mailPage(1, 2));
     deliver(kNoticeList, noticeList({{20, "only"}}));
-    ASSERT_NE(notices(), nullptr);
+    ASSERT_NE(findNotices(), nullptr);
+    ASSERT_FALSE(hotPoints.empty());
     EXPECT_EQ(hotPoints.back(), "3") << "a single notice is opened at once";
     deliver(kDetail, detail(1, "[font size='30']both[/font]"));
     EXPECT_TRUE(test::showsText(notices(), "both"));

@@ -43,6 +43,7 @@
 #include "net/EndToEndFixture.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/GameReset.h"
 #include "support/SceneHelpers.h"
 
@@ -98,7 +99,7 @@ TEST_F(EndToEndPrivate, APrivateRoomMadeByAnotherPlayerIsJoinedByItsPasswordInTh
     auto* window =
         dynamic_cast<InviteFightLayer*>(lobby->getpMainView()->getChildByTag(MainViewLayer::kInviteFightTag));
     ASSERT_TRUE(window);
-    window->TouchSpriteBtnEvent(window->getpBg()->getChildByTag(2));
+    window->TouchSpriteBtnEvent(test::found(window->getpBg()->getChildByTag(2), "the join button"));
     auto* form = dynamic_cast<CommDialog*>(window->getChildByTag(InviteFightLayer::kJoinFormTag));
     ASSERT_TRUE(form);
     eng::ui::EditBox* box = nullptr;

@@ -16,6 +16,7 @@
 #include "View/Login/LoginScene.h"
 #include "View/Login/PhoneLoginLayer.h"
 #include "View/Login/WriteLoginLayer.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/TestServer.h"
@@ -164,8 +165,8 @@ void fillPhoneWindow(PhoneLoginLayer* window) {
 
 PhoneLoginLayer* LoginExtras::pressPhoneButton() {
     writeTexts(kPhoneTexts);
-    login->onTouchSpriteDepress(
-        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kPhoneBtnTag));
+    eng::Node* buttons = test::found(login->getChildByTag(LoginScene::kButtonHolderTag), "the login buttons");
+    login->onTouchSpriteDepress(test::found(buttons->getChildByTag(LoginScene::kPhoneBtnTag), "the phone button"));
     return dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(LoginScene::kPhoneWindowTag));
 }
 

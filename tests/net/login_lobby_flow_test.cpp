@@ -19,6 +19,7 @@
 #include "View/Login/LogoScene.h"
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/TestServer.h"
@@ -86,9 +87,7 @@ protected:
         eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(autoLogin));
         runScene(LogoScene::create());
         stepSeconds(3.1f);
-        LoginScene* login = running<LoginScene>();
-        EXPECT_NE(login, nullptr);
-        return login;
+        return test::found(running<LoginScene>(), "the login scene");
     }
     // A login scene made as another screen makes it, with the given log-in-from type.
     LoginScene* startLoginScene(int from, bool autoLogin) {
@@ -194,8 +193,8 @@ TEST_F(LoginLobbyFlow, TheRememberedAccountLogsOnByKindTwoWithItsPassword) {
     EXPECT_TRUE(server->waitForClient());
     server->expectHandshake();
     EXPECT_TRUE(server->expectNoFrame(10)) << "no log-on before a press";
-    login->onTouchSpriteDepress(
-        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kQuickStartBtnTag));
+    eng::Node* buttons = test::found(login->getChildByTag(LoginScene::kButtonHolderTag), "the login buttons");
+    login->onTouchSpriteDepress(test::found(buttons->getChildByTag(LoginScene::kQuickStartBtnTag), "quick start"));
     EXPECT_EQ(login->getChildByTag(LoginScene::kButtonHolderTag), nullptr);
     EXPECT_NE(login->getChildByTag(LoginScene::kLogonLabelTag), nullptr);
     expectLogon("777001", "pw-777", 2);
@@ -247,8 +246,8 @@ TEST_F(LoginLobbyFlow, LogInFromTypeOneDoesNotPollUntilAPress) {
     EXPECT_TRUE(login->m_msgFlag);
     EXPECT_NE(login->getChildByTag(LoginScene::kButtonHolderTag), nullptr);
     EXPECT_TRUE(server->expectNoFrame(20)) << "the connection is opened but nothing is sent";
-    login->onTouchSpriteDepress(
-        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kQuickStartBtnTag));
+    eng::Node* buttons = test::found(login->getChildByTag(LoginScene::kButtonHolderTag), "the login buttons");
+    login->onTouchSpriteDepress(test::found(buttons->getChildByTag(LoginScene::kQuickStartBtnTag), "quick start"));
     expectLogon("", "", 1);
 }
 
@@ -313,7 +312,8 @@ TEST_F(LoginLobbyFlow, TheFacebookButtonLogsOnWithTheHostsTokenOrElseAsksTheHost
         server->expectHandshake();
         eng::Node* holder = login->getChildByTag(LoginScene::kButtonHolderTag);
         ASSERT_NE(holder, nullptr);
-        login->onTouchSpriteDepress(holder->getChildByTag(LoginScene::kFacebookBtnTag));
+        login->onTouchSpriteDepress(
+            test::found(holder->getChildByTag(LoginScene::kFacebookBtnTag), "the Facebook button"));
         EXPECT_EQ(fake.countOf(host::kFacebookHelperClass, "sendLogin"), c.logsOn ? 0u : 1u);
         EXPECT_EQ(login->getChildByTag(LoginScene::kButtonHolderTag) != nullptr, !c.logsOn);
         if (c.logsOn) {
@@ -380,8 +380,8 @@ TEST_F(LoginLobbyFlow, QuickStartWithTheHostsOwnLogInAndNoAccountKeepsTheButtons
     LoginScene* login = openLoginScene(false);
     EXPECT_TRUE(server->waitForClient());
     server->expectHandshake();
-    login->onTouchSpriteDepress(
-        login->getChildByTag(LoginScene::kButtonHolderTag)->getChildByTag(LoginScene::kQuickStartBtnTag));
+    eng::Node* buttons = test::found(login->getChildByTag(LoginScene::kButtonHolderTag), "the login buttons");
+    login->onTouchSpriteDepress(test::found(buttons->getChildByTag(LoginScene::kQuickStartBtnTag), "quick start"));
     ASSERT_TRUE(server->waitFor([this] { return server->connectionCount() >= 2 && server->hasFrame(); }, 2000));
     server->expectHandshake();
     step(5);

@@ -17,6 +17,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameReset.h"
 #include "support/TestServer.h"
@@ -122,8 +123,7 @@ protected:
         return scene;
     }
     ZQNetWorkManager* manager() { return ZQNetWorkManager::getInstance(); }
-    SocketClient* socket() { return manager()->getCurSocket(); }
-
+    SocketClient* socket() { return test::found(manager()->getCurSocket(), "the connection object"); }
     std::unique_ptr<TestServer> server;
     ClientFrame handshake, logon;
 };

@@ -31,6 +31,7 @@
 #include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
 #include "scene/OfficePayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
@@ -75,7 +76,8 @@ protected:
         step();
         return office;
     }
-    OfficeLayerNew* office() { return dynamic_cast<OfficeLayerNew*>(scene()->getChildByTag(LobbyTag::Office)); }
+    OfficeLayerNew* findOffice() { return dynamic_cast<OfficeLayerNew*>(scene()->getChildByTag(LobbyTag::Office)); }
+    OfficeLayerNew* office() { return test::found(findOffice(), "the office window"); }
     std::vector<Info> infos() {
         std::vector<Info> out;
         for (const test::ClientFrame& f : requestsOf(Msg::RequestInfo)) {
@@ -190,7 +192,8 @@ TEST_F(OfficeLoopback, ALevelUpNoticeLeavesAnUnseenRewardPopUpUnderTheSameTag) {
     for (int i = 0; i < 2; ++i) deliver(Msg::TaskList, officetest::taskList(1, 700, {Task{}}, {}, notice));
     std::vector<int> kinds;
     for (eng::Node* n : scene()->getChildren())
-        if (n->getTag() == LobbyTag::RewardPopup) kinds.push_back(dynamic_cast<NewMagicLayer*>(n)->getKind());
+        if (n->getTag() == LobbyTag::RewardPopup)
+            kinds.push_back(test::found(dynamic_cast<NewMagicLayer*>(n), "the reward pop-up")->getKind());
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<int>{100, 101}));
 }
@@ -234,7 +237,7 @@ TEST_F(OfficeLoopback, ANoticeBeforePromotionShowsTheOpenTasksAndPlaysWhereTheFi
     EXPECT_EQ(rewards->getItem(1)->getTag(), 8);
 
     clearRequests();
-    popup->onTouchSpritePree(popup->getChildByTag(1007));
+    popup->onTouchSpritePree(test::found(popup->getChildByTag(1007), "the play button"));
     step();
     const std::vector<test::ClientFrame> halls = requestsOf(Msg::HallRequest);
     ASSERT_EQ(halls.size(), 1u);
@@ -276,7 +279,8 @@ TEST_F(OfficeLoopback, APromotableNoticeNamesTheGradeAndPriceAndAsksForThePromot
     }
     clearRequests();
     auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
-    popup->onTouchSpritePree(popup->getChildByTag(1005));
+    ASSERT_NE(popup, nullptr);
+    popup->onTouchSpritePree(test::found(popup->getChildByTag(1005), "the promotion button"));
     step();
     EXPECT_EQ(requestsOf(Msg::LevelUp).size(), 1u);
     EXPECT_TRUE(UserData::getInstance()->getpFristUp());
@@ -310,7 +314,7 @@ TEST_F(OfficeLoopback, PrivilegesAreAskedByLadderIndexAndEachReplyRebuildsThePag
     EXPECT_TRUE(office()->getBtn_right_arrow()->isVisible());
     EXPECT_EQ(office()->weekBagId, 77);
     ZQTouchSprite* weekBag = nullptr;
-    for (eng::Node* plate : office()->getmBg()->getChildByName("week")->getChildren())
+    for (eng::Node* plate : test::found(office()->getmBg()->getChildByName("week"), "the week panel")->getChildren())
         if (auto* b = dynamic_cast<ZQTouchSprite*>(plate->getChildByTag(OfficeLayerNew::kWeekBagButton))) weekBag = b;
     ASSERT_NE(weekBag, nullptr) << "the week panel shows its bag";
     ASSERT_TRUE(tapOn(weekBag));
@@ -498,7 +502,7 @@ TEST_F(OfficeLoopback, TheCountStepperKeepsWithinTheCardsAndTheConfirmSendsTheCo
     clearRequests();
     deliver(Msg::UseItemResult, officetest::useDone("a\\nb", 10011302));
     EXPECT_EQ(office()->getChildByTag(OfficeLayerNew::kCountDialogTag), nullptr);
-    EXPECT_EQ(topDialog()->getMessage(), "a\nb");
+    EXPECT_EQ(test::found(topDialog(), "a dialog")->getMessage(), "a\nb");
     ASSERT_EQ(requestsOf(Msg::TaskListRequest).size(), 1u);
 }
 
@@ -508,7 +512,7 @@ TEST_F(OfficeLoopback, ThePlusStepsUpToTheFewerOfTheCardsOwnedAndTheCardsNeeded)
     } cases[] = {{5, 3}, {3, 3}, {2, 2}};  // three cards finish the task
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cards);
-        if (office()) office()->removeFromParent();
+        if (findOffice()) office()->removeFromParent();
         open();
         Task t;
         t.cardStep = 3, t.target = 10, t.progress = 1;
@@ -545,6 +549,7 @@ TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
     ASSERT_EQ(strip->getItemsCount(), 5u);
     EXPECT_FLOAT_EQ(strip->getContentSize().width, DS(1088, 187).width);
     EXPECT_EQ(strip->getItem(2)->getTag(), 3) << "a day bag can be asked about";
+    ASSERT_FALSE(strip->getItem(0)->getChildren().empty());
     EXPECT_NE(strip->getItem(0)->getChildren().front()->getChildByTag(OfficeLayerNew::kGlowTag), nullptr)
         << "no open task: promotion is possible and the strip glows";
 }
@@ -663,12 +668,13 @@ protected:
         OfficeLoopback::TearDown();
         host::NativeCallbacks::clearAll();
     }
-    OfficeGiftLayer* gifts() { return findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks); }
+    OfficeGiftLayer* findGifts() { return findWindow<OfficeGiftLayer>(LobbyTag::OfficeGiftPacks); }
+    OfficeGiftLayer* gifts() { return test::found(findGifts(), "the gifts window"); }
 };
 
 TEST_F(OfficeGiftLoopback, BoughtPacksGoLastAndPricesKeepTheirFloor) {
     deliver(Msg::OfficePacks, packList({{2, 30}, {1, 5}, {0, 8}}));
-    ASSERT_NE(gifts(), nullptr) << "the list opens the window";
+    ASSERT_NE(findGifts(), nullptr) << "the list opens the window";
     EXPECT_TRUE(asked(14, 0, 0)) << "the window asks for the list itself";
     const std::vector<OfficePackListCell>& list = gifts()->getGiftList();
     ASSERT_EQ(list.size(), 3u);
@@ -689,7 +695,7 @@ TEST_F(OfficeGiftLoopback, BoughtPacksGoLastAndPricesKeepTheirFloor) {
 
 TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     deliver(Msg::OfficePacks, packList({{1, 30}}));
-    ASSERT_NE(gifts(), nullptr);
+    ASSERT_NE(findGifts(), nullptr);
     gifts()->itemCallBack(tagged(OfficeGiftLayer::kCellTagBase));
     ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
     test::PayloadReader r = requestsOf(Msg::ChargeMenuRequest)[0].reader();
@@ -700,6 +706,7 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13}));
     ASSERT_NE(gifts()->mPayDialog(), nullptr);
     EXPECT_EQ(gifts()->mPayDialog()->getParent(), scene());
+    ASSERT_GE(gifts()->getChargeMenus().size(), 2u);
     EXPECT_EQ(gifts()->mSelectMenu(), gifts()->getChargeMenus()[0].get()) << "the first channel is selected";
     EXPECT_EQ(gifts()->getChargeMenus()[0]->getPosition(), 0);
     EXPECT_EQ(logCount("OfficeGiftLayer::parseChargeMenuInfo-----ChargeType = "), 2) << "each record is logged";
@@ -709,7 +716,8 @@ TEST_F(OfficeGiftLoopback, APackIsBoughtThroughTheChooserAndTheHostsPayTool) {
     int choosers = 0;
     for (eng::Node* n : scene()->getChildren()) choosers += dynamic_cast<CommDialog*>(n) != nullptr;
     EXPECT_EQ(choosers, 1) << "a second menu replaces the open chooser";
-    gifts()->getChooser()->typeCallBack(gifts()->mPayDialog()->getpBg()->getChildByTag(100001));
+    gifts()->getChooser()->typeCallBack(
+        test::found(gifts()->mPayDialog()->getpBg()->getChildByTag(100001), "the second channel"));
     EXPECT_EQ(gifts()->mSelectMenu(), gifts()->getChargeMenus()[1].get());
     gifts()->getChooser()->onPaySpritePro(nullptr);
     EXPECT_EQ(gifts()->mPayDialog(), nullptr) << "paying closes the chooser";
@@ -731,7 +739,7 @@ TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrItsOwnAmount) {
                               return host::HostValue("");
                           });
     deliver(Msg::OfficePacks, packList({{1, 30}}));
-    ASSERT_NE(gifts(), nullptr);
+    ASSERT_NE(findGifts(), nullptr);
     deliver(Msg::ChargeMenu, packMenu(12, {19, 13, 5}));
     OfferChooser* chooser = gifts()->getChooser();
     ASSERT_NE(chooser->getpChooser(), nullptr);
@@ -745,7 +753,7 @@ TEST_F(OfficeGiftLoopback, AChannelPressShowsItsOwnStorePriceOrItsOwnAmount) {
     // The store has no price for the third channel: its record's own amount, not the last price.
     for (const auto& c :
          std::vector<std::pair<int, std::string>>{{1, "$9.99"}, {2, "\xEF\xBF\xA5" "30.00"}, {0, "$4.99"}}) {
-        chooser->typeCallBack(bg->getChildByTag(100000 + c.first));
+        chooser->typeCallBack(test::found(bg->getChildByTag(100000 + c.first), "the channel button"));
         EXPECT_EQ(payText(), c.second) << "channel " << c.first;
     }
 }
@@ -779,7 +787,8 @@ protected:
         UserData::getInstance()->setLevel(1);
         UserData::getInstance()->setOfficeLevel(1);
     }
-    OfficeLayer* classic() { return findWindow<OfficeLayer>(LobbyTag::Office); }
+    OfficeLayer* findClassic() { return findWindow<OfficeLayer>(LobbyTag::Office); }
+    OfficeLayer* classic() { return test::found(findClassic(), "the classic window"); }
     static std::vector<officetest::Step> ladder() {
         officetest::Step a, b, c;
         a.grade = 1, a.half = 1, b.grade = 1, b.half = 0, c.grade = 2, c.half = 1;
@@ -808,7 +817,7 @@ protected:
 
 TEST_F(ClassicOffice, APushedOfficeInformationOpensTheSalaryPageAndAClaimMarksItClaimed) {
     deliver(Msg::OfficeInfo, officetest::officeInfo(ladder(), 0, 0));
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     EXPECT_EQ(classic()->getLocalZOrder(), 200);
     ASSERT_NE(classic()->getmDayBg(), nullptr);
     EXPECT_NE(classic()->getmWeekBg(), nullptr) << "a next step follows";
@@ -833,7 +842,7 @@ TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {
     officetest::Step only;
     only.grade = 1, only.half = 1;
     deliver(Msg::OfficeInfo, officetest::officeInfo({only}));
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     EXPECT_EQ(classic()->getmWeekBg(), nullptr) << "no next record: the current card alone";
     UserData::getInstance()->setLevel(5);
     classic()->reflashFengLuView();
@@ -847,7 +856,7 @@ TEST_F(ClassicOffice, ANegativeCountOpensTheEmptySalaryPageWithoutReadingTheRepl
     test::PayloadWriter statusesOnly;
     statusesOnly.writeShort(-1).writeChar(1).writeChar(0);
     deliver(Msg::OfficeInfo, statusesOnly);
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     EXPECT_TRUE(classic()->getmFengLuBg()->isVisible()) << "the salary page is drawn";
     EXPECT_EQ(classic()->getmDayBg(), nullptr) << "with no step to show";
     EXPECT_EQ(logCount("cut short"), 0);
@@ -861,19 +870,19 @@ TEST_F(ClassicOffice, TheOfficeButtonOpensTheNewWindowAndOnlyAPushOpensTheClassi
         for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<OfficeLayer*>(c) != nullptr;
         return n;
     };
-    ASSERT_NE(office(), nullptr) << "the lobby's office button";
+    ASSERT_NE(findOffice(), nullptr) << "the lobby's office button";
     EXPECT_EQ(classics(), 0);
     test::PayloadWriter vip;
     vip.writeShort(0).writeShort(1).writeInt(1).writeString("v1");
     deliver(Msg::VipDesc, vip);
     EXPECT_EQ(classics(), 1) << "a pushed VIP description";
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     EXPECT_EQ(classic()->mVipLevel1, 1);
 }
 
 TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     classic()->onTouchSpritePree(classic()->getmTeQuan());
     EXPECT_TRUE(asked(73, 1, 2));
     classic()->onTouchSpritePree(classic()->getmVip());
@@ -889,7 +898,8 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
     deliver(Msg::VipDesc, vip);
     EXPECT_EQ(classic()->mVipLevel1, 1);
     EXPECT_TRUE(classic()->getmVipBg()->isVisible());
-    EXPECT_FALSE(classic()->getmVipBg()->getChildByName("next")->isVisible()) << "one entry";
+    EXPECT_FALSE(test::found(classic()->getmVipBg()->getChildByName("next"), "the next arrow")->isVisible())
+        << "one entry";
     const std::vector<CardText> texts = cardTexts(classic()->getmVipBg());
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text->getContentSize(), DS(366, 310)) << "a short text is laid out over the card's whole scroll area";
@@ -904,7 +914,7 @@ TEST_F(ClassicOffice, TabsAskForTheirPagesAndTheArrowsMoveByTwoUnbounded) {
 
 TEST_F(ClassicOffice, EachVipCardsTextStandsByItsLowerLeftCornerInsideItsScrollArea) {
     deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     classic()->onTouchSpritePree(classic()->getmVip());
     std::string tall;
     for (int i = 0; i < 40; ++i) tall += "[font size='36']line " + std::to_string(i) + "[/font][br][/br]";
@@ -927,7 +937,7 @@ TEST_F(ClassicOffice, EachVipCardsTextStandsByItsLowerLeftCornerInsideItsScrollA
 TEST_F(ClassicOffice, ANewerClassicWindowIsFedAndLeavingEmptiesTheOfficeList) {
     eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", true);
     deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
-    ASSERT_NE(classic(), nullptr);
+    ASSERT_NE(findClassic(), nullptr);
     EXPECT_NE(scene()->getChildByName("OfficeInfoDialog"), nullptr) << "the first-entry tip";
     deliver(Msg::OfficeInfo, officetest::officeInfo(ladder()));
     int classics = 0;
@@ -937,7 +947,7 @@ TEST_F(ClassicOffice, ANewerClassicWindowIsFedAndLeavingEmptiesTheOfficeList) {
     classic()->close(nullptr);
     step();
     EXPECT_TRUE(ZQDataManager::getInstance()->getOfficeListData().empty());
-    EXPECT_FALSE(infos().empty());
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back().code, 65) << "closing asks for the sign-in";
 }
 
@@ -950,7 +960,8 @@ TEST_F(ClassicOffice, TheTaskPageAtTheTableHasNoUpgradeAndNoGoButtons) {
     window->onTouchSpritePree(window->getmRenWu());
     ASSERT_EQ(window->getpRenWuListView()->getItemsCount(), 2u);
     EXPECT_EQ(window->getpRenWuListView()->getItem(0)->getChildByTag(OfficeLayer::kRowTagBase), nullptr);
-    EXPECT_FALSE(window->getmRightBg()->getChildByTag(OfficeLayer::kUpgradeTag)->isVisible());
+    EXPECT_FALSE(
+        test::found(window->getmRightBg()->getChildByTag(OfficeLayer::kUpgradeTag), "the upgrade button")->isVisible());
 }
 
 TEST_F(ClassicOffice, TaskRowsShowAGoButtonWhenOpenTheStampWhenFinishedAndNeitherOtherwise) {

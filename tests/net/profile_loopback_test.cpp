@@ -23,6 +23,7 @@
 #include "View/Profile/UserInfoLayer2.h"
 #include "base/UserDefault.h"
 #include "scene/ProfilePayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 #include "ui/CheckBox.h"
@@ -54,7 +55,7 @@ protected:
         eng::Node* head = eng::Node::create();
         head->setTag(20);
         lobby->getpMainView()->getpTopBar()->onTouchSpritePrs(head);
-        return profile();
+        return test::found(profile(), "the own profile window");
     }
     // Another player's profile as a board row opens it.
     UserInfoLayer2* openOther(int mode = 0) {
@@ -208,6 +209,7 @@ TEST_F(ProfileLoopback, ANicknameThroughEvent23PassesTheRulesAndTheServer) {
     UserInfoLayer2* w = openOwn();
     deliver(kBasic, basic(Basic()));
     press(w, 0);
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back().code, 5);
     deliver(kCommonEvent, event(kOwn, 23, 0, "costs 10"));
     ASSERT_TRUE(w->getChildByTag(UserInfoLayer2::kNickDialogTag));
@@ -274,7 +276,9 @@ TEST_F(ProfileLoopback, AHeadIsBoughtAndAnotherSaved) {
     ASSERT_EQ(list->getItemsCount(), 3u);
     EXPECT_EQ(w->getpSelectedHead()->getTag(), 0) << "the head in use is selected";
 
-    auto cellBg = [&](int i) { return dynamic_cast<eng::ui::ImageView*>(list->getItem(i)->getChildByTag(i)); };
+    auto cellBg = [&](int i) {
+        return test::found(dynamic_cast<eng::ui::ImageView*>(list->getItem(i)->getChildByTag(i)), "the head's cell");
+    };
     w->selectItemDone(cellBg(1), false);
     ASSERT_TRUE(w->getpHeadDialog()) << "a locked head offers the purchase";
     w->buyCall(nullptr);
@@ -285,6 +289,7 @@ TEST_F(ProfileLoopback, AHeadIsBoughtAndAnotherSaved) {
     deliver(kBuyResult, buyResult(0, ""));
     EXPECT_EQ(UserData::getInstance()->getIconID(), 4) << "the bought head is worn";
     EXPECT_FALSE(w->getpHeadDialog());
+    ASSERT_GE(w->getHeadShopList().size(), 2u);
     EXPECT_EQ(w->getHeadShopList()[1].Owned, 1);
     deliver(kBuyResult, buyResult(0, ""));
     EXPECT_EQ(UserData::getInstance()->getIconID(), 4) << "a result with no purchase pending changes nothing";
@@ -334,11 +339,13 @@ TEST_F(ProfileLoopback, ASaveResultOfAnotherKindLeavesTheFrameChooserAlone) {
     ASSERT_TRUE(frames);
     EXPECT_EQ(frames->getSelectedFrame().ItemID, 21) << "the frame in use is selected";
     eng::ui::ListView* rows = frames->getFrameListView();
-    frames->selectItemDone(dynamic_cast<eng::ui::ImageView*>(rows->getItem(0)->getChildByTag(1)));
+    eng::ui::Widget* first = test::found(rows->getItem(0), "the first frame row");
+    frames->selectItemDone(test::found(dynamic_cast<eng::ui::ImageView*>(first->getChildByTag(1)), "the frame's cell"));
     deliverRoot(kSave, kOwn, 0, "location saved");
     EXPECT_EQ(frames->getCurFrameID(), 2705);
     EXPECT_EQ(UserData::getInstance()->getIconFrameID(), 2705);
     frames->onTouchSpritePree(tagged(1));
+    ASSERT_FALSE(requestsOf(kSave).empty());
     test::PayloadReader save = requestsOf(kSave).back().reader();
     save.readInt();
     save.readString();
@@ -353,6 +360,7 @@ TEST_F(ProfileLoopback, AnHonourIsClaimedAndTheListAskedAgain) {
     UserInfoLayer2* w = openOwn();
     deliver(kBasic, basic(Basic()));
     press(w, 5);
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back().code, 7);
     deliver(kHonors, honors(kOwn, {{31, 1, 0, 3, 100}, {32, 2, 1, 10, 10}}));
     auto* dialog = dynamic_cast<HonorDialog*>(w->getChildByTag(UserInfoLayer2::kHonorTag));
@@ -362,12 +370,14 @@ TEST_F(ProfileLoopback, AnHonourIsClaimedAndTheListAskedAgain) {
     eng::Node* claim = find(dialog, HonorDialog::kClaimTagBase + 1);
     ASSERT_TRUE(claim) << "the waiting reward has its claim button";
     dialog->itemCallBack(claim);
+    ASSERT_FALSE(infos().empty());
     const Info claimed = infos().back();
     EXPECT_EQ(claimed.code, 8);
     EXPECT_EQ(claimed.p1, 32);
     EXPECT_EQ(claimed.p2, 1001);
     w->showAwardFrame({MagicDataStruct{"gold", 0, 1, 500, 0, "1101", ""}});
     EXPECT_FALSE(w->getChildByTag(UserInfoLayer2::kHonorTag));
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back().code, 7) << "the list is asked again";
 }
 

@@ -20,6 +20,7 @@
 #include "platform/FileUtils.h"
 #include "scene/RewardPayloads.h"
 #include "scene/ShopPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -52,7 +53,8 @@ protected:
         step();
         clearRequests();
     }
-    ActivityLayer* centre() { return dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities)); }
+    ActivityLayer* findCentre() { return dynamic_cast<ActivityLayer*>(scene()->getChildByTag(LobbyTag::Activities)); }
+    ActivityLayer* centre() { return test::found(findCentre(), "the activities window"); }
     std::vector<Sent> sent() {
         std::vector<Sent> out;
         for (const test::ClientFrame& f : requestsOf(kActivityRequest)) {
@@ -71,7 +73,7 @@ protected:
     // The list of two activities, the first one's detail asked and answered.
     void open(const std::vector<Task>& tasks, int type = 2) {
         deliver(kActivityList, activityList({{11, type, 1, 1}, {12, 1, 2, 1}}));
-        ASSERT_NE(centre(), nullptr);
+        ASSERT_NE(findCentre(), nullptr);
         ASSERT_FALSE(sent().empty());
         EXPECT_EQ(sent().back().op, 1);
         EXPECT_EQ(sent().back().activity, 11) << "the first activity's detail is asked";
@@ -126,6 +128,7 @@ TEST_F(RewardsActivity, AClaimRunsFromTheListToItsResult) {
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "1500") << "gold granted by the dialog";
     EXPECT_EQ(window->getCurDetail()->TaskStatus[0], 2);
     EXPECT_EQ(window->getCurDetail()->AwardCount[0], 1);
+    ASSERT_FALSE(window->getActivityList().empty());
     EXPECT_EQ(window->getActivityList()[0]->Notice, 0) << "the claim clears the first activity's notice";
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", false)) << "the other still has one";
 
@@ -229,7 +232,7 @@ TEST_F(RewardsActivity, ATopUpTaskAsksForTheChargeCentreUntilItIsReachedThenClai
     open({{101, 301, 0}});
     centre()->tapTaskRow(1);
     deliver(Msg::ChargeMenu, shoptest::centreMenu(0, 1, "", {shoptest::CentreItem()}));
-    EXPECT_EQ(centre(), nullptr);
+    EXPECT_EQ(findCentre(), nullptr);
     EXPECT_NE(scene()->getChildByTag(LobbyTag::ChargeCentre), nullptr);
 }
 
@@ -350,19 +353,19 @@ TEST_F(RewardsActivity, TheActivityListStandsInTheLeftPanel) {
 
 TEST_F(RewardsActivity, AnEmptyListShowsItsNotice) {
     deliver(kActivityList, activityList({}));
-    ASSERT_NE(centre(), nullptr);
+    ASSERT_NE(findCentre(), nullptr);
     EXPECT_NE(centre()->getpBg()->getChildByTag(ActivityLayer::kNoListTag), nullptr);
     EXPECT_TRUE(sent().empty());
     deliver(kActivityDetail, activityDetail(99, 2, {}));
     centre()->removeFromParent();
     step();
     deliver(kActivityDetail, activityDetail(99, 2, {}));
-    EXPECT_EQ(centre(), nullptr) << "a detail opens nothing";
+    EXPECT_EQ(findCentre(), nullptr) << "a detail opens nothing";
 }
 
 // The reward list of a task row: the list view drawn on the row's background.
 eng::ui::ListView* rewardList(eng::Node* row) {
-    for (eng::Node* c : row->getChildren())
+    for (eng::Node* c : test::found(row, "the task row")->getChildren())
         for (eng::Node* g : c->getChildren())
             if (auto* list = dynamic_cast<eng::ui::ListView*>(g)) return list;
     return nullptr;
@@ -370,7 +373,7 @@ eng::ui::ListView* rewardList(eng::Node* row) {
 
 // The cost holder of a task row: the one nine-slice on the row's background.
 eng::Scale9Sprite* costHolder(eng::Node* row) {
-    for (eng::Node* c : row->getChildren())
+    for (eng::Node* c : test::found(row, "the task row")->getChildren())
         for (eng::Node* g : c->getChildren())
             if (auto* holder = dynamic_cast<eng::Scale9Sprite*>(g)) return holder;
     return nullptr;
@@ -414,6 +417,7 @@ TEST_F(RewardsActivity, AnExchangeTaskShowsItsCostApartFromItsRewards) {
 TEST_F(RewardsActivity, AMoneyPriceMarksTheNewPriceInADarkerBrown) {
     open({{101, 401, 0, 0, 0, 0, 1, "6,10,3", {{"卡", 7, 1, 0, "7"}}}}, 4);
     eng::Node* row = centre()->getpActivityTaskListView()->getItem(1);
+    ASSERT_NE(row, nullptr);
     struct Mark {
         float y;
         eng::Color4B colour;

@@ -20,6 +20,7 @@
 #include "scene/ShopPayloads.h"
 #include "View/Shop/ChargeLayer.h"
 #include "Control/Net/MsgTypes.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
@@ -43,7 +44,8 @@ protected:
         step();
         clearRequests();
     }
-    BackpackLayer* pack() { return dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack)); }
+    BackpackLayer* findPack() { return dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack)); }
+    BackpackLayer* pack() { return test::found(findPack(), "the backpack window"); }
     std::vector<int> ids() {
         std::vector<int> out;
         for (const BackpackDataStruct& b : UserData::getInstance()->backpackVector) out.push_back(b.MagicID);
@@ -55,7 +57,8 @@ protected:
     }
     eng::ui::ImageView* cellOf(int position) {
         eng::ui::Widget* row = pack()->getpListView()->getItem(position / 6);
-        return row ? dynamic_cast<eng::ui::ImageView*>(row->getChildByTag(position)) : nullptr;
+        return test::found(row ? dynamic_cast<eng::ui::ImageView*>(row->getChildByTag(position)) : nullptr,
+                           "the backpack cell");
     }
     void press() { pack()->TouchSpriteBtnEvent(pack()->getpFuncTouchBtn()); }
     // The sale dialog's confirm button.
@@ -98,7 +101,7 @@ TEST_F(RewardsBackpack, TheListOpensTheGridSixARow) {
         std::vector<PackItem> list;
         for (int i = 0; i < c.items; ++i) list.push_back({100 + i, 1, 1});
         deliver(kBackpackList, backpackList(list));
-        ASSERT_NE(pack(), nullptr);
+        ASSERT_NE(findPack(), nullptr);
         EXPECT_EQ(pack()->getName(), "BackpackLayer") << "the replies find it by its name";
         EXPECT_EQ(pack()->getLocalZOrder(), 200);
         EXPECT_EQ(pack()->getpListView()->getItemsCount(), c.rows) << c.items;
@@ -121,7 +124,7 @@ TEST_F(RewardsBackpack, TheListOpensTheGridSixARow) {
 
 TEST_F(RewardsBackpack, TheDescriptionAndButtonStandBelowTheFrame) {
     deliver(kBackpackList, backpackList({{1, 1, 1}}));
-    ASSERT_NE(pack(), nullptr);
+    ASSERT_NE(findPack(), nullptr);
     eng::Node* bg = pack()->getpBg();
     const std::pair<eng::Node*, eng::Vec2> placed[] = {{pack()->getpRichText(), DP(65, -40)},
                                                        {pack()->getpTimeLabel(), DP(65, -99)},
@@ -135,7 +138,7 @@ TEST_F(RewardsBackpack, TheDescriptionAndButtonStandBelowTheFrame) {
 
 TEST_F(RewardsBackpack, AUseKeepsTheItemSelectedAfterTheRefill) {
     deliver(kBackpackList, backpackList({{1, 1, 1}, {2, 4, 777}, {3, 2, 10011305, 0, 0, 3}}));
-    ASSERT_NE(pack(), nullptr);
+    ASSERT_NE(findPack(), nullptr);
     EXPECT_EQ(selectedId(), 1) << "the first cell at first";
     pack()->selectItemDone(cellOf(2));
     EXPECT_EQ(pack()->getpButtonLabel()->getString(), "合 成");
@@ -197,9 +200,10 @@ TEST_F(RewardsBackpack, TwoSalesRemoveExactlyTheTwoItemsSold) {
 TEST_F(RewardsBackpack, ASaleBeyondTheIntRangeFliesTheWholeAmountTheDialogOffered) {
     const long long whole = 3000000000LL;  // ten at 300 000 000: past 2^31
     deliver(kBackpackList, backpackList({{2, 10, 1, 1, 300000000}}));
-    ASSERT_NE(pack(), nullptr);
+    ASSERT_NE(findPack(), nullptr);
     const std::string described = "  单价300000000金币，全部出售可得" + FactoryTools::formatMoney(whole) + "金币";
     ASSERT_EQ(pack()->getpRichText()->getCells().size(), 2u);
+    ASSERT_GE(pack()->getpRichText()->getCells().size(), 2u);
     EXPECT_EQ(pack()->getpRichText()->getCells()[1].text, described) << "the item's description";
     press();
     stepSeconds(0.3f);
@@ -226,13 +230,13 @@ TEST_F(RewardsBackpack, TheFunctionIdRoutesTheUse) {
     };
     for (const Case& c : cases) {
         deliver(kBackpackList, backpackList({{7, 1, c.fid}}));
-        ASSERT_NE(pack(), nullptr);
+        ASSERT_NE(findPack(), nullptr);
         clearRequests();
         press();
         step();
         EXPECT_EQ(requestsOf(c.requestType).size(), 1u) << c.fid;
-        EXPECT_EQ(pack() != nullptr, c.staysOpen) << c.fid;
-        if (pack()) pack()->removeFromParent();
+        EXPECT_EQ(findPack() != nullptr, c.staysOpen) << c.fid;
+        if (findPack()) pack()->removeFromParent();
         step();
     }
 }
@@ -241,7 +245,7 @@ TEST_F(RewardsBackpack, TheChargeItemOpensTheOneChargeCentre) {
     deliver(kBackpackList, backpackList({{8, 1, 1001605}}));
     press();
     step();
-    EXPECT_EQ(pack(), nullptr) << "the backpack gives way";
+    EXPECT_EQ(findPack(), nullptr) << "the backpack gives way";
     auto centres = [this] {
         std::vector<ChargeLayer*> out;
         for (eng::Node* c : scene()->getChildren())
@@ -274,7 +278,7 @@ namespace {
 
 TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
     deliver(kBackpackList, backpackList({{31, 3, 10011301}}));
-    ASSERT_NE(pack(), nullptr);
+    ASSERT_NE(findPack(), nullptr);
     deliver(kCommonEvent, commonEvent(46, 0, "no task", 0, 0, ""));
     EXPECT_EQ(pack()->getChildByTag(BackpackLayer::kDialogTag), nullptr) << "nothing needed: a toast";
     deliver(kCommonEvent, commonEvent(46, 5, "", 0, 0, ""));
@@ -310,7 +314,7 @@ TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
 
 TEST_F(RewardsBackpack, ASpentCardClosesTheOfficeCountDialogToo) {
     deliver(kBackpackList, backpackList({{31, 3, 10011301}}));
-    ASSERT_NE(pack(), nullptr);
+    ASSERT_NE(findPack(), nullptr);
     OfficeLayerNew* office = OfficeLayerNew::create(2);
     ASSERT_NE(office, nullptr);
     scene()->addChild(office, 200, LobbyTag::Office);
@@ -332,7 +336,7 @@ TEST_F(RewardsBackpack, TheCardDetailShowsItsRewardsAndUses) {
     clearRequests();
     auto* detail = dynamic_cast<CommDialog*>(pack()->cardDetailDialog.get());
     ASSERT_NE(detail, nullptr);
-    pack()->TouchSpriteBtnEvent(detail->getpBg()->getChildByTag(6));
+    pack()->TouchSpriteBtnEvent(test::found(detail->getpBg()->getChildByTag(6), "the use button"));
     step();
     EXPECT_EQ(requestsOf(kUseItem).size(), 1u);
     deliver(kBackpackList, backpackList({}));

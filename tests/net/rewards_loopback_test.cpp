@@ -16,6 +16,7 @@
 #include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
 #include "support/FrameCodec.h"
+#include "support/Found.h"
 #include "support/Toasts.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -104,6 +105,7 @@ TEST_F(RewardsLoopback, TheDailyGiftLeadsToTheSignInAndItsAward) {
     ASSERT_NE(award, nullptr) << "the award frame shows the items";
     EXPECT_TRUE(test::showsText(award, "金币 X100"));
     EXPECT_TRUE(test::showsText(award, "礼包 X1"));
+    ASSERT_GT(UserData::getInstance()->signInDayVector.size(), 5u);
     EXPECT_EQ(UserData::getInstance()->signInDayVector[5].state, 1) << "the day is marked";
     EXPECT_EQ(sign->getSignedCount(), 6);
     EXPECT_EQ(sign->getContinuousDays(), 4);
@@ -163,7 +165,7 @@ TEST_F(RewardsLoopback, TheFoldMenuAsksTheSignInWithoutTheStoredCode) {
     FuncFoldMenuLayer* menu = FuncFoldMenuLayer::create();
     ASSERT_NE(menu, nullptr);
     lobby->addChild(menu, 50);
-    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag));
+    menu->onTouchSpriteDepress(test::found(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag), "the daily button"));
     step();
     EXPECT_EQ(infos(), (std::vector<Info>{{65, 1001, 0, ""}}));
 }

@@ -26,6 +26,7 @@
 #include "renderer/Texture2D.h"
 #include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
@@ -102,6 +103,7 @@ protected:
 TEST_F(RewardsMore, ADailyTaskClaimShowsItsAwardAndAsksAgain) {
     UserData::getInstance()->setIsHaveDailyFinfished(true);
     DailyTaskLayer* daily = openDaily();
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back(), (Info{12, 0, 0, ""}));
     deliver(kDailyTasks, dailyTasks({{5, "打十局", 1, 10, 10, 3}, {6, "赢", 0, 1, 100, 1}, {7, "x", 2, 0, 0, 1}}));
     ASSERT_EQ(daily->getTaskList()->getItemsCount(), 3u);
@@ -112,17 +114,21 @@ TEST_F(RewardsMore, ADailyTaskClaimShowsItsAwardAndAsksAgain) {
     auto* bar = dynamic_cast<eng::ui::LoadingBar*>(daily->getTaskList()->getItem(1)->getChildByName("progress"));
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->getPercent(), 15.f) << "1 of 100 shows 15";
-    EXPECT_FALSE(daily->getTaskList()->getItem(2)->getChildByName("progress")->isVisible()) << "target 0, no progress";
+    EXPECT_FALSE(
+        test::found(daily->getTaskList()->getItem(2)->getChildByName("progress"), "the third row's bar")->isVisible())
+        << "target 0, no progress";
     EXPECT_TRUE(UserData::getInstance()->getIsHaveDailyFinfished()) << "a task to claim keeps the dot";
     clearRequests();
-    daily->onTouchGetAward(first->getChildByName("claim"));
+    daily->onTouchGetAward(test::found(first->getChildByName("claim"), "the claim button"));
     step();
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back(), (Info{13, 5, 0, ""}));
     deliver(kNewItems, newItems(1117, {{"金币", 1, 300, 10010998, "1101"}}));
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "1300");
     eng::Node* award = daily->getChildByTag(DailyTaskLayer::kAwardFrameTag);
     ASSERT_NE(award, nullptr);
     EXPECT_TRUE(test::showsText(award, "金币x300"));
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back(), (Info{12, 0, 0, ""})) << "the award asks for the list again";
     deliver(kDailyTasks, dailyTasks({{5, "打十局", 2, 10, 10, 1}}));
     EXPECT_FALSE(UserData::getInstance()->getIsHaveDailyFinfished()) << "nothing left to claim";
@@ -210,6 +216,7 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     EXPECT_FALSE(window->getActionButton(2)->isEnabled());
     window->TouchSpriteBtnEvent(window->getActionButton(0));
     step();
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back(), (Info{11, 1, 0, ""})) << "today's reward of the week card";
 
     // The month card: its offer, then its channels, the chooser and the order.
@@ -235,6 +242,7 @@ TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     award.writeChar(0).writeChar(2).writeChar(1).writeInt(100).writeString("领取成功");
     deliver(kCardAward, award);
     EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "3000000100");
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back(), (Info{10, 0, 0, ""}));
     auto* replaced = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
     ASSERT_NE(replaced, nullptr);

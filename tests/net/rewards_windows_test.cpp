@@ -23,6 +23,7 @@
 #include "net/RewardsLobbyFixture.h"
 #include "renderer/Texture2D.h"
 #include "scene/RewardPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "ui/ListView.h"
 #include "ui/Slider.h"
@@ -58,12 +59,13 @@ TEST_F(RewardsWindows, TheVipWindowAsksForItsGradeAndPagesWithTheArrows) {
     deliver(kCommonEvent, commonEvent(30, 10, "1:5:金币:1101:1|2:1:礼包:1100:1", 0, 0, "[font]desc[/font]"));
     EXPECT_TRUE(vip->getBtn_left_arrow()->isVisible());
     EXPECT_TRUE(vip->getBtn_right_arrow()->isVisible());
-    EXPECT_EQ(vip->getpAwardListView()->getItemsCount(), 2u);
+    ASSERT_EQ(vip->getpAwardListView()->getItemsCount(), 2u);
     EXPECT_FALSE(vip->getpAwardListView()->getItem(0)->isTouchEnabled());
     EXPECT_TRUE(vip->getpAwardListView()->getItem(1)->isTouchEnabled()) << "only the 1100 picture answers a tap";
     clearRequests();
     vip->onTouchSpritePree(vip->getBtn_right_arrow());
     step();
+    ASSERT_FALSE(infos().empty());
     EXPECT_EQ(infos().back(), (Info{77, 6, 0, ""}));
     for (int level = 7; level <= 10; ++level) vip->onTouchSpritePree(vip->getBtn_right_arrow());
     deliver(kCommonEvent, commonEvent(30, 10, "", 0, 0, ""));
@@ -74,6 +76,7 @@ TEST_F(RewardsWindows, TheVipWindowAsksForItsGradeAndPagesWithTheArrows) {
 TEST_F(RewardsWindows, AGradeZeroPlayerStartsOnTheFirstPage) {
     UserData::getInstance()->setVipGrade(0);
     VipLayer* vip = open<VipLayer>(LobbyTag::Vip);
+    ASSERT_GE(infos().size(), 2u);
     EXPECT_EQ(infos()[1], (Info{77, 1, 0, ""}));
     EXPECT_FALSE(vip->getBtn_left_arrow()->isVisible());
     deliver(kCommonEvent, commonEvent(30, 10, "", 0, 0, ""));
@@ -98,7 +101,11 @@ TEST_F(RewardsWindows, TheVipHeaderShowsTheProgressAndReplacesTheLastOne) {
         if (auto* l = dynamic_cast<eng::Label*>(c)) lines += l->getString() == "line";
     EXPECT_EQ(lines, 1) << "the second header's line replaces the first's";
     header = vip->getmBg()->getChildByTag(VipLayer::kHeaderTag);
-    EXPECT_EQ(dynamic_cast<eng::ui::Slider*>(header->getChildByName("progress"))->getPercent(), 100) << "top, no division";
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(test::found(dynamic_cast<eng::ui::Slider*>(header->getChildByName("progress")), "the progress slider")
+                  ->getPercent(),
+              100)
+        << "top, no division";
     EXPECT_EQ(header->getChildByName("nextBadge"), nullptr);
     struct Case {
         long long current, target;
@@ -150,7 +157,9 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     EXPECT_EQ(ops()[1], std::make_pair(3, 6)) << "and its winners";
     deliver(kTurnContent, wheel(1, "1000", 3, 12));
     EXPECT_NE(w->getWheel()->getChildByTag(TurnplateLayer::kIconTag + 11), nullptr);
-    EXPECT_FLOAT_EQ(w->getWheel()->getChildByTag(TurnplateLayer::kTextTag + 3)->getRotation(), 105.f);
+    EXPECT_FLOAT_EQ(
+        test::found(w->getWheel()->getChildByTag(TurnplateLayer::kTextTag + 3), "the fourth text")->getRotation(),
+        105.f);
     EXPECT_EQ(w->getBalance()->getString(), "您当前有：5000金币");
     clearRequests();
     w->onBtnStart(nullptr);
@@ -170,6 +179,7 @@ TEST_F(RewardsWheel, ASpinTurnsToThePrizeAndCreditsIt) {
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "4200") << "the prize of gold";
     EXPECT_EQ(glow()->getPictureName(), "turn6.png");
     EXPECT_TRUE(w->getPointer()->isEnabled());
+    ASSERT_FALSE(ops().empty());
     EXPECT_EQ(ops().back().first, 3) << "the winners asked again";
 }
 
@@ -187,7 +197,7 @@ TEST_F(RewardsWheel, AWheelIconAndTheAwardItemAskForTheirItemsInformation) {
     eng::Node* dialog = scene()->getChildByName("turnAwardDia");
     ASSERT_NE(dialog, nullptr);
     eng::Node* item = nullptr;
-    for (eng::Node* c : dynamic_cast<CommDialog*>(dialog)->getpBg()->getChildren())
+    for (eng::Node* c : test::found(dynamic_cast<CommDialog*>(dialog), "the award dialog")->getpBg()->getChildren())
         if (c->getTag() == 1102) item = c;
     ASSERT_NE(item, nullptr) << "the award item carries its item id";
     bool pictured = false;
@@ -353,6 +363,7 @@ TEST_F(RewardsWheel, WinnersFillThenSlideInAndAnotherKindsListIsLeftUnread) {
     deliver(kTurnWinners, winners(1, {12, 11}));
     EXPECT_EQ(w->queued(), 0u) << "no newer key";
     w->pressTab(2);
+    ASSERT_FALSE(ops().empty());
     EXPECT_EQ(ops().back(), std::make_pair(3, 6));
     EXPECT_EQ(w->getKind(), 2);
 }
@@ -457,7 +468,7 @@ TEST_F(RewardsWindows, TheQuitRewardExplainsAndOffersItsRewards) {
     EXPECT_NE(popup->getChildByTag(1004), nullptr);
     clearRequests();
     auto* hall = dynamic_cast<ZQTouchSprite*>(popup->getChildByTag(1004));
-    popup->onTouchSpritePree(hall);
+    popup->onTouchSpritePree(test::found(hall, "the hall button"));
     step();
     ASSERT_EQ(requestsOf(kHallRequest).size(), 1u);
     test::PayloadReader r = requestsOf(kHallRequest)[0].reader();
@@ -476,7 +487,7 @@ TEST_F(RewardsWindows, TheQuitRewardsRestButtonClosesItWithoutAGame) {
     scene()->addChild(popup, 1000, LobbyTag::RewardPopup);
     step();
     clearRequests();
-    popup->onTouchSpritePree(popup->getChildByTag(NewMagicLayer::kLaterButton));
+    popup->onTouchSpritePree(test::found(popup->getChildByTag(NewMagicLayer::kLaterButton), "the later button"));
     step();
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::RewardPopup), nullptr);
     EXPECT_TRUE(requestsOf(kHallRequest).empty());

@@ -41,6 +41,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "scene/GlobalPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -364,6 +365,8 @@ TEST_F(RoomsLoopback, FastStartChoosesTheDearestAffordableOpenRoom) {
     auto* chooser = dynamic_cast<RoomListLayer*>(running()->getChildByTag(LobbyTag::RoomList));
     ASSERT_TRUE(chooser);
     std::vector<GameRoom*>* rooms = ZQDataManager::getInstance()->m_gameZone.getGameRooms(2);
+    ASSERT_TRUE(rooms);
+    ASSERT_EQ(rooms->size(), 3u);
     (*rooms)[2]->setLockFlag(0);
     struct Case {
         const char* gold;
@@ -401,7 +404,7 @@ TEST_F(RoomsLoopback, MatchListIsSplitByKindWithOneWinTypeByteEachKeptEntry) {
     EXPECT_EQ((*zone.getMatchRooms(1))[1]->getWinType(), 8);
     EXPECT_EQ((*zone.getMatchRooms(2))[0]->getWinType(), 9);
     EXPECT_EQ((*zone.getMatchRooms(2))[0]->getWaitTime(), 30);
-    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
     auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->getSelectedMatchTab(), 5);
@@ -422,10 +425,12 @@ TEST_F(RoomsLoopback, MatchListIsSplitByKindWithOneWinTypeByteEachKeptEntry) {
 TEST_F(RoomsLoopback, MatchIsSignedUpWaitedForAndStarts) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
     auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
-    chooser->TouchSpriteBtnEvent(chooser->getMatchListView()->getItem(0)->getChildByTag(0)->getChildByTag(300));
+    eng::Node* matchRow = test::found(chooser->getMatchListView()->getItem(0), "the match row");
+    eng::Node* matchRowBg = test::found(matchRow->getChildByTag(0), "the match row's background");
+    chooser->TouchSpriteBtnEvent(test::found(matchRowBg->getChildByTag(300), "the match button"));
     auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->getMatchId(), 31);
@@ -521,7 +526,7 @@ TEST_F(RoomsLoopback, SignUpRepliesOfFailureShowTheirToastsAndCode5AsksTheListAg
 TEST_F(RoomsLoopback, RefusedSignUpClosesThatMatchsDialogAndShowsTheServersReason) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
     auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     chooser->onMatchReqCallBack(31);
@@ -601,7 +606,7 @@ TEST_F(RoomsLoopback, PrivateRoomIsCreatedWithAPasswordAndJoinedByASecondClient)
     enterLobby();
     InviteFightLayer* guest = openInviteFight();
     ASSERT_TRUE(guest);
-    guest->TouchSpriteBtnEvent(guest->getpBg()->getChildByTag(2));
+    guest->TouchSpriteBtnEvent(test::found(guest->getpBg()->getChildByTag(2), "the join button"));
     auto* form = dynamic_cast<CommDialog*>(guest->getChildByTag(InviteFightLayer::kJoinFormTag));
     ASSERT_TRUE(form);
     eng::ui::EditBox* box = nullptr;
@@ -843,7 +848,7 @@ TEST_F(RoomsLoopback, ChestsShowTheirCountsAndOpenIntoAnAwardDialog) {
     ASSERT_EQ(award->getpListView()->getItemsCount(), 2u) << "five tiles, then two";
     eng::Node* firstTile = award->getpListView()->getItem(0)->getChildByTag(0);
     ASSERT_TRUE(firstTile);
-    EXPECT_FLOAT_EQ(firstTile->getChildByName("countBox")->getContentSize().width,
+    EXPECT_FLOAT_EQ(test::found(firstTile->getChildByName("countBox"), "the count box")->getContentSize().width,
                     VisibleRect::getSinglePointByDesign(134));
 }
 
@@ -895,7 +900,9 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     eng::ui::ListView* list = window->getpListView();
     ASSERT_EQ(list->getItemsCount(), 3u);
     auto button = [&](int row) -> eng::Node* {
-        eng::Node* bg = list->getItem(row - 1)->getChildren().front();
+        eng::ui::Widget* item = test::found(list->getItem(row - 1), "the friend row");
+        eng::Node* bg =
+            test::found(item->getChildren().empty() ? nullptr : item->getChildren().front(), "its background");
         return bg->getChildByTag(InviteFriendLayer::kInviteButtonBase + row);
     };
     EXPECT_TRUE(button(1));
@@ -954,7 +961,7 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
 TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = dynamic_cast<LobbyScene*>(running())->getpMainView();
+    MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
     auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
     ASSERT_TRUE(chooser);
     chooser->onMatchReqCallBack(31);
@@ -990,6 +997,7 @@ TEST_F(RoomsLoopback, ShortPasswordGivesRoomZeroAndMissingPiecesKeepTheirValues)
         if (!dynamic_cast<LobbyScene*>(running())) {
             enterLobby();
             window = openInviteFight();
+            ASSERT_TRUE(window);
             push(MsgType(6, 1, 49), offer());
         }
         window->onCresteBtnEvent(nullptr);

@@ -16,6 +16,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
@@ -73,7 +74,8 @@ protected:
         test::GameFixture::TearDown();
         host::NativeCallbacks::clearAll();
     }
-    ChargeLayer* centre() { return dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre)); }
+    ChargeLayer* findCentre() { return dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre)); }
+    ChargeLayer* centre() { return test::found(findCentre(), "the charge centre"); }
     // The (kind, menu) of every charge-menu request sent.
     std::vector<std::pair<int, int>> menuRequests() {
         std::vector<std::pair<int, int>> out;
@@ -94,12 +96,14 @@ protected:
     void openChooser() {
         MsgChargeRequest::requestChargeCenterMenu(0, 1);
         deliver(kMenu, menu(1, 0, {41, 42}));
-        ASSERT_NE(centre(), nullptr);
+        ASSERT_NE(findCentre(), nullptr);
         ASSERT_EQ(centre()->getChargeFristMenus().size(), 2u);
         centre()->itemCallBack(tagged(ChargeLayer::kCellTagBase + 1));
         stepSeconds(0.9f);
+        ASSERT_FALSE(menuRequests().empty());
         EXPECT_EQ(menuRequests().back(), std::make_pair(0, 1)) << "the channels wait a second";
         stepSeconds(0.2f);
+        ASSERT_FALSE(menuRequests().empty());
         ASSERT_EQ(menuRequests().back(), std::make_pair(0, 42));
         deliver(kMenu, menu(42, 0, {42, 42}, 35, 1200));
         ASSERT_NE(centre()->getChooser(), nullptr);
@@ -110,8 +114,9 @@ protected:
 TEST_F(ShopLoopback, APurchaseRunsFromTheMenuToTheChargeResult) {
     openChooser();
     ChargeLayer* window = centre();
+    ASSERT_GE(window->getChargeMenus().size(), 2u);
     EXPECT_EQ(window->getSelected(), window->getChargeMenus()[0].get()) << "the first channel is selected";
-    window->typeCallBack(window->getChooser()->getpBg()->getChildByTag(100001));
+    window->typeCallBack(test::found(window->getChooser()->getpBg()->getChildByTag(100001), "the second channel"));
     EXPECT_EQ(window->getSelected(), window->getChargeMenus()[1].get());
     clearConsole();
     window->onPaySpritePro(nullptr);
@@ -136,7 +141,8 @@ TEST_F(ShopLoopback, APurchaseRunsFromTheMenuToTheChargeResult) {
     deliver(kResult, result(1, 1, "5,100,200", "700", "500"));
     EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "700");
     EXPECT_EQ(UserData::getInstance()->getVipGrade(), 5);
-    EXPECT_EQ(centre(), nullptr) << "the centre closes and is asked again";
+    EXPECT_EQ(findCentre(), nullptr) << "the centre closes and is asked again";
+    ASSERT_FALSE(menuRequests().empty());
     EXPECT_EQ(menuRequests().back(), std::make_pair(0, 1));
 }
 
@@ -175,7 +181,7 @@ TEST_F(ShopLoopback, TheExchangeAsksTheServerOrRefuses) {
     item(w, 52, 0, 50, "0/3");
     item(w, 53, 0, 5000, "0/0");
     deliver(kMenu, w);
-    ASSERT_NE(centre(), nullptr);
+    ASSERT_NE(findCentre(), nullptr);
     EXPECT_EQ(centre()->getCurTab(), 3);
     centre()->itemCallBack(tagged(ChargeLayer::kCellTagBase + 1));
     EXPECT_NE(scene()->getChildByName("chargeNoExchange"), nullptr) << "no exchange left";
@@ -206,7 +212,7 @@ TEST_F(ShopLoopback, ShortOfGoldAtARoomStartOffersTheQuickMenu) {
     ASSERT_NE(quick, nullptr);
     EXPECT_EQ(quick->getSelected()->getItemId(), 61);
     EXPECT_EQ(quick->getSelected()->getPosition(), 3) << "the lobby copies the header's position";
-    quick->typeCallBack(quick->getpBg()->getChildByTag(100001));
+    quick->typeCallBack(test::found(quick->getpBg()->getChildByTag(100001), "the second channel"));
     quick->onPaySpritePro(nullptr);
     EXPECT_EQ(scene()->getChildByName(QuickChargeMenu::kName), nullptr) << "the lobby's menu closes on pay";
     ASSERT_EQ(requestsOf(kOrder).size(), 1u);
@@ -218,6 +224,7 @@ TEST_F(ShopLoopback, ShortOfGoldAtARoomStartOffersTheQuickMenu) {
     empty.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600).writeShort(0);
     deliver(kQuickMenu, empty);
     EXPECT_EQ(scene()->getChildByName(QuickChargeMenu::kName), nullptr);
+    ASSERT_FALSE(menuRequests().empty());
     EXPECT_EQ(menuRequests().back(), std::make_pair(0, 1)) << "no quick offer: the diamonds instead";
 }
 

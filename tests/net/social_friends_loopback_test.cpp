@@ -15,6 +15,7 @@
 #include "View/Social/FriendLayer.h"
 #include "base/UserDefault.h"
 #include "scene/SocialPayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
@@ -39,7 +40,8 @@ protected:
         runScene(LobbyScene::create());
         clearRequests();
     }
-    FriendLayer* window() { return dynamic_cast<FriendLayer*>(scene()->getChildByTag(LobbyTag::Friends)); }
+    FriendLayer* findWindow() { return dynamic_cast<FriendLayer*>(scene()->getChildByTag(LobbyTag::Friends)); }
+    FriendLayer* window() { return test::found(findWindow(), "the friends window"); }
     // (op, a, b) of every friend operation sent since the last call.
     std::vector<Op> ops() {
         std::vector<Op> out;
@@ -71,7 +73,7 @@ protected:
         const std::vector<std::string> toasts = test::toastTexts();
         return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
     }
-    size_t rows() { return window() ? window()->getpListView()->getItems().size() : 0; }
+    size_t rows() { return findWindow() ? window()->getpListView()->getItems().size() : 0; }
     eng::Node* rowButton(size_t row, int tag) {
         eng::Node* bg = window()->getpListView()->getItems().at(row)->getChildByName("rowBg");
         return bg ? bg->getChildByTag(tag) : nullptr;
@@ -86,7 +88,7 @@ protected:
 TEST_F(SocialFriends, OperationZeroOpensTheWindowWhoseFrameAsksForTheFriendsPage) {
     MsgCommonRequest::sendBuddyInfoReq(0, 1, 10, 0, "");
     deliver(Msg::FriendPage, players(0, 50, 3, {player(40, 0), player(41, 0), player(kOwn, 0)}));
-    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(findWindow(), nullptr);
     EXPECT_EQ(window()->getLocalZOrder(), 200);
     EXPECT_EQ(ops(), (std::vector<Op>{{0, 1, 10}, {1, 1, 10}})) << "the frame of the lobby asks for the friends";
     EXPECT_EQ(rows(), 3u) << "the first reply is shown first";
@@ -123,7 +125,7 @@ TEST_F(SocialFriends, TheReadersTakeEveryBlockAndTheNextMessageStillParses) {
     a.vip = 3, a.vipStatus = 0, a.officeLevel = 1, a.frame = "7";
     b.vip = 4, b.vipStatus = 2, b.officeLevel = 0, b.frame = "9";
     deliver(Msg::FriendPage, players(1, 50, 2, {a, b}));
-    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(findWindow(), nullptr);
     eng::Vector<FriendData*>& list = window()->getmFUserList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list.at(1)->getm_Vip(), 4);

@@ -30,6 +30,7 @@
 #include "BaseCore/SuperRichText.h"
 #include "base/UserDefault.h"
 #include "scene/SocialPayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "support/Toasts.h"
@@ -66,7 +67,8 @@ protected:
         clearRequests();
     }
     MyGuildInfoStruct& guild() { return UserData::getInstance()->myGuild; }
-    GuildLayer* window() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
+    GuildLayer* findWindow() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
+    GuildLayer* window() { return test::found(findWindow(), "the guild window"); }
     // The guild commands sent since the last call.
     std::vector<Cmd> cmds() {
         std::vector<Cmd> out;
@@ -91,7 +93,7 @@ protected:
         button->touchEvent(button, eng::ui::Widget::TouchEventType::ENDED);
     }
     void pressTag(int tag) {
-        ASSERT_NE(window(), nullptr);
+        ASSERT_NE(findWindow(), nullptr);
         press(guildButton(window(), tag));
     }
     static bool toasted(const std::string& text) {
@@ -142,8 +144,13 @@ protected:
         deliver(Msg::GuildInfoList, guildList({}));
         pressTag(10002);
     }
+    // The background of a list's row, where the row's buttons stand.
+    static eng::Node* rowBg(eng::ui::ListView* list, ssize_t index) {
+        eng::Node* row = test::found(test::found(list, "the list")->getItem(index), "the row");
+        return test::found(row->getChildByName("rowBg"), "the row's background");
+    }
     size_t listRows() {
-        eng::ui::ListView* list = window() ? window()->getListView() : nullptr;
+        eng::ui::ListView* list = findWindow() ? window()->getListView() : nullptr;
         return list ? list->getItems().size() : 0;
     }
 };
@@ -155,7 +162,7 @@ TEST_F(SocialGuild, TheEntranceAsksByTheStateOfTheOwnGuild) {
     deliver(Msg::GuildInfo, guildInfo(2, 3, "500"));
     EXPECT_EQ(guild().guildId, -1) << "in no guild, the founding price kept";
     EXPECT_EQ(guild().levelUpText, "500");
-    EXPECT_EQ(window(), nullptr) << "the silent answer opens nothing";
+    EXPECT_EQ(findWindow(), nullptr) << "the silent answer opens nothing";
     GuildCommands::entrance();
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 1, 1, 10, 0, ""}}));
     deliver(Msg::GuildInfoList, guildList({}));
@@ -187,7 +194,7 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     a.id = 501, a.name = "Alpha";
     b.id = 502, b.name = "Beta", b.level = 4, b.members = 12, b.max = 40;
     deliver(Msg::GuildInfoList, guildList({a, b}));
-    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(findWindow(), nullptr);
     EXPECT_EQ(window()->getName(), "GuildLayer");
     EXPECT_EQ(window()->getCurPage(), 0);
     ASSERT_EQ(listRows(), 2u);
@@ -198,7 +205,7 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     EXPECT_TRUE(test::showsText(second, "502")) << "the guild id";
     cmds();
     guild().memberStamps[1] = "s1";
-    eng::Node* row1 = window()->getListView()->getItem(1)->getChildByName("rowBg");
+    eng::Node* row1 = rowBg(window()->getListView(), 1);
     press(dynamic_cast<ZQTouchSprite*>(row1->getChildByTag(1)));
     // The guild named by the second value, zeros, and the member stamp kept under the row index.
     const std::vector<test::ClientFrame> sent = requestsOf(Msg::GuildCommand);
@@ -209,7 +216,7 @@ TEST_F(SocialGuild, ListSearchAndApply) {
     clearRequests();
     deliver(Msg::GuildManage, guildManage(kOwn, 3, 1, "applied"));
     EXPECT_TRUE(UserData::getInstance()->guildList[1].isApplied);
-    EXPECT_NE(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByName("applied"), nullptr);
+    EXPECT_NE(rowBg(window()->getListView(), 1)->getChildByName("applied"), nullptr);
 
     window()->getSearchField()->setText("");
     pressTag(10003);
@@ -232,13 +239,13 @@ TEST_F(SocialGuild, AGuildRowTapDoesNothingAndAStaleApplyButtonSendsNothing) {
     a.id = 501, b.id = 502;
     deliver(Msg::GuildInfoList, guildList({a, b}));
     cmds();
-    eng::Node* row = window()->getListView()->getItem(0)->getChildByName("rowBg");
+    eng::Node* row = rowBg(window()->getListView(), 0);
     tapAt(row->convertToWorldSpace(eng::Vec2(D(400), D(20))));
     EXPECT_TRUE(cmds().empty()) << "only the apply button applies";
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr);
     EXPECT_EQ(window()->getCurPage(), 0);
     eng::RefPtr<ZQTouchSprite> stale(
-        dynamic_cast<ZQTouchSprite*>(window()->getListView()->getItem(1)->getChildByName("rowBg")->getChildByTag(1)));
+        dynamic_cast<ZQTouchSprite*>(rowBg(window()->getListView(), 1)->getChildByTag(1)));
     ASSERT_TRUE(stale);
     GuildCommands::send(1, 1, 10, 0);
     deliver(Msg::GuildInfoList, guildList({a}));
@@ -297,7 +304,7 @@ TEST_F(SocialGuild, TheFoundingCostShowsItsDiamondBetweenCaptionAndPrice) {
 
 TEST_F(SocialGuild, MemberPagesKeepOrDropByTheFirstPageStamp) {
     asMember(2, {member(kOwn, 2), member(40), member(41)});
-    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(findWindow(), nullptr);
     EXPECT_EQ(window()->getCurPage(), 0);
     GuildCommands::entrance();
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 7, 1, 10, 0, "s1"}}));
@@ -357,7 +364,7 @@ TEST_F(SocialGuild, PageTwoApplicationsAreMatchedByApplyId) {
     EXPECT_EQ(g.joinList[10].userId, 800);
     EXPECT_EQ(g.joinList[11].userId, 801);
     EXPECT_EQ(g.joinList[11].joinText1, "t1");
-    eng::Node* row = window()->getListView()->getItem(11)->getChildByName("rowBg");
+    eng::Node* row = rowBg(window()->getListView(), 11);
     press(dynamic_cast<ZQTouchSprite*>(row->getChildByName("guild_join_accept_text")));
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{77, 11, 1, 701, 0, ""}}));
     deliver(Msg::GuildManage, guildManage(kOwn, 5, 1, "accepted"));
@@ -402,7 +409,7 @@ TEST_F(SocialGuild, TheApplicationRowsTheirButtonsByRankAndTheLoadMoreRow) {
                 }
             }
             // A tap on the first row beside its buttons opens the applicant's profile, whatever the rank.
-            tapAt(list->getItem(0)->getChildByName("rowBg")->convertToWorldSpace(eng::Vec2(D(300), D(20))));
+            tapAt(rowBg(list, 0)->convertToWorldSpace(eng::Vec2(D(300), D(20))));
             EXPECT_NE(scene()->getChildByTag(LobbyTag::Profile), nullptr);
             scene()->removeChildByTag(LobbyTag::Profile);
         }
@@ -431,7 +438,8 @@ TEST_F(SocialGuild, TheDailyRecordStoresItsMarkerAndTheWindowRedrawsWhenItCloses
         auto recordDot = [&] {
             auto* functions = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByName("functions"));
             EXPECT_NE(functions, nullptr);
-            eng::Node* button = functions ? functions->getItem(1)->getChildByTag(10011) : nullptr;
+            eng::Node* button =
+                functions ? test::found(functions->getItem(1), "the second function")->getChildByTag(10011) : nullptr;
             EXPECT_NE(button, nullptr);
             return button && button->getChildByName("redDot") != nullptr;
         };
@@ -544,7 +552,8 @@ TEST_F(SocialGuild, TheHeaderButtonsGoByRankAndTheLevelUpTextEnablesLevelUp) {
         }
         deliver(Msg::GuildInfo, guildInfo(1, 3, "500:1200", info));
         if (c.levelUp) {
-            EXPECT_TRUE(guildButton(window(), 10007)->isEnabled()) << "the reply's text enables it";
+            EXPECT_TRUE(test::found(guildButton(window(), 10007), "the level-up button")->isEnabled())
+                << "the reply's text enables it";
         }
         scene()->removeChildByTag(LobbyTag::Guild);
         guild().levelUpText.clear();
@@ -680,7 +689,7 @@ TEST_F(SocialGuild, TheMemberCountsStandRightAfterTheirCaptionsOnEveryPage) {
             pressTag(c.tab);
             deliver(Msg::GuildMembers, guildMembers(7, c.name, members(100, 7)));
         }
-        ASSERT_NE(window(), nullptr);
+        ASSERT_NE(findWindow(), nullptr);
         ASSERT_EQ(window()->getCurPage(), c.page);
         eng::Node* content = window()->getContent();
         for (const auto& pair : {std::make_pair("成员：", "7"), std::make_pair("人数上限：", "30")}) {
@@ -715,7 +724,9 @@ TEST_F(SocialGuild, TheMemberCardEnablesByOwnAndMemberRank) {
         GuildMemberLayer* card = GuildMemberLayer::create(m);
         ASSERT_NE(card, nullptr);
         eng::Node* bar = card->getButtonBar();
-        auto enabled = [&](int tag) { return dynamic_cast<ZQTouchSprite*>(bar->getChildByTag(tag))->isEnabled(); };
+        auto enabled = [&](int tag) {
+            return test::found(dynamic_cast<ZQTouchSprite*>(bar->getChildByTag(tag)), "the card's button")->isEnabled();
+        };
         EXPECT_EQ(enabled(GuildMemberLayer::kRankTag), c.rank);
         EXPECT_EQ(enabled(GuildMemberLayer::kRemoveTag), c.remove);
         EXPECT_FALSE(enabled(GuildMemberLayer::kTalkTag));
@@ -807,28 +818,28 @@ TEST_F(SocialGuild, TheRefreshLoopIsBoundedAndAnOpenWindowComesBack) {
     serve();
     EXPECT_EQ(members, 2) << "the entrance's page and the one refresh it allows";
     EXPECT_EQ(infos, 1);
-    EXPECT_NE(window(), nullptr) << "the last member page shows the window";
+    EXPECT_NE(findWindow(), nullptr) << "the last member page shows the window";
     // Information nobody asked for, twice over the open window: each closes it and its page brings it back.
     for (int push = 1; push <= 2; ++push) {
         SCOPED_TRACE(testing::Message() << "push " << push);
         deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
-        EXPECT_EQ(window(), nullptr);
+        EXPECT_EQ(findWindow(), nullptr);
         serve();
         EXPECT_EQ(members, 2 + push) << "one page per push";
         EXPECT_EQ(infos, 1) << "no information asked again";
-        EXPECT_NE(window(), nullptr) << "the window the player had open is back";
+        EXPECT_NE(findWindow(), nullptr) << "the window the player had open is back";
     }
     // With the window closed by the player, pushed information asks for nothing.
     scene()->removeChildByTag(LobbyTag::Guild);
     deliver(Msg::GuildInfo, guildInfo(1, 1, ""));
     serve();
     EXPECT_EQ(members, 4);
-    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(findWindow(), nullptr);
 }
 
 TEST_F(SocialGuild, TheSilentRefreshOnLobbyEntryOpensNoWindow) {
     deliver(Msg::GuildInfo, guildInfo(1, 3, "500:1200"));
-    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(findWindow(), nullptr);
     EXPECT_TRUE(cmds().empty());
     EXPECT_EQ(guild().guildId, 77);
     EXPECT_TRUE(GuildLayer::GetIsInGuild());
@@ -885,6 +896,7 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
         SCOPED_TRACE(row);
         contrib->getListView()->setCurSelectedIndex(row);
         contrib->ListItemClick(contrib->getListView(), 1);
+        ASSERT_GE(contrib->getMarks().size(), 2u);
         EXPECT_EQ(contrib->getMarks()[0]->isVisible(), row == 0);
         EXPECT_EQ(contrib->getMarks()[1]->isVisible(), row == 1);
     }
@@ -918,12 +930,12 @@ TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " ok " << c.ok << (c.own ? " own" : " other"));
         asMember(2);
-        ASSERT_NE(window(), nullptr);
+        ASSERT_NE(findWindow(), nullptr);
         deliver(Msg::GuildManage, guildManage(c.own ? kOwn : 40, c.kind, c.ok, "msg" + std::to_string(c.kind)));
         EXPECT_EQ(toasted("msg" + std::to_string(c.kind)), c.toast);
         const std::vector<Cmd> sent = cmds();
         EXPECT_EQ(!sent.empty() && sent.back().op == 19, c.info);
-        EXPECT_EQ(window() != nullptr, c.windowStays);
+        EXPECT_EQ(findWindow() != nullptr, c.windowStays);
         if (!c.windowStays) {
             EXPECT_EQ(guild().guildId, -1);
         }
@@ -939,7 +951,7 @@ TEST_F(SocialGuild, TappingAFunctionItemBesideItsButtonOpensNothing) {
     asMember(0);
     auto* functions = dynamic_cast<eng::ui::ListView*>(window()->getContent()->getChildByName("functions"));
     ASSERT_NE(functions, nullptr);
-    tapAt(functions->getItem(0)->convertToWorldSpace(eng::Vec2(4, 4)));
+    tapAt(test::found(functions->getItem(0), "the first function")->convertToWorldSpace(eng::Vec2(4, 4)));
     EXPECT_EQ(functions->getCurSelectedIndex(), 0) << "the tap reached the function list";
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::Profile), nullptr) << "no member's profile";
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildMember), nullptr);
@@ -984,12 +996,13 @@ TEST_F(SocialGuild, TheLeaderHandsOverToTheMemberOfTheCard) {
     EXPECT_EQ(card->getMember().memberRank, 2);
     EXPECT_TRUE(test::showsText(card, "职位：会长")) << "the card redrawn with the new rank";
     const auto enabled = [&](int tag) {
-        return dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(tag))->isEnabled();
+        return test::found(dynamic_cast<ZQTouchSprite*>(card->getButtonBar()->getChildByTag(tag)), "the card's button")
+            ->isEnabled();
     };
     EXPECT_FALSE(enabled(GuildMemberLayer::kLeaderTag)) << "an ordinary member hands nothing over";
     EXPECT_FALSE(enabled(GuildMemberLayer::kRemoveTag));
     EXPECT_TRUE(cmds().empty()) << "no information asked";
-    ASSERT_NE(window(), nullptr);
+    ASSERT_NE(findWindow(), nullptr);
     EXPECT_EQ(window()->getListView()->getTag(), 103) << "the open window redrawn on its page";
 
     // Handed back to the player: the first leader of each list lowered, the player raised.
@@ -1036,8 +1049,10 @@ TEST_F(SocialGuild, TheManagementPageDotsItsCountsAndANewJoinMarker) {
         EXPECT_FALSE(dotted(10018));
         EXPECT_TRUE(test::showsText(page, "分红：" + std::to_string(c.bonus)));
         EXPECT_TRUE(test::showsText(page, "福利：" + std::to_string(c.benefit)));
-        EXPECT_TRUE(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10019))->isEnabled());
-        EXPECT_TRUE(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10020))->isEnabled());
+        EXPECT_TRUE(
+            test::found(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10019)), "the bonus button")->isEnabled());
+        EXPECT_TRUE(
+            test::found(dynamic_cast<ZQTouchSprite*>(page->getChildByTag(10020)), "the benefit button")->isEnabled());
         scene()->removeChildByTag(LobbyTag::Guild);
     }
 }
@@ -1064,14 +1079,16 @@ TEST_F(SocialGuild, TheApplicationsPageStoresTheJoinMarkerAsSeen) {
         cmds();
         deliver(Msg::GuildJoinList,
                 c.rows ? joinList(1, "j" + c.marks, {{600, 300, "a"}}) : joinList(0, "j" + c.marks, {}));
-        ASSERT_NE(window(), nullptr);
+        ASSERT_NE(findWindow(), nullptr);
         EXPECT_EQ(window()->getCurPage(), 101);
         EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("GuildJoin", ""), c.after);
         // The management page drawn afterwards has no join dot for a marker seen.
         pressTag(10014);
         if (c.after == "12") {
             ASSERT_EQ(window()->getCurPage(), 1);
-            EXPECT_EQ(window()->getContent()->getChildByTag(10015)->getChildByName("redDot"), nullptr);
+            EXPECT_EQ(test::found(window()->getContent()->getChildByTag(10015), "the applications button")
+                          ->getChildByName("redDot"),
+                      nullptr);
         }
         scene()->removeChildByTag(LobbyTag::Guild);
         guild().joinList.clear();

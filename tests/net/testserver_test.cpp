@@ -143,7 +143,7 @@ TEST(FrameCodecTest, WriterEncodings) {
 
     std::string limit(0xFFFE, 'x');
     Bytes b = PayloadWriter().writeString(limit).bytes();
-    EXPECT_EQ(b.size(), 2u + 0xFFFE);
+    ASSERT_EQ(b.size(), 2u + 0xFFFE);
     EXPECT_EQ(b[0], 0xFE);
     EXPECT_EQ(b[1], 0xFF);
     std::string over(0xFFFF, 'y');

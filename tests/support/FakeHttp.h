@@ -3,6 +3,7 @@
 #include "network/HttpClient.h"
 #include "network/HttpRequest.h"
 #include "network/HttpResponse.h"
+#include "support/Found.h"
 
 namespace test {
 
@@ -18,7 +19,7 @@ public:
     }
     // Answers the last request; false when its callback was cleared.
     bool answer(bool ok, const std::vector<char>& body) {
-        eng::HttpRequest* request = sent.back();
+        eng::HttpRequest* request = found(sent.empty() ? nullptr : sent.back(), "a request sent");
         auto* response = new eng::HttpResponse(request);
         response->setSucceed(ok);
         response->setResponseCode(ok ? 200 : 500);

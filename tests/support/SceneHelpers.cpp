@@ -1,6 +1,7 @@
 #include "support/SceneHelpers.h"
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "support/Found.h"
 
 namespace test {
 
@@ -9,7 +10,7 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 }  // namespace
 
 eng::Vec2 worldCenter(const eng::Node* node) {
-    const eng::Size& s = node->getContentSize();
+    const eng::Size& s = found(node, "a node to find the centre of")->getContentSize();
     return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
 }
 

@@ -7,7 +7,7 @@ namespace test {
 // Touch and key input for scene tests, dispatched at once through the director's dispatcher.
 // Points are in world (design) coordinates; single-finger helpers use touch id 0.
 
-// The centre of a node's content rectangle in world space.
+// The centre of a node's content rectangle in world space; a null node fails the test (test::found).
 eng::Vec2 worldCenter(const eng::Node* node);
 
 void touchDown(const eng::Vec2& point, int id = 0);

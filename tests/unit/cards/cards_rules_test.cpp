@@ -145,6 +145,8 @@ TEST_F(CardRules, ReplacementPutsTheStandInCardInItsPlace) {
     setLaiziNumber(10);
     Cards c("7 Wh 3 6 4");
     auto* out = PokerUtil::getReplaceOutCard(c.get(), {7, 5, 5});
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->size(), 5u);
     EXPECT_EQ(ranks(out), "3 4 5* 6 7");
     EXPECT_EQ((*out)[2]->getPokerValue(), 0x33);
     EXPECT_EQ((*out)[2]->getPokerColor(), 11);
@@ -158,6 +160,8 @@ TEST_F(CardRules, ReplacementOfThreeWithAPair) {
     setLaiziNumber(10);
     Cards c("8 8 8 Ks Wc");
     auto* out = PokerUtil::getReplaceOutCard(c.get(), {11, 6, 5});
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->size(), 5u);
     EXPECT_EQ(ranks(out), "8 8 8 K K*");
     EXPECT_EQ((*out)[3]->getPokerValue(), 0x4B);
     EXPECT_EQ((*out)[4]->getPokerValue(), 0x2B);

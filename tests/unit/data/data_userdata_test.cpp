@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "Control/Data/UserData.h"
 #include "base/Ref.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -126,13 +127,13 @@ TEST(UserDataTest, PropLookupsByItemKindFindTheFirstOrNothing) {
     second.MagicID = 8;
     user.magicVector = {BackpackDataStruct(), perspective, second};
     ASSERT_NE(user.getMagicByFID(10011116), nullptr);
-    EXPECT_EQ(user.getMagicByFID(10011116)->MagicID, 7);
+    EXPECT_EQ(test::found(user.getMagicByFID(10011116), "the record of 10011116")->MagicID, 7);
     EXPECT_EQ(user.getMagicByFID(10011118), nullptr);
 
     EXPECT_EQ(user.getMagicUseInfoByFID(10011117), nullptr);
     user.magicUseVector.push_back(MagicUseInfo{10011117, 1, 2, 3});
     ASSERT_NE(user.getMagicUseInfoByFID(10011117), nullptr);
-    EXPECT_EQ(user.getMagicUseInfoByFID(10011117)->useCount, 3);
+    EXPECT_EQ(test::found(user.getMagicUseInfoByFID(10011117), "the record of 10011117")->useCount, 3);
 }
 
 TEST(UserDataTest, PrivilegeCardsStayAliveWhileTheListHoldsThem) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "Control/Data/GameZone.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST_F(GameZoneTest, LookupsSkipNullEntriesAndTakeTheFirstMatch) {
 
     EXPECT_EQ(zone.getGameRooms(2), list);
     EXPECT_EQ(zone.getRoomByGameZoonID(2, 20), firstOf20);
-    EXPECT_EQ(zone.getRoomByGameZoonID(2, 10)->getMultiple(), 1);
-    EXPECT_EQ(zone.getGameRoom(2, 6)->getGZID(), 20);
+    EXPECT_EQ(test::found(zone.getRoomByGameZoonID(2, 10), "room 10")->getMultiple(), 1);
+    EXPECT_EQ(test::found(zone.getGameRoom(2, 6), "room 6")->getGZID(), 20);
     EXPECT_EQ(zone.getRoomByGameZoonID(2, 99), nullptr);
     EXPECT_EQ(zone.getRoomByGameZoonID(4, 20), nullptr);  // other key
 
@@ -120,7 +121,7 @@ TEST_F(GameZoneTest, ClearEmptiesBothMapsAndNewListsArriveAfterwards) {
     EXPECT_EQ(zone.getMatchRoomByID(2, 8), nullptr);
 
     zone.setGameRooms(2, rooms({{4, 4}}));
-    EXPECT_EQ(zone.getRoomByGameZoonID(2, 4)->getMultiple(), 4);
+    EXPECT_EQ(test::found(zone.getRoomByGameZoonID(2, 4), "room 4")->getMultiple(), 4);
 }
 
 TEST(GameRoomTest, CopyingARoomCopiesEveryFieldAndIsIndependent) {

@@ -40,6 +40,7 @@ TEST(RewardsRules, TheRewardStringWalkEndsAtAnEmptyEntry) {
     EXPECT_FALSE(e[0].isGiftBag());
     EXPECT_TRUE(e[1].isGiftBag());
     EXPECT_FALSE(e[2].isGiftBag()) << "an unlock is no bag";
+    ASSERT_FALSE(RewardRules::parse("4:2").empty());
     const RewardEntry shortEntry = RewardRules::parse("4:2")[0];
     EXPECT_EQ(shortEntry.fields, 2);
     EXPECT_EQ(shortEntry.MagicName, "");

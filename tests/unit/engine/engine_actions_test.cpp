@@ -626,6 +626,7 @@ TEST_F(ActionsTest, TweenDelegateReceivesEveryStepsValue) {
     z->got.clear();
     z->runAction(ActionTween::create(0.5f, "zoomScale", 2, 0.5f)->reverse());
     step(2, kDt);
+    ASSERT_FALSE(z->got.empty());
     EXPECT_EQ(z->got.back(), P(2.f, "zoomScale"));
 
     Node* plain = addNode();

@@ -12,6 +12,7 @@
 #include "platform/FileUtils.h"
 #include "renderer/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -157,7 +158,7 @@ TEST_F(AnimationTest, CacheNamesAnimationsAndPurges) {
     EXPECT_EQ(cache->getAnimation("walk"), a);
     EXPECT_EQ(cache->getAnimation("run"), nullptr);
     step();  // the cache holds it past the frame
-    EXPECT_EQ(cache->getAnimation("walk")->getFrameCount(), 2u);
+    EXPECT_EQ(test::found(cache->getAnimation("walk"), "the animation walk")->getFrameCount(), 2u);
     cache->removeAnimation("walk");
     EXPECT_EQ(cache->getAnimation("walk"), nullptr);
     cache->addAnimation(animationOf({"f1.png"}, 0.1f, 1), "idle");

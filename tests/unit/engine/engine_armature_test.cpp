@@ -9,6 +9,7 @@
 #include "extension/SkeletonAnimation.h"
 #include "extension/TimelineLoader.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -144,9 +145,9 @@ TEST_F(ArmatureTest, ExportFilesRegisterTheirArmaturesTruthfully) {
     ASSERT_TRUE(m->hasArmature("officeObj_boy1"));
     const ArmatureData* d = m->getArmatureData("officeObj_boy1");
     ASSERT_EQ(d->movements.size(), 2u);
-    EXPECT_FLOAT_EQ(d->findMovement("daiji")->duration, 0.5f);
-    EXPECT_FLOAT_EQ(d->findMovement("shule")->duration, 1.f);
-    EXPECT_FALSE(d->findMovement("shule")->loop);
+    EXPECT_FLOAT_EQ(test::found(d->findMovement("daiji"), "the movement daiji")->duration, 0.5f);
+    EXPECT_FLOAT_EQ(test::found(d->findMovement("shule"), "the movement shule")->duration, 1.f);
+    EXPECT_FALSE(test::found(d->findMovement("shule"), "the movement shule")->loop);
     m->removeArmatureFileInfo(file);
     EXPECT_FALSE(m->hasArmature("officeObj_boy1"));
     EXPECT_TRUE(m->hasArmature("npcObj_girl"));  // fixtures are not the file's
@@ -226,7 +227,7 @@ TEST_F(SkeletonTest, AnEndListenerMayStartTheNextAnimation) {
     s->setAnimation(0, "1111", false);
     frames(30);
     ASSERT_NE(s->getCurrent(0), nullptr);
-    EXPECT_EQ(s->getCurrent(0)->animationName, "idle");
+    EXPECT_EQ(test::found(s->getCurrent(0), "the track 0 entry")->animationName, "idle");
     frames(60);
     EXPECT_EQ(log, (Log{"complete:1111@30", "end:1111", "complete:idle@90", "end:idle"}));
 }

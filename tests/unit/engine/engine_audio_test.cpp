@@ -113,6 +113,7 @@ TEST_F(AudioTest, EffectIdsCountUpAndEffectOperationsFollowThem) {
                                                "pauseAllEffects", "resumeAllEffects", "stopEffect", "unloadEffect",
                                                "stopAllEffects"}));
     const auto& r = a->getRecords();
+    ASSERT_GE(r.size(), 8u);
     EXPECT_EQ(r[1].file, "mp3/win.mp3");
     EXPECT_TRUE(r[1].loop);
     EXPECT_FLOAT_EQ(r[1].pitch, 1.5f);

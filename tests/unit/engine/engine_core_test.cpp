@@ -10,6 +10,7 @@
 #include "base/Scheduler.h"
 #include "base/Console.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -117,9 +118,9 @@ TEST_F(CoreTest, SceneReplacedFromItsOwnUpdateTakesEffectNextFrame) {
     EXPECT_EQ(director()->getRunningScene(), nullptr);  // the first scene enters on the first step
     step();
     EXPECT_EQ(director()->getRunningScene(), a);
-    EXPECT_EQ(director()->getRunningScene()->getName(), "a");
+    EXPECT_EQ(test::found(director()->getRunningScene(), "the running scene")->getName(), "a");
     step();
-    ASSERT_EQ(director()->getRunningScene()->getName(), "b");
+    ASSERT_EQ(test::found(director()->getRunningScene(), "the running scene")->getName(), "b");
     EXPECT_EQ(events, (std::vector<std::string>{"a:enter", "a:requested", "a:exit", "b:enter"}));
     restartProgram();  // the director goes and exits b while `events` still lives
 }
@@ -132,7 +133,7 @@ TEST_F(CoreTest, LastReplacementBeforeAStepWins) {
     director()->replaceScene(s1);
     director()->replaceScene(s2);
     step();
-    EXPECT_EQ(director()->getRunningScene()->getName(), "2");
+    EXPECT_EQ(test::found(director()->getRunningScene(), "the running scene")->getName(), "2");
 }
 
 TEST_F(CoreTest, ChildrenKeptInDrawOrderAndLookupsTakeFirstMatch) {

@@ -15,6 +15,7 @@
 #include "renderer/Texture2D.h"
 #include "renderer/TextureCache.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -258,8 +259,10 @@ TEST_F(SpritesTest, SheetFramesCarryNamesAndOriginalSizes) {
     EXPECT_EQ(btn->getName(), "btn.png");
     ASSERT_NE(btn->getTexture(), nullptr);
     EXPECT_EQ(btn->getTexture()->getContentSize(), Size(64, 32));
-    EXPECT_EQ(frames()->getSpriteFrameByName("icon.png")->getRect(), Rect(20, 0, 16, 16));
-    EXPECT_EQ(frames()->getSpriteFrameByName("bar.png")->getTexture(), btn->getTexture());
+    EXPECT_EQ(test::found(frames()->getSpriteFrameByName("icon.png"), "the frame icon.png")->getRect(),
+              Rect(20, 0, 16, 16));
+    EXPECT_EQ(test::found(frames()->getSpriteFrameByName("bar.png"), "the frame bar.png")->getTexture(),
+              btn->getTexture());
 
     Sprite* s = Sprite::createWithSpriteFrameName("btn.png");
     EXPECT_EQ(s->getContentSize(), Size(24, 12));  // sprites take the untrimmed size
@@ -349,7 +352,7 @@ TEST_F(SpritesTest, SpriteKeepsItsFrameAfterTheSheetGoes) {
     runScene();
     frames()->addSpriteFramesWithFile("ui.plist");
     Sprite* s = Sprite::createWithSpriteFrameName("btn.png");
-    director()->getRunningScene()->addChild(s);
+    test::found(director()->getRunningScene(), "the running scene")->addChild(s);
     frames()->removeSpriteFramesFromFile("ui.plist");
     frames()->removeUnusedSpriteFrames();
     textures()->removeUnusedTextures();
@@ -409,7 +412,7 @@ TEST_F(SpritesTest, MissingSheetRegistersNothingAndLogsOnce) {
     Placeholders::setEnabled(true);
     frames()->addSpriteFramesWithFile("lost.plist");
     ASSERT_NE(frames()->getSpriteFrameByName("lost.png"), nullptr);
-    EXPECT_TRUE(frames()->getSpriteFrameByName("lost.png")->isPlaceholder());
+    EXPECT_TRUE(test::found(frames()->getSpriteFrameByName("lost.png"), "the frame lost.png")->isPlaceholder());
     EXPECT_EQ(Sprite::createWithSpriteFrameName("lost.png")->getContentSize(), Size(5, 5));
 
     // A file that is no property list logs and registers nothing.

@@ -45,6 +45,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "scene/GlobalPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Recorders.h"
@@ -112,8 +113,7 @@ protected:
     }
 
     ZQNetWorkManager* manager() { return ZQNetWorkManager::getInstance(); }
-    SocketClient* socket() { return manager()->getCurSocket(); }
-
+    SocketClient* socket() { return test::found(manager()->getCurSocket(), "the connection object"); }
     template <class S>
     S* enter(int sceneType) {
         S* scene = S::create();
@@ -294,6 +294,7 @@ TEST_F(NetDispatch, RootResultsOfOtherLoginAndEnterGameAreConsumed) {
     EXPECT_EQ(noticesSaying("cannot continue"), 1);
     EXPECT_EQ(scene->roots, std::vector<int>{0x06010B}) << "a continue result reaches the scene too";
     deliver(MsgType(0, 0, 0), root(MsgType(1, 1, 64), 0, "gift sent"));
+    ASSERT_FALSE(scene->roots.empty());
     EXPECT_EQ(scene->roots.back(), 0x010140);
 }
 
@@ -511,7 +512,8 @@ TEST_F(NetDispatch, ReliefGrantIsHiddenInTheHundredPlayerSceneWithoutItsFlag) {
     deliver(MsgType(0, 0, 7), event(27, 100, "", 3));
     // Both refresh the own gold: the held-back pop-up leaving for the new one, and the new one shown.
     EXPECT_EQ(scene->updataSelfGoldCalls, 2);
-    EXPECT_TRUE(dynamic_cast<BrokeHelpLayer*>(scene->getChildByTag(10101011))->isVisible());
+    EXPECT_TRUE(
+        test::found(dynamic_cast<BrokeHelpLayer*>(scene->getChildByTag(10101011)), "the relief grant")->isVisible());
 }
 
 TEST_F(NetDispatch, FacebookBindingNeedsTheOpenProfile) {
@@ -726,6 +728,7 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     dialogs = childrenOf<CommDialog>(scene);
     ASSERT_EQ(dialogs.size(), 2u);
     strip = dialogs[1]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
+    ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->getChildrenCount(), 2u);
     std::vector<std::string> captions;
     for (eng::Node* cell : strip->getChildren())
@@ -734,7 +737,10 @@ TEST_F(NetDispatch, VipAwardViewBuildsOneCellPerCompleteEntry) {
     EXPECT_EQ(captions, (std::vector<std::string>{"Gold x5", "Card"}));
 
     deliver(MsgType(0, 0, 7), event(35, 0, "", 0, 0, "none"));
-    strip = childrenOf<CommDialog>(scene)[2]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
+    dialogs = childrenOf<CommDialog>(scene);
+    ASSERT_GE(dialogs.size(), 3u);
+    strip = dialogs[2]->getpBg()->getChildByName<eng::ui::ListView*>("awardStrip");
+    ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->getChildrenCount(), 0u);
     UserData::getInstance()->setpIsMyGameRetina(false);
 }
@@ -930,6 +936,7 @@ TEST_F(NetDispatch, GameResumeFillsTheStoredRecordAndGoesToTheTable) {
     EXPECT_EQ(rec.getPlayerIds(), (std::vector<int>{kOwn, 7, 8}));
     EXPECT_EQ(rec.getQiangDizhus(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(rec.getForbidTalk(), (std::vector<bool>{true, false, false}));
+    ASSERT_GE(rec.getCardNum().size(), 2u);
     EXPECT_EQ(rec.getCardNum()[1], 17);
     EXPECT_EQ(rec.getOfficeLevel(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(rec.getZoneKeepWin(), (std::vector<int>{20, 21, 22}));
@@ -1153,6 +1160,7 @@ TEST_F(NetDispatch, TablePropsFillThePropListAndTheItemMap) {
 
     logic->getBackPackInfoMap()[10011107].NeedOfficeGrade = 8;
     deliver(MsgType(17, 3, 15), props(1004, 3, 2));
+    ASSERT_FALSE(user->magicVector.empty());
     EXPECT_EQ(user->magicVector[0].NeedOfficeGrade, 0) << "the trailing fields apply only when the counts agree";
     EXPECT_EQ(logic->getBackPackInfoByFid(10011107).NeedOfficeGrade, 0) << "the map entry takes the new record";
 

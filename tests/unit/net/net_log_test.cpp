@@ -14,6 +14,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/GameReset.h"
@@ -39,7 +40,9 @@ protected:
         NetLog::setObserver(
             [this](const std::string& tag, const std::string& text) { lines.push_back(tag + "|" + text); });
     }
-    SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+    SocketClient* socket() {
+        return test::found(ZQNetWorkManager::getInstance()->getCurSocket(), "the connection object");
+    }
     bool logged(const std::string& text) const {
         for (const auto& l : lines)
             if (l.find(text) != std::string::npos) return true;

@@ -20,6 +20,7 @@
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/GameReset.h"
 
@@ -60,7 +61,9 @@ protected:
         g_room.setGameId(1002);
         g_room.setGZID(31);
     }
-    SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+    SocketClient* socket() {
+        return test::found(ZQNetWorkManager::getInstance()->getCurSocket(), "the connection object");
+    }
     // Type and payload of the last frame built.
     std::string body() { return test::lastBuiltHex(); }
 };

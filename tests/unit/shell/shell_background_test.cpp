@@ -11,6 +11,7 @@
 #include "audio/SimpleAudioEngine.h"
 #include "base/Configuration.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         EXPECT_TRUE(s && s->IsConnect());
         const char unread[] = {1, 2, 3, 4, 5};
         if (s) s->InjectRecvBytes(unread, 5);
-        return s;
+        return test::found(s, "the connection object");
     }
     // Away for `seconds` on the monotonic clock (the wall clock moves too).
     void away(double seconds) {

@@ -232,6 +232,7 @@ TEST_F(ShellCharge, HostWithoutThePayToolOrBilling) {
     EXPECT_TRUE(consoleContains("JNI CALL getLocation but not found this method"));
     fake->answer(kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;", HostValue("$0.99"));
     EXPECT_EQ(bridge->getPriceInfo("gp.gold.60"), "$0.99");
+    ASSERT_FALSE(fake->callsOf("getPriceInfo").empty());
     EXPECT_EQ(fake->callsOf("getPriceInfo").back().args, (HostArgs{HostValue("gp.gold.60")}));
 }
 

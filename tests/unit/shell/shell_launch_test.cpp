@@ -127,6 +127,7 @@ TEST_F(ShellLaunch, EngineAndHostSetUp) {
     EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
+    ASSERT_FALSE(eng::FileUtils::getInstance()->getSearchPaths().empty());
     EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths().front(), tempDir() + "download/");
     EXPECT_TRUE(director()->isProjection2D());
     EXPECT_TRUE(eng::Device::isKeepScreenOn());

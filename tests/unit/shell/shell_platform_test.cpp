@@ -121,7 +121,7 @@ TEST_F(ShellPlatform, CallsUseTheClassPathMethodAndSignature) {
 
     PlatformUtils::makePhoneCall("4008001234");
     EXPECT_EQ(fake->countOf(kPlatformUtilsClass, "makePhoneCall"), 1u);
-    EXPECT_EQ(fake->callsOf("makePhoneCall")[0].signature, "(Ljava/lang/String;)V");
+    EXPECT_EQ(fake->callsOf("makePhoneCall").at(0).signature, "(Ljava/lang/String;)V");
     PlatformUtils::getLocation();
     EXPECT_EQ(fake->countOf(kBDLocationManagerClass, "OpenBDLocation"), 1u);
 }

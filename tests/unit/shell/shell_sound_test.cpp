@@ -163,19 +163,19 @@ TEST_F(ShellSound, MusicSwitchOffStopsAllMusic) {
 TEST_F(ShellSound, ThinLayerForwardsToTheAudioEngine) {
     ZQSoundManager* s = ZQSoundManager::getInstance();
     s->playBackgroundMusic("res/Audio/mp3/game_bg.mp3");
-    EXPECT_FALSE(audio()->recordsOf("playBackgroundMusic")[0].loop);
+    EXPECT_FALSE(audio()->recordsOf("playBackgroundMusic").at(0).loop);
     EXPECT_TRUE(s->isBackgroundMusicPlaying());
     s->pauseBackgroundMusic();
     EXPECT_FALSE(s->isBackgroundMusicPlaying());
     s->resumeBackgroundMusic();
     s->stopBackgroundMusic();
-    EXPECT_FALSE(audio()->recordsOf("stopBackgroundMusic")[0].release);
+    EXPECT_FALSE(audio()->recordsOf("stopBackgroundMusic").at(0).release);
     s->stopBackgroundMusic(true);
-    EXPECT_TRUE(audio()->recordsOf("stopBackgroundMusic")[1].release);
+    EXPECT_TRUE(audio()->recordsOf("stopBackgroundMusic").at(1).release);
     s->setEffectsVolume(0.8f);
     EXPECT_FLOAT_EQ(s->getEffectsVolume(), 0.8f);
     unsigned id = s->playEffect("res/Audio/mp3/a.mp3", true);
-    eng::AudioRecord r = audio()->recordsOf("playEffect")[0];
+    eng::AudioRecord r = audio()->recordsOf("playEffect").at(0);
     EXPECT_TRUE(r.loop);
     EXPECT_FLOAT_EQ(r.pitch, 1);
     EXPECT_FLOAT_EQ(r.pan, 0);

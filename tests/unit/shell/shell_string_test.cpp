@@ -36,7 +36,7 @@ TEST(ShellStringTool, SplitKeepsInnerEmptyPartsAndDropsAnEmptyLastOne) {
 TEST(ShellStringTool, SplitByArrCutsEachPartAtItsFirstZeroByte) {
     std::string text("ab\0c|d", 6);
     EXPECT_EQ(StringTool::splitByArr(text, "|"), (Parts{"ab", "d"}));
-    EXPECT_EQ(StringTool::split(text, "|")[0].size(), 4u);
+    EXPECT_EQ(StringTool::split(text, "|").at(0).size(), 4u);
 }
 
 TEST(ShellStringTool, ReplaceAll) {

@@ -14,6 +14,7 @@
 #include "BaseCore/ZQAnimation.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -87,7 +88,7 @@ TEST_F(ZQAnimationTest, DescriptionLoadsItsSheetsAndRegistersEveryAnimationByNam
     EXPECT_FLOAT_EQ(glow->getDuration(), 0.3f);
     // An element between two animations is read as one; those before the first are not.
     ASSERT_NE(animations()->getAnimation("twin"), nullptr);
-    EXPECT_EQ(animations()->getAnimation("twin")->getFrameCount(), 1u);
+    EXPECT_EQ(test::found(animations()->getAnimation("twin"), "the animation twin")->getFrameCount(), 1u);
     ASSERT_NE(animations()->getAnimation("last"), nullptr);
     EXPECT_EQ(animations()->getAnimation("skipped"), nullptr);
     EXPECT_EQ(animations()->getAnimationCount(), 3u);
@@ -147,7 +148,7 @@ TEST_F(ZQAnimationTest, MissingFramesOfADescriptionFollowThePlaceholderPolicy) {
           "<spriteFrame>nope_1.png</spriteFrame><spriteFrame>nope_2.png</spriteFrame></animation></animations></p>");
     Singleton<AnimatePacker3>::getInstance()->loadAnimations("res/Images/Animation/one.xml");
     ASSERT_NE(animations()->getAnimation("ghost"), nullptr);  // stand-ins keep count and timing
-    EXPECT_EQ(animations()->getAnimation("ghost")->getFrameCount(), 2u);
+    EXPECT_EQ(test::found(animations()->getAnimation("ghost"), "the animation ghost")->getFrameCount(), 2u);
     animations()->removeAnimation("ghost");
 
     Placeholders::setEnabled(false);

@@ -13,6 +13,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "ui/RichElementText.h"
 #include "ui/RichText.h"
 
@@ -31,7 +32,7 @@ RichTextCellObject cell(const std::string& text, const std::string& color, const
 }
 
 ui::RichElementText* elementAt(ZQRichText* box, size_t i) {
-    return dynamic_cast<ui::RichElementText*>(box->getpRichText()->getElements().at(i));
+    return test::found(dynamic_cast<ui::RichElementText*>(box->getpRichText()->getElements().at(i)), "a text element");
 }
 
 class CellRichTextTest : public test::EngineFixture {

@@ -20,6 +20,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "support/Toasts.h"
@@ -133,7 +134,8 @@ protected:
     void TearDown() override {
         test::EngineFixture::TearDown();
     }
-    SocketClient* socket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+    SocketClient* findSocket() { return ZQNetWorkManager::getInstance()->getCurSocket(); }
+    SocketClient* socket() { return test::found(findSocket(), "the connection object"); }
     Scene* m_scene = nullptr;
 };
 
@@ -146,7 +148,7 @@ TEST_F(ItemTapTest, TapOnAnItemWithADetailIdAsksForItsDetails) {
     view->setPosition(Vec2(300, 300));
     m_scene->addChild(view);
     step();
-    ASSERT_NE(socket(), nullptr);
+    ASSERT_NE(findSocket(), nullptr);
     ASSERT_TRUE(test::tapNode(view));
     ASSERT_GE(socket()->GetSendIndex(), 4);
     // 1.1.1: user id (64 bits), type 68, game 1001, the detail id, an empty text.
@@ -161,7 +163,7 @@ TEST_F(ItemTapTest, WithoutADetailIdATapSendsNothing) {
     view->setPosition(Vec2(300, 300));
     m_scene->addChild(view);
     step();
-    ASSERT_NE(socket(), nullptr);
+    ASSERT_NE(findSocket(), nullptr);
     const long before = socket()->GetSendIndex();
     ASSERT_TRUE(test::tapNode(view));
     EXPECT_EQ(socket()->GetSendIndex(), before);

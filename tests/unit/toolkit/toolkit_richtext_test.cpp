@@ -15,6 +15,7 @@
 #include "platform/ScreenCapture.h"
 #include "renderer/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -394,7 +395,7 @@ TEST_F(RichTextTest, MarkupMayNameOnlyFilesInsideTheResourceFolders) {
     clearConsole();
     t->renderHtml(("[img src='" + absolute + "'/][img src='../res/icon.png'/]").c_str());
     EXPECT_TRUE(allText(t).empty());
-    EXPECT_TRUE(linesOf(t)[0].items.empty());
+    EXPECT_TRUE(linesOf(t).at(0).items.empty());
     EXPECT_TRUE(consoleContains("picture refused"));
 
     t->renderHtml("[font face='/etc/passwd' size='30']a[/font]");
@@ -423,9 +424,9 @@ TEST_F(RichTextTest, LastItemsAlignmentDecidesTheLine) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FLOAT_EQ(lines[0].pos.x, (400 - 48) / 2.f);
     t->renderHtml("[font align='center']ab[/font][font align='right']cd[/font]");
-    EXPECT_FLOAT_EQ(linesOf(t)[0].pos.x, 400 - 48);
+    EXPECT_FLOAT_EQ(linesOf(t).at(0).pos.x, 400 - 48);
     t->renderHtml("[font align='RIGHT']ab[/font]");  // compared exactly: left
-    EXPECT_FLOAT_EQ(linesOf(t)[0].pos.x, 0);
+    EXPECT_FLOAT_EQ(linesOf(t).at(0).pos.x, 0);
 }
 
 TEST_F(RichTextTest, FontCarriesOverIntoTheNextRender) {
@@ -449,11 +450,11 @@ TEST_F(RichTextTest, GrowingTheBoxMovesWhereTheLinesStart) {
     t->renderHtml(text);
     const float used = t->GetMaxHeight();
     EXPECT_FLOAT_EQ(used, 4 * 30);
-    EXPECT_FLOAT_EQ(linesOf(t)[0].pos.y, 40 - 15);  // from the old top, past the bottom
+    EXPECT_FLOAT_EQ(linesOf(t).at(0).pos.y, 40 - 15);  // from the old top, past the bottom
     t->setContentSize(Size(100, used));
     t->renderHtml(text);
-    EXPECT_FLOAT_EQ(linesOf(t)[0].pos.y, used - 15);
-    EXPECT_FLOAT_EQ(linesOf(t)[3].pos.y, 15);
+    EXPECT_FLOAT_EQ(linesOf(t).at(0).pos.y, used - 15);
+    EXPECT_FLOAT_EQ(linesOf(t).at(3).pos.y, 15);
 }
 
 TEST_F(RichTextTest, BadInputRendersNothingWithoutFailing) {
@@ -481,8 +482,8 @@ TEST_F(RichTextTest, TwinsDifferInLabelKindAndFallbackFace) {
     auto* ttf = SuperRichText2::create(Size(400, 100));
     sys->renderHtml("[font face='res/Fonts/none.ttf']a[/font]");
     ttf->renderHtml("[font face='res/Fonts/none.ttf']a[/font]");
-    Label* a = linesOf(sys)[0].items.at(0).label;
-    Label* b = linesOf(ttf)[0].items.at(0).label;
+    Label* a = linesOf(sys).at(0).items.at(0).label;
+    Label* b = linesOf(ttf).at(0).items.at(0).label;
     EXPECT_EQ(a->getLabelType(), Label::LabelType::SYSTEM_FONT);
     EXPECT_EQ(a->getFontName(), "");
     EXPECT_EQ(b->getLabelType(), Label::LabelType::TTF);
@@ -495,8 +496,8 @@ TEST_F(RichTextTest, TwinsDifferInLabelKindAndFallbackFace) {
     FileUtils::getInstance()->addSearchPath(tempDir(), true);
     sys->renderHtml("[font face='res/Fonts/mine.ttf']a[/font]");
     ttf->renderHtml("[font face='res/Fonts/mine.ttf']a[/font]");
-    EXPECT_EQ(linesOf(sys)[0].items.at(0).label->getFontName(), "res/Fonts/mine.ttf");
-    EXPECT_EQ(linesOf(ttf)[0].items.at(0).label->getFontName(), "res/Fonts/mine.ttf");
+    EXPECT_EQ(linesOf(sys).at(0).items.at(0).label->getFontName(), "res/Fonts/mine.ttf");
+    EXPECT_EQ(linesOf(ttf).at(0).items.at(0).label->getFontName(), "res/Fonts/mine.ttf");
     // Made without a size, a renderer takes the window's.
     EXPECT_EQ(SuperRichText::create()->getContentSize(), director()->getWinSize());
     EXPECT_EQ(SuperRichText2::create()->getContentSize(), director()->getWinSize());
@@ -513,7 +514,7 @@ TEST_F(RichTextTest, CreateTextLinesTakesTheChunkAndLeavesTheRest) {
     EXPECT_FLOAT_EQ(s.width, 24);
     EXPECT_FLOAT_EQ(s.height, 30);
     ASSERT_EQ(holder->getChildrenCount(), 1u);
-    EXPECT_EQ(dynamic_cast<Label*>(holder->getChildren().at(0))->getString(), "ab");
+    EXPECT_EQ(test::found(dynamic_cast<Label*>(holder->getChildren().at(0)), "the line's label")->getString(), "ab");
     s = t->CreateTextLines(text, -50, holder);  // no room: measured against the font size
     EXPECT_EQ(text, "ef");
 }
