@@ -1,4 +1,6 @@
 #include "TableView.h"
+#include <algorithm>
+#include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "Control/Data/UserData.h"
 #include "View/GameScene/Cards/CardSprite.h"
@@ -98,25 +100,50 @@ bool pressable(eng::Node* node) {
     return !widget || widget->isEnabled();
 }
 
+namespace {
+
+// The widgets drawn in front of the hand layer, which the dispatcher offers a touch before the hand
+// (front to back in draw order); the hand's own subtree is left to the hand's hit rule.
+void widgetsInFront(eng::Node* node, const eng::Node* hand, bool& passed, std::vector<eng::ui::Widget*>& out) {
+    if (node == hand) {
+        passed = true;
+        return;
+    }
+    const eng::Vector<eng::Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i)
+        widgetsInFront(children.at(i), hand, passed, out);
+    auto* widget = dynamic_cast<eng::ui::Widget*>(node);
+    if (passed && widget) out.push_back(widget);
+    for (; i < children.size(); ++i) widgetsInFront(children.at(i), hand, passed, out);
+}
+
+}  // namespace
+
 bool tapHandCard(CardSprite* card) {
     if (!card || !shownOnScreen(card)) return false;
     std::vector<CardSprite*> hand = handCards();
+    // A button over the hand (the card counter's, over its right end) would take the touch, as it
+    // would a finger's.
+    std::vector<eng::ui::Widget*> front;
+    bool passed = false;
+    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
+        widgetsInFront(scene, ownHand(), passed, front);
     eng::Sprite* face = card->getFace();
     const eng::Size size = face ? face->getContentSize() : card->getContentSize();
-    // Points across the card's left part, from its left edge; the first that only it takes wins.
-    for (float fx : {0.12f, 0.2f, 0.06f, 0.3f, 0.45f, 0.6f, 0.8f}) {
-        for (float fy : {0.f, -0.2f, 0.2f}) {
-            eng::Vec2 local(-size.width / 2 + size.width * fx, size.height * fy);
-            eng::Vec2 world = card->convertToWorldSpace(local);
+    // Across the card from its left edge, where an overlapped card shows, the middle row first; the
+    // first point that the hand gives this card and no widget in front takes wins.
+    for (float fy : {0.f, -0.2f, 0.2f, -0.4f, 0.4f}) {
+        for (int step = 1; step < 20; ++step) {
+            const eng::Vec2 world =
+                card->convertToWorldSpace(eng::Vec2(size.width * (step / 20.f - 0.5f), size.height * fy));
+            const bool taken = std::any_of(front.begin(), front.end(),
+                                           [&](eng::ui::Widget* w) { return w->isTouchAcceptable(world); });
+            if (taken) continue;
             eng::Touch probe(0, world);
-            CardSprite* first = nullptr;
-            for (CardSprite* c : hand) {
-                if (c->isContainsTouch(&probe, nullptr)) {
-                    first = c;
-                    break;
-                }
-            }
-            if (first == card) {
+            const auto first = std::find_if(hand.begin(), hand.end(),
+                                            [&](CardSprite* c) { return c->isContainsTouch(&probe, nullptr); });
+            if (first != hand.end() && *first == card) {
                 touchAt(world);
                 return true;
             }

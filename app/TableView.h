@@ -57,8 +57,8 @@ bool tap(eng::Node* node);
 bool tapUncovered(eng::Node* node);
 // The node is shown and, for a button, enabled.
 bool pressable(eng::Node* node);
-// Taps a card of the own hand where only that card takes the touch (the hand overlaps); false when
-// no such point is found.
+// Taps a card of the own hand where the hand gives the touch to that card (the hand overlaps) and
+// no button drawn in front of the hand takes it; false when no such point is found.
 bool tapHandCard(CardSprite* card);
 
 // The own hand's cards, as laid out, and their pokers.
