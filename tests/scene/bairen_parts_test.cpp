@@ -39,6 +39,7 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
         scene()->addChild(card);
         return card;
     }
-    static eng::Color3B faceColour(DNCardSprite* card) { return card->getChildByTag(DNCardSprite::kFaceTag)->getColor(); }
+    static eng::Color3B faceColour(DNCardSprite* card) { return test::found(card->getChildByTag(DNCardSprite::kFaceTag), "the node tagged DNCardSprite::kFaceTag")->getColor(); }
     static eng::RefPtr<BaiRenInfos> player(int id, const std::string& name, const std::string& income) {
         BaiRenInfos* r = BaiRenInfos::create();
         r->setUserId(id);
@@ -188,7 +189,7 @@ TEST_F(BaiRenParts, TheOwnBarPicksAChipItsGoldAffordsAndOpensBetting) {
     EXPECT_EQ(BaiRenGameManager::getInstance()->getMyMoney(), 6500);
     EXPECT_EQ(bar->getCurDownClip(), 100) << "6500 no longer affords 1000";
     EXPECT_EQ(chosen(), std::vector<int>{100}) << "the chosen look moves with the choice";
-    bar->chooseBets(bar->getChipRow()->getChildByTag(100));
+    bar->chooseBets(test::found(bar->getChipRow()->getChildByTag(100), "the node tagged 100"));
     bar->onCloseBets();
     EXPECT_EQ(bar->getCurDownClip(), 0);
     bar->clear(true);
@@ -202,7 +203,7 @@ TEST_F(BaiRenParts, AChairShowsItsPlayerOrInvitesToSit) {
     BaiRenOther* chair = BaiRenOther::create(empty);
     scene()->addChild(chair);
     EXPECT_EQ(chair->getPosition(), DP(-780, 0));
-    EXPECT_TRUE(chair->getChildByTag(BaiRenOther::kSitMenuTag)->isVisible());
+    EXPECT_TRUE(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the node tagged BaiRenOther::kSitMenuTag")->isVisible());
     EXPECT_EQ(chair->getChildByTag(BaiRenOther::kHeadTag), nullptr);
     BaiRenInfos* seated = BaiRenInfos::create();
     seated->setUserId(40);
@@ -212,11 +213,11 @@ TEST_F(BaiRenParts, AChairShowsItsPlayerOrInvitesToSit) {
     seated->setVipLv(2);
     seated->setVipStatus(1);
     chair->initwithBaiRenInfos(seated);
-    EXPECT_FALSE(chair->getChildByTag(BaiRenOther::kSitMenuTag)->isVisible());
+    EXPECT_FALSE(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the node tagged BaiRenOther::kSitMenuTag")->isVisible());
     EXPECT_NE(chair->getChildByTag(BaiRenOther::kHeadTag), nullptr);
     EXPECT_TRUE(test::showsText(chair, "12.34万"));
     chair->initwithBaiRenInfos(empty);
-    EXPECT_TRUE(chair->getChildByTag(BaiRenOther::kSitMenuTag)->isVisible());
+    EXPECT_TRUE(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the node tagged BaiRenOther::kSitMenuTag")->isVisible());
     EXPECT_EQ(chair->getChildByTag(BaiRenOther::kHeadTag), nullptr) << "no head left over";
     chair->updateClips("999");
     EXPECT_EQ(empty->getUserClip(), "") << "an empty chair keeps its record";
@@ -242,7 +243,7 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     std::vector<float> dealtX;
     for (DNCardSprite* card : hand->getPokerHands()) {
         dealtX.push_back(card->getPositionX());
-        eng::Rect face = card->getChildByTag(DNCardSprite::kFaceTag)->getBoundingBox();
+        eng::Rect face = test::found(card->getChildByTag(DNCardSprite::kFaceTag), "the node tagged DNCardSprite::kFaceTag")->getBoundingBox();
         face.origin += card->getPosition() + hand->getPosition();
         drawn = drawn.size.width == 0 ? face : drawn.unionWithRect(face);
     }
@@ -327,11 +328,13 @@ TEST_F(BaiRenParts, TheSettlementShowsItsRowsAndPassesTouchesUntilRevealed) {
     ASSERT_NE(popup, nullptr);
     table()->addChild(popup, 200, BaiRenCardsLayer::kAccountsTag);
     eng::Node* headline = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kHeadlineTag);
+    ASSERT_NE(headline, nullptr) << "the node tagged BaiRenAccountsLayer::kHeadlineTag";
     eng::Node* amount = headline->getChildByTag(BaiRenAccountsLayer::kAmountTag);
     ASSERT_NE(amount, nullptr);
     EXPECT_TRUE(test::showsText(amount, "=1"));
     EXPECT_TRUE(test::showsText(amount, "23;"));
     eng::Node* rows = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kRowsTag);
+    ASSERT_NE(rows, nullptr) << "the node tagged BaiRenAccountsLayer::kRowsTag";
     eng::Node* container = rows->getChildByTag(BaiRenAccountsLayer::kRowContainerTag);
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->getChildrenCount(), 2u) << "the negative id leaves its slot empty";
@@ -382,9 +385,11 @@ TEST_F(BaiRenParts, DrawLossAndJackpotSettlementsShowTheirHeadlines) {
                                                    player(0, "b", "100")};
         BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(list, (signed char)c.result, c.mode, false);
         eng::Node* headline = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kHeadlineTag);
+        ASSERT_NE(headline, nullptr) << "the node tagged BaiRenAccountsLayer::kHeadlineTag";
         EXPECT_EQ(headline->getChildByTag(BaiRenAccountsLayer::kAmountTag) != nullptr, c.amount);
         EXPECT_EQ(headline->getChildrenCount(), 1u);
         eng::Node* rows = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kRowsTag);
+        ASSERT_NE(rows, nullptr) << "the node tagged BaiRenAccountsLayer::kRowsTag";
         EXPECT_EQ(rows->getChildByTag(BaiRenAccountsLayer::kRowContainerTag) != nullptr, c.mode != 0)
             << "the jackpot's row is its winner; an ordinary list of two builds none";
         EXPECT_EQ(rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), nullptr) << "the banker won";
@@ -505,7 +510,7 @@ TEST_F(BaiRenParts, AHandLaidFromCardsDrawsItsThreeApartAndThenShowsItsBadge) {
     for (size_t i = 0; i < 5; ++i) {
         DNCardSprite* card = hand->getPokerHands()[i];
         EXPECT_EQ(card->getPoker()->getPokerValue(), bytes[i]);
-        EXPECT_TRUE(card->getChildByTag(DNCardSprite::kFaceTag)->isVisible()) << i;
+        EXPECT_TRUE(test::found(card->getChildByTag(DNCardSprite::kFaceTag), "the node tagged DNCardSprite::kFaceTag")->isVisible()) << i;
     }
     EXPECT_EQ(hand->getBullIconer(), nullptr);
     stepSeconds(0.35f);

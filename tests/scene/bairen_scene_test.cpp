@@ -32,6 +32,7 @@
 #include "View/BaiRen/NoSeatUserLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "support/Found.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
@@ -141,9 +142,9 @@ TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
     ChatAMessageList* ticker = table()->getChatAMessageList();
     deliver(kChatLine, chatLine(40, 0, "one"));
     EXPECT_EQ(countOnScene<TalkDialog>(), 0) << "site 0 shows no bubble";
-    EXPECT_TRUE(ticker->getItem(0)->isVisible());
-    EXPECT_EQ(ticker->getItem(0)->getLabel()->getString(), "p：one");
-    EXPECT_FALSE(ticker->getItem(1)->isVisible());
+    EXPECT_TRUE(test::found(ticker->getItem(0), "item 0 of the list")->isVisible());
+    EXPECT_EQ(test::found(ticker->getItem(0), "item 0 of the list")->getLabel()->getString(), "p：one");
+    EXPECT_FALSE(test::found(ticker->getItem(1), "item 1 of the list")->isVisible());
     deliver(kChatLine, chatLine(40, 5, "two"));
     TalkDialog* bubble = onScene<TalkDialog>();
     ASSERT_NE(bubble, nullptr);
@@ -151,13 +152,13 @@ TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
     EXPECT_TRUE(bubble->isFlippedX());
     deliver(kChatLine, chatLine(40, 0, "three"));
     deliver(kChatLine, chatLine(40, 0, "four"));
-    EXPECT_EQ(ticker->getItem(0)->getLabel()->getString(), "p：four") << "the fourth line reuses the first item";
-    EXPECT_EQ(ticker->getItem(0)->getPositionY(), DP(16, 124).y);
-    EXPECT_EQ(ticker->getItem(2)->getPositionY(), DP(16, 182).y);
-    EXPECT_EQ(ticker->getItem(1)->getPositionY(), DP(16, 240).y);
-    EXPECT_EQ(ticker->getItem(1)->getLabel()->getOpacity(), 127) << "the oldest row is half transparent";
+    EXPECT_EQ(test::found(ticker->getItem(0), "item 0 of the list")->getLabel()->getString(), "p：four") << "the fourth line reuses the first item";
+    EXPECT_EQ(test::found(ticker->getItem(0), "item 0 of the list")->getPositionY(), DP(16, 124).y);
+    EXPECT_EQ(test::found(ticker->getItem(2), "item 2 of the list")->getPositionY(), DP(16, 182).y);
+    EXPECT_EQ(test::found(ticker->getItem(1), "item 1 of the list")->getPositionY(), DP(16, 240).y);
+    EXPECT_EQ(test::found(ticker->getItem(1), "item 1 of the list")->getLabel()->getOpacity(), 127) << "the oldest row is half transparent";
     stepSeconds(11.5f);
-    EXPECT_FALSE(ticker->getItem(0)->isVisible()) << "a line stays about eleven seconds";
+    EXPECT_FALSE(test::found(ticker->getItem(0), "item 0 of the list")->isVisible()) << "a line stays about eleven seconds";
 }
 
 TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow317) {
@@ -167,6 +168,7 @@ TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow31
     for (size_t i = 0; i < 2; ++i) {
         deliver(kChatLine, chatLine(40, 0, lines[i]));
         ChatAMessageItem* item = ticker->getItem(int(i));
+        ASSERT_NE(item, nullptr) << "item i of the list";
         const float text = item->getLabel()->getContentSize().width;
         const eng::Size plate = item->getPlate()->getContentSize();
         SCOPED_TRACE(lines[i]);
@@ -234,7 +236,7 @@ TEST_F(BaiRenSceneTest, ThePlayersWithoutASeatComeThreeToARow) {
     list->removeFromParent();
     deliver(kNoSeat, noSeatList(1, {}));
     ASSERT_NE(onScene<NoSeatUserLayer>(), nullptr) << "an empty list still opens";
-    EXPECT_TRUE(onScene<NoSeatUserLayer>()->getpListView()->getItems().empty());
+    EXPECT_TRUE(test::found(onScene<NoSeatUserLayer>(), "the NoSeatUserLayer")->getpListView()->getItems().empty());
 }
 
 TEST_F(BaiRenSceneTest, TheNoSeatListHasItsOwnFrameWithTheCloseButtonOnItsCornerAtEveryScale) {
@@ -325,7 +327,7 @@ TEST_F(BaiRenSceneTest, AChairShowsTheHeadNumberBeforeTheColonAndAVipNameInRed) 
         SCOPED_TRACE(c.seated.name);
         BaiRenOther* chair = table()->getUserSite(c.seated.userId);
         ASSERT_NE(chair, nullptr);
-        auto* head = dynamic_cast<eng::Sprite*>(chair->getChildByTag(BaiRenOther::kHeadTag)->getChildByTag(1));
+        auto* head = dynamic_cast<eng::Sprite*>(test::found(chair->getChildByTag(BaiRenOther::kHeadTag), "the node tagged BaiRenOther::kHeadTag")->getChildByTag(1));
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->getPictureName(), std::string("res/Images/character/head/") + c.picture + ".png");
         auto* name = dynamic_cast<eng::Label*>(chair->getChildByTag(BaiRenOther::kNameTag));
@@ -459,11 +461,11 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
         {"$1.99", "$1.99"}, {"", "\xEF\xBF\xA5" "6.00"}};  // the store's price, then none
     for (const auto& p : presses) {
         store = p.first;
-        bairen()->typeCallBack(menu->getpBg()->getChildByTag(100001));
+        bairen()->typeCallBack(test::found(menu->getpBg()->getChildByTag(100001), "the node tagged 100001"));
         EXPECT_EQ(shoptest::payPrice(menu->getpBg()), p.second) << "store \"" << p.first << "\"";
     }
     clearRequests();
-    bairen()->onPaySpritePro(menu->getpBg()->getChildByTag(10086));
+    bairen()->onPaySpritePro(test::found(menu->getpBg()->getChildByTag(10086), "the node tagged 10086"));
     ASSERT_EQ(requestsOf(0x640112).size(), 1u);
     test::PayloadReader order = requestsOf(0x640112)[0].reader();
     order.readInt();

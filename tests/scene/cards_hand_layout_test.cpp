@@ -4,6 +4,7 @@
 #include "2d/Sprite.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         hand->addCard(c.get(), deal);
         step();
     }
-    float width() const { return at(0)->getContentSize().width; }  // 100: the placeholder face
+    float width() const { return test::found(at(0), "the card at that position")->getContentSize().width; }  // 100: the placeholder face
     std::string ranks() const {
         std::string s;
         for (CardSprite* c : cards()) {
@@ -180,7 +181,8 @@ TEST_F(HandLayout, BottomCardsGoToTheOwnLandlord) {
         EXPECT_EQ(c->getCardSizeType(), CARD_SIZE_SMALL);
     }
     CardSprite* nine = dynamic_cast<CardSprite*>(hand->getChildByTag(300));
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(nine->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+    ASSERT_NE(nine, nullptr) << "the CardSprite tagged 300";
+    EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(nine->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
               "GameScenePokerSpade.png")
         << "no wildcard art before the reveal";
 }
@@ -306,7 +308,7 @@ TEST_F(HandLayout, WildcardStandingInShowsTheCardItCountsAs) {
     CardSprite* ten = out[3];
     EXPECT_EQ(ten->poker.getPokerNum(), cardtest::rankOf("10"));
     EXPECT_TRUE(ten->poker.getPokerColor() & 8);
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(ten->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+    EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(ten->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
               "GameScenePokerRascal.png");
     EXPECT_EQ(ranks(), "K");
 }

@@ -9,6 +9,7 @@
 #include "View/GameScene/Effects/EffectCommLayer.h"
 #include "extension/ArmatureAnimation.h"
 #include "ui/ListView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(TableItems, PackDetailsNarrowTheListAndRefuseImpossibleCounts) {
         ASSERT_EQ(list->getItemsCount(), c.cells) << c.declared;
         if (c.cells) {
             EXPECT_NE(find(list->getItem(0), "res/Images/character/item/1101.png"), nullptr);
-            EXPECT_EQ(dynamic_cast<eng::Label*>(find(list->getItem(0), "caption"))->getString(), "gift x7");
+            EXPECT_EQ(test::found(dynamic_cast<eng::Label*>(find(list->getItem(0), "caption")), "the Label at item 0")->getString(), "gift x7");
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "View/GameScene/Seats/GameTaskLayer.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "ui/Layout.h"
@@ -136,6 +137,7 @@ TEST_F(ChatLayerTest, BuildsTheButtonsAndOneListItemPerPhrase) {
     EXPECT_FLOAT_EQ(list->getItemsMargin(), 10);
     for (size_t n = 0; n < expected.size(); ++n) {
         ui::Widget* item = list->getItem(ssize_t(n));
+        ASSERT_NE(item, nullptr) << "item n of the list";
         EXPECT_EQ(item->getTag(), int(n));
         EXPECT_EQ(item->getContentSize(), Size(640, 100));
         Label* label = nullptr;

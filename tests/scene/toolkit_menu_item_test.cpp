@@ -5,6 +5,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQMenuItemNode.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/SceneHelpers.h"
 
 using namespace eng;
@@ -129,7 +130,7 @@ TEST_F(MenuItemNodeTest, PressedLookAtOnePointOneIsCentredOverTheNormalOne) {
     // The foreground sits at the background's centre in both looks.
     ASSERT_EQ(item->getNormalImage()->getChildrenCount(), 1u);
     EXPECT_TRUE(item->getNormalImage()->getChildren().at(0)->getPosition().equals(Vec2(50, 50)));
-    EXPECT_EQ(dynamic_cast<Sprite*>(pressed)->getColor(), Color3B::GRAY);
+    EXPECT_EQ(test::found(dynamic_cast<Sprite*>(pressed), "the Sprite")->getColor(), Color3B::GRAY);
 }
 
 TEST_F(MenuItemNodeTest, TextButtonCarriesItsText) {
