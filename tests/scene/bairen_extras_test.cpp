@@ -271,9 +271,9 @@ TEST_F(BaiRenExtras, TheExpressionPanelsTabsShowTwelveExpressionsOrFourPhrases) 
     tapOn(panel->getTab(102));
     EXPECT_FALSE(faces->isVisible());
     EXPECT_TRUE(phrases->isVisible());
-    EXPECT_TRUE(test::showsText(phrases, panel->getPhrases()[2]));
+    EXPECT_TRUE(test::showsText(phrases, panel->getPhrases().at(2)));
     tapOn(panel->getPhraseList()->getItem(2));
-    EXPECT_EQ(panel->getTextBox()->getString(), panel->getPhrases()[2]) << "a phrase goes into the text box";
+    EXPECT_EQ(panel->getTextBox()->getString(), panel->getPhrases().at(2)) << "a phrase goes into the text box";
     tapOn(panel->getTab(101));
     EXPECT_TRUE(faces->isVisible());
     EXPECT_FALSE(phrases->isVisible());

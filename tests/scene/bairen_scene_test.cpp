@@ -94,7 +94,7 @@ TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
     ASSERT_NE(table()->getUserSite(31), nullptr);
     deliver(kSeat, seatMessage(8, 1, {31, "me", 5}));
     EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
-    EXPECT_EQ(table()->getOtherPlayers()[4]->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
+    EXPECT_EQ(table()->getOtherPlayers().at(4)->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
     expectOneToast("大人，您已下注，无法换座，只有在未下注时才能换座！", 4.0f);
 }
 
@@ -102,10 +102,11 @@ TEST_F(BaiRenSceneTest, APlayerWhoSitsDownLeavesTheUnseatedPlayersSlot) {
     EnterState state;
     state.seats = {{40, "p1", 0}};
     enter(state);
+    ASSERT_FALSE(table()->getOtherPlayers().empty());
     BaiRenOther* unseated = table()->getOtherPlayers().back();
     ASSERT_EQ(unseated->getUserInfos()->getUserId(), 40);
     deliver(kSeat, seatMessage(1, 1, {40, "p1", 2}));
-    EXPECT_EQ(table()->getOtherPlayers()[1]->getUserInfos()->getUserId(), 40);
+    EXPECT_EQ(table()->getOtherPlayers().at(1)->getUserInfos()->getUserId(), 40);
     EXPECT_EQ(unseated->getUserInfos()->getUserId(), 0);
     EXPECT_EQ(unseated->getUserInfos()->getSeat(), 0);
 }
@@ -451,7 +452,7 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getItems().size(), 2u);
     EXPECT_EQ(bairen()->getFasterChargeMenus().size(), 2u);
-    EXPECT_EQ(menu->getItems()[0]->getPosition(), 0) << "the table's items keep position 0";
+    EXPECT_EQ(menu->getItems().at(0)->getPosition(), 0) << "the table's items keep position 0";
     ASSERT_NE(bairen()->getpChargeInfoSuperTxt(), nullptr);
     EXPECT_EQ(bairen()->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo") << "the scene holds the information line";
     // The scene's own handlers answer the menu's buttons: a channel shows its store price, or its
@@ -475,6 +476,7 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     fakeHost().answer(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", host::HostValue());
     deliverRoot(0x640112, 31, 1, "no stock");
     EXPECT_TRUE(fakeHost().callsOf("pay").empty());
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "no stock");
     deliverRoot(0x640112, 31, 0, "ORDER-1");
     EXPECT_EQ(fakeHost().callsOf("pay").size(), 1u);

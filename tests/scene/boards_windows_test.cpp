@@ -87,7 +87,7 @@ TEST_F(BoardsWindows, TheTopThreeFollowTheHoldersAndMoreThanThreeShowTheFirstThr
     // Four holders after a board of one: the first three, never what the other board left.
     deliver(kTopScore, boardPage(3, 5, 1, 0, 0, {{1, "z", "", "Z"}}));
     deliver(kTopScore, boardPage(4, 5, 1, 0, 0, four));
-    EXPECT_EQ(topThree(w)[0], "第一名：A");
+    EXPECT_EQ(topThree(w).at(0), "第一名：A");
     // The first holder's name in red, the second's and third's in white.
     const struct {
         const eng::Label* nick;
@@ -442,7 +442,7 @@ TEST_F(BoardsWindows, HelpShowsEightQuestionsAndTabsRebuildTheirPages) {
     while (longText.size() < 2000) longText += "中";  // three bytes a character
     writeTexts("<RichText><string name=\"set_mianze_txt\">" + longText + "</string></RichText>");
     about->onTouchSpritePree(test::found(tagged(AboutLayer::kMianzeTab), "the node tagged AboutLayer::kMianzeTab"));
-    auto* list = dynamic_cast<eng::ui::ListView*>(about->getmMianzeNodes()[0]);
+    auto* list = dynamic_cast<eng::ui::ListView*>(about->getmMianzeNodes().at(0));
     ASSERT_NE(list, nullptr) << "the ListView";
     eng::Node* item = list->getItem(0);
     ASSERT_NE(item, nullptr) << "item 0 of the list";

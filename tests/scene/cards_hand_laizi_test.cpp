@@ -101,7 +101,7 @@ TEST_P(ChooserRows, LongRowsAreShiftedAndBroken) {
     ASSERT_NE(row, nullptr) << "the node tagged 0";
     EXPECT_FLOAT_EQ(row->getPositionX(), 623.28f / 2 - GetParam().offset);
     EXPECT_FLOAT_EQ(LaiziCardsTable::rowOffset(int(cards->size())), GetParam().offset);
-    const eng::Node* last = row->getChildren().back();
+    const eng::Node* last = test::found(row->getChildren().back(), "the last child");
     EXPECT_FLOAT_EQ(last->getPositionY(), GetParam().secondLine ? -71 : 0);
 }
 
@@ -268,7 +268,7 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
     EXPECT_EQ(laiziSounds, 1);
     EXPECT_EQ(ranks(), "7* 7* K 9 5 4 3") << "the wildcards move to the left";
     EXPECT_EQ(
-        test::found(dynamic_cast<eng::Sprite*>(cards()[0]->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
+        test::found(dynamic_cast<eng::Sprite*>(cards().at(0)->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
         "GameScenePokerRascal.png");
     CardSprite* bottom7 = dynamic_cast<CardSprite*>(hand->getChildByTag(300));
     ASSERT_NE(bottom7, nullptr);

@@ -120,7 +120,7 @@ TEST_F(CardPicture, BigJokerShowsGlyphAndFigureOnly) {
     }
     EXPECT_EQ(jokers, 2);
     EXPECT_EQ(names, "GameSceneJoeker15.png GameSceneKing15.png ");
-    EXPECT_EQ(face->getChildren().at(1)->getPosition(), eng::Vec2(62, 45));
+    EXPECT_EQ(test::found(face->getChildren().at(1), "child 1")->getPosition(), eng::Vec2(62, 45));
 }
 
 TEST_F(CardPicture, SizeKinds) {
@@ -144,8 +144,8 @@ TEST_F(CardPicture, SizeKinds) {
     EXPECT_EQ(small->getFace()->getChildByTag(CardSprite::kTagBigSuit), nullptr);
 
     CardSprite* joker = make(0x5E, CARD_SIZE_SMALL);
-    EXPECT_FLOAT_EQ(joker->getFace()->getChildren().at(0)->getScale(), 0.92f);
-    EXPECT_FLOAT_EQ(joker->getFace()->getChildren().at(1)->getScale(), 0.84f);
+    EXPECT_FLOAT_EQ(test::found(joker->getFace()->getChildren().at(0), "child 0")->getScale(), 0.92f);
+    EXPECT_FLOAT_EQ(test::found(joker->getFace()->getChildren().at(1), "child 1")->getScale(), 0.84f);
     EXPECT_FLOAT_EQ(joker->getFace()->getScale(), 0.24f);
 }
 
@@ -347,7 +347,7 @@ TEST_F(CardPicture, RowOfElevenBreaksAfterTenWithTwoLandlordMarks) {
     for (int i = 0; i < 11; ++i) {
         CardSprite* c = dynamic_cast<CardSprite*>(row->getChildren().at(i));
         ASSERT_NE(c, nullptr) << "the CardSprite";
-        EXPECT_EQ(c->getTag(), (*cards.get())[i]->getPokerValue());
+        EXPECT_EQ(c->getTag(), (*cards.get()).at(i)->getPokerValue());
         EXPECT_EQ(c->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
         EXPECT_TRUE(c->getFace()->isVisible());
         EXPECT_EQ(c->getPosition(), i < 10 ? eng::Vec2(48.f * i, 0) : eng::Vec2(0, -71));
@@ -373,8 +373,8 @@ TEST_F(CardPicture, ShortRowAndChooserRow) {
     CardsGroup* chooser = CardsGroup::create(many.get(), CARD_SIZE_MIDDLE, 0.7f, true);
     EXPECT_TRUE(chooser->getIsRascalChoose());
     EXPECT_FLOAT_EQ(chooser->getHeightMarginRatio(), 0.7f);
-    EXPECT_EQ(chooser->getChildren().at(11)->getPosition(), eng::Vec2(48 * 11, 0));
-    EXPECT_EQ(chooser->getChildren().at(12)->getPosition(), eng::Vec2(0, -71));
+    EXPECT_EQ(test::found(chooser->getChildren().at(11), "child 11")->getPosition(), eng::Vec2(48 * 11, 0));
+    EXPECT_EQ(test::found(chooser->getChildren().at(12), "child 12")->getPosition(), eng::Vec2(0, -71));
 
     cardtest::Cards none("");
     EXPECT_EQ(CardsGroup::create(none.get(), CARD_SIZE_MIDDLE, false), nullptr);

@@ -204,13 +204,14 @@ TEST_F(LetterShop, TheBuyDialogReadsItsResultWholeOrNotAtAll) {
     cut.pop_back();
     asFrame(test::PayloadWriter().writeRaw(cut), [&] { test::found(dialog(), "the buy dialog")->onDataReceiver(); });
     EXPECT_NE(dialog(), nullptr) << "a cut result leaves the dialog";
-    EXPECT_EQ(shop->getPropList()[0].onSale, 1);
+    EXPECT_EQ(shop->getPropList().at(0).onSale, 1);
     EXPECT_EQ(logCount(" dropped by "), 1);
 
     asFrame(shoptest::buyResult(0, "4900", "ok", 2), [&] { test::found(dialog(), "the buy dialog")->onDataReceiver(); });
     EXPECT_EQ(dialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_Success", "PropShopLayer"));
-    EXPECT_EQ(shop->getPropList()[0].onSale, 0) << "the prop is sold out";
+    EXPECT_EQ(shop->getPropList().at(0).onSale, 0) << "the prop is sold out";
 }
 
 // Whether a sprite below root (root included) shows the picture.

@@ -127,7 +127,7 @@ TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNotices
     lobby->getpMainView()->removeChild(chooser);
     test::pressBack();
     EXPECT_TRUE(server().waitFor([this] { return !requestsOf(0x020103).empty(); })) << "nothing left: the log-out";
-    test::PayloadReader logout = requestsOf(0x020103).front().reader();
+    test::PayloadReader logout = requestsOf(0x020103).at(0).reader();
     EXPECT_EQ(logout.readInt(), 31) << "the player's own id";
     EXPECT_EQ(logout.readChar(), 1);
     EXPECT_TRUE(logout.atEnd());

@@ -164,6 +164,7 @@ TEST_F(ProfileDialogs, HeadFramesFourToARowWithTheOneInUseSelected) {
 
     HeadFrameDialog* none = HeadFrameDialog::create(entries(2), 5000);
     none->onTouchSpritePree(test::found(tagged(1), "the node tagged 1"));
+    ASSERT_FALSE(requestsOf(kSave).empty());
     test::PayloadReader save = requestsOf(kSave).back().reader();
     save.readInt();
     save.readString();

@@ -136,7 +136,7 @@ TEST_F(RoomsFixes, ARoomReplyGoesOnAfterAOneRoomBlock) {
     EXPECT_FALSE(zone.getGameRooms(2)) << "the one-room block is not stored";
     ASSERT_TRUE(zone.getGameRooms(4)) << "the block after it is";
     ASSERT_EQ(zone.getGameRooms(4)->size(), 2u);
-    EXPECT_EQ((*zone.getGameRooms(4))[1]->getOfficeLevl(), 1);
+    EXPECT_EQ((*zone.getGameRooms(4)).at(1)->getOfficeLevl(), 1);
     EXPECT_TRUE(dynamic_cast<RoomListLayer*>(scene()->getChildByTag(LobbyTag::RoomList))) << "and opens its chooser";
     EXPECT_FALSE(requests().empty()) << "the one room was started: short of gold, the quick charge is asked";
 }

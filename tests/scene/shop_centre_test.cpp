@@ -138,7 +138,7 @@ TEST_F(ChargeCentreLook, CellsDrawTheirAmountsInDigitPicturesAndStrikeThroughAFo
     EXPECT_EQ(digitsOf(amount), "charge_num_1.png charge_num_2.png charge_num_0.png");
     EXPECT_EQ(amount->getContentSize().width, D(152));
     EXPECT_EQ(amount->getContentSize().height, D(51));
-    EXPECT_LT(amount->getChildren().back()->getPositionX(), amount->getContentSize().width - D(38));
+    EXPECT_LT(test::found(amount->getChildren().back(), "the last child")->getPositionX(), amount->getContentSize().width - D(38));
     EXPECT_EQ(pictureOf(findNamed(plain, "cellPicture")), "charge_zuanshi_2.png");
     for (const char* none : {"cellBonus", "cellBonusBadge", "cellFormerPrice", "cellStrike", "cellReward"})
         EXPECT_EQ(findNamed(plain, none), nullptr) << none;

@@ -150,6 +150,7 @@ TEST_F(Fund, RowsShowTheirPicturesAmountsAndClaimStates) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         eng::Node* plate = test::found(list->getItem(ssize_t(i)), "item i of the list")->getChildren().front();
+        ASSERT_NE(plate, nullptr) << "the row's plate";
         eng::Node* diamond = plate->getChildByName(pictures[i]);
         ASSERT_NE(diamond, nullptr);
         EXPECT_FLOAT_EQ(diamond->getScale(), i == 3 ? 1.0f : 1.2f);
@@ -165,7 +166,7 @@ TEST_F(Fund, RowsShowTheirPicturesAmountsAndClaimStates) {
         EXPECT_TRUE(test::showsText(claim, state == 2 ? "已领取" : "领  取"));
     }
     int hidden = 0;
-    for (eng::Node* n : test::found(list->getItem(0), "item 0 of the list")->getChildren().front()->getChildren())
+    for (eng::Node* n : test::found(test::found(list->getItem(0), "item 0 of the list")->getChildren().front(), "the first row's plate")->getChildren())
         if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == "x0") hidden += !l->isVisible();
     EXPECT_EQ(hidden, 1) << "a bonus of 0 is hidden";
 }

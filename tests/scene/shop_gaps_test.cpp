@@ -240,6 +240,7 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     EXPECT_NE(frames->getSpriteFrameByName(kSetLayerFrame), nullptr);
     for (size_t open = 3; open > 0; --open) {
         stepSeconds(0.4f);  // presses closer together count as one
+        ASSERT_FALSE(windowsOf<ChargeListLayer>().empty());
         ASSERT_TRUE(tapOn(windowsOf<ChargeListLayer>().back()->getpClose()));
         ASSERT_EQ(windowsOf<ChargeListLayer>().size(), open - 1);
         EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame) != nullptr, open > 1) << open - 1 << " left open";

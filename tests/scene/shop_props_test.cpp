@@ -192,6 +192,7 @@ TEST_F(PropShop, TappingACellOpensTheDialogOrAsksAboutItOrSaysItIsSoldOut) {
     EXPECT_EQ(buyDialog(), nullptr);
     ASSERT_TRUE(tapOn(row1->getChildByTag(2)));
     EXPECT_EQ(buyDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_SaleOutTip", "PropShopLayer"));
     ASSERT_TRUE(tapOn(row0->getChildByTag(0)));
     ASSERT_NE(buyDialog(), nullptr);
@@ -256,6 +257,7 @@ TEST_F(PropShop, ASuccessfulBuyMarksThePropSoldOutAndLeavesTheBalanceToTheServer
     openBuyDialog({11, 5000, 2, 1});
     deliver(Msg::BuyPropResult, buyResult(0, "0", "ok", 2));
     EXPECT_EQ(buyDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_Success", "PropShopLayer"));
     ASSERT_EQ(shop()->getPropList().size(), 1u);
     EXPECT_EQ(shop()->getPropList()[0].onSale, 0);
@@ -267,6 +269,7 @@ TEST_F(PropShop, ASuccessfulBuyMarksThePropSoldOutAndLeavesTheBalanceToTheServer
     shop()->buyDialogFrame(0);
     deliver(Msg::BuyPropResult, buyResult(3, "0", "库存不足", 2));
     EXPECT_EQ(buyDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "库存不足");
 }
 
@@ -310,9 +313,9 @@ TEST_F(PropShop, TheScenesPageShowsOneStateAndNamesTheLockByTheLadder) {
     deliver(Msg::BuyPropResult, buyResult(0, "7", "已购买", 1));
     EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "7");
     EXPECT_EQ(UserData::getInstance()->getpUsedPicInfo(), "9002");
-    EXPECT_EQ(s->getSceneList()[0].inUse, 0);
-    EXPECT_EQ(s->getSceneList()[1].inUse, 1);
-    EXPECT_EQ(s->getSceneList()[1].owned, 1);
+    EXPECT_EQ(s->getSceneList().at(0).inUse, 0);
+    EXPECT_EQ(s->getSceneList().at(1).inUse, 1);
+    EXPECT_EQ(s->getSceneList().at(1).owned, 1);
     EXPECT_TRUE(s->getpUsedSpr()->isVisible());
 
     ASSERT_TRUE(press(s->getpRightBtn()));
@@ -325,7 +328,7 @@ TEST_F(PropShop, TheScenesPageShowsOneStateAndNamesTheLockByTheLadder) {
     EXPECT_EQ(r.readInt(), 23);
     deliverRoot(Msg::UseTableScene, 31, 0);
     EXPECT_EQ(UserData::getInstance()->getpUsedPicInfo(), "9003");
-    EXPECT_EQ(s->getSceneList()[1].inUse, 0);
+    EXPECT_EQ(s->getSceneList().at(1).inUse, 0);
     EXPECT_TRUE(s->getpUsedSpr()->isVisible());
 }
 
@@ -411,6 +414,7 @@ TEST_F(PropShop, SellingAllSendsTheRequestAndASuccessFliesTheCoins) {
     ASSERT_NE(saleDialog(), nullptr) << "the dialog waits for the result";
     deliver(Msg::SellAllResult, PayloadWriter().writeChar(0));
     EXPECT_EQ(saleDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("SaleDialog_salesuccess", "PropShopLayer"));
     bool coins = false;
     for (eng::Node* n : scene()->getChildren()) coins |= dynamic_cast<ItemActionFactory*>(n) != nullptr;
@@ -419,6 +423,7 @@ TEST_F(PropShop, SellingAllSendsTheRequestAndASuccessFliesTheCoins) {
     deliver(Msg::SellableList, saleList(0, 0, 1));
     deliver(Msg::SellAllResult, PayloadWriter().writeChar(1));
     EXPECT_EQ(saleDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("SaleDialog_salefail", "PropShopLayer"));
 }
 

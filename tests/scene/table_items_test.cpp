@@ -86,8 +86,8 @@ TEST_F(TableItems, KeepWinCouponsAreLoweredByTheirCostPerUse) {
             UserData::getInstance()->magicUseVector = {info};
         }
         deliver(kMagicUse, use(0, 10011117, kOwn, kRight));
-        EXPECT_EQ(UserData::getInstance()->magicVector[0].MagicCount, c.after) << c.stock;
-        EXPECT_EQ(UserData::getInstance()->magicVector[1].MagicCount, c.after) << c.stock;
+        EXPECT_EQ(UserData::getInstance()->magicVector.at(0).MagicCount, c.after) << c.stock;
+        EXPECT_EQ(UserData::getInstance()->magicVector.at(1).MagicCount, c.after) << c.stock;
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(TableItems, AFailedUseChangesNothing) {
     egg.MagicCount = 1;
     UserData::getInstance()->magicVector = {egg};
     deliver(kMagicUse, use(3, 10011108, kOwn, kRight));
-    EXPECT_EQ(UserData::getInstance()->magicVector[0].MagicCount, 1);
+    EXPECT_EQ(UserData::getInstance()->magicVector.at(0).MagicCount, 1);
     EXPECT_EQ(flights(), 0);
     EXPECT_TRUE(logic()->getpCanDaoju());
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("diamond_null_key", false));

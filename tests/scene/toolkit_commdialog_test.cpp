@@ -150,11 +150,11 @@ TEST_F(CommDialogTest, ButtonPlacesAndColours) {
 
     CommDialog* two = CommDialog::createTwoBtn("L", "R", screen, nullptr, nullptr);
     auto list = buttons(two);
-    EXPECT_EQ(list[0]->getPosition(), eng::Vec2(342, 75));
-    EXPECT_EQ(list[0]->getNormalFile(), "Common2Button6.png");
-    EXPECT_EQ(test::found(childOf<eng::Label>(list[0]), "the Label child")->getTextColor(), eng::Color4B(0, 43, 88, 255));
-    EXPECT_EQ(list[1]->getPosition(), eng::Vec2(897, 75));
-    EXPECT_EQ(list[1]->getNormalFile(), "Common2Button0.png");
+    EXPECT_EQ(list.at(0)->getPosition(), eng::Vec2(342, 75));
+    EXPECT_EQ(list.at(0)->getNormalFile(), "Common2Button6.png");
+    EXPECT_EQ(test::found(childOf<eng::Label>(list.at(0)), "the Label child")->getTextColor(), eng::Color4B(0, 43, 88, 255));
+    EXPECT_EQ(list.at(1)->getPosition(), eng::Vec2(897, 75));
+    EXPECT_EQ(list.at(1)->getNormalFile(), "Common2Button0.png");
 }
 
 TEST_F(CommDialogTest, ButtonWithoutCallbackClosesAndRunsTheCloseCallback) {
@@ -174,8 +174,8 @@ TEST_F(CommDialogTest, ButtonWithCallbackLeavesTheDialogOpen) {
     show(d);
     stepSeconds(0.3f);
     auto list = buttons(d);
-    press(list[0]);
-    press(list[1]);
+    press(list.at(0));
+    press(list.at(1));
     EXPECT_EQ(shown(), d);
     EXPECT_EQ(screen->lefts, 1);
     EXPECT_EQ(screen->rights, 1);
@@ -240,7 +240,7 @@ TEST_F(CommDialogTest, CallbacksNeverReachAWindowThatLeftTheScene) {
     screen->removeFromParent();
     step();
     ASSERT_EQ(g_layersAlive, 1);  // held by the dialog, not freed under it
-    press(buttons(d)[0]);
+    press(buttons(d).at(0));
     EXPECT_EQ(screen->lefts, 0);
     EXPECT_TRUE(consoleContains("target has left the scene"));
     stepSeconds(0.35f);
