@@ -81,7 +81,7 @@ TEST_F(HandLayout, DealStaysFlushRightUntilTheNextLayout) {
     stepSeconds(1.5f);
     for (CardSprite* c : v) EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect").size(), 13u) << "one deal sound a card";
-    EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect")[0].file, "res/Audio/bairen/deal.mp3");
+    EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect").at(0).file, "res/Audio/bairen/deal.mp3");
 
     hand->updateMyCardsPos();
     EXPECT_FLOAT_EQ(cards().at(0)->getPositionX(), (1920 - 86 * 12) / 2.f);
