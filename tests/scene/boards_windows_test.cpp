@@ -132,7 +132,7 @@ TEST_F(BoardsWindows, MatchScoresSplitIntoThreeColumnsOrNone) {
         eng::Node* row = test::found(w->listOf(9)->getItem(0), "item 0 of the list")->getChildren().at(0);
         std::vector<std::string> cols;
         for (int i = 1; i <= 3; ++i)
-            cols.push_back(test::found(dynamic_cast<eng::Label*>(row->getChildByName("column" + std::to_string(i))), "the Label 'column' + to_string(i)")->getString());
+            cols.push_back(test::found(dynamic_cast<eng::Label*>(row->getChildByName("column" + std::to_string(i))), "the column's label")->getString());
         EXPECT_EQ(cols, c.cols) << c.score;
         EXPECT_EQ(row->getChildByName("vip"), nullptr) << "no VIP badge on the match board";
         w->removeFromParent();

@@ -624,7 +624,7 @@ TEST_F(TablePrices, TheQuickChargeMenusPlusSignIsSmallAndBrown) {
     deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19}));
     ASSERT_NE(quick(), nullptr);
     std::vector<eng::Label*> plus;
-    for (eng::Node* n : test::found(find(quick()->getpBg(), "quickChargeProducts"), "find(quick()->getpBg(), 'quickChargeProducts')")->getChildren())
+    for (eng::Node* n : test::found(find(quick()->getpBg(), "quickChargeProducts"), "the node quickChargeProducts")->getChildren())
         if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == "+") plus.push_back(l);
     ASSERT_EQ(plus.size(), 1u) << "one reward, one plus sign";
     EXPECT_EQ(plus[0]->getSystemFontSize(), D(36));
