@@ -21,6 +21,7 @@
 #include "support/BareTable.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/Recorders.h"
 #include "unit/cards/CardNotation.h"
@@ -133,7 +134,7 @@ protected:
         return s;
     }
     void raise(int position) {
-        at(position)->setCardState(CARD_STATE_UP);
+        test::found(at(position), "the card at that position")->setCardState(CARD_STATE_UP);
         step(3);
     }
     // The last hand on the table, played by the right opponent.

@@ -17,6 +17,7 @@
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/NpcPlayer.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 
@@ -176,8 +177,7 @@ protected:
         logic()->setCurRoomType(roomType);
         logic()->setCurRoomBase(100);
         GameGlobalDataManager::getInstance()->setStartGameType(startType);
-        GameBasicScene* table = GameBasicScene::create();
-        EXPECT_NE(table, nullptr);
+        GameBasicScene* table = test::found(GameBasicScene::create(), "the card table");
         runScene(table);
         step();
         return table;

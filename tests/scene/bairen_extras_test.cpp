@@ -24,6 +24,7 @@
 #include "View/BaiRen/ItemOtherList.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/EditBox.h"
 #include "ui/Layout.h"
@@ -91,6 +92,7 @@ TEST_F(BaiRenExtras, TheTrendShowsOneLinePerRoundLatestFirstUnderTheAreaIcons) {
     ASSERT_EQ(list->getItemsCount(), 3u);
     EXPECT_EQ(list->getContentSize(), DS(330, 570));
     eng::Node* header = trend->getPanel()->getChildByTag(BaiRenPokerTrend::kHeaderTag);
+    ASSERT_NE(header, nullptr) << "the node tagged BaiRenPokerTrend::kHeaderTag";
     for (int a = 1; a <= 4; ++a)
         EXPECT_EQ(pictureOf(header->getChildByTag(a)),
                   "res/Images/WanRenScene/dialog/bairen_result_icon_" + std::to_string(a) + ".png");
@@ -98,6 +100,7 @@ TEST_F(BaiRenExtras, TheTrendShowsOneLinePerRoundLatestFirstUnderTheAreaIcons) {
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE("line " + std::to_string(i));
         eng::Node* line = list->getItem(ssize_t(i));
+        ASSERT_NE(line, nullptr) << "item i of the list";
         EXPECT_EQ(line->getContentSize(), DS(330, 58));
         EXPECT_EQ(pictureOf(line->getChildByTag(BaiRenPokerTrend::kLineBgTag)),
                   i == 0 ? "res/Images/WanRenScene/dialog/bairen_result_latest_line_bg.png"
@@ -109,9 +112,9 @@ TEST_F(BaiRenExtras, TheTrendShowsOneLinePerRoundLatestFirstUnderTheAreaIcons) {
             EXPECT_EQ(mark->getName(), marks[i == 0 ? 0 : 1][size_t(a)]) << "area " << a;
             EXPECT_EQ(pictureOf(mark), "res/Images/WanRenScene/dialog/game_text_" + mark->getName() + ".png");
             // Each mark stands under its area's icon, the areas a column's gap apart.
-            EXPECT_NEAR(mark->getPositionX(), header->getChildByTag(a + 1)->getPositionX(), 0.01f);
+            EXPECT_NEAR(mark->getPositionX(), test::found(header->getChildByTag(a + 1), "the node tagged a + 1")->getPositionX(), 0.01f);
             if (a > 0) {
-                EXPECT_NEAR(mark->getPositionX() - line->getChildByTag(a)->getPositionX(), D(80), 0.01f);
+                EXPECT_NEAR(mark->getPositionX() - test::found(line->getChildByTag(a), "the node tagged a")->getPositionX(), D(80), 0.01f);
             }
         }
     }
@@ -123,6 +126,7 @@ TEST_F(BaiRenExtras, TheTrendLeavesOutWhatARoundOrTheListLacksOrHasTooMuch) {
     BaiRenPokerTrend* trend = open(BaiRenPokerTrend::create(rounds));
     ASSERT_EQ(trend->getpListView()->getItemsCount(), size_t(BaiRenPokerTrend::kMaxLines));
     eng::Node* first = trend->getpListView()->getItem(0);
+    ASSERT_NE(first, nullptr) << "item 0 of the list";
     EXPECT_NE(first->getChildByTag(2), nullptr);
     EXPECT_EQ(first->getChildByTag(3), nullptr) << "a round of two results marks two areas";
     EXPECT_EQ(logCount("BaiRenPokerTrend: a round of 2 results"), 1);
@@ -201,6 +205,7 @@ TEST_F(BaiRenExtras, TheGuideHoldsBackTouchesUntilTheFirstTakesItAway) {
     BaiRenGuide* guide = open(BaiRenGuide::create());
     eng::RefPtr<BaiRenGuide> keep(guide);
     eng::Node* picture = guide->getChildByTag(BaiRenGuide::kPictureTag);
+    ASSERT_NE(picture, nullptr) << "the node tagged BaiRenGuide::kPictureTag";
     EXPECT_EQ(pictureOf(picture), "res/Images/WanRenScene/bairen_game_zhiyin.png");
     EXPECT_EQ(picture->getPosition(), DP(640, 360));
     EXPECT_EQ(guide->getOpacity(), 0);
@@ -266,9 +271,9 @@ TEST_F(BaiRenExtras, TheExpressionPanelsTabsShowTwelveExpressionsOrFourPhrases) 
     tapOn(panel->getTab(102));
     EXPECT_FALSE(faces->isVisible());
     EXPECT_TRUE(phrases->isVisible());
-    EXPECT_TRUE(test::showsText(phrases, panel->getPhrases()[2]));
+    EXPECT_TRUE(test::showsText(phrases, panel->getPhrases().at(2)));
     tapOn(panel->getPhraseList()->getItem(2));
-    EXPECT_EQ(panel->getTextBox()->getString(), panel->getPhrases()[2]) << "a phrase goes into the text box";
+    EXPECT_EQ(panel->getTextBox()->getString(), panel->getPhrases().at(2)) << "a phrase goes into the text box";
     tapOn(panel->getTab(101));
     EXPECT_TRUE(faces->isVisible());
     EXPECT_FALSE(phrases->isVisible());
@@ -335,7 +340,7 @@ TEST_F(BaiRenExtras, TheShadeHoldsBackTouchesOnThePanelOnly) {
 TEST_F(BaiRenExtras, EveryWindowBuildsWithoutItsPictures) {
     eng::Placeholders::setEnabled(false);
     BaiRenPokerTrend* trend = open(BaiRenPokerTrend::create({std::string{1, 2, 1, 2}}));
-    EXPECT_EQ(trend->getpListView()->getItem(0)->getChildByTag(4)->getName(), "lose");
+    EXPECT_EQ(test::found(test::found(trend->getpListView()->getItem(0), "item 0 of the list")->getChildByTag(4), "the node tagged 4")->getName(), "lose");
     BaiRenNoseatList* list = open(BaiRenNoseatList::create(players(5)));
     EXPECT_EQ(rowsOf(list).size(), 2u);
     EXPECT_EQ(ItemOtherList::rowSize(), eng::Size(4 * D(330) + 3 * D(20), D(110)));
@@ -365,13 +370,13 @@ TEST_F(BaiRenExtras, TheTrendAndTheNoSeatListShowTheirLinesAndPlayersApart) {
          [this] {
              BaiRenPokerTrend* t = open(BaiRenPokerTrend::create(
                  {std::string{1, 2, 1, 2}, std::string{2, 2, 1, 1}, std::string{1, 1, 1, 1}}));
-             eng::Node* header = t->getPanel()->getChildByTag(BaiRenPokerTrend::kHeaderTag);
+             eng::Node* header = test::found(t->getPanel()->getChildByTag(BaiRenPokerTrend::kHeaderTag), "the node tagged BaiRenPokerTrend::kHeaderTag");
              std::vector<test::DrawnLayout::Element> parts{
                  {t->getPanel()->getChildByTag(BaiRenPokerTrend::kTitleTag), "the title"}};
              for (int a = 1; a <= 4; ++a) parts.push_back({header->getChildByTag(a), "icon " + std::to_string(a)});
              for (int i = 0; i < 3; ++i)
                  for (int a = 1; a <= 4; ++a)
-                     parts.push_back({t->getpListView()->getItem(i)->getChildByTag(a),
+                     parts.push_back({test::found(t->getpListView()->getItem(i), "item i of the list")->getChildByTag(a),
                                       "line " + std::to_string(i) + " area " + std::to_string(a)});
              return parts;
          }},
@@ -383,7 +388,7 @@ TEST_F(BaiRenExtras, TheTrendAndTheNoSeatListShowTheirLinesAndPlayersApart) {
                  {l->getCloseButton(), "the close button"}};
              for (long r = 0; r < 2; ++r)
                  for (ItemOther* item :
-                      dynamic_cast<ItemOtherList*>(l->getTable()->cellAtIndex(r)->getChildByTag(BaiRenNoseatList::kRowTag))
+                      test::found(dynamic_cast<ItemOtherList*>(l->getTable()->cellAtIndex(r)->getChildByTag(BaiRenNoseatList::kRowTag)), "the ItemOtherList tagged BaiRenNoseatList::kRowTag")
                           ->getItems())
                      parts.push_back({item, item->getNameLabel()->getString()});
              return parts;
@@ -412,7 +417,7 @@ const bool kExtraRows = [] {
                                addToRunning(t, 1000);
                                return static_cast<eng::Node*>(t);
                            },
-                           [](eng::Node* n) -> eng::Node* { return dynamic_cast<BaiRenPokerTrend*>(n)->getPanel(); },
+                           [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<BaiRenPokerTrend*>(n), "the BaiRenPokerTrend")->getPanel(); },
                            false, true});
     test::addScreenWindow({"hundred-player players without a seat, four to a row",
                            [] {
@@ -420,7 +425,7 @@ const bool kExtraRows = [] {
                                addToRunning(l, 1001);
                                return static_cast<eng::Node*>(l);
                            },
-                           [](eng::Node* n) -> eng::Node* { return dynamic_cast<BaiRenNoseatList*>(n)->getBackground(); },
+                           [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<BaiRenNoseatList*>(n), "the BaiRenNoseatList")->getBackground(); },
                            true, false});
     return true;
 }();

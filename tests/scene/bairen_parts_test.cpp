@@ -39,6 +39,7 @@
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
         scene()->addChild(card);
         return card;
     }
-    static eng::Color3B faceColour(DNCardSprite* card) { return card->getChildByTag(DNCardSprite::kFaceTag)->getColor(); }
+    static eng::Color3B faceColour(DNCardSprite* card) { return test::found(card->getChildByTag(DNCardSprite::kFaceTag), "the node tagged DNCardSprite::kFaceTag")->getColor(); }
     static eng::RefPtr<BaiRenInfos> player(int id, const std::string& name, const std::string& income) {
         BaiRenInfos* r = BaiRenInfos::create();
         r->setUserId(id);
@@ -93,13 +94,13 @@ TEST_F(BaiRenParts, ChipSlotsKeepTagsNewestFirstAndTheirCap) {
         EXPECT_TRUE(chip->getTag() == 0 || chip->getTag() <= 5000004) << "the newest flew, the oldest stay";
     chips->clear();
     chips->addChips(100, a, b, 70, 2, 0);
-    EXPECT_EQ(chips->getChipsendTag()[2], 3000003);
-    EXPECT_EQ(chips->getHolder()->getChildren().at(0)->getTag(), 3000001);
+    EXPECT_EQ(chips->getChipsendTag().at(2), 3000003);
+    EXPECT_EQ(test::found(chips->getHolder()->getChildren().at(0), "child 0")->getTag(), 3000001);
     for (int i = 0; i < 7; ++i) chips->addChips(1000000, a, b, 70, 0, 0);
     EXPECT_EQ(chips->chipsIn(0), 441);
     chips->addChips(-1, a, b, 70, 0, 0);
     EXPECT_EQ(chips->chipsIn(0), 500) << "the slot keeps its newest 500";
-    EXPECT_EQ(chips->getChipsbeginTag()[0], 1000000 + 382);
+    EXPECT_EQ(chips->getChipsbeginTag().at(0), 1000000 + 382);
 }
 
 TEST_F(BaiRenParts, TheSweepSendsTheOwnSlotsToTheOwnBarByTag) {
@@ -107,7 +108,7 @@ TEST_F(BaiRenParts, TheSweepSendsTheOwnSlotsToTheOwnBarByTag) {
     chips->addChips(100, eng::Vec2(0, 0), eng::Vec2(300, 300), 70, 3, 0);
     chips->addChips(100, eng::Vec2(0, 0), eng::Vec2(300, 300), 70, 4, 0);
     eng::RefPtr<eng::Node> area(chips->getHolder()->getChildren().at(0));
-    eng::RefPtr<eng::Node> own(chips->getHolder()->getChildren().back());
+    eng::RefPtr<eng::Node> own(test::found(chips->getHolder()->getChildren().back(), "the last child"));
     ASSERT_EQ(own->getTag(), 5000001);
     stepSeconds(1.0f);
     chips->ifWrongFlyChips(eng::Vec2(10, 20), eng::Vec2(900, 800), 4);
@@ -188,7 +189,7 @@ TEST_F(BaiRenParts, TheOwnBarPicksAChipItsGoldAffordsAndOpensBetting) {
     EXPECT_EQ(BaiRenGameManager::getInstance()->getMyMoney(), 6500);
     EXPECT_EQ(bar->getCurDownClip(), 100) << "6500 no longer affords 1000";
     EXPECT_EQ(chosen(), std::vector<int>{100}) << "the chosen look moves with the choice";
-    bar->chooseBets(bar->getChipRow()->getChildByTag(100));
+    bar->chooseBets(test::found(bar->getChipRow()->getChildByTag(100), "the node tagged 100"));
     bar->onCloseBets();
     EXPECT_EQ(bar->getCurDownClip(), 0);
     bar->clear(true);
@@ -202,7 +203,7 @@ TEST_F(BaiRenParts, AChairShowsItsPlayerOrInvitesToSit) {
     BaiRenOther* chair = BaiRenOther::create(empty);
     scene()->addChild(chair);
     EXPECT_EQ(chair->getPosition(), DP(-780, 0));
-    EXPECT_TRUE(chair->getChildByTag(BaiRenOther::kSitMenuTag)->isVisible());
+    EXPECT_TRUE(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the node tagged BaiRenOther::kSitMenuTag")->isVisible());
     EXPECT_EQ(chair->getChildByTag(BaiRenOther::kHeadTag), nullptr);
     BaiRenInfos* seated = BaiRenInfos::create();
     seated->setUserId(40);
@@ -212,11 +213,11 @@ TEST_F(BaiRenParts, AChairShowsItsPlayerOrInvitesToSit) {
     seated->setVipLv(2);
     seated->setVipStatus(1);
     chair->initwithBaiRenInfos(seated);
-    EXPECT_FALSE(chair->getChildByTag(BaiRenOther::kSitMenuTag)->isVisible());
+    EXPECT_FALSE(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the node tagged BaiRenOther::kSitMenuTag")->isVisible());
     EXPECT_NE(chair->getChildByTag(BaiRenOther::kHeadTag), nullptr);
     EXPECT_TRUE(test::showsText(chair, "12.34万"));
     chair->initwithBaiRenInfos(empty);
-    EXPECT_TRUE(chair->getChildByTag(BaiRenOther::kSitMenuTag)->isVisible());
+    EXPECT_TRUE(test::found(chair->getChildByTag(BaiRenOther::kSitMenuTag), "the node tagged BaiRenOther::kSitMenuTag")->isVisible());
     EXPECT_EQ(chair->getChildByTag(BaiRenOther::kHeadTag), nullptr) << "no head left over";
     chair->updateClips("999");
     EXPECT_EQ(empty->getUserClip(), "") << "an empty chair keeps its record";
@@ -224,15 +225,15 @@ TEST_F(BaiRenParts, AChairShowsItsPlayerOrInvitesToSit) {
 
 TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     enter();
-    BaiRenDirection* area = table()->getDirections()[1];
+    BaiRenDirection* area = table()->getDirections().at(1);
     const unsigned char cards[] = {1, 14, 27};
     const float spacing[6] = {0, 0.53f, 0.53f, 0.53f, 0.53f, 0.53f};
     area->initPokerHands(cards, 3, 8, 8, 2, spacing);
     PokerHands* hand = area->getPokerHands();
     ASSERT_NE(hand, nullptr);
-    const float w = hand->getPokerHands()[0]->getCardSize().width;
-    EXPECT_EQ(hand->getPokerHands()[1]->getPositionX(), float(int(0.53f * w)));
-    EXPECT_EQ(hand->getPokerHands()[2]->getPositionX(), float(int(1.06f * w)));
+    const float w = hand->getPokerHands().at(0)->getCardSize().width;
+    EXPECT_EQ(hand->getPokerHands().at(1)->getPositionX(), float(int(0.53f * w)));
+    EXPECT_EQ(hand->getPokerHands().at(2)->getPositionX(), float(int(1.06f * w)));
     for (int i = 0; i < 3; ++i) area->runDistributeCardAction(eng::Vec2(0, 0), i);
     area->runDistributeCardAction(eng::Vec2(0, 0), 3);
     stepSeconds(0.65f);
@@ -242,7 +243,7 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     std::vector<float> dealtX;
     for (DNCardSprite* card : hand->getPokerHands()) {
         dealtX.push_back(card->getPositionX());
-        eng::Rect face = card->getChildByTag(DNCardSprite::kFaceTag)->getBoundingBox();
+        eng::Rect face = test::found(card->getChildByTag(DNCardSprite::kFaceTag), "the node tagged DNCardSprite::kFaceTag")->getBoundingBox();
         face.origin += card->getPosition() + hand->getPosition();
         drawn = drawn.size.width == 0 ? face : drawn.unionWithRect(face);
     }
@@ -260,7 +261,7 @@ TEST_F(BaiRenParts, AHandIsDealtCardByCardAndTurnsOnceAfterItsLastCard) {
     EXPECT_NEAR(hand->getBullIconer()->getPositionY(), drawn.getMinY(), 0.01f);
     EXPECT_EQ(hand->getBullIconer()->getAnchorPoint(), eng::Vec2(0.5f, 0)) << "it stands on the cards' bottom edge";
     for (size_t i = 0; i < dealtX.size(); ++i)
-        EXPECT_FLOAT_EQ(hand->getPokerHands()[i]->getPositionX(), dealtX[i] + 5)
+        EXPECT_FLOAT_EQ(hand->getPokerHands().at(i)->getPositionX(), dealtX[i] + 5)
             << "card " << i << " slides as it turns";
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(area, "未下注"));
@@ -327,16 +328,18 @@ TEST_F(BaiRenParts, TheSettlementShowsItsRowsAndPassesTouchesUntilRevealed) {
     ASSERT_NE(popup, nullptr);
     table()->addChild(popup, 200, BaiRenCardsLayer::kAccountsTag);
     eng::Node* headline = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kHeadlineTag);
+    ASSERT_NE(headline, nullptr) << "the node tagged BaiRenAccountsLayer::kHeadlineTag";
     eng::Node* amount = headline->getChildByTag(BaiRenAccountsLayer::kAmountTag);
     ASSERT_NE(amount, nullptr);
     EXPECT_TRUE(test::showsText(amount, "=1"));
     EXPECT_TRUE(test::showsText(amount, "23;"));
     eng::Node* rows = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kRowsTag);
+    ASSERT_NE(rows, nullptr) << "the node tagged BaiRenAccountsLayer::kRowsTag";
     eng::Node* container = rows->getChildByTag(BaiRenAccountsLayer::kRowContainerTag);
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->getChildrenCount(), 2u) << "the negative id leaves its slot empty";
     EXPECT_EQ(container->getContentSize().width, DS(2 * 233 + 30, 0).width) << "the width counts the shown";
-    EXPECT_EQ(container->getChildren().at(1)->getPosition(), DP(-100 + 2 * 263, 0)) << "the later card keeps its slot";
+    EXPECT_EQ(test::found(container->getChildren().at(1), "child 1")->getPosition(), DP(-100 + 2 * 263, 0)) << "the later card keeps its slot";
     ASSERT_NE(rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), nullptr);
     for (eng::Node* card : {container->getChildren().at(0), rows->getChildByTag(BaiRenAccountsLayer::kLoserTag)}) {
         int heads = 0;
@@ -382,9 +385,11 @@ TEST_F(BaiRenParts, DrawLossAndJackpotSettlementsShowTheirHeadlines) {
                                                    player(0, "b", "100")};
         BaiRenAccountsLayer* popup = BaiRenAccountsLayer::create(list, (signed char)c.result, c.mode, false);
         eng::Node* headline = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kHeadlineTag);
+        ASSERT_NE(headline, nullptr) << "the node tagged BaiRenAccountsLayer::kHeadlineTag";
         EXPECT_EQ(headline->getChildByTag(BaiRenAccountsLayer::kAmountTag) != nullptr, c.amount);
         EXPECT_EQ(headline->getChildrenCount(), 1u);
         eng::Node* rows = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kRowsTag);
+        ASSERT_NE(rows, nullptr) << "the node tagged BaiRenAccountsLayer::kRowsTag";
         EXPECT_EQ(rows->getChildByTag(BaiRenAccountsLayer::kRowContainerTag) != nullptr, c.mode != 0)
             << "the jackpot's row is its winner; an ordinary list of two builds none";
         EXPECT_EQ(rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), nullptr) << "the banker won";
@@ -503,14 +508,14 @@ TEST_F(BaiRenParts, AHandLaidFromCardsDrawsItsThreeApartAndThenShowsItsBadge) {
     EXPECT_EQ(hand->getChildrenCount(), 5u) << "the old cards are gone";
     const float w = hand->getPokerHands()[0]->getCardSize().width;
     for (size_t i = 0; i < 5; ++i) {
-        DNCardSprite* card = hand->getPokerHands()[i];
+        DNCardSprite* card = hand->getPokerHands().at(i);
         EXPECT_EQ(card->getPoker()->getPokerValue(), bytes[i]);
-        EXPECT_TRUE(card->getChildByTag(DNCardSprite::kFaceTag)->isVisible()) << i;
+        EXPECT_TRUE(test::found(card->getChildByTag(DNCardSprite::kFaceTag), "the node tagged DNCardSprite::kFaceTag")->isVisible()) << i;
     }
     EXPECT_EQ(hand->getBullIconer(), nullptr);
     stepSeconds(0.35f);
-    EXPECT_EQ(hand->getPokerHands()[2]->getPositionX(), float(int(1.0f * w)));
-    EXPECT_EQ(hand->getPokerHands()[3]->getPositionX(), float(int(1.5f * w)) + w / 2) << "the rest moves apart";
+    EXPECT_EQ(hand->getPokerHands().at(2)->getPositionX(), float(int(1.0f * w)));
+    EXPECT_EQ(hand->getPokerHands().at(3)->getPositionX(), float(int(1.5f * w)) + w / 2) << "the rest moves apart";
     ASSERT_NE(hand->getBullIconer(), nullptr);
     EXPECT_EQ(hand->getBullIconer()->getType(), 7);
 
@@ -657,8 +662,8 @@ TEST_F(BaiRenParts, ATableAndItsOwnBarShowThroughThePartsTheyAreGiven) {
     t->setDirections(lender->getDirections());
     t->setTimer(lender->getTimer());
     t->onSelfBets(kWanRenAccepted, 0, "300");
-    EXPECT_EQ(lender->getDirections()[0]->getMyBets(), 300);
-    EXPECT_TRUE(test::showsText(lender->getDirections()[0], "300"));
+    EXPECT_EQ(lender->getDirections().at(0)->getMyBets(), 300);
+    EXPECT_TRUE(test::showsText(lender->getDirections().at(0), "300"));
     EXPECT_FALSE(test::showsText(ownAreas[0], "300"));
     t->clear(nullptr);
     EXPECT_EQ(lender->getTimer()->getTimerStata(), kTimerRest);

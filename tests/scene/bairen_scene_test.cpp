@@ -32,6 +32,7 @@
 #include "View/BaiRen/NoSeatUserLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "support/Found.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 #include "ui/LoadingBar.h"
@@ -93,7 +94,7 @@ TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
     ASSERT_NE(table()->getUserSite(31), nullptr);
     deliver(kSeat, seatMessage(8, 1, {31, "me", 5}));
     EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
-    EXPECT_EQ(table()->getOtherPlayers()[4]->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
+    EXPECT_EQ(table()->getOtherPlayers().at(4)->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
     expectOneToast("大人，您已下注，无法换座，只有在未下注时才能换座！", 4.0f);
 }
 
@@ -101,10 +102,11 @@ TEST_F(BaiRenSceneTest, APlayerWhoSitsDownLeavesTheUnseatedPlayersSlot) {
     EnterState state;
     state.seats = {{40, "p1", 0}};
     enter(state);
+    ASSERT_FALSE(table()->getOtherPlayers().empty());
     BaiRenOther* unseated = table()->getOtherPlayers().back();
     ASSERT_EQ(unseated->getUserInfos()->getUserId(), 40);
     deliver(kSeat, seatMessage(1, 1, {40, "p1", 2}));
-    EXPECT_EQ(table()->getOtherPlayers()[1]->getUserInfos()->getUserId(), 40);
+    EXPECT_EQ(table()->getOtherPlayers().at(1)->getUserInfos()->getUserId(), 40);
     EXPECT_EQ(unseated->getUserInfos()->getUserId(), 0);
     EXPECT_EQ(unseated->getUserInfos()->getSeat(), 0);
 }
@@ -141,9 +143,9 @@ TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
     ChatAMessageList* ticker = table()->getChatAMessageList();
     deliver(kChatLine, chatLine(40, 0, "one"));
     EXPECT_EQ(countOnScene<TalkDialog>(), 0) << "site 0 shows no bubble";
-    EXPECT_TRUE(ticker->getItem(0)->isVisible());
-    EXPECT_EQ(ticker->getItem(0)->getLabel()->getString(), "p：one");
-    EXPECT_FALSE(ticker->getItem(1)->isVisible());
+    EXPECT_TRUE(test::found(ticker->getItem(0), "item 0 of the list")->isVisible());
+    EXPECT_EQ(test::found(ticker->getItem(0), "item 0 of the list")->getLabel()->getString(), "p：one");
+    EXPECT_FALSE(test::found(ticker->getItem(1), "item 1 of the list")->isVisible());
     deliver(kChatLine, chatLine(40, 5, "two"));
     TalkDialog* bubble = onScene<TalkDialog>();
     ASSERT_NE(bubble, nullptr);
@@ -151,13 +153,13 @@ TEST_F(BaiRenSceneTest, ChatLinesGoToTheTickerAndBubblesByTheSendersSite) {
     EXPECT_TRUE(bubble->isFlippedX());
     deliver(kChatLine, chatLine(40, 0, "three"));
     deliver(kChatLine, chatLine(40, 0, "four"));
-    EXPECT_EQ(ticker->getItem(0)->getLabel()->getString(), "p：four") << "the fourth line reuses the first item";
-    EXPECT_EQ(ticker->getItem(0)->getPositionY(), DP(16, 124).y);
-    EXPECT_EQ(ticker->getItem(2)->getPositionY(), DP(16, 182).y);
-    EXPECT_EQ(ticker->getItem(1)->getPositionY(), DP(16, 240).y);
-    EXPECT_EQ(ticker->getItem(1)->getLabel()->getOpacity(), 127) << "the oldest row is half transparent";
+    EXPECT_EQ(test::found(ticker->getItem(0), "item 0 of the list")->getLabel()->getString(), "p：four") << "the fourth line reuses the first item";
+    EXPECT_EQ(test::found(ticker->getItem(0), "item 0 of the list")->getPositionY(), DP(16, 124).y);
+    EXPECT_EQ(test::found(ticker->getItem(2), "item 2 of the list")->getPositionY(), DP(16, 182).y);
+    EXPECT_EQ(test::found(ticker->getItem(1), "item 1 of the list")->getPositionY(), DP(16, 240).y);
+    EXPECT_EQ(test::found(ticker->getItem(1), "item 1 of the list")->getLabel()->getOpacity(), 127) << "the oldest row is half transparent";
     stepSeconds(11.5f);
-    EXPECT_FALSE(ticker->getItem(0)->isVisible()) << "a line stays about eleven seconds";
+    EXPECT_FALSE(test::found(ticker->getItem(0), "item 0 of the list")->isVisible()) << "a line stays about eleven seconds";
 }
 
 TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow317) {
@@ -167,6 +169,7 @@ TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow31
     for (size_t i = 0; i < 2; ++i) {
         deliver(kChatLine, chatLine(40, 0, lines[i]));
         ChatAMessageItem* item = ticker->getItem(int(i));
+        ASSERT_NE(item, nullptr) << "item i of the list";
         const float text = item->getLabel()->getContentSize().width;
         const eng::Size plate = item->getPlate()->getContentSize();
         SCOPED_TRACE(lines[i]);
@@ -234,7 +237,7 @@ TEST_F(BaiRenSceneTest, ThePlayersWithoutASeatComeThreeToARow) {
     list->removeFromParent();
     deliver(kNoSeat, noSeatList(1, {}));
     ASSERT_NE(onScene<NoSeatUserLayer>(), nullptr) << "an empty list still opens";
-    EXPECT_TRUE(onScene<NoSeatUserLayer>()->getpListView()->getItems().empty());
+    EXPECT_TRUE(test::found(onScene<NoSeatUserLayer>(), "the NoSeatUserLayer")->getpListView()->getItems().empty());
 }
 
 TEST_F(BaiRenSceneTest, TheNoSeatListHasItsOwnFrameWithTheCloseButtonOnItsCornerAtEveryScale) {
@@ -325,7 +328,7 @@ TEST_F(BaiRenSceneTest, AChairShowsTheHeadNumberBeforeTheColonAndAVipNameInRed) 
         SCOPED_TRACE(c.seated.name);
         BaiRenOther* chair = table()->getUserSite(c.seated.userId);
         ASSERT_NE(chair, nullptr);
-        auto* head = dynamic_cast<eng::Sprite*>(chair->getChildByTag(BaiRenOther::kHeadTag)->getChildByTag(1));
+        auto* head = dynamic_cast<eng::Sprite*>(test::found(chair->getChildByTag(BaiRenOther::kHeadTag), "the node tagged BaiRenOther::kHeadTag")->getChildByTag(1));
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->getPictureName(), std::string("res/Images/character/head/") + c.picture + ".png");
         auto* name = dynamic_cast<eng::Label*>(chair->getChildByTag(BaiRenOther::kNameTag));
@@ -449,7 +452,7 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getItems().size(), 2u);
     EXPECT_EQ(bairen()->getFasterChargeMenus().size(), 2u);
-    EXPECT_EQ(menu->getItems()[0]->getPosition(), 0) << "the table's items keep position 0";
+    EXPECT_EQ(menu->getItems().at(0)->getPosition(), 0) << "the table's items keep position 0";
     ASSERT_NE(bairen()->getpChargeInfoSuperTxt(), nullptr);
     EXPECT_EQ(bairen()->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo") << "the scene holds the information line";
     // The scene's own handlers answer the menu's buttons: a channel shows its store price, or its
@@ -459,11 +462,11 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
         {"$1.99", "$1.99"}, {"", "\xEF\xBF\xA5" "6.00"}};  // the store's price, then none
     for (const auto& p : presses) {
         store = p.first;
-        bairen()->typeCallBack(menu->getpBg()->getChildByTag(100001));
+        bairen()->typeCallBack(test::found(menu->getpBg()->getChildByTag(100001), "the node tagged 100001"));
         EXPECT_EQ(shoptest::payPrice(menu->getpBg()), p.second) << "store \"" << p.first << "\"";
     }
     clearRequests();
-    bairen()->onPaySpritePro(menu->getpBg()->getChildByTag(10086));
+    bairen()->onPaySpritePro(test::found(menu->getpBg()->getChildByTag(10086), "the node tagged 10086"));
     ASSERT_EQ(requestsOf(0x640112).size(), 1u);
     test::PayloadReader order = requestsOf(0x640112)[0].reader();
     order.readInt();
@@ -473,6 +476,7 @@ TEST_F(BaiRenSceneTest, TheChargeButtonOpensTheQuickChargeMenuAndItsOrderStartsT
     fakeHost().answer(host::kPayToolClass, "pay", "(Ljava/lang/String;Ljava/lang/String;)V", host::HostValue());
     deliverRoot(0x640112, 31, 1, "no stock");
     EXPECT_TRUE(fakeHost().callsOf("pay").empty());
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "no stock");
     deliverRoot(0x640112, 31, 0, "ORDER-1");
     EXPECT_EQ(fakeHost().callsOf("pay").size(), 1u);

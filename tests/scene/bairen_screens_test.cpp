@@ -19,6 +19,7 @@
 #include "View/BaiRen/NoSeatUserLayer.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -118,7 +119,9 @@ TEST_F(BaiRenScreens, AWonSettlementShowsItsAmountAndRankedCardsApart) {
     ASSERT_TRUE(renderer.renderScene(1920, 1080));
     test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
     eng::Node* headline = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kHeadlineTag);
+    ASSERT_NE(headline, nullptr) << "the node tagged BaiRenAccountsLayer::kHeadlineTag";
     eng::Node* rows = popup->getContentLayer()->getChildByTag(BaiRenAccountsLayer::kRowsTag);
+    ASSERT_NE(rows, nullptr) << "the node tagged BaiRenAccountsLayer::kRowsTag";
     eng::Node* amount = headline->getChildByTag(BaiRenAccountsLayer::kAmountTag);
     eng::Node* container = rows->getChildByTag(BaiRenAccountsLayer::kRowContainerTag);
     eng::Node* loser = rows->getChildByTag(BaiRenAccountsLayer::kLoserTag);

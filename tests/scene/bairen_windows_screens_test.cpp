@@ -9,6 +9,7 @@
 #include "View/BaiRen/DNGameRuleDialog.h"
 #include "View/BaiRen/NoSeatUserLayer.h"
 #include "platform/FileUtils.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ const bool kBaiRenRows = [] {
                                for (size_t i = 0; i < users.size(); ++i) users[i].userName = "p" + std::to_string(i);
                                return onRunning(NoSeatUserLayer::create(users), 1001);
                            },
-                           [](eng::Node* n) -> eng::Node* { return dynamic_cast<NoSeatUserLayer*>(n)->getpBg(); }, true,
+                           [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<NoSeatUserLayer*>(n), "the NoSeatUserLayer")->getpBg(); }, true,
                            true});
     test::addScreenWindow({"jackpot information",
                            [] {

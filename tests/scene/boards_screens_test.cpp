@@ -151,9 +151,9 @@ TEST_F(BoardsScreens, SettingsAndAboutShowTheirControlsApart) {
     set->addChild(about, 1000);
     render();
     test::DrawnLayout d = drawn();
-    d.expectOnScreen({E(about->getmTitle(), "the title"), E(about->getmAboutNodes()[0], "the first line")});
-    d.expectApart({E(about->getmAboutNodes()[0], "the first line"),
-                   E(about->getmAboutNodes()[1], "the second line"),
+    d.expectOnScreen({E(about->getmTitle(), "the title"), E(about->getmAboutNodes().at(0), "the first line")});
+    d.expectApart({E(about->getmAboutNodes().at(0), "the first line"),
+                   E(about->getmAboutNodes().at(1), "the second line"),
                    E(about->getmAboutTxt()->getParent(), "the about tab"),
                    E(about->getmHuobTxt()->getParent(), "the currency tab")});
 }

@@ -28,6 +28,7 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -62,6 +63,7 @@ protected:
 
 TEST_F(BoardsWindows, TheTopThreeFollowTheHoldersAndMoreThanThreeShowTheFirstThree) {
     RankLayer* w = board(boardPage(1, 5, 1, 5, 0));
+    ASSERT_NE(w, nullptr) << "the board window";
     EXPECT_EQ(w->getRank_title_txt()->getString(), "暂无上期榜首");
     EXPECT_FALSE(w->getFirst_nick_bg()->isVisible());
     EXPECT_TRUE(w->getmIconNodes().empty());
@@ -85,7 +87,7 @@ TEST_F(BoardsWindows, TheTopThreeFollowTheHoldersAndMoreThanThreeShowTheFirstThr
     // Four holders after a board of one: the first three, never what the other board left.
     deliver(kTopScore, boardPage(3, 5, 1, 0, 0, {{1, "z", "", "Z"}}));
     deliver(kTopScore, boardPage(4, 5, 1, 0, 0, four));
-    EXPECT_EQ(topThree(w)[0], "第一名：A");
+    EXPECT_EQ(topThree(w).at(0), "第一名：A");
     // The first holder's name in red, the second's and third's in white.
     const struct {
         const eng::Label* nick;
@@ -108,6 +110,7 @@ TEST_F(BoardsWindows, TheOwnPlaceDecidesTheStartButtonAndTheBoardIcon) {
                           {9, 2, false, true, "我的排名：2"}};
     for (const Case& c : cases) {
         RankLayer* w = board(boardPage(c.type, 5, 1, 3, c.myNo));
+        ASSERT_NE(w, nullptr) << "the board window";
         EXPECT_EQ(w->getBtn_start()->isVisible(), c.start) << c.type << "/" << c.myNo;
         EXPECT_EQ(w->getBtn_medal_icon()->isBright(), c.bright) << c.type << "/" << c.myNo;
         EXPECT_EQ(w->getCur_rank()->getString(), c.line);
@@ -125,10 +128,11 @@ TEST_F(BoardsWindows, MatchScoresSplitIntoThreeColumnsOrNone) {
                           {",a,b", {"", "a", "b"}},   {"a,b,", {"", "", ""}}};
     for (const Case& c : cases) {
         RankLayer* w = board(boardPage(9, 1, 1, 1, 0, {}, {}, 3, c.score));
-        eng::Node* row = w->listOf(9)->getItem(0)->getChildren().at(0);
+        ASSERT_NE(w, nullptr) << "the board window";
+        eng::Node* row = test::found(w->listOf(9)->getItem(0), "item 0 of the list")->getChildren().at(0);
         std::vector<std::string> cols;
         for (int i = 1; i <= 3; ++i)
-            cols.push_back(dynamic_cast<eng::Label*>(row->getChildByName("column" + std::to_string(i)))->getString());
+            cols.push_back(test::found(dynamic_cast<eng::Label*>(row->getChildByName("column" + std::to_string(i))), "the column's label")->getString());
         EXPECT_EQ(cols, c.cols) << c.score;
         EXPECT_EQ(row->getChildByName("vip"), nullptr) << "no VIP badge on the match board";
         w->removeFromParent();
@@ -138,20 +142,21 @@ TEST_F(BoardsWindows, MatchScoresSplitIntoThreeColumnsOrNone) {
 TEST_F(BoardsWindows, ButtonsStartPlayAskTheShopOrShowTheTip) {
     eng::UserDefault::getInstance()->setIntegerForKey("last_gameZID_key", 7);
     RankLayer* w = board(boardPage(1, 5, 1, 5, 3));
+    ASSERT_NE(w, nullptr) << "the board window";
     clearRequests();
-    w->onTouchSpritePree(tagged(RankLayer::kStart));
+    w->onTouchSpritePree(test::found(tagged(RankLayer::kStart), "the node tagged RankLayer::kStart"));
     ASSERT_EQ(requestsOf(0x060110).size(), 1u);
     test::PayloadReader hall = requestsOf(0x060110)[0].reader();
     hall.readInt();
     EXPECT_EQ(hall.readChar(), 2);
     EXPECT_EQ(hall.readInt(), 7) << "the stored zone";
 
-    w->onTouchSpritePree(tagged(RankLayer::kMedal));
+    w->onTouchSpritePree(test::found(tagged(RankLayer::kMedal), "the node tagged RankLayer::kMedal"));
     eng::Node* tip = w->getmBg()->getChildByTag(RankLayer::kTipTag);
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(test::showsText(tip, "日榜称号"));
     stepSeconds(1.0f);
-    w->onTouchSpritePree(tagged(RankLayer::kMedal));
+    w->onTouchSpritePree(test::found(tagged(RankLayer::kMedal), "the node tagged RankLayer::kMedal"));
     int bubbles = 0;
     for (eng::Node* c : w->getmBg()->getChildren()) bubbles += c->getTag() == RankLayer::kTipTag;
     EXPECT_EQ(bubbles, 1) << "a second press replaces the bubble";
@@ -160,13 +165,14 @@ TEST_F(BoardsWindows, ButtonsStartPlayAskTheShopOrShowTheTip) {
 
     deliver(kTopScore, boardPage(4, 5, 1, 5, 3));
     clearRequests();
-    w->onTouchSpritePree(tagged(RankLayer::kStart));
+    w->onTouchSpritePree(test::found(tagged(RankLayer::kStart), "the node tagged RankLayer::kStart"));
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::Leaderboards), nullptr) << "the wealth board's start closes it";
     EXPECT_EQ(requestsOf(0x640101).size(), 1u) << "and asks the charge centre";
 }
 
 TEST_F(BoardsWindows, ARowOpensItsPlayersProfileAndTheLoadingRowNothing) {
     RankLayer* w = board(boardPage(9, 35, 1, 10, 0));
+    ASSERT_NE(w, nullptr) << "the board window";
     w->listviewScrollEvent(nullptr, eng::ui::ScrollView::EventType::SCROLL_TO_BOTTOM);
     eng::ui::ListView* list = w->listOf(9);
     list->setCurSelectedIndex(10);
@@ -175,6 +181,7 @@ TEST_F(BoardsWindows, ARowOpensItsPlayersProfileAndTheLoadingRowNothing) {
     list->setCurSelectedIndex(6);
     w->listItemClick(list, eng::ui::ListView::EventType::ON_SELECTED_ITEM_END);
     eng::Node* profile = scene()->getChildByTag(LobbyTag::Profile);
+    ASSERT_NE(profile, nullptr) << "the node tagged LobbyTag::Profile";
     ASSERT_NE(dynamic_cast<UserInfoLayer2*>(profile), nullptr);
     EXPECT_EQ(profile->getLocalZOrder(), 300);
 }
@@ -185,7 +192,7 @@ TEST_F(BoardsWindows, TheAwardDialogClosesOnATapWhollyOutsideItsFrame) {
     eng::RefPtr<TopAwardInfoDialog> held(d);
     scene()->addChild(d, 1000);
     stepSeconds(0.5f);
-    EXPECT_EQ(findNamed(d, "awardList")->getChildrenCount() > 0, true);
+    EXPECT_EQ(test::found(findNamed(d, "awardList"), "the node awardList")->getChildrenCount() > 0, true);
     const eng::Rect frame = d->getpBg()->getBoundingBox();
     const eng::Vec2 inside(frame.getMidX(), frame.getMidY());
     const eng::Vec2 outside(5, 5);
@@ -234,8 +241,8 @@ TEST_F(BoardsWindows, TheQrCodeHidesForItsChannelOnBothCards) {
         eng::Configuration::getInstance()->setValue("game.sp", eng::Value(sp));
         for (eng::Node* card : {static_cast<eng::Node*>(ShareLayer::create(nullptr)),
                                 static_cast<eng::Node*>(RankShareLayer::create(1, 2, "", ""))}) {
-            EXPECT_EQ(findNamed(card, "qrCode")->isVisible(), sp != 1009) << sp;
-            EXPECT_EQ(findNamed(card, "qrCaption")->isVisible(), sp != 1009) << sp;
+            EXPECT_EQ(test::found(findNamed(card, "qrCode"), "the node qrCode")->isVisible(), sp != 1009) << sp;
+            EXPECT_EQ(test::found(findNamed(card, "qrCaption"), "the node qrCaption")->isVisible(), sp != 1009) << sp;
         }
     }
 }
@@ -284,7 +291,7 @@ TEST_F(BoardsWindows, TheGenericCardTakesTheCaptureOrTheDescriptionAndHidesItsNo
 
     test::writePng(capture, 1920, 1080);
     ShareLayer* again = ShareLayer::create(capture, nullptr);
-    EXPECT_FLOAT_EQ(findNamed(again, "picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";
+    EXPECT_FLOAT_EQ(test::found(findNamed(again, "picture"), "the node picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";
 }
 
 TEST_F(BoardsWindows, TheSettingsSwitchesStoreTheirKeysAndDriveTheHallMusic) {
@@ -331,9 +338,9 @@ TEST_F(BoardsWindows, SettingsOpensItsChildrenAndClosesOnlyOnATapOutsideItsPanel
     eng::RefPtr<SetLayer> held(set);
     scene()->addChild(set, 200);
     stepSeconds(0.5f);
-    set->onTouchSpritePree(tagged(SetLayer::kKefu));
-    set->onTouchSpritePree(tagged(SetLayer::kQuestions));
-    set->onTouchSpritePree(tagged(SetLayer::kAbout));
+    set->onTouchSpritePree(test::found(tagged(SetLayer::kKefu), "the node tagged SetLayer::kKefu"));
+    set->onTouchSpritePree(test::found(tagged(SetLayer::kQuestions), "the node tagged SetLayer::kQuestions"));
+    set->onTouchSpritePree(test::found(tagged(SetLayer::kAbout), "the node tagged SetLayer::kAbout"));
     std::vector<std::string> kinds;
     for (eng::Node* c : set->getChildren())
         if (c->getLocalZOrder() == 1000) kinds.push_back(dynamic_cast<KefuLayer*>(c) ? "kefu" : dynamic_cast<AboutLayer*>(c) ? "about" : "?");
@@ -353,11 +360,11 @@ TEST_F(BoardsWindows, SettingsOpensItsChildrenAndClosesOnlyOnATapOutsideItsPanel
 TEST_F(BoardsWindows, TheServiceWindowsCallButtonDialsTheConfiguredNumberAndNoOtherButtonDials) {
     KefuLayer* kefu = KefuLayer::create();
     scene()->addChild(kefu, 1000);
-    kefu->onTouchSpritePree(tagged(401));
+    kefu->onTouchSpritePree(test::found(tagged(401), "the node tagged 401"));
     EXPECT_TRUE(fakeHost().callsOf("makePhoneCall").empty());
-    kefu->onTouchSpritePree(tagged(400));
+    kefu->onTouchSpritePree(test::found(tagged(400), "the node tagged 400"));
     eng::Configuration::getInstance()->setValue("vexel.tavin.kefuphone", eng::Value("4008001234"));
-    kefu->onTouchSpritePree(tagged(400));
+    kefu->onTouchSpritePree(test::found(tagged(400), "the node tagged 400"));
     const std::vector<host::HostCall> calls = fakeHost().callsOf("makePhoneCall");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].args[0].textValue(), "4000000000") << "the number the window shows, when none is configured";
@@ -419,27 +426,29 @@ TEST_F(BoardsWindows, TheServiceWindowsLastLineStepsDownByItsOwnHeight) {
 TEST_F(BoardsWindows, HelpShowsEightQuestionsAndTabsRebuildTheirPages) {
     AboutLayer* questions = AboutLayer::create(false);
     ASSERT_EQ(questions->getmMianzeNodes().size(), 1u);
-    EXPECT_EQ(dynamic_cast<eng::ui::ListView*>(questions->getmMianzeNodes()[0])->getItemsCount(), 8u);
+    EXPECT_EQ(test::found(dynamic_cast<eng::ui::ListView*>(questions->getmMianzeNodes()[0]), "the ListView")->getItemsCount(), 8u);
     AboutLayer* about = AboutLayer::create(true);
     EXPECT_EQ(about->getmAboutNodes().size(), 9u);
     EXPECT_TRUE(test::showsText(about, "玩家编号：31"));
     EXPECT_TRUE(test::showsText(about, "客户端版本：V1.1.0"));
-    about->onTouchSpritePree(tagged(AboutLayer::kYinsiTab));
+    about->onTouchSpritePree(test::found(tagged(AboutLayer::kYinsiTab), "the node tagged AboutLayer::kYinsiTab"));
     EXPECT_TRUE(about->getmAboutNodes().empty());
     EXPECT_EQ(about->getmYinsiNodes().size(), 1u);
     EXPECT_EQ(about->getmTitle()->getString(), "隐私政策");
-    about->onTouchSpritePree(tagged(AboutLayer::kYinsiTab));
+    about->onTouchSpritePree(test::found(tagged(AboutLayer::kYinsiTab), "the node tagged AboutLayer::kYinsiTab"));
     EXPECT_EQ(about->getmYinsiNodes().size(), 1u) << "the shown tab rebuilds without leftovers";
 
     std::string longText;
     while (longText.size() < 2000) longText += "中";  // three bytes a character
     writeTexts("<RichText><string name=\"set_mianze_txt\">" + longText + "</string></RichText>");
-    about->onTouchSpritePree(tagged(AboutLayer::kMianzeTab));
-    auto* list = dynamic_cast<eng::ui::ListView*>(about->getmMianzeNodes()[0]);
+    about->onTouchSpritePree(test::found(tagged(AboutLayer::kMianzeTab), "the node tagged AboutLayer::kMianzeTab"));
+    auto* list = dynamic_cast<eng::ui::ListView*>(about->getmMianzeNodes().at(0));
+    ASSERT_NE(list, nullptr) << "the ListView";
     eng::Node* item = list->getItem(0);
+    ASSERT_NE(item, nullptr) << "item 0 of the list";
     ASSERT_EQ(item->getChildrenCount(), 2u) << "2000 bytes or more: two labels";
-    const std::string a = dynamic_cast<eng::Label*>(item->getChildren().at(0))->getString();
-    const std::string b = dynamic_cast<eng::Label*>(item->getChildren().at(1))->getString();
+    const std::string a = test::found(dynamic_cast<eng::Label*>(item->getChildren().at(0)), "the Label")->getString();
+    const std::string b = test::found(dynamic_cast<eng::Label*>(item->getChildren().at(1)), "the Label")->getString();
     EXPECT_EQ(a + b, longText);
     EXPECT_EQ(a.size() % 3, 0u) << "cut between two characters";
 }

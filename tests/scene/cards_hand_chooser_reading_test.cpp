@@ -3,6 +3,7 @@
 
 #include "View/GameScene/Cards/LaiziCardsTable.h"
 #include "ui/Layout.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
         setLaiziNumber(cardtest::rankOf("10"));
         logic()->setCurRoomType(4);
     }
-    LaiziCardsTable* chooser() const { return dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153)); }
+    LaiziCardsTable* chooser() const { return test::found(dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153)), "the wildcard chooser"); }
     void raiseAll() {
         for (int i = 0; i < int(cards().size()); ++i) raise(i);
     }

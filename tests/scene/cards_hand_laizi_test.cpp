@@ -14,6 +14,7 @@
 #include "platform/FileUtils.h"
 #include "renderer/Texture2D.h"
 #include "ui/Layout.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     }
     LaiziCardsTable* chooser() const { return dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153)); }
     eng::Node* rowOf(int item) const {
-        eng::ui::Widget* w = chooser()->getpListView()->getItem(item);
+        eng::ui::Widget* w = test::found(chooser(), "the wildcard chooser")->getpListView()->getItem(item);
         return w ? w->getChildByTag(0) : nullptr;
     }
     // Raises the cards and presses play.
@@ -52,7 +53,7 @@ protected:
         std::string r;
         while (in >> r) {
             int nth = 0;
-            while (at(pos(r, nth))->getCardState() == CARD_STATE_UP) ++nth;
+            while (test::found(at(pos(r, nth)), "the card at that position")->getCardState() == CARD_STATE_UP) ++nth;
             raise(pos(r, nth));
         }
         hand->onOutCardBtnClick();
@@ -75,6 +76,7 @@ TEST_F(Chooser, OneRowPerReadingWithTheCardsAsTheyCount) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getCardSizeType(), CARD_SIZE_MIDDLE);
     eng::ui::Widget* item = c->getpListView()->getItem(0);
+    ASSERT_NE(item, nullptr) << "item 0 of the list";
     EXPECT_NEAR(item->getContentSize().width, 623.28f, 1e-3);
     EXPECT_FLOAT_EQ(item->getContentSize().height, 47 + 15);
     EXPECT_EQ(row->getPosition(), eng::Vec2(623.28f / 2, 47 - 10));
@@ -95,10 +97,11 @@ TEST_P(ChooserRows, LongRowsAreShiftedAndBroken) {
     std::vector<kWeightValue> readings{GetParam().reading};
     LaiziCardsTable* c = LaiziCardsTable::create(cards.get(), &readings);
     ASSERT_NE(c, nullptr);
-    eng::Node* row = c->getpListView()->getItem(0)->getChildByTag(0);
+    eng::Node* row = test::found(c->getpListView()->getItem(0), "item 0 of the list")->getChildByTag(0);
+    ASSERT_NE(row, nullptr) << "the node tagged 0";
     EXPECT_FLOAT_EQ(row->getPositionX(), 623.28f / 2 - GetParam().offset);
     EXPECT_FLOAT_EQ(LaiziCardsTable::rowOffset(int(cards->size())), GetParam().offset);
-    const eng::Node* last = row->getChildren().back();
+    const eng::Node* last = test::found(row->getChildren().back(), "the last child");
     EXPECT_FLOAT_EQ(last->getPositionY(), GetParam().secondLine ? -71 : 0);
 }
 
@@ -126,7 +129,7 @@ TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards) {
     playRaised("6 6 W W K", "6 6 W W");
     ASSERT_NE(chooser(), nullptr);
     EXPECT_TRUE(nothingSent()) << "the chooser asks first";
-    test::tapNode(chooser()->getpListView()->getItem(1));
+    test::tapNode(test::found(chooser(), "the wildcard chooser")->getpListView()->getItem(1));
     step();
     handtest::PlayFrame p = handtest::readPlay(sent(MsgType(7, 1, 3)));
     std::string natural = p.natural;
@@ -143,7 +146,8 @@ TEST_F(Chooser, TappedRowPlaysThatReadingWithTheRaisedCards) {
 TEST_F(Chooser, ScrollingWithoutSelectingPlaysNothing) {
     follow("3 3 3 4");
     playRaised("6 6 W W K", "6 6 W W");
-    eng::ui::Widget* item = chooser()->getpListView()->getItem(0);
+    eng::ui::Widget* item = test::found(chooser(), "the wildcard chooser")->getpListView()->getItem(0);
+    ASSERT_NE(item, nullptr) << "item 0 of the list";
     const eng::Vec2 p = test::worldCenter(item);
     test::drag(p, p + eng::Vec2(0, 120), 6);
     step();
@@ -236,21 +240,21 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
     EXPECT_TRUE(box->isVisible());
     for (int tag = 401; tag <= 404; ++tag) {
         ASSERT_NE(hand->getChildByTag(tag), nullptr);
-        EXPECT_FALSE(hand->getChildByTag(tag)->isVisible());
+        EXPECT_FALSE(test::found(hand->getChildByTag(tag), "the node tagged tag")->isVisible());
     }
     stepSeconds(0.31f);
     EXPECT_EQ(box->getPosition(), eng::Vec2(960, 540 + 146));
     stepSeconds(0.45f);
     EXPECT_EQ(countTag(400), 2) << "the box and the wildcard card";
-    EXPECT_TRUE(hand->getChildByTag(401)->isVisible());
-    EXPECT_TRUE(hand->getChildByTag(404)->isVisible());
+    EXPECT_TRUE(test::found(hand->getChildByTag(401), "the node tagged 401")->isVisible());
+    EXPECT_TRUE(test::found(hand->getChildByTag(404), "the node tagged 404")->isVisible());
     CardSprite* card = hand->getLaiziCard();
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(card->poker.getPokerValue(), 0x80 | cardtest::rankOf("7"));
 
     stepSeconds(0.3f);
-    EXPECT_EQ(hand->getChildByTag(404)->getPosition(), eng::Vec2(960, 100)) << "the light has fallen";
+    EXPECT_EQ(test::found(hand->getChildByTag(404), "the node tagged 404")->getPosition(), eng::Vec2(960, 100)) << "the light has fallen";
     EXPECT_NE(seat->getClockSeconds(), 23);
     stepSeconds(0.45f);
     EXPECT_EQ(seat->getClockSeconds(), 23) << "the flow goes on: the turn clock runs";
@@ -264,12 +268,12 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
     EXPECT_EQ(laiziSounds, 1);
     EXPECT_EQ(ranks(), "7* 7* K 9 5 4 3") << "the wildcards move to the left";
     EXPECT_EQ(
-        dynamic_cast<eng::Sprite*>(cards()[0]->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+        test::found(dynamic_cast<eng::Sprite*>(cards().at(0)->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
         "GameScenePokerRascal.png");
     CardSprite* bottom7 = dynamic_cast<CardSprite*>(hand->getChildByTag(300));
     ASSERT_NE(bottom7, nullptr);
     EXPECT_EQ(
-        dynamic_cast<eng::Sprite*>(bottom7->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+        test::found(dynamic_cast<eng::Sprite*>(bottom7->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
         "GameScenePokerRascal.png");
     EXPECT_TRUE(bottom7->getFace()->isVisible());
     EXPECT_EQ(bottom7->getCardSizeType(), CARD_SIZE_SMALL);
@@ -278,7 +282,7 @@ TEST_F(Reveal, BoxDropsOpensAndTheCardFliesToTheTop) {
     const float slot2 = hand->bottomSlot(2, bottom7->getContentSize()).x;
     stepSeconds(1.05f);
     EXPECT_FLOAT_EQ(bottom7->getPositionX(), slot0 - 20);
-    EXPECT_FLOAT_EQ(hand->getChildByTag(302)->getPositionX(), slot2 - 60);
+    EXPECT_FLOAT_EQ(test::found(hand->getChildByTag(302), "the node tagged 302")->getPositionX(), slot2 - 60);
     EXPECT_EQ(card->getCardSizeType(), CARD_SIZE_SMALL);
     EXPECT_FLOAT_EQ(card->getScale(), 1);
     EXPECT_EQ(card->getPosition(), eng::Vec2(1920 * 35 / 64.f, 1080 - 100 * 0.24f / 2 - 18));
@@ -303,7 +307,7 @@ TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies) {
 
 TEST_F(Reveal, ResumedHandShowsTheCardAtOnce) {
     hand->showLandLordCard();
-    const float x0 = hand->getChildByTag(300)->getPositionX();
+    const float x0 = test::found(hand->getChildByTag(300), "the node tagged 300")->getPositionX();
     hand->addLaiziCardToTop();
     CardSprite* card = hand->getLaiziCard();
     ASSERT_NE(card, nullptr);
@@ -311,7 +315,7 @@ TEST_F(Reveal, ResumedHandShowsTheCardAtOnce) {
     EXPECT_EQ(card->getCardSizeType(), CARD_SIZE_SMALL);
     EXPECT_EQ(card->getPosition(), eng::Vec2(1920 * 35 / 64.f, 1080 - 100 * 0.24f / 2 - 18));
     stepSeconds(0.6f);
-    EXPECT_FLOAT_EQ(hand->getChildByTag(300)->getPositionX(), x0 - 20);
+    EXPECT_FLOAT_EQ(test::found(hand->getChildByTag(300), "the node tagged 300")->getPositionX(), x0 - 20);
     hand->removeLandLordCards();
     EXPECT_EQ(hand->getLaiziCard(), nullptr);
 }

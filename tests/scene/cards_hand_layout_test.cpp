@@ -4,6 +4,7 @@
 #include "2d/Sprite.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         hand->addCard(c.get(), deal);
         step();
     }
-    float width() const { return at(0)->getContentSize().width; }  // 100: the placeholder face
+    float width() const { return test::found(at(0), "the card at that position")->getContentSize().width; }  // 100: the placeholder face
     std::string ranks() const {
         std::string s;
         for (CardSprite* c : cards()) {
@@ -72,18 +73,18 @@ INSTANTIATE_TEST_SUITE_P(Counts, HandRow,
 TEST_F(HandLayout, DealStaysFlushRightUntilTheNextLayout) {
     giveBytes(firstCards(13), true);
     std::vector<CardSprite*> v = cards();
-    EXPECT_FLOAT_EQ(v[0]->getPositionX(), 1920 - 86 * 12 - 50 - 20);
-    EXPECT_FALSE(v[5]->isVisible());
+    EXPECT_FLOAT_EQ(v.at(0)->getPositionX(), 1920 - 86 * 12 - 50 - 20);
+    EXPECT_FALSE(v.at(5)->isVisible());
     stepSeconds(0.12f * 5 + 0.01f);
-    EXPECT_TRUE(v[5]->isVisible());
-    EXPECT_FALSE(v[6]->isVisible());
+    EXPECT_TRUE(v.at(5)->isVisible());
+    EXPECT_FALSE(v.at(6)->isVisible());
     stepSeconds(1.5f);
     for (CardSprite* c : v) EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect").size(), 13u) << "one deal sound a card";
-    EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect")[0].file, "res/Audio/bairen/deal.mp3");
+    EXPECT_EQ(eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect").at(0).file, "res/Audio/bairen/deal.mp3");
 
     hand->updateMyCardsPos();
-    EXPECT_FLOAT_EQ(cards()[0]->getPositionX(), (1920 - 86 * 12) / 2.f);
+    EXPECT_FLOAT_EQ(cards().at(0)->getPositionX(), (1920 - 86 * 12) / 2.f);
 }
 
 TEST_F(HandLayout, DealIsSilentWithTheGameSoundsOff) {
@@ -98,20 +99,20 @@ TEST_F(HandLayout, WildcardsLeftmostThenRankAndSuitDescending) {
     give("3 3 4 5 6 W W W 8 9 10 J Q K A 2 2 SJ BJ 5");
     EXPECT_EQ(ranks(), "7* 7* 7* BJ SJ 2 2 A K Q J 10 9 8 6 5 5 4 3 3");
     std::vector<CardSprite*> v = cards();
-    EXPECT_GT(v[0]->poker.getPokerColor(), v[1]->poker.getPokerColor()) << "higher suit first";
-    EXPECT_GT(v[5]->poker.getPokerColor(), v[6]->poker.getPokerColor());
+    EXPECT_GT(v.at(0)->poker.getPokerColor(), v.at(1)->poker.getPokerColor()) << "higher suit first";
+    EXPECT_GT(v.at(5)->poker.getPokerColor(), v.at(6)->poker.getPokerColor());
 }
 
 TEST_F(HandLayout, LandlordMarkSitsOnTheRightmostCardOnly) {
     hand->setIsLord(true);
     give("3 5 7");
     std::vector<CardSprite*> v = cards();
-    EXPECT_NE(v[2]->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
-    EXPECT_EQ(v[0]->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
+    EXPECT_NE(v.at(2)->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
+    EXPECT_EQ(v.at(0)->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
     give("9");
     v = cards();
-    EXPECT_EQ(v[2]->getFace()->getChildByTag(CardSprite::kTagLord), nullptr) << "moved to the new rightmost";
-    EXPECT_NE(v[3]->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
+    EXPECT_EQ(v.at(2)->getFace()->getChildByTag(CardSprite::kTagLord), nullptr) << "moved to the new rightmost";
+    EXPECT_NE(v.at(3)->getFace()->getChildByTag(CardSprite::kTagLord), nullptr);
 }
 
 // --- bottom cards ---
@@ -180,7 +181,8 @@ TEST_F(HandLayout, BottomCardsGoToTheOwnLandlord) {
         EXPECT_EQ(c->getCardSizeType(), CARD_SIZE_SMALL);
     }
     CardSprite* nine = dynamic_cast<CardSprite*>(hand->getChildByTag(300));
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(nine->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+    ASSERT_NE(nine, nullptr) << "the CardSprite tagged 300";
+    EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(nine->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
               "GameScenePokerSpade.png")
         << "no wildcard art before the reveal";
 }
@@ -206,13 +208,13 @@ TEST_F(HandLayout, BottomCardsOfAnotherLandlordStayOnTop) {
 TEST_F(HandLayout, PlayedStraightLeavesFromTheRightEnd) {
     give("3 4 5 6 7 K");
     std::vector<CardSprite*> before = cards();
-    const eng::Vec2 start7 = before[1]->getPosition();
-    const eng::Vec2 start3 = before[5]->getPosition();
+    const eng::Vec2 start7 = before.at(1)->getPosition();
+    const eng::Vec2 start3 = before.at(5)->getPosition();
     cardtest::Cards played("3 4 5 6 7");
     hand->showPlayCardsResult(played.get(), played.get(), 7, false);
     ASSERT_EQ(hand->getOutCards().size(), 5u);
     EXPECT_EQ(cards().size(), 1u);
-    EXPECT_FLOAT_EQ(cards()[0]->getPositionX(), 960) << "the rest is laid out again";
+    EXPECT_FLOAT_EQ(cards().at(0)->getPositionX(), 960) << "the rest is laid out again";
 
     // Counted order is 3 4 5 6 7; the 7 (rightmost in the row) leaves first.
     CardSprite* three = dynamic_cast<CardSprite*>(hand->getpCardNode()->getChildByTag(0x41));
@@ -240,10 +242,10 @@ TEST_F(HandLayout, PlayedStraightLeavesFromTheRightEnd) {
 
 TEST_F(HandLayout, FlightEasesOutAndShrinksLinearly) {
     give("9 K");
-    const eng::Vec2 start = cards()[1]->getPosition();
+    const eng::Vec2 start = cards().at(1)->getPosition();
     cardtest::Cards played("9");
     hand->showPlayCardsResult(played.get(), played.get(), 1, false);
-    CardSprite* nine = hand->getOutCards()[0];
+    CardSprite* nine = hand->getOutCards().at(0);
     const float t0 = hand->getAnimTime();
     step(6);
     const float u = hand->getAnimTime() - t0;
@@ -306,7 +308,7 @@ TEST_F(HandLayout, WildcardStandingInShowsTheCardItCountsAs) {
     CardSprite* ten = out[3];
     EXPECT_EQ(ten->poker.getPokerNum(), cardtest::rankOf("10"));
     EXPECT_TRUE(ten->poker.getPokerColor() & 8);
-    EXPECT_EQ(dynamic_cast<eng::Sprite*>(ten->getFace()->getChildByTag(CardSprite::kTagSmallSuit))->getPictureName(),
+    EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(ten->getFace()->getChildByTag(CardSprite::kTagSmallSuit)), "the Sprite tagged CardSprite::kTagSmallSuit")->getPictureName(),
               "GameScenePokerRascal.png");
     EXPECT_EQ(ranks(), "K");
 }

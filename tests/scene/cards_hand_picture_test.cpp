@@ -13,6 +13,7 @@
 #include "base/Touch.h"
 #include "renderer/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "unit/cards/CardNotation.h"
 
 namespace {
@@ -95,10 +96,10 @@ TEST_F(CardPicture, FullSizeFaceLayout) {
     CardSprite* card = make(0x21);
     eng::Sprite* face = card->getFace();
     // Placeholder pictures are 100 x 100.
-    EXPECT_EQ(face->getChildByTag(CardSprite::kTagRank)->getPosition(), eng::Vec2(50 + 15, 100 - 50 - 15));
-    EXPECT_EQ(face->getChildByTag(CardSprite::kTagSmallSuit)->getPosition(), eng::Vec2(65, 35 - 66));
-    EXPECT_FLOAT_EQ(face->getChildByTag(CardSprite::kTagSmallSuit)->getScale(), 0.6f);
-    EXPECT_EQ(face->getChildByTag(CardSprite::kTagBigSuit)->getPosition(), eng::Vec2(64, 25));
+    EXPECT_EQ(test::found(face->getChildByTag(CardSprite::kTagRank), "the node tagged CardSprite::kTagRank")->getPosition(), eng::Vec2(50 + 15, 100 - 50 - 15));
+    EXPECT_EQ(test::found(face->getChildByTag(CardSprite::kTagSmallSuit), "the node tagged CardSprite::kTagSmallSuit")->getPosition(), eng::Vec2(65, 35 - 66));
+    EXPECT_FLOAT_EQ(test::found(face->getChildByTag(CardSprite::kTagSmallSuit), "the node tagged CardSprite::kTagSmallSuit")->getScale(), 0.6f);
+    EXPECT_EQ(test::found(face->getChildByTag(CardSprite::kTagBigSuit), "the node tagged CardSprite::kTagBigSuit")->getPosition(), eng::Vec2(64, 25));
     EXPECT_EQ(card->getCardSize(), eng::Size(100, 100));
     EXPECT_EQ(card->getContentSize(), eng::Size(100, 100));
     EXPECT_EQ(card->getAnchorPoint(), eng::Vec2(0, 0));
@@ -114,12 +115,12 @@ TEST_F(CardPicture, BigJokerShowsGlyphAndFigureOnly) {
     std::string names;
     for (eng::Node* child : face->getChildren()) {
         EXPECT_EQ(child->getTag(), CardSprite::kTagJoker);
-        names += dynamic_cast<eng::Sprite*>(child)->getPictureName() + " ";
+        names += test::found(dynamic_cast<eng::Sprite*>(child), "the Sprite")->getPictureName() + " ";
         ++jokers;
     }
     EXPECT_EQ(jokers, 2);
     EXPECT_EQ(names, "GameSceneJoeker15.png GameSceneKing15.png ");
-    EXPECT_EQ(face->getChildren().at(1)->getPosition(), eng::Vec2(62, 45));
+    EXPECT_EQ(test::found(face->getChildren().at(1), "child 1")->getPosition(), eng::Vec2(62, 45));
 }
 
 TEST_F(CardPicture, SizeKinds) {
@@ -133,16 +134,18 @@ TEST_F(CardPicture, SizeKinds) {
     EXPECT_FLOAT_EQ(small->getFace()->getScale(), 0.24f);
     EXPECT_FLOAT_EQ(small->getBack()->getScale(), 0.24f);
     eng::Node* glyph = small->getFace()->getChildByTag(CardSprite::kTagRank);
+    ASSERT_NE(glyph, nullptr) << "the node tagged CardSprite::kTagRank";
     EXPECT_FLOAT_EQ(glyph->getScale(), 1.3125f);
     EXPECT_EQ(glyph->getPosition(), eng::Vec2(25, 80));
     eng::Node* suit = small->getFace()->getChildByTag(CardSprite::kTagSmallSuit);
+    ASSERT_NE(suit, nullptr) << "the node tagged CardSprite::kTagSmallSuit";
     EXPECT_FLOAT_EQ(suit->getScale(), 1.25f);
     EXPECT_EQ(suit->getPosition(), eng::Vec2(50, 35));
     EXPECT_EQ(small->getFace()->getChildByTag(CardSprite::kTagBigSuit), nullptr);
 
     CardSprite* joker = make(0x5E, CARD_SIZE_SMALL);
-    EXPECT_FLOAT_EQ(joker->getFace()->getChildren().at(0)->getScale(), 0.92f);
-    EXPECT_FLOAT_EQ(joker->getFace()->getChildren().at(1)->getScale(), 0.84f);
+    EXPECT_FLOAT_EQ(test::found(joker->getFace()->getChildren().at(0), "child 0")->getScale(), 0.92f);
+    EXPECT_FLOAT_EQ(test::found(joker->getFace()->getChildren().at(1), "child 1")->getScale(), 0.84f);
     EXPECT_FLOAT_EQ(joker->getFace()->getScale(), 0.24f);
 }
 
@@ -176,7 +179,7 @@ TEST_F(CardPicture, MissingArtLeavesOutWhatIsMissing) {
 
     frame("GameScenePokerClub.png", 20, 20);
     CardSprite* club = make(0x21);
-    EXPECT_EQ(club->getFace()->getChildByTag(CardSprite::kTagRank)->getPosition(), eng::Vec2(15 + 15, 230 - 20 - 15));
+    EXPECT_EQ(test::found(club->getFace()->getChildByTag(CardSprite::kTagRank), "the node tagged CardSprite::kTagRank")->getPosition(), eng::Vec2(15 + 15, 230 - 20 - 15));
     EXPECT_NE(club->getFace()->getChildByTag(CardSprite::kTagBigSuit), nullptr);
 
     frame("GameSceneJoeker15.png", 20, 60);
@@ -321,7 +324,7 @@ TEST_F(CardPicture, LandlordMarkInTheTopRightCorner) {
     int marks = 0;
     for (eng::Node* child : face->getChildren()) marks += child->getTag() == CardSprite::kTagLord;
     EXPECT_EQ(marks, 1);
-    EXPECT_EQ(face->getChildByTag(CardSprite::kTagLord)->getPosition(), eng::Vec2(50, 50));
+    EXPECT_EQ(test::found(face->getChildByTag(CardSprite::kTagLord), "the node tagged CardSprite::kTagLord")->getPosition(), eng::Vec2(50, 50));
     EXPECT_EQ(picture(face, CardSprite::kTagLord), "GameSceneLandLord.png");
     card->removeLordSign();
     EXPECT_EQ(face->getChildByTag(CardSprite::kTagLord), nullptr);
@@ -343,7 +346,8 @@ TEST_F(CardPicture, RowOfElevenBreaksAfterTenWithTwoLandlordMarks) {
     ASSERT_EQ(row->getChildrenCount(), 11u);
     for (int i = 0; i < 11; ++i) {
         CardSprite* c = dynamic_cast<CardSprite*>(row->getChildren().at(i));
-        EXPECT_EQ(c->getTag(), (*cards.get())[i]->getPokerValue());
+        ASSERT_NE(c, nullptr) << "the CardSprite";
+        EXPECT_EQ(c->getTag(), (*cards.get()).at(i)->getPokerValue());
         EXPECT_EQ(c->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
         EXPECT_TRUE(c->getFace()->isVisible());
         EXPECT_EQ(c->getPosition(), i < 10 ? eng::Vec2(48.f * i, 0) : eng::Vec2(0, -71));
@@ -360,17 +364,17 @@ TEST_F(CardPicture, ShortRowAndChooserRow) {
     CardsGroup* row = CardsGroup::create(three.get(), CARD_SIZE_BIG, true);
     EXPECT_EQ(row->getGroupSize(), eng::Size(100 + 96, 100));
     EXPECT_EQ(row->getCardContentSize(), eng::Size(100, 100));
-    EXPECT_NE(dynamic_cast<CardSprite*>(row->getChildren().at(2))->getFace()->getChildByTag(CardSprite::kTagLord),
+    EXPECT_NE(test::found(dynamic_cast<CardSprite*>(row->getChildren().at(2)), "the CardSprite")->getFace()->getChildByTag(CardSprite::kTagLord),
               nullptr);
-    EXPECT_EQ(dynamic_cast<CardSprite*>(row->getChildren().at(1))->getFace()->getChildByTag(CardSprite::kTagLord),
+    EXPECT_EQ(test::found(dynamic_cast<CardSprite*>(row->getChildren().at(1)), "the CardSprite")->getFace()->getChildByTag(CardSprite::kTagLord),
               nullptr);
 
     cardtest::Cards many("3 4 5 6 7 8 9 10 J Q K A 2");
     CardsGroup* chooser = CardsGroup::create(many.get(), CARD_SIZE_MIDDLE, 0.7f, true);
     EXPECT_TRUE(chooser->getIsRascalChoose());
     EXPECT_FLOAT_EQ(chooser->getHeightMarginRatio(), 0.7f);
-    EXPECT_EQ(chooser->getChildren().at(11)->getPosition(), eng::Vec2(48 * 11, 0));
-    EXPECT_EQ(chooser->getChildren().at(12)->getPosition(), eng::Vec2(0, -71));
+    EXPECT_EQ(test::found(chooser->getChildren().at(11), "child 11")->getPosition(), eng::Vec2(48 * 11, 0));
+    EXPECT_EQ(test::found(chooser->getChildren().at(12), "child 12")->getPosition(), eng::Vec2(0, -71));
 
     cardtest::Cards none("");
     EXPECT_EQ(CardsGroup::create(none.get(), CARD_SIZE_MIDDLE, false), nullptr);

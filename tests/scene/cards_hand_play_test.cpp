@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include "support/Found.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         std::string r;
         while (in >> r) {
             int nth = 0;
-            while (at(pos(r, nth))->getCardState() == CARD_STATE_UP) ++nth;
+            while (test::found(at(pos(r, nth)), "the card at that position")->getCardState() == CARD_STATE_UP) ++nth;
             raise(pos(r, nth));
         }
     }
@@ -261,7 +262,7 @@ TEST_P(LeadingWithWildcard, ChooserOnlyInWildcardRoomsAndMatches) {
     EXPECT_EQ(table->getChildByTag(153) != nullptr, GetParam().chooser);
     if (GetParam().chooser) {
         ASSERT_NE(table->getChildByTag(153), nullptr);
-        EXPECT_EQ(dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153))->getpListView()->getItemsCount(), 3u);
+        EXPECT_EQ(test::found(dynamic_cast<LaiziCardsTable*>(table->getChildByTag(153)), "the LaiziCardsTable tagged 153")->getpListView()->getItemsCount(), 3u);
         EXPECT_TRUE(nothingSent());
     } else {
         PlayFrame p = play();

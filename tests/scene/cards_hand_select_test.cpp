@@ -4,6 +4,7 @@
 
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ TEST_F(HandSelect, TapRaisesAndLowersOneCardAndSetsTheButtons) {
     give("3 5 7 9 J");
     tapRank("9");
     EXPECT_EQ(raised(), "9");
-    EXPECT_FLOAT_EQ(at(pos("9"))->getPositionY(), 190 + 40);
+    EXPECT_FLOAT_EQ(test::found(at(pos("9")), "the card at that position")->getPositionY(), 190 + 40);
     EXPECT_TRUE(seat->getlchupai()->isEnabled()) << "a single is a hand";
     EXPECT_FALSE(seat->getlUnOut()->isEnabled()) << "leading: no pass";
     EXPECT_TRUE(seat->getlDown()->isEnabled());
 
     tapRank("9");
     EXPECT_EQ(raised(), "");
-    EXPECT_FLOAT_EQ(at(pos("9"))->getPositionY(), 190);
+    EXPECT_FLOAT_EQ(test::found(at(pos("9")), "the card at that position")->getPositionY(), 190);
     EXPECT_FALSE(seat->getlchupai()->isEnabled());
     EXPECT_FALSE(seat->getlDown()->isEnabled());
     for (CardSprite* c : cards())
@@ -33,7 +34,7 @@ TEST_F(HandSelect, TouchMarksTheSeatWhileTheFingerIsDown) {
     give("3 5 7");
     test::touchDown(pointOn(1));
     EXPECT_TRUE(seat->getIsCardSelecting());
-    EXPECT_EQ(at(1)->getCardState(), CARD_STATE_GREY_DOWN);
+    EXPECT_EQ(test::found(at(1), "the card at that position")->getCardState(), CARD_STATE_GREY_DOWN);
     test::touchUp(pointOn(1));
     EXPECT_FALSE(seat->getIsCardSelecting());
 }
@@ -123,12 +124,12 @@ TEST_F(HandSelect, ShrinkingASwipeUngreysTheCardsLeftBehind) {
     test::touchMove(pointOn(1));
     test::touchMove(pointOn(2));
     test::touchMove(pointOn(3));
-    EXPECT_EQ(at(3)->getCardState(), CARD_STATE_GREY_DOWN);
+    EXPECT_EQ(test::found(at(3), "the card at that position")->getCardState(), CARD_STATE_GREY_DOWN);
     test::touchMove(pointOn(1));
-    EXPECT_EQ(at(2)->getCardState(), CARD_STATE_DOWN);
-    EXPECT_EQ(at(3)->getCardState(), CARD_STATE_DOWN);
-    EXPECT_EQ(at(3)->getFace()->getColor(), eng::Color3B::WHITE);
-    EXPECT_EQ(at(1)->getCardState(), CARD_STATE_GREY_DOWN);
+    EXPECT_EQ(test::found(at(2), "the card at that position")->getCardState(), CARD_STATE_DOWN);
+    EXPECT_EQ(test::found(at(3), "the card at that position")->getCardState(), CARD_STATE_DOWN);
+    EXPECT_EQ(test::found(at(3), "the card at that position")->getFace()->getColor(), eng::Color3B::WHITE);
+    EXPECT_EQ(test::found(at(1), "the card at that position")->getCardState(), CARD_STATE_GREY_DOWN);
     test::touchUp(pointOn(1));
     step(3);
     EXPECT_EQ(raised(), "8 7");

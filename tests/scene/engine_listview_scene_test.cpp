@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/SceneHelpers.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
@@ -85,7 +86,7 @@ protected:
     }
 
     // World point at the centre of row i as it is now.
-    Vec2 rowCentre(int i) { return test::worldCenter(list->getItem(i)); }
+    Vec2 rowCentre(int i) { return test::worldCenter(test::found(list->getItem(i), "item i of the list")); }
 
     float innerY() const { return list->getInnerContainerPosition().y; }
 
@@ -100,8 +101,8 @@ TEST_F(ListViewSceneTest, LayoutIsImmediateAfterEveryItemChange) {
     // Three rows: 320 high, taller than the view; the first row's top is at the view's top.
     EXPECT_EQ(list->getInnerContainerSize(), Size(200, 320));
     EXPECT_EQ(innerY(), -20.f);
-    EXPECT_EQ(list->getItem(0)->getPosition(), Vec2(0, 220));
-    EXPECT_EQ(list->getItem(2)->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(test::found(list->getItem(0), "item 0 of the list")->getPosition(), Vec2(0, 220));
+    EXPECT_EQ(test::found(list->getItem(2), "item 2 of the list")->getPosition(), Vec2(0, 0));
 
     auto* first = row(9);
     list->insertCustomItem(first, 0);
@@ -113,23 +114,23 @@ TEST_F(ListViewSceneTest, LayoutIsImmediateAfterEveryItemChange) {
     list->removeLastItem();
     EXPECT_EQ(list->getItems().size(), 2u);
     EXPECT_EQ(list->getInnerContainerSize(), Size(200, 300));  // never smaller than the view
-    EXPECT_EQ(list->getItem(0)->getPosition(), Vec2(0, 200));
+    EXPECT_EQ(test::found(list->getItem(0), "item 0 of the list")->getPosition(), Vec2(0, 200));
     EXPECT_EQ(list->getItem(5), nullptr);
     EXPECT_EQ(list->getItem(-1), nullptr);
 
     // An item removed by other means leaves the list.
-    list->getItem(0)->removeFromParent();
+    test::found(list->getItem(0), "item 0 of the list")->removeFromParent();
     EXPECT_EQ(list->getItemsCount(), 1u);
 
     // An item that changes its own size is laid out again before the next draw.
-    list->getItem(0)->setContentSize(Size(200, 40));
+    test::found(list->getItem(0), "item 0 of the list")->setContentSize(Size(200, 40));
     step();
-    EXPECT_EQ(list->getItem(0)->getPosition(), Vec2(0, 260));
+    EXPECT_EQ(test::found(list->getItem(0), "item 0 of the list")->getPosition(), Vec2(0, 260));
 
     // Changing the margin or the size lays out again; no scroll events for layout.
     list->setItemsMargin(0);
     list->setContentSize(Size(200, 50));
-    EXPECT_EQ(list->getItem(0)->getPosition(), Vec2(0, 10));
+    EXPECT_EQ(test::found(list->getItem(0), "item 0 of the list")->getPosition(), Vec2(0, 10));
     EXPECT_TRUE(scrolls.empty());
 }
 
@@ -166,7 +167,7 @@ TEST_F(ListViewSceneTest, AppendingAtOnceLaysOutAsAppendingOneByOne) {
         EXPECT_EQ(lists[1]->getInnerContainerSize(), lists[0]->getInnerContainerSize());
         EXPECT_EQ(lists[1]->getInnerContainerPosition(), lists[0]->getInnerContainerPosition());
         for (ssize_t i = 0; i < 9; ++i)
-            EXPECT_EQ(lists[1]->getItem(i)->getPosition(), lists[0]->getItem(i)->getPosition());
+            EXPECT_EQ(test::found(lists[1]->getItem(i), "item i of the list")->getPosition(), test::found(lists[0]->getItem(i), "item i of the list")->getPosition());
     }
 }
 
@@ -275,7 +276,7 @@ TEST_F(ListViewSceneTest, HorizontalListsReportLeftAndRight) {
     }
     // Four columns of 100 with margins of 10: 430 wide, centred vertically.
     EXPECT_EQ(list->getInnerContainerSize(), Size(430, 300));
-    EXPECT_EQ(list->getItem(1)->getPosition(), Vec2(110, 110));
+    EXPECT_EQ(test::found(list->getItem(1), "item 1 of the list")->getPosition(), Vec2(110, 110));
     list->scrollToPercentHorizontal(100, 0, false);
     EXPECT_EQ(list->getInnerContainerPosition().x, -230.f);
     list->jumpToLeft();
@@ -313,14 +314,14 @@ TEST_F(ListViewSceneTest, AButtonInsideARowSelectsTheRow) {
     b->setPosition(Vec2(100, 50));
     b->addTouchEventListener(
         [this](Ref*, Widget::TouchEventType t) { log.push_back(std::string("btn:") + touchName(t)); });
-    list->getItem(1)->addChild(b);
+    test::found(list->getItem(1), "item 1 of the list")->addChild(b);
     test::tap(test::worldCenter(b));
     EXPECT_EQ(log, (Log{"start:1", "btn:began", "end:1", "btn:ended"}));
 }
 
 TEST_F(ListViewSceneTest, ARowRemovingTheListInItsCallbackIsSafe) {
     fill(3);
-    list->getItem(0)->addTouchEventListener([this](Ref*, Widget::TouchEventType t) {
+    test::found(list->getItem(0), "item 0 of the list")->addTouchEventListener([this](Ref*, Widget::TouchEventType t) {
         if (t == Widget::TouchEventType::ENDED) list->removeFromParent();
     });
     step();  // only the scene holds the list now

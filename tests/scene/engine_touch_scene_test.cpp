@@ -372,14 +372,14 @@ TEST_F(TouchSceneTest, DrawNodeRecordsPrimitivesInOrder) {
     const auto& p = d->getPrimitives();
     ASSERT_EQ(p.size(), 5u);
     EXPECT_EQ(p[0].kind, DrawNode::Kind::POLYGON);
-    EXPECT_EQ(p[0].points.size(), 4u);
+    ASSERT_EQ(p[0].points.size(), 4u);
     EXPECT_TRUE(p[0].points[2].equals(Vec2(10, 10)));
     EXPECT_EQ(p[0].fillColor, Color4F(1, 0, 0, 1));
     EXPECT_EQ(p[0].borderWidth, 2.f);
     EXPECT_EQ(p[0].borderColor, Color4F(0, 0, 1, 1));
     EXPECT_EQ(p[1].kind, DrawNode::Kind::SOLID_RECT);
-    EXPECT_TRUE(p[1].points[1].equals(Vec2(5, 0)));
-    EXPECT_TRUE(p[1].points[3].equals(Vec2(0, 6)));
+    EXPECT_TRUE(p[1].points.at(1).equals(Vec2(5, 0)));
+    EXPECT_TRUE(p[1].points.at(3).equals(Vec2(0, 6)));
     EXPECT_EQ(p[2].kind, DrawNode::Kind::LINE);
     EXPECT_EQ(p[2].borderWidth, 3.f);
     EXPECT_EQ(p[3].kind, DrawNode::Kind::RECT);

@@ -32,6 +32,7 @@
 #include "platform/FileUtils.h"
 #include "renderer/Texture2D.h"
 #include "support/FakeHttp.h"
+#include "support/Found.h"
 #include "support/Toasts.h"
 #include "ui/ListView.h"
 
@@ -201,15 +202,16 @@ TEST_F(LetterShop, TheBuyDialogReadsItsResultWholeOrNotAtAll) {
 
     test::Bytes cut = shoptest::buyResult(0, "4900", "ok", 2).bytes();
     cut.pop_back();
-    asFrame(test::PayloadWriter().writeRaw(cut), [&] { dialog()->onDataReceiver(); });
+    asFrame(test::PayloadWriter().writeRaw(cut), [&] { test::found(dialog(), "the buy dialog")->onDataReceiver(); });
     EXPECT_NE(dialog(), nullptr) << "a cut result leaves the dialog";
-    EXPECT_EQ(shop->getPropList()[0].onSale, 1);
+    EXPECT_EQ(shop->getPropList().at(0).onSale, 1);
     EXPECT_EQ(logCount(" dropped by "), 1);
 
-    asFrame(shoptest::buyResult(0, "4900", "ok", 2), [&] { dialog()->onDataReceiver(); });
+    asFrame(shoptest::buyResult(0, "4900", "ok", 2), [&] { test::found(dialog(), "the buy dialog")->onDataReceiver(); });
     EXPECT_EQ(dialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_Success", "PropShopLayer"));
-    EXPECT_EQ(shop->getPropList()[0].onSale, 0) << "the prop is sold out";
+    EXPECT_EQ(shop->getPropList().at(0).onSale, 0) << "the prop is sold out";
 }
 
 // Whether a sprite below root (root included) shows the picture.
@@ -259,7 +261,7 @@ TEST_F(LetterPopup, TheRewardPopUpLaysOutTheKindsThatHaveALayoutAndShowsOnlyTheF
                 titleBar = sprite;
         ASSERT_NE(titleBar, nullptr);
         ASSERT_EQ(titleBar->getChildrenCount(), 1u);
-        EXPECT_EQ(dynamic_cast<eng::Sprite*>(titleBar->getChildren().at(0))->getPictureName(), c.title);
+        EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(titleBar->getChildren().at(0)), "the Sprite")->getPictureName(), c.title);
         std::vector<int> buttons;
         for (int tag = NewMagicLayer::kOfficeButton; tag <= NewMagicLayer::kZoneButton; ++tag)
             if (popup->getChildByTag(tag)) buttons.push_back(tag);
@@ -267,8 +269,8 @@ TEST_F(LetterPopup, TheRewardPopUpLaysOutTheKindsThatHaveALayoutAndShowsOnlyTheF
         if (c.firstBadge) {
             ASSERT_NE(popup->getListView(), nullptr);
             ASSERT_EQ(popup->getListView()->getItemsCount(), 2u) << "both lists in one row";
-            EXPECT_TRUE(showsPicture(popup->getListView()->getItem(0), c.firstBadge));
-            EXPECT_TRUE(showsPicture(popup->getListView()->getItem(1), "NewMagicOfficeIcon.png"));
+            EXPECT_TRUE(showsPicture(test::found(popup->getListView()->getItem(0), "item 0 of the list"), c.firstBadge));
+            EXPECT_TRUE(showsPicture(test::found(popup->getListView()->getItem(1), "item 1 of the list"), "NewMagicOfficeIcon.png"));
         }
         if (c.buttons.empty()) {
             EXPECT_EQ(panel->getChildrenCount(), 1u) << "the common frame alone: the title bar on the panel";

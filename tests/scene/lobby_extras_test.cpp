@@ -18,6 +18,7 @@
 #include "View/Login/LoginScene.h"
 #include "View/Login/LogoScene.h"
 #include "View/Login/PhoneLoginLayer.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 
@@ -149,6 +150,7 @@ TEST_F(LobbyExtras, TheUpgradeGuideMasksAllButTheOfficeHoleUntilTheOfficePress) 
         EXPECT_EQ(mask->isTouchEnabled(), tag == 100) << "only the left piece takes touches";
     }
     eng::Node* hole = guide->getChildByTag(104);
+    ASSERT_NE(hole, nullptr) << "the node tagged 104";
     EXPECT_EQ(hole->getPosition(), VisibleRect::getVec2ByDesign(730, 10));
     EXPECT_EQ(hole->getContentSize(), VisibleRect::getSizeByDesign(200, 200));
     EXPECT_TRUE(test::showsText(guide, "升官啦"));
@@ -171,22 +173,22 @@ TEST_F(LobbyExtras, TheFoldMenuFoldsOutStaggeredAndBackAndItsButtonsOpenTheirFea
     ASSERT_NE(top, nullptr);
     for (int tag = 23; tag <= 27; ++tag) {
         ASSERT_NE(menu->getChildByTag(tag), nullptr);
-        EXPECT_FALSE(menu->getChildByTag(tag)->isVisible());
+        EXPECT_FALSE(test::found(menu->getChildByTag(tag), "the node tagged tag")->isVisible());
     }
     menu->onTouchSpriteDepress(top);
     EXPECT_TRUE(menu->isOpen());
     stepSeconds(0.3f + 0.01f);
-    EXPECT_EQ(menu->getChildByTag(23)->getPosition(), VisibleRect::getVec2ByDesign(1800, 860));
-    EXPECT_NE(menu->getChildByTag(27)->getPosition(), VisibleRect::getVec2ByDesign(1800, 300))
+    EXPECT_EQ(test::found(menu->getChildByTag(23), "the node tagged 23")->getPosition(), VisibleRect::getVec2ByDesign(1800, 860));
+    EXPECT_NE(test::found(menu->getChildByTag(27), "the node tagged 27")->getPosition(), VisibleRect::getVec2ByDesign(1800, 300))
         << "the last button starts 0.24 s later";
     stepSeconds(0.3f);
-    EXPECT_EQ(menu->getChildByTag(27)->getPosition(), VisibleRect::getVec2ByDesign(1800, 300));
+    EXPECT_EQ(test::found(menu->getChildByTag(27), "the node tagged 27")->getPosition(), VisibleRect::getVec2ByDesign(1800, 300));
 
-    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kBackpackTag));
+    menu->onTouchSpriteDepress(test::found(menu->getChildByTag(FuncFoldMenuLayer::kBackpackTag), "the node tagged FuncFoldMenuLayer::kBackpackTag"));
     EXPECT_EQ(test::lastBuiltType(), 0x110306);
-    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag));
+    menu->onTouchSpriteDepress(test::found(menu->getChildByTag(FuncFoldMenuLayer::kDailyTag), "the node tagged FuncFoldMenuLayer::kDailyTag"));
     EXPECT_EQ(test::lastBuiltType(), 0x010101);
-    menu->onTouchSpriteDepress(menu->getChildByTag(FuncFoldMenuLayer::kSettingsTag));
+    menu->onTouchSpriteDepress(test::found(menu->getChildByTag(FuncFoldMenuLayer::kSettingsTag), "the node tagged FuncFoldMenuLayer::kSettingsTag"));
     SetLayer* settings = nullptr;
     for (eng::Node* child : lobby->getChildren()) {
         if (auto* s = dynamic_cast<SetLayer*>(child)) settings = s;
@@ -201,8 +203,8 @@ TEST_F(LobbyExtras, TheFoldMenuFoldsOutStaggeredAndBackAndItsButtonsOpenTheirFea
     stepSeconds(0.6f);
     for (int tag = 23; tag <= 27; ++tag) {
         SCOPED_TRACE(tag);
-        EXPECT_FALSE(menu->getChildByTag(tag)->isVisible());
-        EXPECT_EQ(menu->getChildByTag(tag)->getPosition(), top->getPosition());
+        EXPECT_FALSE(test::found(menu->getChildByTag(tag), "the node tagged tag")->isVisible());
+        EXPECT_EQ(test::found(menu->getChildByTag(tag), "the node tagged tag")->getPosition(), top->getPosition());
     }
 }
 

@@ -24,6 +24,7 @@
 #include "ShopPayloads.h"
 #include "BaseCore/SuperRichText.h"
 #include "View/Shop/QuickChargeMenu.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/LobbyWindowProbes.h"
 #include "support/SceneHelpers.h"
@@ -196,10 +197,10 @@ TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
                           [&store](const host::HostArgs&) { return host::HostValue(store); });
     deliver(0x640110, shoptest::quickMenu({19, 35}));
     ASSERT_TRUE(menu() && menu()->getSelected());
-    EXPECT_EQ(menu()->getSelected()->getChargeType(), 19) << "the first channel at first";
+    EXPECT_EQ(test::found(menu(), "the quick charge menu")->getSelected()->getChargeType(), 19) << "the first channel at first";
     ASSERT_NE(lobby->getpChargeInfoSuperTxt(), nullptr) << "the lobby holds the menu's information line";
     EXPECT_EQ(lobby->getpChargeInfoSuperTxt()->getName(), "quickChargeInfo");
-    EXPECT_EQ(shoptest::payPrice(menu()->getpBg()), "$0.99");
+    EXPECT_EQ(shoptest::payPrice(test::found(menu(), "the quick charge menu")->getpBg()), "$0.99");
     // The chosen channel's store price, or its own amount while the store has none.
     struct Press {
         const char* store;
@@ -209,10 +210,10 @@ TEST_F(LobbyFixes, TheLobbysChannelAndPayHandlersActOnTheOpenQuickChargeMenu) {
     for (const Press& p : {Press{"$1.99", 1, 35, "$1.99"}, Press{"", 0, 19, "\xEF\xBF\xA5" "6.00"},
                            Press{"", 1, 35, "\xEF\xBF\xA5" "6.00"}}) {
         store = p.store;
-        lobby->typeCallBack(menu()->getpBg()->getChildByTag(100000 + p.channel));
-        ASSERT_TRUE(menu()->getSelected());
-        EXPECT_EQ(menu()->getSelected()->getChargeType(), p.type) << "channel " << p.channel;
-        EXPECT_EQ(shoptest::payPrice(menu()->getpBg()), p.shown) << "channel " << p.channel << ", store \"" << p.store << "\"";
+        lobby->typeCallBack(test::found(test::found(menu(), "the quick charge menu")->getpBg()->getChildByTag(100000 + p.channel), "the node tagged 100000 + p.channel"));
+        ASSERT_TRUE(test::found(menu(), "the quick charge menu")->getSelected());
+        EXPECT_EQ(test::found(menu(), "the quick charge menu")->getSelected()->getChargeType(), p.type) << "channel " << p.channel;
+        EXPECT_EQ(shoptest::payPrice(test::found(menu(), "the quick charge menu")->getpBg()), p.shown) << "channel " << p.channel << ", store \"" << p.store << "\"";
     }
     lobby->onPaySpritePro(nullptr);
     EXPECT_EQ(requestsOf(0x640112).size(), 1u) << "the chosen item's order";

@@ -14,6 +14,7 @@
 #include "View/Office/OfficeLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 
@@ -56,7 +57,7 @@ protected:
         classic->addChild(eng::Node::create(), 100, 10086);
     }
     static eng::UserDefault* defaults() { return eng::UserDefault::getInstance(); }
-    RoomListLayer* chooser() { return dynamic_cast<RoomListLayer*>(lobby->getChildByTag(LobbyTag::RoomList)); }
+    RoomListLayer* chooser() { return test::found(dynamic_cast<RoomListLayer*>(lobby->getChildByTag(LobbyTag::RoomList)), "the room chooser"); }
 
     LobbyScene* lobby = nullptr;
     ZQTouchSprite* classic = nullptr;

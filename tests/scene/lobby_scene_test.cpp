@@ -28,6 +28,7 @@
 #include "base/Configuration.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -126,7 +127,7 @@ TEST_F(LobbyScreen, TheBackKeyClosesOneThingAtATimeAndLeavesTheConnectionNotices
     lobby->getpMainView()->removeChild(chooser);
     test::pressBack();
     EXPECT_TRUE(server().waitFor([this] { return !requestsOf(0x020103).empty(); })) << "nothing left: the log-out";
-    test::PayloadReader logout = requestsOf(0x020103).front().reader();
+    test::PayloadReader logout = requestsOf(0x020103).at(0).reader();
     EXPECT_EQ(logout.readInt(), 31) << "the player's own id";
     EXPECT_EQ(logout.readChar(), 1);
     EXPECT_TRUE(logout.atEnd());
@@ -212,10 +213,10 @@ TEST_F(LobbyScreen, ActivePropsCountDownOnceEvenWhenListedTwiceAndVanishAtTheEnd
     stepSeconds(1.0f);
     auto label = [&](int slot) { return dynamic_cast<eng::Label*>(props->getChildByTag(slot + 100)); };
     ASSERT_NE(label(1), nullptr);
-    EXPECT_EQ(label(0)->getString(), "01:00:00");
-    EXPECT_EQ(label(1)->getString(), "00:00:03");
+    EXPECT_EQ(test::found(label(0), "the prop slot's label")->getString(), "01:00:00");
+    EXPECT_EQ(test::found(label(1), "the prop slot's label")->getString(), "00:00:03");
     stepSeconds(1.0f);
-    EXPECT_EQ(label(1)->getString(), "00:00:02");
+    EXPECT_EQ(test::found(label(1), "the prop slot's label")->getString(), "00:00:02");
     stepSeconds(1.0f);
     EXPECT_EQ(props->getItems().size(), 1u);
     EXPECT_EQ(props->getChildByTag(1), nullptr);
@@ -246,6 +247,7 @@ TEST_F(LobbyScreen, ActivePropsStartFurtherRightFromVipTen) {
         ASSERT_NE(props->getChildByTag(1), nullptr);
         for (int slot : {0, 1}) {
             eng::Node* icon = props->getChildByTag(slot);
+            ASSERT_NE(icon, nullptr) << "the node tagged slot";
             EXPECT_FLOAT_EQ(icon->getPositionX(), visible.width * start + slot * 100 * 1.5f * 0.44f) << slot;
             EXPECT_FLOAT_EQ(icon->getPositionY(), visible.height - 80 * 1.5f * 0.4f) << slot;
             EXPECT_FLOAT_EQ(icon->getScale(), 0.44f);

@@ -4,6 +4,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "View/Lobby/BigHornLayer.h"
 #include "View/Login/PhoneLoginLayer.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ eng::Node* onRunning(eng::Node* node, int z) {
 const bool kLobbyRows = [] {
     test::addScreenWindow(
         {"broadcast editor", [] { return onRunning(BigHornLayer::create(200, 1, "explanation\\nsecond line"), 1000); },
-         [](eng::Node* n) -> eng::Node* { return dynamic_cast<BigHornLayer*>(n)->getpBg(); }, true, false});
+         [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<BigHornLayer*>(n), "the BigHornLayer")->getpBg(); }, true, false});
     test::addScreenWindow({"phone log-on",
                            [] {
                                PhoneLoginLayer* layer = new PhoneLoginLayer();

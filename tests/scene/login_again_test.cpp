@@ -11,6 +11,7 @@
 #include "base/EventKeyboard.h"
 #include "scene/RoomsPayloads.h"
 #include "scene/SocialPayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(LogOnAgain, ANewLogOnStartsWithoutTheRoomsTheGuildAndTheGuildCommandOfThe
     // The back key of the lobby closes what the lobby opened on entry, then logs out; the player
     // logs on again.
     for (int i = 0; i < 10 && dynamic_cast<LobbyScene*>(scene()); ++i) {
-        dynamic_cast<LobbyScene*>(scene())->onKeyReleased(eng::KEY_BACK, nullptr);
+        test::found(dynamic_cast<LobbyScene*>(scene()), "the LobbyScene")->onKeyReleased(eng::KEY_BACK, nullptr);
         step();
     }
     logOn();

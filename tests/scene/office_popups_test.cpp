@@ -32,6 +32,7 @@
 #include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
 #include "renderer/TextureCache.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "ui/Layout.h"
@@ -129,9 +130,9 @@ TEST_F(OfficePopups, TheStripWidthFollowsTheEntriesAndOnlyBagsCanBeChosen) {
         EXPECT_FLOAT_EQ(strip->getContentSize().width, DS(c.width, 306).width) << c.rewards;
     }
     eng::ui::ListView* strip = OfficeStrip::create("1:5:gold:1101:1|2001:1:day:x:3", OfficeStrip::askChosenItem);
-    EXPECT_FALSE(strip->getItem(0)->isTouchEnabled());
-    EXPECT_TRUE(strip->getItem(1)->isTouchEnabled());
-    EXPECT_EQ(strip->getItem(1)->getTag(), 2001);
+    EXPECT_FALSE(test::found(strip->getItem(0), "item 0 of the list")->isTouchEnabled());
+    EXPECT_TRUE(test::found(strip->getItem(1), "item 1 of the list")->isTouchEnabled());
+    EXPECT_EQ(test::found(strip->getItem(1), "item 1 of the list")->getTag(), 2001);
     EXPECT_TRUE(test::showsText(strip->getItem(0), "gold"));
     EXPECT_TRUE(test::showsText(strip->getItem(0), "x5")) << "an item tells its count";
     EXPECT_TRUE(test::showsText(strip->getItem(1), "day"));
@@ -180,7 +181,7 @@ TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherFo
     addToRunning(preview, 1006);
     step();
     EXPECT_EQ(preview->getGuideLayer(), nullptr) << "no guide above the commoner";
-    EXPECT_EQ(dynamic_cast<eng::Label*>(preview->getmBg()->getChildByName("cost"))->getString(), "晋升需要12000钻石");
+    EXPECT_EQ(test::found(dynamic_cast<eng::Label*>(preview->getmBg()->getChildByName("cost")), "the Label cost")->getString(), "晋升需要12000钻石");
     preview->onTouchSpritePree(preview->getUpgradeButton());
     const std::vector<test::ClientFrame> ups = requestsOf(Msg::LevelUp);
     ASSERT_EQ(ups.size(), 1u);
@@ -193,7 +194,7 @@ TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherFo
     EXPECT_TRUE(childrenOf<LevelUpLayer>(scene()).empty());
     EXPECT_NE(findNamed(childrenOf<LevelUpLayer2>(scene())[0], "office_name_c3.png"), nullptr);
     childrenOf<LevelUpLayer2>(scene())[0]->onTouchSpritePree(
-        childrenOf<LevelUpLayer2>(scene())[0]->getChildByTag(LevelUpLayer2::kSureTag));
+        test::found(childrenOf<LevelUpLayer2>(scene())[0]->getChildByTag(LevelUpLayer2::kSureTag), "the node tagged LevelUpLayer2::kSureTag"));
     EXPECT_TRUE(childrenOf<LevelUpLayer2>(scene()).empty());
 
     defaults()->setBoolForKey("in_lobby_key", true);
@@ -201,7 +202,7 @@ TEST_F(OfficePopups, ThePreviewAsksForThePromotionAndEventSeventeenOpensEitherFo
     ASSERT_EQ(childrenOf<LevelUpLayer>(scene()).size(), 1u);
     LevelUpLayer* first = childrenOf<LevelUpLayer>(scene())[0];
     EXPECT_EQ(first->getStrip()->getItemsCount(), 2u);
-    first->onTouchSpritePree(first->getmBg()->getChildByTag(LevelUpLayer::kSureTag));
+    first->onTouchSpritePree(test::found(first->getmBg()->getChildByTag(LevelUpLayer::kSureTag), "the node tagged LevelUpLayer::kSureTag"));
     step();
     EXPECT_TRUE(childrenOf<LevelUpLayer>(scene()).empty());
     ASSERT_EQ(childrenOf<LevelUpLayer2>(scene()).size(), 1u);
@@ -346,7 +347,7 @@ TEST_F(OfficeTaskPanel, AllDoneShowsTheFinishedLabelAndTheRewardOpensThePreviewO
     scene()->addChild(panel, 1000, 178);
     EXPECT_TRUE(panel->getBtn_exit()->isVisible()) << "nothing finished by this hand";
     EXPECT_FALSE(panel->getpListView()->isVisible());
-    EXPECT_TRUE(panel->getmBg()->getChildByName("office_finish_office")->isVisible());
+    EXPECT_TRUE(test::found(panel->getmBg()->getChildByName("office_finish_office"), "the node office_finish_office")->isVisible());
     OfficeReward::getInstance()->setReward("1:1:a:1101:1");
     deliver(Msg::CommonEvent, officetest::event(25, 800, "1:1:a:1101:1", 1, 0, ""));
     EXPECT_TRUE(panel->getmBtn_levelUp()->isVisible());
@@ -384,9 +385,9 @@ TEST_F(OfficeTaskPanel, AnUnlockRewardIsShownButCannotBeChosen) {
         int tag;
     } cells[] = {{false, -1}, {false, -1}, {true, 900}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(rewards->getItem(i)->isTouchEnabled(), cells[i].chosen) << i;
+        EXPECT_EQ(test::found(rewards->getItem(i), "item i of the list")->isTouchEnabled(), cells[i].chosen) << i;
         if (cells[i].chosen) {
-            EXPECT_EQ(rewards->getItem(i)->getTag(), cells[i].tag) << i;
+            EXPECT_EQ(test::found(rewards->getItem(i), "item i of the list")->getTag(), cells[i].tag) << i;
         }
     }
 }
@@ -416,8 +417,8 @@ TEST_F(OfficeTaskPanel, APrivilegeDescriptionAtTheTableOpensTheClassicPrivilegeP
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->mTequanList.size(), 2u);
     EXPECT_TRUE(window->getmTeQuanBg()->isVisible());
-    EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("previous")->isVisible()) << "grade 0 comes first";
-    EXPECT_TRUE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
+    EXPECT_FALSE(test::found(window->getmTeQuanBg()->getChildByName("previous"), "the node previous")->isVisible()) << "grade 0 comes first";
+    EXPECT_TRUE(test::found(window->getmTeQuanBg()->getChildByName("next"), "the node next")->isVisible());
     // Each card's privilege text stands inside its scroll area, by its lower-left corner.
     int texts = 0;
     for (eng::Node* card : window->getmTeQuanBg()->getChildren())
@@ -436,7 +437,7 @@ TEST_F(OfficeTaskPanel, APrivilegeDescriptionAtTheTableOpensTheClassicPrivilegeP
     one.writeShort(0).writeShort(1).writeChar(3).writeString("t").writeString("c").writeChar(0);
     deliver(Msg::OfficePrivilegeDesc, one);
     EXPECT_EQ(window->mTequanList.size(), 1u) << "a reply replaces the entries";
-    EXPECT_FALSE(window->getmTeQuanBg()->getChildByName("next")->isVisible());
+    EXPECT_FALSE(test::found(window->getmTeQuanBg()->getChildByName("next"), "the node next")->isVisible());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "base/UserDefault.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "ui/ListView.h"
@@ -105,13 +106,14 @@ protected:
 
 TEST_F(OfficeScreens, TheTaskPageShowsItsRowsTipsAndStripApart) {
     OfficeLayerNew* office = openOffice();
+    ASSERT_NE(office, nullptr) << "the office window";
     eng::CairoRenderer renderer;
     ASSERT_TRUE(capture(renderer));
     test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
     eng::ui::ListView* tasks = office->getpRenWuListView();
     ASSERT_EQ(tasks->getItemsCount(), 2u);
     drawn.expectOnScreen({{tasks->getItem(0), "the open task's row"},
-                          {tasks->getItem(0)->getChildByTag(OfficeLayerNew::kRowTagBase), "its go button"},
+                          {test::found(tasks->getItem(0), "item 0 of the list")->getChildByTag(OfficeLayerNew::kRowTagBase), "its go button"},
                           {office->getTxt_bottom_tip(), "the price tip"},
                           {office->getTxt_upGrade_tip(), "the next step's tip"},
                           {office->getpAwardListView()->getItem(0), "the first reward"},
@@ -125,6 +127,7 @@ TEST_F(OfficeScreens, TheTaskPageShowsItsRowsTipsAndStripApart) {
 
 TEST_F(OfficeScreens, ThePrivilegesPageShowsItsCellsAndBothPanels) {
     OfficeLayerNew* office = openOffice();
+    ASSERT_NE(office, nullptr) << "the office window";
     office->onTouchSpritePree(office->getBtn_tequan());
     officetest::Privilege a, b;
     b.rowKind = 2, b.itemId = 900, b.name = "周礼包";
@@ -179,9 +182,9 @@ TEST_F(OfficeScreens, BothPromotionPopUpsShowTheirParts) {
     eng::CairoRenderer renderer;
     ASSERT_TRUE(capture(renderer));
     test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
-    drawn.expectOnScreen({{find(second, "office_name_4.png")->getParent(), "the grade's plate"},
+    drawn.expectOnScreen({{test::found(find(second, "office_name_4.png"), "the node office_name_4.png")->getParent(), "the grade's plate"},
                           {second->getChildByTag(LevelUpLayer2::kSureTag), "the confirm button"}});
-    drawn.expectApart({{find(second, "office_name_4.png")->getParent(), "the grade's plate"},
+    drawn.expectApart({{test::found(find(second, "office_name_4.png"), "the node office_name_4.png")->getParent(), "the grade's plate"},
                        {second->getChildByTag(LevelUpLayer2::kSureTag), "the confirm button"}});
 }
 

@@ -16,6 +16,7 @@
 #include "View/Profile/HeadFrameDialog.h"
 #include "View/Profile/HonorDialog.h"
 #include "View/Profile/UserInfoLayer2.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "support/Toasts.h"
@@ -111,8 +112,8 @@ TEST_F(ProfileDialogs, AClaimWithATagOutsideTheListSendsNothing) {
     HonorInfoListCell h;
     h.status = 1;
     HonorDialog* d = HonorDialog::create({h}, true);
-    d->itemCallBack(tagged(HonorDialog::kClaimTagBase + 1));
-    d->itemCallBack(tagged(HonorDialog::kClaimTagBase - 1));
+    d->itemCallBack(test::found(tagged(HonorDialog::kClaimTagBase + 1), "the node tagged HonorDialog::kClaimTagBase + 1"));
+    d->itemCallBack(test::found(tagged(HonorDialog::kClaimTagBase - 1), "the node tagged HonorDialog::kClaimTagBase - 1"));
     EXPECT_TRUE(requestsOf(kRequestInfo).empty());
 }
 
@@ -136,14 +137,14 @@ TEST_F(ProfileDialogs, TheFigureChooserOpensOnThePageOfTheFigureInUse) {
         for (int k = 1; k < 3; ++k) EXPECT_EQ(f->getBtn_use(k)->isVisible(), c.page + k < c.count) << k;
     }
     FigureLayer* f = FigureLayer::create(entries(4), "2704");
-    f->onTouchSpritePree(tagged(1));
+    f->onTouchSpritePree(test::found(tagged(1), "the node tagged 1"));
     EXPECT_EQ(f->getPageStart(), 0);
     EXPECT_FALSE(f->getBtn_left_arrow()->isVisible());
 }
 
 TEST_F(ProfileDialogs, ALockedFigureTellsItsGradeAndSendsNothing) {
     FigureLayer* f = FigureLayer::create(entries(2, 0), "2701");
-    f->onTouchSpritePree(tagged(4));
+    f->onTouchSpritePree(test::found(tagged(4), "the node tagged 4"));
     EXPECT_TRUE(requestsOf(kSave).empty());
     EXPECT_EQ(f->getChosenFigure(), "2702");
     EXPECT_EQ(test::toastTexts().size(), 1u);
@@ -154,15 +155,16 @@ TEST_F(ProfileDialogs, HeadFramesFourToARowWithTheOneInUseSelected) {
     ASSERT_TRUE(d);
     eng::ui::ListView* rows = d->getFrameListView();
     ASSERT_EQ(rows->getItemsCount(), 3u);
-    EXPECT_EQ(rows->getItem(2)->getChildrenCount(), 1u);
-    eng::Node* inUse = rows->getItem(0)->getChildByTag(1);
+    EXPECT_EQ(test::found(rows->getItem(2), "item 2 of the list")->getChildrenCount(), 1u);
+    eng::Node* inUse = test::found(rows->getItem(0), "item 0 of the list")->getChildByTag(1);
     EXPECT_TRUE(findNamed(inUse, "inUse"));
     EXPECT_FALSE(findNamed(inUse, "usable"));
     EXPECT_EQ(d->getSelectedFrame().ItemID, 41);
     EXPECT_EQ(d->getFrame_tip()->getString(), d->getSelectedFrame().ItemName);
 
     HeadFrameDialog* none = HeadFrameDialog::create(entries(2), 5000);
-    none->onTouchSpritePree(tagged(1));
+    none->onTouchSpritePree(test::found(tagged(1), "the node tagged 1"));
+    ASSERT_FALSE(requestsOf(kSave).empty());
     test::PayloadReader save = requestsOf(kSave).back().reader();
     save.readInt();
     save.readString();
@@ -177,10 +179,10 @@ TEST_F(ProfileDialogs, ThePhoneCodeCountsDownAndTheButtonWaits) {
     EXPECT_FALSE(w->getmMaBtn()->isEnabled());
     w->getCountryListCallBack(nullptr);
     ASSERT_TRUE(w->getmCountryDialog());
-    w->getSelectedCodeCallBack(tagged(10000));
+    w->getSelectedCodeCallBack(test::found(tagged(10000), "the node tagged 10000"));
     EXPECT_EQ(w->getmSelectedCode(), "86");
     EXPECT_FALSE(w->getmCountryDialog());
-    w->getSelectedCodeCallBack(tagged(10000 + 99));
+    w->getSelectedCodeCallBack(test::found(tagged(10000 + 99), "the node tagged 10000 + 99"));
     EXPECT_EQ(w->getmSelectedCode(), "86") << "an index outside the table changes nothing";
     w->getmPhoneEdit()->setText("13800138000");
     w->editBoxTextChanged(w->getmPhoneEdit(), "13800138000");
@@ -221,7 +223,7 @@ TEST_F(ProfileDialogs, AFaultyPhoneNumberAsksNoCodeAndSaysWhy) {
         SCOPED_TRACE(c.toast);
         if (c.countryChosen && w->getmSelectedCode().empty()) {
             w->getCountryListCallBack(nullptr);
-            w->getSelectedCodeCallBack(tagged(10000));
+            w->getSelectedCodeCallBack(test::found(tagged(10000), "the node tagged 10000"));
         }
         w->getmPhoneEdit()->setText(c.number);
         w->onBtnMa(nullptr);
@@ -250,10 +252,11 @@ TEST_F(ProfileDialogs, TheCountryListShowsEveryCountryFourARowAndATapChoosesOne)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.first);
         eng::Node* row = list->getItem(r.row);
+        ASSERT_NE(row, nullptr) << "item r.row of the list";
         ASSERT_EQ(row->getChildren().size(), r.buttons);
         EXPECT_TRUE(test::showsText(row->getChildren().front(), r.first));
     }
-    eng::Node* hongKong = list->getItem(0)->getChildren().at(1);
+    eng::Node* hongKong = test::found(list->getItem(0), "item 0 of the list")->getChildren().at(1);
     EXPECT_TRUE(test::showsText(hongKong, "中国香港"));
     ASSERT_TRUE(test::tapNode(hongKong));
     EXPECT_EQ(w->getmSelectedCode(), "852");
@@ -263,11 +266,11 @@ TEST_F(ProfileDialogs, TheCountryListShowsEveryCountryFourARowAndATapChoosesOne)
 TEST_F(ProfileDialogs, AStillShownTipIsReplacedAndTheNewOneLivesFourSeconds) {
     UserInfoLayer2* w = UserInfoLayer2::createWithUserid("700", -2);
     scene()->addChild(w, 200, LobbyTag::Profile);
-    w->onTouchSpritePree(tagged(7));
+    w->onTouchSpritePree(test::found(tagged(7), "the node tagged 7"));
     ASSERT_TRUE(w->getIconTip());
     EXPECT_EQ(w->getIconTip()->getPosition(), VisibleRect::getVec2ByDesign(490, 650));
     stepSeconds(2.0f);
-    w->onTouchSpritePree(tagged(12));
+    w->onTouchSpritePree(test::found(tagged(12), "the node tagged 12"));
     EXPECT_EQ(w->getIconTip()->getPosition(), VisibleRect::getVec2ByDesign(490, 150));
     stepSeconds(2.5f);
     EXPECT_TRUE(w->getIconTip()) << "the first tip's removal was cancelled";

@@ -20,6 +20,7 @@
 #include "renderer/CairoRenderer.h"
 #include "renderer/TextureCache.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/ListView.h"
 
@@ -41,7 +42,7 @@ const bool kProfileRows = test::addScreenWindow(
          eng::Director::getInstance()->getRunningScene()->addChild(w, 200, 4242);
          return static_cast<eng::Node*>(w);
      },
-     [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }, true, false});
+     [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); }, true, false});
 
 class ProfileScreens : public test::GameFixture {
 protected:
@@ -169,7 +170,7 @@ TEST_F(ProfileScreens, ALockedHeadsDescriptionStandsByItsMiddleInsideTheBuyDialo
     deliver(kIconList, iconList(3, 2705, {{11, "3", 1, 1}, {12, "4", 0, 1}, {13, "5", 1, 1}}));
     ASSERT_TRUE(w->getpHeadListView());
     stepSeconds(0.5f);
-    ASSERT_TRUE(tapOn(w->getpHeadListView()->getItem(1)->getChildByTag(1))) << "the locked head";
+    ASSERT_TRUE(tapOn(test::found(w->getpHeadListView()->getItem(1), "item 1 of the list")->getChildByTag(1))) << "the locked head";
     CommDialog* buy = w->getpHeadDialog();
     ASSERT_TRUE(buy) << "a locked head offers the purchase";
     eng::Sprite* bg = buy->getpBg();

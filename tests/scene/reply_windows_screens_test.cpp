@@ -39,6 +39,7 @@
 #include "scene/RoomsPayloads.h"
 #include "scene/ShopPayloads.h"
 #include "scene/TablePayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -113,8 +114,8 @@ void windowArt() {
     test::writePng(root + "res/Images/Common/CommonShareBg.png", int(1500 * k), int(760 * k));
 }
 
-eng::Node* frameBg(eng::Node* n) { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }
-eng::Node* dialogBg(eng::Node* n) { return dynamic_cast<CommDialog*>(n)->getpBg(); }
+eng::Node* frameBg(eng::Node* n) { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); }
+eng::Node* dialogBg(eng::Node* n) { return test::found(dynamic_cast<CommDialog*>(n), "the CommDialog")->getpBg(); }
 
 const bool kReplyRows = [] {
     const test::ScreenWindow rows[] = {

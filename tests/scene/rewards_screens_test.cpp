@@ -29,6 +29,7 @@
 #include "renderer/CairoRenderer.h"
 #include "renderer/Texture2D.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "ui/ListView.h"
@@ -55,7 +56,7 @@ const bool kRewardRows = test::addScreenWindow(
          eng::Director::getInstance()->getRunningScene()->addChild(cards, 200, 4242);
          return static_cast<eng::Node*>(cards);
      },
-     [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }, true, true});
+     [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); }, true, true});
 
 class RewardsScreens : public test::GameFixture {
 protected:
@@ -137,6 +138,7 @@ TEST_F(RewardsScreens, TheSignInCalendarShowsItsDaysMilestonesAndButton) {
     auto* sign = dynamic_cast<SignInLayer*>(scene()->getChildByTag(LobbyTag::SignIn));
     ASSERT_NE(sign, nullptr);
     eng::Node* page = sign->getpListView()->getItem(0);
+    ASSERT_NE(page, nullptr) << "item 0 of the list";
     eng::Node* bg = sign->getpBg();
     expectDrawn({{page->getChildByTag(0), "day 1"}, {page->getChildByTag(4), "day 5"},
                  {bg->getChildByTag(SignInLayer::kMilestoneTag), "the first milestone"},
@@ -214,6 +216,7 @@ TEST_F(RewardsScreens, TheBackpackShowsItsGridAndButton) {
     auto* pack = dynamic_cast<BackpackLayer*>(scene()->getChildByTag(LobbyTag::Backpack));
     ASSERT_NE(pack, nullptr);
     eng::Node* row = pack->getpListView()->getItem(0);
+    ASSERT_NE(row, nullptr) << "item 0 of the list";
     expectDrawn({{row->getChildByTag(0), "the first item"}, {row->getChildByTag(5), "the sixth item"},
                  {pack->getpFuncTouchBtn(), "the function button"}},
                 {{row->getChildByTag(0), "the first item"}, {row->getChildByTag(1), "the second item"},
@@ -228,6 +231,7 @@ TEST_F(RewardsScreens, TheWheelShowsItsPrizesAndWinnersApart) {
     deliver(kTurnContent, wheel(1, "1000", 0, 12));
     deliver(kTurnWinners, winners(1, {3, 2, 1}));
     eng::Node* winner = plate->getWinners()->getItem(0);
+    ASSERT_NE(winner, nullptr) << "item 0 of the list";
     eng::Node* winnerText = winner->getChildren().at(1);
     expectDrawn({{plate->getWheel(), "the wheel"}, {plate->getPointer(), "the pointer"}, {winner, "a winner"},
                  {plate->getBalance(), "the balance"}},
@@ -243,7 +247,7 @@ TEST_F(RewardsScreens, TheVipWindowShowsItsHeaderPageAndArrows) {
     deliver(kCommonEvent, commonEvent(30, 10, "1:5:金币:1101:1|2:1:卡:1101:1", 0, 0, "desc"));
     eng::Node* header = vip->getmBg()->getChildByTag(VipLayer::kHeaderTag);
     eng::Node* picture = nullptr;
-    for (eng::Node* c : vip->getpAwardListView()->getItem(0)->getChildren())
+    for (eng::Node* c : test::found(vip->getpAwardListView()->getItem(0), "item 0 of the list")->getChildren())
         if (auto* s = dynamic_cast<eng::Sprite*>(c))
             if (s->getTexture() && s->getTexture()->getPath().find("item/1101.png") != std::string::npos) picture = s;
     ASSERT_NE(picture, nullptr) << "a reward shows its item's picture";

@@ -24,6 +24,7 @@
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/ListView.h"
 
@@ -88,7 +89,8 @@ protected:
 
 TEST_F(RoomsFixes, ABoardRowOpensItsPlayersProfileAndTheLoadingRowNothing) {
     RoomListLayer* chooser = openChooser();
-    chooser->rankBgClick(chooser->getpListView()->getItem(0)->getChildByName("headBg1"),
+    ASSERT_NE(chooser, nullptr) << "the room chooser";
+    chooser->rankBgClick(test::found(test::found(chooser->getpListView()->getItem(0), "item 0 of the list")->getChildByName("headBg1"), "the node headBg1"),
                          eng::ui::Widget::TouchEventType::ENDED);
     deliver(kBoardPage, boardPage(25, 10));
     eng::ui::ListView* list = chooser->getlianRankListView();
@@ -134,7 +136,7 @@ TEST_F(RoomsFixes, ARoomReplyGoesOnAfterAOneRoomBlock) {
     EXPECT_FALSE(zone.getGameRooms(2)) << "the one-room block is not stored";
     ASSERT_TRUE(zone.getGameRooms(4)) << "the block after it is";
     ASSERT_EQ(zone.getGameRooms(4)->size(), 2u);
-    EXPECT_EQ((*zone.getGameRooms(4))[1]->getOfficeLevl(), 1);
+    EXPECT_EQ((*zone.getGameRooms(4)).at(1)->getOfficeLevl(), 1);
     EXPECT_TRUE(dynamic_cast<RoomListLayer*>(scene()->getChildByTag(LobbyTag::RoomList))) << "and opens its chooser";
     EXPECT_FALSE(requests().empty()) << "the one room was started: short of gold, the quick charge is asked";
 }
@@ -252,7 +254,7 @@ TEST_F(RoomsFixes, TheOlderRecordWindowShowsThePrivateRoomsOwnValues) {
     auto* hands = dynamic_cast<eng::ui::ListView*>(bg->getChildByName("hands"));
     ASSERT_TRUE(hands);
     ASSERT_EQ(hands->getItemsCount(), 1u);
-    auto* own = dynamic_cast<eng::Label*>(hands->getItem(0)->getChildByName("score1"));
+    auto* own = dynamic_cast<eng::Label*>(test::found(hands->getItem(0), "item 0 of the list")->getChildByName("score1"));
     ASSERT_TRUE(own);
     EXPECT_EQ(own->getTextColor(), eng::Color4B(185, 117, 96, 255));
     EXPECT_FLOAT_EQ(own->getPositionX(), D(515));

@@ -27,6 +27,7 @@
 #include "View/Room/RoomListLayer.h"
 #include "View/Room/RoomPlayListStruct.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "ui/ListView.h"
@@ -201,7 +202,7 @@ TEST_F(RoomRules, ClosingASignedUpTimedMatchFollowsTheNinetySecondRule) {
             dialog = MatchInfoDialog::createWithData(c.kind, 31);
             chooser->addChild(dialog, 300, RoomListLayer::kMatchDialogTag);
             step();
-            dialog->TouchSpriteBtnEvent(dialog->getChildByTag(MatchInfoDialog::kSignUpButtonTag));
+            dialog->TouchSpriteBtnEvent(test::found(dialog->getChildByTag(MatchInfoDialog::kSignUpButtonTag), "the node tagged MatchInfoDialog::kSignUpButtonTag"));
         }
         auto* notice = dynamic_cast<CommDialog*>(dialog->getChildByTag(MatchInfoDialog::kQuitNoticeTag));
         ASSERT_TRUE(notice);
@@ -261,6 +262,7 @@ TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     scene()->addChild(chooser, 200, LobbyTag::RoomList);
     deliver(0x030104, leaders());
     eng::ui::Widget* first = chooser->getpListView()->getItem(0);
+    ASSERT_NE(first, nullptr) << "item 0 of the list";
     EXPECT_TRUE(test::showsText(first->getChildByName("headBg1"), "Top"));
     EXPECT_TRUE(test::showsText(first->getChildByName("headBg2"), "Next"));
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("roomList_rank_key4", true)) << "the guide was shown";
@@ -269,7 +271,7 @@ TEST_F(RoomRules, LeadersFillTheHeadsAndTheFlaggedRoomStartsTheGuideOnce) {
     for (eng::Node* c : chooser->getChildren())
         if (c->getLocalZOrder() == 200) blocker = c->getChildByTag(100);
     ASSERT_TRUE(dynamic_cast<MaskNode*>(blocker));
-    EXPECT_TRUE(dynamic_cast<MaskNode*>(blocker)->isTouchEnabled()) << "left of the hole is blocked";
+    EXPECT_TRUE(test::found(dynamic_cast<MaskNode*>(blocker), "the MaskNode")->isTouchEnabled()) << "left of the hole is blocked";
     EXPECT_EQ(chooser->getpListView()->getDirection(), eng::ui::ScrollView::Direction::NONE);
 }
 
@@ -295,7 +297,7 @@ TEST_F(RoomRules, TheGuideEndsOnAHeadInTheHoleAndHoldsBackTouchesLeftOfIt) {
     EXPECT_EQ(guideLayer(chooser), guide);
     EXPECT_EQ(guide->getChildrenCount(), guideParts);
 
-    eng::Node* head = chooser->getpListView()->getItem(0)->getChildByName("headBg2");
+    eng::Node* head = test::found(chooser->getpListView()->getItem(0), "item 0 of the list")->getChildByName("headBg2");
     ASSERT_TRUE(head);
     const eng::Vec2 at = test::worldCenter(head);
     const float left = head->convertToWorldSpace(eng::Vec2::ZERO).x;
@@ -325,7 +327,7 @@ TEST_F(RoomRules, RoomBoardPagesByTensAndAClosedBoardIsLeftAlone) {
     eng::UserDefault::getInstance()->setBoolForKey("roomList_rank_key4", false);
     RoomListLayer* chooser = RoomListLayer::create(2);
     scene()->addChild(chooser, 200, LobbyTag::RoomList);
-    eng::Node* head = chooser->getpListView()->getItem(1)->getChildByName("headBg2");
+    eng::Node* head = test::found(chooser->getpListView()->getItem(1), "item 1 of the list")->getChildByName("headBg2");
     ASSERT_TRUE(head);
     clearRequests();
     chooser->rankBgClick(head, eng::ui::Widget::TouchEventType::ENDED);
@@ -399,7 +401,7 @@ TEST_F(RoomRules, CreateFormChoosesTypeAndLengthAndTheBackKeyClosesFormsInOrder)
     EXPECT_FALSE(bg->getChildByTag(9)) << "one type offered, one type shown";
     EXPECT_TRUE(bg->getChildByTag(12));
     EXPECT_FALSE(bg->getChildByTag(13));
-    window->selectTouchLogic(test::worldCenter(bg->getChildByTag(12)));
+    window->selectTouchLogic(test::worldCenter(test::found(bg->getChildByTag(12), "the node tagged 12")));
     EXPECT_EQ(window->getSelectedLevel(), 2);
     window->selectTouchLogic(eng::Vec2(1, 1));
     EXPECT_EQ(window->getSelectedLevel(), 2) << "a touch on nothing changes nothing";

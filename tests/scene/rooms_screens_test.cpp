@@ -32,6 +32,7 @@
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -57,7 +58,7 @@ void roomArt() {
 }
 
 const bool kRoomRows = [] {
-    auto bgOfFrame = [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); };
+    auto bgOfFrame = [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); };
     auto none = [](eng::Node*) -> eng::Node* { return nullptr; };
     const test::ScreenWindow rows[] = {
         {"room chooser",

@@ -24,6 +24,7 @@
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/RouteWalk.h"
 #include "support/Toasts.h"
@@ -299,8 +300,9 @@ TEST_F(RoomListStart, ANegativeMatchCountIsAnEmptyList) {
 
 TEST_F(RoomListStart, ANegativeFriendCountEmptiesTheListAndKeepsTheWindow) {
     enterState(kInviting);
-    eng::Node* popups = dynamic_cast<GameBasicScene*>(scene())->getGlobalUINode();
+    eng::Node* popups = test::found(dynamic_cast<GameBasicScene*>(scene()), "the GameBasicScene")->getGlobalUINode();
     auto* window = dynamic_cast<InviteFriendLayer*>(popups->getChildByTag(kPopupInviteFriends));
+    ASSERT_NE(window, nullptr) << "the InviteFriendLayer tagged kPopupInviteFriends";
     deliver(Msg::FriendPage, friendPage(9, {501, 502}, 2));
     ASSERT_EQ(window->getmFUserList().size(), 2u);
     deliver(Msg::FriendPage, friendPage(9, {}, 0, -2));

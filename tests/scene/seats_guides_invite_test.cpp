@@ -6,6 +6,7 @@
 #include "Control/Data/EnterRoomNotifyStruct.h"
 #include "Control/GameInviteDataManager.h"
 #include "scene/SeatsTableFixture.h"
+#include "support/Found.h"
 
 using namespace seatstest;
 
@@ -27,7 +28,7 @@ TEST_F(SeatGuides, CallingWindowCountsDownThenTheSpotlightPressesCall) {
     seat->setShowLandlordFrame(true, 0);
     seat->showFirstGuide();
     ASSERT_NE(guideWindow(), nullptr);
-    EXPECT_EQ(guideWindow()->getTag(), 0);
+    EXPECT_EQ(test::found(guideWindow(), "the guide window")->getTag(), 0);
     EXPECT_EQ(guideTime(), "知道了(50)");
     stepSeconds(1.02f);
     EXPECT_EQ(guideTime(), "知道了(49)");
@@ -58,7 +59,7 @@ TEST_F(SeatGuides, RulesWindowEndsTheGuide) {
     ASSERT_NE(guideWindow(), nullptr);
     seat->closeFirstGuide(nullptr);
     ASSERT_NE(guideWindow(), nullptr);
-    EXPECT_EQ(guideWindow()->getTag(), 3) << "the closing window follows";
+    EXPECT_EQ(test::found(guideWindow(), "the guide window")->getTag(), 3) << "the closing window follows";
     EXPECT_FALSE(UserData::getInstance()->getIsInGuide());
     stepSeconds(31.0f);
     EXPECT_EQ(guideWindow(), nullptr);

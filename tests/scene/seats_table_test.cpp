@@ -9,6 +9,7 @@
 #include "base/Touch.h"
 #include "scene/SeatsTableFixture.h"
 #include "unit/cards/CardNotation.h"
+#include "support/Found.h"
 
 using namespace seatstest;
 
@@ -267,14 +268,14 @@ TEST_F(Seats, OpponentCountsAfterDealBottomCardsAndPlays) {
     seat->dealNpcPoker(kClockRight, 17, false);
     EXPECT_EQ(right()->getCardCountLabel()->getString(), "17");
     EXPECT_TRUE(right()->getCardCountLabel()->isVisible());
-    EXPECT_TRUE(seat->getImgDesk()->getChildByTag(NpcPlayer::kRightCardBackTag)->isVisible());
+    EXPECT_TRUE(test::found(seat->getImgDesk()->getChildByTag(NpcPlayer::kRightCardBackTag), "the node tagged NpcPlayer::kRightCardBackTag")->isVisible());
     right()->updateLeftCardCount(3);
     EXPECT_EQ(right()->getCardCountLabel()->getString(), "20");
     right()->updateLeftCardCount(-4);
     EXPECT_EQ(right()->getCardCountLabel()->getString(), "16");
     right()->updateLeftCardCount(-16);
     EXPECT_FALSE(right()->getCardCountLabel()->isVisible());
-    EXPECT_FALSE(seat->getImgDesk()->getChildByTag(NpcPlayer::kRightCardBackTag)->isVisible());
+    EXPECT_FALSE(test::found(seat->getImgDesk()->getChildByTag(NpcPlayer::kRightCardBackTag), "the node tagged NpcPlayer::kRightCardBackTag")->isVisible());
     right()->updateLeftCardCount(-5);
     EXPECT_EQ(right()->getpCurCardCount(), 0) << "more cards than the seat holds change no count";
     EXPECT_EQ(right()->getLeftPokersCount(), -5) << "the record is not clamped";

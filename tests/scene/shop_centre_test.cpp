@@ -23,6 +23,7 @@
 #include "View/Shop/ChargeLayer.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
@@ -113,7 +114,7 @@ protected:
     static eng::Node* cell(ChargeLayer* centre, int i) {
         eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(findNamed(centre, "chargeProducts"));
         if (!list || size_t(i) >= list->getItemsCount()) return nullptr;
-        return list->getItem(size_t(i))->getChildByTag(ChargeLayer::kCellTagBase + i);
+        return test::found(list->getItem(size_t(i)), "item i of the list")->getChildByTag(ChargeLayer::kCellTagBase + i);
     }
     static eng::Node* strip(ChargeLayer* centre) { return findNamed(centre, "chargeVipStrip"); }
 };
@@ -137,7 +138,7 @@ TEST_F(ChargeCentreLook, CellsDrawTheirAmountsInDigitPicturesAndStrikeThroughAFo
     EXPECT_EQ(digitsOf(amount), "charge_num_1.png charge_num_2.png charge_num_0.png");
     EXPECT_EQ(amount->getContentSize().width, D(152));
     EXPECT_EQ(amount->getContentSize().height, D(51));
-    EXPECT_LT(amount->getChildren().back()->getPositionX(), amount->getContentSize().width - D(38));
+    EXPECT_LT(test::found(amount->getChildren().back(), "the last child")->getPositionX(), amount->getContentSize().width - D(38));
     EXPECT_EQ(pictureOf(findNamed(plain, "cellPicture")), "charge_zuanshi_2.png");
     for (const char* none : {"cellBonus", "cellBonusBadge", "cellFormerPrice", "cellStrike", "cellReward"})
         EXPECT_EQ(findNamed(plain, none), nullptr) << none;
@@ -254,6 +255,7 @@ TEST_F(ChargeCentreLook, ScreenshotShowsTheCellsAndTheVipStripOnScreenApart) {
     test::DrawnLayout drawn(renderer, eng::Size(1920, 1080));
     eng::Node* offer = cell(centre, 1);
     eng::Node* desc = strip(centre);
+    ASSERT_NE(desc, nullptr) << "the VIP strip";
     drawn.expectOnScreen({{findNamed(offer, "cellAmount"), "the amount"},
                           {findNamed(offer, "cellBonus"), "the bonus"},
                           {findNamed(offer, "cellPicture"), "the product picture"},
@@ -406,7 +408,7 @@ TEST_F(ChargeCentreLook, TheVipPrivilegesShowOnTheirPanelInPlaceOfTheProductsAnd
     EXPECT_FALSE(panel->isVisible());
     readAs(long(bytes.size()));
     EXPECT_FALSE(list->isVisible());
-    EXPECT_FALSE(findNamed(centre, "chargePageSelect")->isVisible());
+    EXPECT_FALSE(test::found(findNamed(centre, "chargePageSelect"), "the node chargePageSelect")->isVisible());
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(test::textsIn(panel), (std::vector<std::string>{"每日登录送金币", "专属头像框"}));
     EXPECT_EQ(logCount(" dropped by "), 1);

@@ -18,6 +18,7 @@
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/FundLayer.h"
 #include "ShopPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
@@ -71,7 +72,7 @@ protected:
             test::addFrame(f, 200, 80);
         startLobby();
     }
-    FundLayer* fund() { return dynamic_cast<FundLayer*>(scene()->getChildByTag(LobbyTag::Fund)); }
+    FundLayer* fund() { return test::found(dynamic_cast<FundLayer*>(scene()->getChildByTag(LobbyTag::Fund)), "the fund window"); }
     std::vector<Info> infos(int code) {
         std::vector<Info> out;
         for (const test::ClientFrame& f : requestsOf(Msg::RequestInfo)) {
@@ -148,7 +149,8 @@ TEST_F(Fund, RowsShowTheirPicturesAmountsAndClaimStates) {
                                "fund_diamond_4.png", "fund_diamond_1.png", "fund_diamond_1.png"};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        eng::Node* plate = list->getItem(ssize_t(i))->getChildren().front();
+        eng::Node* plate = test::found(list->getItem(ssize_t(i)), "item i of the list")->getChildren().front();
+        ASSERT_NE(plate, nullptr) << "the row's plate";
         eng::Node* diamond = plate->getChildByName(pictures[i]);
         ASSERT_NE(diamond, nullptr);
         EXPECT_FLOAT_EQ(diamond->getScale(), i == 3 ? 1.0f : 1.2f);
@@ -164,7 +166,7 @@ TEST_F(Fund, RowsShowTheirPicturesAmountsAndClaimStates) {
         EXPECT_TRUE(test::showsText(claim, state == 2 ? "已领取" : "领  取"));
     }
     int hidden = 0;
-    for (eng::Node* n : list->getItem(0)->getChildren().front()->getChildren())
+    for (eng::Node* n : test::found(test::found(list->getItem(0), "item 0 of the list")->getChildren().front(), "the first row's plate")->getChildren())
         if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == "x0") hidden += !l->isVisible();
     EXPECT_EQ(hidden, 1) << "a bonus of 0 is hidden";
 }

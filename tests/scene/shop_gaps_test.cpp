@@ -39,6 +39,7 @@
 #include "base/Director.h"
 #include "base/EventDispatcher.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "ui/ListView.h"
@@ -179,7 +180,7 @@ TEST_F(ShopLobby, TheLogButtonsAskForTheirLogAndTheReplyListsItsLines) {
         BankBeanLogDialog* log = logs.back();
         EXPECT_EQ(textOf(log, "logTitle"), c.title) << c.type;
         EXPECT_EQ(lines(log), c.lines) << c.type;
-        EXPECT_EQ(find(log, "logList")->isVisible(), !c.lines.empty());
+        EXPECT_EQ(test::found(find(log, "logList"), "the node logList")->isVisible(), !c.lines.empty());
         EXPECT_EQ(textOf(log, "logEmpty"), c.lines.empty() ? "暂无记录哦！" : "<none>") << c.type;
         EXPECT_NEAR(listLeft(log), 15, 0.01) << "the list in its 1234-wide panel, type " << c.type;
     }
@@ -226,7 +227,7 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
         histories = windowsOf<ChargeListLayer>();
         ASSERT_FALSE(histories.empty());
         EXPECT_TRUE(lines(histories.back()).empty()) << count;
-        EXPECT_FALSE(find(histories.back(), "logList")->isVisible()) << count;
+        EXPECT_FALSE(test::found(find(histories.back(), "logList"), "the node logList")->isVisible()) << count;
         EXPECT_EQ(textOf(histories.back(), "logEmpty"), "暂无充值记录哦！") << count;
     }
     EXPECT_EQ(windowsOf<ChargeListLayer>().size(), 3u) << "each reply opens its own window";
@@ -239,6 +240,7 @@ TEST_F(ShopLobby, TheHistoryButtonAsksForTheAddListAndTheReplyShowsOneLinePerPur
     EXPECT_NE(frames->getSpriteFrameByName(kSetLayerFrame), nullptr);
     for (size_t open = 3; open > 0; --open) {
         stepSeconds(0.4f);  // presses closer together count as one
+        ASSERT_FALSE(windowsOf<ChargeListLayer>().empty());
         ASSERT_TRUE(tapOn(windowsOf<ChargeListLayer>().back()->getpClose()));
         ASSERT_EQ(windowsOf<ChargeListLayer>().size(), open - 1);
         EXPECT_EQ(frames->getSpriteFrameByName(kSetLayerFrame) != nullptr, open > 1) << open - 1 << " left open";
@@ -328,6 +330,7 @@ TEST_F(ShopLobby, AChargeResultTreatsEachOpenPurchaseWindowByItsRule) {
         step();
         // 1029, whatever the result: asked again and built anew.
         eng::Node* newCards = scene()->getChildByTag(LobbyTag::PrivilegeCards);
+        ASSERT_NE(newCards, nullptr) << "the node tagged LobbyTag::PrivilegeCards";
         EXPECT_NE(dynamic_cast<TequanLayer*>(newCards), nullptr) << c.result;
         EXPECT_NE(newCards->getName(), "the window before") << c.result;
         // 1030 closes whatever the result; only a success ends the offer.
@@ -445,10 +448,10 @@ TEST_F(ShopLobby, AChannelPressShowsTheStoresPriceOfTheChosenChannelInEachOfferW
         EXPECT_EQ(textOf(pay, "payPrice"), "$0.99") << h.what;
         for (const auto& press :
              std::vector<std::pair<int, std::string>>{{1, "$1.99"}, {2, "\xEF\xBF\xA5" "8.00"}, {0, "$0.99"}}) {
-            window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + press.first));
+            window->typeCallBack(test::found(bg->getChildByTag(chargekit::kChannelTagBase + press.first), "the node tagged chargekit::kChannelTagBase + press.first"));
             EXPECT_EQ(textOf(pay, "payPrice"), press.second) << h.what << ", channel " << press.first;
         }
-        window->typeCallBack(bg->getChildByTag(chargekit::kChannelTagBase + 1));
+        window->typeCallBack(test::found(bg->getChildByTag(chargekit::kChannelTagBase + 1), "the node tagged chargekit::kChannelTagBase + 1"));
         clearRequests();
         window->onPaySpritePro(pay);
         ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u) << h.what;
@@ -483,7 +486,9 @@ protected:
         writeArt("res/Images/Common/charge_type_google.png", 150, 90);
         writeArt("res/Images/Common/smsType.png", 150, 90);
     }
-    QuickChargeMenu* quick() { return dynamic_cast<QuickChargeMenu*>(scene()->getChildByName(QuickChargeMenu::kName)); }
+    // The menu, or null while it is closed.
+    QuickChargeMenu* quickIfOpen() { return dynamic_cast<QuickChargeMenu*>(scene()->getChildByName(QuickChargeMenu::kName)); }
+    QuickChargeMenu* quick() { return test::found(quickIfOpen(), "the quick charge menu"); }
     static std::vector<MagicDataStruct> oneItem() {
         MagicDataStruct m;
         m.MagicName = "card";
@@ -555,7 +560,7 @@ TEST_F(WinStreakBuy, AReplyWithoutItemsReplacesTheEarlierOneShowsNoMenuAndLeaves
     test::PayloadWriter none;
     none.writeChar(2).writeChar(3).writeString("gold").writeChar(2).writeInt(0).writeInt(600).writeShort(0);
     deliver(Msg::QuickChargeMenu, none);
-    EXPECT_EQ(quick(), nullptr);
+    EXPECT_EQ(quickIfOpen(), nullptr);
     EXPECT_EQ(scene()->getChildByTag(GlobalView::kLoadingTag), nullptr);
     EXPECT_TRUE(table->getFasterChargeMenus().empty()) << "the earlier reply's items are gone";
 }
@@ -584,7 +589,7 @@ TEST_F(TablePrices, AChannelPressShowsTheStoresPriceOfTheChosenChannel) {
         {"the quick-charge menu",
          [&]() -> eng::Node* {
              deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13}));
-             return quick() ? quick()->getpBg() : nullptr;
+             return quickIfOpen() ? quickIfOpen()->getpBg() : nullptr;
          },
          [&](eng::Node* button) { table->typeCallBack(button); }, "\xEF\xBF\xA5" "6.00"},
     };
@@ -619,7 +624,7 @@ TEST_F(TablePrices, TheQuickChargeMenusPlusSignIsSmallAndBrown) {
     deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19}));
     ASSERT_NE(quick(), nullptr);
     std::vector<eng::Label*> plus;
-    for (eng::Node* n : find(quick()->getpBg(), "quickChargeProducts")->getChildren())
+    for (eng::Node* n : test::found(find(quick()->getpBg(), "quickChargeProducts"), "the node quickChargeProducts")->getChildren())
         if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == "+") plus.push_back(l);
     ASSERT_EQ(plus.size(), 1u) << "one reward, one plus sign";
     EXPECT_EQ(plus[0]->getSystemFontSize(), D(36));

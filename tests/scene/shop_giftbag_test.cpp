@@ -19,6 +19,7 @@
 #include "View/Shop/GameFastChargeLayer.h"
 #include "View/Shop/GiftBagLayer.h"
 #include "base/UserDefault.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
@@ -73,10 +74,13 @@ protected:
         step();
         test::GameFixture::TearDown();
     }
-    GiftBagLayer* bag() { return dynamic_cast<GiftBagLayer*>(scene()->getChildByTag(LobbyTag::GiftPacks)); }
-    GameFastChargeLayer* quick() {
+    // The windows, or null while they are closed.
+    GiftBagLayer* bagIfOpen() { return dynamic_cast<GiftBagLayer*>(scene()->getChildByTag(LobbyTag::GiftPacks)); }
+    GameFastChargeLayer* quickIfOpen() {
         return dynamic_cast<GameFastChargeLayer*>(scene()->getChildByTag(LobbyTag::FastCharge));
     }
+    GiftBagLayer* bag() { return test::found(bagIfOpen(), "the gift bag window"); }
+    GameFastChargeLayer* quick() { return test::found(quickIfOpen(), "the fast charge window"); }
     ChargeLayer* centre() { return dynamic_cast<ChargeLayer*>(scene()->getChildByTag(LobbyTag::ChargeCentre)); }
     bool flag() { return eng::UserDefault::getInstance()->getBoolForKey(kKey, false); }
     GiftBagLayer* openBag() {
@@ -167,7 +171,7 @@ TEST_F(Gifts, ASoldOutPackClosesTheWindowWithAToast) {
     openBag();
     deliver(Msg::ChargeMenu, chargeMenu(17, 0, 0, 0, {}));
     step();
-    EXPECT_EQ(bag(), nullptr);
+    EXPECT_EQ(bagIfOpen(), nullptr);
     ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "很抱歉，本商品销售太火爆已经被抢购完，请您下次早点再来！");
 }
@@ -177,7 +181,7 @@ TEST_F(Gifts, AGiftBagSwallowsAKindEighteenReplySoTheQuickGiftWaits) {
     deliver(Msg::ChargeMenu, chargeMenu(17, 1, 600, 1200, {{1}}));
     eng::UserDefault::getInstance()->setBoolForKey(kKey, true);
     deliver(Msg::ChargeMenu, chargeMenu(18, 1, 1000, 3000, {{5}, {6}}));
-    EXPECT_EQ(quick(), nullptr);
+    EXPECT_EQ(quickIfOpen(), nullptr);
     EXPECT_EQ(centre(), nullptr);
     EXPECT_TRUE(flag()) << "the quick gift still waits";
     EXPECT_EQ(bag()->getTxt_money1()->getString(), "6") << "the bag keeps its own pack";

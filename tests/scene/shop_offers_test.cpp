@@ -27,6 +27,7 @@
 #include "renderer/Texture2D.h"
 #include "support/DrawnLayout.h"
 #include "support/FakeHttp.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 
@@ -82,11 +83,13 @@ protected:
         eng::HttpClient::setInstance(nullptr);
         test::GameFixture::TearDown();
     }
-    FirstChargeLayer* offer() { return dynamic_cast<FirstChargeLayer*>(scene()->getChildByTag(LobbyTag::FirstCharge)); }
+    // The offer window, or null while it is closed.
+    FirstChargeLayer* offerIfOpen() { return dynamic_cast<FirstChargeLayer*>(scene()->getChildByTag(LobbyTag::FirstCharge)); }
+    FirstChargeLayer* offer() { return test::found(offerIfOpen(), "the first charge offer"); }
     std::string stored() { return eng::UserDefault::getInstance()->getStringForKey(FirstChargeLayer::kStampKey, ""); }
     bool bannerFile() { return eng::FileUtils::getInstance()->isFileExist(bannerPath); }
     bool showsTheCachedFile() {
-        eng::Texture2D* t = offer() && offer()->getpBanner() ? offer()->getpBanner()->getTexture() : nullptr;
+        eng::Texture2D* t = offerIfOpen() && offerIfOpen()->getpBanner() ? offerIfOpen()->getpBanner()->getTexture() : nullptr;
         return t && t->getPath().find(FirstChargeLayer::kBannerFile) != std::string::npos;
     }
 
@@ -272,7 +275,7 @@ TEST_F(FirstPurchaseBag, TheBagsPressAsksForTheBannerAddressAndTheReplyOpensTheO
         EXPECT_EQ(r.readInt(), 0);
         EXPECT_EQ(r.readChar(), retina ? 2 : 1) << "the picture size asked follows the retina flag";
         EXPECT_EQ(bar()->getpLiBaoBtn(), nullptr) << "the press folds the panel away";
-        EXPECT_EQ(offer(), nullptr) << "nothing opens before the reply";
+        EXPECT_EQ(offerIfOpen(), nullptr) << "nothing opens before the reply";
 
         deliver(Msg::MediaUrl, mediaUrl("http://127.0.0.1/banner.png", 7));
         ASSERT_NE(offer(), nullptr) << retina;

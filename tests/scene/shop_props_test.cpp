@@ -23,6 +23,7 @@
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
 #include "ShopPayloads.h"
+#include "support/Found.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
@@ -73,16 +74,18 @@ protected:
         stepSeconds(0.35f);
         return tapOn(button);
     }
-    PropShopLayer* shop() { return dynamic_cast<PropShopLayer*>(scene()->getChildByTag(LobbyTag::PropShop)); }
+    // The shop, or null while it is closed.
+    PropShopLayer* shopIfOpen() { return dynamic_cast<PropShopLayer*>(scene()->getChildByTag(LobbyTag::PropShop)); }
+    PropShopLayer* shop() { return test::found(shopIfOpen(), "the prop shop"); }
     BuyDialog* buyDialog() {
-        return shop() ? dynamic_cast<BuyDialog*>(shop()->getChildByTag(PropShopLayer::kBuyDialogTag)) : nullptr;
+        return shopIfOpen() ? dynamic_cast<BuyDialog*>(shopIfOpen()->getChildByTag(PropShopLayer::kBuyDialogTag)) : nullptr;
     }
     SaleDialog* saleDialog() {
-        return shop() ? dynamic_cast<SaleDialog*>(shop()->getChildByTag(PropShopLayer::kSaleDialogTag)) : nullptr;
+        return shopIfOpen() ? dynamic_cast<SaleDialog*>(shopIfOpen()->getChildByTag(PropShopLayer::kSaleDialogTag)) : nullptr;
     }
     eng::Node* buyButton() {
         if (!buyDialog()) return nullptr;
-        for (eng::Node* child : buyDialog()->getChildren())
+        for (eng::Node* child : test::found(buyDialog(), "the buy dialog")->getChildren())
             if (eng::Node* b = child->getChildByTag(BuyDialog::kBuyTag)) return b;
         return nullptr;
     }
@@ -110,7 +113,7 @@ TEST_F(PropShop, StoreListsFillTheirPageAndTheSecondPassGivesEachRecordItsTail) 
     EXPECT_EQ(shop()->getPropList()[1].moneyType, 1);
     EXPECT_EQ(shop()->getPropList()[4].listIndex, 4);
     ASSERT_EQ(shop()->getpListView()->getItemsCount(), 3u) << "five props make three rows";
-    EXPECT_EQ(shop()->getpListView()->getItem(2)->getChildrenCount(), 1u) << "the last row holds one cell";
+    EXPECT_EQ(test::found(shop()->getpListView()->getItem(2), "item 2 of the list")->getChildrenCount(), 1u) << "the last row holds one cell";
 
     std::vector<Prop> scenes = {{21, 50000, 2, 1, "9001", 1, 0, 1}, {22, 80, 1, 1, "9002", 0, 3, 0},
                                 {23, 90, 1, 1, "9003", 1, 0, 1}};
@@ -175,7 +178,9 @@ TEST_F(PropShop, OpeningTheShopMarksTheFlashTimeSeen) {
 TEST_F(PropShop, TappingACellOpensTheDialogOrAsksAboutItOrSaysItIsSoldOut) {
     deliverAndSettle(Msg::PropStoreList, storeList(1006, {{11, 100, 2, 1}, {12, 100, 2, 1, "1100"}, {13, 100, 2, 0}}));
     eng::ui::Widget* row0 = shop()->getpListView()->getItem(0);
+    ASSERT_NE(row0, nullptr) << "item 0 of the list";
     eng::ui::Widget* row1 = shop()->getpListView()->getItem(1);
+    ASSERT_NE(row1, nullptr) << "item 1 of the list";
     clearRequests();
     ASSERT_TRUE(tapOn(row0->getChildByTag(1)));
     std::vector<test::ClientFrame> info = requestsOf(Msg::RequestInfo);
@@ -187,10 +192,11 @@ TEST_F(PropShop, TappingACellOpensTheDialogOrAsksAboutItOrSaysItIsSoldOut) {
     EXPECT_EQ(buyDialog(), nullptr);
     ASSERT_TRUE(tapOn(row1->getChildByTag(2)));
     EXPECT_EQ(buyDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_SaleOutTip", "PropShopLayer"));
     ASSERT_TRUE(tapOn(row0->getChildByTag(0)));
     ASSERT_NE(buyDialog(), nullptr);
-    EXPECT_EQ(buyDialog()->getProp().propId, 11);
+    EXPECT_EQ(test::found(buyDialog(), "the buy dialog")->getProp().propId, 11);
 }
 
 // ---- the buy dialog -------------------------------------------------------------------------
@@ -251,16 +257,19 @@ TEST_F(PropShop, ASuccessfulBuyMarksThePropSoldOutAndLeavesTheBalanceToTheServer
     openBuyDialog({11, 5000, 2, 1});
     deliver(Msg::BuyPropResult, buyResult(0, "0", "ok", 2));
     EXPECT_EQ(buyDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("PropShopLayer_Success", "PropShopLayer"));
     ASSERT_EQ(shop()->getPropList().size(), 1u);
     EXPECT_EQ(shop()->getPropList()[0].onSale, 0);
     EXPECT_EQ(UserData::getInstance()->getGameGold(), "5000");
-    eng::Node* cell = shop()->getpListView()->getItem(0)->getChildByTag(0);
-    EXPECT_FALSE(cell->getChildByTag(0)->isVisible()) << "no buy button on a sold-out cell";
+    eng::Node* cell = test::found(shop()->getpListView()->getItem(0), "item 0 of the list")->getChildByTag(0);
+    ASSERT_NE(cell, nullptr) << "the node tagged 0";
+    EXPECT_FALSE(test::found(cell->getChildByTag(0), "the node tagged 0")->isVisible()) << "no buy button on a sold-out cell";
 
     shop()->buyDialogFrame(0);
     deliver(Msg::BuyPropResult, buyResult(3, "0", "库存不足", 2));
     EXPECT_EQ(buyDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), "库存不足");
 }
 
@@ -304,9 +313,9 @@ TEST_F(PropShop, TheScenesPageShowsOneStateAndNamesTheLockByTheLadder) {
     deliver(Msg::BuyPropResult, buyResult(0, "7", "已购买", 1));
     EXPECT_EQ(UserData::getInstance()->getGameDiamond(), "7");
     EXPECT_EQ(UserData::getInstance()->getpUsedPicInfo(), "9002");
-    EXPECT_EQ(s->getSceneList()[0].inUse, 0);
-    EXPECT_EQ(s->getSceneList()[1].inUse, 1);
-    EXPECT_EQ(s->getSceneList()[1].owned, 1);
+    EXPECT_EQ(s->getSceneList().at(0).inUse, 0);
+    EXPECT_EQ(s->getSceneList().at(1).inUse, 1);
+    EXPECT_EQ(s->getSceneList().at(1).owned, 1);
     EXPECT_TRUE(s->getpUsedSpr()->isVisible());
 
     ASSERT_TRUE(press(s->getpRightBtn()));
@@ -319,7 +328,7 @@ TEST_F(PropShop, TheScenesPageShowsOneStateAndNamesTheLockByTheLadder) {
     EXPECT_EQ(r.readInt(), 23);
     deliverRoot(Msg::UseTableScene, 31, 0);
     EXPECT_EQ(UserData::getInstance()->getpUsedPicInfo(), "9003");
-    EXPECT_EQ(s->getSceneList()[1].inUse, 0);
+    EXPECT_EQ(s->getSceneList().at(1).inUse, 0);
     EXPECT_TRUE(s->getpUsedSpr()->isVisible());
 }
 
@@ -348,9 +357,9 @@ TEST_F(PropShop, TheSaleListOpensOneDialogWhoseRowsAndTitleFollowTheList) {
         for (eng::Node* n : shop()->getChildren()) dialogs += n->getTag() == PropShopLayer::kSaleDialogTag;
         EXPECT_EQ(dialogs, 1) << "a second list replaces the dialog";
         ASSERT_NE(saleDialog(), nullptr);
-        ASSERT_EQ(saleDialog()->getpListView()->getItemsCount(), 2u);
-        EXPECT_EQ(saleDialog()->getpListView()->getItem(1)->getChildrenCount(), 2u);
-        std::vector<std::string> texts = test::textsIn(saleDialog()->getpTitleText());
+        ASSERT_EQ(test::found(saleDialog(), "the sale dialog")->getpListView()->getItemsCount(), 2u);
+        EXPECT_EQ(test::found(test::found(saleDialog(), "the sale dialog")->getpListView()->getItem(1), "item 1 of the list")->getChildrenCount(), 2u);
+        std::vector<std::string> texts = test::textsIn(test::found(saleDialog(), "the sale dialog")->getpTitleText());
         std::string joined;
         for (const std::string& t : texts) joined += t;
         if (c.shown.empty())
@@ -368,10 +377,12 @@ TEST_F(PropShop, SevenSellableItemsFillARowOfFiveAndStartASecondAtTheLeft) {
         deliver(Msg::PropStoreList, storeList(1006, {{11, 100, 2, 1}}));
         deliver(Msg::SellableList, saleList(0, 500, 7));
         ASSERT_NE(saleDialog(), nullptr);
-        eng::ui::ListView* list = saleDialog()->getpListView();
+        eng::ui::ListView* list = test::found(saleDialog(), "the sale dialog")->getpListView();
         ASSERT_EQ(list->getItemsCount(), 2u);
         eng::Node* first = list->getItem(0);
+        ASSERT_NE(first, nullptr) << "item 0 of the list";
         eng::Node* second = list->getItem(1);
+        ASSERT_NE(second, nullptr) << "item 1 of the list";
         const float x0 = (D(1201) - (5 * 100 + 4 * D(30))) / 2 + 50;
         for (int k = 0; k < 5; ++k) {
             eng::Node* item = first->getChildByTag(k);
@@ -383,7 +394,7 @@ TEST_F(PropShop, SevenSellableItemsFillARowOfFiveAndStartASecondAtTheLeft) {
         for (int k = 0; k < 2; ++k) {
             eng::Node* item = second->getChildByTag(5 + k);
             ASSERT_NE(item, nullptr) << "tagged with its place in the list";
-            EXPECT_FLOAT_EQ(item->getPositionX(), first->getChildByTag(k)->getPositionX())
+            EXPECT_FLOAT_EQ(item->getPositionX(), test::found(first->getChildByTag(k), "the node tagged k")->getPositionX())
                 << "the second row's items stand under the first row's items " << k;
             EXPECT_TRUE(test::showsText(item, std::to_string(6 + k))) << "its count";
         }
@@ -396,13 +407,14 @@ TEST_F(PropShop, SellingAllSendsTheRequestAndASuccessFliesTheCoins) {
     deliver(Msg::PropStoreList, storeList(1006, {{11, 100, 2, 1}}));
     deliverAndSettle(Msg::SellableList, saleList(0, 500, 2));
     clearRequests();
-    ASSERT_TRUE(press(saleDialog()->getpBg()->getChildByTag(SaleDialog::kSellAllTag)));
+    ASSERT_TRUE(press(test::found(saleDialog(), "the sale dialog")->getpBg()->getChildByTag(SaleDialog::kSellAllTag)));
     std::vector<test::ClientFrame> sell = requestsOf(Msg::SellAll);
     ASSERT_EQ(sell.size(), 1u);
     EXPECT_EQ(sell[0].reader().readInt(), 1001);
     ASSERT_NE(saleDialog(), nullptr) << "the dialog waits for the result";
     deliver(Msg::SellAllResult, PayloadWriter().writeChar(0));
     EXPECT_EQ(saleDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("SaleDialog_salesuccess", "PropShopLayer"));
     bool coins = false;
     for (eng::Node* n : scene()->getChildren()) coins |= dynamic_cast<ItemActionFactory*>(n) != nullptr;
@@ -411,6 +423,7 @@ TEST_F(PropShop, SellingAllSendsTheRequestAndASuccessFliesTheCoins) {
     deliver(Msg::SellableList, saleList(0, 0, 1));
     deliver(Msg::SellAllResult, PayloadWriter().writeChar(1));
     EXPECT_EQ(saleDialog(), nullptr);
+    ASSERT_FALSE(test::toastTexts().empty());
     EXPECT_EQ(test::toastTexts().back(), zqText("SaleDialog_salefail", "PropShopLayer"));
 }
 
@@ -459,6 +472,7 @@ TEST_F(PropShop, ScreenshotShowsTabsCellsAndTheCloseButtonOnScreen) {
     EXPECT_TRUE(drawn.onScreen(s->getpChangjBtn(), "the scenes tab"));
     EXPECT_TRUE(drawn.onScreen(s->getpClose(), "the close button"));
     eng::Node* row = s->getpListView()->getItem(0);
+    ASSERT_NE(row, nullptr) << "item 0 of the list";
     EXPECT_TRUE(drawn.onScreen(row->getChildByTag(0), "the first cell"));
     EXPECT_TRUE(drawn.apart(row->getChildByTag(0), row->getChildByTag(1), "the two cells of a row"));
     EXPECT_TRUE(drawn.apart(s->getpShangdBtn(), s->getpChangjBtn(), "the tabs"));

@@ -25,6 +25,7 @@
 #include "base/Director.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -68,7 +69,7 @@ PayloadWriter exchangeMenu(const std::vector<std::string>& counters) {
 
 // The shop's windows in the walk over every screen.
 const bool kShopRows = [] {
-    auto frameBg = [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); };
+    auto frameBg = [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); };
     auto onRunning = [](eng::Node* n) {
         eng::Director::getInstance()->getRunningScene()->addChild(n, 1000, 4242);
         return n;
@@ -102,7 +103,9 @@ protected:
     test::addFrame("charge_type_select.png", 150, 90);
     test::addFrame("charge_damind.png", 60, 60);
     }
-    QuickChargeMenu* quick() { return dynamic_cast<QuickChargeMenu*>(scene()->getChildByName(QuickChargeMenu::kName)); }
+    // The menu, or null while it is closed.
+    QuickChargeMenu* quickIfOpen() { return dynamic_cast<QuickChargeMenu*>(scene()->getChildByName(QuickChargeMenu::kName)); }
+    QuickChargeMenu* quick() { return test::found(quickIfOpen(), "the quick charge menu"); }
 };
 
 TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
@@ -133,7 +136,7 @@ TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
     EXPECT_TRUE(drawn.apart(bg->getChildByTag(100000), bg->getChildByTag(100001), "two channels"));
     EXPECT_TRUE(drawn.apart(find(bg, "chooserTitle"), find(bg, "chooserProducts"), "the title and the products"));
     // A channel press relabels the pay button with the selected record's price.
-    centre->typeCallBack(bg->getChildByTag(100002));
+    centre->typeCallBack(test::found(bg->getChildByTag(100002), "the node tagged 100002"));
     eng::Label* price = dynamic_cast<eng::Label*>(find(pay, "payPrice"));
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->getString(), "\xEF\xBF\xA5" "6.00");
@@ -149,7 +152,7 @@ TEST_F(ShopScreens, TheChargeCentreWithItsChooserShowsItsPartsApart) {
     eng::ui::ListView* list = dynamic_cast<eng::ui::ListView*>(find(centre, "chargeProducts"));
     ASSERT_TRUE(list && list->getItemsCount() == 2u);
     stepSeconds(0.4f);  // presses closer together count as one
-    ASSERT_TRUE(tapOn(list->getItem(1)->getChildByTag(ChargeLayer::kCellTagBase + 1)));
+    ASSERT_TRUE(tapOn(test::found(list->getItem(1), "item 1 of the list")->getChildByTag(ChargeLayer::kCellTagBase + 1)));
     step();
     chooser = centre->getChooser();
     ASSERT_NE(chooser, nullptr);
@@ -192,7 +195,7 @@ TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResul
     eng::Node* bg = quick()->getpBg();
     ASSERT_NE(bg->getChildByTag(175), nullptr);
     EXPECT_FALSE(quick()->getmClose()->isVisible());
-    quick()->typeCallBack(bg->getChildByTag(100001));
+    quick()->typeCallBack(test::found(bg->getChildByTag(100001), "the node tagged 100001"));
     quick()->onPaySpritePro(nullptr);
     ASSERT_NE(quick(), nullptr) << "the table's menu stays open after the pay press";
     EXPECT_EQ(requestsOf(0x640112).size(), 1u);
@@ -205,7 +208,7 @@ TEST_F(ShopScreens, TheTablesQuickChargeMenuStaysOpenAfterPayAndClosesOnTheResul
     r.writeInt(0).writeString("").writeInt(0).writeString("").writeString("").writeInt(0).writeChar(0);
     r.writeString("1").writeString("2");
     deliver(kResult, r);
-    EXPECT_EQ(quick(), nullptr) << "the charge result closes it";
+    EXPECT_EQ(quickIfOpen(), nullptr) << "the charge result closes it";
 }
 
 TEST_F(ShopScreens, TheTablesCloseButtonLeavesTheTableUnlessTheTaskPanelIsOpen) {
@@ -213,14 +216,14 @@ TEST_F(ShopScreens, TheTablesCloseButtonLeavesTheTableUnlessTheTaskPanelIsOpen) 
     table->addChild(OfficeTaskLayer::create(), 1000, 178);
     deliver(kQuickMenu, shoptest::quickMenu({19}));
     ASSERT_NE(quick(), nullptr);
-    table->onTouchSpriteDepress(quick()->getpBg()->getChildByTag(175));
+    table->onTouchSpriteDepress(test::found(quick()->getpBg()->getChildByTag(175), "the node tagged 175"));
     step();
-    EXPECT_EQ(quick(), nullptr);
+    EXPECT_EQ(quickIfOpen(), nullptr);
     EXPECT_TRUE(requestsOf(kLeave).empty());
     table->removeChildByTag(178);
     deliver(kQuickMenu, shoptest::quickMenu({19}));
     ASSERT_NE(quick(), nullptr);
-    table->onTouchSpriteDepress(quick()->getpBg()->getChildByTag(175));
+    table->onTouchSpriteDepress(test::found(quick()->getpBg()->getChildByTag(175), "the node tagged 175"));
     step();
     EXPECT_EQ(requestsOf(kLeave).size(), 1u);
 }

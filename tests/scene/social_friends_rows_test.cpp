@@ -11,6 +11,7 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Social/FriendLayer.h"
 #include "scene/SocialPayloads.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
@@ -27,8 +28,8 @@ protected:
         UserData::getInstance()->setUserID(kOwn);
         runScene(LobbyScene::create());
     }
-    FriendLayer* window() { return dynamic_cast<FriendLayer*>(scene()->getChildByTag(LobbyTag::Friends)); }
-    eng::Node* row(size_t i) { return window()->getpListView()->getItem(ssize_t(i))->getChildByName("rowBg"); }
+    FriendLayer* window() { return test::found(dynamic_cast<FriendLayer*>(scene()->getChildByTag(LobbyTag::Friends)), "the friends window"); }
+    eng::Node* row(size_t i) { return test::found(window()->getpListView()->getItem(ssize_t(i)), "item i of the list")->getChildByName("rowBg"); }
     // What a row shows at its two places: "button" for a button, the state label's key, or "".
     static std::string place(eng::Node* bg, int tag, const std::vector<std::string>& labels) {
         if (bg->getChildByTag(tag)) return "button";
@@ -59,11 +60,12 @@ TEST_F(SocialFriendRows, EachPageKindPutsItsButtonsOnTheRow) {
         p.donate = c.donate;
         deliver(Msg::FriendPage, players(c.kind, 50, 1, {p}));
         eng::Node* bg = row(0);
+        ASSERT_NE(bg, nullptr) << "the row's background";
         // The add button sits at the second place under the first place's tag.
         const bool add = c.first == "add";
         EXPECT_EQ(place(bg, FriendLayer::kFirstPlaceBase + 1, firstLabels), add ? "button" : c.first);
         if (add) {
-            EXPECT_EQ(bg->getChildByTag(FriendLayer::kFirstPlaceBase + 1)->getPositionX(), D(1430));
+            EXPECT_EQ(test::found(bg->getChildByTag(FriendLayer::kFirstPlaceBase + 1), "the node tagged FriendLayer::kFirstPlaceBase + 1")->getPositionX(), D(1430));
         }
         EXPECT_EQ(place(bg, FriendLayer::kSecondPlaceBase + 1, secondLabels), c.second);
     }
@@ -71,10 +73,10 @@ TEST_F(SocialFriendRows, EachPageKindPutsItsButtonsOnTheRow) {
 
 TEST_F(SocialFriendRows, ApplicationRowsAndTheTenthRowsTags) {
     deliver(Msg::FriendApplications, applications(10, applicants(10, 60, 500)));
-    EXPECT_NE(row(0)->getChildByTag(10001), nullptr);
-    EXPECT_NE(row(0)->getChildByTag(2001), nullptr);
-    EXPECT_NE(row(9)->getChildByTag(10010), nullptr);
-    EXPECT_NE(row(9)->getChildByTag(2010), nullptr);
+    EXPECT_NE(test::found(row(0), "the row's background")->getChildByTag(10001), nullptr);
+    EXPECT_NE(test::found(row(0), "the row's background")->getChildByTag(2001), nullptr);
+    EXPECT_NE(test::found(row(9), "the row's background")->getChildByTag(10010), nullptr);
+    EXPECT_NE(test::found(row(9), "the row's background")->getChildByTag(2010), nullptr);
 }
 
 TEST_F(SocialFriendRows, RowTextsAndButtonCaptionsAreOfSize36) {
@@ -85,12 +87,12 @@ TEST_F(SocialFriendRows, RowTextsAndButtonCaptionsAreOfSize36) {
         return 0.0f;
     };
     deliver(Msg::FriendApplications, applications(1, applicants(1, 60, 500)));
-    EXPECT_FLOAT_EQ(sizeOn(row(0)->getChildByTag(FriendLayer::kFirstPlaceBase + 1)), D(36)) << "agree";
-    EXPECT_FLOAT_EQ(sizeOn(row(0)->getChildByTag(FriendLayer::kSecondPlaceBase + 1)), D(36)) << "refuse";
+    EXPECT_FLOAT_EQ(sizeOn(test::found(row(0), "the row's background")->getChildByTag(FriendLayer::kFirstPlaceBase + 1)), D(36)) << "agree";
+    EXPECT_FLOAT_EQ(sizeOn(test::found(row(0), "the row's background")->getChildByTag(FriendLayer::kSecondPlaceBase + 1)), D(36)) << "refuse";
     deliver(Msg::FriendPage, players(3, 50, 1, {player(40, 0)}));
-    EXPECT_FLOAT_EQ(sizeOn(row(0)->getChildByTag(FriendLayer::kFirstPlaceBase + 1)), D(36)) << "add";
+    EXPECT_FLOAT_EQ(sizeOn(test::found(row(0), "the row's background")->getChildByTag(FriendLayer::kFirstPlaceBase + 1)), D(36)) << "add";
     deliver(Msg::FriendPage, players(3, 50, 1, {player(40, 2)}));
-    auto* applied = dynamic_cast<eng::Label*>(row(0)->getChildByName("friend_yiShenq"));
+    auto* applied = dynamic_cast<eng::Label*>(test::found(row(0), "the row's background")->getChildByName("friend_yiShenq"));
     ASSERT_NE(applied, nullptr);
     EXPECT_FLOAT_EQ(applied->getSystemFontSize(), D(36));
 }
@@ -112,7 +114,7 @@ TEST_F(SocialFriendRows, VipOnlineAndOfflineColours) {
         p.vipStatus = c.vipStatus;
         deliver(Msg::FriendPage, players(1, 50, 1, {p}));
         int nicks = 0;
-        for (eng::Node* child : row(0)->getChildren())
+        for (eng::Node* child : test::found(row(0), "the row's background")->getChildren())
             if (auto* l = dynamic_cast<eng::Label*>(child))
                 if (l->getString() == "p40") {
                     ++nicks;
@@ -138,7 +140,7 @@ TEST_F(SocialFriendRows, ARowTapOpensTheProfileAndStaleIndexesDoNothing) {
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getLocalZOrder(), 300);
     // A row button of a row that a refill took away.
-    eng::RefPtr<eng::Node> stale(row(1)->getChildByTag(FriendLayer::kSecondPlaceBase + 2));
+    eng::RefPtr<eng::Node> stale(test::found(test::found(row(1), "the row's background")->getChildByTag(FriendLayer::kSecondPlaceBase + 2), "the node tagged FriendLayer::kSecondPlaceBase + 2"));
     ASSERT_TRUE(stale);
     deliver(Msg::FriendPage, players(1, 50, 1, {player(40)}));
     clearRequests();

@@ -18,6 +18,7 @@
 #include "BaseCore/WindowLookup.h"
 #include "scene/SocialPayloads.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/EditBox.h"
 #include "ui/ListView.h"
@@ -32,12 +33,12 @@ eng::Node* onRunning(eng::Node* node, int z, int tag) {
     return node;
 }
 
-eng::Node* dialogBg(eng::Node* n) { return dynamic_cast<GuildDialog*>(n)->getDialogBg(); }
+eng::Node* dialogBg(eng::Node* n) { return test::found(dynamic_cast<GuildDialog*>(n), "the GuildDialog")->getDialogBg(); }
 
 const bool kSocialRows = [] {
     test::addScreenWindow({"friends window",
                            [] { return onRunning(FriendLayer::createWithOpenType(202), 200, LobbyTag::Friends); },
-                           [](eng::Node* n) -> eng::Node* { return dynamic_cast<FriendLayer*>(n)->getmBg(); }, true,
+                           [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<FriendLayer*>(n), "the FriendLayer")->getmBg(); }, true,
                            false});
     test::addScreenWindow({"guild window", [] { return onRunning(GuildLayer::create(), 200, LobbyTag::Guild); },
                            [](eng::Node* n) { return n->getChildByName("guildFrame"); }, true, false});
@@ -89,7 +90,7 @@ protected:
         ASSERT_TRUE(r.renderScene(int(screen.width), int(screen.height)));
         check(test::DrawnLayout(r, screen));
     }
-    GuildLayer* guildWindow() { return dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)); }
+    GuildLayer* guildWindow() { return test::found(dynamic_cast<GuildLayer*>(scene()->getChildByTag(LobbyTag::Guild)), "the guild window"); }
 };
 
 TEST_F(SocialScreens, TheFriendsListShowsItsRowsHeaderAndPageBar) {
@@ -122,6 +123,7 @@ TEST_F(SocialScreens, TheOwnGuildShowsHeaderMembersAndFunctions) {
     GuildLayer* w = guildWindow();
     ASSERT_NE(w, nullptr);
     eng::Node* header = w->getContent()->getChildByName("header");
+    ASSERT_NE(header, nullptr) << "the node header";
     eng::Node* functions = w->getContent()->getChildByName("functions");
     shot([&](const test::DrawnLayout& drawn) {
         drawn.expectOnScreen({{header, "the header"},

@@ -14,6 +14,7 @@
 #include "View/Office/OfficeTaskLayer.h"
 #include "View/Reward/MagicDataStruct.h"
 #include "ui/ListView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ protected:
         return w ? w->getpBg() : nullptr;
     }
     eng::ui::ListView* list() {
-        return windowBg() ? dynamic_cast<eng::ui::ListView*>(windowBg()->getChildByTag(102)) : nullptr;
+        return test::found(windowBg() ? dynamic_cast<eng::ui::ListView*>(windowBg()->getChildByTag(102)) : nullptr,
+                           "the award list");
     }
     static std::string entries(int n) {
         std::string s;
@@ -61,12 +63,12 @@ TEST_F(TableAward, ListWidthFollowsTheEntriesAndTheStreak) {
     for (const Case& c : cases) {
         table->showInGameAward(entries(c.entries), c.streak);
         ASSERT_NE(list(), nullptr) << c.entries << "/" << c.streak;
-        EXPECT_FALSE(window()->isVisible());
+        EXPECT_FALSE(test::found(window(), "the award window")->isVisible());
         EXPECT_EQ(list()->getItemsCount(), size_t(c.entries));
         EXPECT_EQ(list()->getContentSize().width, VisibleRect::getSizeByDesign(c.width, c.height).width)
             << c.entries << "/" << c.streak;
-        EXPECT_NE(windowBg()->getChildByTag(101), nullptr);
-        EXPECT_EQ(windowBg()->getChildByName("awardDes") != nullptr, c.streak > 0);
+        EXPECT_NE(test::found(windowBg(), "the award window's background")->getChildByTag(101), nullptr);
+        EXPECT_EQ(test::found(windowBg(), "the award window's background")->getChildByName("awardDes") != nullptr, c.streak > 0);
     }
 }
 
@@ -88,7 +90,7 @@ TEST_F(TableAward, GoldAndDiamondsAreCreditedWhenTheCellIsBuilt) {
     user->setpModifyUserUi(false);
     GameBasicScene* table = enterTable();
     table->showInGameAward("1102:500:gold:1102:0:1|1103:3:dia:1103:0:2|2000:9:x:2000:0:1", 0);
-    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(test::found(window(), "the award window")->isVisible());
     EXPECT_EQ(user->getGameGold(), "1500");
     EXPECT_EQ(user->getGameDiamond(), "10");
     EXPECT_TRUE(user->getpModifyUserUi());
@@ -126,7 +128,7 @@ TEST_F(TableAward, RevealOfAStreakShowsTheBadgeNumberAndStars) {
     EXPECT_EQ(window(), nullptr);
     table->showInGameAward(entries(2), 5);
     table->showAwardEffect();
-    ASSERT_TRUE(window()->isVisible());
+    ASSERT_TRUE(test::found(window(), "the award window")->isVisible());
     eng::Label* number = dynamic_cast<eng::Label*>(find(windowBg(), "awardLianNum"));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->getString(), "5");
@@ -135,7 +137,7 @@ TEST_F(TableAward, RevealOfAStreakShowsTheBadgeNumberAndStars) {
     const int stars = countNamed(find(windowBg(), "awardLianLight"), "awardDriftStar");
     EXPECT_GE(stars, 3);
     EXPECT_LE(stars, 17);
-    EXPECT_FLOAT_EQ(windowBg()->getChildByTag(101)->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(test::found(test::found(windowBg(), "the award window's background")->getChildByTag(101), "the node tagged 101")->getScale(), 1.0f);
 }
 
 TEST_F(TableAward, TheStreakCaptionAppearsAtOnceAndStampsDownFromLarge) {
@@ -160,7 +162,7 @@ TEST_F(TableAward, RevealOfAPlainAwardHasNoBadge) {
     table->addChild(panel, 1000, 178);
     panel->showGameAward();  // the panel's own award animation has ended
     stepSeconds(4.0f);
-    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(test::found(window(), "the award window")->isVisible());
     EXPECT_NE(find(windowBg(), "awardTitle"), nullptr);
     EXPECT_EQ(find(windowBg(), "AwardLianBg"), nullptr);
     EXPECT_EQ(countNamed(windowBg(), "awardDriftStar"), 0);
@@ -188,7 +190,7 @@ TEST_F(TableAward, WinStreakBoxListsItemsWithTheirCounts) {
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getContentSize().width, VisibleRect::getSizeByDesign(520, 405).width);
     ASSERT_EQ(items->getItemsCount(), 2u);
-    auto countOf = [&](int i) { return dynamic_cast<eng::Label*>(find(items->getItem(i), "lianCount"))->getString(); };
+    auto countOf = [&](int i) { return test::found(dynamic_cast<eng::Label*>(find(items->getItem(i), "lianCount")), "the Label at item i")->getString(); };
     EXPECT_EQ(countOf(0), "x9999");
     EXPECT_EQ(countOf(1), "x" + ZQXMLManager::getInstance()->formatZQString("common_txt_mill", "Other", 1.0));
     // Each cell shows its item's picture.
@@ -212,7 +214,7 @@ TEST_F(TableAward, WinStreakBoxListsItemsWithTheirCounts) {
             six = dynamic_cast<eng::ui::ListView*>(find(child, "lianAwardList"));
     ASSERT_NE(six, nullptr);
     EXPECT_EQ(six->getContentSize().width, VisibleRect::getSizeByDesign(1088, 405).width);
-    EXPECT_EQ(dynamic_cast<eng::Label*>(find(six->getItem(0), "lianCount"))->getString(),
+    EXPECT_EQ(test::found(dynamic_cast<eng::Label*>(find(six->getItem(0), "lianCount")), "the Label at item 0")->getString(),
               "x" + ZQXMLManager::getInstance()->formatZQString("common_txt_billion", "Other", 10.0));
 }
 

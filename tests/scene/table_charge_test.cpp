@@ -11,6 +11,7 @@
 #include "View/Office/OfficeTaskLayer.h"
 #include "scene/TablePayloads.h"
 #include "ui/ListView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(TableCharge, ChannelButtonsInARowWithTheMarkerOnTheSelectedOne) {
     deliver(kChargeMenu, chargeMenu(13, {19, 35, 8}, 2));
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(table->getChargeMenus().size(), 3u);
-    eng::Node* bg = chooser()->getpBg();
+    eng::Node* bg = test::found(chooser(), "the charge chooser")->getpBg();
     for (int i = 0; i < 3; ++i) {
         eng::Node* button = bg->getChildByTag(100000 + i);
         ASSERT_NE(button, nullptr) << i;
@@ -55,7 +56,7 @@ TEST_F(TableCharge, ChannelButtonsInARowWithTheMarkerOnTheSelectedOne) {
     EXPECT_EQ(rewards->getItemsCount(), 2u);
     EXPECT_EQ(rewards->getContentSize().width, VisibleRect::getSizeByDesign(588, 187).width);
     EXPECT_TRUE(rewards->isBackGroundImageScale9Enabled());
-    table->typeCallBackFirst(bg->getChildByTag(100002));
+    table->typeCallBackFirst(test::found(bg->getChildByTag(100002), "the node tagged 100002"));
     EXPECT_EQ(find(bg->getChildByTag(100000), "chargeSelect"), nullptr);
     EXPECT_NE(find(bg->getChildByTag(100002), "chargeSelect"), nullptr);
 }
@@ -98,7 +99,7 @@ TEST_F(TableCharge, TheChoosersCloseButtonLeavesTheTableUnlessTheOfficePanelIsOp
     table->addChild(OfficeTaskLayer::create(), 1000, 178);
     deliver(kChargeMenu, chargeMenu(13, {19}, 0));
     ASSERT_NE(chooser(), nullptr);
-    table->onTouchSpriteDepress(chooser()->getpBg()->getChildByTag(176));
+    table->onTouchSpriteDepress(test::found(test::found(chooser(), "the charge chooser")->getpBg()->getChildByTag(176), "the node tagged 176"));
     step();
     EXPECT_EQ(chooser(), nullptr);
     EXPECT_TRUE(requestsOf(0x060102).empty());
@@ -106,7 +107,7 @@ TEST_F(TableCharge, TheChoosersCloseButtonLeavesTheTableUnlessTheOfficePanelIsOp
     table->removeChildByTag(178);
     deliver(kChargeMenu, chargeMenu(13, {19}, 0));
     ASSERT_NE(chooser(), nullptr);
-    table->onTouchSpriteDepress(chooser()->getpBg()->getChildByTag(176));
+    table->onTouchSpriteDepress(test::found(test::found(chooser(), "the charge chooser")->getpBg()->getChildByTag(176), "the node tagged 176"));
     step();
     EXPECT_EQ(requestsOf(0x060102).size(), 1u);
 }
@@ -116,13 +117,13 @@ TEST_F(TableCharge, ThePayButtonOrdersTheSelectedChannelAndClosesTheChooser) {
     GameBasicScene* table = enterTable();
     deliver(kChargeMenu, chargeMenu(13, {19, 35, 8}, 0));
     ASSERT_NE(chooser(), nullptr);
-    eng::Node* bg = chooser()->getpBg();
-    EXPECT_FALSE(chooser()->getmClose() && chooser()->getmClose()->isVisible()) << "the table's own close button";
+    eng::Node* bg = test::found(chooser(), "the charge chooser")->getpBg();
+    EXPECT_FALSE(test::found(chooser(), "the charge chooser")->getmClose() && test::found(chooser(), "the charge chooser")->getmClose()->isVisible()) << "the table's own close button";
     ASSERT_NE(bg->getChildByTag(176), nullptr);
     ASSERT_NE(bg->getChildByTag(10086), nullptr);
-    table->typeCallBackFirst(bg->getChildByTag(100002));
+    table->typeCallBackFirst(test::found(bg->getChildByTag(100002), "the node tagged 100002"));
     clearRequests();
-    table->onPaySpriteProFirst(bg->getChildByTag(10086));
+    table->onPaySpriteProFirst(test::found(bg->getChildByTag(10086), "the node tagged 10086"));
     EXPECT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
     EXPECT_TRUE(logContains("getChargeType---->>8")) << "the order is for the channel chosen last";
     EXPECT_EQ(chooser(), nullptr);

@@ -9,6 +9,7 @@
 #include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
 #include "ui/ImageView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ class CounterIcon : public TableFlow {
 protected:
     PockerRecordLayer* counter() { return logic()->getpUIgameScene()->getpPockerRecordLayer(); }
     ZQTouchSprite* icon() {
-        return dynamic_cast<ZQTouchSprite*>(counter()->getChildByTag(PockerRecordLayer::kRecordIconTag));
+        return test::found(dynamic_cast<ZQTouchSprite*>(counter()->getChildByTag(PockerRecordLayer::kRecordIconTag)),
+                           "the counter icon");
     }
     // The counter's offer panel, which a press on the icon opens.
     bool offerShown() { return counter()->getm_pImageRPbg()->isVisible(); }

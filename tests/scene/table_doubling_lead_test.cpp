@@ -5,6 +5,7 @@
 #include "2d/Sprite.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(DoublingLead, ATapRaisesACardAndThePlayButtonSendsIt) {
     ASSERT_EQ(logic()->getCurOutCardUser(), 0);
     ASSERT_TRUE(seats()->getlchupai()->isVisible());
     CardSprite* card = leftmostCard();
+    ASSERT_NE(card, nullptr) << "the leftmost card";
     tapCard(card);
     EXPECT_TRUE(playsSent().empty()) << "a tap at the lead never passes";
     EXPECT_EQ(card->getCardState(), CARD_STATE_UP);
@@ -93,6 +95,7 @@ TEST_F(DoublingLead, TakingTheSeatBackAtTheLeadOpensTheHandToTouches) {
     ASSERT_TRUE(seats()->getlchupai()->isVisible());
     EXPECT_TRUE(hand()->getIsCardClickEnable());
     CardSprite* card = leftmostCard();
+    ASSERT_NE(card, nullptr) << "the leftmost card";
     tapCard(card);
     EXPECT_EQ(requestTypes(), std::vector<int>{}) << "a tap at the lead sends nothing";
     EXPECT_EQ(card->getCardState(), CARD_STATE_UP);

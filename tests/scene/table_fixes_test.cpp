@@ -14,6 +14,7 @@
 #include "Control/Net/NetLog.h"
 #include "scene/TableFlowFixture.h"
 #include "ui/ListView.h"
+#include "support/Found.h"
 #include "support/SceneHelpers.h"
 
 namespace {
@@ -178,6 +179,7 @@ TEST_F(TableFixes, TheFirstGameQuestionShowsTheGirlFacingRight) {
     UserData::getInstance()->setTotalPlay(0);
     enterTable();
     eng::Node* question = table()->getGlobalUINode()->getChildByTag(kPopupGuide);
+    ASSERT_NE(question, nullptr) << "the node tagged kPopupGuide";
     ASSERT_NE(dynamic_cast<CommDialog*>(question), nullptr);
     PlayerObj* girl = nullptr;
     for (eng::Node* child : question->getChildren())

@@ -409,12 +409,12 @@ TEST_F(TableHand, TimeOutAnswersForTheOwnPlayer) {
         ASSERT_EQ(types.size(), 1u);
         EXPECT_EQ(types[0], c.expectType);
         if (c.expectType == 0x06010F) {
-            PayloadReader r = sentOf(0x06010F)[0].reader();
+            PayloadReader r = sentOf(0x06010F).at(0).reader();
             for (int i = 0; i < 4; ++i) r.readInt();
             EXPECT_EQ(r.readUnsignedChar(), 0);
             EXPECT_EQ(r.readUnsignedChar(), 1) << "caused by the clock";
         } else {
-            EXPECT_EQ(test::hexBody(sentOf(0x070103)[0]), "07 01 03 F4 01 00 00 E9 03 00 00 01 00 30 FF FF FF FF");
+            EXPECT_EQ(test::hexBody(sentOf(0x070103).at(0)), "07 01 03 F4 01 00 00 E9 03 00 00 01 00 30 FF FF FF FF");
         }
     }
 }

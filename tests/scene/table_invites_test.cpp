@@ -12,6 +12,7 @@
 #include "base/Director.h"
 #include "base/EventKeyboard.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Found.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(TableInvites, AfterAClassicHandItShowsAtOnceAndANewerOneReplacesIt) {
     ASSERT_EQ(dialogs().size(), 1u);
     EXPECT_EQ(logic()->getpGlobelTag(), kPopupInvitation);
     bool mail = false;
-    for (eng::Node* n : dynamic_cast<CommDialog*>(dialogs()[0])->getpBg()->getChildren())
+    for (eng::Node* n : test::found(dynamic_cast<CommDialog*>(dialogs()[0]), "the CommDialog")->getpBg()->getChildren())
         if (auto* s = dynamic_cast<eng::Sprite*>(n))
             mail = mail || s->getPictureName() == "res/Images/Common/CommonInviteEmail.png";
     EXPECT_TRUE(mail);

@@ -9,6 +9,7 @@
 #include "View/GameScene/Effects/EffectCommLayer.h"
 #include "extension/ArmatureAnimation.h"
 #include "ui/ListView.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST_F(TableItems, KeepWinCouponsAreLoweredByTheirCostPerUse) {
             UserData::getInstance()->magicUseVector = {info};
         }
         deliver(kMagicUse, use(0, 10011117, kOwn, kRight));
-        EXPECT_EQ(UserData::getInstance()->magicVector[0].MagicCount, c.after) << c.stock;
-        EXPECT_EQ(UserData::getInstance()->magicVector[1].MagicCount, c.after) << c.stock;
+        EXPECT_EQ(UserData::getInstance()->magicVector.at(0).MagicCount, c.after) << c.stock;
+        EXPECT_EQ(UserData::getInstance()->magicVector.at(1).MagicCount, c.after) << c.stock;
     }
 }
 
@@ -98,7 +99,7 @@ TEST_F(TableItems, AFailedUseChangesNothing) {
     egg.MagicCount = 1;
     UserData::getInstance()->magicVector = {egg};
     deliver(kMagicUse, use(3, 10011108, kOwn, kRight));
-    EXPECT_EQ(UserData::getInstance()->magicVector[0].MagicCount, 1);
+    EXPECT_EQ(UserData::getInstance()->magicVector.at(0).MagicCount, 1);
     EXPECT_EQ(flights(), 0);
     EXPECT_TRUE(logic()->getpCanDaoju());
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("diamond_null_key", false));
@@ -136,7 +137,7 @@ TEST_F(TableItems, PackDetailsNarrowTheListAndRefuseImpossibleCounts) {
         ASSERT_EQ(list->getItemsCount(), c.cells) << c.declared;
         if (c.cells) {
             EXPECT_NE(find(list->getItem(0), "res/Images/character/item/1101.png"), nullptr);
-            EXPECT_EQ(dynamic_cast<eng::Label*>(find(list->getItem(0), "caption"))->getString(), "gift x7");
+            EXPECT_EQ(test::found(dynamic_cast<eng::Label*>(find(list->getItem(0), "caption")), "the Label at item 0")->getString(), "gift x7");
         }
     }
 }

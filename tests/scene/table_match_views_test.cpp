@@ -13,6 +13,7 @@
 #include "Control/Net/MsgTypes.h"
 #include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(TableMatchViews, ThePromotionViewByStage) {
 TEST_F(TableMatchViews, OneNoticeDialogAtATime) {
     table()->showMatchNoticeDlg("wait", "two tables");
     ASSERT_NE(table()->getChildByTag(kTableMatchNotice), nullptr);
-    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice)->getLocalZOrder(), 5);
+    EXPECT_EQ(test::found(table()->getChildByTag(kTableMatchNotice), "the node tagged kTableMatchNotice")->getLocalZOrder(), 5);
     table()->showMatchNoticeDlg2("a\\nb");
     EXPECT_EQ(table()->getChildByTag(kTableMatchNotice), nullptr);
     ASSERT_NE(table()->getChildByTag(kTableMatchNotice2), nullptr);

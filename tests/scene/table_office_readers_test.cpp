@@ -8,6 +8,7 @@
 #include "View/GameScene/Seats/GameTaskLayer.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeTaskLayer.h"
+#include "support/Found.h"
 #include "support/RecordingOffice.h"
 #include "ui/ListView.h"
 
@@ -102,11 +103,11 @@ TEST_F(TableTaskLists, AnEmptyListLeavesNoPreviousListAndTheResultComesBack) {
     deliver(Msg::TaskList, officetest::taskList(1, 100, {}, {officetest::Card{}}));
     EXPECT_FALSE(consoleContains(" dropped by ")) << "an empty list with its cards is a whole reply";
     ASSERT_NE(result(table), nullptr);
-    result(table)->setVisible(false);
+    test::found(result(table), "the hand's result")->setVisible(false);
     table->showOffice(0);
     EXPECT_EQ(officePanel(), nullptr);
     stepSeconds(0.6f);
-    EXPECT_TRUE(result(table)->isVisible());
+    EXPECT_TRUE(test::found(result(table), "the hand's result")->isVisible());
 }
 
 TEST_F(TableTaskLists, ANoCostListClosesTheTaskPanelShowsTheResultLaterAndKeepsThePreviousList) {
@@ -114,14 +115,14 @@ TEST_F(TableTaskLists, ANoCostListClosesTheTaskPanelShowsTheResultLaterAndKeepsT
     deliver(Msg::TaskList, officetest::taskList(1, 100, {task(0)}));
     running()->addChild(GameTaskLayer::createWithData(), 1006, kTableTaskPanel);
     ASSERT_NE(result(table), nullptr);
-    ASSERT_FALSE(result(table)->isVisible()) << "the result waits for the list without a cost";
+    ASSERT_FALSE(test::found(result(table), "the hand's result")->isVisible()) << "the result waits for the list without a cost";
 
     deliver(Msg::TaskList, officetest::taskList(1, -2, {task(1)}));
     EXPECT_EQ(running()->getChildByTag(kTableTaskPanel), nullptr);
     stepSeconds(2.0f);
-    EXPECT_FALSE(result(table)->isVisible());
+    EXPECT_FALSE(test::found(result(table), "the hand's result")->isVisible());
     stepSeconds(0.5f);
-    EXPECT_TRUE(result(table)->isVisible()) << "1.8 s after the list, then its own appearance";
+    EXPECT_TRUE(test::found(result(table), "the hand's result")->isVisible()) << "1.8 s after the list, then its own appearance";
 
     table->showOffice(0);
     OfficeTaskLayer* panel = officePanel();

@@ -23,6 +23,7 @@
 #include "audio/SimpleAudioEngine.h"
 #include "extension/ArmatureAnimation.h"
 #include "scene/TablePayloads.h"
+#include "support/Found.h"
 #include "support/SceneHelpers.h"
 
 namespace {
@@ -129,7 +130,7 @@ protected:
             out.push_back(r.file);
         return out;
     }
-    RoomInfo* bar() { return dynamic_cast<RoomInfo*>(table()->getChildByTag(RoomInfo::kTag)); }
+    RoomInfo* bar() { return test::found(dynamic_cast<RoomInfo*>(table()->getChildByTag(RoomInfo::kTag)), "the room bar"); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +327,7 @@ protected:
     }
     static ZQTouchSprite* buttonShowing(CommDialog* d, const char* key) {
         const std::string text = ZQXMLManager::getInstance()->getZQStringFromXML(key, "GameScene");
-        for (eng::Node* c : d->getpBg()->getChildren())
+        for (eng::Node* c : test::found(d, "the dialog")->getpBg()->getChildren())
             if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
                 if (!text.empty() && test::showsText(b, text)) return b;
         return nullptr;

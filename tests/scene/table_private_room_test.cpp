@@ -12,6 +12,7 @@
 #include "View/Room/InviteFightLayer.h"
 #include "base/Director.h"
 #include "scene/TableFlowFixture.h"
+#include "support/Found.h"
 #include "support/SceneHelpers.h"
 
 namespace {
@@ -78,7 +79,7 @@ protected:
     }
     // The dialog's button that shows the text.
     static ZQTouchSprite* buttonShowing(CommDialog* d, const std::string& text) {
-        for (eng::Node* c : d->getpBg()->getChildren())
+        for (eng::Node* c : test::found(d, "the dialog")->getpBg()->getChildren())
             if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
                 if (test::showsText(b, text)) return b;
         return nullptr;
@@ -95,7 +96,7 @@ protected:
     }
     eng::Label* roomLine() {
         eng::Sprite* desk = seats()->getImgDesk();
-        return desk ? dynamic_cast<eng::Label*>(desk->getChildByTag(162)) : nullptr;
+        return test::found(desk ? dynamic_cast<eng::Label*>(desk->getChildByTag(162)) : nullptr, "the room line");
     }
 };
 
@@ -163,6 +164,7 @@ TEST_F(TablePrivateRoom, TheEndOfASeriesTellsTheHostFromAGuestAndNamesTheWayOn) 
         deliver(kRoomAction, roomAction(kOwn, 11, c.reason));
         ASSERT_EQ(dialogsAt(kTableInviteEnd), 1) << c.reason;
         CommDialog* d = dialogAt(kTableInviteEnd);
+        ASSERT_NE(d, nullptr) << "the dialog";
         EXPECT_TRUE(test::showsText(d->getpBg(), c.message)) << c.reason << " " << c.message;
         EXPECT_EQ(d->getButtonText(), c.button) << c.reason;
     }
@@ -229,6 +231,7 @@ TEST_F(TablePrivateRoom, RemovedByTheHostThePlayerGoesToTheLobbyOrCreatesARoom) 
     press(create);
     EXPECT_EQ(table()->getChildByTag(kTableInviteEnd), nullptr);
     eng::Node* window = table()->getChildByTag(kTableInviteWindow);
+    ASSERT_NE(window, nullptr) << "the node tagged kTableInviteWindow";
     ASSERT_NE(dynamic_cast<InviteFightLayer*>(window), nullptr);
     // Removed again while the window is still there (hidden): it is shown, not built twice.
     window->setVisible(false);

@@ -18,6 +18,7 @@
 #include "BaseCore/ZQUiKit.h"
 #include "View/Rank/ShareLayer.h"
 #include "scene/SeatsTableFixture.h"
+#include "support/Found.h"
 
 using namespace seatstest;
 
@@ -228,6 +229,7 @@ TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
     clearRequests();
 
     GameOverLayer* result = sharing(1, {4, 0, 0});
+    ASSERT_NE(result, nullptr) << "the result window";
     EXPECT_FALSE(seat->getlTimeTx()->isVisible()) << "the seat hides its countdown";
     const eng::Size button = seat->getlContinueGame()->getContentSize();
     EXPECT_EQ(seat->getlContinueTx()->getPosition(), eng::Vec2(button.width / 2, button.height / 2));
@@ -278,7 +280,7 @@ TEST_F(Results, MatchRoundAndFinalPart) {
         EXPECT_EQ(text(bg, "ownGold"), final ? "<none>" : "200");
         EXPECT_EQ(text(result, "tax"), final ? "<none>" : "本局消耗20金币");
         EXPECT_EQ(text(bg, "rightScore"), "+15") << "the right-hand player is the next after the own";
-        EXPECT_EQ(bg->getChildByName("rank")->getPositionX(), final ? 328.f : 228.f);
+        EXPECT_EQ(test::found(bg->getChildByName("rank"), "the node rank")->getPositionX(), final ? 328.f : 228.f);
         EXPECT_FALSE(result->isVisible());
         stepSeconds(2.1f);
         EXPECT_TRUE(result->isVisible()) << "shown after 2 s";
@@ -299,7 +301,7 @@ TEST_F(Results, FinalMatchResultWithAndWithoutAward) {
     EXPECT_EQ(text(bg, "place"), "第 41 名");
     EXPECT_EQ(text(bg, "tips2"), "下次再接再厉！");
     EXPECT_FALSE(out->getIsWin());
-    out->onTouchSpritePree(bg->getChildByTag(MatchResultLayer::kConfirmTag));
+    out->onTouchSpritePree(test::found(bg->getChildByTag(MatchResultLayer::kConfirmTag), "the node tagged MatchResultLayer::kConfirmTag"));
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("match_award_key", false)) << "nothing to announce";
 
     MatchPerformance won;

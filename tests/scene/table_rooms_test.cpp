@@ -18,6 +18,7 @@
 #include "View/Room/InviteFightLayer.h"
 #include "base/EventKeyboard.h"
 #include "scene/TablePayloads.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -448,7 +449,7 @@ CommDialog* leaveQuestion() {
 }
 
 ZQTouchSprite* buttonShowing(CommDialog* d, const std::string& text) {
-    for (eng::Node* c : d->getpBg()->getChildren())
+    for (eng::Node* c : test::found(d, "the dialog")->getpBg()->getChildren())
         if (auto* b = dynamic_cast<ZQTouchSprite*>(c))
             if (test::showsText(b, text)) return b;
     return nullptr;

@@ -27,6 +27,7 @@
 #include "renderer/CairoRenderer.h"
 #include "scene/SeatsTableFixture.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "unit/cards/CardNotation.h"
 
 #include <cairo.h>
@@ -220,7 +221,7 @@ TEST_F(TableScreenshots, PlayerCards) {
         for (eng::Node* n : bg->getChildren())
             if (dynamic_cast<ZQTouchSprite*>(n)) buttons.push_back({n, "a prop button"});
         ASSERT_EQ(buttons.size(), 6u);
-        buttons.push_back({labelShowing(card, "添加好友")->getParent(), "the add-friend button"});
+        buttons.push_back({test::found(labelShowing(card, "添加好友"), "the label showing 添加好友")->getParent(), "the add-friend button"});
         expectOnScreen({{bg, "the card"}});
         expectOnScreen(texts);
         expectOnScreen(buttons);

@@ -20,6 +20,7 @@
 #include "View/GameScene/Seats/GameTaskLayer.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 #include "support/SceneHelpers.h"
 #include "ui/Layout.h"
@@ -136,6 +137,7 @@ TEST_F(ChatLayerTest, BuildsTheButtonsAndOneListItemPerPhrase) {
     EXPECT_FLOAT_EQ(list->getItemsMargin(), 10);
     for (size_t n = 0; n < expected.size(); ++n) {
         ui::Widget* item = list->getItem(ssize_t(n));
+        ASSERT_NE(item, nullptr) << "item n of the list";
         EXPECT_EQ(item->getTag(), int(n));
         EXPECT_EQ(item->getContentSize(), Size(640, 100));
         Label* label = nullptr;
@@ -201,14 +203,14 @@ TEST_F(ChatLayerTest, ChoosingAPhraseShowsItsBubbleSendsItAndClosesTheMenu) {
     EXPECT_EQ(bubble->getLocalZOrder(), 6);
     EXPECT_TRUE(bubble->getPosition().equals(VisibleRect::getVec2ByDesign(521, 398)));
     ASSERT_NE(bubble->getm_pLabel(), nullptr);
-    EXPECT_EQ(bubble->getm_pLabel()->getString(), phrases()[2]);
+    EXPECT_EQ(bubble->getm_pLabel()->getString(), phrases().at(2));
 
     Sent sent = lastSent();
     ASSERT_EQ(sent.type, kChat);
     EXPECT_EQ(sent.i32(), 1001);
     EXPECT_EQ(sent.i32(), 4321);
     EXPECT_EQ(sent.i8(), 0);
-    EXPECT_EQ(sent.str(), phrases()[2]);
+    EXPECT_EQ(sent.str(), phrases().at(2));
     EXPECT_EQ(sent.str(), "阿强");
     EXPECT_EQ(sent.i32(), 0);
     EXPECT_EQ(sent.i8(), 1);
@@ -230,7 +232,7 @@ TEST_F(ChatLayerTest, ANewPhraseReplacesABubbleStillShowing) {
     EXPECT_EQ(bubbles, 1);
     auto* second = dynamic_cast<TalkDialog*>(chat->getChildByTag(ChatLayer::kSelfTalkTag));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->getm_pLabel()->getString(), phrases()[1]);
+    EXPECT_EQ(second->getm_pLabel()->getString(), phrases().at(1));
     // The bubble leaves by itself after its fade-in and wait.
     stepSeconds(2.6f);
     EXPECT_EQ(chat->getChildByTag(ChatLayer::kSelfTalkTag), nullptr);

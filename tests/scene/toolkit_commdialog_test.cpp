@@ -8,6 +8,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "scene/ToolkitFixture.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ protected:
         std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->getPositionX() < b->getPositionX(); });
         return out;
     }
-    static std::string buttonText(ZQTouchSprite* b) { return childOf<eng::Label>(b)->getString(); }
+    static std::string buttonText(ZQTouchSprite* b) { return test::found(childOf<eng::Label>(b), "the Label child")->getString(); }
     // A press a little after the previous one, as the buttons' debounce wants.
     void press(eng::Node* n) {
         stepSeconds(0.35f);
@@ -142,17 +143,18 @@ TEST_F(CommDialogTest, ButtonPlacesAndColours) {
     EXPECT_EQ(single->getPosition(), eng::Vec2(627, 75));
     EXPECT_EQ(single->getNormalFile(), "Common2Button0.png");
     eng::Label* text = childOf<eng::Label>(single);
+    ASSERT_NE(text, nullptr) << "the Label child";
     EXPECT_EQ(text->getTextColor(), eng::Color4B(88, 17, 1, 255));
     EXPECT_EQ(text->getPosition(), eng::Vec2(360 * 0.5f, 130 * 0.55f));
     EXPECT_FLOAT_EQ(text->getSystemFontSize(), 60);
 
     CommDialog* two = CommDialog::createTwoBtn("L", "R", screen, nullptr, nullptr);
     auto list = buttons(two);
-    EXPECT_EQ(list[0]->getPosition(), eng::Vec2(342, 75));
-    EXPECT_EQ(list[0]->getNormalFile(), "Common2Button6.png");
-    EXPECT_EQ(childOf<eng::Label>(list[0])->getTextColor(), eng::Color4B(0, 43, 88, 255));
-    EXPECT_EQ(list[1]->getPosition(), eng::Vec2(897, 75));
-    EXPECT_EQ(list[1]->getNormalFile(), "Common2Button0.png");
+    EXPECT_EQ(list.at(0)->getPosition(), eng::Vec2(342, 75));
+    EXPECT_EQ(list.at(0)->getNormalFile(), "Common2Button6.png");
+    EXPECT_EQ(test::found(childOf<eng::Label>(list.at(0)), "the Label child")->getTextColor(), eng::Color4B(0, 43, 88, 255));
+    EXPECT_EQ(list.at(1)->getPosition(), eng::Vec2(897, 75));
+    EXPECT_EQ(list.at(1)->getNormalFile(), "Common2Button0.png");
 }
 
 TEST_F(CommDialogTest, ButtonWithoutCallbackClosesAndRunsTheCloseCallback) {
@@ -172,8 +174,8 @@ TEST_F(CommDialogTest, ButtonWithCallbackLeavesTheDialogOpen) {
     show(d);
     stepSeconds(0.3f);
     auto list = buttons(d);
-    press(list[0]);
-    press(list[1]);
+    press(list.at(0));
+    press(list.at(1));
     EXPECT_EQ(shown(), d);
     EXPECT_EQ(screen->lefts, 1);
     EXPECT_EQ(screen->rights, 1);
@@ -213,6 +215,7 @@ TEST_F(CommDialogTest, RemovingByTagSkipsTheCloseCallbackTheCloseButtonRunsIt) {
 TEST_F(CommDialogTest, LongMessageWrapsAt900AndIsCentredInItsBox) {
     CommDialog* d = CommDialog::creatOneBtnOneMessage("OK", std::string(300, 'a') + " " + std::string(30, 'b'));
     eng::Label* message = childOf<eng::Label>(d->getpBg(), 101);
+    ASSERT_NE(message, nullptr) << "the Label child";
     EXPECT_EQ(message->getContentSize(), eng::Size(900, 500));
     EXPECT_GT(message->getLines().size(), 1u);
     EXPECT_EQ(message->getHorizontalAlignment(), eng::TextHAlignment::LEFT);
@@ -237,7 +240,7 @@ TEST_F(CommDialogTest, CallbacksNeverReachAWindowThatLeftTheScene) {
     screen->removeFromParent();
     step();
     ASSERT_EQ(g_layersAlive, 1);  // held by the dialog, not freed under it
-    press(buttons(d)[0]);
+    press(buttons(d).at(0));
     EXPECT_EQ(screen->lefts, 0);
     EXPECT_TRUE(consoleContains("target has left the scene"));
     stepSeconds(0.35f);

@@ -8,6 +8,7 @@
 #include "extension/ArmatureDataManager.h"
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -43,6 +44,7 @@ protected:
 
 TEST_F(FigureTest, WinPoseGivesWayOnlyToIdle) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("yingle", true, -1, -1);
     step();
     p->play("sikao", true, -1, -1);
@@ -55,6 +57,7 @@ TEST_F(FigureTest, WinPoseGivesWayOnlyToIdle) {
 
 TEST_F(FigureTest, LosePoseKeepsTheQueueWhenRefused) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("shule", true, -1, -1);
     p->queuedMovement = "sikao";
     p->play("yingle", true, -1, -1);
@@ -64,6 +67,7 @@ TEST_F(FigureTest, LosePoseKeepsTheQueueWhenRefused) {
 
 TEST_F(FigureTest, StartingAPoseClearsTheQueue) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("daiji", true, -1, -1);
     p->queuedMovement = "sikao";
     p->play("yingle", true, -1, -1);
@@ -73,6 +77,7 @@ TEST_F(FigureTest, StartingAPoseClearsTheQueue) {
 
 TEST_F(FigureTest, BlastReturnsToIdleOrToTheQueuedMovement) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("zha", true, -1, -1);
     stepSeconds(0.45f);
     EXPECT_EQ(current(p), "zha");
@@ -88,6 +93,7 @@ TEST_F(FigureTest, BlastReturnsToIdleOrToTheQueuedMovement) {
 
 TEST_F(FigureTest, QueuedMovementFollowsALoopAndTheStartEventTakesNothing) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("daiji", true, -1, -1);
     p->queuedMovement = "sikao";
     step();  // the start event
@@ -100,6 +106,7 @@ TEST_F(FigureTest, QueuedMovementFollowsALoopAndTheStartEventTakesNothing) {
 
 TEST_F(FigureTest, MovementQueuedDuringAPoseIsDroppedWhenThePoseEnds) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("yingle", true, -1, -1);
     p->queuedMovement = "sikao";
     stepSeconds(1.1f);
@@ -115,6 +122,7 @@ TEST_F(FigureTest, MovementQueuedDuringAPoseIsDroppedWhenThePoseEnds) {
 
 TEST_F(FigureTest, WithoutAHandlerNothingFollows) {
     PlayerObj* p = figure();
+    ASSERT_NE(p, nullptr) << "the figure";
     p->play("zha", false, -1, -1);
     stepSeconds(1.0f);
     EXPECT_EQ(current(p), "zha");

@@ -20,6 +20,7 @@
 #include "View/Login/LoadingScene.h"
 #include "View/Login/LoginScene.h"
 #include "scene/ToolkitFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(GlobalViewTest, NoReplyShowsTheLayerAtOneSecondAndEndsItAtFive) {
     stepSeconds(0.04f);
     ASSERT_NE(waitLayer(), nullptr);
     EXPECT_NE(dynamic_cast<LoadingLayer*>(waitLayer()), nullptr);
-    EXPECT_EQ(waitLayer()->getLocalZOrder(), GlobalView::kLoadingTag);
+    EXPECT_EQ(test::found(waitLayer(), "the waiting layer")->getLocalZOrder(), GlobalView::kLoadingTag);
     EXPECT_FALSE(director()->getScheduler()->isScheduled("GlobalView::onRequestMsg_1s", gv()));
     stepSeconds(3.94f);  // 4.96 s
     EXPECT_NE(waitLayer(), nullptr);
@@ -165,7 +166,7 @@ TEST_F(GlobalViewTest, LostConnectionDialogOncePerSceneAndBackToLogon) {
     CommDialog* d = dialogs[0];
     EXPECT_EQ(d->getTag(), GlobalView::kDisconnectDialogTag);
     EXPECT_EQ(d->getmClose(), nullptr);
-    EXPECT_EQ(messageOf(d)->getString(), text("reconnect_failed_tip2"));
+    EXPECT_EQ(test::found(messageOf(d), "the dialog's message")->getString(), text("reconnect_failed_tip2"));
     EXPECT_EQ(d->getButtonText(), text("back_login_btn"));
 
     press(d->getmMidBtn());
@@ -195,6 +196,7 @@ TEST_F(GlobalViewTest, StartGameFailedNoticesStackAndLeadBackToTheLobby) {
     EXPECT_EQ(d->getTag(), GlobalView::kStartGameFailedTag);
     EXPECT_EQ(dialogs[1]->getTag(), GlobalView::kStartGameFailedTag);
     eng::Label* message = messageOf(d);
+    ASSERT_NE(message, nullptr) << "the dialog's message";
     EXPECT_EQ(message->getString(), "room full");
     EXPECT_EQ(message->getPosition(), eng::Vec2(140, 501));
     EXPECT_EQ(message->getAnchorPoint(), eng::Vec2(0, 0.5f));
@@ -215,12 +217,12 @@ TEST_F(GlobalViewTest, MaintenanceNoticeHasATitleAndItsButtonCloses) {
     gv()->showWeihu("server down");
     CommDialog* d = dialogsAt(1000).at(0);
     EXPECT_EQ(d->getTag(), GlobalView::kStartGameFailedTag);
-    EXPECT_EQ(messageOf(d)->getPosition(), eng::Vec2(140, 421));
+    EXPECT_EQ(test::found(messageOf(d), "the dialog's message")->getPosition(), eng::Vec2(140, 421));
     ASSERT_NE(titleOf(d), nullptr);
-    EXPECT_EQ(titleOf(d)->getString(), text("SignInLayer_diamBuytitle", "SignInLayer"));
-    EXPECT_EQ(titleOf(d)->getPosition(), eng::Vec2(637, 656));
-    EXPECT_FLOAT_EQ(titleOf(d)->getSystemFontSize(), 72);
-    EXPECT_EQ(titleOf(d)->getTextColor(), eng::Color4B(92, 48, 0, 255));
+    EXPECT_EQ(test::found(titleOf(d), "the dialog's title")->getString(), text("SignInLayer_diamBuytitle", "SignInLayer"));
+    EXPECT_EQ(test::found(titleOf(d), "the dialog's title")->getPosition(), eng::Vec2(637, 656));
+    EXPECT_FLOAT_EQ(test::found(titleOf(d), "the dialog's title")->getSystemFontSize(), 72);
+    EXPECT_EQ(test::found(titleOf(d), "the dialog's title")->getTextColor(), eng::Color4B(92, 48, 0, 255));
     press(d->getmMidBtn());
     EXPECT_TRUE(dialogsAt(1000).empty());
     EXPECT_EQ(scene(), first);
@@ -232,9 +234,9 @@ TEST_F(GlobalViewTest, LoggedInElsewhereSitsBetweenTheNoticesAndLeadsToLogon) {
     gv()->showOtherLogin("another device");
     CommDialog* d = dialogsAt(11000).at(0);
     EXPECT_EQ(d->getTag(), eng::Node::INVALID_TAG);
-    EXPECT_FLOAT_EQ(messageOf(d)->getSystemFontSize(), 48);
-    EXPECT_EQ(messageOf(d)->getPosition(), eng::Vec2(140, 401));
-    EXPECT_EQ(titleOf(d)->getString(), "提 示");
+    EXPECT_FLOAT_EQ(test::found(messageOf(d), "the dialog's message")->getSystemFontSize(), 48);
+    EXPECT_EQ(test::found(messageOf(d), "the dialog's message")->getPosition(), eng::Vec2(140, 401));
+    EXPECT_EQ(test::found(titleOf(d), "the dialog's title")->getString(), "提 示");
     // Above the 1000-level notices, below the lost-connection dialog.
     auto& children = scene()->getChildren();
     auto indexOf = [&](eng::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
@@ -251,7 +253,7 @@ TEST_F(GlobalViewTest, NoNetworkAtLogonIsShownOnceAndEndsTheApplication) {
     auto dialogs = dialogsAt(1000);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->getTag(), GlobalView::kLoginNoNetworkTag);
-    EXPECT_EQ(messageOf(dialogs[0])->getString(), text("login_no_network"));
+    EXPECT_EQ(test::found(messageOf(dialogs[0]), "the dialog's message")->getString(), text("login_no_network"));
     EXPECT_TRUE(ZQNetWorkManager::getInstance()->getShowReConnectDialog());
     press(dialogs[0]->getmMidBtn());
     EXPECT_TRUE(director()->isEnded());
@@ -263,7 +265,7 @@ TEST_F(GlobalViewTest, ReconnectDialogReconnectsAndShowsTheTip) {
     ASSERT_EQ(dialogsAt(1000).size(), 1u);
     CommDialog* d = dialogsAt(1000)[0];
     EXPECT_EQ(d->getTag(), GlobalView::kDisconnectTag);
-    EXPECT_EQ(messageOf(d)->getString(), text("reconnect_tip"));
+    EXPECT_EQ(test::found(messageOf(d), "the dialog's message")->getString(), text("reconnect_tip"));
     EXPECT_TRUE(ZQNetWorkManager::getInstance()->getShowReConnectDialog());
     gv()->onReconnectCallBack(nullptr);
     EXPECT_EQ(scene()->getChildByTag(GlobalView::kDisconnectTag), nullptr);

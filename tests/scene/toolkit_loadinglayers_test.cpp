@@ -14,6 +14,7 @@
 #include "BaseCore/NetworkLoadingLayer.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "scene/ToolkitFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -84,8 +85,8 @@ TEST_F(LoadingLayersTest, ConnectingIndicatorPicksOneCarFrameByElapsedTime) {
     ASSERT_TRUE(layer->init());
     layer->autorelease();
     scene()->addChild(layer, 1000000, 1000000);
-    EXPECT_EQ(childOf<eng::Label>(layer)->getString(), text("reconnect_tip"));
-    EXPECT_EQ(childOf<eng::Scale9Sprite>(layer)->getPosition(), eng::Vec2(960, 539));
+    EXPECT_EQ(test::found(childOf<eng::Label>(layer), "the Label child")->getString(), text("reconnect_tip"));
+    EXPECT_EQ(test::found(childOf<eng::Scale9Sprite>(layer), "the Scale9Sprite child")->getPosition(), eng::Vec2(960, 539));
     struct FrameCase {
         float dt;
         int frame;
@@ -147,6 +148,7 @@ TEST_F(LoadingLayersTest, ReconnectTipIsADarkLayerWithTheBadSignalToast) {
     EXPECT_FLOAT_EQ(toast->getPositionX(), 960 - toast->getContentSize().width / 2);
     EXPECT_FLOAT_EQ(toast->getPositionY(), 540);
     eng::Label* label = childOf<eng::Label>(childOf<eng::Scale9Sprite>(toast));
+    ASSERT_NE(label, nullptr) << "the Label child";
     EXPECT_EQ(label->getString(), text("bad_signal_tip"));
 }
 

@@ -87,7 +87,7 @@ TEST_F(MasksTest, CoverLayoutOfMasksAndDarkHole) {
     EXPECT_EQ(shape->getPosition(), eng::Vec2(100, 200));
     ASSERT_EQ(shape->getPrimitives().size(), 1u);
     const auto& prim = shape->getPrimitives()[0];
-    EXPECT_EQ(prim.points.size(), 4u);
+    ASSERT_EQ(prim.points.size(), 4u);
     EXPECT_EQ(prim.points[1], eng::Vec2(300, 150));
 }
 

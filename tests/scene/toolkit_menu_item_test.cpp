@@ -5,6 +5,7 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQMenuItemNode.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 #include "support/SceneHelpers.h"
 
 using namespace eng;
@@ -128,8 +129,8 @@ TEST_F(MenuItemNodeTest, PressedLookAtOnePointOneIsCentredOverTheNormalOne) {
     EXPECT_NEAR(box.getMaxY(), 104.5f, 1e-3f);
     // The foreground sits at the background's centre in both looks.
     ASSERT_EQ(item->getNormalImage()->getChildrenCount(), 1u);
-    EXPECT_TRUE(item->getNormalImage()->getChildren().at(0)->getPosition().equals(Vec2(50, 50)));
-    EXPECT_EQ(dynamic_cast<Sprite*>(pressed)->getColor(), Color3B::GRAY);
+    EXPECT_TRUE(test::found(item->getNormalImage()->getChildren().at(0), "child 0")->getPosition().equals(Vec2(50, 50)));
+    EXPECT_EQ(test::found(dynamic_cast<Sprite*>(pressed), "the Sprite")->getColor(), Color3B::GRAY);
 }
 
 TEST_F(MenuItemNodeTest, TextButtonCarriesItsText) {
@@ -156,8 +157,8 @@ TEST_F(MenuItemNodeTest, HalfImageButtonIsTheHalfAndItsMirror) {
     EXPECT_TRUE(right->getPosition().equals(Vec2(150, 50)));
     EXPECT_FALSE(left->isFlippedX());
     EXPECT_TRUE(right->isFlippedX());
-    EXPECT_TRUE(normal->getChildren().at(1)->getPosition().equals(Vec2(100, 50)));
-    auto* greyLeft = dynamic_cast<Sprite*>(item->getSelectedImage()->getChildren().at(0)->getChildren().at(0));
+    EXPECT_TRUE(test::found(normal->getChildren().at(1), "child 1")->getPosition().equals(Vec2(100, 50)));
+    auto* greyLeft = dynamic_cast<Sprite*>(test::found(item->getSelectedImage()->getChildren().at(0), "child 0")->getChildren().at(0));
     ASSERT_NE(greyLeft, nullptr);
     EXPECT_EQ(greyLeft->getColor(), Color3B::GRAY);
 }

@@ -10,6 +10,7 @@
 #include "Control/Data/UserData.h"
 #include "renderer/Texture2D.h"
 #include "support/EngineFixture.h"
+#include "support/Found.h"
 
 using namespace eng;
 
@@ -103,7 +104,7 @@ TEST_F(ScrollTextTest, RetinaDoublesTheTextBoxAndTheStepButNotThePictures) {
     ScrollText* bar = ScrollText::createWithMsg("hello");
     m_scene->addChild(bar);
     EXPECT_EQ(bar->getContentSize(), Size(800, 60));
-    EXPECT_EQ(textBoxOf(bar)->getContentSize(), Size(1440, 60));
+    EXPECT_EQ(test::found(textBoxOf(bar), "the text box")->getContentSize(), Size(1440, 60));
     ticks(4);
     EXPECT_FLOAT_EQ(bar->getContent()->getPositionX(), 400 - 4 * 6);
 }
@@ -115,7 +116,7 @@ TEST_F(ScrollTextTest, AnEmptyMessageRunsInvisiblyAndEnds) {
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->isVisible());
     EXPECT_EQ(content->getContentSize(), Size(40, 40));
-    EXPECT_EQ(textBoxOf(bar)->getContentSize(), Size(10, 10));
+    EXPECT_EQ(test::found(textBoxOf(bar), "the text box")->getContentSize(), Size(10, 10));
     // Ends once x < -1200 - 50 = -1250: k = 551 ticks pass it, the next parks.
     ticks(552);
     EXPECT_TRUE(bar->getIsOver());

@@ -12,6 +12,7 @@
 #include "Control/Net/SocketClient.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "scene/ToolkitFixture.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -50,6 +51,7 @@ TEST_F(TalkItemTest, CardTableBubbleMirrorsSeatOneAndPlacesItsText) {
     };
     for (SeatCase c : {SeatCase{0, false, 0.55f}, SeatCase{1, true, 0.45f}, SeatCase{2, false, 0.55f}}) {
         TalkDialog* t = bubble();
+        ASSERT_NE(t, nullptr) << "the talk bubble";
         t->showChatContent(c.seat, "hi");
         EXPECT_EQ(t->isFlippedX(), c.mirrored) << c.seat;
         eng::Label* label = t->getm_pLabel();
@@ -68,6 +70,7 @@ TEST_F(TalkItemTest, HundredPlayerBubbleMirrorsTheRightSeats) {
     writePng("res/Images/WanRenScene/WanRenChatTip.png", 500, 100);
     for (int seat = 1; seat <= 6; ++seat) {
         TalkDialog* t = bubble();
+        ASSERT_NE(t, nullptr) << "the talk bubble";
         t->showChatContentWanRen(seat, "yo");
         EXPECT_EQ(t->isFlippedX(), seat > 3) << seat;
         EXPECT_NEAR(t->getm_pLabel()->getPositionX(), 500 * (seat > 3 ? 0.47f : 0.58f), 1e-3) << seat;
@@ -79,6 +82,7 @@ TEST_F(TalkItemTest, HundredPlayerBubbleMirrorsTheRightSeats) {
 
 TEST_F(TalkItemTest, BubbleWrapsLongTextAndLeavesAfterTwoAndAHalfSeconds) {
     TalkDialog* t = bubble();
+    ASSERT_NE(t, nullptr) << "the talk bubble";
     t->showChatContent(2, std::string(80, 'w'));
     EXPECT_GT(t->getm_pLabel()->getLines().size(), 1u);
     stepSeconds(2.4f);
@@ -91,6 +95,7 @@ TEST_F(TalkItemTest, MissingBubblePictureStopsTheShow) {
     eng::Placeholders::setEnabled(false);
     eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("chatBg.png");
     TalkDialog* t = bubble();
+    ASSERT_NE(t, nullptr) << "the talk bubble";
     t->showChatContent(1, "hi");
     EXPECT_EQ(t->getm_pLabel(), nullptr);
     EXPECT_EQ(t->getNumberOfRunningActions(), 0u);
@@ -101,6 +106,7 @@ TEST_F(TalkItemTest, OwnPhraseIsShownAndSentOnce) {
     UserData::getInstance()->setNickname("nick");
     int before = ZQNetWorkManager::getInstance()->getSendMsgId();
     TalkDialog* t = bubble();
+    ASSERT_NE(t, nullptr) << "the talk bubble";
     t->showSelfTalk(1);
     EXPECT_EQ(t->getm_pLabel()->getString(), "你好");
     EXPECT_EQ(ZQNetWorkManager::getInstance()->getSendMsgId(), before + 1);
@@ -119,6 +125,7 @@ TEST_F(TalkItemTest, PhraseIndexOutsideTheListSendsNothing) {
     int before = ZQNetWorkManager::getInstance()->getSendMsgId();
     for (int index : {-1, 3, 1000}) {
         TalkDialog* t = bubble();
+        ASSERT_NE(t, nullptr) << "the talk bubble";
         t->showSelfTalk(index);
         EXPECT_EQ(t->getm_pLabel()->getString(), "") << index;
         t->removeFromParent();
@@ -204,7 +211,7 @@ TEST_F(ItemDialogTest, PictureIdsThatAreNotPlainNamesTakeTheDefaultItem) {
     for (const PicCase& c : cases) {
         item.propPic = c.id;
         ItemInfoDialog* d = ItemInfoDialog::create(item);
-        EXPECT_EQ(childOf<eng::Sprite>(d->getpBg(), 0)->getPictureName(), c.picture) << c.id;
+        EXPECT_EQ(test::found(childOf<eng::Sprite>(d->getpBg(), 0), "the Sprite child")->getPictureName(), c.picture) << c.id;
     }
     EXPECT_TRUE(StringTool::isPlainPictureName("item_2-a"));
     EXPECT_FALSE(StringTool::isPlainPictureName("x.png"));

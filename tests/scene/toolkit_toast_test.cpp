@@ -8,6 +8,7 @@
 #include "BaseCore/ToastLoading.h"
 #include "BaseCore/ZQToast.h"
 #include "scene/ToolkitFixture.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(ToastTest, ToastIsCentredSlidesUpStaysAndGoes) {
     EXPECT_FLOAT_EQ(holder->getPositionY(), 540);
     // The frame fills the holder and the label sits at its centre.
     eng::Scale9Sprite* frame = childOf<eng::Scale9Sprite>(holder);
+    ASSERT_NE(frame, nullptr) << "the Scale9Sprite child";
     EXPECT_EQ(frame->getContentSize(), size);
     EXPECT_EQ(frame->getPictureName(), "CommonToastBg.png");
     EXPECT_EQ(label->getPosition(), eng::Vec2(size.width / 2, size.height / 2));
@@ -62,6 +64,7 @@ TEST_F(ToastTest, LongTextWrapsAtThreeFifthsOfTheWindow) {
     ZQToast::makeText(std::string(2000, 'x'), 3);
     eng::LayerColor* holder = toasts().at(0);
     eng::Label* label = labelOf(holder);
+    ASSERT_NE(label, nullptr) << "the toast's label";
     EXPECT_FLOAT_EQ(label->getContentSize().width, 1920 * 3 / 5.f);
     EXPECT_GT(label->getLines().size(), 10u);
     EXPECT_GT(holder->getContentSize().height, 10 * 36);
@@ -73,10 +76,10 @@ TEST_F(ToastTest, ToastsStackAndLeaveOnTheirOwnSchedules) {
     auto list = toasts();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->getPosition(), eng::Vec2(960 - list[0]->getContentSize().width / 2, 540));
-    EXPECT_EQ(labelOf(list[1])->getString(), "second");  // newest drawn last
+    EXPECT_EQ(test::found(labelOf(list[1]), "the toast's label")->getString(), "second");  // newest drawn last
     stepSeconds(1.2f);
     ASSERT_EQ(toasts().size(), 1u);
-    EXPECT_EQ(labelOf(toasts()[0])->getString(), "second");
+    EXPECT_EQ(test::found(labelOf(toasts()[0]), "the toast's label")->getString(), "second");
     stepSeconds(1.0f);
     EXPECT_TRUE(toasts().empty());
 }
@@ -102,6 +105,7 @@ TEST_F(ToastTest, WithoutRetinaPaddingAndFontAreHalved) {
     ZQToast::makeText("half", 3);
     eng::LayerColor* holder = toasts().at(0);
     eng::Label* label = labelOf(holder);
+    ASSERT_NE(label, nullptr) << "the toast's label";
     EXPECT_FLOAT_EQ(label->getSystemFontSize(), 18);
     EXPECT_FLOAT_EQ(holder->getContentSize().width - label->getContentSize().width, 80);
     EXPECT_FLOAT_EQ(holder->getContentSize().height - label->getContentSize().height, 25);
@@ -117,10 +121,11 @@ TEST_F(ToastTest, FrameMakersUseTheirFrameAndTheSmallerPadding) {
     ASSERT_EQ(list.size(), 2u);
     for (eng::LayerColor* holder : list) {
         eng::Label* label = labelOf(holder);
+        ASSERT_NE(label, nullptr) << "the toast's label";
         EXPECT_FLOAT_EQ(holder->getContentSize().height - label->getContentSize().height, 20);
     }
-    EXPECT_EQ(childOf<eng::Scale9Sprite>(list[0])->getPictureName(), "OtherBg.png");
-    EXPECT_EQ(childOf<eng::Scale9Sprite>(list[1])->getPictureName(), "res/Images/toastbg.png");
+    EXPECT_EQ(test::found(childOf<eng::Scale9Sprite>(list[0]), "the Scale9Sprite child")->getPictureName(), "OtherBg.png");
+    EXPECT_EQ(test::found(childOf<eng::Scale9Sprite>(list[1]), "the Scale9Sprite child")->getPictureName(), "res/Images/toastbg.png");
 }
 
 TEST_F(ToastTest, CreateToastIsNotShownAndHasNoActions) {

@@ -35,6 +35,7 @@
 #include "View/Social/GuildLevelUpTipLayer.h"
 #include "View/Social/GuildNoticeEditLayer.h"
 #include "base/Director.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -43,8 +44,8 @@ eng::Node* onRunning(eng::Node* n) {
     eng::Director::getInstance()->getRunningScene()->addChild(n, 200, 4242);
     return n;
 }
-eng::Node* frameBg(eng::Node* n) { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); }
-eng::Node* guildBg(eng::Node* n) { return dynamic_cast<GuildDialog*>(n)->getDialogBg(); }
+eng::Node* frameBg(eng::Node* n) { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); }
+eng::Node* guildBg(eng::Node* n) { return test::found(dynamic_cast<GuildDialog*>(n), "the GuildDialog")->getDialogBg(); }
 
 const bool kWindowRows = [] {
     const test::ScreenWindow rows[] = {

@@ -33,6 +33,7 @@
 #include "Control/Data/PropDataStruct.h"
 #include "HostClasses.h"
 #include "base/Director.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -64,8 +65,8 @@ PropDataStruct& detailItem() {
 
 // The windows of the toolkit; every other window adds its own row where it is tested.
 const bool kToolkitRows = [] {
-    auto bgOfFrame = [](eng::Node* n) -> eng::Node* { return dynamic_cast<ZQFrameBase*>(n)->getpBg(); };
-    auto bgOfDialog = [](eng::Node* n) -> eng::Node* { return dynamic_cast<CommDialog*>(n)->getpBg(); };
+    auto bgOfFrame = [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<ZQFrameBase*>(n), "the ZQFrameBase")->getpBg(); };
+    auto bgOfDialog = [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<CommDialog*>(n), "the CommDialog")->getpBg(); };
     auto none = [](eng::Node*) -> eng::Node* { return nullptr; };
     const test::ScreenWindow rows[] = {
         {"window base", [] { return onScene(PlainWindow::create()); }, bgOfFrame, true, true},
@@ -93,7 +94,7 @@ const bool kToolkitRows = [] {
              GlobalView::getInstance()->showItemDetailFrame(detailItem());
              return topChild();
          },
-         [](eng::Node* n) -> eng::Node* { return dynamic_cast<ItemInfoDialog*>(n)->getpBg(); }, true, true},
+         [](eng::Node* n) -> eng::Node* { return test::found(dynamic_cast<ItemInfoDialog*>(n), "the ItemInfoDialog")->getpBg(); }, true, true},
         {"wait layer",
          [] {
              GlobalView::getInstance()->showLoading();
