@@ -34,8 +34,6 @@ constexpr size_t kEventsPerAnswer = 32;
 // A connection's events run in a turn: one, so that a turn of all the connections is as short as it
 // can be; what a client sends in one write is answered in as many writes on a crowded server.
 constexpr size_t kEventsPerTurn = 16;
-// An inbox drained from the front lets go of what it ran once that is most of it.
-constexpr size_t kInboxSlack = 64;
 constexpr unsigned kMaxIoThreads = 1u << IoWorker::kWorkerBits;
 
 // Compares two secrets in time that depends on their lengths only.
@@ -326,27 +324,46 @@ void Server::serve(unsigned worker, std::vector<IoEvent>& events, std::vector<Io
     }
     // No worker waits for the game: what it read is queued, and whoever runs the game takes it, so
     // a worker whose events another ran gets its answers through its queue.
+    std::vector<Run> runs = splitByConnection(events);
+    events.clear();
+    bool crowded = false;
     {
         std::lock_guard<std::mutex> lock(m_queuedMutex);
-        enqueue(events);
+        enqueue(runs);
+        // More than a worker's turn waits: the game's thread runs it, and the workers go on reading
+        // and writing for everybody, so that a request is read in its turn, not after a flood's.
+        crowded = m_queuedEvents > kEventsPerHold;
+        if (crowded) {
+            m_gameCalled = true;
+            m_gameWake.notify_one();
+        }
     }
-    events.clear();
-    runQueued(worker, &own);
+    if (!crowded) runQueued(worker, &own);
 }
 
-void Server::enqueue(std::vector<IoEvent>& events) {
-    // A worker's events come a connection at a time: one look-up for each run of them.
+std::vector<Server::Run> Server::splitByConnection(std::vector<IoEvent>& events) {
+    // A worker's events come a connection at a time; they are moved here, before the queue is locked,
+    // so that the lock is held for a few steps a connection, not for every event.
+    std::vector<Run> runs;
     for (size_t at = 0; at < events.size();) {
-        const uint64_t conn = events[at].conn;
         size_t end = at + 1;
-        while (end < events.size() && events[end].conn == conn) ++end;
-        auto [it, added] = m_inboxes.try_emplace(conn);
-        std::vector<IoEvent>& inbox = it->second.events;
-        if (added) inbox.reserve(end - at);
-        for (; at < end; ++at) inbox.push_back(std::move(events[at]));
+        while (end < events.size() && events[end].conn == events[at].conn) ++end;
+        runs.push_back({events[at].conn, std::vector<IoEvent>(std::make_move_iterator(events.begin() + long(at)),
+                                                              std::make_move_iterator(events.begin() + long(end)))});
+        at = end;
+    }
+    return runs;
+}
+
+void Server::enqueue(std::vector<Run>& runs) {
+    for (Run& run : runs) {
+        auto [it, added] = m_inboxes.try_emplace(run.conn);
+        const size_t n = run.events.size();
+        m_queuedEvents += n;
+        it->second.runs.push_back(std::move(run.events));
         // One that had nothing waiting and asks for no more than a turn goes ahead of those with a
         // backlog, so that its wait does not grow with the number of connections flooding the server.
-        if (added) (inbox.size() <= kEventsPerTurn ? m_fresh : m_turns).push_back(conn);
+        if (added) (n <= kEventsPerTurn ? m_fresh : m_turns).push_back(run.conn);
     }
 }
 
@@ -359,16 +376,19 @@ size_t Server::runTurns(size_t limit, unsigned self, std::vector<IoCommand>* own
             from.pop_front();
             auto it = m_inboxes.find(conn);
             Inbox& in = it->second;
-            const size_t n = std::min({kEventsPerTurn, in.events.size() - in.next, limit - m_batch.size()});
-            for (size_t i = 0; i < n; ++i) m_batch.push_back(std::move(in.events[in.next++]));
-            if (in.next == in.events.size()) {
-                m_inboxes.erase(it);  // with its list, however long a flood made it
-                continue;
+            for (size_t n = std::min(kEventsPerTurn, limit - m_batch.size()); n > 0 && !in.runs.empty();) {
+                std::vector<IoEvent>& run = in.runs.front();
+                for (; n > 0 && in.next < run.size(); --n, --m_queuedEvents)
+                    m_batch.push_back(std::move(run[in.next++]));
+                if (in.next == run.size()) {
+                    in.runs.pop_front();
+                    in.next = 0;
+                }
             }
-            m_turns.push_back(conn);
-            if (in.next >= kInboxSlack && 2 * in.next >= in.events.size()) {
-                in.events.erase(in.events.begin(), in.events.begin() + long(in.next));
-                in.next = 0;
+            if (in.runs.empty()) {
+                m_inboxes.erase(it);  // with what a flood made it hold
+            } else {
+                m_turns.push_back(conn);
             }
         }
     }
