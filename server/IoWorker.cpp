@@ -24,6 +24,9 @@ constexpr size_t kAcceptsPerRound = 256;
 constexpr int kEventsPerRound = 256;
 constexpr size_t kEventsPerDelivery = 1024;
 constexpr size_t kReadBytes = 4096;    // a connection's one read a round
+// A connection's read when the round has as many ready as it takes: the reads go round all of them
+// sooner, so that a client's one request is read soon after it came, whatever the others sent.
+constexpr size_t kCrowdedReadBytes = 512;
 constexpr size_t kShortestFrame = 7;   // its length, sequence and type
 // What the worker let go of in bulk (send queues, answers to connections that closed) is given back to
 // the system after every megabyte of it, and once its sockets have been quiet this long.
@@ -140,7 +143,7 @@ void IoWorker::round(int timeoutMs) {
         Conn& c = *static_cast<Conn*>(tag);
         if (c.closing) continue;
         uint32_t re = events[i].events;
-        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c);
+        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c, n == kEventsPerRound ? kCrowdedReadBytes : kReadBytes);
         if (!c.closing && (re & EPOLLOUT)) flush(c);
         // A round's events go to the game a few at a time: none waits for the whole round to be read,
         // and the list stays short however many clients flood the server at once.
@@ -306,11 +309,11 @@ void IoWorker::adopt(int fd) {
     watch(fd, raw, EPOLLIN, EPOLL_CTL_ADD);
 }
 
-void IoWorker::readFrom(Conn& c) {
+void IoWorker::readFrom(Conn& c, size_t most) {
     // One read a round: a connection with much to say is read in turn with the others, so that a
     // client's one request is not read after all of another's flood.
     uint8_t buf[kReadBytes];
-    ssize_t got = ::recv(c.fd, buf, sizeof buf, 0);
+    ssize_t got = ::recv(c.fd, buf, std::min(most, sizeof buf), 0);
     if (got == 0) {
         close(c, "connection ended by the client", true);
         return;

@@ -99,7 +99,7 @@ private:
 
     void accept(int listenFd);
     void adopt(int fd);
-    void readFrom(Conn& c);
+    void readFrom(Conn& c, size_t most);
     void deliver();
     void takePosted(std::vector<IoCommand>* own);
     void apply(std::vector<IoCommand>& commands);
