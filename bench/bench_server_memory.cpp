@@ -1,115 +1,121 @@
-// The memory the local game server holds for clients that ask and never read: at the peak, while
-// their answers pile up (up to the 1 MB a connection at which each is closed), and once they are all
-// gone, which is to be about what it was before they came.
+// The memory the local game server holds for clients that flood it and never read: each logs on and
+// asks for the room list thousands of times in one write, on a server with the program's socket
+// threads and allocator settings, run as the program runs it. The answers pile up (a connection that
+// owes more than 1 MB is closed by the server); the clients close after a while, or once the server has
+// closed them all. Reported, in MB over what the process held before they came: the peak (`peak_mb`) and the
+// resident memory at three times after they closed (`after_<time>_mb`), which is to be about what it
+// was before; `in_use_mb` is what the allocator counts as in use at the last of them, `idle_pct` the
+// machine's idle share meanwhile.
+//
+// By default one brief run: 500 clients that close after 4 s, measured 0.5 s, 1 s and 1.5 s after. With
+// DDZ_MEMORY_LONG=7 the case as it was found, in 7 repetitions (each row, then their mean, median and
+// max; about a minute each): 2,000 clients that close after 20 s, measured 0.5 s, 5 s and 30 s after.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "Clock.h"
-#include "Server.h"
-// The server tests' own client, with a codec of its own.
+#include "Allocator.h"
+// The server tests' own client codec, and what they read off the machine.
+#include "tests/Measure.h"
+#include "tests/RawClient.h"
+#include "tests/RunningServer.h"
 #include "tests/TestClient.cpp"
 
 namespace {
 
 using servertest::Bytes;
-using servertest::Pack;
-using servertest::type;
 
-double residentMb() {
-    long pages = 0, resident = 0;
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+constexpr int kAsks = 3800;
+
+// The repetitions of the long run, 0 for the brief one.
+int longRun() {
+    const char* v = std::getenv("DDZ_MEMORY_LONG");
+    return v ? std::clamp(std::atoi(v), 0, 50) : 0;
 }
 
-// A frame as the client writes it.
-Bytes frame(int t, const Bytes& payload) {
-    Pack f;
-    f.s16(int(3 + payload.size())).s16(0).b(t >> 16).b(t >> 8).b(t);
-    f.bytes.insert(f.bytes.end(), payload.begin(), payload.end());
-    return f.bytes;
+double inUseMb() {
+    struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
-// A socket that logs on and then asks for the room list again and again, reading nothing.
-struct Mute {
-    int fd = -1;
-    explicit Mute(uint16_t port) {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        int small = 4096;
-        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(port);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    }
-    ~Mute() {
-        if (fd >= 0) ::close(fd);
-    }
-    void put(const Bytes& b) { (void)::send(fd, b.data(), b.size(), MSG_NOSIGNAL); }
-};
+std::string seconds(int64_t ms) {
+    std::string s = std::to_string(ms / 1000);
+    if (ms % 1000) s += "." + std::to_string(ms % 1000 / 100);
+    return s + "s";
+}
 
 void BM_ServerMemoryOfClientsThatNeverRead(benchmark::State& state) {
-    const int clients = int(state.range(0));
-    double peak = 0, after = 0, before = 0;
+    const size_t clients = size_t(state.range(0));
+    const int64_t closeAfter = longRun() ? 20000 : 4000;
+    const std::vector<int64_t> marks = longRun() ? std::vector<int64_t>{500, 5000, 30000}
+                                                 : std::vector<int64_t>{500, 1000, 1500};
+    if (!servertest::descriptorsFor(clients)) {
+        state.SkipWithError("too few descriptors for the clients (ulimit -n)");
+        return;
+    }
+    Bytes asks;
+    for (int i = 0; i < kAsks; ++i)
+        asks.insert(asks.end(), servertest::roomListRequest().begin(), servertest::roomListRequest().end());
+    ddzserver::keepMemoryReturnable();  // as the program does before its threads start
+    double before = 0, peak = 0, inUse = 0, idle = 0;
+    std::vector<double> after(marks.size());
     for (auto _ : state) {
-        ddzserver::ManualClock clock;
-        ddzserver::ServerOptions opt;
-        opt.port = 0;
-        opt.log = [](const std::string&) {};
-        opt.ioThreads = ddzserver::kProgramIoThreads;  // as the program runs
-        ddzserver::Server server(clock, opt);
-        std::string error;
-        if (!server.listen(&error)) {
-            state.SkipWithError(error.c_str());
+        servertest::RunningServer server(servertest::RunningServer::quiet());
+        if (!server.listening()) {
+            state.SkipWithError(server.error().c_str());
             return;
         }
-        before = residentMb();
-        const Bytes hello = [] {
-            Bytes b{0x08, 0x00, 0x12, 0, 0, 0, 0, 0, 0x03, 0x00};
-            Bytes logon = frame(type(2, 1, 1), servertest::logonPayload("", "", 1));
-            b.insert(b.end(), logon.begin(), logon.end());
-            return b;
-        }();
-        Bytes asks;
-        const Bytes ask = frame(type(6, 1, 35), Pack().s16(1).s32(1001).s16(2).s16(0).b(0).bytes);
-        for (int i = 0; i < 100; ++i) asks.insert(asks.end(), ask.begin(), ask.end());
-        std::vector<std::unique_ptr<Mute>> mutes;
-        for (int i = 0; i < clients; ++i) {
-            mutes.push_back(std::make_unique<Mute>(server.port()));
-            if (i % 64 == 63) server.step(0);
-        }
-        for (int i = 0; i < 20; ++i) server.step(0);
-        for (auto& m : mutes) m->put(hello);
+        auto sleep = [](int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        before = servertest::residentMb();
+        servertest::IdleShare machine;
+        std::vector<std::unique_ptr<servertest::RawClient>> mutes;
+        for (size_t i = 0; i < clients; ++i)
+            mutes.push_back(std::make_unique<servertest::RawClient>(server->port(), 4096));
+        for (auto& m : mutes) m->put(servertest::hello());
+        for (int i = 0; i < 200 && server->clientCount() < clients; ++i) sleep(10);
+        sleep(100);  // logged on
         peak = before;
-        // Until the server has closed every one of them for reading too slowly.
-        for (int round = 0; round < 20000 && server.clientCount() > 0; ++round) {
-            for (auto& m : mutes) m->put(asks);
-            server.step(0);
-            if (round % 16 == 0) peak = std::max(peak, residentMb());
+        for (auto& m : mutes) {
+            m->put(asks);
+            peak = std::max(peak, servertest::residentMb());
         }
-        peak = std::max(peak, residentMb());
+        // Until the server has closed every one of them for reading too slowly, or they give up.
+        for (int64_t waited = 0; waited < closeAfter && server->clientCount() > 0; waited += 50) {
+            sleep(50);
+            peak = std::max(peak, servertest::residentMb());
+        }
         mutes.clear();
-        // Half a second on, the worker threads have been quiet for a while.
-        for (int i = 0; i < 50; ++i) server.step(10);
-        after = residentMb();
-        if (server.clientCount() > 0) state.SkipWithError("clients still connected");
+        int64_t at = 0;
+        for (size_t k = 0; k < marks.size(); ++k) {
+            sleep(marks[k] - at);
+            at = marks[k];
+            after[k] = servertest::residentMb();
+        }
+        inUse = inUseMb();
+        idle = machine.percent();
+        if (server->clientCount() > 0) state.SkipWithError("clients still connected");
     }
+    state.counters["before_mb"] = before;
     state.counters["peak_mb"] = peak - before;
-    state.counters["after_mb"] = after - before;
+    for (size_t k = 0; k < marks.size(); ++k) state.counters["after_" + seconds(marks[k]) + "_mb"] = after[k] - before;
+    state.counters["in_use_mb"] = inUse;
+    state.counters["idle_pct"] = idle;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ServerMemoryOfClientsThatNeverRead)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerMemoryOfClientsThatNeverRead)
+    ->Arg(longRun() ? 2000 : 500)
+    ->Iterations(1)
+    ->Repetitions(std::max(1, longRun()))
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+    ->Unit(benchmark::kMillisecond);

@@ -22,6 +22,12 @@ namespace {
 // listening socket stays readable), with the connected clients served in between.
 constexpr size_t kAcceptsPerRound = 256;
 constexpr int kEventsPerRound = 256;
+constexpr size_t kEventsPerDelivery = 1024;
+constexpr size_t kReadBytes = 4096;    // a connection's one read a round
+// A connection's read when the round has as many ready as it takes: the reads go round all of them
+// sooner, so that a client's one request is read soon after it came, whatever the others sent.
+constexpr size_t kCrowdedReadBytes = 512;
+constexpr size_t kShortestFrame = 7;   // its length, sequence and type
 // What the worker let go of in bulk (send queues, answers to connections that closed) is given back to
 // the system after every megabyte of it, and once its sockets have been quiet this long.
 constexpr size_t kTrimAfter = 1 << 20;
@@ -58,6 +64,8 @@ bool IoWorker::open(std::string* error) {
     }
     watch(m_wake, &m_wake, EPOLLIN, EPOLL_CTL_ADD);
     pauseAccepting(false);
+    // Its length is bounded: kept at it, not grown again for every delivery.
+    m_events.reserve(kEventsPerDelivery + kReadBytes / kShortestFrame);
     return true;
 }
 
@@ -135,8 +143,11 @@ void IoWorker::round(int timeoutMs) {
         Conn& c = *static_cast<Conn*>(tag);
         if (c.closing) continue;
         uint32_t re = events[i].events;
-        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c);
+        if (re & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(c, n == kEventsPerRound ? kCrowdedReadBytes : kReadBytes);
         if (!c.closing && (re & EPOLLOUT)) flush(c);
+        // A round's events go to the game a few at a time: none waits for the whole round to be read,
+        // and the list stays short however many clients flood the server at once.
+        if (m_events.size() >= kEventsPerDelivery) deliver();
     }
     deliver();
     if (asked) {
@@ -179,6 +190,7 @@ void IoWorker::handOver(int fd) {
 void IoWorker::runCommands() {
     takePosted(nullptr);
     deliver();
+    sweep();
 }
 
 void IoWorker::takePosted(std::vector<IoCommand>* own) {
@@ -210,11 +222,11 @@ void IoWorker::deliver() {
         // the game made it.
         takePosted(&m_own);
     }
-    shed(m_events);
-    sweep();
 }
 
 void IoWorker::apply(std::vector<IoCommand>& commands) {
+    // What a batch holds for one connection goes in one write: when the game answers faster than the
+    // sockets take it, the batches grow and so do the writes, instead of the answers queueing up here.
     for (IoCommand& cmd : commands) {
         auto it = m_conns.find(cmd.conn);
         if (it == m_conns.end() || it->second->closing) {
@@ -223,11 +235,30 @@ void IoWorker::apply(std::vector<IoCommand>& commands) {
             continue;
         }
         Conn& c = *it->second;
-        if (!cmd.bytes.empty()) send(c, cmd.bytes);
-        if (cmd.close) close(c, std::string(), false);
+        if (!cmd.bytes.empty()) {
+            c.out.append(cmd.bytes);
+            if (!c.written) {
+                c.written = true;
+                m_written.push_back(&c);
+            }
+        }
+        if (cmd.close) {
+            flush(c);
+            close(c, std::string(), false);
+        }
     }
     commands.clear();
     shed(commands);
+    // Closed connections are forgotten in `sweep` only, so each of these is still there.
+    for (Conn* c : m_written) {
+        c->written = false;
+        if (c->closing) continue;
+        flush(*c);
+        if (!c->closing && c->out.size() > m_limits.maxQueued)
+            close(*c, "reads too slowly (" + std::to_string(c->out.size()) + " bytes unsent)", true);
+    }
+    m_written.clear();
+    shed(m_written);
 }
 
 void IoWorker::accept(int listenFd) {
@@ -278,42 +309,33 @@ void IoWorker::adopt(int fd) {
     watch(fd, raw, EPOLLIN, EPOLL_CTL_ADD);
 }
 
-void IoWorker::readFrom(Conn& c) {
-    // At most a few reads per round, so that one busy client cannot hold up the others.
-    for (int round = 0; round < 4 && !c.closing; ++round) {
-        uint8_t buf[4096];
-        ssize_t got = ::recv(c.fd, buf, sizeof buf, 0);
-        if (got == 0) {
-            close(c, "connection ended by the client", true);
-            return;
-        }
-        if (got < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) break;
-            close(c, std::string("receive failed: ") + std::strerror(errno), true);
-            return;
-        }
-        c.decoder.feed(buf, size_t(got));
-        for (;;) {
-            IoEvent e;
-            e.kind = IoEvent::Kind::Frame;
-            e.conn = c.id;
-            auto r = c.decoder.next(e.frame);
-            if (r == FrameDecoder::Result::NeedMore) break;
-            if (r == FrameDecoder::Result::Error) {
-                close(c, "unparsable frame: " + c.decoder.error(), true);
-                return;
-            }
-            m_events.push_back(std::move(e));
-        }
-        if (size_t(got) < sizeof buf) break;
+void IoWorker::readFrom(Conn& c, size_t most) {
+    // One read a round: a connection with much to say is read in turn with the others, so that a
+    // client's one request is not read after all of another's flood.
+    uint8_t buf[kReadBytes];
+    ssize_t got = ::recv(c.fd, buf, std::min(most, sizeof buf), 0);
+    if (got == 0) {
+        close(c, "connection ended by the client", true);
+        return;
     }
-}
-
-void IoWorker::send(Conn& c, Bytes& bytes) {
-    c.out.append(bytes);
-    flush(c);
-    if (!c.closing && c.out.size() > m_limits.maxQueued)
-        close(c, "reads too slowly (" + std::to_string(c.out.size()) + " bytes unsent)", true);
+    if (got < 0) {
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            close(c, std::string("receive failed: ") + std::strerror(errno), true);
+        return;
+    }
+    c.decoder.feed(buf, size_t(got));
+    for (;;) {
+        IoEvent e;
+        e.kind = IoEvent::Kind::Frame;
+        e.conn = c.id;
+        auto r = c.decoder.next(e.frame);
+        if (r == FrameDecoder::Result::NeedMore) break;
+        if (r == FrameDecoder::Result::Error) {
+            close(c, "unparsable frame: " + c.decoder.error(), true);
+            return;
+        }
+        m_events.push_back(std::move(e));
+    }
 }
 
 void IoWorker::flush(Conn& c) {

@@ -93,17 +93,17 @@ private:
         SendQueue out;
         bool watchingOut = false;
         bool closing = false;
+        bool written = false;  // listed in `m_written`
         explicit Conn(size_t maxFrame) : decoder(maxFrame) {}
     };
 
     void accept(int listenFd);
     void adopt(int fd);
-    void readFrom(Conn& c);
+    void readFrom(Conn& c, size_t most);
     void deliver();
     void takePosted(std::vector<IoCommand>* own);
     void apply(std::vector<IoCommand>& commands);
     void flush(Conn& c);
-    void send(Conn& c, Bytes& bytes);
     void close(Conn& c, const std::string& why, bool tell);
     void watch(int fd, void* tag, uint32_t events, int op);
     void pauseAccepting(bool paused);
@@ -127,6 +127,7 @@ private:
     size_t m_freedSinceTrim = 0;      // memory let go of in bulk since it was last given back
     std::vector<IoEvent> m_events;    // of this round, handed to the game at its end
     std::vector<IoCommand> m_own;     // the game's answers for this worker's connections
+    std::vector<Conn*> m_written;     // connections with bytes added in this batch of commands
 
     std::mutex m_postMutex;
     std::vector<IoCommand> m_posted;

@@ -31,6 +31,9 @@ constexpr size_t kTablesPerRun = 32;
 // A worker's turn at the game, and how many events go between handing out answers.
 constexpr size_t kEventsPerHold = 256;
 constexpr size_t kEventsPerAnswer = 32;
+// A connection's events run in a turn: one, so that a turn of all the connections is as short as it
+// can be; what a client sends in one write is answered in as many writes on a crowded server.
+constexpr size_t kEventsPerTurn = 16;
 constexpr unsigned kMaxIoThreads = 1u << IoWorker::kWorkerBits;
 
 // Compares two secrets in time that depends on their lengths only.
@@ -321,44 +324,102 @@ void Server::serve(unsigned worker, std::vector<IoEvent>& events, std::vector<Io
     }
     // No worker waits for the game: what it read is queued, and whoever runs the game takes it, so
     // a worker whose events another ran gets its answers through its queue.
+    std::vector<Run> runs = splitByConnection(events);
+    events.clear();
+    bool crowded = false;
     {
         std::lock_guard<std::mutex> lock(m_queuedMutex);
-        for (IoEvent& e : events) m_queued.push_back(std::move(e));
+        enqueue(runs);
+        // More than a worker's turn waits: the game's thread runs it, and the workers go on reading
+        // and writing for everybody, so that a request is read in its turn, not after a flood's.
+        crowded = m_queuedEvents > kEventsPerHold;
+        if (crowded) {
+            m_gameCalled = true;
+            m_gameWake.notify_one();
+        }
     }
-    events.clear();
-    runQueued(worker, &own);
+    if (!crowded) runQueued(worker, &own);
+}
+
+std::vector<Server::Run> Server::splitByConnection(std::vector<IoEvent>& events) {
+    // A worker's events come a connection at a time; they are moved here, before the queue is locked,
+    // so that the lock is held for a few steps a connection, not for every event.
+    std::vector<Run> runs;
+    for (size_t at = 0; at < events.size();) {
+        size_t end = at + 1;
+        while (end < events.size() && events[end].conn == events[at].conn) ++end;
+        runs.push_back({events[at].conn, std::vector<IoEvent>(std::make_move_iterator(events.begin() + long(at)),
+                                                              std::make_move_iterator(events.begin() + long(end)))});
+        at = end;
+    }
+    return runs;
+}
+
+void Server::enqueue(std::vector<Run>& runs) {
+    for (Run& run : runs) {
+        auto [it, added] = m_inboxes.try_emplace(run.conn);
+        const size_t n = run.events.size();
+        m_queuedEvents += n;
+        it->second.runs.push_back(std::move(run.events));
+        // One that had nothing waiting and asks for no more than a turn goes ahead of those with a
+        // backlog, so that its wait does not grow with the number of connections flooding the server.
+        if (added) (n <= kEventsPerTurn ? m_fresh : m_turns).push_back(run.conn);
+    }
+}
+
+size_t Server::runTurns(size_t limit, unsigned self, std::vector<IoCommand>* own) {
+    {
+        std::lock_guard<std::mutex> lock(m_queuedMutex);
+        while (m_batch.size() < limit && !(m_fresh.empty() && m_turns.empty())) {
+            std::deque<uint64_t>& from = m_fresh.empty() ? m_turns : m_fresh;
+            const uint64_t conn = from.front();
+            from.pop_front();
+            auto it = m_inboxes.find(conn);
+            Inbox& in = it->second;
+            for (size_t n = std::min(kEventsPerTurn, limit - m_batch.size()); n > 0 && !in.runs.empty();) {
+                std::vector<IoEvent>& run = in.runs.front();
+                for (; n > 0 && in.next < run.size(); --n, --m_queuedEvents)
+                    m_batch.push_back(std::move(run[in.next++]));
+                if (in.next == run.size()) {
+                    in.runs.pop_front();
+                    in.next = 0;
+                }
+            }
+            if (in.runs.empty()) {
+                m_inboxes.erase(it);  // with what a flood made it hold
+            } else {
+                m_turns.push_back(conn);
+            }
+        }
+    }
+    const size_t ran = m_batch.size();
+    for (size_t at = 0; at < ran;) {
+        const size_t end = std::min(ran, at + kEventsPerAnswer);
+        for (; at < end; ++at) onEvent(m_batch[at]);
+        flushPending();
+        dispatch(self, own);
+    }
+    m_batch.clear();
+    return ran;
 }
 
 void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
     // A worker holds the game for a bounded share of the queue, so that its own connections get their
-    // answers soon; what is left goes to the game's thread. Answers go out after every few events,
-    // not once the queue is empty, which in a burst of log-ons could be many milliseconds later.
+    // answers soon; what is left goes to the game's thread, which runs the timers after every share,
+    // so that no table waits for a flood to be answered. Answers go out after every few events, not
+    // once the queue is empty, which in a burst of log-ons could be many milliseconds later.
     const bool worker = own != nullptr;
-    std::deque<IoEvent> batch;
     for (;;) {
         if (!m_game.try_lock()) return;  // its holder looks at the queue before it lets go
         size_t taken = 0;
         for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(m_queuedMutex);
-                if ((worker && taken >= kEventsPerHold) || m_queued.empty()) break;
-                if (worker) {
-                    // Only what this hold runs: the rest stays where it is, at the head of the queue.
-                    const auto end = m_queued.begin() + long(std::min(m_queued.size(), kEventsPerHold - taken));
-                    batch.assign(std::make_move_iterator(m_queued.begin()), std::make_move_iterator(end));
-                    m_queued.erase(m_queued.begin(), end);
-                } else {
-                    batch.swap(m_queued);
-                }
-            }
-            for (size_t at = 0; at < batch.size();) {
-                const size_t end = std::min(batch.size(), at + kEventsPerAnswer);
-                taken += end - at;
-                for (; at < end; ++at) onEvent(batch[at]);
-                flushPending();
+            const size_t ran = runTurns(worker ? kEventsPerHold - taken : kEventsPerHold, self, own);
+            taken += ran;
+            if (ran == 0 || (worker && taken >= kEventsPerHold)) break;
+            if (!worker) {
+                finishRound(true);
                 dispatch(self, own);
             }
-            batch.clear();
         }
         // A worker serves a few due tables only, as its own answers wait for them: the game's thread
         // is called for the others.
@@ -370,7 +431,7 @@ void Server::runQueued(unsigned self, std::vector<IoCommand>* own) {
             m_gameCalled = true;
             m_gameWake.notify_one();
         }
-        if (m_queued.empty()) return;
+        if (m_fresh.empty() && m_turns.empty()) return;
         if (worker && taken >= kEventsPerHold) {
             m_gameCalled = true;
             m_gameWake.notify_one();

@@ -138,6 +138,15 @@ private:
         int64_t shutUntil = 0;             // no password is taken for the room before then
         std::set<int32_t> removed;         // players the host sent away: the password lets them in no more
     };
+    // A connection's events that the game has not run yet.
+    struct Inbox {
+        std::deque<std::vector<IoEvent>> runs;  // as the worker handed them over
+        size_t next = 0;                        // the first of the first run not yet taken
+    };
+    struct Run {
+        uint64_t conn;
+        std::vector<IoEvent> events;
+    };
     using Handler = void (Server::*)(Conn&, Reader&);
 
     void log(const std::string& line);
@@ -152,6 +161,12 @@ private:
     bool finishRound(bool allDue);
     // Runs the game for the queued events and the timers, unless another thread is running it.
     void runQueued(unsigned self, std::vector<IoCommand>* own);
+    static std::vector<Run> splitByConnection(std::vector<IoEvent>& events);
+    // Adds a worker's events to their connections' inboxes (`m_queuedMutex` held).
+    void enqueue(std::vector<Run>& runs);
+    // Runs up to `limit` queued events, taken in turns, handing out the answers after every few; the
+    // number run.
+    size_t runTurns(size_t limit, unsigned self, std::vector<IoCommand>* own);
     // Hands the round's commands to the other workers, and those of worker `self` to `own`.
     void dispatch(unsigned self, std::vector<IoCommand>* own);
     bool logonAllowed(Conn& c, const std::string& accountText, const std::string& password);
@@ -237,10 +252,16 @@ private:
     std::vector<std::unique_ptr<IoWorker>> m_workers;
     // The game's state below is used by one thread at a time: the worker that serves, or `step`.
     std::mutex m_game;
+    // What the workers read and the game has not run yet, by connection, and the connections that have
+    // some, in turn. The game takes a few events of each connection in its turn, so that a connection
+    // with one request waits for one turn of the others at most, whatever they queued; each connection's
+    // own events (its opening and closing too) stay in their order.
     std::mutex m_queuedMutex;
-    // Read by workers that found the game taken; a worker takes a bounded share off the front, so the
-    // rest is never moved again however long a flood makes it.
-    std::deque<IoEvent> m_queued;
+    std::unordered_map<uint64_t, Inbox> m_inboxes;
+    std::deque<uint64_t> m_fresh;  // connections that had nothing queued, in the order their events came
+    std::deque<uint64_t> m_turns;  // the others with events, in turn; each connection is in one list once
+    size_t m_queuedEvents = 0;     // in the inboxes
+    std::vector<IoEvent> m_batch;  // taken in turns, being run (the game's)
     std::condition_variable m_gameWake;  // the game's thread is asked to take over the queue
     bool m_gameCalled = false;
     std::vector<std::vector<IoCommand>> m_commands;  // by worker, in this round

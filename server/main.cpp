@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "Allocator.h"
 #include "Server.h"
 
 #ifndef DDZ_VERSION
@@ -46,6 +47,7 @@ bool number(const char* text, long long lo, long long hi, long long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ddzserver::keepMemoryReturnable();
     ddzserver::ServerOptions opt;
     opt.ioThreads = ddzserver::kProgramIoThreads;
     bool quiet = false;

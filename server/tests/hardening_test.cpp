@@ -6,7 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <thread>
 
+#include "RawClient.h"
+#include "RunningServer.h"
 #include "SendQueue.h"
 #include "ServerFixture.h"
 
@@ -312,4 +317,45 @@ TEST_F(ServerHardening, AClientOnTheIPv6LoopbackReachesTheServer) {
     ::close(fd);
     ASSERT_GT(got, 9);
     EXPECT_EQ(reply[4], 18);  // the handshake's reply
+}
+
+// Two connections that each have thousands of requests queued do not hold up a third's one request:
+// asked once a quarter of the floods is answered, it is answered while most of them is still to come.
+TEST(ServerTurns, ARequestIsAnsweredBeforeTheTailOfOtherConnectionsFloods) {
+    ddzserver::ServerOptions opt;
+    opt.ioThreads = 2;
+    RunningServer server(RunningServer::quiet(opt));
+    ASSERT_TRUE(server.listening()) << server.error();
+    RawClient a(server->port()), b(server->port()), probe(server->port());
+    constexpr size_t kFlood = 6000;  // requests from each of the two
+    std::array<RawClient*, 3> all{&a, &b, &probe};
+    std::array<size_t, 3> lists{};   // room lists received by each
+    auto readAll = [&] {
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i]->read([&](int t) {
+                if (t == type(2, 1, 2)) all[i]->loggedOn = true;
+                lists[i] += t == type(6, 1, 36);
+            });
+        }
+    };
+    auto until = [&](auto done) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
+            readAll();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    };
+    for (RawClient* c : all) c->put(hello());
+    bool loggedOn = until([&] { return a.loggedOn && b.loggedOn && probe.loggedOn; });
+    Bytes asks;
+    for (size_t i = 0; i < kFlood; ++i) asks.insert(asks.end(), roomListRequest().begin(), roomListRequest().end());
+    bool flooding = loggedOn && a.put(asks) && b.put(asks) &&
+                    until([&] { return lists[0] + lists[1] >= 2 * kFlood / 4; });
+    probe.put(roomListRequest());
+    bool answered = flooding && until([&] { return lists[2] == 1; });
+    readAll();
+    const size_t floodsThen = lists[0] + lists[1];
+    bool floodsDone = answered && until([&] { return lists[0] + lists[1] == 2 * kFlood; });
+    ASSERT_TRUE(loggedOn && flooding && answered && floodsDone);
+    EXPECT_LT(floodsThen, 2 * kFlood * 3 / 4) << "the floods' answers when the probe had its own";
 }
