@@ -256,4 +256,41 @@ TEST_F(SeatsFixes, PlayerCardPropsStandInARowUnderTheirPrices) {
     }
 }
 
+// A prop the player holds shows its count on a small badge, and a prop above the player's grade
+// carries a lock; both sit in the middle of what they mark.
+TEST_F(SeatsFixes, PlayerCardPropCountAndLockSitInTheMiddleOfTheirBadge) {
+    seatThree();
+    test::addFrame("GameInfoRose.png", 110, 96);
+    test::addFrame("GameInfoNumBg.png", 44, 30);
+    test::addFrame("GameInfoLock.png", 40, 40);
+    UserData::getInstance()->setLevel(1);
+    BackpackDataStruct rose;
+    rose.FID = 10011110;
+    rose.MagicID = 71;
+    rose.MagicCount = 3;
+    rose.NeedOfficeGrade = 5;
+    UserData::getInstance()->magicVector = {rose};
+    GamePlayerInfo* card = GamePlayerInfo::create(2);
+    ASSERT_NE(card, nullptr);
+    table->addChild(card, 200, 154);
+    eng::Node* button = card->getpBg()->getChildByTag(71);
+    ASSERT_NE(button, nullptr);
+    eng::Sprite* stock = spriteShowing(button, "GameInfoNumBg.png");
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->getPosition(), eng::Vec2(98, 23));
+    struct Mark {
+        const char* what;
+        eng::Node* mark;
+        eng::Node* badge;
+    } marks[] = {{"count", labelShowing(stock, "3"), stock}, {"lock", spriteShowing(button, "GameInfoLock.png"), button}};
+    for (const Mark& m : marks) {
+        SCOPED_TRACE(m.what);
+        ASSERT_NE(m.mark, nullptr);
+        EXPECT_EQ(m.mark->getParent(), m.badge);
+        EXPECT_EQ(m.mark->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));
+        EXPECT_EQ(m.mark->getPosition(),
+                  eng::Vec2(m.badge->getContentSize().width / 2, m.badge->getContentSize().height / 2));
+    }
+}
+
 }  // namespace

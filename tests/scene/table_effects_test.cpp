@@ -66,14 +66,19 @@ TEST_F(Effects, TheBadgesEndShowsTheTablesMultipleInTheBar) {
     EXPECT_EQ(bar->getMultipleLabel()->getString(), "8");
 }
 
-TEST_F(Effects, SuperDoublingBadgeEndsAfter136) {
+TEST_F(Effects, SuperDoublingBadgeShrinksIntoTheBarAndEndsAfter136) {
     X4Layer* badge = open(X4Layer::create());
     frame(0.12f);
     EXPECT_EQ(badge->getBadge()->getOpacity(), 62);
     EXPECT_NEAR(badge->getBadge()->getScale(), 7.8f - 6.8f * 0.5f, 1e-4);
     frame(0.2f);  // 0.32
     EXPECT_EQ(badge->getBadge()->getOpacity(), 255) << "the opacity jumps at 0.24 s";
-    frame(1.03f);  // 1.35
+    frame(0.92f);  // 1.24: half way into the bar
+    EXPECT_NEAR(badge->getBadge()->getPositionX(), 960 + 27, 0.05);
+    EXPECT_NEAR(badge->getBadge()->getPositionY(), 665 - 332.5f, 0.05);
+    EXPECT_NEAR(badge->getBadge()->getScale(), 0.58f, 1e-3);
+    EXPECT_NEAR(badge->getBadge()->getOpacity(), 140, 1);
+    frame(0.11f);  // 1.35
     EXPECT_TRUE(onTable(badge));
     frame(0.02f);
     EXPECT_FALSE(onTable(badge));
@@ -251,6 +256,33 @@ TEST_F(Effects, AnItemWithoutAChainGoesAtOnce) {
     EffectCommLayer* unknown = open(EffectCommLayer::create(12345, 1, 2, ""));
     step(2);
     EXPECT_FALSE(onTable(unknown));
+}
+
+// Lightning at an opponent: a still cloud over the seat rains from eight drops of their own size.
+TEST_F(Effects, LightningAtAnOpponentRainsFromItsStillCloud) {
+    writeArt("res/Images/Animation/shan/cloud.png", 200, 100);
+    EffectCommLayer* lightning = open(EffectCommLayer::create(EffectCommLayer::kLightning, 0, 1, ""));
+    stepSeconds(1.2f);
+    eng::Sprite* still = nullptr;
+    for (eng::Node* n : lightning->getChildren())
+        if (auto* s = dynamic_cast<eng::Sprite*>(n))
+            if (s->getPictureName() == "res/Images/Animation/shan/cloud.png") still = s;
+    ASSERT_NE(still, nullptr);
+    const eng::Size vis = director()->getVisibleSize();
+    EXPECT_EQ(still->getPosition(), eng::Vec2(0.9f * vis.width, 0.8f * vis.height)) << "over the right seat";
+    struct Drop {
+        float x, y, scale;
+    } drops[] = {{0.3f, 0.6f, 2.4f},   {0.4f, 0.46f, 1.5f},  {0.5f, 0.39f, 1.5f}, {0.45f, 0.56f, 1.5f},
+                 {0.56f, 0.52f, 1.5f}, {0.66f, 0.49f, 1.5f}, {0.51f, 0.72f, 1.5f}, {0.36f, 0.65f, 1.5f}};
+    ASSERT_EQ(still->getChildren().size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        eng::Node* drop = still->getChildren().at(i);
+        EXPECT_EQ(drop->getLocalZOrder(), 2);
+        EXPECT_NEAR(drop->getPositionX(), 200 * drops[i].x, 1e-3);
+        EXPECT_NEAR(drop->getPositionY(), 100 * drops[i].y, 1e-3);
+        EXPECT_FLOAT_EQ(drop->getScale(), drops[i].scale);
+    }
 }
 
 TEST_F(Effects, ThrownPropPointsAndTheRosesHop) {

@@ -17,6 +17,7 @@
 #include "View/GameScene/Effects/SpringLayer.h"
 #include "BaseCore/ZQUiKit.h"
 #include "View/Rank/ShareLayer.h"
+#include "audio/SimpleAudioEngine.h"
 #include "scene/SeatsTableFixture.h"
 #include "support/Found.h"
 
@@ -323,6 +324,32 @@ TEST_F(Results, FinalMatchResultWithAndWithoutAward) {
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("match_award_key", false));
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("match_awardStr", ""), "3金币已经到账，请查收！");
     eng::UserDefault::getInstance()->setBoolForKey("match_award_key", false);
+}
+
+TEST_F(Results, FinalMatchResultSoundsItsOutcome) {
+    struct Case {
+        int ranking;
+        const char* awardDesc;
+        const char* sound;
+    } cases[] = {{41, "", "res/Audio/mp3/pk_Elimination.mp3"},
+                 {2, "0:3:金币:1101", "res/Audio/mp3/pk_Winning.mp3"},
+                 {5, "0:1:金币:1101:一张奖状", "res/Audio/mp3/pk_Winning.mp3"}};
+    eng::SimpleAudioEngine* audio = eng::SimpleAudioEngine::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ranking);
+        MatchPerformance p;
+        p.setRanking(c.ranking);
+        p.setMatchName("Cup");
+        p.setMatchAwardDesc(c.awardDesc);
+        audio->clearRecord();
+        MatchResultLayer* window = MatchResultLayer::createWithData(&p);
+        ASSERT_NE(window, nullptr);
+        table->addChild(window, 200, 153);
+        std::vector<std::string> played;
+        for (const eng::AudioRecord& r : audio->recordsOf("playEffect")) played.push_back(r.file);
+        EXPECT_EQ(played, std::vector<std::string>{c.sound});
+        window->removeFromParent();
+    }
 }
 
 TEST_F(Results, ChampionCardNamesTheWinnerAsPlainText) {
