@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"LoneCombiningMark", "\u0301x", "\\xCC\\x81x"},
         ShownCase{"MarksAfterAnEscape", "\x01\u0301\u0302", "\\x01\\xCC\\x81\\xCC\\x82"},
         ShownCase{"MarkAfterABrokenByte", "\xE1\u032B", "\\xE1\\xCC\\xAB"},
+        // A spacing and an enclosing mark draw over what stands before them as well.
+        ShownCase{"LoneSpacingMark", "\u093Ex", "\\xE0\\xA4\\xBEx"},
+        ShownCase{"LoneEnclosingMark", "\x01\u20DD", "\\x01\\xE2\\x83\\x9D"},
         ShownCase{"MarkAfterABackslash", "\\\u0338", "\\\\\\xCC\\xB8"},
         ShownCase{"LetterWithAccentsKept", "e\u0301 a\u0302\u0301", "e\u0301 a\u0302\u0301"},
         ShownCase{"SpacingMarksKept", "\u0939\u093F\u0902\u0926\u0940", "\u0939\u093F\u0902\u0926\u0940"},
