@@ -73,13 +73,14 @@ int envInt(const char* name, int fallback) {
 struct Plan {
     int room = tablemodel::kClassicRoom;
     int ownPosition = 0;
-    int rigSeat = -1;       // the seat dealt the rigged hand, -1 for an honest deal
-    bool rigRocket = false;  // the jokers; else four of a rank
+    int rigSeat = -1;  // the seat dealt the rigged hand, -1 for an honest deal
+    int rigKind = 0;   // four of a rank, the jokers, or two triples in a row
     int resumePhase = 0;    // 0: no resume
     int resumeSkip = 0;     // how many chances in that phase pass first
     bool resumeLate = false;  // in the play: once a seat is down to its last two cards
     bool openHands = false;   // the landlord is offered the open hand and mostly takes it
     bool spring = false;
+    bool clockOuts = false;  // the own player lets the doubling's and the open hand's clocks run out
     int strongPercent = 15;  // how often a seat that can bomb does
 };
 Plan planFor(int seed) {
@@ -88,16 +89,17 @@ Plan planFor(int seed) {
     static const int kRooms[] = {tablemodel::kClassicRoom, tablemodel::kWildcardRoom, tablemodel::kPrivateRoom};
     p.room = kRooms[seed % 3];
     p.ownPosition = (seed / 3) % 3;
-    if (d.chance(45)) {
-        p.rigSeat = d.below(3);
-        p.rigRocket = d.chance(50);
+    if (seed % 4 != 3) {
+        p.rigSeat = (seed / 3) % 3;
+        p.rigKind = (seed / 9) % 3;
     }
     p.resumePhase = (seed / 2) % 6;  // 0: none
     p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : 2);
-    p.resumeLate = d.chance(50);
-    p.openHands = seed % 4 == 1;
+    p.resumeLate = seed % 2 == 1;
+    p.openHands = seed % 4 == 1 || p.resumePhase >= 4;
     p.spring = seed % 11 == 5;
-    p.strongPercent = d.chance(50) ? 60 : 15;
+    p.clockOuts = seed % 5 == 2;
+    p.strongPercent = p.rigSeat >= 0 ? 70 : 15;
     return p;
 }
 
@@ -195,6 +197,8 @@ protected:
         now = clockAt = 0;
         lastPress = -1;
         clockStarts = stepNo = 0;
+        expiredClock = -1;
+        forcedAt = -1;
         phase = {0, 0};
         resumeChances = 0;
         resumed = resumedThisTurn = opened = false;
@@ -364,7 +368,7 @@ protected:
         SCOPED_TRACE("frame " + std::to_string(stepNo) + ": " + what);
         // A seed replayed alone tells its frames as they go.
         if (envInt("TABLE_MODEL_SEED", 0) > 0)
-            std::printf("frame %d: %s; own hand %s\n", stepNo, what.c_str(), tablemodel::names(model.ownHand()).c_str());
+            std::printf("frame %d at %.2f s: %s; own hand %s\n", stepNo, now, what.c_str(), tablemodel::names(model.ownHand()).c_str());
         if (model.clock().starts != clockStarts) {
             clockStarts = model.clock().starts;
             clockAt = now;
@@ -575,14 +579,22 @@ protected:
         const size_t from = size_t(17 * plan.rigSeat), to = from + 17;
         auto inSeat = [&](size_t i) { return i >= from && i < to; };
         const int bombRank = rigRank = 1 + dice.below(13);
-        auto wanted = [&](Card c) {
-            return plan.rigRocket ? tablemodel::rankOf(c) >= 14 : tablemodel::rankOf(c) == bombRank;
-        };
+        int wantedOf[16] = {};
+        if (plan.rigKind == 1) wantedOf[14] = wantedOf[15] = 1;
+        if (plan.rigKind == 0) wantedOf[bombRank] = 4;
+        if (plan.rigKind == 2) wantedOf[std::min(bombRank, 11)] = wantedOf[std::min(bombRank, 11) + 1] = 3;
+        if (plan.rigKind == 2) rigRank = 0;
+        auto wanted = [&](Card c) { return wantedOf[tablemodel::rankOf(c)] > 0; };
+        // Each wanted rank's cards, up to its number, end in the seat.
+        int inHand[16] = {};
+        for (size_t j = from; j < to; ++j) ++inHand[tablemodel::rankOf(deck[j])];
         for (size_t i = 0; i < deck.size(); ++i) {
-            if (inSeat(i) || !wanted(deck[i])) continue;
+            const int r = tablemodel::rankOf(deck[i]);
+            if (inSeat(i) || !wanted(deck[i]) || inHand[r] >= wantedOf[r]) continue;
             for (size_t j = from; j < to; ++j)
                 if (!wanted(deck[j])) {
                     std::swap(deck[i], deck[j]);
+                    ++inHand[r];
                     break;
                 }
         }
@@ -686,6 +698,7 @@ protected:
         const double due = clockAt + model.clock().seconds + 1.05;
         wait(float(std::max(0.05, due - now)));
         const TableModel::TimeOut out = model.clockOut();
+        expiredClock = model.clock().starts;
         check("the clock runs out");
         if (stop()) return;
         if (out == TableModel::kTimeOutTrustee) {
@@ -713,7 +726,7 @@ protected:
     }
     void grabbing() {
         const int roll = dice.below(100);
-        const int closing = plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
+        const int closing = plan.clockOuts ? 3 : plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
         std::vector<int> turns{nextAfter(caller), nextAfter(nextAfter(caller))};
         bool anyGrab = false;
         for (size_t i = 0; i < turns.size() && !stop(); ++i) {
@@ -771,7 +784,7 @@ protected:
             if (dice.chance(10) || (uid == kOwn && !model.trusteeOn() && model.buttons() != tablemodel::kDoubleGroup))
                 continue;
             int flag = dice.chance(35) ? 1 : 0;
-            if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup && dice.chance(6)) {
+            if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup && (plan.clockOuts || dice.chance(10))) {
                 took("the doubling clock runs out");
                 runOut();
                 if (stop()) return;
@@ -782,7 +795,7 @@ protected:
                 EXPECT_EQ(choiceFlag(kJiaBei), flag);
                 model.pressedChoice();
                 check(std::string("the own ") + (flag ? "double" : "no double"));
-            } else if (dice.chance(12)) {
+            } else if (dice.chance(18)) {
                 flag = 2;
                 took("super double");
             }
@@ -793,7 +806,7 @@ protected:
             frame(who(uid) + " answers the doubling with " + std::to_string(flag), {3, landlord});
             if (stop()) return;
         }
-        const int next = plan.openHands || dice.chance(40) ? 4 : 5;
+        const int next = plan.openHands || plan.clockOuts || dice.chance(40) ? 4 : 5;
         send(kJiaBei, jiaBeiPayload(landlord, 3, next));
         model.jiaBei(landlord, 3, next);
         frame(next == 4 ? "the doubling closes with the open-hand offer" : "the doubling closes", {next, landlord});
@@ -809,7 +822,7 @@ protected:
         const bool opens = roll < (plan.openHands ? 75 : 50);
         if (landlord == kOwn) {
             if (model.buttons() != tablemodel::kOpenGroup) return;
-            if (roll >= 88) {
+            if (plan.clockOuts || roll >= 80) {
                 took("own open-hand clock runs out");
                 return runOut();
             }
@@ -830,7 +843,7 @@ protected:
             model.openedHand();
             check("the own player opens his hand");
             took("own open hand");
-        } else if (roll >= 80) {
+        } else if (plan.clockOuts || roll >= 80) {
             // The landlord lets his clock run out: the farmer's table waits for his play.
             took("opponent's open-hand clock runs out");
             return runOut();
@@ -870,6 +883,7 @@ protected:
         } else if (uid == kOwn) {
             took("own pass");
         }
+        if (next == kOwn && !model.trusteeOn() && ownForcedMove(toBeat(kOwn))) forcedAt = now + 2.0;
         model.play(uid, cards, next);
         if (h.type == tablemodel::kBomb) took("bomb by " + who(uid));
         if (h.type == tablemodel::kRocket) took("rocket by " + who(uid));
@@ -928,14 +942,17 @@ protected:
             frame("trustee " + std::string(on ? "on" : "off") + " for " + who(other) + " at " + who(uid) + "'s turn", phase);
             if (stop()) return false;
         }
-        if (!model.trusteeOn() && dice.chance(5)) {
+        // Not while the hand's own move is due: it would still be made, a turn too late.
+        if (!model.trusteeOn() && now > forcedAt + 0.1 && dice.chance(5)) {
             took("own seat taken over");
             if (uid != kOwn) took("own seat taken over during another's turn");
             send(kTrustee, trusteePayload(kOwn, 0));
             model.trustee(kOwn, true);
             frame("the server plays for the own player at " + who(uid) + "'s turn", phase);
         }
-        if (uid != kOwn || !model.trusteeOn() || !dice.chance(40) || stop()) return false;
+        // The hand asks for its seat back only while a turn clock runs.
+        if (uid != kOwn || !model.trusteeOn() || model.clock().starts == expiredClock || !dice.chance(40) || stop())
+            return false;
         takeSeatBack();
         return true;
     }
@@ -1164,8 +1181,9 @@ protected:
     Phase phase{0, 0};
     int resumeChances = 0;
     bool resumed = false, resumedThisTurn = false, opened = false;
-    double now = 0, lastPress = -1, clockAt = 0, turnAt = 0;
+    double now = 0, lastPress = -1, clockAt = 0, turnAt = 0, forcedAt = -1;
     int clockStarts = 0;
+    int expiredClock = -1;  // the clock start whose time ran out
     int stepNo = 0;
 };
 

@@ -646,7 +646,22 @@ void Dice::shuffle(Cards& cards) {
 }
 
 Cards choosePlay(Dice& dice, const Cards& held, const Hand& last, int strongPercent, int wildRank) {
-    const std::vector<Cards> plays = playsFrom(held, last, wildRank);
+    std::vector<Cards> plays = playsFrom(held, last, wildRank);
+    // A player out to bomb keeps his bombs and the rocket whole.
+    if (strongPercent >= 50) {
+        const std::array<int, 16> n = rankCounts(held);
+        const bool rocket = n[14] && n[15];
+        auto breaks = [&](const Cards& p) {
+            if (isBomb(classify(p, wildRank))) return false;
+            for (Card c : p)
+                if (n[size_t(rankOf(c))] == 4 || (rocket && rankOf(c) >= 14)) return true;
+            return false;
+        };
+        std::vector<Cards> whole;
+        for (const Cards& p : plays)
+            if (!breaks(p)) whole.push_back(p);
+        if (!whole.empty()) plays = whole;
+    }
     if (plays.empty()) return Cards();
     std::map<int, std::vector<Cards>> byKind;
     for (const Cards& p : plays) byKind[classify(p, wildRank).type].push_back(p);
@@ -655,6 +670,8 @@ Cards choosePlay(Dice& dice, const Cards& held, const Hand& last, int strongPerc
         if (dice.chance(10)) return Cards();
         if (!hasPlain && dice.chance(50)) return Cards();
     }
+    // The rigged hands get played: a plane whenever it may be, half the time.
+    if (strongPercent >= 50 && byKind.count(kPlane) && dice.chance(50)) return dice.pick(byKind[kPlane]);
     // Bombs and the rocket now and then; otherwise a plain kind, the longer kinds more often, so
     // that a hand sees every kind and does not last too long.
     std::vector<int> kinds;
