@@ -134,6 +134,7 @@ std::vector<std::string> allRoads() {
     for (const char* room : {"classic room", "wildcard room", "private room"}) r.push_back(std::string("resume in a ") + room);
     r.push_back("resume with the hand open");
     r.push_back("resume with a low-cards light");
+    r.push_back("resume into a new table");
     return r;
 }
 
@@ -563,9 +564,27 @@ protected:
         took(std::string("resume in a ") + tablemodel::roomName(plan.room));
         if (opened) took("resume with the hand open");
         if (r.counts[1] < 3 || r.counts[2] < 3) took("resume with a low-cards light");
+        // Half the time the client came back from a restart: the frame finds the lobby, and a new
+        // table is built from it.
+        const bool restart = dice.chance(50);
+        if (restart) {
+            took("resume into a new table");
+            GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::Lobby);
+        }
         send(kResume, restorePayload(r, seatList, laizi, doubledFlags, privateHead()));
-        model.resume(r);
-        check("the table restored in phase " + std::to_string(r.phase) + ", " + who(r.next) + " to act");
+        if (restart) {
+            for (int i = 0; i < 200 && director()->getRunningScene() == table; ++i) advance(1, 0.05f);
+            table = dynamic_cast<GameBasicScene*>(director()->getRunningScene());
+            for (int i = 0; i < 200 && !table; ++i) {
+                advance(1, 0.05f);
+                table = dynamic_cast<GameBasicScene*>(director()->getRunningScene());
+            }
+            ASSERT_NE(table, nullptr) << "the table after the restart";
+            advance(1);
+        }
+        model.resume(r, restart);
+        check("the table " + std::string(restart ? "rebuilt" : "restored") + " in phase " + std::to_string(r.phase) +
+              ", " + who(r.next) + " to act");
         if (stop()) return;
         checkSettled("the restore");
         resumedThisTurn = true;
@@ -662,7 +681,8 @@ protected:
             trusteeNowAndThen(uid);
             if (stop()) return false;
             const bool calls = decide(uid, tablemodel::kCallGroup, 0x07010D, seats()->getlJiaoDiZhu(),
-                                      seats()->getlBuJiaoDiZhu(), lastDeal && turn == 2 ? 100 : 40);
+                                      seats()->getlBuJiaoDiZhu(),
+                                      lastDeal && turn == 2 ? 100 : plan.openHands && uid == kOwn ? 80 : 40);
             if (stop()) return false;
             const int action = calls ? 1 + dice.below(2) : 1;
             if (calls) caller = lordSoFar = uid;

@@ -555,14 +555,16 @@ void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft, boo
     mult = ownFan;
 }
 
-void TableModel::resume(const Restore& r) {
+void TableModel::resume(const Restore& r, bool fresh) {
     // Nothing of the hand before stays but what the frame says, and the trustee the hand keeps.
     static const int kStates[] = {10, 4, 5, 7, 6, 9};
     landlordId = r.lord;
     hand = r.own;
+    const std::array<bool, 3> lit{false, seats[1].light && !fresh, seats[2].light && !fresh};
     for (SeatView& s : seats) s = SeatView();
     // The own seat keeps its doubling answer: its reset leaves it.
-    doubled = {doubled[0], false, false};
+    doubled = {doubled[0] && !fresh, false, false};
+    if (fresh) autoPlay = false;
     group = kNoGroup;
     noBigger = openMark = panelShown = revealing = false;
     fx = Effect();
@@ -574,7 +576,7 @@ void TableModel::resume(const Restore& r) {
     curSite = site(r.next);
     for (int k : {1, 2}) {
         seats[size_t(k)].count = r.counts[size_t(k)];
-        seats[size_t(k)].light = r.counts[size_t(k)] < 3;
+        seats[size_t(k)].light = lit[size_t(k)] || r.counts[size_t(k)] < 3;
     }
     if (r.opened) {
         if (site(r.lord) == 0) {

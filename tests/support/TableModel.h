@@ -142,8 +142,10 @@ public:
     void trustee(int uid, bool on);
     // The result: the own final multiple and the cards each seat still held.
     void gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool spring);
-    // The table rebuilt from the server's restore frame.
-    void resume(const Restore& r);
+    // The table rebuilt from the server's restore frame; `fresh` when it is a new table scene (the
+    // client restarted), else the table that lost its connection, which keeps its lights, its
+    // trustee and the own doubling answer.
+    void resume(const Restore& r, bool fresh);
 
     // ---- what the own player does
     // A press of a choice button (call, grab, double and their refusals, play, pass): its group goes.
