@@ -26,6 +26,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Effects/BombBlastLayer.h"
 #include "View/GameScene/Effects/BombsLayer.h"
@@ -86,15 +87,16 @@ struct Plan {
 Plan planFor(int seed) {
     tablemodel::Dice d(unsigned(seed) * 104729u + 7u);
     Plan p;
-    static const int kRooms[] = {tablemodel::kClassicRoom, tablemodel::kWildcardRoom, tablemodel::kPrivateRoom};
-    p.room = kRooms[seed % 3];
+    static const int kRooms[] = {tablemodel::kClassicRoom, tablemodel::kWildcardRoom, tablemodel::kPrivateRoom,
+                                 tablemodel::kMatchRoom};
+    p.room = kRooms[seed % 4];
     p.ownPosition = (seed / 3) % 3;
     if (seed % 4 != 3) {
         p.rigSeat = (seed / 3) % 3;
         p.rigKind = (seed / 9) % 3;
     }
     p.resumePhase = (seed / 2) % 6;  // 0: none
-    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : 2);
+    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 4 ? 1 : 2);
     p.resumeLate = seed % 2 == 1;
     p.openHands = seed % 4 == 1 || p.resumePhase >= 4;
     p.spring = seed % 11 == 5;
@@ -112,7 +114,7 @@ void took(const std::string& road) { ++roads()[road]; }
 // Every road the generator can take; a run that misses one fails.
 std::vector<std::string> allRoads() {
     std::vector<std::string> r;
-    for (const char* room : {"classic room", "wildcard room", "private room"}) r.push_back(std::string("hand in a ") + room);
+    for (const char* room : {"classic room", "wildcard room", "private room", "match"}) r.push_back(std::string("hand in a ") + room);
     for (int p = 0; p < 3; ++p) r.push_back("own player at server seat " + std::to_string(p));
     for (const char* s : {"own", "right", "left"}) {
         r.push_back(std::string("landlord ") + s);
@@ -131,7 +133,7 @@ std::vector<std::string> allRoads() {
                           "own hint", "own seat taken over", "own seat taken back", "spring", "landlord wins", "farmers win"})
         r.push_back(x);
     for (int ph = 1; ph <= 5; ++ph) r.push_back("resume in phase " + std::to_string(ph));
-    for (const char* room : {"classic room", "wildcard room", "private room"}) r.push_back(std::string("resume in a ") + room);
+    for (const char* room : {"classic room", "wildcard room", "private room", "match"}) r.push_back(std::string("resume in a ") + room);
     r.push_back("resume with the hand open");
     r.push_back("resume with a low-cards light");
     r.push_back("resume into a new table");
@@ -181,6 +183,77 @@ PayloadWriter restorePayload(const tablemodel::Restore& r, const std::vector<int
     return w;
 }
 
+// The start of a match hand (7.1.21); `fans` and the match points parallel to `ids`.
+PayloadWriter matchStartFrame(const StartMsg& m) {
+    PayloadWriter w;
+    w.writeInt(kGameId).writeInt(m.playId).writeShort(int16_t(m.turn)).writeShort(int16_t(m.doubling)).writeInt(m.first);
+    w.writeString("").writeShort(0).writeShort(0).writeInt(0).writeChar(0).writeString(m.cards).writeInt(40);
+    w.writeChar(int8_t(m.ids.size()));
+    for (size_t i = 0; i < m.ids.size(); ++i) {
+        w.writeInt(m.ids[i]).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
+        w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(int16_t(m.fans[i]));
+        w.writeInt(100 + int(i)).writeInt(5);
+    }
+    for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < m.ids.size(); ++j) {
+        w.writeShort(0);
+        for (int k = 0; k < 7; ++k) w.writeInt(0);
+        w.writeString("").writeString("");
+    }
+    for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
+    w.writeString("round 1");
+    return w;
+}
+
+// The restore frame of a match hand (7.1.22).
+PayloadWriter matchRestorePayload(const tablemodel::Restore& r, const std::vector<int>& list,
+                                  const std::array<int, 3>& doubledFlags) {
+    auto siteOf = [](int uid) { return uid == kRight ? 1 : uid == kLeft ? 2 : 0; };
+    PayloadWriter w;
+    w.writeInt(kPlay).writeShort(int16_t(r.stepTime)).writeInt(r.next).writeInt(r.lord);
+    w.writeString(tablemodel::wire(r.bottom)).writeChar(1).writeChar(int8_t(r.phase)).writeInt(r.lastUid);
+    w.writeString(tablemodel::wire(r.lastCards)).writeString(tablemodel::wire(r.lastCards));
+    w.writeChar(0).writeChar(0).writeShort(0).writeShort(0).writeChar(r.opened ? 1 : 0).writeChar(0);
+    w.writeShort(0).writeShort(int16_t(r.doubleTime)).writeString(tablemodel::wire(r.own));
+    w.writeString(tablemodel::wire(r.openCards)).writeInt(40).writeChar(int8_t(list.size()));
+    for (int id : list) {
+        const int site = siteOf(id);
+        w.writeInt(id).writeString("p" + std::to_string(id)).writeInt(1).writeInt(0).writeChar(0).writeString("1000");
+        w.writeString("500").writeString("50%").writeInt(10).writeString("t").writeString("r");
+        w.writeChar(0).writeChar(int8_t(doubledFlags[size_t(site)])).writeChar(0).writeShort(0);
+        w.writeShort(int16_t(r.counts[size_t(site)])).writeShort(int16_t(r.fans[size_t(site)])).writeInt(100).writeInt(1);
+    }
+    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < list.size(); ++j) {
+        w.writeShort(0);
+        for (int k = 0; k < 7; ++k) w.writeInt(0);
+        w.writeString("").writeString("");
+    }
+    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
+    w.writeString("round 1");
+    return w;
+}
+
+// The end of a match hand (6.2.49): per row the cards left, the multiple and the match points.
+struct MatchRow {
+    int uid;
+    Cards left;
+    int fan;
+    int points;
+};
+PayloadWriter matchHandOverPayload(const std::vector<MatchRow>& rows, bool spring) {
+    PayloadWriter w;
+    w.writeInt(kPlay).writeInt(9).writeInt(kGameId).writeChar(spring ? 1 : 0).writeChar(0).writeChar(0).writeChar(0);
+    w.writeShort(2).writeInt(0).writeChar(int8_t(rows.size()));
+    for (const MatchRow& r : rows) {
+        w.writeInt(r.uid).writeChar(0).writeString(tablemodel::wire(r.left)).writeInt(3).writeInt(0).writeInt(r.points);
+        w.writeString("").writeString("1200").writeString("").writeInt(0).writeChar(0).writeChar(0);
+        w.writeShort(int16_t(r.fan));
+    }
+    for (size_t j = 0; j < rows.size(); ++j) w.writeString("n");
+    return w;
+}
+
 class TableModelHand : public TableFlow, public ::testing::WithParamInterface<int> {
 protected:
     TableModelHand() : dice(0), model(kOwn, kRight, kLeft) {}
@@ -200,6 +273,7 @@ protected:
         clockStarts = stepNo = 0;
         expiredClock = -1;
         forcedAt = -1;
+        backsDealtAt = -10;
         phase = {0, 0};
         resumeChances = 0;
         resumed = resumedThisTurn = opened = false;
@@ -219,7 +293,13 @@ protected:
             GameInviteDataManager::getInstance()->setIsHost(dice.chance(50));
         }
         ZQDataManager::getInstance()->m_curGameRoom.setPlayType(plan.room == tablemodel::kWildcardRoom ? 4 : 2);
-        table = enterTable(plan.room);
+        if (match()) {
+            GameMatchDataManager* m = GameMatchDataManager::getInstance();
+            m->setCurPart(1);
+            m->setPartCount(3);
+            m->setPlayerCount(30);
+        }
+        table = enterTable(plan.room, match() ? 0 : 1);
         ASSERT_NE(table, nullptr);
         bool called = false;
         for (int deal = 0; deal < 4 && !called && !stop(); ++deal) called = dealAndCall(deal == 3);
@@ -380,7 +460,9 @@ protected:
             const tablemodel::SeatView& v = model.seat(site);
             eng::Label* count = opponent(site)->getCardCountLabel();
             EXPECT_EQ(count->getString(), std::to_string(v.count)) << seatName(site) << " seat's card count";
-            EXPECT_EQ(count->isVisible(), v.count > 0) << seatName(site) << " seat's card count";
+            // A match hides a count above three, once the deal's card backs have turned.
+            if (!match() || now - backsDealtAt > 2.6)
+                EXPECT_EQ(count->isVisible(), v.count > 0 && (!match() || v.count <= 3)) << seatName(site) << " seat's card count";
             EXPECT_EQ(playedAt(site), tablemodel::keys(v.shown)) << seatName(site) << " seat's played cards";
             // A seat that played out may keep or lose its light until the result clears it.
             if (v.count > 0) {
@@ -536,6 +618,7 @@ protected:
         resumed = true;
         resumeNow();
     }
+    bool match() const { return plan.room == tablemodel::kMatchRoom; }
     std::string privateHead() const {
         if (plan.room != tablemodel::kPrivateRoom) return "";
         const bool host = GameInviteDataManager::getInstance()->getIsHost();
@@ -571,7 +654,10 @@ protected:
             took("resume into a new table");
             GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::Lobby);
         }
-        send(kResume, restorePayload(r, seatList, laizi, doubledFlags, privateHead()));
+        if (match())
+            send(0x070116, matchRestorePayload(r, seatList, doubledFlags));
+        else
+            send(kResume, restorePayload(r, seatList, laizi, doubledFlags, privateHead()));
         if (restart) {
             for (int i = 0; i < 200 && director()->getRunningScene() == table; ++i) advance(1, 0.05f);
             table = dynamic_cast<GameBasicScene*>(director()->getRunningScene());
@@ -582,6 +668,7 @@ protected:
             ASSERT_NE(table, nullptr) << "the table after the restart";
             advance(1);
         }
+        backsDealtAt = now;
         model.resume(r, restart);
         check("the table " + std::string(restart ? "rebuilt" : "restored") + " in phase " + std::to_string(r.phase) +
               ", " + who(r.next) + " to act");
@@ -659,20 +746,32 @@ protected:
         for (int id : seatList) m.fans.push_back(id == kOwn ? ownFan : 1);
         clearRequests();
         phase = {0, 0};
-        send(kStart, startPayload(m));
-        model.start(held[0], first, m.turn, m.doubling, ownFan);
-        check("the deal, " + who(first) + " calls first");
-        if (stop()) return false;
-        // Every start asks the server to stop playing for the player; one that did, says so.
-        EXPECT_FALSE(sentOf(kTrustee).empty()) << "the start's trustee-off request";
+        if (match()) {
+            // A match deals and opens the bidding at once.
+            send(0x070115, matchStartFrame(m));
+            backsDealtAt = now;
+            model.start(held[0], first, m.turn, m.doubling, ownFan);
+            model.dealDelayEnd();
+            check("the match deal, " + who(first) + " calls first");
+            if (stop()) return false;
+        } else {
+            send(kStart, startPayload(m));
+            model.start(held[0], first, m.turn, m.doubling, ownFan);
+            check("the deal, " + who(first) + " calls first");
+            if (stop()) return false;
+            // Every start asks the server to stop playing for the player; one that did, says so.
+            EXPECT_FALSE(sentOf(kTrustee).empty()) << "the start's trustee-off request";
+        }
         if (model.trusteeOn()) {
             send(kTrustee, trusteePayload(kOwn, 1));
             model.trustee(kOwn, false);
             check("the server stops playing for the own player at the new deal");
             if (stop()) return false;
         }
-        wait(2.1f);
-        model.dealDelayEnd();
+        if (!match()) {
+            wait(2.1f);
+            model.dealDelayEnd();
+        }
         frame("the deal delay", {1, first});
         if (stop()) return false;
 
@@ -1130,6 +1229,7 @@ protected:
         const bool spring = lordWins ? playsBy[size_t((lordSite + 1) % 3)] + playsBy[size_t((lordSite + 2) % 3)] == 0
                                      : playsBy[size_t(lordSite)] == 1;
         if (spring) took("spring");
+        if (match()) return matchHandOver(winner, spring);
         const bool privateRoom = plan.room == tablemodel::kPrivateRoom;
         std::vector<OverRow> rows;
         for (int uid : kIds) {
@@ -1179,6 +1279,26 @@ protected:
         }
     }
 
+    // A match hand ends with the match's own result: the multiples and match points of every row,
+    // the cards left, and no poses or score labels.
+    void matchHandOver(int winner, bool spring) {
+        std::vector<MatchRow> rows;
+        const int ownFan = 2 + dice.below(30);
+        for (int uid : kIds)
+            rows.push_back(MatchRow{uid, held[size_t(site(uid))], uid == kOwn ? ownFan : 1, 500 + 10 * site(uid)});
+        noteEffects();
+        send(kMatchOver, matchHandOverPayload(rows, spring));
+        model.matchOver(ownFan, held, spring);
+        check("the match hand's result, " + who(winner) + " played out");
+        EXPECT_EQ(table->getRoomInfo()->getMultipleLabel()->getString(), std::to_string(ownFan)) << "the multiple";
+        bool springLayer = false;
+        for (eng::Node* n : table->getGlobalUINode()->getChildren())
+            springLayer = springLayer || (isNew(n) && dynamic_cast<SpringLayer*>(n) != nullptr);
+        EXPECT_EQ(springLayer, model.springShown()) << "the spring";
+        for (int s : {1, 2}) EXPECT_EQ(opponent(s)->getMatchPoints(), 500 + 10 * s) << seatName(s) << " seat's match points";
+        EXPECT_EQ(GameMatchDataManager::getInstance()->getPoint(), 500) << "the own match points";
+    }
+
     Plan plan;
     tablemodel::Dice dice;
     TableModel model;
@@ -1201,7 +1321,7 @@ protected:
     Phase phase{0, 0};
     int resumeChances = 0;
     bool resumed = false, resumedThisTurn = false, opened = false;
-    double now = 0, lastPress = -1, clockAt = 0, turnAt = 0, forcedAt = -1;
+    double now = 0, lastPress = -1, clockAt = 0, turnAt = 0, forcedAt = -1, backsDealtAt = -10;
     int clockStarts = 0;
     int expiredClock = -1;  // the clock start whose time ran out
     int stepNo = 0;

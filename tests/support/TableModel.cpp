@@ -580,7 +580,7 @@ void TableModel::resume(const Restore& r, bool fresh) {
     }
     if (r.opened) {
         if (site(r.lord) == 0) {
-            openMark = true;
+            openMark = roomKind != kMatchRoom;
         } else {
             panelShown = true;
             panelSite = site(r.lord);
@@ -591,7 +591,8 @@ void TableModel::resume(const Restore& r, bool fresh) {
     const bool ownTurn = curSite == 0;
     if (r.phase == 1 && ownTurn) group = kCallGroup;
     if (r.phase == 2 && ownTurn) group = kGrabGroup;
-    if (r.phase == 3) group = kDoubleGroup;
+    // A match offers the doubling on the own turn only.
+    if (r.phase == 3 && (roomKind != kMatchRoom || ownTurn)) group = kDoubleGroup;
     if (r.phase == 4 && ownTurn) group = kOpenGroup;
     if (r.phase == 5) {
         lastSite = site(r.lastUid);
@@ -613,7 +614,17 @@ void TableModel::resume(const Restore& r, bool fresh) {
         clockFor(r.next);
     mult = r.fans[0];
     playMultile = {0, r.fans[1], r.fans[2]};
-    counter = r.remaining;
+    // A match restores no card counter: a new table counts from the full deck.
+    if (roomKind != kMatchRoom)
+        counter = r.remaining;
+    else if (fresh)
+        for (int k = 1; k <= 15; ++k) counter[size_t(k)] = k <= 13 ? 4 : 1;
+}
+
+void TableModel::matchOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool springHand) {
+    const std::array<int, 16> kept = counter;
+    gameOver(ownFan, cardsLeft, springHand);
+    counter = kept;
 }
 
 TableModel::TimeOut TableModel::clockOut() {

@@ -142,6 +142,8 @@ public:
     void trustee(int uid, bool on);
     // The result: the own final multiple and the cards each seat still held.
     void gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool spring);
+    // The end of a match hand: as the result, but the card counter stays till the next deal.
+    void matchOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool spring);
     // The table rebuilt from the server's restore frame; `fresh` when it is a new table scene (the
     // client restarted), else the table that lost its connection, which keeps its lights, its
     // trustee and the own doubling answer.
