@@ -39,6 +39,7 @@
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "ui/ImageView.h"
+#include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
 #include "scene/TablePayloads.h"
 #include "support/TableModel.h"
@@ -171,12 +172,7 @@ PayloadWriter restorePayload(const tablemodel::Restore& r, const std::vector<int
         w.writeShort(int16_t(r.counts[size_t(site)])).writeInt(r.fans[size_t(site)]).writeInt(1);
     }
     w.writeChar(privateHead.empty() ? 0 : 1).writeString(privateHead);
-    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
-    for (size_t j = 0; j < list.size(); ++j) {
-        w.writeShort(0);
-        for (int k = 0; k < 7; ++k) w.writeInt(0);
-        w.writeString("").writeString("");
-    }
+    globaltest::officeAndStats(w, list.size());
     for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
     for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
     for (size_t j = 0; j < list.size(); ++j) w.writeShort(0);
@@ -194,12 +190,7 @@ PayloadWriter matchStartFrame(const StartMsg& m) {
         w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(int16_t(m.fans[i]));
         w.writeInt(100 + int(i)).writeInt(5);
     }
-    for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
-    for (size_t j = 0; j < m.ids.size(); ++j) {
-        w.writeShort(0);
-        for (int k = 0; k < 7; ++k) w.writeInt(0);
-        w.writeString("").writeString("");
-    }
+    globaltest::officeAndStats(w, m.ids.size());
     for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
     w.writeString("round 1");
     return w;
@@ -223,12 +214,7 @@ PayloadWriter matchRestorePayload(const tablemodel::Restore& r, const std::vecto
         w.writeChar(0).writeChar(int8_t(doubledFlags[size_t(site)])).writeChar(0).writeShort(0);
         w.writeShort(int16_t(r.counts[size_t(site)])).writeShort(int16_t(r.fans[size_t(site)])).writeInt(100).writeInt(1);
     }
-    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
-    for (size_t j = 0; j < list.size(); ++j) {
-        w.writeShort(0);
-        for (int k = 0; k < 7; ++k) w.writeInt(0);
-        w.writeString("").writeString("");
-    }
+    globaltest::officeAndStats(w, list.size());
     for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
     w.writeString("round 1");
     return w;
@@ -461,8 +447,9 @@ protected:
             eng::Label* count = opponent(site)->getCardCountLabel();
             EXPECT_EQ(count->getString(), std::to_string(v.count)) << seatName(site) << " seat's card count";
             // A match hides a count above three, once the deal's card backs have turned.
-            if (!match() || now - backsDealtAt > 2.6)
+            if (!match() || now - backsDealtAt > 2.6) {
                 EXPECT_EQ(count->isVisible(), v.count > 0 && (!match() || v.count <= 3)) << seatName(site) << " seat's card count";
+            }
             EXPECT_EQ(playedAt(site), tablemodel::keys(v.shown)) << seatName(site) << " seat's played cards";
             // A seat that played out may keep or lose its light until the result clears it.
             if (v.count > 0) {
@@ -579,20 +566,33 @@ protected:
         EXPECT_EQ(rocket != nullptr, fx.kind == tablemodel::kRocketEffect) << "the rocket's flight";
         EXPECT_EQ(plane, fx.kind == tablemodel::kPlaneEffect) << "the plane";
         EXPECT_EQ(badge, fx.kind == tablemodel::kBadgeEffect) << "the doubling badge alone";
-        if (!bomb && !rocket) return;
-        eng::RefPtr<eng::Node> layer(bomb ? static_cast<eng::Node*>(bomb) : rocket);
-        std::set<int> hit;
-        for (int i = 0; i < 60 && layer->getParent(); ++i) {
-            for (int k = 0; k < 2; ++k) {
-                BombBlastLayer* blast = bomb ? bomb->getBlast(k) : rocket->getBlast(k);
+        if (fx.hitFigures.empty()) return;
+        eng::RefPtr<eng::Node> layer(bomb ? static_cast<eng::Node*>(bomb) : static_cast<eng::Node*>(rocket));
+        std::set<int> hit, reacted;
+        // Without its art a figure's blast reaction never ends: each watch starts from the idle pose
+        // (the reaction itself comes 0.6 s or more after the play).
+        for (int s : {0, 1, 2})
+            if (PlayerObj* figure = seatAt(s)->getpPlayerObj()) figure->play(PlayerObj::kIdle, false, -1, -1);
+        for (int i = 0; i < 40; ++i) {
+            for (int k = 0; k < 2 && layer && layer->getParent(); ++k) {
+                BombBlastLayer* blast = bomb ? bomb->getBlast(k) : rocket ? rocket->getBlast(k) : nullptr;
                 if (blast) hit.insert(blastSeat(blast));
+            }
+            for (int s : {0, 1, 2}) {
+                PlayerObj* figure = seatAt(s)->getpPlayerObj();
+                if (figure && figure->getAnimation()->getCurrentMovementID() == PlayerObj::kBlast) reacted.insert(s);
             }
             advance(1, 0.05f);
         }
-        std::string shown, expected;
-        for (int s : hit) shown += seatName(s) + " ";
-        for (int s : fx.targets) expected += seatName(s) + " ";
-        EXPECT_EQ(shown, expected) << "the seats the " << (bomb ? "bomb" : "rocket") << " hits";
+        auto names = [](const auto& seats) {
+            std::string out;
+            for (int s : seats) out += seatName(s) + " ";
+            return out;
+        };
+        EXPECT_EQ(names(reacted), names(fx.hitFigures)) << "the figures the blast hits";
+        if (bomb || rocket) {
+            EXPECT_EQ(names(hit), names(fx.targets)) << "the seats the " << (bomb ? "bomb" : "rocket") << " hits";
+        }
     }
 
     // ---- the server's side of the hand: its phase and whose turn, for the restore frame
@@ -815,6 +815,16 @@ protected:
     void runOut() {
         clearRequests();
         const double due = clockAt + model.clock().seconds + 1.05;
+        // Two seconds into a turn the acting figure starts thinking.
+        const int place = model.clock().place;
+        if (place <= 2 && model.clock().seconds >= 4 && now - clockAt < 1.5) {
+            wait(float(clockAt + 2.3 - now));
+            PlayerObj* figure = seatAt(place)->getpPlayerObj();
+            ASSERT_NE(figure, nullptr);
+            EXPECT_TRUE(figure->queuedMovement == PlayerObj::kThink ||
+                        figure->getAnimation()->getCurrentMovementID() == PlayerObj::kThink)
+                << seatName(place) << " seat's figure thinks at its turn";
+        }
         wait(float(std::max(0.05, due - now)));
         const TableModel::TimeOut out = model.clockOut();
         expiredClock = model.clock().starts;

@@ -480,15 +480,17 @@ void TableModel::play(int uid, const Cards& cards, int nextId) {
         if (isBomb(h)) {
             const EffectKind flying = h.type == kRocket ? kRocketEffect : kBombEffect;
             if (s == lord)
-                fx = Effect{flying, farmers};
+                fx = Effect{flying, farmers, {}};
             else if (previous > 2)
-                fx = Effect{kBadgeEffect, {}};
+                fx = Effect{kBadgeEffect, {}, {}};
             else if (h.type != kRocket)
-                fx = Effect{flying, {lord}};
+                fx = Effect{flying, {lord}, {}};
             else
-                fx = Effect{flying, {previous == s ? lord : previous}};
+                fx = Effect{flying, {previous == s ? lord : previous}, {}};
+            // Whatever flies, the other side's figures take the blast.
+            fx.hitFigures = s == lord ? farmers : std::vector<int>{lord};
         } else if (h.type == kPlane) {
-            fx = Effect{kPlaneEffect, {}};
+            fx = Effect{kPlaneEffect, {}, {}};
         }
         seats[size_t(s)].status = 0;
         seats[size_t(s)].shown = cards;

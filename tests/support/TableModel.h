@@ -88,7 +88,8 @@ struct SeatView {
 enum EffectKind { kNoEffect, kBadgeEffect, kBombEffect, kRocketEffect, kPlaneEffect };
 struct Effect {
     EffectKind kind = kNoEffect;
-    std::vector<int> targets;  // the hit seats, sorted
+    std::vector<int> targets;     // the hit seats, sorted
+    std::vector<int> hitFigures;  // the seats whose figures take the blast, sorted
 };
 
 // The room kinds the table serves (the room play type).
