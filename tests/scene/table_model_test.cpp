@@ -1,15 +1,17 @@
 // Whole hands, dealt and bid and played from a seed, through the real card table, checked after
 // every frame and every own press against a model of the hand written from the game's rules
-// (support/TableModel.h). Each seed chooses the room (classic, wildcard, private), where the own
-// player sits in the server's seat list, the deal (now and then rigged with a bomb or the rocket for
-// one seat), the calls and grabs, the doubling, the open hand and its clock, every play, trustee
-// for any seat at any turn, a resume through the restore frame at some point of the hand, and the
-// spring. The test server deals 17 + 17 + 17 and three bottom cards, runs the calling (nobody
-// calling is dealt again), the grabbing, the doubling and the open-hand offer, and plays the
-// opponents' hands; the own player answers through the buttons and plays by touching cards or
-// asking for a hint, and the server echoes each own request as it would. Server choices no rule
-// gives: every player is offered the grab after a call, and trustee is switched on by the server
-// (as after the player chose it in the menu).
+// (support/TableModel.h). Each seed chooses the room (classic, wildcard, private, match), where
+// the own player sits in the server's seat list, the deal (now and then rigged with a bomb, the
+// rocket or a plane for one seat), the calls and grabs, the doubling, the open hand and its clock,
+// every play, trustee for any seat at any turn, a resume through the restore frame at some point of
+// the hand (at the same table, or at a new one after a restart), and the spring. The test server
+// deals 17 + 17 + 17 and three bottom cards, runs the calling (nobody calling is dealt again), the
+// grabbing, the doubling and the open-hand offer, and plays the opponents' hands; the own player
+// answers through the buttons and plays by touching cards or asking for a hint, and the server
+// echoes each own request as it would. Server choices no rule gives: every player is offered the
+// grab after a call, trustee is switched on by the server (as after the player chose it in the
+// menu), and a wildcard room's four wildcards stay with one opponent, who plays them only as the
+// wildcard bomb.
 //
 // A failure names the seed and the frame; TABLE_MODEL_SEED=N replays seed N alone and
 // TABLE_MODEL_SEEDS=N plays N seeds in all (the CI default plays kCiSeeds). Every run of seeds
