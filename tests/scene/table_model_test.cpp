@@ -129,6 +129,7 @@ std::vector<std::string> allRoads() {
     r.push_back("trustee news of an opponent during his own turn");
     r.push_back("trustee news of an opponent during the own turn");
     r.push_back("plane");
+    r.push_back("the wildcards as three with one");
     for (const char* x : {"nobody calls, deal again", "the last grab", "a grab", "no grab", "doubling", "super double",
                           "the doubling clock runs out", "open-hand offer after the bidding", "open-hand offer after the doubling",
                           "own open hand", "opponent's open hand", "own open-hand clock runs out",
@@ -1019,6 +1020,7 @@ protected:
         if (h.type == tablemodel::kBomb) took("bomb by " + who(uid));
         if (h.type == tablemodel::kRocket) took("rocket by " + who(uid));
         if (h.type == tablemodel::kPlane) took("plane");
+        if (laizi > 0 && h.type == tablemodel::kTripleOne && h.value == laizi) took("the wildcards as three with one");
         check(who(uid) + " plays " + tablemodel::names(cards));
         // The hand's own move would not wait for the effect to end.
         if (!stop() && !(next == kOwn && !model.trusteeOn() && ownForcedMove(toBeat(kOwn))))
@@ -1037,6 +1039,15 @@ protected:
     void serverPlays(int uid) {
         if (springPass(uid)) return played(uid, Cards());
         tablemodel::Dice& d = dice;
+        // Now and then the wildcards' holder leads three of them with a card of another rank.
+        const Cards& mine = held[size_t(site(uid))];
+        Cards wild, other;
+        for (Card c : mine) (tablemodel::rankOf(c) == laizi ? wild : other).push_back(c);
+        if (laizi > 0 && wild.size() >= 3 && !other.empty() && !toBeat(uid).valid() && d.chance(60)) {
+            wild.resize(3);
+            wild.push_back(other.front());
+            return played(uid, wild);
+        }
         played(uid, tablemodel::choosePlay(d, held[size_t(site(uid))], toBeat(uid), plan.strongPercent, laizi));
     }
     // The player touches his hand while the server plays for him: the client asks to take the seat back.

@@ -195,8 +195,10 @@ std::vector<Cards> playsFrom(const Cards& held, const Hand& last, int wildRank) 
     for (Cards& c : all) {
         const Hand h = classify(c, wildRank);
         const bool wild = std::any_of(c.begin(), c.end(), [&](Card x) { return rankOf(x) == wildRank; });
-        if (beats(h, last) && (!wild || h.type == kWildBomb)) out.push_back(c);
+        if (beats(h, last) && (!wild || h.type == kWildBomb || (h.type == kTripleOne && h.value == wildRank))) out.push_back(c);
     }
+    // A lead must be made: the wildcards left over go as they are.
+    if (out.empty() && !last.valid() && !all.empty()) out.push_back(all.front());
     return out;
 }
 

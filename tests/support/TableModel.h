@@ -65,7 +65,8 @@ bool beats(const Hand& h, const Hand& last);
 bool canBeat(const Cards& held, const Hand& last);
 // Every play of the kinds above that the held cards can make and that beats `last` (all of them
 // when `last` is no hand). Triples with one take any card of another rank.
-// Cards of `wildRank` go only into the wildcard bomb.
+// Cards of `wildRank` go only into the wildcard bomb and three of them with one other card, or
+// alone into a lead when nothing else is held.
 std::vector<Cards> playsFrom(const Cards& held, const Hand& last, int wildRank = 0);
 // Removes the cards from the held ones (each by its key); false when one is not held.
 bool takeOut(Cards& held, const Cards& cards);
