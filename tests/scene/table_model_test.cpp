@@ -1,27 +1,47 @@
 // Whole hands, dealt and bid and played from a seed, through the real card table, checked after
 // every frame and every own press against a model of the hand written from the game's rules
-// (support/TableModel.h). The test server deals 17 + 17 + 17 and three bottom cards, runs the
-// calling (nobody calling is dealt again), the grabbing, the doubling and sometimes the open-hand
-// offer, and plays the opponents' hands; the own player answers through the buttons and plays by
-// touching cards or asking for a hint, and the server echoes each own request as it would.
-// Now and then the server takes over the own seat and the player takes it back by a touch, or he
-// lets his clock run out. Server choices no rule gives: every player is offered the grab after a
-// call, and trustee is switched on by the server (as after the player chose it in the menu).
+// (support/TableModel.h). Each seed chooses the room (classic, wildcard, private, match), where
+// the own player sits in the server's seat list, the deal (now and then rigged with a bomb, the
+// rocket or a plane for one seat), the calls and grabs, the doubling, the open hand and its clock,
+// every play, trustee for any seat at any turn, a resume through the restore frame at some point of
+// the hand (at the same table, or at a new one after a restart), and the spring. The test server
+// deals 17 + 17 + 17 and three bottom cards, runs the calling (nobody calling is dealt again), the
+// grabbing, the doubling and the open-hand offer, and plays the opponents' hands; the own player
+// answers through the buttons and plays by touching cards or asking for a hint, and the server
+// echoes each own request as it would. Server choices no rule gives: every player is offered the
+// grab after a call, trustee is switched on by the server (as after the player chose it in the
+// menu), and a wildcard room's four wildcards stay with one opponent, who plays them only as the
+// wildcard bomb.
+//
+// A failure names the seed and the frame; TABLE_MODEL_SEED=N replays seed N alone and
+// TABLE_MODEL_SEEDS=N plays N seeds in all (the CI default plays kCiSeeds). Every run of seeds
+// counts the roads it took and fails when one of them was never taken.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Cards/CardSprite.h"
+#include "View/GameScene/Effects/BombBlastLayer.h"
+#include "View/GameScene/Effects/BombsLayer.h"
+#include "View/GameScene/Effects/PlaneAnimatin.h"
 #include "View/GameScene/Effects/RelustLaber.h"
+#include "View/GameScene/Effects/RocketLayer.h"
+#include "View/GameScene/Effects/SpringLayer.h"
+#include "View/GameScene/Effects/X2Layer.h"
 #include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "ui/ImageView.h"
+#include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
 #include "scene/TablePayloads.h"
 #include "support/TableModel.h"
@@ -35,15 +55,94 @@ using tablemodel::Group;
 using tablemodel::Hand;
 using tablemodel::TableModel;
 
-// Seeds 1 to 150 in ten runs of fifteen hands, each hand at a table of its own.
-constexpr int kRuns = 10;
-constexpr int kHandsPerRun = 15;
+// The seeds run in twelve runs, each hand at a table of its own; every run takes every road.
+constexpr int kRuns = 12;
+constexpr int kCiSeeds = 360;
 // The own final multiple the fixture's result writer carries.
 constexpr int kResultFan = 4;
 constexpr int kNoOpenRequest = 0x070111;
 
 const int kIds[3] = {kOwn, kRight, kLeft};
-std::string who(int uid) { return uid == kOwn ? "own" : uid == kRight ? "right" : "left"; }
+std::string who(int uid) { return uid == kOwn ? "own" : uid == kRight ? "right" : uid == kLeft ? "left" : "nobody"; }
+std::string seatName(int site) { return site == 0 ? "own" : site == 1 ? "right" : site == 2 ? "left" : "none"; }
+
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+// What a seed decides before the first card: the room, where the own player sits in the server's
+// seat list, whether the deal gives one seat a bomb or the rocket, in which phase the table is
+// restored after a reconnect, and whether the farmers let the landlord play out (a spring).
+struct Plan {
+    int room = tablemodel::kClassicRoom;
+    int ownPosition = 0;
+    int rigSeat = -1;  // the seat dealt the rigged hand, -1 for an honest deal
+    int rigKind = 0;   // four of a rank, the jokers, or two triples in a row
+    int resumePhase = 0;    // 0: no resume
+    int resumeSkip = 0;     // how many chances in that phase pass first
+    bool resumeLate = false;  // in the play: once a seat is down to its last two cards
+    bool openHands = false;   // the landlord is offered the open hand and mostly takes it
+    bool spring = false;
+    bool clockOuts = false;  // the own player lets the doubling's and the open hand's clocks run out
+    int strongPercent = 15;  // how often a seat that can bomb does
+};
+Plan planFor(int seed) {
+    tablemodel::Dice d(unsigned(seed) * 104729u + 7u);
+    Plan p;
+    static const int kRooms[] = {tablemodel::kClassicRoom, tablemodel::kWildcardRoom, tablemodel::kPrivateRoom,
+                                 tablemodel::kMatchRoom};
+    p.room = kRooms[seed % 4];
+    p.ownPosition = (seed / 3) % 3;
+    if (seed % 4 != 3) {
+        p.rigSeat = (seed / 3) % 3;
+        p.rigKind = (seed / 9) % 3;
+    }
+    p.resumePhase = (seed / 2) % 6;  // 0: none
+    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 4 ? 1 : 2);
+    p.resumeLate = seed % 2 == 1;
+    p.openHands = seed % 4 == 1 || p.resumePhase >= 4;
+    p.spring = seed % 11 == 5;
+    p.clockOuts = seed % 5 == 2;
+    p.strongPercent = p.rigSeat >= 0 ? 70 : 15;
+    return p;
+}
+
+// The roads a run of seeds took, by name.
+std::map<std::string, int>& roads() {
+    static std::map<std::string, int> taken;
+    return taken;
+}
+void took(const std::string& road) { ++roads()[road]; }
+// Every road the generator can take; a run that misses one fails.
+std::vector<std::string> allRoads() {
+    std::vector<std::string> r;
+    for (const char* room : {"classic room", "wildcard room", "private room", "match"}) r.push_back(std::string("hand in a ") + room);
+    for (int p = 0; p < 3; ++p) r.push_back("own player at server seat " + std::to_string(p));
+    for (const char* s : {"own", "right", "left"}) {
+        r.push_back(std::string("landlord ") + s);
+        r.push_back(std::string("bomb by ") + s);
+        r.push_back(std::string("rocket by ") + s);
+    }
+    for (const char* s : {"right", "left"}) r.push_back(std::string("trustee news of ") + s + " during another's turn");
+    r.push_back("own seat taken over during another's turn");
+    r.push_back("trustee news of an opponent during his own turn");
+    r.push_back("trustee news of an opponent during the own turn");
+    r.push_back("plane");
+    r.push_back("the wildcards as three with one");
+    for (const char* x : {"nobody calls, deal again", "the last grab", "a grab", "no grab", "doubling", "super double",
+                          "the doubling clock runs out", "open-hand offer after the bidding", "open-hand offer after the doubling",
+                          "own open hand", "opponent's open hand", "own open-hand clock runs out",
+                          "opponent's open-hand clock runs out", "own clock runs out in the play", "own pass",
+                          "own hint", "own seat taken over", "own seat taken back", "spring", "landlord wins", "farmers win"})
+        r.push_back(x);
+    for (int ph = 1; ph <= 5; ++ph) r.push_back("resume in phase " + std::to_string(ph));
+    for (const char* room : {"classic room", "wildcard room", "private room", "match"}) r.push_back(std::string("resume in a ") + room);
+    r.push_back("resume with the hand open");
+    r.push_back("resume with a low-cards light");
+    r.push_back("resume into a new table");
+    return r;
+}
 
 int keyOf(const CardSprite* c) { return tablemodel::keyOf(c->poker.getPokerColor() & 0x07, c->poker.getPokerNum()); }
 
@@ -55,22 +154,141 @@ void collectCards(eng::Node* node, std::vector<int>& out) {
     for (eng::Node* child : node->getChildren()) collectCards(child, out);
 }
 
+// The restore frame as the server writes it for the own player; `list` is the server's seat list.
+PayloadWriter restorePayload(const tablemodel::Restore& r, const std::vector<int>& list, int laizi,
+                             const std::array<int, 3>& doubledFlags, const std::string& privateHead) {
+    auto siteOf = [](int uid) { return uid == kRight ? 1 : uid == kLeft ? 2 : 0; };
+    PayloadWriter w;
+    w.writeInt(kPlay).writeShort(int16_t(r.stepTime)).writeInt(r.next).writeInt(r.lord);
+    w.writeString(tablemodel::wire(r.bottom)).writeChar(1).writeChar(int8_t(r.phase)).writeInt(r.lastUid);
+    w.writeString(tablemodel::wire(r.lastCards)).writeString(tablemodel::wire(r.lastCards));
+    w.writeChar(0).writeChar(int8_t(laizi)).writeShort(0).writeShort(0).writeChar(r.opened ? 1 : 0).writeChar(1);
+    w.writeShort(15);
+    for (int k = 0; k < 15; ++k) w.writeChar(int8_t(r.remaining[size_t(k + 1)]));
+    w.writeShort(int16_t(r.doubleTime)).writeString(tablemodel::wire(r.own)).writeString(tablemodel::wire(r.openCards));
+    w.writeChar(int8_t(list.size()));
+    for (int id : list) {
+        const int site = siteOf(id);
+        w.writeInt(id).writeString("p" + std::to_string(id)).writeInt(1).writeInt(0).writeChar(0).writeString("1000");
+        w.writeString("500").writeString("50%").writeInt(10).writeString("t").writeString("r");
+        w.writeChar(0).writeChar(int8_t(doubledFlags[size_t(site)])).writeChar(0).writeShort(0);
+        w.writeShort(int16_t(r.counts[size_t(site)])).writeInt(r.fans[size_t(site)]).writeInt(1);
+    }
+    w.writeChar(privateHead.empty() ? 0 : 1).writeString(privateHead);
+    globaltest::officeAndStats(w, list.size());
+    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
+    for (size_t j = 0; j < list.size(); ++j) w.writeShort(0);
+    return w;
+}
+
+// The start of a match hand (7.1.21); `fans` and the match points parallel to `ids`.
+PayloadWriter matchStartFrame(const StartMsg& m) {
+    PayloadWriter w;
+    w.writeInt(kGameId).writeInt(m.playId).writeShort(int16_t(m.turn)).writeShort(int16_t(m.doubling)).writeInt(m.first);
+    w.writeString("").writeShort(0).writeShort(0).writeInt(0).writeChar(0).writeString(m.cards).writeInt(40);
+    w.writeChar(int8_t(m.ids.size()));
+    for (size_t i = 0; i < m.ids.size(); ++i) {
+        w.writeInt(m.ids[i]).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
+        w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(int16_t(m.fans[i]));
+        w.writeInt(100 + int(i)).writeInt(5);
+    }
+    globaltest::officeAndStats(w, m.ids.size());
+    for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
+    w.writeString("round 1");
+    return w;
+}
+
+// The restore frame of a match hand (7.1.22).
+PayloadWriter matchRestorePayload(const tablemodel::Restore& r, const std::vector<int>& list,
+                                  const std::array<int, 3>& doubledFlags) {
+    auto siteOf = [](int uid) { return uid == kRight ? 1 : uid == kLeft ? 2 : 0; };
+    PayloadWriter w;
+    w.writeInt(kPlay).writeShort(int16_t(r.stepTime)).writeInt(r.next).writeInt(r.lord);
+    w.writeString(tablemodel::wire(r.bottom)).writeChar(1).writeChar(int8_t(r.phase)).writeInt(r.lastUid);
+    w.writeString(tablemodel::wire(r.lastCards)).writeString(tablemodel::wire(r.lastCards));
+    w.writeChar(0).writeChar(0).writeShort(0).writeShort(0).writeChar(r.opened ? 1 : 0).writeChar(0);
+    w.writeShort(0).writeShort(int16_t(r.doubleTime)).writeString(tablemodel::wire(r.own));
+    w.writeString(tablemodel::wire(r.openCards)).writeInt(40).writeChar(int8_t(list.size()));
+    for (int id : list) {
+        const int site = siteOf(id);
+        w.writeInt(id).writeString("p" + std::to_string(id)).writeInt(1).writeInt(0).writeChar(0).writeString("1000");
+        w.writeString("500").writeString("50%").writeInt(10).writeString("t").writeString("r");
+        w.writeChar(0).writeChar(int8_t(doubledFlags[size_t(site)])).writeChar(0).writeShort(0);
+        w.writeShort(int16_t(r.counts[size_t(site)])).writeShort(int16_t(r.fans[size_t(site)])).writeInt(100).writeInt(1);
+    }
+    globaltest::officeAndStats(w, list.size());
+    for (size_t j = 0; j < list.size(); ++j) w.writeChar(0);
+    w.writeString("round 1");
+    return w;
+}
+
+// The end of a match hand (6.2.49): per row the cards left, the multiple and the match points.
+struct MatchRow {
+    int uid;
+    Cards left;
+    int fan;
+    int points;
+};
+PayloadWriter matchHandOverPayload(const std::vector<MatchRow>& rows, bool spring) {
+    PayloadWriter w;
+    w.writeInt(kPlay).writeInt(9).writeInt(kGameId).writeChar(spring ? 1 : 0).writeChar(0).writeChar(0).writeChar(0);
+    w.writeShort(2).writeInt(0).writeChar(int8_t(rows.size()));
+    for (const MatchRow& r : rows) {
+        w.writeInt(r.uid).writeChar(0).writeString(tablemodel::wire(r.left)).writeInt(3).writeInt(0).writeInt(r.points);
+        w.writeString("").writeString("1200").writeString("").writeInt(0).writeChar(0).writeChar(0);
+        w.writeShort(int16_t(r.fan));
+    }
+    for (size_t j = 0; j < rows.size(); ++j) w.writeString("n");
+    return w;
+}
+
 class TableModelHand : public TableFlow, public ::testing::WithParamInterface<int> {
 protected:
     TableModelHand() : dice(0), model(kOwn, kRight, kLeft) {}
 
     // One whole hand from its seed, at a fresh table with every singleton at its defaults.
     void playSeed(int seed) {
+        plan = planFor(seed);
         dice = tablemodel::Dice(unsigned(seed) * 7919u + 17u);
-        model = TableModel(kOwn, kRight, kLeft);
+        model = TableModel(kOwn, kRight, kLeft, plan.room);
         held = {};
         bottom.clear();
         caller = landlord = lastUid = 0;
         serverLast = Hand();
+        serverLastCards.clear();
         now = clockAt = 0;
         lastPress = -1;
         clockStarts = stepNo = 0;
-        table = enterTable();
+        expiredClock = -1;
+        forcedAt = -1;
+        backsDealtAt = -10;
+        phase = {0, 0};
+        resumeChances = 0;
+        resumed = resumedThisTurn = opened = false;
+        doubledFlags = {};
+        playsBy = {};
+        laizi = 0;
+        SCOPED_TRACE(std::string("a hand in a ") + tablemodel::roomName(plan.room) + ", own player at server seat " +
+                     std::to_string(plan.ownPosition));
+        took(std::string("hand in a ") + tablemodel::roomName(plan.room));
+        took("own player at server seat " + std::to_string(plan.ownPosition));
+        seatList = {0, 0, 0};
+        seatList[size_t(plan.ownPosition)] = kOwn;
+        seatList[size_t((plan.ownPosition + 1) % 3)] = kRight;
+        seatList[size_t((plan.ownPosition + 2) % 3)] = kLeft;
+        if (plan.room == tablemodel::kPrivateRoom) {
+            privateRoom();
+            GameInviteDataManager::getInstance()->setIsHost(dice.chance(50));
+        }
+        ZQDataManager::getInstance()->m_curGameRoom.setPlayType(plan.room == tablemodel::kWildcardRoom ? 4 : 2);
+        if (match()) {
+            GameMatchDataManager* m = GameMatchDataManager::getInstance();
+            m->setCurPart(1);
+            m->setPartCount(3);
+            m->setPlayerCount(30);
+        }
+        table = enterTable(plan.room, match() ? 0 : 1);
         ASSERT_NE(table, nullptr);
         bool called = false;
         for (int deal = 0; deal < 4 && !called && !stop(); ++deal) called = dealAndCall(deal == 3);
@@ -217,7 +435,10 @@ protected:
     // Model and scene, side by side.
     void check(const std::string& what) {
         ++stepNo;
-        SCOPED_TRACE("step " + std::to_string(stepNo) + ": " + what);
+        SCOPED_TRACE("frame " + std::to_string(stepNo) + ": " + what);
+        // A seed replayed alone tells its frames as they go.
+        if (envInt("TABLE_MODEL_SEED", 0) > 0)
+            std::printf("frame %d at %.2f s: %s; own hand %s\n", stepNo, now, what.c_str(), tablemodel::names(model.ownHand()).c_str());
         if (model.clock().starts != clockStarts) {
             clockStarts = model.clock().starts;
             clockAt = now;
@@ -227,21 +448,25 @@ protected:
         for (int site : {1, 2}) {
             const tablemodel::SeatView& v = model.seat(site);
             eng::Label* count = opponent(site)->getCardCountLabel();
-            EXPECT_EQ(count->getString(), std::to_string(v.count)) << who(kIds[site]) << "'s count";
-            EXPECT_EQ(count->isVisible(), v.count > 0) << who(kIds[site]) << "'s count";
-            EXPECT_EQ(playedAt(site), tablemodel::keys(v.shown)) << who(kIds[site]) << "'s played cards";
+            EXPECT_EQ(count->getString(), std::to_string(v.count)) << seatName(site) << " seat's card count";
+            // A match hides a count above three, once the deal's card backs have turned.
+            if (!match() || now - backsDealtAt > 2.6) {
+                EXPECT_EQ(count->isVisible(), v.count > 0 && (!match() || v.count <= 3)) << seatName(site) << " seat's card count";
+            }
+            EXPECT_EQ(playedAt(site), tablemodel::keys(v.shown)) << seatName(site) << " seat's played cards";
             // A seat that played out may keep or lose its light until the result clears it.
             if (v.count > 0) {
-                EXPECT_EQ(light(site)->isVisible(), v.light) << who(kIds[site]) << "'s light";
+                EXPECT_EQ(light(site)->isVisible(), v.light) << seatName(site) << " seat's low-cards light";
             }
         }
         for (int site : {0, 1, 2})
-            EXPECT_EQ(shownStatus(seatAt(site)), model.seat(site).status) << who(kIds[site]) << "'s status word";
+            EXPECT_EQ(shownStatus(seatAt(site)), model.seat(site).status) << seatName(site) << " seat's status word";
         for (Group g : {tablemodel::kCallGroup, tablemodel::kGrabGroup, tablemodel::kOpenGroup,
                         tablemodel::kDoubleGroup, tablemodel::kPlayGroup})
             for (ZQTouchSprite* b : groupButtons(g))
                 EXPECT_EQ(b->isVisible(), model.buttons() == g)
-                    << tablemodel::groupName(g) << " button, expected group " << tablemodel::groupName(model.buttons());
+                    << "the own " << tablemodel::groupName(g) << " buttons, expected group "
+                    << tablemodel::groupName(model.buttons());
         if (model.buttons() == tablemodel::kCallGroup) {
             EXPECT_EQ(seats()->getlBuJiaoDiZhu()->isEnabled(), model.notCallEnabled()) << "the not-call button";
         }
@@ -250,10 +475,10 @@ protected:
         if (clock.visible && seats()->getClock()->isVisible()) {
             EXPECT_EQ(seats()->getClockSite(), clock.place) << "where the clock stands";
             if (now - clockAt < 0.8) {
-                EXPECT_EQ(seats()->getpTimeLabel()->getString(), std::to_string(clock.seconds));
+                EXPECT_EQ(seats()->getpTimeLabel()->getString(), std::to_string(clock.seconds)) << "the clock's time";
             }
             if (now - clockAt > 0.5) {
-                EXPECT_EQ(seats()->getClock()->getPosition(), clockPlaceOf(clock.place));
+                EXPECT_EQ(seats()->getClock()->getPosition(), clockPlaceOf(clock.place)) << "where the clock stands";
             }
         }
         EXPECT_EQ(hand()->getpSubtitudeTip()->isVisible(), model.trusteeOn()) << "the trustee notice";
@@ -261,11 +486,14 @@ protected:
         EXPECT_EQ(seats()->getpOweMingPaiSprite()->isVisible(), model.ownOpenMark()) << "the own open-hand mark";
         eng::Node* panel = logic()->getpMingPaiLayer()->getpMingpaiPanel();
         EXPECT_EQ(panel->isVisible(), model.openPanelShown()) << "the open-hand panel";
-        if (model.openPanelShown()) {
+        if (model.openPanelShown() && panel->isVisible()) {
             std::vector<int> open;
             collectCards(panel, open);
             std::sort(open.begin(), open.end());
             EXPECT_EQ(open, tablemodel::keys(model.openPanel())) << "the opened cards not yet played";
+            const float x = panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width / 2, 0)).x;
+            const int shownAt = x > director()->getVisibleSize().width / 2 ? 1 : 2;
+            EXPECT_EQ(seatName(shownAt), seatName(model.openPanelSite())) << "the seat of the open-hand panel";
         }
         eng::Sprite* strip = table->getpPockerRecordLayer()->getRecordBg();
         ASSERT_EQ(strip->getChildrenCount(), 15u);
@@ -275,7 +503,8 @@ protected:
             EXPECT_EQ(label->getString(), std::to_string(model.remaining(15 - i))) << "the counter's column " << i;
         }
     }
-    // After the animations: the multiple on the room bar, the landlord's flag and the bottom cards.
+    // After the animations: the multiple on the room bar, the landlord's mark and figure and the
+    // bottom cards.
     void checkSettled(const std::string& what) {
         SCOPED_TRACE("settled after " + what);
         // The landlord's figure changes behind half a second of smoke.
@@ -283,17 +512,17 @@ protected:
         const std::string expected = std::to_string(model.multiple());
         for (int i = 0; i < 12 && table->getRoomInfo()->getMultipleLabel()->getString() != expected; ++i) wait(0.5f);
         EXPECT_EQ(table->getRoomInfo()->getMultipleLabel()->getString(), expected) << "the multiple";
-        if (model.landlord() == 0) return;
         for (int site : {1, 2}) {
             eng::Sprite* flag = opponent(site)->getLandlordMark();
-            EXPECT_EQ(flag && flag->isVisible(), model.site(model.landlord()) == site) << who(kIds[site]) << "'s flag";
+            EXPECT_EQ(flag && flag->isVisible(), model.landlordSite() == site) << seatName(site) << " seat's landlord mark";
         }
         for (int site : {0, 1, 2}) {
             PlayerObj* figure = seatAt(site)->getpPlayerObj();
-            ASSERT_NE(figure, nullptr) << who(kIds[site]) << "'s figure";
-            EXPECT_EQ(figure->getArmatureName() == "officeObj_landlord", model.site(model.landlord()) == site)
-                << who(kIds[site]) << "'s figure is " << figure->getArmatureName();
+            ASSERT_NE(figure, nullptr) << seatName(site) << " seat's figure";
+            EXPECT_EQ(figure->getArmatureName() == "officeObj_landlord", model.landlordSite() == site)
+                << seatName(site) << " seat's landlord figure: " << figure->getArmatureName();
         }
+        if (!model.bottomFaceUp()) return;
         std::vector<int> top;
         for (int i = 0; i < 3; ++i)
             if (auto* card = dynamic_cast<CardSprite*>(hand()->getChildByTag(MyCardsLayer::kTagBottomCard + i)))
@@ -303,36 +532,250 @@ protected:
     }
     bool stop() { return HasFailure(); }
 
+    // ---- the effects a play sets off
+    std::vector<eng::RefPtr<eng::Node>> effectsBefore;
+    void noteEffects() {
+        effectsBefore.clear();
+        for (eng::Node* n : table->getGlobalUINode()->getChildren()) effectsBefore.emplace_back(n);
+    }
+    bool isNew(eng::Node* n) {
+        for (const auto& old : effectsBefore)
+            if (old.get() == n) return false;
+        return true;
+    }
+    // The seat a blast stands at: the own seat low on the screen, else the half it is in.
+    int blastSeat(BombBlastLayer* blast) {
+        const eng::Vec2 at = blast->convertToWorldSpace(eng::Vec2());
+        const eng::Size vis = director()->getVisibleSize();
+        if (at.y < vis.height * 0.3f) return 0;
+        return at.x > vis.width / 2 ? 1 : 2;
+    }
+    // What the play just received started, as the player sees it: a bomb or rocket with the seats
+    // its blasts hit, a plane, the badge alone.
+    void checkEffect(const std::string& what) {
+        SCOPED_TRACE("the effect of " + what);
+        const tablemodel::Effect& fx = model.effect();
+        BombsLayer* bomb = nullptr;
+        RocketLayer* rocket = nullptr;
+        bool plane = false, badge = false;
+        for (eng::Node* n : table->getGlobalUINode()->getChildren()) {
+            if (!isNew(n)) continue;
+            if (auto* b = dynamic_cast<BombsLayer*>(n)) bomb = b;
+            if (auto* r = dynamic_cast<RocketLayer*>(n)) rocket = r;
+            plane = plane || dynamic_cast<PlaneAnimatin*>(n) != nullptr;
+            badge = badge || dynamic_cast<X2Layer*>(n) != nullptr;
+        }
+        EXPECT_EQ(bomb != nullptr, fx.kind == tablemodel::kBombEffect) << "the bomb's flight";
+        EXPECT_EQ(rocket != nullptr, fx.kind == tablemodel::kRocketEffect) << "the rocket's flight";
+        EXPECT_EQ(plane, fx.kind == tablemodel::kPlaneEffect) << "the plane";
+        EXPECT_EQ(badge, fx.kind == tablemodel::kBadgeEffect) << "the doubling badge alone";
+        if (fx.hitFigures.empty()) return;
+        eng::RefPtr<eng::Node> layer(bomb ? static_cast<eng::Node*>(bomb) : static_cast<eng::Node*>(rocket));
+        std::set<int> hit, reacted;
+        // Without its art a figure's blast reaction never ends: each watch starts from the idle pose
+        // (the reaction itself comes 0.6 s or more after the play).
+        for (int s : {0, 1, 2})
+            if (PlayerObj* figure = seatAt(s)->getpPlayerObj()) figure->play(PlayerObj::kIdle, false, -1, -1);
+        for (int i = 0; i < 40; ++i) {
+            for (int k = 0; k < 2 && layer && layer->getParent(); ++k) {
+                BombBlastLayer* blast = bomb ? bomb->getBlast(k) : rocket ? rocket->getBlast(k) : nullptr;
+                if (blast) hit.insert(blastSeat(blast));
+            }
+            for (int s : {0, 1, 2}) {
+                PlayerObj* figure = seatAt(s)->getpPlayerObj();
+                if (figure && figure->getAnimation()->getCurrentMovementID() == PlayerObj::kBlast) reacted.insert(s);
+            }
+            advance(1, 0.05f);
+        }
+        auto names = [](const auto& seats) {
+            std::string out;
+            for (int s : seats) out += seatName(s) + " ";
+            return out;
+        };
+        EXPECT_EQ(names(reacted), names(fx.hitFigures)) << "the figures the blast hits";
+        if (bomb || rocket) {
+            EXPECT_EQ(names(hit), names(fx.targets)) << "the seats the " << (bomb ? "bomb" : "rocket") << " hits";
+        }
+    }
+
+    // ---- the server's side of the hand: its phase and whose turn, for the restore frame
+    struct Phase {
+        int phase;  // as the restore frame numbers it; 0 before the bidding opens
+        int next;
+    };
+    // A server frame: model and scene compared, then maybe the connection is lost and the table
+    // restored.
+    void frame(const std::string& what, Phase after) {
+        phase = after;
+        check(what);
+        if (!stop()) maybeResume();
+    }
+    void maybeResume() {
+        if (resumed || plan.resumePhase == 0 || phase.phase != plan.resumePhase || model.revealPending() || model.over())
+            return;
+        if (phase.phase == 5 && plan.resumeLate) {
+            if (held[1].size() >= 3 && held[2].size() >= 3) return;
+        } else if (resumeChances++ < plan.resumeSkip) {
+            return;
+        }
+        resumed = true;
+        resumeNow();
+    }
+    bool match() const { return plan.room == tablemodel::kMatchRoom; }
+    std::string privateHead() const {
+        if (plan.room != tablemodel::kPrivateRoom) return "";
+        const bool host = GameInviteDataManager::getInstance()->getIsHost();
+        return "5,77," + std::to_string(host ? kOwn : kRight) + ",pw,1,0,2,8,1";
+    }
+    void resumeNow() {
+        tablemodel::Restore r;
+        r.phase = phase.phase;
+        r.next = phase.next;
+        r.lord = phase.phase >= 2 ? lordSoFar : 0;
+        const bool leading = r.phase != 5 || lastUid == 0 || lastUid == r.next;
+        r.lastUid = leading ? 0 : lastUid;
+        r.lastCards = leading ? Cards() : serverLastCards;
+        r.own = held[0];
+        for (int s = 0; s < 3; ++s) {
+            r.counts[size_t(s)] = int(held[size_t(s)].size());
+            r.fans[size_t(s)] = 1 << dice.below(5);
+        }
+        r.opened = opened;
+        if (opened) r.openCards = held[size_t(site(landlord))];
+        if (r.phase >= 3) r.bottom = bottom;
+        for (int rank = 1; rank <= 15; ++rank) r.remaining[size_t(rank)] = (rank <= 13 ? 4 : 1) - playedOfRank[size_t(rank)];
+        r.stepTime = turnTime;
+        r.doubleTime = dice.chance(20) ? -1 : doubleTime;
+        took("resume in phase " + std::to_string(r.phase));
+        took(std::string("resume in a ") + tablemodel::roomName(plan.room));
+        if (opened) took("resume with the hand open");
+        if (r.counts[1] < 3 || r.counts[2] < 3) took("resume with a low-cards light");
+        // Half the time the client came back from a restart: the frame finds the lobby, and a new
+        // table is built from it.
+        const bool restart = dice.chance(50);
+        if (restart) {
+            took("resume into a new table");
+            GameGlobalDataManager::getInstance()->setCurSceneType(SceneType::Lobby);
+        }
+        if (match())
+            send(0x070116, matchRestorePayload(r, seatList, doubledFlags));
+        else
+            send(kResume, restorePayload(r, seatList, laizi, doubledFlags, privateHead()));
+        if (restart) {
+            for (int i = 0; i < 200 && director()->getRunningScene() == table; ++i) advance(1, 0.05f);
+            table = dynamic_cast<GameBasicScene*>(director()->getRunningScene());
+            for (int i = 0; i < 200 && !table; ++i) {
+                advance(1, 0.05f);
+                table = dynamic_cast<GameBasicScene*>(director()->getRunningScene());
+            }
+            ASSERT_NE(table, nullptr) << "the table after the restart";
+            advance(1);
+        }
+        backsDealtAt = now;
+        model.resume(r, restart);
+        check("the table " + std::string(restart ? "rebuilt" : "restored") + " in phase " + std::to_string(r.phase) +
+              ", " + who(r.next) + " to act");
+        if (stop()) return;
+        checkSettled("the restore");
+        resumedThisTurn = true;
+    }
+
     // ---- the deal and the bidding
+    // The rigged seat gets both jokers or four cards of a rank, by swaps with other seats.
+    void rig(Cards& deck) {
+        rigRank = 0;
+        if (plan.rigSeat < 0) return;
+        const size_t from = size_t(17 * plan.rigSeat), to = from + 17;
+        auto inSeat = [&](size_t i) { return i >= from && i < to; };
+        const int bombRank = rigRank = 1 + dice.below(13);
+        int wantedOf[16] = {};
+        if (plan.rigKind == 1) wantedOf[14] = wantedOf[15] = 1;
+        if (plan.rigKind == 0) wantedOf[bombRank] = 4;
+        if (plan.rigKind == 2) wantedOf[std::min(bombRank, 11)] = wantedOf[std::min(bombRank, 11) + 1] = 3;
+        if (plan.rigKind == 2) rigRank = 0;
+        auto wanted = [&](Card c) { return wantedOf[tablemodel::rankOf(c)] > 0; };
+        // Each wanted rank's cards, up to its number, end in the seat.
+        int inHand[16] = {};
+        for (size_t j = from; j < to; ++j) ++inHand[tablemodel::rankOf(deck[j])];
+        for (size_t i = 0; i < deck.size(); ++i) {
+            const int r = tablemodel::rankOf(deck[i]);
+            if (inSeat(i) || !wanted(deck[i]) || inHand[r] >= wantedOf[r]) continue;
+            for (size_t j = from; j < to; ++j)
+                if (!wanted(deck[j])) {
+                    std::swap(deck[i], deck[j]);
+                    ++inHand[r];
+                    break;
+                }
+        }
+    }
+    // A wildcard room's rank, all four of its cards with one opponent, who plays them only as the
+    // wildcard bomb: the own hand's wildcard readings and the soft hands are not what this test
+    // looks at.
+    int freeWildcard(Cards& deck) {
+        int rank = 1 + dice.below(13);
+        if (rank == rigRank) rank = rank % 13 + 1;
+        const size_t from = size_t(17 * (1 + dice.below(2))), to = from + 17;
+        for (size_t i = 0; i < deck.size(); ++i) {
+            if ((i >= from && i < to) || tablemodel::rankOf(deck[i]) != rank) continue;
+            for (size_t j = from; j < to; ++j)
+                if (tablemodel::rankOf(deck[j]) != rank && !(plan.rigSeat == int(from / 17) && tablemodel::rankOf(deck[j]) >= 14) &&
+                    tablemodel::rankOf(deck[j]) != rigRank) {
+                    std::swap(deck[i], deck[j]);
+                    break;
+                }
+        }
+        return rank;
+    }
     // Deals a hand and runs the calling; false when nobody called and the server deals again.
     bool dealAndCall(bool lastDeal) {
         Cards deck = tablemodel::fullDeck();
         dice.shuffle(deck);
+        rig(deck);
+        laizi = plan.room == tablemodel::kWildcardRoom ? freeWildcard(deck) : 0;
+        model.setWildcard(laizi);
         for (int s = 0; s < 3; ++s) held[size_t(s)].assign(deck.begin() + 17 * s, deck.begin() + 17 * (s + 1));
         bottom.assign(deck.begin() + 51, deck.end());
+        playedOfRank = {};
         const int first = kIds[dice.below(3)];
         StartMsg m;
         m.first = first;
-        m.turn = dice.pick(std::vector<int>{15, 20, 30});
-        m.doubling = dice.pick(std::vector<int>{5, 10});
+        m.turn = turnTime = dice.pick(std::vector<int>{15, 20, 30});
+        m.doubling = doubleTime = dice.pick(std::vector<int>{5, 10});
         m.cards = tablemodel::wire(held[0]);
-        m.fans = {1 + dice.below(3), 1, 1};
+        m.laizi = laizi;
+        m.ids = seatList;
+        const int ownFan = 1 + dice.below(3);
+        m.fans.clear();
+        for (int id : seatList) m.fans.push_back(id == kOwn ? ownFan : 1);
         clearRequests();
-        send(kStart, startPayload(m));
-        model.start(held[0], first, m.turn, m.doubling, m.fans[0]);
-        check("the deal, " + who(first) + " calls first");
-        if (stop()) return false;
-        // Every start asks the server to stop playing for the player; one that did, says so.
-        EXPECT_FALSE(sentOf(kTrustee).empty()) << "the start's trustee-off request";
+        phase = {0, 0};
+        if (match()) {
+            // A match deals and opens the bidding at once.
+            send(0x070115, matchStartFrame(m));
+            backsDealtAt = now;
+            model.start(held[0], first, m.turn, m.doubling, ownFan);
+            model.dealDelayEnd();
+            check("the match deal, " + who(first) + " calls first");
+            if (stop()) return false;
+        } else {
+            send(kStart, startPayload(m));
+            model.start(held[0], first, m.turn, m.doubling, ownFan);
+            check("the deal, " + who(first) + " calls first");
+            if (stop()) return false;
+            // Every start asks the server to stop playing for the player; one that did, says so.
+            EXPECT_FALSE(sentOf(kTrustee).empty()) << "the start's trustee-off request";
+        }
         if (model.trusteeOn()) {
             send(kTrustee, trusteePayload(kOwn, 1));
             model.trustee(kOwn, false);
             check("the server stops playing for the own player at the new deal");
             if (stop()) return false;
         }
-        wait(2.1f);
-        model.dealDelayEnd();
-        check("the deal delay");
+        if (!match()) {
+            wait(2.1f);
+            model.dealDelayEnd();
+        }
+        frame("the deal delay", {1, first});
         if (stop()) return false;
 
         int uid = first;
@@ -340,18 +783,18 @@ protected:
             trusteeNowAndThen(uid);
             if (stop()) return false;
             const bool calls = decide(uid, tablemodel::kCallGroup, 0x07010D, seats()->getlJiaoDiZhu(),
-                                      seats()->getlBuJiaoDiZhu(), lastDeal && turn == 2 ? 100 : 45);
+                                      seats()->getlBuJiaoDiZhu(),
+                                      lastDeal && turn == 2 ? 100 : plan.openHands && uid == kOwn ? 80 : 40);
             if (stop()) return false;
             const int action = calls ? 1 + dice.below(2) : 1;
+            if (calls) caller = lordSoFar = uid;
             send(kCall, callPayload(uid, calls ? 1 : 0, nextAfter(uid), action));
             model.call(uid, calls, nextAfter(uid), action);
-            check(who(uid) + (calls ? " calls" : " does not call"));
+            frame(who(uid) + (calls ? " calls" : " does not call"), {calls ? 2 : 1, nextAfter(uid)});
             if (stop()) return false;
-            if (calls) {
-                caller = uid;
-                return true;
-            }
+            if (calls) return true;
         }
+        took("nobody calls, deal again");
         return false;
     }
     // A yes-or-no choice of a seat: the own player's through the buttons of the group, when they
@@ -370,12 +813,24 @@ protected:
         check(std::string("the own ") + (choice ? "yes" : "no") + " to " + tablemodel::groupName(g));
         return choice;
     }
-    // The player lets the turn clock run out; the client answers for him and the server takes it.
+    // The player lets the turn clock run out (wherever it stands); the client answers for him as
+    // the phase asks, or asks nothing.
     void runOut() {
         clearRequests();
         const double due = clockAt + model.clock().seconds + 1.05;
+        // Two seconds into a turn the acting figure starts thinking.
+        const int place = model.clock().place;
+        if (place <= 2 && model.clock().seconds >= 4 && now - clockAt < 1.5) {
+            wait(float(clockAt + 2.3 - now));
+            PlayerObj* figure = seatAt(place)->getpPlayerObj();
+            ASSERT_NE(figure, nullptr);
+            EXPECT_TRUE(figure->queuedMovement == PlayerObj::kThink ||
+                        figure->getAnimation()->getCurrentMovementID() == PlayerObj::kThink)
+                << seatName(place) << " seat's figure thinks at its turn";
+        }
         wait(float(std::max(0.05, due - now)));
         const TableModel::TimeOut out = model.clockOut();
+        expiredClock = model.clock().starts;
         check("the clock runs out");
         if (stop()) return;
         if (out == TableModel::kTimeOutTrustee) {
@@ -396,40 +851,61 @@ protected:
         } else if (out == TableModel::kTimeOutNoOpen) {
             only(kNoOpenRequest);
         } else {
-            EXPECT_TRUE(sentOf(kTrustee).empty() && sentOf(kPlayCards).empty()) << "the clock asks nothing";
+            EXPECT_TRUE(sentOf(kTrustee).empty()) << "the clock asks no trustee";
+            EXPECT_TRUE(sentOf(kPlayCards).empty()) << "the clock plays nothing";
+            EXPECT_TRUE(sentOf(kNoOpenRequest).empty()) << "the clock refuses no open hand";
         }
     }
     void grabbing() {
-        const int closing = dice.chance(75) ? 3 : 5;
+        const int roll = dice.below(100);
+        const int closing = plan.clockOuts ? 3 : plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
         std::vector<int> turns{nextAfter(caller), nextAfter(nextAfter(caller))};
-        int lord = caller;
         bool anyGrab = false;
         for (size_t i = 0; i < turns.size() && !stop(); ++i) {
             const int uid = turns[i];
             trusteeNowAndThen(uid);
             if (stop()) return;
             const bool grabs =
-                decide(uid, tablemodel::kGrabGroup, 0x07010E, seats()->getlGrapLord(), seats()->getlNotGrapLord(), 35);
+                decide(uid, tablemodel::kGrabGroup, 0x07010E, seats()->getlGrapLord(), seats()->getlNotGrapLord(), 40);
             if (stop()) return;
-            if (grabs) lord = uid;
+            if (grabs) lordSoFar = uid;
             anyGrab = anyGrab || grabs;
+            took(grabs ? "a grab" : "no grab");
             // Somebody grabbed: the caller has the last word.
             if (i == 1 && anyGrab && uid != caller) turns.push_back(caller);
             const bool last = i + 1 == turns.size();
-            const int next = last ? lord : turns[i + 1];
+            if (last && grabs && i == 2) took("the last grab");
+            const int next = last ? lordSoFar : turns[i + 1];
             send(kGrab, grabPayload(uid, grabs ? 1 : 0, last ? closing : 2, next,
                                     last ? tablemodel::wire(bottom) : std::string()));
-            if (last && site(lord) == 0) held[0].insert(held[0].end(), bottom.begin(), bottom.end());
-            if (last && site(lord) != 0) held[size_t(site(lord))].insert(held[size_t(site(lord))].end(), bottom.begin(), bottom.end());
+            if (last) {
+                landlord = lordSoFar;
+                Cards& lordHand = held[size_t(site(landlord))];
+                lordHand.insert(lordHand.end(), bottom.begin(), bottom.end());
+            }
             model.grab(uid, grabs, last ? closing : 2, next, last ? bottom : Cards());
-            check(who(uid) + (grabs ? " grabs" : " does not grab") + (last ? ", the bidding closes" : ""));
+            frame(who(uid) + (grabs ? " grabs" : " does not grab") + (last ? ", the bidding closes" : ""),
+                  {last ? closing : 2, next});
         }
-        landlord = lord;
         if (stop()) return;
+        took("landlord " + who(landlord));
+        if (model.revealPending()) {
+            // The wildcard's animation takes its own time; the flow goes on when it ends.
+            for (int i = 0; i < 120 && !seats()->getClock()->isVisible(); ++i) advance(1, 0.05f);
+            model.revealEnded();
+            frame("the wildcard is turned", phase);
+            if (stop()) return;
+        }
         checkSettled("the bidding");
-        if (closing == 3 && !stop()) doubling();
+        if (stop()) return;
+        if (closing == 3) doubling();
+        if (closing == 4) {
+            took("open-hand offer after the bidding");
+            openHandOffer();
+        }
     }
     void doubling() {
+        took("doubling");
         std::vector<int> order{kOwn, kRight, kLeft};
         for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(dice.below(int(i)))]);
         for (int uid : order) {
@@ -440,7 +916,8 @@ protected:
             if (dice.chance(10) || (uid == kOwn && !model.trusteeOn() && model.buttons() != tablemodel::kDoubleGroup))
                 continue;
             int flag = dice.chance(35) ? 1 : 0;
-            if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup && dice.chance(5)) {
+            if (uid == kOwn && model.buttons() == tablemodel::kDoubleGroup && (plan.clockOuts || dice.chance(10))) {
+                took("the doubling clock runs out");
                 runOut();
                 if (stop()) return;
                 break;  // the one clock of the doubling is out: the others' answers are late too
@@ -450,28 +927,37 @@ protected:
                 EXPECT_EQ(choiceFlag(kJiaBei), flag);
                 model.pressedChoice();
                 check(std::string("the own ") + (flag ? "double" : "no double"));
-            } else if (uid != kOwn && dice.chance(10)) {
+            } else if (dice.chance(18)) {
                 flag = 2;
+                took("super double");
             }
             if (stop()) return;
+            doubledFlags[size_t(site(uid))] = flag;
             send(kJiaBei, jiaBeiPayload(uid, flag, 0));
             model.jiaBei(uid, flag, 0);
-            check(who(uid) + " answers the doubling with " + std::to_string(flag));
+            frame(who(uid) + " answers the doubling with " + std::to_string(flag), {3, landlord});
             if (stop()) return;
         }
-        const int next = dice.chance(35) ? 4 : 5;
+        const int next = plan.openHands || plan.clockOuts || dice.chance(40) ? 4 : 5;
         send(kJiaBei, jiaBeiPayload(landlord, 3, next));
         model.jiaBei(landlord, 3, next);
-        check(next == 4 ? "the doubling closes with the open-hand offer" : "the doubling closes");
+        frame(next == 4 ? "the doubling closes with the open-hand offer" : "the doubling closes", {next, landlord});
         if (stop()) return;
         checkSettled("the doubling");
-        if (next == 4 && !stop()) openHandOffer();
+        if (next == 4 && !stop()) {
+            took("open-hand offer after the doubling");
+            openHandOffer();
+        }
     }
     void openHandOffer() {
-        const bool opens = dice.chance(50);
+        const int roll = dice.below(100);
+        const bool opens = roll < (plan.openHands ? 75 : 50);
         if (landlord == kOwn) {
             if (model.buttons() != tablemodel::kOpenGroup) return;
-            if (dice.chance(5)) return runOut();
+            if (plan.clockOuts || roll >= 80) {
+                took("own open-hand clock runs out");
+                return runOut();
+            }
             if (!opens) {
                 press(seats()->getlBuMingpai());
                 only(kNoOpenRequest);
@@ -488,13 +974,21 @@ protected:
                 << "the whole hand goes with the open hand";
             model.openedHand();
             check("the own player opens his hand");
+            took("own open hand");
+        } else if (plan.clockOuts || roll >= 80) {
+            // The landlord lets his clock run out: the farmer's table waits for his play.
+            took("opponent's open-hand clock runs out");
+            return runOut();
         } else if (!opens) {
             return;
+        } else {
+            took("opponent's open hand");
         }
         if (stop()) return;
+        opened = true;
         send(kMingPai, openHandPayload(landlord, tablemodel::wire(held[size_t(site(landlord))])));
         model.openHand(landlord, held[size_t(site(landlord))]);
-        check(who(landlord) + "'s hand is open");
+        frame(who(landlord) + "'s hand is open", {5, landlord});
         if (!stop()) checkSettled("the open hand");
     }
 
@@ -504,17 +998,58 @@ protected:
     Hand toBeat(int uid) const { return lastUid == uid || lastUid == 0 ? Hand() : serverLast; }
     void played(int uid, const Cards& cards) {
         const int next = nextAfter(uid);
+        noteEffects();
+        // The own turn starts with this frame: what the hand sends by itself is read from here on.
+        if (next == kOwn) clearRequests();
         send(kPlayCards, playPayload(uid, cards.empty() ? std::string("0") : tablemodel::wire(cards), next,
                                      tablemodel::wire(cards)));
+        turnAt = now;
+        const Hand h = tablemodel::classify(cards, laizi);
         if (!cards.empty()) {
             tablemodel::takeOut(held[size_t(site(uid))], cards);
-            serverLast = tablemodel::classify(cards);
+            serverLast = h;
+            serverLastCards = cards;
             lastUid = uid;
+            ++playsBy[size_t(site(uid))];
+            for (Card c : cards) ++playedOfRank[size_t(tablemodel::rankOf(c))];
+        } else if (uid == kOwn) {
+            took("own pass");
         }
+        if (next == kOwn && !model.trusteeOn() && ownForcedMove(toBeat(kOwn))) forcedAt = now + 2.0;
         model.play(uid, cards, next);
+        if (h.type == tablemodel::kBomb) took("bomb by " + who(uid));
+        if (h.type == tablemodel::kRocket) took("rocket by " + who(uid));
+        if (h.type == tablemodel::kPlane) took("plane");
+        if (laizi > 0 && h.type == tablemodel::kTripleOne && h.value == laizi) took("the wildcards as three with one");
         check(who(uid) + " plays " + tablemodel::names(cards));
+        // The hand's own move would not wait for the effect to end.
+        if (!stop() && !(next == kOwn && !model.trusteeOn() && ownForcedMove(toBeat(kOwn))))
+            checkEffect(who(uid) + "'s " + tablemodel::names(cards));
+        phase = {5, next};
+        if (!stop()) maybeResume();
     }
-    void serverPlays(int uid) { played(uid, tablemodel::choosePlay(dice, held[size_t(site(uid))], toBeat(uid))); }
+    // The own hand's forced moves: its last card played, or a pass when one card cannot follow.
+    bool ownLeadsLast(const Hand& last) const { return !last.valid() && held[0].size() == 1; }
+    bool ownMustPass(const Hand& last) const {
+        return last.valid() && ((held[0].size() == 1 && last.count >= 2) || (last.type == tablemodel::kRocket && held[0].size() != 1));
+    }
+    bool ownForcedMove(const Hand& last) const { return ownLeadsLast(last) || ownMustPass(last); }
+    // A farmer who lets the landlord play out: the spring.
+    bool springPass(int uid) const { return plan.spring && uid != landlord && toBeat(uid).valid(); }
+    void serverPlays(int uid) {
+        if (springPass(uid)) return played(uid, Cards());
+        tablemodel::Dice& d = dice;
+        // Now and then the wildcards' holder leads three of them with a card of another rank.
+        const Cards& mine = held[size_t(site(uid))];
+        Cards wild, other;
+        for (Card c : mine) (tablemodel::rankOf(c) == laizi ? wild : other).push_back(c);
+        if (laizi > 0 && wild.size() >= 3 && !other.empty() && !toBeat(uid).valid() && d.chance(60)) {
+            wild.resize(3);
+            wild.push_back(other.front());
+            return played(uid, wild);
+        }
+        played(uid, tablemodel::choosePlay(d, held[size_t(site(uid))], toBeat(uid), plan.strongPercent, laizi));
+    }
     // The player touches his hand while the server plays for him: the client asks to take the seat back.
     void takeSeatBack() {
         clearRequests();
@@ -528,30 +1063,41 @@ protected:
         EXPECT_EQ(r.readUnsignedChar(), 1) << "trustee off";
         send(kTrustee, trusteePayload(kOwn, 1));
         model.trustee(kOwn, false);
-        check("the own player takes his seat back");
+        took("own seat taken back");
+        frame("the own player takes his seat back", phase);
     }
     // Before a turn, now and then: trustee news about another player (which changes nothing), the
     // server taking over the own seat, and the player taking it back at his turn. True when the
     // player took the seat back.
     bool trusteeNowAndThen(int uid) {
-        if (dice.chance(4)) {
-            const int other = dice.chance(50) ? kRight : kLeft;
+        if (dice.chance(8)) {
+            const int other = uid != kOwn && dice.chance(50) ? uid : dice.chance(50) ? kRight : kLeft;
             const bool on = dice.chance(50);
+            if (other == uid)
+                took("trustee news of an opponent during his own turn");
+            else if (uid == kOwn)
+                took("trustee news of an opponent during the own turn");
+            else
+                took("trustee news of " + who(other) + " during another's turn");
             send(kTrustee, trusteePayload(other, on ? 0 : 1));
             model.trustee(other, on);
-            check("trustee " + std::string(on ? "on" : "off") + " for " + who(other));
+            frame("trustee " + std::string(on ? "on" : "off") + " for " + who(other) + " at " + who(uid) + "'s turn", phase);
+            if (stop()) return false;
         }
-        if (!model.trusteeOn() && dice.chance(5) && !stop()) {
+        // Not while the hand's own move is due: it would still be made, a turn too late.
+        if (!model.trusteeOn() && now > forcedAt + 0.1 && dice.chance(5)) {
+            took("own seat taken over");
+            if (uid != kOwn) took("own seat taken over during another's turn");
             send(kTrustee, trusteePayload(kOwn, 0));
             model.trustee(kOwn, true);
-            check("the server plays for the own player");
+            frame("the server plays for the own player at " + who(uid) + "'s turn", phase);
         }
-        if (uid != kOwn || !model.trusteeOn() || !dice.chance(40) || stop()) return false;
+        // The hand asks for its seat back only while a turn clock runs.
+        if (uid != kOwn || !model.trusteeOn() || model.clock().starts == expiredClock || !dice.chance(40) || stop())
+            return false;
         takeSeatBack();
         return true;
     }
-    // Raises the cards by touches until the raised ranks are those of the play: the hand's smart
-    // selection may raise more than the card touched, so each touch mends what the last one left.
     void raise(const Cards& play) {
         // A second touch next in rank to the first would start a straight of its own.
         Cards order = play;
@@ -607,13 +1153,10 @@ protected:
             if (stop()) return;
             fresh = false;
         }
-        // The hand's forced moves: its last card played, or a pass when one card cannot follow.
-        const bool leadsLast = !last.valid() && mine.size() == 1;
-        const bool mustPass =
-            last.valid() && ((mine.size() == 1 && last.count >= 2) || (last.type == tablemodel::kRocket && mine.size() != 1));
+        const bool leadsLast = ownLeadsLast(last);
+        const bool mustPass = ownMustPass(last);
         if (fresh && (leadsLast || mustPass)) {
-            clearRequests();
-            wait(2.1f);
+            wait(float(std::max(0.05, 2.1 - (now - turnAt))));
             Sent s = sentPlay();
             EXPECT_EQ(s.pass, mustPass) << "the hand's own move";
             if (!s.pass) {
@@ -622,14 +1165,16 @@ protected:
             return played(kOwn, s.pass ? Cards() : s.natural);
         }
         if (dice.chance(4)) {
+            took("own clock runs out in the play");
             runOut();
             if (!stop() && model.trusteeOn()) serverPlays(kOwn);
             return;
         }
-        const bool beatable = tablemodel::canBeat(mine, last);
+        const bool beatable = tablemodel::canBeat(mine, last) && !springPass(kOwn);
         Cards play;
         if (!last.valid() || (beatable && !dice.chance(10))) {
             if (last.valid() && dice.chance(30)) {
+                took("own hint");
                 press(seats()->getlTips());
                 play = raisedCards();
                 check("the own hint");
@@ -637,7 +1182,7 @@ protected:
                     << "the hint raised " << tablemodel::names(play);
                 if (stop()) return;
             } else {
-                play = tablemodel::choosePlay(dice, mine, last);
+                play = tablemodel::choosePlay(dice, mine, last, plan.strongPercent);
                 if (!play.empty()) raise(play);
                 if (stop()) return;
                 play = raisedCards();
@@ -676,10 +1221,13 @@ protected:
         int uid = landlord;
         bool fresh = false;  // the landlord's first lead comes with the doubling's end, not a play
         for (int turns = 0; turns < 400 && !stop(); ++turns) {
+            // A restore gives the turn back without the hand's own moves.
+            const bool restoredBefore = resumedThisTurn;
+            resumedThisTurn = false;
             const bool tookBack = trusteeNowAndThen(uid);
             if (stop()) return;
             if (uid == kOwn)
-                ownTurn(fresh && !tookBack);
+                ownTurn(fresh && !tookBack && !restoredBefore && !resumedThisTurn);
             else
                 serverPlays(uid);
             if (stop()) return;
@@ -692,68 +1240,133 @@ protected:
     }
 
     // ---- the end
+
+    // ---- the end
     void handOver(int winner) {
         checkSettled("the last play");
         if (stop()) return;
         const bool lordWins = winner == landlord;
+        took(lordWins ? "landlord wins" : "farmers win");
         auto wins = [&](int uid) { return (uid == landlord) == lordWins; };
+        const int lordSite = site(landlord);
+        const bool spring = lordWins ? playsBy[size_t((lordSite + 1) % 3)] + playsBy[size_t((lordSite + 2) % 3)] == 0
+                                     : playsBy[size_t(lordSite)] == 1;
+        if (spring) took("spring");
+        if (match()) return matchHandOver(winner, spring);
+        const bool privateRoom = plan.room == tablemodel::kPrivateRoom;
         std::vector<OverRow> rows;
         for (int uid : kIds) {
             const int share = uid == landlord ? 200 : 100;
-            rows.push_back(OverRow{uid, wins(uid) ? share : -share, 1000 + 111 * site(uid),
-                                   tablemodel::wire(held[size_t(site(uid))]), wins(uid) ? 1 : 2});
+            OverRow row{uid, wins(uid) ? share : -share, 1000 + 111 * site(uid),
+                        tablemodel::wire(held[size_t(site(uid))]), wins(uid) ? 1 : 2};
+            row.total = 30 + 7 * site(uid);
+            rows.push_back(row);
         }
-        send(kGameOver, gameOverPayload(rows));
-        model.gameOver(kResultFan, held);
+        noteEffects();
+        send(kGameOver, gameOverPayload(rows, spring ? 1 : 0));
+        model.gameOver(kResultFan, held, spring);
         check("the result, " + who(winner) + " played out");
         EXPECT_EQ(table->getRoomInfo()->getMultipleLabel()->getString(), std::to_string(kResultFan));
+        bool springLayer = false;
+        RelustLaber* labels = nullptr;
+        for (eng::Node* n : table->getGlobalUINode()->getChildren()) {
+            if (auto* l = dynamic_cast<RelustLaber*>(n)) labels = l;
+            springLayer = springLayer || (isNew(n) && dynamic_cast<SpringLayer*>(n) != nullptr);
+        }
+        EXPECT_EQ(springLayer, model.springShown()) << "the spring";
         for (int uid : kIds) {
             SCOPED_TRACE(who(uid) + "'s result");
             PlayerObj* figure = seatAt(site(uid))->getpPlayerObj();
             ASSERT_NE(figure, nullptr);
-            EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), wins(uid) ? PlayerObj::kWin : PlayerObj::kLose);
+            EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), wins(uid) ? PlayerObj::kWin : PlayerObj::kLose)
+                << who(uid) << " seat's pose";
+        }
+        // A private room counts points and leaves the score labels to its result dialog.
+        if (privateRoom) {
+            EXPECT_EQ(labels, nullptr) << "score labels in a private room";
+            for (int s : {0, 1, 2})
+                EXPECT_EQ(seatAt(s)->getInvitePoints(), 30 + 7 * s) << seatName(s) << " seat's points";
+            return;
         }
         for (int s : {1, 2}) {
             auto* line = dynamic_cast<eng::Label*>(opponent(s)->getInfoPanel()->getChildByTag(NpcPlayer::kGoldTag));
             ASSERT_NE(line, nullptr);
-            EXPECT_EQ(line->getString(), std::to_string(1000 + 111 * s)) << who(kIds[s]) << "'s balance";
+            EXPECT_EQ(line->getString(), std::to_string(1000 + 111 * s)) << seatName(s) << " seat's balance";
         }
         EXPECT_EQ(table->getRoomInfo()->getGoldLabel()->getString(), "1000") << "the own balance";
-        RelustLaber* labels = nullptr;
-        for (eng::Node* n : table->getGlobalUINode()->getChildren())
-            if (auto* l = dynamic_cast<RelustLaber*>(n)) labels = l;
         ASSERT_NE(labels, nullptr);
         for (int uid : kIds) {
             eng::Sprite* sign = labels->getSign(site(uid));
             ASSERT_NE(sign, nullptr);
-            EXPECT_EQ(sign->getPictureName(), wins(uid) ? "GameSceneAdd.png" : "GameSceneJian.png") << who(uid);
+            EXPECT_EQ(sign->getPictureName(), wins(uid) ? "GameSceneAdd.png" : "GameSceneJian.png") << who(uid) << "'s score sign";
         }
     }
 
+    // A match hand ends with the match's own result: the multiples and match points of every row,
+    // the cards left, and no poses or score labels.
+    void matchHandOver(int winner, bool spring) {
+        std::vector<MatchRow> rows;
+        const int ownFan = 2 + dice.below(30);
+        for (int uid : kIds)
+            rows.push_back(MatchRow{uid, held[size_t(site(uid))], uid == kOwn ? ownFan : 1, 500 + 10 * site(uid)});
+        noteEffects();
+        send(kMatchOver, matchHandOverPayload(rows, spring));
+        model.matchOver(ownFan, held, spring);
+        check("the match hand's result, " + who(winner) + " played out");
+        EXPECT_EQ(table->getRoomInfo()->getMultipleLabel()->getString(), std::to_string(ownFan)) << "the multiple";
+        bool springLayer = false;
+        for (eng::Node* n : table->getGlobalUINode()->getChildren())
+            springLayer = springLayer || (isNew(n) && dynamic_cast<SpringLayer*>(n) != nullptr);
+        EXPECT_EQ(springLayer, model.springShown()) << "the spring";
+        for (int s : {1, 2}) EXPECT_EQ(opponent(s)->getMatchPoints(), 500 + 10 * s) << seatName(s) << " seat's match points";
+        EXPECT_EQ(GameMatchDataManager::getInstance()->getPoint(), 500) << "the own match points";
+    }
+
+    Plan plan;
     tablemodel::Dice dice;
     TableModel model;
     GameBasicScene* table = nullptr;
+    std::vector<int> seatList;  // the server's seat list
     std::array<Cards, 3> held;  // what each seat holds, as the server knows it
     Cards bottom;
     int caller = 0;
+    int lordSoFar = 0;  // the last to call or grab
     int landlord = 0;
+    int laizi = 0;
+    int rigRank = 0;  // the rank of the rigged bomb
+    int turnTime = 15, doubleTime = 10;
     Hand serverLast;
+    Cards serverLastCards;
     int lastUid = 0;
-    double now = 0, lastPress = -1, clockAt = 0;
+    std::array<int, 3> playsBy{};       // plays (not passes) by site
+    std::array<int, 16> playedOfRank{};  // cards played, by rank
+    std::array<int, 3> doubledFlags{};   // the doubling answers, by site
+    Phase phase{0, 0};
+    int resumeChances = 0;
+    bool resumed = false, resumedThisTurn = false, opened = false;
+    double now = 0, lastPress = -1, clockAt = 0, turnAt = 0, forcedAt = -1, backsDealtAt = -10;
     int clockStarts = 0;
+    int expiredClock = -1;  // the clock start whose time ran out
     int stepNo = 0;
 };
 
 TEST_P(TableModelHand, TheTableShowsWhatTheRulesSay) {
-    for (int k = 1; k <= kHandsPerRun && !HasFailure(); ++k) {
-        const int seed = GetParam() * kHandsPerRun + k;
-        SCOPED_TRACE("seed " + std::to_string(seed));
+    const int only = envInt("TABLE_MODEL_SEED", 0);
+    if (only > 0 && GetParam() > 0) GTEST_SKIP() << "replaying seed " << only << " alone";
+    const int total = only > 0 ? 1 : std::max(kRuns, envInt("TABLE_MODEL_SEEDS", kCiSeeds));
+    const int perRun = (total + kRuns - 1) / kRuns;
+    roads().clear();
+    for (int k = 1; k <= perRun && !HasFailure(); ++k) {
+        const int seed = only > 0 ? only : GetParam() * perRun + k;
+        SCOPED_TRACE("seed " + std::to_string(seed) + " (TABLE_MODEL_SEED=" + std::to_string(seed) + " replays it)");
         if (k > 1) {
             TearDown();
             SetUp();
         }
         playSeed(seed);
     }
+    if (only > 0 || HasFailure()) return;
+    for (const std::string& road : allRoads()) EXPECT_GT(roads()[road], 0) << "no seed of this run took the road: " << road;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TableModelHand, ::testing::Range(0, kRuns));

@@ -25,7 +25,7 @@ Cards ofRank(const Cards& held, int rank, int count) {
     return out;
 }
 
-bool isBomb(const Hand& h) { return h.type == kBomb || h.type == kRocket; }
+bool isBomb(const Hand& h) { return h.type == kBomb || h.type == kWildBomb || h.type == kRocket; }
 
 }  // namespace
 
@@ -79,10 +79,11 @@ std::string names(const Cards& cards) {
     return s.empty() ? "pass" : s;
 }
 
-Hand classify(const Cards& cards) {
+Hand classify(const Cards& cards, int wildRank) {
     const int n = int(cards.size());
     if (n == 0) return Hand();
     const std::array<int, 16> count = rankCounts(cards);
+    if (wildRank > 0 && n == 4 && count[size_t(wildRank)] == 4) return Hand{kWildBomb, wildRank, 4};
     std::vector<int> ranks;
     for (Card c : cards) ranks.push_back(rankOf(c));
     std::sort(ranks.begin(), ranks.end());
@@ -99,6 +100,11 @@ Hand classify(const Cards& cards) {
             if (count[size_t(r)] == 3) return Hand{kTripleOne, r, 4};
         return Hand();
     }
+    if (n % 3 == 0 && top <= kAce) {
+        bool run = true;
+        for (int r = top - n / 3 + 1; run && r <= top; ++r) run = r >= 1 && count[size_t(r)] == 3;
+        if (run) return Hand{kPlane, top, n};
+    }
     for (int i = 1; i < n; ++i)
         if (ranks[size_t(i)] != ranks[size_t(i - 1)] + 1) return Hand();
     return top <= kAce ? Hand{kStraight, top, n} : Hand();
@@ -109,6 +115,8 @@ bool beats(const Hand& h, const Hand& last) {
     if (!last.valid()) return true;
     if (last.type == kRocket) return false;
     if (h.type == kRocket) return true;
+    if (last.type == kWildBomb) return false;
+    if (h.type == kWildBomb) return true;
     if (h.type == kBomb) return last.type != kBomb || h.value > last.value;
     return h.type == last.type && h.count == last.count && h.value > last.value;
 }
@@ -117,7 +125,7 @@ bool canBeat(const Cards& held, const Hand& last) {
     if (!last.valid()) return !held.empty();
     const std::array<int, 16> n = rankCounts(held);
     if (n[14] && n[15]) return true;
-    if (last.type == kRocket) return false;
+    if (last.type == kRocket || last.type == kWildBomb) return false;
     for (int r = 1; r <= 13; ++r)
         if (n[size_t(r)] == 4 && (last.type != kBomb || r > last.value)) return true;
     switch (last.type) {
@@ -135,18 +143,22 @@ bool canBeat(const Cards& held, const Hand& last) {
                 if (n[size_t(r)] >= 3 && int(held.size()) - n[size_t(r)] >= 1) return true;
             return false;
         case kStraight:
+        case kPlane: {
+            const int each = last.type == kPlane ? 3 : 1;
+            const int length = last.count / each;
             for (int topRank = last.value + 1; topRank <= kAce; ++topRank) {
-                bool run = topRank - last.count + 1 >= 1;
-                for (int r = topRank - last.count + 1; run && r <= topRank; ++r) run = n[size_t(r)] > 0;
+                bool run = topRank - length + 1 >= 1;
+                for (int r = topRank - length + 1; run && r <= topRank; ++r) run = n[size_t(r)] >= each;
                 if (run) return true;
             }
             return false;
+        }
         default:
             return false;
     }
 }
 
-std::vector<Cards> playsFrom(const Cards& held, const Hand& last) {
+std::vector<Cards> playsFrom(const Cards& held, const Hand& last, int wildRank) {
     const std::array<int, 16> n = rankCounts(held);
     std::vector<Cards> all;
     for (int r = 1; r <= 15; ++r) {
@@ -171,10 +183,22 @@ std::vector<Cards> playsFrom(const Cards& held, const Hand& last) {
             if (run.size() >= 5) all.push_back(run);
         }
     }
+    for (int low = 1; low + 1 <= kAce; ++low) {
+        Cards run;
+        for (int r = low; r <= kAce && n[size_t(r)] >= 3; ++r) {
+            for (Card c : ofRank(held, r, 3)) run.push_back(c);
+            if (run.size() >= 6) all.push_back(run);
+        }
+    }
     if (n[14] && n[15]) all.push_back(Cards{kSmallJoker, kBigJoker});
     std::vector<Cards> out;
-    for (Cards& c : all)
-        if (beats(classify(c), last)) out.push_back(c);
+    for (Cards& c : all) {
+        const Hand h = classify(c, wildRank);
+        const bool wild = std::any_of(c.begin(), c.end(), [&](Card x) { return rankOf(x) == wildRank; });
+        if (beats(h, last) && (!wild || h.type == kWildBomb || (h.type == kTripleOne && h.value == wildRank))) out.push_back(c);
+    }
+    // A lead must be made: the wildcards left over go as they are.
+    if (out.empty() && !last.valid() && !all.empty()) out.push_back(all.front());
     return out;
 }
 
@@ -200,7 +224,16 @@ const char* groupName(Group g) {
 
 // ---- the model ------------------------------------------------------------------------------
 
-TableModel::TableModel(int ownId, int rightId, int leftId) : ids{ownId, rightId, leftId} {
+const char* roomName(int room) {
+    switch (room) {
+        case kMatchRoom: return "match";
+        case kPrivateRoom: return "private room";
+        case kWildcardRoom: return "wildcard room";
+        default: return "classic room";
+    }
+}
+
+TableModel::TableModel(int ownId, int rightId, int leftId, int room) : ids{ownId, rightId, leftId}, roomKind(room) {
     for (int r = 1; r <= 15; ++r) counter[size_t(r)] = r <= 13 ? 4 : 1;
 }
 
@@ -236,9 +269,14 @@ void TableModel::start(const Cards& ownCards, int first, int turn, int doubling,
     openMark = false;
     panelShown = false;
     isOver = false;
+    roleSite = -1;
+    bottomUp = false;
+    revealing = false;
+    spring = false;
+    fx = Effect();
     for (SeatView& s : seats) s = SeatView();
     for (int s : {1, 2}) seats[size_t(s)].count = 17;
-    doubled = {};
+    doubled = {doubled[0], false, false};
     group = kNoGroup;
     clk.visible = false;
     gameState = 4;
@@ -314,7 +352,20 @@ void TableModel::grab(int uid, bool grabbed, int over, int nextId, const Cards& 
         if (ownLandlord()) hand.insert(hand.end(), bottom.begin(), bottom.end());
         seats[size_t(site(landlordId))].count += int(bottom.size());
         for (SeatView& s : seats) s.status = 0;
+        roleSite = site(landlordId);
+        bottomUp = true;
+        // The wildcard is chosen before anybody acts: no clock meanwhile.
+        if (roomKind == kWildcardRoom) {
+            revealing = true;
+            clk.visible = false;
+            return;
+        }
     }
+    afterReveal();
+}
+
+void TableModel::revealEnded() {
+    revealing = false;
     afterReveal();
 }
 
@@ -404,6 +455,7 @@ void TableModel::openHand(int uid, const Cards& cards) {
 void TableModel::play(int uid, const Cards& cards, int nextId) {
     gameState = 9;
     group = kNoGroup;
+    fx = Effect();
     const int s = site(uid);
     curSite = site(nextId);
     if (cards.empty()) {
@@ -419,8 +471,29 @@ void TableModel::play(int uid, const Cards& cards, int nextId) {
         }
         for (int k : {1, 2})
             if (seats[size_t(k)].count <= 2) seats[size_t(k)].light = true;
-        const Hand h = classify(cards);
+        const Hand h = classify(cards, wildRank);
         if (isBomb(h)) mult *= 2;
+        // What flies where: the landlord hits both farmers; a farmer hits the landlord with a bomb,
+        // and with the rocket the one whose play he beat (the landlord over his own play); the
+        // first play of the hand shows the badge alone.
+        const int lord = site(landlordId);
+        const int previous = lastSite < 0 ? 3 : lastSite;
+        const std::vector<int> farmers = lord == 0 ? std::vector<int>{1, 2} : lord == 1 ? std::vector<int>{0, 2} : std::vector<int>{0, 1};
+        if (isBomb(h)) {
+            const EffectKind flying = h.type == kRocket ? kRocketEffect : kBombEffect;
+            if (s == lord)
+                fx = Effect{flying, farmers, {}};
+            else if (previous > 2)
+                fx = Effect{kBadgeEffect, {}, {}};
+            else if (h.type != kRocket)
+                fx = Effect{flying, {lord}, {}};
+            else
+                fx = Effect{flying, {previous == s ? lord : previous}, {}};
+            // Whatever flies, the other side's figures take the blast.
+            fx.hitFigures = s == lord ? farmers : std::vector<int>{lord};
+        } else if (h.type == kPlane) {
+            fx = Effect{kPlaneEffect, {}, {}};
+        }
         seats[size_t(s)].status = 0;
         seats[size_t(s)].shown = cards;
         if (s == 0) {
@@ -462,8 +535,10 @@ void TableModel::trustee(int uid, bool on) {
     }
 }
 
-void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft) {
+void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool springHand) {
     isOver = true;
+    spring = springHand;
+    revealing = false;
     for (SeatView& s : seats) {
         s.status = 0;
         s.light = false;
@@ -482,6 +557,78 @@ void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft) {
     last = Hand();
     gameState = 10;
     mult = ownFan;
+}
+
+void TableModel::resume(const Restore& r, bool fresh) {
+    // Nothing of the hand before stays but what the frame says, and the trustee the hand keeps.
+    static const int kStates[] = {10, 4, 5, 7, 6, 9};
+    landlordId = r.lord;
+    hand = r.own;
+    const std::array<bool, 3> lit{false, seats[1].light && !fresh, seats[2].light && !fresh};
+    for (SeatView& s : seats) s = SeatView();
+    // The own seat keeps its doubling answer: its reset leaves it.
+    doubled = {doubled[0] && !fresh, false, false};
+    if (fresh) autoPlay = false;
+    group = kNoGroup;
+    noBigger = openMark = panelShown = revealing = false;
+    fx = Effect();
+    last = Hand();
+    lastSite = -1;
+    isOver = false;
+    stepTime = r.stepTime;
+    doubleTime = r.doubleTime < 0 ? r.stepTime : r.doubleTime;
+    curSite = site(r.next);
+    for (int k : {1, 2}) {
+        seats[size_t(k)].count = r.counts[size_t(k)];
+        seats[size_t(k)].light = lit[size_t(k)] || r.counts[size_t(k)] < 3;
+    }
+    if (r.opened) {
+        if (site(r.lord) == 0) {
+            openMark = roomKind != kMatchRoom;
+        } else {
+            panelShown = true;
+            panelSite = site(r.lord);
+            panel = r.openCards;
+        }
+    }
+    gameState = r.phase >= 1 && r.phase <= 5 ? kStates[r.phase] : gameState;
+    const bool ownTurn = curSite == 0;
+    if (r.phase == 1 && ownTurn) group = kCallGroup;
+    if (r.phase == 2 && ownTurn) group = kGrabGroup;
+    // A match offers the doubling on the own turn only.
+    if (r.phase == 3 && (roomKind != kMatchRoom || ownTurn)) group = kDoubleGroup;
+    if (r.phase == 4 && ownTurn) group = kOpenGroup;
+    if (r.phase == 5) {
+        lastSite = site(r.lastUid);
+        if (!r.lastCards.empty()) {
+            seats[size_t(lastSite)].shown = r.lastCards;
+            if (lastSite != 0) last = classify(r.lastCards, wildRank);
+        }
+        seats[size_t(curSite)].shown.clear();
+        if (ownTurn && !autoPlay) {
+            noBigger = ownFollows() && !canBeat(hand, last);
+            group = kPlayGroup;
+        }
+    }
+    roleSite = r.phase >= 3 ? site(r.lord) : -1;
+    bottomUp = r.phase >= 3;
+    if (r.phase == 3)
+        startClock(kCentreClock, doubleTime);
+    else
+        clockFor(r.next);
+    mult = r.fans[0];
+    playMultile = {0, r.fans[1], r.fans[2]};
+    // A match restores no card counter: a new table counts from the full deck.
+    if (roomKind != kMatchRoom)
+        counter = r.remaining;
+    else if (fresh)
+        for (int k = 1; k <= 15; ++k) counter[size_t(k)] = k <= 13 ? 4 : 1;
+}
+
+void TableModel::matchOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool springHand) {
+    const std::array<int, 16> kept = counter;
+    gameOver(ownFan, cardsLeft, springHand);
+    counter = kept;
 }
 
 TableModel::TimeOut TableModel::clockOut() {
@@ -515,23 +662,40 @@ void Dice::shuffle(Cards& cards) {
     for (size_t i = cards.size(); i > 1; --i) std::swap(cards[i - 1], cards[size_t(below(int(i)))]);
 }
 
-Cards choosePlay(Dice& dice, const Cards& held, const Hand& last) {
-    const std::vector<Cards> plays = playsFrom(held, last);
+Cards choosePlay(Dice& dice, const Cards& held, const Hand& last, int strongPercent, int wildRank) {
+    std::vector<Cards> plays = playsFrom(held, last, wildRank);
+    // A player out to bomb keeps his bombs and the rocket whole.
+    if (strongPercent >= 50) {
+        const std::array<int, 16> n = rankCounts(held);
+        const bool rocket = n[14] && n[15];
+        auto breaks = [&](const Cards& p) {
+            if (isBomb(classify(p, wildRank))) return false;
+            for (Card c : p)
+                if (n[size_t(rankOf(c))] == 4 || (rocket && rankOf(c) >= 14)) return true;
+            return false;
+        };
+        std::vector<Cards> whole;
+        for (const Cards& p : plays)
+            if (!breaks(p)) whole.push_back(p);
+        if (!whole.empty()) plays = whole;
+    }
     if (plays.empty()) return Cards();
     std::map<int, std::vector<Cards>> byKind;
-    for (const Cards& p : plays) byKind[classify(p).type].push_back(p);
-    const bool hasPlain = byKind.size() > byKind.count(kBomb) + byKind.count(kRocket);
+    for (const Cards& p : plays) byKind[classify(p, wildRank).type].push_back(p);
+    const bool hasPlain = byKind.size() > byKind.count(kBomb) + byKind.count(kWildBomb) + byKind.count(kRocket);
     if (last.valid()) {
         if (dice.chance(10)) return Cards();
         if (!hasPlain && dice.chance(50)) return Cards();
     }
+    // The rigged hands get played: a plane whenever it may be, half the time.
+    if (strongPercent >= 50 && byKind.count(kPlane) && dice.chance(50)) return dice.pick(byKind[kPlane]);
     // Bombs and the rocket now and then; otherwise a plain kind, the longer kinds more often, so
     // that a hand sees every kind and does not last too long.
     std::vector<int> kinds;
     for (const auto& k : byKind) {
-        const bool strong = k.first == kBomb || k.first == kRocket;
-        if (strong && hasPlain && !dice.chance(15)) continue;
-        const int weight = k.first == kStraight ? 4 : k.first == kTripleOne ? 3 : k.first == kSingle ? 1 : 2;
+        const bool strong = k.first == kBomb || k.first == kWildBomb || k.first == kRocket;
+        if (strong && hasPlain && !dice.chance(strongPercent)) continue;
+        const int weight = k.first == kStraight || k.first == kPlane ? 4 : k.first == kTripleOne ? 3 : k.first == kSingle ? 1 : 2;
         for (int w = 0; w < weight; ++w) kinds.push_back(k.first);
     }
     const std::vector<Cards>& choices = byKind[dice.pick(kinds)];

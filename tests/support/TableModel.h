@@ -1,8 +1,10 @@
 #pragma once
 // A plain model of one hand at the card table, written from the game's rules and not from the
-// client: what the player should see after each server frame and each own press (card counts,
-// whose clock runs and for how long, status words, landlord, played cards at each seat, the own
-// hand, the own button group, the multiple, the card counter, the trustee and no-bigger notices).
+// client: what the player should see after each server frame and each own press (card counts and
+// low-cards lights, whose clock runs and for how long, status words, the landlord's mark and
+// figure, the bottom cards, played cards at each seat, the own hand, the own button group, the
+// multiple, the card counter, the open hand at its seat, the trustee and no-bigger notices, the
+// seats a bomb or a rocket hits), also after a resume from the server's restore frame.
 // It also holds the small card rule the test server needs to deal and play legal hands, so that
 // the client's own card rules are never what decides a test.
 
@@ -37,26 +39,35 @@ std::vector<int> keys(const Cards& cards);
 std::string names(const Cards& cards);
 
 // The kinds of hand this model plays (the type numbers the table uses).
-enum Kind { kNoHand = 0, kSingle = 1, kPair = 2, kTriple = 3, kBomb = 4, kStraight = 7, kTripleOne = 10, kRocket = 14 };
+enum Kind {
+    kNoHand = 0, kSingle = 1, kPair = 2, kTriple = 3, kBomb = 4, kWildBomb = 6, kStraight = 7, kPlane = 9, kTripleOne = 10,
+    kRocket = 14
+};
 
 struct Hand {
     int type = kNoHand;
-    int value = 0;  // the rank that decides: the single's, the pair's, the triple's, the bomb's, a straight's top
+    int value = 0;  // the rank that decides: the single's, the pair's, the triple's, the bomb's, a run's top
     int count = 0;
     bool valid() const { return type != kNoHand; }
 };
 
-// The hand the cards make among the kinds above; no hand for anything else.
-Hand classify(const Cards& cards);
-// Whether `h` may be played on `last`: anything valid leads; the rocket beats all; a bomb beats any
-// other kind and a lower bomb; otherwise the same kind and count with a higher value.
+// The hand the cards make among the kinds above; no hand for anything else. In a wildcard room
+// (`wildRank` above 0) the four cards of the wildcard rank are the wildcard bomb; this model plays
+// that rank in no other hand.
+Hand classify(const Cards& cards, int wildRank = 0);
+// Whether `h` may be played on `last`: anything valid leads; the rocket beats all, then the
+// wildcard bomb; a bomb beats any other kind and a lower bomb; otherwise the same kind and count
+// with a higher value.
 bool beats(const Hand& h, const Hand& last);
 // Whether the held cards hold any hand that beats `last`, whatever its kind: a higher single, pair,
-// triple or straight of the same length; a higher triple with any other card; a bomb; the rocket.
+// triple, straight or run of triples of the same length; a higher triple with any other card; a
+// bomb; the rocket.
 bool canBeat(const Cards& held, const Hand& last);
 // Every play of the kinds above that the held cards can make and that beats `last` (all of them
 // when `last` is no hand). Triples with one take any card of another rank.
-std::vector<Cards> playsFrom(const Cards& held, const Hand& last);
+// Cards of `wildRank` go only into the wildcard bomb and three of them with one other card, or
+// alone into a lead when nothing else is held.
+std::vector<Cards> playsFrom(const Cards& held, const Hand& last, int wildRank = 0);
 // Removes the cards from the held ones (each by its key); false when one is not held.
 bool takeOut(Cards& held, const Cards& cards);
 
@@ -74,6 +85,36 @@ struct SeatView {
     bool light = false;  // an opponent's low-cards light
 };
 
+// The animation a play starts: the doubling badge alone, a bomb or a rocket flying at seats, a plane.
+enum EffectKind { kNoEffect, kBadgeEffect, kBombEffect, kRocketEffect, kPlaneEffect };
+struct Effect {
+    EffectKind kind = kNoEffect;
+    std::vector<int> targets;     // the hit seats, sorted
+    std::vector<int> hitFigures;  // the seats whose figures take the blast, sorted
+};
+
+// The room kinds the table serves (the room play type).
+enum RoomKind { kMatchRoom = 1, kClassicRoom = 2, kPrivateRoom = 3, kWildcardRoom = 4 };
+const char* roomName(int room);
+
+// The server's restore frame as far as the table shows it; seats by site (own, right, left).
+struct Restore {
+    int phase = 5;  // 1 calling, 2 grabbing, 3 doubling, 4 open-hand offer, 5 playing
+    int next = 0;
+    int lord = 0;
+    int lastUid = 0;  // 0 when the next player leads
+    Cards lastCards;
+    Cards own;
+    Cards bottom;
+    std::array<int, 3> counts{};
+    std::array<int, 3> fans{};
+    bool opened = false;
+    Cards openCards;
+    std::array<int, 16> remaining{};  // the card counter, by rank
+    int stepTime = 15;
+    int doubleTime = 10;  // below 0: the turn time
+};
+
 struct ClockView {
     bool visible = false;
     int place = kCentreClock;
@@ -83,13 +124,18 @@ struct ClockView {
 
 class TableModel {
 public:
-    TableModel(int ownId, int rightId, int leftId);
+    TableModel(int ownId, int rightId, int leftId, int room = kClassicRoom);
+    // The wildcard rank of a wildcard room's hand (none of its cards in the own hand).
+    void setWildcard(int rank) { wildRank = rank; }
 
     // ---- what the server sends
     void start(const Cards& ownCards, int firstId, int stepTime, int doubleTime, int ownFan);
     void dealDelayEnd();
     void call(int uid, bool called, int nextId, int nextAction);
     void grab(int uid, bool grabbed, int over, int nextId, const Cards& bottom);
+    // A wildcard room turns the wildcard after the bottom cards; the flow waits for it.
+    void revealEnded();
+    bool revealPending() const { return revealing; }
     void jiaBei(int uid, int flag, int nextAction);
     // The landlord opened his hand (an opponent's cards go to the open-hand panel).
     void openHand(int uid, const Cards& cards);
@@ -97,7 +143,13 @@ public:
     void play(int uid, const Cards& cards, int nextId);
     void trustee(int uid, bool on);
     // The result: the own final multiple and the cards each seat still held.
-    void gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft);
+    void gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool spring);
+    // The end of a match hand: as the result, but the card counter stays till the next deal.
+    void matchOver(int ownFan, const std::array<Cards, 3>& cardsLeft, bool spring);
+    // The table rebuilt from the server's restore frame; `fresh` when it is a new table scene (the
+    // client restarted), else the table that lost its connection, which keeps its lights, its
+    // trustee and the own doubling answer.
+    void resume(const Restore& r, bool fresh);
 
     // ---- what the own player does
     // A press of a choice button (call, grab, double and their refusals, play, pass): its group goes.
@@ -123,12 +175,20 @@ public:
     const ClockView& clock() const { return clk; }
     int multiple() const { return mult; }
     int landlord() const { return landlordId; }
+    // The seat that shows the landlord's mark and figure, -1 before the bidding closed.
+    int landlordSite() const { return roleSite; }
+    bool bottomFaceUp() const { return bottomUp; }
+    // What the last play set off, and whether the result brought the spring.
+    const Effect& effect() const { return fx; }
+    bool springShown() const { return spring; }
+    int room() const { return roomKind; }
     int state() const { return gameState; }
     bool trusteeOn() const { return autoPlay; }
     bool noBiggerShown() const { return noBigger; }
     bool ownOpenMark() const { return openMark; }
-    // The open-hand panel: an opponent landlord's opened cards not yet played.
+    // The open-hand panel: an opponent landlord's opened cards not yet played, at his seat.
     bool openPanelShown() const { return panelShown; }
+    int openPanelSite() const { return panelSite; }
     const Cards& openPanel() const { return panel; }
     // Remaining cards of each rank (1 to 15) as the card counter shows them.
     int remaining(int rank) const { return counter[size_t(rank)]; }
@@ -149,6 +209,13 @@ private:
     std::array<bool, 3> doubled{};  // the seat's doubling answer arrived
     std::array<int, 3> playMultile{};
     std::array<int, 16> counter{};
+    int roomKind = kClassicRoom;
+    int wildRank = 0;
+    int roleSite = -1;
+    bool bottomUp = false;
+    bool revealing = false;
+    bool spring = false;
+    Effect fx;
     Cards hand;
     Group group = kNoGroup;
     ClockView clk;
@@ -187,8 +254,8 @@ private:
 };
 
 // A play the test server chooses for a seat: leading, a kind first and then one of its hands;
-// following, a pass now and then, else one of the beating hands, bombs and the rocket rarely.
-// An empty result is a pass.
-Cards choosePlay(Dice& dice, const Cards& held, const Hand& last);
+// following, a pass now and then, else one of the beating hands; a bomb or the rocket that can
+// be played is, `strongPercent` times in a hundred. An empty result is a pass.
+Cards choosePlay(Dice& dice, const Cards& held, const Hand& last, int strongPercent = 15, int wildRank = 0);
 
 }  // namespace tablemodel
