@@ -450,3 +450,47 @@ TEST_F(TablePaths, ATapThatStartsOrEndsInsideTheOpenPanelLeavesItOpen) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The forced pass after a hand that cannot be beaten
+
+// Two seconds into an own turn after a rocket the table passes for the player; a pass he made
+// himself, or the server playing his seat, leaves nothing for it to send a turn too late.
+TEST_F(TablePaths, TheForcedPassAfterARocketGoesOutOnceAndNotForASeatAlreadyPassedOrTakenOver) {
+    enum Act { kNothing, kPassButton, kGreyedHandTap, kTrusteeOn };
+    const struct {
+        const char* what;
+        Act act;
+        size_t passes;  // sent by the client
+    } cases[] = {
+        {"left to itself", kNothing, 1},
+        {"the pass button", kPassButton, 1},
+        {"a tap on the greyed hand", kGreyedHandTap, 1},
+        {"the seat taken over by the trustee", kTrusteeOn, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterTable();
+        biddingDone(kOwn);
+        playAll({{kOwn, bytes({0x11}), kRight}, {kRight, "0", kLeft}, {kLeft, kRocket, kOwn}});
+        const size_t before = sentOf(kPlayCards).size();
+        stepSeconds(0.5f);
+        if (c.act == kPassButton) {
+            ASSERT_TRUE(test::tapNode(seats()->getlUnOut()));
+        } else if (c.act == kGreyedHandTap) {
+            ASSERT_TRUE(test::tapNode(test::found(hand(), "the hand")->getHandCards().at(5)));
+        } else if (c.act == kTrusteeOn) {
+            deliver(kTrustee, trusteePayload(kOwn, 0));
+        }
+        stepSeconds(3.f);
+        size_t passes = 0;
+        const std::vector<ClientFrame> sent = sentOf(kPlayCards);
+        for (size_t i = before; i < sent.size(); ++i) {
+            PayloadReader r = sent[i].reader();
+            r.readInt();
+            r.readInt();
+            passes += r.readString() == "0";
+        }
+        EXPECT_EQ(passes, c.passes);
+    }
+}

@@ -527,6 +527,8 @@ void MyCardsLayer::removeMyOutCards() {
 
 void MyCardsLayer::setSubtitude(bool on) {
     setIsAutoPlay(on);
+    // The server plays the seat now: a forced move still pending would go out a turn too late.
+    if (on) stopAllActions();
     if (pSubtitudeTip) pSubtitudeTip->setVisible(on);
     if (on && pNoBiggerTip) pNoBiggerTip->setVisible(false);
     for (CardSprite* card : getHandCards()) {
@@ -656,7 +658,11 @@ void MyCardsLayer::onTouchEnded(eng::Touch* touch, eng::Event* event) {
     // A touch on the greyed hand when nothing beats the last hand passes; a lead cannot be passed.
     if (!getIsCardClickEnable() && !getIsAutoPlay() && logic()->getCurOutCardUser() == 0 &&
         logic()->getGameState() == kGameStatePlaying) {
-        if (!playerLeads()) logic()->requestPass();
+        if (!playerLeads()) {
+            // The pass is made: the forced one pending for this turn would be a second.
+            stopAllActions();
+            logic()->requestPass();
+        }
         return;
     }
     if (!turnClockRunning()) {
