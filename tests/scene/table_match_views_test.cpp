@@ -10,6 +10,8 @@
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Flow/TableViews.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
+#include "View/GameScene/Seats/PockerRecordLayer.h"
+#include "View/GameScene/TableKinds.h"
 #include "Control/Net/MsgTypes.h"
 #include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
@@ -197,3 +199,22 @@ TEST_F(TableMatchFinal, TheFinalsTablesLeftNoticeByWinType) {
 }
 
 }  // namespace
+
+// Joining a running match, and being told to wait for the other tables, end the wait for the start:
+// its toast, its shuffling cards and the card counter's icon go.
+TEST_F(TableMatchViews, JoiningOrWaitingForTheOthersEndsTheWaitForTheStart) {
+    for (const short status : {short(MatchStatus::Joined), short(MatchStatus::WaitOthers)}) {
+        SCOPED_TRACE(status);
+        logic()->showWaitForStartToast();
+        ASSERT_NE(logic()->getpUIToast(), nullptr);
+        PockerRecordLayer* counter = table()->getpPockerRecordLayer();
+        ASSERT_NE(counter, nullptr);
+        ASSERT_NE(counter->getRecordIcon(), nullptr);
+        counter->getRecordIcon()->setVisible(true);
+        match->setStatus(status);
+        logic()->showMatchStatusView();
+        EXPECT_EQ(logic()->getpUIToast(), nullptr) << "the waiting toast";
+        EXPECT_EQ(table()->getChildByTag(kTableWaitAnimation), nullptr) << "the shuffling cards";
+        EXPECT_FALSE(counter->getRecordIcon()->isVisible()) << "the card counter's icon";
+    }
+}

@@ -285,6 +285,9 @@ TEST_F(Results, MatchRoundAndFinalPart) {
         EXPECT_FALSE(result->isVisible());
         stepSeconds(2.1f);
         EXPECT_TRUE(result->isVisible()) << "shown after 2 s";
+        stepSeconds(1.f);
+        const eng::Size vis = eng::Director::getInstance()->getVisibleSize();
+        EXPECT_EQ(bg->getPosition(), eng::Vec2(vis.width * 0.5f, vis.height * 0.62f)) << "above the middle, as a hand's result";
         result->removeFromParent();
     }
 }
