@@ -1351,8 +1351,8 @@ protected:
 };
 
 TEST_P(TableModelHand, TheTableShowsWhatTheRulesSay) {
+    // A replay plays its one seed in each run (filter on one run, ".../0", to play it once).
     const int only = envInt("TABLE_MODEL_SEED", 0);
-    if (only > 0 && GetParam() > 0) GTEST_SKIP() << "replaying seed " << only << " alone";
     const int total = only > 0 ? 1 : std::max(kRuns, envInt("TABLE_MODEL_SEEDS", kCiSeeds));
     const int perRun = (total + kRuns - 1) / kRuns;
     roads().clear();
