@@ -77,6 +77,18 @@ protected:
         }
         return t;
     }
+    // The player logs on, then the connection is cut: later connections resume.
+    bool logOnThenCut() {
+        if (!server().waitForClient()) return false;
+        server().expectHandshake();
+        server().expect(test::MsgType(2, 1, 1));
+        server().answerHandshake(4711);
+        server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
+        if (!server().waitFor([] { return !ZQNetWorkManager::getInstance()->getIsNotLogin(); })) return false;
+        stepSeconds(1.f);
+        server().resetClient();
+        return true;
+    }
     // Console lines other than the placeholders of missing art.
     size_t ownLines() const {
         size_t n = 0;
@@ -187,14 +199,7 @@ TEST_P(ResumeAnswers, OnlyAMessageForTheSessionHoldsTheLimitOff) {
     const ResumeCase& c = GetParam();
     PacedScene* scene = start();
     scene->afterStep = [this](float dt) { m_watcher.frameDone(dt); };
-    ASSERT_TRUE(server().waitForClient());
-    server().expectHandshake();
-    server().expect(test::MsgType(2, 1, 1));
-    server().answerHandshake(4711);
-    server().push(test::MsgType(2, 1, 2), test::PayloadWriter().writeInt(1));
-    ASSERT_TRUE(server().waitFor([] { return !ZQNetWorkManager::getInstance()->getIsNotLogin(); }));
-    stepSeconds(1.f);
-    server().resetClient();
+    ASSERT_TRUE(logOnThenCut());
 
     int served = server().connectionCount();
     auto dialogs = [scene] {
@@ -271,6 +276,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  false}),
     [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+// In the lobby a resumed session hears nothing for the session; a connection that stood as long as
+// the limit still restarts it, so a later cut is tried again for the full limit.
+TEST_F(NetConnectionPacing, AResumedConnectionThatStoodTheLimitMeetsTheNextCutWithAFullLimit) {
+    PacedScene* scene = start();
+    ASSERT_TRUE(logOnThenCut());
+
+    while (server().connectionCount() < 2) step();
+    ASSERT_TRUE(server().waitForFrame());
+    server().expectHandshake();
+    server().answerHandshake(4711);
+    stepSeconds(90.f);  // the heartbeats are answered: the session is idle, not silent
+    ASSERT_FALSE(scene->hasDialog());
+    ASSERT_TRUE(server().hasClient());
+
+    server().closeClient();
+    float took = runUntilDialog(scene, 75.f, true);
+    EXPECT_TRUE(scene->hasDialog());
+    EXPECT_GE(took, 55.f) << "the second cut is tried again, not met with the dialog at once";
+    EXPECT_LE(took, 62.f);
+}
 
 TEST_F(NetConnectionPacing, AConnectionClosedForABadFrameIsAFailedAttemptWhatItCarriedBefore) {
     PacedScene* scene = start();

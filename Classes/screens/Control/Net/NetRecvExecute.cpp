@@ -146,12 +146,12 @@ void NetRecvExecute::dealNetRecv(float dt) {
     bool bairen = runningAs<BaiRenBasicScene>() != nullptr;
     float silence = m_frameClock - m_lastReceived;
     float unconnected = m_frameClock - m_lastConnected;
-    if (unconnected >= 10 && unconnected <= 60) {
+    if (unconnected >= 10 && unconnected <= kUnconnectedLimit) {
         GlobalView::getInstance()->closeLoading();
         // A silence that long takes the connecting indicator away again below: it is not made
         // only to go in the same frame.
         if (silence < 40 && !(bairen && silence >= 11)) showConnectingIndicator();
-    } else if (unconnected > 60) {
+    } else if (unconnected > kUnconnectedLimit) {
         showLostConnection("no answered connection for 60 s");
         return;
     }
@@ -183,6 +183,7 @@ void NetRecvExecute::dealNetRecv(float dt) {
         if (manager->isHandshakeAnswered()) {
             if (!m_holding) {
                 m_heldFrom = m_lastConnected;
+                m_holdStart = m_frameClock;
                 m_holding = true;
             }
             removeConnectingIndicator();
@@ -219,7 +220,11 @@ void NetRecvExecute::dealNetRecv(float dt) {
 // for a bad frame; otherwise it was one more failed attempt, and a server that answers the handshake
 // and then fails is given up after 60 s like one that refuses.
 void NetRecvExecute::settleEndedConnection() {
-    if (!ZQNetWorkManager::getInstance()->isConnectionAnswered()) m_lastConnected = m_heldFrom;
+    // A connection that stood as long as the limit did the limit's work, answered or not: a resumed
+    // session in an idle lobby hears nothing for the session, and giving its time back would meet a
+    // later cut, hours on, with the dialog at once instead of a single attempt.
+    bool stoodTheLimit = m_frameClock - m_holdStart >= kUnconnectedLimit;
+    if (!ZQNetWorkManager::getInstance()->isConnectionAnswered() && !stoodTheLimit) m_lastConnected = m_heldFrom;
     m_holding = false;
 }
 

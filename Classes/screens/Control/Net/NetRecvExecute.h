@@ -110,6 +110,8 @@ public:
     static constexpr int kMostSkippedPerStep = 1024;
     // Least time between two connection attempts of the step.
     static constexpr float kAttemptInterval = 1.f;
+    // Longest time without a connection that stands before the step gives up.
+    static constexpr float kUnconnectedLimit = 60.f;
 
 protected:
     // Gives the connection up as when a limit of the step runs out (`why`: what ran out): one
@@ -135,9 +137,10 @@ private:
     float m_heartbeat = 0;
     float m_lastAttempt = -kAttemptInterval;  // the first attempt goes at once
     // A connection holds the unconnected limit off while it stands; m_heldFrom is the last connected
-    // time from before it, given back when it ends as a failed attempt.
+    // time from before it, given back when it ends as a failed attempt; m_holdStart is when it stood.
     bool m_holding = false;
     float m_heldFrom = 0;
+    float m_holdStart = 0;
     // This step gave the connection up: it waits for an attempt asked for elsewhere (a press), then
     // supervises that one with its limits started afresh.
     bool m_givenUp = false;
