@@ -240,7 +240,7 @@ TEST_F(BaiRenSceneTest, ThePlayersWithoutASeatComeThreeToARow) {
     EXPECT_TRUE(test::found(onScene<NoSeatUserLayer>(), "the NoSeatUserLayer")->getpListView()->getItems().empty());
 }
 
-TEST_F(BaiRenSceneTest, TheNoSeatListHasItsOwnFrameWithTheCloseButtonOnItsCornerAtEveryScale) {
+TEST_F(BaiRenSceneTest, TheNoSeatListHasItsOwnFrameAndClosesByTheButtonOnItsCornerOrATapOutside) {
     // The frame picture is larger than the list's frame: the window sizes it, whatever the art.
     writeArt("res/Images/Common/CommonDialogBg.png", 1560, 940);
     test::addFrame("Common2Close.png", 90, 90);
@@ -257,8 +257,17 @@ TEST_F(BaiRenSceneTest, TheNoSeatListHasItsOwnFrameWithTheCloseButtonOnItsCorner
         EXPECT_EQ(list->getpClose()->getParent(), frame);
         EXPECT_EQ(list->getpClose()->getPosition(), DP(1245, 703)) << "on the frame's top right corner";
         EXPECT_FLOAT_EQ(list->getpListView()->getItemsMargin(), D(16));
-        list->removeFromParent();
+        stepSeconds(0.35f);
+        ASSERT_TRUE(tapOn(list->getpClose()));
+        step();
+        EXPECT_EQ(onScene<NoSeatUserLayer>(), nullptr) << "the button where it shows closes the list";
     }
+    deliver(kNoSeat, noSeatList(1, {{60, "a", 0}}));
+    ASSERT_NE(onScene<NoSeatUserLayer>(), nullptr);
+    stepSeconds(0.35f);
+    tapAt(eng::Vec2(5, 5));
+    step();
+    EXPECT_EQ(onScene<NoSeatUserLayer>(), nullptr) << "so does a tap outside the frame";
 }
 
 TEST_F(BaiRenSceneTest, APlayersCardStandsBesideTheChairAndATapOutsideClosesIt) {

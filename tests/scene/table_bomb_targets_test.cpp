@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Aim{"TheRightFarmersBombHitsTheOwnLandlord", kOwn, kOwn, kRight, Bomb, {kOwn}},
         Aim{"TheOwnFarmersBombAfterItsPartnerHitsTheLeftLandlord", kLeft, kRight, kOwn, Bomb, {kLeft}},
         Aim{"TheLeftFarmersBombHitsTheRightLandlord", kRight, kRight, kLeft, Bomb, {kRight}},
+        Aim{"TheRightFarmersBombAfterItsPartnerHitsTheLeftLandlord", kLeft, kOwn, kRight, Bomb, {kLeft}},
         Aim{"OwnLandlordsRocketHitsBothFarmers", kOwn, kNobody, kOwn, Rocket, {kLeft, kRight}},
         Aim{"LeftLandlordsRocketHitsTheOwnSeatAndTheRight", kLeft, kRight, kLeft, Rocket, {kOwn, kRight}},
         Aim{"AFarmersRocketOpeningTheHandOnlyDoubles", kLeft, kNobody, kOwn, Rocket, {}},

@@ -220,7 +220,10 @@ TEST_F(Results, TheWinStreakCardReadsAsOneSentenceAroundTheStreak) {
     for (eng::Label* l : {lead, streak, tail}) EXPECT_EQ(l->getLocalZOrder(), 1);
 }
 
-TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
+// Either card, the streak's or the screenshot's, holds the countdown from the moment it is asked for.
+class ShareCountdown : public Results, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShareCountdown, AShareStopsTheContinueCountdownUntilTheResultShows) {
     seat->setShowGameOverFrame(true);
     ASSERT_TRUE(seat->getlTimeTx()->isVisible());
     table->startGameOverTime();
@@ -229,7 +232,7 @@ TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
     EXPECT_EQ(counted, "(14)");
     clearRequests();
 
-    GameOverLayer* result = sharing(1, {4, 0, 0});
+    GameOverLayer* result = sharing(GetParam(), {4, 0, 0});
     ASSERT_NE(result, nullptr) << "the result window";
     EXPECT_FALSE(seat->getlTimeTx()->isVisible()) << "the seat hides its countdown";
     const eng::Size button = seat->getlContinueGame()->getContentSize();
@@ -252,6 +255,11 @@ TEST_F(Results, AShareStopsTheContinueCountdownUntilTheResultShows) {
     stepSeconds(2.0f);
     EXPECT_EQ(requestsOf(Msg::ContinueGame).size(), 1u) << "the restarted countdown runs out";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, ShareCountdown, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "WinStreak" : "Screenshot");
+                         });
 
 TEST_F(Results, MatchRoundAndFinalPart) {
     logic()->setCurRoomType(1);

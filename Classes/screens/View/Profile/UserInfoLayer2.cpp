@@ -154,8 +154,9 @@ void UserInfoLayer2::tipTimer(float) {
 }
 
 // The plain node's steps, not the frame base's: the profile opens only from a tap (in the lobby's
-// windows or the table's friend window), so touches are on wherever it opens. No second touch listener either: the frame base's, registered at creation,
-// already claims and swallows every touch for onTouchBegan, which takes them all.
+// windows or the table's friend window), so touches are on wherever it opens. No second touch
+// listener either: the frame base's, registered at creation, already claims and swallows every
+// touch for onTouchBegan, which takes them all.
 void UserInfoLayer2::onEnter() { WindowSteps::enterPlain(*this); }
 
 void UserInfoLayer2::onExit() { WindowSteps::leavePlain(*this, kSheet); }
