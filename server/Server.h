@@ -89,6 +89,9 @@ private:
         int64_t gold = 0;
         int level = 1;
         bool fresh = true;
+        // The end of a hand played out while the player's connection was gone, told on his way back.
+        std::vector<std::pair<int, Bytes>> missedEnd;
+        int32_t missedZone = 0;  // the room of that hand, where his continue seats him again
     };
     struct Conn {
         uint64_t id = 0;  // the worker's name for it

@@ -482,6 +482,33 @@ TEST_F(ServerTest, ReconnectionHandshakeResumesTheHand) {
     EXPECT_EQ(u.s32(), d.playId);
 }
 
+// A hand the server plays out while the player's connection is gone takes his table with it: on his
+// way back he is told its end (else his table would wait for a hand that is over), and his continue
+// deals him a new hand in the same room.
+TEST_F(ServerTest, AHandThatEndedWhileAwayIsToldOnTheWayBackAndContinueDealsAgainInItsRoom) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame hs;
+    ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
+    const int32_t channel = hs.body().s32();
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    const Deal d = readDeal(f);
+    c->close();
+    advance(120000, nullptr, 1000);
+    auto back = connect();
+    back->reconnectHandshake(a.userId, a.password, 3, channel);
+    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+    ASSERT_TRUE(await(*back, type(7, 1, 4), f)) << "the end of the hand missed";
+    EXPECT_EQ(f.body().s32(), d.playId);
+    ASSERT_TRUE(await(*back, type(1, 1, 73), f)) << "the task list that shows the result";
+    EXPECT_FALSE(back->closedByServer());
+    back->request(type(6, 1, 11), Pack().s32(1001).s32(a.userId).text("").text("no").bytes);
+    ASSERT_TRUE(await(*back, type(7, 1, 1), f)) << "continue deals again";
+    EXPECT_NE(readDeal(f).playId, d.playId);
+    EXPECT_TRUE(logged("user " + std::to_string(a.userId) + " sits down again in room 2001"));
+}
+
 TEST_F(ServerTest, PrivateRoomIsCreatedJoinedByPasswordAndPlayedWithTheServersSeat) {
     auto host = connect();
     Account h = logOnGuest(*host);
