@@ -80,6 +80,7 @@ void RunWatcher::frameDone(float dt) {
     watchLogOn();
     watchLobby(dt);
     watchHand(dt);
+    watchGiveUp(dt);
 }
 
 void RunWatcher::watchConnection() {
@@ -174,6 +175,7 @@ void RunWatcher::watchRun() {
         const int attempts = net->givenUpAttempts();
         line("gave up connecting to %s after %d attempt%s: %s", net->givenUpAddress().c_str(), attempts,
              attempts == 1 ? "" : "s", net->givenUpReason().c_str());
+        if (m_gaveUpAge == -1) m_gaveUpAge = 0;
     }
     m_givenUpShown = givenUp;
 }
@@ -259,6 +261,22 @@ bool RunWatcher::tapTowardsWildcardRoom() {
     ++m_taps;
     line("tapping the wildcard rooms' entrance");
     return tableview::tap(entrance);
+}
+
+void RunWatcher::watchGiveUp(float dt) {
+    if (m_gaveUpAge < 0) {
+        // The picture is written after the draw of the frame that followed.
+        if (m_gaveUpAge == kPictureTaken) m_gaveUpAge = kDone;
+        return;
+    }
+    m_gaveUpAge += dt;
+    if (m_gaveUpAge < kResultPictureAfter) return;
+    if (!m_options.handScreenshots) {
+        m_gaveUpAge = kDone;
+        return;
+    }
+    m_gaveUpAge = kPictureTaken;
+    takeScreenshot("gave-up.png", "the give-up");
 }
 
 void RunWatcher::watchHand(float dt) {

@@ -121,8 +121,8 @@ void usage(FILE* out) {
             "  With --play stdin, each decision prints \"hand: ...\" and \"choices: ...\"; the commands:\n"
             "    %s\n"
             "Exit status: 0 when the hands were played, 1 when the run stopped before (time, frame or idle limit,\n"
-            "interrupted, the player left the table, or the program ended itself), 2 for a wrong option or a\n"
-            "missing or unreadable configuration.\n",
+            "the client gave up connecting, interrupted, the player left the table, or the program ended\n"
+            "itself), 2 for a wrong option or a missing or unreadable configuration.\n",
             screenshotUsage(), kConsoleFile, commandList().c_str());
 }
 
@@ -469,6 +469,10 @@ int main(int argc, char** argv) {
         }
         if (opt.frames >= 0 && frame >= opt.frames) {
             stop = "frame limit reached";
+            break;
+        }
+        if (watcher.gaveUp()) {
+            stop = "the client gave up connecting";
             break;
         }
         if (watcher.idleSeconds() >= opt.idleLimit) {
