@@ -386,6 +386,20 @@ TEST_F(PlayByPlayWildcards, APlayWithAWildcardMarksTheCardItStandsFor) {
     EXPECT_NE(all.find("left plays 9*\n"), std::string::npos) << all;
 }
 
+// A pick whose words no chooser can take is refused once it is read, not set aside to be refused
+// at a chooser a hand later; a pick with a row waits.
+TEST_F(PlayByPlayWildcards, APickWithoutOneRowNumberIsRefusedWhenReadAndOnlyARowWaits) {
+    typing({"pick x", "pick", "PICK 0", "pick 1 2", "pick -1", "pick 2"}, true);
+    rightLeads();
+    const std::string all = said();
+    for (const char* refusal : {"? pick takes the number of a row from 1, not 'x'\n",
+                                "? pick takes the number of a row, e.g. pick 1\n",
+                                "? pick takes the number of a row from 1, not '0'\n", "? pick takes one row, not '2' too\n",
+                                "? pick takes the number of a row from 1, not '-1'\n"})
+        EXPECT_NE(all.find(refusal), std::string::npos) << refusal << all;
+    EXPECT_EQ(player->waitingLines(), 1u) << "the row waits for its chooser: " << all;
+}
+
 // A pick waits for the chooser of the play it was typed for: when that play goes out without one,
 // the pick is dropped and the next line is taken.
 TEST_F(PlayByPlayWildcards, APickWhosePlayWentOutWithoutTheChooserIsDroppedAndTheNextLineTaken) {
