@@ -397,7 +397,7 @@ int main(int argc, char** argv) {
     }
     FILE* out = programOut();
     fprintf(out, "writable folder %s (console lines in %s)\n", files->getWritablePath().c_str(), kConsoleFile);
-    if (!opt.config.empty()) fprintf(out, "configuration %s\n", opt.config.c_str());
+    fprintf(out, "configuration %s\n", opt.config.empty() ? shipped.c_str() : opt.config.c_str());
 
     // A new guest: the remembered accounts are set aside for this run, none when there were none.
     std::string rememberedAccounts;
