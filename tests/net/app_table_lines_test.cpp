@@ -9,9 +9,11 @@
 #include <utility>
 #include "CardText.h"
 #include "PlayByPlay.h"
+#include "RunWatcher.h"
 #include "TablePlayer.h"
 #include "TableView.h"
 #include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 
 namespace {
 
@@ -75,7 +77,16 @@ protected:
         std::sort(words.begin(), words.end());
         return words;
     }
+    // The own seat, the landlord, plays its last cards and wins: the result shows.
+    void ownLandlordPlaysOut() {
+        playDown(kOwn, 0);
+        idle(1.f);
+        deliver(kGameOver,
+                gameOverPayload({{kOwn, 200, 1200, "", 1}, {kRight, -100, 900, "", 2}, {kLeft, -100, 900, "", 2}}));
+        send(kTaskList, taskListPayload(-2), 4.f);
+    }
     void TearDown() override {
+        watcher.reset();
         player.reset();
         plays.reset();
         fclose(out);
@@ -91,6 +102,7 @@ protected:
             step();
             plays->frameDone();
             if (player) player->frameDone(kStep);
+            if (watcher) watcher->frameDone(kStep);
         }
     }
     std::string said() {
@@ -101,6 +113,7 @@ protected:
     int roomType = 2;
     std::unique_ptr<PlayByPlay> plays;
     std::unique_ptr<TablePlayer> player;
+    std::unique_ptr<RunWatcher> watcher;
     FILE* out = nullptr;
     char* text = nullptr;
     size_t textSize = 0;
@@ -539,13 +552,30 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
     biddingDone(kOwn);
     idle(1.f);
     typing({}, true);
-    playDown(kOwn, 0);
-    idle(1.f);
-    deliver(kGameOver,
-            gameOverPayload({{kOwn, 200, 1200, "", 1}, {kRight, -100, 900, "", 2}, {kLeft, -100, 900, "", 2}}));
-    send(kTaskList, taskListPayload(-2), 4.f);
+    ownLandlordPlaysOut();
     const std::string all = said();
     EXPECT_NE(all.find("hand: no cards left\nchoices: continue leave\n"), std::string::npos) << all;
+}
+
+// Cards the server played for the own seat while its connection was gone are no play the table
+// showed; the hand's line counts them all the same, from what the hand holds at its end.
+TEST_F(PlayByPlayLines, TheCardsPlayedAfterAResumeCountThosePlayedWhileAway) {
+    watcher.reset(new RunWatcher(out, RunWatcher::Options()));
+    biddingDone(kOwn);
+    idle(1.f);
+    playDown(kOwn, 15);
+    send(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""));
+    // Away, the own seat played three more and leads again.
+    ownHeld.erase(0, 3);
+    held[kOwn] = 12;
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, ownHeld.substr(0, 1), ownHeld.substr(0, 1), ownHeld,
+                                   {{kOwn, 12}, {kRight, 17}, {kLeft, 17}}));
+    idle(1.f);
+    ownLandlordPlaysOut();
+    const std::string all = said();
+    EXPECT_NE(all.find("hand 1: the landlord won (you played the landlord, 20 cards played)"), std::string::npos)
+        << all;
 }
 
 }  // namespace
