@@ -555,6 +555,7 @@ void Server::settle() {
         } else if (t) {
             // Out of a hand a closed connection leaves as on request, a private room too, so that
             // a room is gone once its last player has gone.
+            if (Account* a = account(c->userId); a && !privateOfTable(t)) a->rejoinZone = t->room().zoneId;
             m_pendingLeave.push_back(c->userId);
         }
         c->userId = 0;
@@ -876,7 +877,7 @@ void Server::onLogon(Conn& c, Reader& r) {
     sendProfile(c, *a);
     a->fresh = false;
     a->missedEnd.clear();
-    a->missedZone = 0;
+    a->rejoinZone = 0;
     if (Table* t = tableOf(a->userId)) {
         if (t->inHand()) {
             t->setAway(a->userId, false, m_clock.nowMs());
@@ -1129,7 +1130,7 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
     table->setTiming(m_opt.timing);
     table->setLog([this](const std::string& line) { log(line); });
     a.missedEnd.clear();
-    a.missedZone = 0;
+    a.rejoinZone = 0;
     Seat human;
     human.userId = a.userId;
     human.nickname = a.nickname;
@@ -1198,12 +1199,12 @@ void Server::onEnterGame(Conn& c, Reader& r) {
 void Server::dealAgain(Conn& c, int answered) {
     Table* t = tableOf(c.userId);
     Account& a = *account(c.userId);
-    const RoomSpec* missedRoom = t ? nullptr : room(a.missedZone);
-    a.missedZone = 0;
-    if (missedRoom && !locked(*missedRoom, a) && a.gold >= missedRoom->enterGold) {
-        // His table went with the hand he missed: he plays on in its room.
-        t = seatAtRoom(a, *missedRoom);
-        log("user " + std::to_string(a.userId) + " sits down again in room " + std::to_string(missedRoom->zoneId));
+    const RoomSpec* rejoin = t ? nullptr : room(a.rejoinZone);
+    a.rejoinZone = 0;
+    if (rejoin && !locked(*rejoin, a) && a.gold >= rejoin->enterGold) {
+        // His table went with his connection: he plays on in its room.
+        t = seatAtRoom(a, *rejoin);
+        log("user " + std::to_string(a.userId) + " sits down again in room " + std::to_string(rejoin->zoneId));
     }
     if (!t) {
         root(c, answered, 1, "没有可以继续的牌局", 0);
@@ -1355,7 +1356,7 @@ void Server::onHandOver(Table& t) {
         gone.push_back(s.userId);
         if (Account* a = account(s.userId); a && !privateOfTable(&t)) {
             a->missedEnd = t.lastResult().told;
-            a->missedZone = t.room().zoneId;
+            a->rejoinZone = t.room().zoneId;
         }
     }
     m_pendingLeave.insert(m_pendingLeave.end(), gone.begin(), gone.end());

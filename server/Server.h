@@ -91,7 +91,9 @@ private:
         bool fresh = true;
         // The end of a hand played out while the player's connection was gone, told on his way back.
         std::vector<std::pair<int, Bytes>> missedEnd;
-        int32_t missedZone = 0;  // the room of that hand, where his continue seats him again
+        // The room of the table his gone connection cost him (in a hand or after it), where his
+        // continue seats him again.
+        int32_t rejoinZone = 0;
     };
     struct Conn {
         uint64_t id = 0;  // the worker's name for it
