@@ -135,7 +135,10 @@ void PlayByPlay::watchDeal() {
     // A fresh deal is 17 cards at once; a hand taken up again after a reconnection holds what is left.
     if (cards.size() < size_t(kDealt) && ++m_dealWait < 60) return;
     m_dealt = true;
-    line("dealt to you: %s", cardtext::names(cards).c_str());
+    if (cards.size() == size_t(kDealt))
+        line("dealt to you: %s", cardtext::names(cards).c_str());
+    else
+        line("your hand, taken up again: %s", cardtext::names(cards).c_str());
 }
 
 void PlayByPlay::watchWords() {

@@ -557,6 +557,19 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
     EXPECT_NE(all.find("hand: no cards left\nchoices: continue leave\n"), std::string::npos) << all;
 }
 
+// A table entered on the way back into a hand under way holds what is left of the hand: no deal.
+TEST_F(PlayByPlayLines, AHandTakenUpAgainIsToldAsSuchNotAsADeal) {
+    const std::string own = ownCards().substr(5) + bytes({0x31, 0x32});
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, bytes({0x11}), bytes({0x11}), own,
+                                   {{kOwn, 14}, {kRight, 17}, {kLeft, 9}}));
+    idle(2.f);
+    const std::string all = said();
+    EXPECT_EQ(all.find("dealt to you"), std::string::npos) << all;
+    const size_t at = all.find("your hand, taken up again: ");
+    ASSERT_NE(at, std::string::npos) << all;
+    EXPECT_EQ(sortedWords(all.substr(at, all.find('\n', at) - at)).size(), 14u + 5u) << all;
+}
+
 // Cards the server played for the own seat while its connection was gone are no play the table
 // showed; the hand's line counts them all the same, from what the hand holds at its end.
 TEST_F(PlayByPlayLines, TheCardsPlayedAfterAResumeCountThosePlayedWhileAway) {
