@@ -18,6 +18,10 @@ using namespace tableview;
 
 namespace {
 
+// The cards of a seat's deal, and those the landlord takes up.
+constexpr int kDealt = 17;
+constexpr int kBottomCards = 3;
+
 struct Word {
     int code;
     const char* own;    // said of the own seat
@@ -95,7 +99,14 @@ void PlayByPlay::frameDone() {
     watchPlays();
     watchTrustee();
     const bool over = l->getIsGameOver();
-    if (over && !m_over && m_playId != 0) m_ended = true;
+    if (over && !m_over && m_playId != 0) {
+        m_ended = true;
+        // What the server played for the seat while the connection was gone showed on no table:
+        // the cards held at the end tell what was played.
+        const bool landlord = l->getLandLordId() != 0 && l->getPlaySite(l->getLandLordId()) == 0;
+        const int dealt = kDealt + (landlord ? kBottomCards : 0);
+        if (m_dealt) m_ownCards = std::max(m_ownCards, dealt - int(handCards().size()));
+    }
     m_over = over;
 }
 
@@ -122,9 +133,12 @@ void PlayByPlay::watchDeal() {
     std::vector<CardSprite*> cards = handCards();
     if (cards.empty()) return;
     // A fresh deal is 17 cards at once; a hand taken up again after a reconnection holds what is left.
-    if (cards.size() < 17 && ++m_dealWait < 60) return;
+    if (cards.size() < size_t(kDealt) && ++m_dealWait < 60) return;
     m_dealt = true;
-    line("dealt to you: %s", cardtext::names(cards).c_str());
+    if (cards.size() == size_t(kDealt))
+        line("dealt to you: %s", cardtext::names(cards).c_str());
+    else
+        line("your hand, taken up again: %s", cardtext::names(cards).c_str());
 }
 
 void PlayByPlay::watchWords() {

@@ -42,6 +42,15 @@ constexpr double kRoomListSettle = 0.5;
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
 
+// HOST:PORT as it is typed: an IPv6 address in brackets, so that its port reads apart from it.
+std::string shownAddress(const std::string& hostAndPort) {
+    const size_t colon = hostAndPort.rfind(':');
+    if (colon == std::string::npos) return hostAndPort;
+    const std::string host = hostAndPort.substr(0, colon);
+    if (host.find(':') == std::string::npos || host.front() == '[') return hostAndPort;
+    return "[" + host + "]" + hostAndPort.substr(colon);
+}
+
 }  // namespace
 
 RunWatcher::RunWatcher(FILE* out, const Options& options) : m_out(out), m_options(options), m_plays(out) {}
@@ -80,6 +89,7 @@ void RunWatcher::frameDone(float dt) {
     watchLogOn();
     watchLobby(dt);
     watchHand(dt);
+    watchGiveUp(dt);
 }
 
 void RunWatcher::watchConnection() {
@@ -101,8 +111,8 @@ void RunWatcher::watchConnection() {
     m_attemptsSeen = attempts;
     if (newAttempt || state != m_connection) {
         eng::Configuration* config = eng::Configuration::getInstance();
-        m_address = config->getString("vexel.tavin.socketip", "") + ":" +
-                    std::to_string(config->getInt("vexel.tavin.socketport", 0));
+        m_address = shownAddress(config->getString("vexel.tavin.socketip", "") + ":" +
+                                 std::to_string(config->getInt("vexel.tavin.socketport", 0)));
     }
     if (previousUnseen) {
         // It ended between two frames (one the client itself replaced leaves no error).
@@ -172,8 +182,9 @@ void RunWatcher::watchRun() {
     }
     if (givenUp && !m_givenUpShown) {
         const int attempts = net->givenUpAttempts();
-        line("gave up connecting to %s after %d attempt%s: %s", net->givenUpAddress().c_str(), attempts,
+        line("gave up connecting to %s after %d attempt%s: %s", shownAddress(net->givenUpAddress()).c_str(), attempts,
              attempts == 1 ? "" : "s", net->givenUpReason().c_str());
+        if (m_gaveUpAge == -1) m_gaveUpAge = 0;
     }
     m_givenUpShown = givenUp;
 }
@@ -259,6 +270,22 @@ bool RunWatcher::tapTowardsWildcardRoom() {
     ++m_taps;
     line("tapping the wildcard rooms' entrance");
     return tableview::tap(entrance);
+}
+
+void RunWatcher::watchGiveUp(float dt) {
+    if (m_gaveUpAge < 0) {
+        // The picture is written after the draw of the frame that followed.
+        if (m_gaveUpAge == kPictureTaken) m_gaveUpAge = kDone;
+        return;
+    }
+    m_gaveUpAge += dt;
+    if (m_gaveUpAge < kResultPictureAfter) return;
+    if (!m_options.handScreenshots) {
+        m_gaveUpAge = kDone;
+        return;
+    }
+    m_gaveUpAge = kPictureTaken;
+    takeScreenshot("gave-up.png", "the give-up");
 }
 
 void RunWatcher::watchHand(float dt) {

@@ -28,7 +28,7 @@ public:
         // A wildcard room, reached through the lobby's room list, in place of the quick start (which
         // seats the player in a classic room).
         bool wildcardRoom = false;
-        // A picture of each hand's result (with --screenshots).
+        // A picture of each hand's result and of the give-up's dialog (with --screenshots).
         bool handScreenshots = false;
     };
 
@@ -43,6 +43,9 @@ public:
     // The hands are played and the last result's picture, if any, is taken.
     bool finished() const { return handsDone() && m_resultAge == -1; }
     long quickStartTaps() const { return m_taps; }
+    // The client gave up connecting, and its dialog's picture, if any, is taken: it waits for a
+    // touch on that dialog now, and nothing more comes of the run.
+    bool gaveUp() const { return m_gaveUpAge == kDone; }
     // Seconds of frame time since the last scene change, hand result or line of the hand told.
     double idleSeconds() const { return m_idle; }
 
@@ -65,6 +68,7 @@ private:
     // One touch on the way to a wildcard room; false when the lobby shows neither step.
     bool tapTowardsWildcardRoom();
     void watchHand(float dt);
+    void watchGiveUp(float dt);
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     FILE* m_out;
@@ -81,6 +85,8 @@ private:
     std::string m_closeSeenWhy;
     int m_attemptsSeen = 0;
     bool m_givenUpShown = false;
+    static constexpr double kDone = -3;
+    double m_gaveUpAge = -1;  // seconds since the give-up was told; -1 before
     int m_userId = 0;
     const void* m_refusal = nullptr;
     // Each notice text is told once.

@@ -286,6 +286,19 @@ std::string firstWord(const std::string& line) {
     return w;
 }
 
+// What is wrong with a pick's words whatever chooser it meets: a row is one whole number from 1.
+std::string pickWordsWrong(const std::string& line) {
+    std::istringstream in(line);
+    std::string word, number, more;
+    in >> word >> number >> more;
+    if (number.empty()) return "pick takes the number of a row, e.g. pick 1";
+    const bool digits = number.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || number.find_first_not_of('0') == std::string::npos)
+        return "pick takes the number of a row from 1, not '" + shownTyped(number) + "'";
+    if (!more.empty()) return "pick takes one row, not '" + shownTyped(restOf(restOf(line))) + "' too";
+    return std::string();
+}
+
 // Commands are matched whatever their case.
 std::string lowered(std::string word) {
     for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
@@ -468,7 +481,8 @@ bool TablePlayer::takeCommand(Moment m) {
         const int now = phaseOf(m);
         const bool isPick = info && info->moment == Moment::Chooser;
         const bool neverComes = isPick && !chooserCanOpen();
-        if (isPick && !neverComes && m != Moment::Chooser) {
+        const std::string badPick = isPick && !neverComes && m != Moment::Chooser ? pickWordsWrong(line) : std::string();
+        if (isPick && !neverComes && m != Moment::Chooser && badPick.empty()) {
             // Its chooser is still to come: it waits aside, and the lines after it are read for
             // the moments at hand.
             m_picks.push_back(line);
@@ -477,7 +491,7 @@ bool TablePlayer::takeCommand(Moment m) {
         }
         // Words a command does not take: it is refused at once, not kept for its moment.
         const std::string extra = info && !info->takesWords ? restOf(line) : std::string();
-        if (info && info->phase != 0 && !info->fits(m) && !neverComes && extra.empty()) {
+        if (info && info->phase != 0 && !info->fits(m) && !neverComes && extra.empty() && badPick.empty()) {
             // A command for a moment still to come waits for it: a grab typed at the call, a play
             // typed while the trustee plays; after a result, every moment is to come.
             const bool toCome = now == 6 ? info->phase < 6 : info->phase >= now;
@@ -499,6 +513,8 @@ bool TablePlayer::takeCommand(Moment m) {
             why = "'" + word + "' is over for this hand";
         } else if (!extra.empty()) {
             why = "'" + word + "' takes no more words, not '" + shownTyped(extra) + "'";
+        } else if (!badPick.empty()) {
+            why = badPick;
         } else if (command(m, line, why)) {
             m_decided = true;
             return true;

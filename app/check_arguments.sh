@@ -81,6 +81,8 @@ grep -q "cannot save settings" "$scratch/unsaved/console.txt" || fail "the faile
 
 "$prog" --resources "$res" --writable "$scratch/w" --idle-limit 0.2 --seconds 5 >"$scratch/out" 2>&1
 grep -q "stopped before: nothing new for 0.2 s" "$scratch/out" || fail "--idle-limit does not end a run that stands still"
+# The configuration read is named, the shipped one too.
+grep -qx "configuration $res/configs/gameconfig.plist" "$scratch/out" || fail "the configuration read is not named"
 
 # --config: the file is read in place of the shipped configuration, which stays as it is.
 sed 's#<string>127.0.0.1</string>#<string>127.0.0.2</string>#' "$res/configs/gameconfig.plist" >"$scratch/other.plist"

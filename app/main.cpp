@@ -121,8 +121,8 @@ void usage(FILE* out) {
             "  With --play stdin, each decision prints \"hand: ...\" and \"choices: ...\"; the commands:\n"
             "    %s\n"
             "Exit status: 0 when the hands were played, 1 when the run stopped before (time, frame or idle limit,\n"
-            "interrupted, the player left the table, or the program ended itself), 2 for a wrong option or a\n"
-            "missing or unreadable configuration.\n",
+            "the client gave up connecting, interrupted, the player left the table, or the program ended\n"
+            "itself), 2 for a wrong option or a missing or unreadable configuration.\n",
             screenshotUsage(), kConsoleFile, commandList().c_str());
 }
 
@@ -397,7 +397,7 @@ int main(int argc, char** argv) {
     }
     FILE* out = programOut();
     fprintf(out, "writable folder %s (console lines in %s)\n", files->getWritablePath().c_str(), kConsoleFile);
-    if (!opt.config.empty()) fprintf(out, "configuration %s\n", opt.config.c_str());
+    fprintf(out, "configuration %s\n", opt.config.empty() ? shipped.c_str() : opt.config.c_str());
 
     // A new guest: the remembered accounts are set aside for this run, none when there were none.
     std::string rememberedAccounts;
@@ -469,6 +469,10 @@ int main(int argc, char** argv) {
         }
         if (opt.frames >= 0 && frame >= opt.frames) {
             stop = "frame limit reached";
+            break;
+        }
+        if (watcher.gaveUp()) {
+            stop = "the client gave up connecting";
             break;
         }
         if (watcher.idleSeconds() >= opt.idleLimit) {

@@ -555,6 +555,7 @@ void Server::settle() {
         } else if (t) {
             // Out of a hand a closed connection leaves as on request, a private room too, so that
             // a room is gone once its last player has gone.
+            if (Account* a = account(c->userId); a && !privateOfTable(t)) a->rejoinZone = t->room().zoneId;
             m_pendingLeave.push_back(c->userId);
         }
         c->userId = 0;
@@ -653,10 +654,14 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
     }
     if (accepted && h.reconnect) {
         Table* t = tableOf(c.userId);
+        Account& a = *account(c.userId);
         if (t && t->inHand()) {
             t->setAway(c.userId, false, m_clock.nowMs());
             send(c, msgType(7, 1, 23), t->resumePayload(t->seatIndex(c.userId)));
+        } else if (!t) {
+            for (const auto& f : a.missedEnd) send(c, f.first, f.second);
         }
+        a.missedEnd.clear();
     }
 }
 
@@ -871,6 +876,8 @@ void Server::onLogon(Conn& c, Reader& r) {
         std::to_string(kind) + ")");
     sendProfile(c, *a);
     a->fresh = false;
+    a->missedEnd.clear();
+    a->rejoinZone = 0;
     if (Table* t = tableOf(a->userId)) {
         if (t->inHand()) {
             t->setAway(a->userId, false, m_clock.nowMs());
@@ -1122,6 +1129,8 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
                                          [this](int32_t uid, int type, const Bytes& p) { sendToUser(uid, type, p); });
     table->setTiming(m_opt.timing);
     table->setLog([this](const std::string& line) { log(line); });
+    a.missedEnd.clear();
+    a.rejoinZone = 0;
     Seat human;
     human.userId = a.userId;
     human.nickname = a.nickname;
@@ -1190,6 +1199,13 @@ void Server::onEnterGame(Conn& c, Reader& r) {
 void Server::dealAgain(Conn& c, int answered) {
     Table* t = tableOf(c.userId);
     Account& a = *account(c.userId);
+    const RoomSpec* rejoin = t ? nullptr : room(a.rejoinZone);
+    a.rejoinZone = 0;
+    if (rejoin && !locked(*rejoin, a) && a.gold >= rejoin->enterGold) {
+        // His table went with his connection: he plays on in its room.
+        t = seatAtRoom(a, *rejoin);
+        log("user " + std::to_string(a.userId) + " sits down again in room " + std::to_string(rejoin->zoneId));
+    }
     if (!t) {
         root(c, answered, 1, "没有可以继续的牌局", 0);
         return;
@@ -1332,10 +1348,16 @@ void Server::onHandOver(Table& t) {
             }
         }
     }
-    // Players whose connection is gone do not stay for the next hand.
+    // Players whose connection is gone do not stay for the next hand; they are told its end when
+    // they come back, as their table is gone by then.
     std::vector<int32_t> gone;
     for (const Seat& s : t.seats()) {
-        if (s.held() && !connOf(s.userId)) gone.push_back(s.userId);
+        if (!s.held() || connOf(s.userId)) continue;
+        gone.push_back(s.userId);
+        if (Account* a = account(s.userId); a && !privateOfTable(&t)) {
+            a->missedEnd = t.lastResult().told;
+            a->rejoinZone = t.room().zoneId;
+        }
     }
     m_pendingLeave.insert(m_pendingLeave.end(), gone.begin(), gone.end());
     // The seats of players who left during the hand are the server's for the next one.

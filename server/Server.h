@@ -89,6 +89,11 @@ private:
         int64_t gold = 0;
         int level = 1;
         bool fresh = true;
+        // The end of a hand played out while the player's connection was gone, told on his way back.
+        std::vector<std::pair<int, Bytes>> missedEnd;
+        // The room of the table his gone connection cost him (in a hand or after it), where his
+        // continue seats him again.
+        int32_t rejoinZone = 0;
     };
     struct Conn {
         uint64_t id = 0;  // the worker's name for it

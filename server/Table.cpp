@@ -434,6 +434,7 @@ void Table::endHand(int64_t now) {
     Writer t;
     t.i32(0).i32(-2).i16(0).i8(0).i8(0).str("").i32(0).i16(0);
     broadcast(msgType(1, 1, 73), t.bytes());
+    m_result.told = {{msgType(7, 1, 4), w.bytes()}, {msgType(1, 1, 73), t.bytes()}};
     m_phase = Phase::Over;
     m_actor = -1;
     if (m_handOver) m_handOver(*this);

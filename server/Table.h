@@ -115,6 +115,7 @@ public:
         bool spring = false;
         int bombs = 0;
         std::vector<Weight> playedTypes;  // every hand played, in order
+        std::vector<std::pair<int, Bytes>> told;  // the frames that told the end, type and payload, in order
     };
     const Result& lastResult() const { return m_result; }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "ServerFixture.h"
@@ -481,6 +483,56 @@ TEST_F(ServerTest, ReconnectionHandshakeResumesTheHand) {
     Unpack u = f.body();
     EXPECT_EQ(u.s32(), d.playId);
 }
+
+// A connection gone takes the player's table with it, in a hand (played out by the server) or at
+// its result. On his way back a hand that ended while he was away is told (else his table would wait
+// for a hand that is over), and his continue deals him a new hand in the same room.
+struct WayBack {
+    const char* name;
+    bool endSeen;  // the connection goes after the hand's end, not in the hand
+};
+
+void PrintTo(const WayBack& c, std::ostream* out) { *out << c.name; }
+
+class ServerWayBack : public ServerTest, public ::testing::WithParamInterface<WayBack> {};
+
+TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame hs;
+    ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
+    const int32_t channel = hs.body().s32();
+    Frame f;
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    const Deal d = readDeal(f);
+    if (GetParam().endSeen) {
+        c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
+        for (int i = 0; i < 200 && !c->take(type(7, 1, 4), f); ++i) advance(1000, c.get());
+        ASSERT_EQ(f.type, type(7, 1, 4));
+    }
+    c->close();
+    advance(120000, nullptr, 1000);
+    auto back = connect();
+    back->reconnectHandshake(a.userId, a.password, 3, channel);
+    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+    if (GetParam().endSeen) {
+        settle(back.get());
+        EXPECT_FALSE(back->take(type(7, 1, 4), f)) << "the end was seen: it is not told twice";
+    } else {
+        ASSERT_TRUE(await(*back, type(7, 1, 4), f)) << "the end of the hand missed";
+        EXPECT_EQ(f.body().s32(), d.playId);
+        ASSERT_TRUE(await(*back, type(1, 1, 73), f)) << "the task list that shows the result";
+    }
+    EXPECT_FALSE(back->closedByServer());
+    back->request(type(6, 1, 11), Pack().s32(1001).s32(a.userId).text("").text("no").bytes);
+    ASSERT_TRUE(await(*back, type(7, 1, 1), f)) << "continue deals again";
+    EXPECT_NE(readDeal(f).playId, d.playId);
+    EXPECT_TRUE(logged("user " + std::to_string(a.userId) + " sits down again in room 2001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ServerWayBack,
+                         ::testing::Values(WayBack{"InTheHand", false}, WayBack{"AtTheResult", true}),
+                         [](const ::testing::TestParamInfo<WayBack>& info) { return std::string(info.param.name); });
 
 TEST_F(ServerTest, PrivateRoomIsCreatedJoinedByPasswordAndPlayedWithTheServersSeat) {
     auto host = connect();

@@ -9,9 +9,11 @@
 #include <utility>
 #include "CardText.h"
 #include "PlayByPlay.h"
+#include "RunWatcher.h"
 #include "TablePlayer.h"
 #include "TableView.h"
 #include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 
 namespace {
 
@@ -75,7 +77,16 @@ protected:
         std::sort(words.begin(), words.end());
         return words;
     }
+    // The own seat, the landlord, plays its last cards and wins: the result shows.
+    void ownLandlordPlaysOut() {
+        playDown(kOwn, 0);
+        idle(1.f);
+        deliver(kGameOver,
+                gameOverPayload({{kOwn, 200, 1200, "", 1}, {kRight, -100, 900, "", 2}, {kLeft, -100, 900, "", 2}}));
+        send(kTaskList, taskListPayload(-2), 4.f);
+    }
     void TearDown() override {
+        watcher.reset();
         player.reset();
         plays.reset();
         fclose(out);
@@ -91,6 +102,7 @@ protected:
             step();
             plays->frameDone();
             if (player) player->frameDone(kStep);
+            if (watcher) watcher->frameDone(kStep);
         }
     }
     std::string said() {
@@ -101,6 +113,7 @@ protected:
     int roomType = 2;
     std::unique_ptr<PlayByPlay> plays;
     std::unique_ptr<TablePlayer> player;
+    std::unique_ptr<RunWatcher> watcher;
     FILE* out = nullptr;
     char* text = nullptr;
     size_t textSize = 0;
@@ -386,6 +399,20 @@ TEST_F(PlayByPlayWildcards, APlayWithAWildcardMarksTheCardItStandsFor) {
     EXPECT_NE(all.find("left plays 9*\n"), std::string::npos) << all;
 }
 
+// A pick whose words no chooser can take is refused once it is read, not set aside to be refused
+// at a chooser a hand later; a pick with a row waits.
+TEST_F(PlayByPlayWildcards, APickWithoutOneRowNumberIsRefusedWhenReadAndOnlyARowWaits) {
+    typing({"pick x", "pick", "PICK 0", "pick 1 2", "pick -1", "pick 2"}, true);
+    rightLeads();
+    const std::string all = said();
+    for (const char* refusal : {"? pick takes the number of a row from 1, not 'x'\n",
+                                "? pick takes the number of a row, e.g. pick 1\n",
+                                "? pick takes the number of a row from 1, not '0'\n", "? pick takes one row, not '2' too\n",
+                                "? pick takes the number of a row from 1, not '-1'\n"})
+        EXPECT_NE(all.find(refusal), std::string::npos) << refusal << all;
+    EXPECT_EQ(player->waitingLines(), 1u) << "the row waits for its chooser: " << all;
+}
+
 // A pick waits for the chooser of the play it was typed for: when that play goes out without one,
 // the pick is dropped and the next line is taken.
 TEST_F(PlayByPlayWildcards, APickWhosePlayWentOutWithoutTheChooserIsDroppedAndTheNextLineTaken) {
@@ -525,13 +552,43 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
     biddingDone(kOwn);
     idle(1.f);
     typing({}, true);
-    playDown(kOwn, 0);
-    idle(1.f);
-    deliver(kGameOver,
-            gameOverPayload({{kOwn, 200, 1200, "", 1}, {kRight, -100, 900, "", 2}, {kLeft, -100, 900, "", 2}}));
-    send(kTaskList, taskListPayload(-2), 4.f);
+    ownLandlordPlaysOut();
     const std::string all = said();
     EXPECT_NE(all.find("hand: no cards left\nchoices: continue leave\n"), std::string::npos) << all;
+}
+
+// A table entered on the way back into a hand under way holds what is left of the hand: no deal.
+TEST_F(PlayByPlayLines, AHandTakenUpAgainIsToldAsSuchNotAsADeal) {
+    const std::string own = ownCards().substr(5) + bytes({0x31, 0x32});
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, bytes({0x11}), bytes({0x11}), own,
+                                   {{kOwn, 14}, {kRight, 17}, {kLeft, 9}}));
+    idle(2.f);
+    const std::string all = said();
+    EXPECT_EQ(all.find("dealt to you"), std::string::npos) << all;
+    const size_t at = all.find("your hand, taken up again: ");
+    ASSERT_NE(at, std::string::npos) << all;
+    EXPECT_EQ(sortedWords(all.substr(at, all.find('\n', at) - at)).size(), 14u + 5u) << all;
+}
+
+// Cards the server played for the own seat while its connection was gone are no play the table
+// showed; the hand's line counts them all the same, from what the hand holds at its end.
+TEST_F(PlayByPlayLines, TheCardsPlayedAfterAResumeCountThosePlayedWhileAway) {
+    watcher.reset(new RunWatcher(out, RunWatcher::Options()));
+    biddingDone(kOwn);
+    idle(1.f);
+    playDown(kOwn, 15);
+    send(kPlayCards, playPayload(kRight, "0", kLeft, ""));
+    send(kPlayCards, playPayload(kLeft, "0", kOwn, ""));
+    // Away, the own seat played three more and leads again.
+    ownHeld.erase(0, 3);
+    held[kOwn] = 12;
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, ownHeld.substr(0, 1), ownHeld.substr(0, 1), ownHeld,
+                                   {{kOwn, 12}, {kRight, 17}, {kLeft, 17}}));
+    idle(1.f);
+    ownLandlordPlaysOut();
+    const std::string all = said();
+    EXPECT_NE(all.find("hand 1: the landlord won (you played the landlord, 20 cards played)"), std::string::npos)
+        << all;
 }
 
 }  // namespace
