@@ -168,7 +168,9 @@ TEST_F(BaiRenExtras, TheNoSeatListPutsFourPlayersToARow) {
 TEST_F(BaiRenExtras, ANoSeatPlayerShowsNicknameAndGoldTextOnThePlate) {
     writeArt("res/Images/WanRenScene/dialog/bairen_no_seat_list_user_bg.png", 340, 120);
     BaiRenNoseatList* list = open(BaiRenNoseatList::create(players(6)));
-    auto* row = dynamic_cast<ItemOtherList*>(list->getTable()->cellAtIndex(1)->getChildByTag(BaiRenNoseatList::kRowTag));
+    ZQTableViewCell* cell = list->getTable()->cellAtIndex(1);
+    ASSERT_NE(cell, nullptr);
+    auto* row = dynamic_cast<ItemOtherList*>(cell->getChildByTag(BaiRenNoseatList::kRowTag));
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->getItems().size(), 2u);
     ItemOther* item = row->getItems()[1];
@@ -386,11 +388,12 @@ TEST_F(BaiRenExtras, TheTrendAndTheNoSeatListShowTheirLinesAndPlayersApart) {
              std::vector<test::DrawnLayout::Element> parts{
                  {l->getBackground()->getChildByTag(BaiRenNoseatList::kTitleTag), "the title"},
                  {l->getCloseButton(), "the close button"}};
-             for (long r = 0; r < 2; ++r)
-                 for (ItemOther* item :
-                      test::found(dynamic_cast<ItemOtherList*>(l->getTable()->cellAtIndex(r)->getChildByTag(BaiRenNoseatList::kRowTag)), "the ItemOtherList tagged BaiRenNoseatList::kRowTag")
-                          ->getItems())
+             for (long r = 0; r < 2; ++r) {
+                 ZQTableViewCell* cell = test::found(l->getTable()->cellAtIndex(r), "the list's cell");
+                 auto* row = dynamic_cast<ItemOtherList*>(cell->getChildByTag(BaiRenNoseatList::kRowTag));
+                 for (ItemOther* item : test::found(row, "the cell's row")->getItems())
                      parts.push_back({item, item->getNameLabel()->getString()});
+             }
              return parts;
          }},
     };

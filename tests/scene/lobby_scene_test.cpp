@@ -451,6 +451,7 @@ TEST_F(LobbyScreen, OneInvitationAtATimeAndARefusalSendsNothing) {
     invite->setInvitePassWordStr("778899");
     lobby->onRecvBroadInvitedMsg();
     eng::Node* first = lobby->getChildByTag(LobbyTag::PrivateInvite);
+    ASSERT_NE(first, nullptr);
     lobby->onRecvBroadInvitedMsg();
     int shown = 0;
     for (eng::Node* child : lobby->getChildren()) shown += child->getTag() == LobbyTag::PrivateInvite;

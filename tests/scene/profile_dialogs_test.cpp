@@ -85,6 +85,7 @@ TEST_F(ProfileDialogs, HonourItemsByOwnerStatusAndProgress) {
         HonorDialog* d = HonorDialog::create({h}, c.own);
         ASSERT_TRUE(d);
         eng::Node* item = d->getListView()->getItem(0);
+        ASSERT_NE(item, nullptr);
         auto* bar = dynamic_cast<eng::ui::Slider*>(findNamed(item, "honorBar"));
         const std::string s = c.shows;
         if (s.rfind("bar", 0) == 0) {

@@ -603,7 +603,7 @@ TEST_F(TableScene, APropUseReportLowersTheOwnCountAndCoolsDown) {
     PayloadWriter w;
     w.writeChar(0).writeString("").writeInt(0).writeInt(10011108).writeInt(kOwn).writeInt(kRight);
     deliver(0x11030B, w);
-    EXPECT_EQ(UserData::getInstance()->getMagicByFID(10011108)->MagicCount, 0);
+    EXPECT_EQ(test::found(UserData::getInstance()->getMagicByFID(10011108), "the egg in the backpack")->MagicCount, 0);
     EXPECT_FALSE(logic()->getpCanDaoju());
     stepSeconds(5.1f);
     EXPECT_TRUE(logic()->getpCanDaoju());

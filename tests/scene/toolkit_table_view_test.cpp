@@ -224,6 +224,7 @@ TEST_F(TableViewTest, OutOfRangeInsertAndRemoveChangeNothing) {
 TEST_F(TableViewTest, InsertAndRemoveKeepOneCellPerIndex) {
     ZQTableView* t = makeTable();
     ZQTableViewCell* old97 = t->cellAtIndex(97);
+    ASSERT_NE(old97, nullptr);
     source.count = 101;
     t->insertCellAtIndex(97);
     EXPECT_EQ(usedIdx(t), range(96, 100));
@@ -244,6 +245,7 @@ TEST_F(TableViewTest, InsertAndRemoveKeepOneCellPerIndex) {
 TEST_F(TableViewTest, UpdateCellAtIndexReplacesTheCellShown) {
     ZQTableView* t = makeTable();
     ZQTableViewCell* old = t->cellAtIndex(98);
+    ASSERT_NE(old, nullptr);
     delegate.log.clear();
     t->updateCellAtIndex(98);
     EXPECT_EQ(delegate.log, (std::vector<std::string>{"recycle98"}));
