@@ -258,7 +258,7 @@ stop_server() {
   if [ -n "$server_pid" ]; then
     kill -TERM "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
-    echo "local server stopped" || true
+    echo "local server stopped" 2>/dev/null || true
     server_pid=""
   fi
 }
