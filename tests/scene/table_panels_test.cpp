@@ -2,6 +2,7 @@
 // player information card.
 #include <gtest/gtest.h>
 #include "2d/Label.h"
+#include "2d/Placeholders.h"
 #include "2d/ProgressTimer.h"
 #include "View/WindowTags.h"
 #include "Control/Data/GameTaskListCell.h"
@@ -193,6 +194,16 @@ TEST_F(Panels, TaskPanelOrdersItsRowsAndClosesOnATapOutside) {
     panel->referTaskLayer({big});
     EXPECT_TRUE(test::showsText(panel->getpListView(), longName + "(0/0)")) << "a long name is kept whole";
     tapAt(eng::Vec2(5, 5));
+    EXPECT_EQ(panel->getParent(), nullptr);
+}
+
+// Without the art of its frame the panel is a bare dark layer: the first tap takes it away.
+TEST_F(Panels, TaskPanelWithoutItsFrameGoesAtTheFirstTap) {
+    eng::Placeholders::setEnabled(false);
+    eng::RefPtr<GameTaskLayer> panel(GameTaskLayer::createWithData());
+    eng::Placeholders::setEnabled(true);
+    scene()->addChild(panel.get(), 1006, kTableTaskPanel);
+    tapAt(eng::Vec2(500, 500));
     EXPECT_EQ(panel->getParent(), nullptr);
 }
 
