@@ -222,6 +222,9 @@ TEST_F(Panels, PlayerCardGradeTestAndPropsWithoutRecords) {
     fillStart(m, {kOwnId, 22, 33});
     m.getRegion()[2] = "";
     ASSERT_TRUE(seat->initPlayerData(&m));
+    eng::RefPtr<GamePlayerInfo> right(GamePlayerInfo::create(1));
+    ASSERT_NE(right.get(), nullptr);
+    EXPECT_TRUE(test::showsText(right.get(), "region22")) << "the right opponent's region";
     GamePlayerInfo* card = GamePlayerInfo::create(2);
     ASSERT_NE(card, nullptr);
     table->addChild(card, 200, 154);
