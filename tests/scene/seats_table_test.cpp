@@ -454,8 +454,10 @@ TEST_F(Seats, RoomBarNumbers) {
     bar->showKeepwinTip("second");
     ASSERT_NE(bar->getKeepWinTip(), nullptr);
     EXPECT_EQ(static_cast<eng::Label*>(bar->getKeepWinTip()->getChildren().at(0))->getString(), "first");
+    const eng::RefPtr<eng::Node> tip(bar->getKeepWinTip());
     stepSeconds(2.5f);
     EXPECT_EQ(bar->getKeepWinTip(), nullptr);
+    EXPECT_EQ(tip->getParent(), nullptr) << "the tip left the bar";
 }
 
 TEST_F(Seats, OpenHandPanelTakesPlayedCardsAsAMultiset) {

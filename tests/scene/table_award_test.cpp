@@ -165,6 +165,11 @@ TEST_F(TableAward, RevealOfAPlainAwardHasNoBadge) {
     EXPECT_TRUE(test::found(window(), "the award window")->isVisible());
     EXPECT_NE(find(windowBg(), "awardTitle"), nullptr);
     EXPECT_EQ(find(windowBg(), "AwardLianBg"), nullptr);
+    // The hint below the window has faded in.
+    auto* tip = dynamic_cast<eng::Label*>(find(windowBg(), "awardCloseTip"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getString(), "点击任意位置关闭");
+    EXPECT_EQ(tip->getOpacity(), 255);
     EXPECT_EQ(countNamed(windowBg(), "awardDriftStar"), 0);
 }
 
@@ -185,6 +190,9 @@ TEST_F(TableAward, WinStreakBoxListsItemsWithTheirCounts) {
     table->showlianAwardBox(magics({9999, 10000}), "keep going", "2,777");
     eng::Node* box = table->getChildByName("lianAwardBox");
     ASSERT_NE(box, nullptr);
+    eng::Sprite* boxBg = dynamic_cast<ZQFrameBase*>(box) ? static_cast<ZQFrameBase*>(box)->getpBg() : nullptr;
+    ASSERT_NE(boxBg, nullptr);
+    EXPECT_EQ(boxBg->getPictureName(), "res/Images/Common/lianAwardBg.png") << "the box's background";
     EXPECT_NE(find(box, "lianAdd.png"), nullptr);
     eng::ui::ListView* items = dynamic_cast<eng::ui::ListView*>(find(box, "lianAwardList"));
     ASSERT_NE(items, nullptr);

@@ -1,10 +1,12 @@
 // The card counter's entry icon at the start of a private-room hand and of a match hand: hidden,
-// and a press on it opens nothing even when something shows it again.
+// and a press on it opens nothing even when something shows it again; in a classic room it opens
+// the offer, whose use button asks the server to use the player's counter.
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/GameMatchDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
@@ -66,6 +68,31 @@ TEST_F(CounterIcon, InAClassicRoomAPressOpensTheOffer) {
     tapOn(icon());
     step();
     EXPECT_TRUE(offerShown());
+}
+
+// During the play the offer's use button asks to use the counter the table's props list holds:
+// the record's id goes out.
+TEST_F(CounterIcon, TheUseButtonAsksForTheCounterThePlayerHolds) {
+    enterTable();
+    biddingDone();
+    // The table's props without a time-limited counter: the record alone decides.
+    PayloadWriter props;
+    globaltest::storeHead(props, kOwn, 1004);
+    props.writeInt(0).writeString("x").writeShort(1);
+    globaltest::storeItem(props, 0);
+    props.writeShort(0);
+    deliver(Msg::TablePropInfo, props);
+    ASSERT_NE(icon(), nullptr);
+    tapOn(icon());
+    stepSeconds(0.6f);
+    ZQTouchSprite* use = test::found(counter()->getpBtn(), "the use button");
+    ASSERT_TRUE(use->isVisible());
+    clearRequests();
+    tapOn(use);
+    step();
+    const std::vector<ClientFrame> uses = sentOf(Msg::UseItem);
+    ASSERT_EQ(uses.size(), 1u) << "use requests";
+    EXPECT_EQ(uses[0].reader().readInt(), 100) << "the record's id";
 }
 
 }  // namespace

@@ -297,6 +297,24 @@ TEST_F(Effects, ThrownPropPointsAndTheRosesHop) {
     EXPECT_NEAR(flying->getPositionX(), 0.5f * W, 2);
 }
 
+// The rose blooms once where it lands, and stays open.
+TEST_F(Effects, TheRoseBloomsOnce) {
+    EffectCommLayer* rose = open(EffectCommLayer::create(EffectCommLayer::kRose, 1, 2, ""));
+    const std::string frames = "res/Images/Animation/Rose/animation_rose_";
+    auto bloom = [&]() -> eng::Sprite* {
+        for (eng::Node* n : rose->getChildren())
+            if (auto* s = dynamic_cast<eng::Sprite*>(n))
+                if (s->getTag() != EffectCommLayer::kRose && s->getPictureName().rfind(frames, 0) == 0 &&
+                    s->getPictureName().find("xing") == std::string::npos)
+                    return s;
+        return nullptr;
+    };
+    // The flight takes 0.5 s, the light 0.1 s, then the five frames of the bloom 0.45 s.
+    stepSeconds(1.3f);
+    ASSERT_NE(bloom(), nullptr);
+    EXPECT_EQ(bloom()->getPictureName(), frames + "5.png") << "open after one bloom";
+}
+
 TEST_F(Effects, TheRosesPopularityGainsAreCentredBesideTheirIcons) {
     eng::TimelineLoader::setDefaultTimelineLength(0.5f);
     EffectCommLayer* rose = open(EffectCommLayer::create(EffectCommLayer::kRose, 0, 2, "3,4"));

@@ -7,8 +7,10 @@
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
+#include "Control/Data/UserData.h"
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Flow/TableViews.h"
+#include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/GameTopMenuLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/TableKinds.h"
@@ -155,6 +157,24 @@ TEST_F(TableMatchViews, TheFinalLookIsResetOnlyAfterItWasShown) {
     menuBg->setSpriteFrame("other.png");
     table()->resetMatchRoomImage();
     EXPECT_EQ(menuBg->getPictureName(), "other.png") << "once per final look";
+}
+
+// The match's parts before the final deal at the ordinary table; the final deals on the player's
+// own skin, which stays through the final's hands.
+TEST_F(TableMatchViews, TheFinalDealsOnThePlayersOwnSkin) {
+    UserData::getInstance()->setpUsedPicInfo("100130015");
+    // Both pictures exist, so that each shows under its own name.
+    writeArt("res/Images/character/item/100130015b.jpg", 64, 36);
+    writeArt(GameBgLayer::kFallbackSkin, 64, 36);
+    auto* bg = dynamic_cast<GameBgLayer*>(table()->getChildByTag(GameBgLayer::kTag));
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(bg->getBgSprite(), nullptr);
+    match->setPartCount(3);
+    for (int part : {1, 3, 3}) {
+        match->setCurPart(part);
+        deliver(Msg::MatchStart, globaltest::matchStart({kOwn, kRight, kLeft}));
+    }
+    EXPECT_EQ(bg->getBgSprite()->getPictureName(), "res/Images/character/item/100130015b.jpg") << "the final's background";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // player information card.
 #include <gtest/gtest.h>
 #include "2d/Label.h"
+#include "2d/Placeholders.h"
 #include "2d/ProgressTimer.h"
 #include "View/WindowTags.h"
 #include "Control/Data/GameTaskListCell.h"
@@ -196,6 +197,16 @@ TEST_F(Panels, TaskPanelOrdersItsRowsAndClosesOnATapOutside) {
     EXPECT_EQ(panel->getParent(), nullptr);
 }
 
+// Without the art of its frame the panel is a bare dark layer: the first tap takes it away.
+TEST_F(Panels, TaskPanelWithoutItsFrameGoesAtTheFirstTap) {
+    eng::Placeholders::setEnabled(false);
+    eng::RefPtr<GameTaskLayer> panel(GameTaskLayer::createWithData());
+    eng::Placeholders::setEnabled(true);
+    scene()->addChild(panel.get(), 1006, kTableTaskPanel);
+    tapAt(eng::Vec2(500, 500));
+    EXPECT_EQ(panel->getParent(), nullptr);
+}
+
 TEST_F(Panels, PlayerCardGradeTestAndPropsWithoutRecords) {
     UserData::getInstance()->setLevel(3);
     UserData::getInstance()->setOfficeLevel(1);
@@ -211,6 +222,9 @@ TEST_F(Panels, PlayerCardGradeTestAndPropsWithoutRecords) {
     fillStart(m, {kOwnId, 22, 33});
     m.getRegion()[2] = "";
     ASSERT_TRUE(seat->initPlayerData(&m));
+    eng::RefPtr<GamePlayerInfo> right(GamePlayerInfo::create(1));
+    ASSERT_NE(right.get(), nullptr);
+    EXPECT_TRUE(test::showsText(right.get(), "region22")) << "the right opponent's region";
     GamePlayerInfo* card = GamePlayerInfo::create(2);
     ASSERT_NE(card, nullptr);
     table->addChild(card, 200, 154);

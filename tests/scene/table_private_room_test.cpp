@@ -147,6 +147,22 @@ TEST_F(TablePrivateRoom, ACreatedRoomWaitsForFriendsWithTheHostsCountdown) {
     }
 }
 
+// After a private-room hand the host goes back to waiting for his friends, a guest to the idle
+// table: a continue nobody answers ends, 15 s later, in the quick start only for the guest.
+TEST_F(TablePrivateRoom, AContinueNobodyAnswersEndsInAQuickStartOnlyForAGuest) {
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "the host" : "a guest");
+        enterTable(3, 8);
+        dealt();
+        seats()->setIsInviteHost(host);
+        deliver(kGameOver, gameOverPayload({{kOwn, 10, 0, "", 1}, {kRight, -5, 0, "", 2}, {kLeft, -5, 0, "", 2}}));
+        clearRequests();
+        logic()->GameOverContinueCallBack(nullptr);
+        stepSeconds(15.5f);
+        EXPECT_EQ(sentOf(kQuickStart).size(), host ? 0u : 1u) << "quick starts";
+    }
+}
+
 TEST_F(TablePrivateRoom, TheEndOfASeriesTellsTheHostFromAGuestAndNamesTheWayOn) {
     struct Case {
         int reason;
