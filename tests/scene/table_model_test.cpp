@@ -506,7 +506,7 @@ protected:
     // After the animations: the multiple on the room bar, the landlord's mark and figure and the
     // bottom cards.
     void checkSettled(const std::string& what) {
-        SCOPED_TRACE("settled after " + what);
+        SCOPED_TRACE("settled after " + what + ", after frame " + std::to_string(stepNo));
         // The landlord's figure changes behind half a second of smoke.
         wait(0.6f);
         const std::string expected = std::to_string(model.multiple());
@@ -553,7 +553,7 @@ protected:
     // What the play just received started, as the player sees it: a bomb or rocket with the seats
     // its blasts hit, a plane, the badge alone.
     void checkEffect(const std::string& what) {
-        SCOPED_TRACE("the effect of " + what);
+        SCOPED_TRACE("the effect of " + what + ", after frame " + std::to_string(stepNo));
         const tablemodel::Effect& fx = model.effect();
         BombsLayer* bomb = nullptr;
         RocketLayer* rocket = nullptr;
