@@ -1,10 +1,6 @@
 // The desktop program's run once the client has given up connecting: nothing more comes of it
 // without a touch on the give-up's dialog, so the run is over then, not at its idle limit.
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,26 +13,15 @@
 #include "View/Login/LoginScene.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
+#include "support/Printed.h"
 
 namespace {
 
-// A port on [::1] that nobody listens on (0 when the loopback has no IPv6).
-int freeIpv6Port() {
-    const int s = socket(AF_INET6, SOCK_STREAM, 0);
-    if (s < 0) return 0;
-    sockaddr_in6 a{};
-    a.sin6_family = AF_INET6;
-    a.sin6_addr = in6addr_loopback;
-    socklen_t size = sizeof a;
-    const bool bound = bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                       getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) == 0;
-    close(s);
-    return bound ? ntohs(a.sin6_port) : 0;
-}
-
 struct Server {
     const char* name;
-    bool ipv6;  // an IPv6 address where nobody listens, else the test server, which closes at once
+    // [::1] at the test server's port: refused, or the test server, or no IPv6 at all; a failed
+    // attempt each way. Else the test server at 127.0.0.1, which closes at once.
+    bool ipv6;
 };
 
 void PrintTo(const Server& c, std::ostream* out) { *out << c.name; }
@@ -46,18 +31,14 @@ protected:
     GiveUp() { options().connect = false; }
     ~GiveUp() override {
         watcher.reset();
-        if (out) fclose(out);
-        free(text);
     }
     std::string said() {
-        fflush(out);
-        return std::string(text, textSize);
+        return printed.text();
     }
 
     std::unique_ptr<RunWatcher> watcher;
-    FILE* out = nullptr;
-    char* text = nullptr;
-    size_t textSize = 0;
+    test::Printed printed;
+    FILE* out = printed.file();
 };
 
 // The give-up names the server as it is typed (an IPv6 address in brackets), and the run is over
@@ -66,13 +47,9 @@ TEST_P(GiveUp, TheRunIsOverOnceTheGiveUpIsToldAndNotBefore) {
     std::string address = "127.0.0.1:" + std::to_string(server().port());
     server().setAfterHandshake(test::TestServer::AfterHandshake::CloseOnAccept);
     if (GetParam().ipv6) {
-        const int port = freeIpv6Port();
-        if (port == 0) GTEST_SKIP() << "no IPv6 loopback";
         eng::Configuration::getInstance()->setValue("vexel.tavin.socketip", eng::Value("::1"));
-        eng::Configuration::getInstance()->setValue("vexel.tavin.socketport", eng::Value(port));
-        address = "[::1]:" + std::to_string(port);
+        address = "[::1]:" + std::to_string(server().port());
     }
-    out = open_memstream(&text, &textSize);
     watcher.reset(new RunWatcher(out, RunWatcher::Options()));
     AccountUtils::getInstance()->init();
     AccountUtils::getInstance()->saveAccount("777001", "pw");
@@ -106,7 +83,7 @@ TEST_P(GiveUp, TheRunIsOverOnceTheGiveUpIsToldAndNotBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, GiveUp,
-                         ::testing::Values(Server{"ClosingAtOnce", false}, Server{"NobodyOnIpv6", true}),
+                         ::testing::Values(Server{"ClosingAtOnce", false}, Server{"Ipv6Loopback", true}),
                          [](const ::testing::TestParamInfo<Server>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/Printed.h"
 #include "CardText.h"
 #include "TablePlayer.h"
 #include "TableView.h"
@@ -33,8 +34,6 @@ protected:
     }
     void TearDown() override {
         player.reset();
-        if (out) fclose(out);
-        free(text);
         TableFlow::TearDown();
     }
 
@@ -71,7 +70,6 @@ protected:
 
     // The keyboard player takes the lines typed, and the input ends after them.
     void typing(const std::vector<std::string>& lines) {
-        out = open_memstream(&text, &textSize);
         TablePlayer::Options options;
         options.keyboard = true;
         options.refusedPlayChance = options.timeOutChance = options.touchChance = 0;
@@ -86,14 +84,12 @@ protected:
         }
     }
     std::string said() {
-        fflush(out);
-        return std::string(text, textSize);
+        return printed.text();
     }
 
     std::unique_ptr<TablePlayer> player;
-    FILE* out = nullptr;
-    char* text = nullptr;
-    size_t textSize = 0;
+    test::Printed printed;
+    FILE* out = printed.file();
 };
 
 TEST_P(HandTaps, EveryCardIsRaisedAndLoweredOnItsOwnByATap) {

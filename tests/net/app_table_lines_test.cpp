@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include "support/Printed.h"
 #include "CardText.h"
 #include "PlayByPlay.h"
 #include "RunWatcher.h"
@@ -23,7 +24,6 @@ class PlayByPlayLines : public TableFlow {
 protected:
     void SetUp() override {
         TableFlow::SetUp();
-        out = open_memstream(&text, &textSize);
         plays.reset(new PlayByPlay(out));
         enterTable(roomType);
     }
@@ -89,8 +89,6 @@ protected:
         watcher.reset();
         player.reset();
         plays.reset();
-        fclose(out);
-        free(text);
         TableFlow::TearDown();
     }
     void send(int type, const PayloadWriter& payload, float seconds = 0.5f) {
@@ -106,17 +104,15 @@ protected:
         }
     }
     std::string said() {
-        fflush(out);
-        return std::string(text, textSize);
+        return printed.text();
     }
 
     int roomType = 2;
     std::unique_ptr<PlayByPlay> plays;
     std::unique_ptr<TablePlayer> player;
     std::unique_ptr<RunWatcher> watcher;
-    FILE* out = nullptr;
-    char* text = nullptr;
-    size_t textSize = 0;
+    test::Printed printed;
+    FILE* out = printed.file();
 };
 
 TEST_F(PlayByPlayLines, ARedealTheClosingGrabAndTheBottomCardsInTheHandsOrder) {

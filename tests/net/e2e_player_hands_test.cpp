@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/Printed.h"
 #include "Control/Data/UserData.h"
 #include "RunWatcher.h"
 #include "TablePlayer.h"
@@ -149,8 +150,6 @@ protected:
         player.reset();
         watcher.reset();
         EndToEndFixture::TearDown();
-        if (out) fclose(out);
-        free(text);
     }
     void afterClientFrame() override {
         if (watcher) watcher->frameDone(kStep);
@@ -158,7 +157,6 @@ protected:
     }
     // The game started, watched and played as the desktop program does, to the table.
     void sitDown(const TablePlayer::Options& options, bool wildcardRoom = false) {
-        out = open_memstream(&text, &textSize);
         RunWatcher::Options watching;
         watching.hands = 100;
         watching.wildcardRoom = wildcardRoom;
@@ -190,8 +188,7 @@ protected:
         ASSERT_TRUE(playHands(1));
     }
     std::string output() {
-        fflush(out);
-        return std::string(text, textSize);
+        return printed.text();
     }
     int32_t self() const {
         int32_t id = 0;
@@ -214,9 +211,8 @@ protected:
 
     std::unique_ptr<RunWatcher> watcher;
     std::unique_ptr<TablePlayer> player;
-    FILE* out = nullptr;
-    char* text = nullptr;
-    size_t textSize = 0;
+    test::Printed printed;
+    FILE* out = printed.file();
 };
 
 TEST_F(PlayerAtTheTable, PlaysALandlordAndAFarmerHandToTheirResultsThroughHintsTouchesAndPasses) {

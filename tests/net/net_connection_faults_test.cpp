@@ -16,6 +16,7 @@
 #include "View/Login/LoginScene.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
+#include "support/Printed.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ protected:
     ConnectionFaults() { options().connect = false; }
     ~ConnectionFaults() override {
         m_watcher.reset();
-        if (m_out) fclose(m_out);
-        free(m_text);
     }
 
     LoginScene* openLogin(bool autoLogin) {
@@ -89,12 +88,10 @@ protected:
 
     // The desktop program's watcher of the run, its lines kept.
     void watch() {
-        m_out = open_memstream(&m_text, &m_textSize);
         m_watcher.reset(new RunWatcher(m_out, RunWatcher::Options()));
     }
     std::string said() {
-        fflush(m_out);
-        return std::string(m_text, m_textSize);
+        return m_printed.text();
     }
     int saidCount(const std::string& text) {
         const std::string all = said();
@@ -104,9 +101,8 @@ protected:
     }
 
     std::unique_ptr<RunWatcher> m_watcher;
-    FILE* m_out = nullptr;
-    char* m_text = nullptr;
-    size_t m_textSize = 0;
+    test::Printed m_printed;
+    FILE* m_out = m_printed.file();
     float m_clock = 0;
     float m_gaveUpAt = -1;
     bool m_indicatorOverNotice = false;

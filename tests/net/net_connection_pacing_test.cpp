@@ -15,6 +15,7 @@
 #include "RunWatcher.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
+#include "support/Printed.h"
 
 namespace {
 
@@ -172,26 +173,19 @@ void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.name; }
 
 class ResumeAnswers : public NetConnectionPacing, public ::testing::WithParamInterface<ResumeCase> {
 protected:
-    ~ResumeAnswers() override {
-        if (m_out) fclose(m_out);
-        free(m_text);
-    }
     // What the desktop program prints of the run.
     int saidCount(const std::string& text) {
-        fflush(m_out);
-        const std::string all(m_text, m_textSize);
+        const std::string all = said();
         int n = 0;
         for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
         return n;
     }
     std::string said() {
-        fflush(m_out);
-        return std::string(m_text, m_textSize);
+        return m_printed.text();
     }
 
-    char* m_text = nullptr;
-    size_t m_textSize = 0;
-    FILE* m_out = open_memstream(&m_text, &m_textSize);
+    test::Printed m_printed;
+    FILE* m_out = m_printed.file();
     RunWatcher m_watcher{m_out, RunWatcher::Options()};
 };
 
