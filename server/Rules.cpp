@@ -219,6 +219,24 @@ bool removeCards(Bytes& hand, const Bytes& cards) {
     return true;
 }
 
+namespace {
+
+// Rank r is one of the ranks in sequence of a reading of the cards: a run, or a plane's triples.
+bool inSequence(const Bytes& counted, int r) {
+    for (const Weight& w : readings(counted)) {
+        int len = 0;
+        if (w.type == kStraight) len = w.count;
+        if (w.type == kPairRun) len = w.count / 2;
+        if (w.type == kTripleRun) len = w.count / 3;
+        if (w.type == kTripleWithOne && w.count >= 8) len = w.count / 4;
+        if (w.type == kTripleWithPair && w.count >= 10) len = w.count / 5;
+        if (len && r <= w.value && r > w.value - len) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int checkCounted(const Bytes& hand, const Bytes& played, const Bytes& counted, int wildRank) {
     Bytes rest = hand;
     if (played.empty() || !removeCards(rest, played)) return -1;
@@ -237,10 +255,20 @@ int checkCounted(const Bytes& hand, const Bytes& played, const Bytes& counted, i
     }
     if (int(left.size()) != wild) return -1;
     int substituted = 0;
+    Counts byWild{};
     for (uint8_t b : left) {
         int r = cardRank(b);
         if (r < 1 || r > 13) return -1;
-        if (r != wildRank) ++substituted;
+        if (r != wildRank) {
+            ++substituted;
+            ++byWild[r];
+        }
+    }
+    // Wildcards complete the natural cards of a rank; a rank of wildcards alone is only a rank of a
+    // run or of a plane's triples. Anywhere else they count as themselves.
+    Counts natural = countRanks(played);
+    for (int r = 1; r <= 13; ++r) {
+        if (byWild[r] && natural[r] == 0 && !inSequence(counted, r)) return -1;
     }
     // Four wildcards played as themselves still make the wildcard bomb.
     return substituted == 0 && wild == 4 && played.size() == 4 ? 4 : substituted;
