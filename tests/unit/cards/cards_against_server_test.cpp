@@ -508,6 +508,36 @@ TEST_F(CardsAgainstServer, EveryHintIsTakenByTheServer) {
     }
 }
 
+// The server's own players: what one plays the server takes, and the tables read it as the server
+// counts it.
+TEST_F(CardsAgainstServer, BotPlaysReadAsTheServerCountsThem) {
+    int failures = 0;
+    for (uint32_t seed : seeds()) {
+        std::mt19937 rng(seed ^ 0xC2B2AE35u);
+        for (int round = 0; round < 100 && failures < 10; ++round) {
+            const int size = 1 + round % 20;
+            const int wildRank = rng() % 2 ? 0 : static_cast<int>(rng() % 13) + 1;
+            setLaiziNumber(wildRank);
+            const bool leading = rng() % 3 == 0;
+            const kWeightValue last = leading ? PokerUtil::getEmptyWeight() : randomLast(rng, wildRank, false);
+            const std::vector<int> bytes = randomSet(rng, size, wildRank, last.type == HandType::WildcardBomb ? 0 : 4);
+            if (last.type == HandType::Rocket && bothJokers(bytes)) continue;
+            const Case at{seed, wildRank, bytes, last};
+            cardtest::Cards handCards(bytes);
+            const Bytes hand = wire(handCards.get());
+            const Bytes cards = ddzserver::choosePlay(hand, toServer(last), rng() % 2, rng() % 2);
+            if (cards.empty()) continue;
+            const Sent s{cards, cards};
+            const Weight counted = serverCounts(hand, s, wildRank, last);
+            if (!counted.isHand() || toClient(counted) != shouldCount(s, toClient(counted), last)) {
+                ADD_FAILURE() << at.describe() << "\n  the bot plays " << text(cards) << ", which the tables read as "
+                              << text(tablesRead(s)) << "\n  server counts " << text(toClient(counted));
+                ++failures;
+            }
+        }
+    }
+}
+
 // A hand for which the client has no following hint (and so offers the pass) holds no play the
 // server would take: every part of it, with its wildcards standing for any rank, is tried.
 TEST_F(CardsAgainstServer, NoHintMeansTheServerTakesNothing) {
