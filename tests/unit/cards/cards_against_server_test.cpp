@@ -308,6 +308,18 @@ struct Case {
     }
 };
 
+// A hand of `size` cards in a room drawn from `rng`, and the last hand it answers: none, when
+// leading, one time in `leadOneIn` (0: never). False when the two could not come from one deck.
+bool dealHand(std::mt19937& rng, uint32_t seed, int size, unsigned leadOneIn, Case& at) {
+    at.seed = seed;
+    at.wildRank = rng() % 2 ? 0 : static_cast<int>(rng() % 13) + 1;
+    setLaiziNumber(at.wildRank);
+    const bool leading = leadOneIn && rng() % leadOneIn == 0;
+    at.last = leading ? PokerUtil::getEmptyWeight() : randomLast(rng, at.wildRank, false);
+    at.bytes = randomSet(rng, size, at.wildRank, at.last.type == HandType::WildcardBomb ? 0 : 4);
+    return !(at.last.type == HandType::Rocket && bothJokers(at.bytes));  // one rocket to a deck
+}
+
 void naturalCounts(std::vector<PokerObject*>* cards, int wildRank, int (&natural)[16], int& wildcards) {
     std::fill(natural, natural + 16, 0);
     wildcards = 0;
@@ -467,15 +479,12 @@ TEST_F(CardsAgainstServer, EveryHintIsTakenByTheServer) {
     for (uint32_t seed : seeds()) {
         std::mt19937 rng(seed ^ 0x9E3779B9u);
         for (int round = 0; round < 300 && failures < 10; ++round) {
-            const int size = 1 + round % 20;
-            const int wildRank = rng() % 2 ? 0 : static_cast<int>(rng() % 13) + 1;
-            setLaiziNumber(wildRank);
-            const bool leading = rng() % 4 == 0;
-            kWeightValue last = leading ? PokerUtil::getEmptyWeight() : randomLast(rng, wildRank, false);
-            const std::vector<int> bytes = randomSet(rng, size, wildRank, last.type == HandType::WildcardBomb ? 0 : 4);
-            const Case at{seed, wildRank, bytes, last};
-            if (last.type == HandType::Rocket && bothJokers(bytes)) continue;  // one rocket to a deck
-            cardtest::Cards handCards(bytes);
+            Case at;
+            if (!dealHand(rng, seed, 1 + round % 20, 4, at)) continue;
+            const int wildRank = at.wildRank;
+            const kWeightValue& last = at.last;
+            const bool leading = !last.isValid();
+            cardtest::Cards handCards(at.bytes);
             const Bytes hand = wire(handCards.get());
             const Weights hints = cardtest::take(leading ? PokerUtil::getFirstTipCardType(handCards.get(), true)
                                                          : PokerUtil::getFellowTipCardType(handCards.get(), last, true));
@@ -515,20 +524,15 @@ TEST_F(CardsAgainstServer, BotPlaysReadAsTheServerCountsThem) {
     for (uint32_t seed : seeds()) {
         std::mt19937 rng(seed ^ 0xC2B2AE35u);
         for (int round = 0; round < 100 && failures < 10; ++round) {
-            const int size = 1 + round % 20;
-            const int wildRank = rng() % 2 ? 0 : static_cast<int>(rng() % 13) + 1;
-            setLaiziNumber(wildRank);
-            const bool leading = rng() % 3 == 0;
-            const kWeightValue last = leading ? PokerUtil::getEmptyWeight() : randomLast(rng, wildRank, false);
-            const std::vector<int> bytes = randomSet(rng, size, wildRank, last.type == HandType::WildcardBomb ? 0 : 4);
-            if (last.type == HandType::Rocket && bothJokers(bytes)) continue;
-            const Case at{seed, wildRank, bytes, last};
-            cardtest::Cards handCards(bytes);
+            Case at;
+            if (!dealHand(rng, seed, 1 + round % 20, 3, at)) continue;
+            const kWeightValue& last = at.last;
+            cardtest::Cards handCards(at.bytes);
             const Bytes hand = wire(handCards.get());
             const Bytes cards = ddzserver::choosePlay(hand, toServer(last), rng() % 2, rng() % 2);
             if (cards.empty()) continue;
             const Sent s{cards, cards};
-            const Weight counted = serverCounts(hand, s, wildRank, last);
+            const Weight counted = serverCounts(hand, s, at.wildRank, last);
             if (!counted.isHand() || toClient(counted) != shouldCount(s, toClient(counted), last)) {
                 ADD_FAILURE() << at.describe() << "\n  the bot plays " << text(cards) << ", which the tables read as "
                               << text(tablesRead(s)) << "\n  server counts " << text(toClient(counted));
@@ -545,14 +549,11 @@ TEST_F(CardsAgainstServer, NoHintMeansTheServerTakesNothing) {
     for (uint32_t seed : seeds()) {
         std::mt19937 rng(seed ^ 0x85EBCA6Bu);
         for (int round = 0; round < 40 && failures < 10; ++round) {
-            const int size = 1 + static_cast<int>(rng() % 12);
-            const int wildRank = rng() % 2 ? 0 : static_cast<int>(rng() % 13) + 1;
-            setLaiziNumber(wildRank);
-            const kWeightValue last = randomLast(rng, wildRank, false);
-            const std::vector<int> bytes = randomSet(rng, size, wildRank, last.type == HandType::WildcardBomb ? 0 : 4);
-            const Case at{seed, wildRank, bytes, last};
-            if (last.type == HandType::Rocket && bothJokers(bytes)) continue;  // one rocket to a deck
-            cardtest::Cards handCards(bytes);
+            Case at;
+            if (!dealHand(rng, seed, 1 + static_cast<int>(rng() % 12), 0, at)) continue;
+            const int wildRank = at.wildRank;
+            const kWeightValue& last = at.last;
+            cardtest::Cards handCards(at.bytes);
             const Weights hints = cardtest::take(PokerUtil::getFellowTipCardType(handCards.get(), last, true));
             if (!hints.empty()) continue;
             ++empty;
