@@ -161,6 +161,7 @@ void RunWatcher::tellClose() {
     for (; m_closesSeen > 0; --m_closesSeen) {
         const std::string& why = m_closeSeenWhy;
         if (m_closes == 0) m_closeWhy.clear();
+        m_plays.connectionCut();
         if (m_closes++ == 0)
             line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
         if (!why.empty()) m_closeWhy = why;
@@ -177,7 +178,10 @@ void RunWatcher::watchRun() {
         if (m_closes > 1)
             line("connection to %s closed %d more times%s%s", m_address.c_str(), m_closes - 1,
                  m_closeWhy.empty() ? "" : ": ", m_closeWhy.c_str());
-        if (answered) line("connected to %s again", m_address.c_str());
+        if (answered) {
+            line("connected to %s again", m_address.c_str());
+            m_plays.connectionBack();
+        }
         m_closes = 0;
     }
     if (givenUp && !m_givenUpShown) {
@@ -302,25 +306,32 @@ void RunWatcher::watchHand(float dt) {
         GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
         GameOverLayer* result = findBelow<GameOverLayer>(scene);
         if (result && result->isMatchResult()) result = nullptr;
-        bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
         // The balance is the server's own text: escaped like every other word of the server.
         const std::string balance = shownText(own ? own->getEnterCash() : UserData::getInstance()->getGameGold());
+        std::string fee;
+        if (result)
+            if (auto* tax = result->getChildByName<eng::Label*>("tax"))
+                for (char ch : tax->getString())
+                    if (ch >= '0' && ch <= '9') fee += ch;
+        const int score = result ? result->getShowScore() : 0;
+        const Role role = handRole(result);
         const int played = m_plays.ownCardsPlayed();
-        char cards[48];
-        snprintf(cards, sizeof cards, ", %d card%s played", played, played == 1 ? "" : "s");
+        // The landlord wins only by playing out; any other count after a missed end is what the
+        // table showed before the cut.
+        const bool allPlayed = m_plays.endMissed() && role == Role::Landlord && score > 0;
+        char cards[64];
+        snprintf(cards, sizeof cards, "%d card%s played%s", allPlayed ? 20 : played, !allPlayed && played == 1 ? "" : "s",
+                 m_plays.endMissed() && !allPlayed ? " before the cut" : "");
+        const char* roleText = role == Role::Landlord ? "you played the landlord, " : role == Role::Farmer ? "you played a farmer, " : "";
         if (!result) {
-            line("hand %ld: over (you played %s%s), no result window, balance %s", m_hands,
-                 landlord ? "the landlord" : "a farmer", cards, balance.c_str());
+            line("hand %ld: over (%s%s), no result window, balance %s", m_hands, roleText, cards, balance.c_str());
             return;
         }
-        std::string fee;
-        if (auto* tax = result->getChildByName<eng::Label*>("tax"))
-            for (char ch : tax->getString())
-                if (ch >= '0' && ch <= '9') fee += ch;
-        const int score = result->getShowScore();
         const bool won = score > 0;
-        line("hand %ld: %s won (you played %s%s), score %+d%s, balance %s", m_hands,
-             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", cards, score,
+        const char* winner = role == Role::Unknown ? (won ? "you won" : "you lost")
+                             : won == (role == Role::Landlord) ? "the landlord won"
+                                                               : "the farmers won";
+        line("hand %ld: %s (%s%s), score %+d%s, balance %s", m_hands, winner, roleText, cards, score,
              fee.empty() ? "" : (", table fee " + fee).c_str(), balance.c_str());
         return;
     }
@@ -336,4 +347,23 @@ void RunWatcher::watchHand(float dt) {
             takeScreenshot(name, "hand " + std::to_string(m_hands) + " result");
         }
     }
+}
+
+RunWatcher::Role RunWatcher::handRole(GameOverLayer* result) const {
+    const int landlord = m_plays.landlordSite();
+    if (landlord >= 0) return landlord == 0 ? Role::Landlord : Role::Farmer;
+    if (!result) return Role::Unknown;
+    // The landlord was settled while the connection was gone: the result's changes tell him, the
+    // landlord's the other way from both farmers'. A change of 0 (a stake its loser could not pay)
+    // leaves it open.
+    eng::Node* window = result->getpBg();
+    auto change = [window](const char* name) {
+        auto* label = window ? window->getChildByName<eng::Label*>(name) : nullptr;
+        return label ? std::atoi(label->getString().c_str()) : 0;
+    };
+    const int own = result->getShowScore(), right = change("rightScore"), left = change("leftScore");
+    if (own == 0 || right == 0 || left == 0) return Role::Unknown;
+    const bool rightSame = (right > 0) == (own > 0), leftSame = (left > 0) == (own > 0);
+    if (!rightSame && !leftSame) return Role::Landlord;
+    return rightSame != leftSame ? Role::Farmer : Role::Unknown;
 }

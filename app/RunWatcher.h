@@ -8,6 +8,7 @@ namespace eng {
 class Node;
 class Scene;
 }  // namespace eng
+class GameOverLayer;
 
 // Watches a run of the game from outside, as a person at the screen would: the running scene, the
 // state of the connection, the player's data after log-on and after each hand, and what the node
@@ -68,6 +69,9 @@ private:
     // One touch on the way to a wildcard room; false when the lobby shows neither step.
     bool tapTowardsWildcardRoom();
     void watchHand(float dt);
+    enum class Role { Landlord, Farmer, Unknown };
+    // The role the own seat played in the hand just ended, from the table or else from the result.
+    Role handRole(GameOverLayer* result) const;
     void watchGiveUp(float dt);
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
