@@ -71,11 +71,32 @@ void RunWatcher::line(const char* format, ...) {
     va_end(args);
 }
 
+void RunWatcher::tapTold(const char* what) {
+    // A tap that brings nothing (the server gone, say) is made again and again: told once, its
+    // repeats counted when something else happens.
+    if (m_lastTap == what) {
+        ++m_tapRepeats;
+        return;
+    }
+    tellTapRepeats();
+    m_lastTap = what;
+    line("tapping %s", what);
+}
+
+void RunWatcher::tellTapRepeats() {
+    if (m_tapRepeats > 0)
+        line("tapped %s %ld more time%s", m_lastTap.c_str(), m_tapRepeats, m_tapRepeats == 1 ? "" : "s");
+    m_tapRepeats = 0;
+    m_lastTap.clear();
+}
+
 void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
+    tellTapRepeats();
     line("scene %s (frame %llu)", className(scene).c_str(), frame);
     m_idle = 0;
     m_inLobby = dynamic_cast<LobbyScene*>(scene) ? 0 : -1;
     m_nextTap = m_options.lobbySettle;
+    m_entranceTapAt = -1;
     m_resultAge = -1;
 }
 
@@ -185,6 +206,7 @@ void RunWatcher::watchRun() {
         m_closes = 0;
     }
     if (givenUp && !m_givenUpShown) {
+        tellTapRepeats();
         const int attempts = net->givenUpAttempts();
         line("gave up connecting to %s after %d attempt%s: %s", shownAddress(net->givenUpAddress()).c_str(), attempts,
              attempts == 1 ? "" : "s", net->givenUpReason().c_str());
@@ -228,7 +250,8 @@ void RunWatcher::watchLogOn() {
 }
 
 void RunWatcher::watchLobby(float dt) {
-    if (m_inLobby < 0 || handsDone()) return;
+    // Once the client has given up, its dialog waits for a touch: nothing in the lobby answers.
+    if (m_inLobby < 0 || handsDone() || m_gaveUpAge != -1) return;
     m_inLobby += dt;
     if (m_inLobby < m_nextTap) return;
     m_nextTap = m_inLobby + m_options.lobbyRetry;
@@ -250,7 +273,7 @@ void RunWatcher::watchLobby(float dt) {
         return;
     }
     ++m_taps;
-    line("tapping quick start");
+    tapTold("quick start");
     tableview::tap(button);
 }
 
@@ -263,7 +286,7 @@ bool RunWatcher::tapTowardsWildcardRoom() {
         eng::Node* picture = cell ? cell->getChildByTag(0) : nullptr;
         if (!picture || !shownOnScreen(picture)) return false;
         ++m_taps;
-        line("tapping the first wildcard room of the list");
+        tapTold("the first wildcard room of the list");
         // The room's leader heads stand over a part of its picture.
         return tableview::tapUncovered(picture);
     }
@@ -271,8 +294,11 @@ bool RunWatcher::tapTowardsWildcardRoom() {
     MainViewLayer* view = lobby ? lobby->getpMainView() : nullptr;
     eng::Node* entrance = view ? view->getEntrance(kWildcardEntranceTag) : nullptr;
     if (!entrance || !shownOnScreen(entrance)) return false;
+    // The list is looked for soon after a tap; the entrance is tapped again only as the quick start is.
+    if (m_entranceTapAt >= 0 && m_inLobby - m_entranceTapAt < m_options.lobbyRetry) return true;
+    m_entranceTapAt = m_inLobby;
     ++m_taps;
-    line("tapping the wildcard rooms' entrance");
+    tapTold("the wildcard rooms' entrance");
     return tableview::tap(entrance);
 }
 

@@ -73,6 +73,8 @@ private:
     // The role the own seat played in the hand just ended, from the table or else from the result.
     Role handRole(GameOverLayer* result) const;
     void watchGiveUp(float dt);
+    void tapTold(const char* what);
+    void tellTapRepeats();
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     FILE* m_out;
@@ -97,7 +99,11 @@ private:
     std::set<std::string> m_toldNotices;
     double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere
     double m_nextTap = 0;
+    double m_entranceTapAt = -1;  // lobby seconds at the last tap on the wildcard rooms' entrance
     long m_taps = 0;
+    // The last tap told, and how often it was made again since.
+    std::string m_lastTap;
+    long m_tapRepeats = 0;
     long m_hands = 0;
     double m_resultAge = -1;
     PlayByPlay m_plays;

@@ -135,4 +135,41 @@ INSTANTIATE_TEST_SUITE_P(
             "right plays 9 9\n"}),
     [](const ::testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
+class ServerGone : public WayBack, public ::testing::WithParamInterface<bool> {};
+
+// While the server is gone the lobby's taps come to nothing: the tap is told once, and the taps
+// that follow are counted when the lobby is left, not told every time.
+TEST_P(ServerGone, FromTheLobbyATapIsToldOnceAndItsRepeatsCounted) {
+    RunWatcher::Options watching;
+    watching.wildcardRoom = GetParam();
+    watcher.reset(new RunWatcher(out, watching));
+    director()->setSceneChangeObserver([this](eng::Scene* scene) {
+        watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
+    });
+    startGame();
+    ASSERT_TRUE(runUntil([this] { return printedHas("scene LobbyScene"); }, 30.f)) << said();
+    server->close();
+    for (float t = 0; t < 75.f && !watcher->gaveUp(); t += kStep) {
+        step();
+        afterClientFrame();
+    }
+    const std::string all = said();
+    const char* tap = GetParam() ? "tapping the wildcard rooms' entrance\n" : "tapping quick start\n";
+    const size_t first = all.find(tap);
+    ASSERT_NE(first, std::string::npos) << all;
+    EXPECT_EQ(all.find(tap, first + 1), std::string::npos) << all;
+    EXPECT_EQ(all.find("tapping", first + 1), std::string::npos) << all;
+    // The give-up ends the lobby's taps: they are counted then.
+    const size_t counted = all.find(GetParam() ? "tapped the wildcard rooms' entrance " : "tapped quick start ");
+    const size_t gaveUp = all.find("gave up connecting to ");
+    ASSERT_NE(counted, std::string::npos) << all;
+    EXPECT_LT(counted, gaveUp) << all;
+    EXPECT_NE(all.find(" more times\n", counted), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ServerGone, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Wildcard" : "QuickStart");
+                         });
+
 }  // namespace
