@@ -303,6 +303,25 @@ TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefuse
     EXPECT_NE(all.find("? you lead: you cannot pass\n"), std::string::npos) << "the last line is read: " << all;
 }
 
+class TypedInUnicode : public PlayByPlayLines, public ::testing::WithParamInterface<const char*> {};
+
+// Full-width letters and digits, a no-break space and the other Unicode spaces read as the ASCII
+// command; an unknown word is still echoed as it was typed.
+TEST_P(TypedInUnicode, ReadsAsTheAsciiCommand) {
+    biddingDone();
+    typing({"ｆｌｙ\u00A0away", GetParam()});
+    idle(3.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("? unknown command 'ｆｌｙ\u00A0away'; "), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 1u) << all;
+    EXPECT_EQ(sentPlays()[0], std::vector<std::string>{"7"}) << all;
+    EXPECT_EQ(all.find("? ", all.find("? unknown command") + 1), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TypedInUnicode,
+                         ::testing::Values("ｐｌａｙ ７", "PLAY\u00A07", "\u3000play\u20037\u00A0", "Ｐｌａｙ\u16807",
+                                           "play\u202F７\u2009", "ｐｌａｙ\u2007７"));
+
 // How the own lead ends with a pick typed after its commands and not read yet.
 struct LeadEnd {
     const char* name;
