@@ -1,4 +1,5 @@
 #include "RunWatcher.h"
+#include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -38,6 +39,8 @@ constexpr int kQuickStartTag = 34;
 constexpr int kWildcardEntranceTag = 2;
 // Seconds the room list is given to slide in before a cell is touched.
 constexpr double kRoomListSettle = 0.5;
+// The client's limit: no answered connection for this long, and it gives up.
+constexpr double kLimitSeconds = 60.0;
 // Seconds the result dialog is given to appear before its picture is taken.
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
@@ -104,6 +107,7 @@ void RunWatcher::frameDone(float dt) {
     m_idle += dt;
     // A connection is told first, then what the server said on it, then the close that followed.
     watchConnection();
+    if (m_connection == 3) m_standing += dt;
     watchServerDialogs();
     tellClose();
     watchRun();
@@ -129,6 +133,12 @@ void RunWatcher::watchConnection() {
     const bool newAttempt = attempts != m_attemptsSeen;
     // The attempt before the current one was never seen ending (or never seen at all).
     const bool previousUnseen = newAttempt && (m_connection != 0 || attempts - m_attemptsSeen >= 2);
+    // A connection whose handshake was answered and that stood the client's 60 s restarts its
+    // limit when it ends, answered or not: the give-up counts the attempts after it.
+    if (m_connection == 3 && (state != 3 || newAttempt)) {
+        if (m_standing >= kLimitSeconds) m_attemptsBeforeLimit = m_attemptsSeen;
+        m_standing = 0;
+    }
     m_attemptsSeen = attempts;
     if (newAttempt || state != m_connection) {
         eng::Configuration* config = eng::Configuration::getInstance();
@@ -207,7 +217,7 @@ void RunWatcher::watchRun() {
     }
     if (givenUp && !m_givenUpShown) {
         tellTapRepeats();
-        const int attempts = net->givenUpAttempts();
+        const int attempts = std::min(net->givenUpAttempts(), net->attemptsMade() - m_attemptsBeforeLimit);
         line("gave up connecting to %s after %d attempt%s: %s", shownAddress(net->givenUpAddress()).c_str(), attempts,
              attempts == 1 ? "" : "s", net->givenUpReason().c_str());
         if (m_gaveUpAge == -1) m_gaveUpAge = 0;

@@ -90,6 +90,10 @@ private:
     int m_closesSeen = 0;
     std::string m_closeSeenWhy;
     int m_attemptsSeen = 0;
+    // Seconds the current connection has stood with its handshake answered, and the attempts made
+    // before the last one that stood the client's limit.
+    double m_standing = 0;
+    int m_attemptsBeforeLimit = 0;
     bool m_givenUpShown = false;
     static constexpr double kDone = -3;
     double m_gaveUpAge = -1;  // seconds since the give-up was told; -1 before
