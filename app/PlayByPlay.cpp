@@ -146,7 +146,7 @@ void PlayByPlay::watchDeal() {
     if (cards.size() == size_t(kDealt))
         line("dealt to you: %s", cardtext::names(cards).c_str());
     else
-        line("your hand, taken up again: %s", cardtext::names(cards).c_str());
+        line("your hand, taken up again: %s; %s", cardtext::names(cards).c_str(), tableNow().c_str());
 }
 
 void PlayByPlay::watchWords() {
@@ -220,8 +220,8 @@ void PlayByPlay::watchPlays() {
         if (node == m_shownNode[site] && cards == m_shownPlay[site]) continue;
         m_shownNode[site] = node;
         m_shownPlay[site] = cards;
-        // What the restore shows was played while the connection was gone: told with the way back.
-        if (m_restoreWait >= 0) continue;
+        // What a restore shows was played while the player was away: told with the way back.
+        if (m_restoreWait >= 0 || !m_dealt) continue;
         if (site == 0) {
             size_t n = 0;
             for (CardSprite* c : ownHand()->getOutCards()) n += c ? 1 : 0;
@@ -252,12 +252,16 @@ void PlayByPlay::watchRestore() {
     if (m_restoreWait < 0 || ++m_restoreWait < kRestoreFrames) return;
     m_restoreWait = -1;
     m_cut = false;
-    const size_t own = handCards().size();
+    line("back at the table, %s", tableNow().c_str());
+}
+
+std::string PlayByPlay::tableNow() const {
     NpcPlayer* right = opponent(1);
     NpcPlayer* left = opponent(2);
-    std::string shown;
+    std::string told = "cards left: you " + std::to_string(handCards().size()) + ", right " +
+                       std::to_string(right ? right->getLeftPokersCount() : 0) + ", left " +
+                       std::to_string(left ? left->getLeftPokersCount() : 0);
     for (int site = 0; site < 3; ++site)
-        if (!m_shownPlay[site].empty()) shown += std::string("; on the table: ") + siteName(site) + " " + m_shownPlay[site];
-    line("back at the table, cards left: you %zu, right %d, left %d%s", own, right ? right->getLeftPokersCount() : 0,
-         left ? left->getLeftPokersCount() : 0, shown.c_str());
+        if (!m_shownPlay[site].empty()) told += std::string("; on the table: ") + siteName(site) + " " + m_shownPlay[site];
+    return told;
 }

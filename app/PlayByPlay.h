@@ -39,6 +39,8 @@ private:
     void tellClosingGrab(int landlordSite);
     void watchTrustee();
     void watchRestore();
+    // The cards each seat has left and the plays the table shows, as the way back tells them.
+    std::string tableNow() const;
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     FILE* m_out;

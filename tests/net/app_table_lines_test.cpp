@@ -573,16 +573,23 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
 }
 
 // A table entered on the way back into a hand under way holds what is left of the hand: no deal.
+// What the others played meanwhile showed on no table: the cards they have left and the last play
+// are told with it, not as a play of now.
 TEST_F(PlayByPlayLines, AHandTakenUpAgainIsToldAsSuchNotAsADeal) {
     const std::string own = ownCards().substr(5) + bytes({0x31, 0x32});
-    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, bytes({0x11}), bytes({0x11}), own,
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kLeft, bytes({0x1B, 0x2B}), bytes({0x1B, 0x2B}), own,
                                    {{kOwn, 14}, {kRight, 17}, {kLeft, 9}}));
     idle(2.f);
     const std::string all = said();
     EXPECT_EQ(all.find("dealt to you"), std::string::npos) << all;
     const size_t at = all.find("your hand, taken up again: ");
     ASSERT_NE(at, std::string::npos) << all;
-    EXPECT_EQ(sortedWords(all.substr(at, all.find('\n', at) - at)).size(), 14u + 5u) << all;
+    const std::string told = all.substr(at, all.find('\n', at) - at);
+    const size_t left = told.find("; cards left: ");
+    ASSERT_NE(left, std::string::npos) << told;
+    EXPECT_EQ(sortedWords(told.substr(0, left)).size(), 14u + 5u) << told;
+    EXPECT_EQ(told.substr(left), "; cards left: you 14, right 17, left 9; on the table: left K K") << told;
+    EXPECT_EQ(all.find(" plays "), std::string::npos) << all;
 }
 
 // Cards the server played for the own seat while its connection was gone are no play the table
