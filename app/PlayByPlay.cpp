@@ -261,7 +261,11 @@ std::string PlayByPlay::tableNow() const {
     std::string told = "cards left: you " + std::to_string(handCards().size()) + ", right " +
                        std::to_string(right ? right->getLeftPokersCount() : 0) + ", left " +
                        std::to_string(left ? left->getLeftPokersCount() : 0);
-    for (int site = 0; site < 3; ++site)
-        if (!m_shownPlay[site].empty()) told += std::string("; on the table: ") + siteName(site) + " " + m_shownPlay[site];
+    const char* joint = "; on the table: ";
+    for (int site = 0; site < 3; ++site) {
+        if (m_shownPlay[site].empty()) continue;
+        told += std::string(joint) + siteName(site) + " " + m_shownPlay[site];
+        joint = ", ";
+    }
     return told;
 }
