@@ -99,8 +99,12 @@ void PlayByPlay::frameDone() {
     watchPlays();
     watchTrustee();
     const bool over = l->getIsGameOver();
+    if (!over) watchRestore();
     if (over && !m_over && m_playId != 0) {
         m_ended = true;
+        m_endMissed = m_cut;
+        m_cut = false;
+        m_restoreWait = -1;
         // What the server played for the seat while the connection was gone showed on no table:
         // the cards held at the end tell what was played.
         const bool landlord = l->getLandLordId() != 0 && l->getPlaySite(l->getLandLordId()) == 0;
@@ -117,6 +121,10 @@ void PlayByPlay::startHand(int playId) {
     m_dealt = false;
     m_dealWait = 0;
     m_landlordShown = false;
+    m_landlordSite = -1;
+    m_cut = false;
+    m_restoreWait = -1;
+    m_endMissed = false;
     m_ownCards = 0;
     for (auto& seat : m_words)
         for (bool& shown : seat) shown = false;
@@ -138,7 +146,7 @@ void PlayByPlay::watchDeal() {
     if (cards.size() == size_t(kDealt))
         line("dealt to you: %s", cardtext::names(cards).c_str());
     else
-        line("your hand, taken up again: %s", cardtext::names(cards).c_str());
+        line("your hand, taken up again: %s; %s", cardtext::names(cards).c_str(), tableNow().c_str());
 }
 
 void PlayByPlay::watchWords() {
@@ -171,6 +179,7 @@ void PlayByPlay::watchLandlord() {
     if (bottom.size() < 3) return;
     m_landlordShown = true;
     const int site = l->getPlaySite(l->getLandLordId());
+    m_landlordSite = site;
     tellClosingGrab(site);
     std::stable_sort(bottom.begin(), bottom.end(), handOrder);
     line("landlord: %s, bottom cards %s", siteName(site), cardtext::names(bottom).c_str());
@@ -211,6 +220,8 @@ void PlayByPlay::watchPlays() {
         if (node == m_shownNode[site] && cards == m_shownPlay[site]) continue;
         m_shownNode[site] = node;
         m_shownPlay[site] = cards;
+        // What a restore shows was played while the player was away: told with the way back.
+        if (m_restoreWait >= 0 || !m_dealt) continue;
         if (site == 0) {
             size_t n = 0;
             for (CardSprite* c : ownHand()->getOutCards()) n += c ? 1 : 0;
@@ -224,4 +235,37 @@ void PlayByPlay::watchTrustee() {
     const bool on = ownHand()->getIsAutoPlay();
     if (on != m_trustee) line(on ? "you: trustee on, the server plays for you" : "you: trustee off");
     m_trustee = on;
+}
+
+void PlayByPlay::connectionCut() {
+    if (m_playId != 0 && m_dealt && !m_over) m_cut = true;
+}
+
+void PlayByPlay::connectionBack() {
+    if (m_cut) m_restoreWait = 0;
+}
+
+void PlayByPlay::watchRestore() {
+    // The restore is taken up within a few frames of its answer; what the seats hold then is what
+    // the table can tell of the plays made meanwhile (they showed on no table).
+    constexpr int kRestoreFrames = 30;
+    if (m_restoreWait < 0 || ++m_restoreWait < kRestoreFrames) return;
+    m_restoreWait = -1;
+    m_cut = false;
+    line("back at the table, %s", tableNow().c_str());
+}
+
+std::string PlayByPlay::tableNow() const {
+    NpcPlayer* right = opponent(1);
+    NpcPlayer* left = opponent(2);
+    std::string told = "cards left: you " + std::to_string(handCards().size()) + ", right " +
+                       std::to_string(right ? right->getLeftPokersCount() : 0) + ", left " +
+                       std::to_string(left ? left->getLeftPokersCount() : 0);
+    const char* joint = "; on the table: ";
+    for (int site = 0; site < 3; ++site) {
+        if (m_shownPlay[site].empty()) continue;
+        told += std::string(joint) + siteName(site) + " " + m_shownPlay[site];
+        joint = ", ";
+    }
+    return told;
 }

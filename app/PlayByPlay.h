@@ -20,6 +20,15 @@ public:
     int ownCardsPlayed() const { return m_ownCards; }
     // A line was told in the frame just done: the hand moves on.
     bool toldThisFrame() const { return m_told; }
+    // The landlord's site as the table showed it in this hand (0 the own seat), -1 when it never did.
+    int landlordSite() const { return m_landlordSite; }
+    // The connection went during the hand and the hand ended before the table was restored: what
+    // was played after the cut showed on no table.
+    bool endMissed() const { return m_endMissed; }
+
+    // The connection went, and a connection stands again whose session the server answered.
+    void connectionCut();
+    void connectionBack();
 
 private:
     void startHand(int playId);
@@ -29,6 +38,9 @@ private:
     void watchLandlord();
     void tellClosingGrab(int landlordSite);
     void watchTrustee();
+    void watchRestore();
+    // The cards each seat has left and the plays the table shows, as the way back tells them.
+    std::string tableNow() const;
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     FILE* m_out;
@@ -36,6 +48,11 @@ private:
     bool m_dealt = false;
     float m_dealWait = 0;
     bool m_landlordShown = false;
+    int m_landlordSite = -1;
+    // The table shows the hand as it stood at the cut, until the restore is seen.
+    bool m_cut = false;
+    int m_restoreWait = -1;  // frames since the way back; -1 when none is under way
+    bool m_endMissed = false;
     // Words shown now, and words shown at some time in this hand.
     bool m_words[3][16] = {};
     bool m_said[3][16] = {};

@@ -1,4 +1,5 @@
 #include "RunWatcher.h"
+#include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -38,6 +39,8 @@ constexpr int kQuickStartTag = 34;
 constexpr int kWildcardEntranceTag = 2;
 // Seconds the room list is given to slide in before a cell is touched.
 constexpr double kRoomListSettle = 0.5;
+// The client's limit: no answered connection for this long, and it gives up.
+constexpr double kLimitSeconds = 60.0;
 // Seconds the result dialog is given to appear before its picture is taken.
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
@@ -71,11 +74,32 @@ void RunWatcher::line(const char* format, ...) {
     va_end(args);
 }
 
+void RunWatcher::tapTold(const char* what) {
+    // A tap that brings nothing (the server gone, say) is made again and again: told once, its
+    // repeats counted when something else happens.
+    if (m_lastTap == what) {
+        ++m_tapRepeats;
+        return;
+    }
+    tellTapRepeats();
+    m_lastTap = what;
+    line("tapping %s", what);
+}
+
+void RunWatcher::tellTapRepeats() {
+    if (m_tapRepeats > 0)
+        line("tapped %s %ld more time%s", m_lastTap.c_str(), m_tapRepeats, m_tapRepeats == 1 ? "" : "s");
+    m_tapRepeats = 0;
+    m_lastTap.clear();
+}
+
 void RunWatcher::sceneChanged(eng::Scene* scene, unsigned long long frame) {
+    tellTapRepeats();
     line("scene %s (frame %llu)", className(scene).c_str(), frame);
     m_idle = 0;
     m_inLobby = dynamic_cast<LobbyScene*>(scene) ? 0 : -1;
     m_nextTap = m_options.lobbySettle;
+    m_entranceTapAt = -1;
     m_resultAge = -1;
 }
 
@@ -83,6 +107,7 @@ void RunWatcher::frameDone(float dt) {
     m_idle += dt;
     // A connection is told first, then what the server said on it, then the close that followed.
     watchConnection();
+    if (m_connection == 3) m_standing += dt;
     watchServerDialogs();
     tellClose();
     watchRun();
@@ -108,6 +133,12 @@ void RunWatcher::watchConnection() {
     const bool newAttempt = attempts != m_attemptsSeen;
     // The attempt before the current one was never seen ending (or never seen at all).
     const bool previousUnseen = newAttempt && (m_connection != 0 || attempts - m_attemptsSeen >= 2);
+    // A connection whose handshake was answered and that stood the client's 60 s restarts its
+    // limit when it ends, answered or not: the give-up counts the attempts after it.
+    if (m_connection == 3 && (state != 3 || newAttempt)) {
+        if (m_standing >= kLimitSeconds) m_attemptsBeforeLimit = m_attemptsSeen;
+        m_standing = 0;
+    }
     m_attemptsSeen = attempts;
     if (newAttempt || state != m_connection) {
         eng::Configuration* config = eng::Configuration::getInstance();
@@ -161,6 +192,7 @@ void RunWatcher::tellClose() {
     for (; m_closesSeen > 0; --m_closesSeen) {
         const std::string& why = m_closeSeenWhy;
         if (m_closes == 0) m_closeWhy.clear();
+        m_plays.connectionCut();
         if (m_closes++ == 0)
             line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
         if (!why.empty()) m_closeWhy = why;
@@ -177,11 +209,15 @@ void RunWatcher::watchRun() {
         if (m_closes > 1)
             line("connection to %s closed %d more times%s%s", m_address.c_str(), m_closes - 1,
                  m_closeWhy.empty() ? "" : ": ", m_closeWhy.c_str());
-        if (answered) line("connected to %s again", m_address.c_str());
+        if (answered) {
+            line("connected to %s again", m_address.c_str());
+            m_plays.connectionBack();
+        }
         m_closes = 0;
     }
     if (givenUp && !m_givenUpShown) {
-        const int attempts = net->givenUpAttempts();
+        tellTapRepeats();
+        const int attempts = std::min(net->givenUpAttempts(), net->attemptsMade() - m_attemptsBeforeLimit);
         line("gave up connecting to %s after %d attempt%s: %s", shownAddress(net->givenUpAddress()).c_str(), attempts,
              attempts == 1 ? "" : "s", net->givenUpReason().c_str());
         if (m_gaveUpAge == -1) m_gaveUpAge = 0;
@@ -224,7 +260,8 @@ void RunWatcher::watchLogOn() {
 }
 
 void RunWatcher::watchLobby(float dt) {
-    if (m_inLobby < 0 || handsDone()) return;
+    // Once the client has given up, its dialog waits for a touch: nothing in the lobby answers.
+    if (m_inLobby < 0 || handsDone() || m_gaveUpAge != -1) return;
     m_inLobby += dt;
     if (m_inLobby < m_nextTap) return;
     m_nextTap = m_inLobby + m_options.lobbyRetry;
@@ -246,7 +283,7 @@ void RunWatcher::watchLobby(float dt) {
         return;
     }
     ++m_taps;
-    line("tapping quick start");
+    tapTold("quick start");
     tableview::tap(button);
 }
 
@@ -259,7 +296,7 @@ bool RunWatcher::tapTowardsWildcardRoom() {
         eng::Node* picture = cell ? cell->getChildByTag(0) : nullptr;
         if (!picture || !shownOnScreen(picture)) return false;
         ++m_taps;
-        line("tapping the first wildcard room of the list");
+        tapTold("the first wildcard room of the list");
         // The room's leader heads stand over a part of its picture.
         return tableview::tapUncovered(picture);
     }
@@ -267,8 +304,11 @@ bool RunWatcher::tapTowardsWildcardRoom() {
     MainViewLayer* view = lobby ? lobby->getpMainView() : nullptr;
     eng::Node* entrance = view ? view->getEntrance(kWildcardEntranceTag) : nullptr;
     if (!entrance || !shownOnScreen(entrance)) return false;
+    // The list is looked for soon after a tap; the entrance is tapped again only as the quick start is.
+    if (m_entranceTapAt >= 0 && m_inLobby - m_entranceTapAt < m_options.lobbyRetry) return true;
+    m_entranceTapAt = m_inLobby;
     ++m_taps;
-    line("tapping the wildcard rooms' entrance");
+    tapTold("the wildcard rooms' entrance");
     return tableview::tap(entrance);
 }
 
@@ -302,25 +342,32 @@ void RunWatcher::watchHand(float dt) {
         GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
         GameOverLayer* result = findBelow<GameOverLayer>(scene);
         if (result && result->isMatchResult()) result = nullptr;
-        bool landlord = own && own->getFigureRole() == Player::kFigureRoleLandlord;
         // The balance is the server's own text: escaped like every other word of the server.
         const std::string balance = shownText(own ? own->getEnterCash() : UserData::getInstance()->getGameGold());
+        std::string fee;
+        if (result)
+            if (auto* tax = result->getChildByName<eng::Label*>("tax"))
+                for (char ch : tax->getString())
+                    if (ch >= '0' && ch <= '9') fee += ch;
+        const int score = result ? result->getShowScore() : 0;
+        const Role role = handRole(result);
         const int played = m_plays.ownCardsPlayed();
-        char cards[48];
-        snprintf(cards, sizeof cards, ", %d card%s played", played, played == 1 ? "" : "s");
+        // The landlord wins only by playing out; any other count after a missed end is what the
+        // table showed before the cut.
+        const bool allPlayed = m_plays.endMissed() && role == Role::Landlord && score > 0;
+        char cards[64];
+        snprintf(cards, sizeof cards, "%d card%s played%s", allPlayed ? 20 : played, !allPlayed && played == 1 ? "" : "s",
+                 m_plays.endMissed() && !allPlayed ? " before the cut" : "");
+        const char* roleText = role == Role::Landlord ? "you played the landlord, " : role == Role::Farmer ? "you played a farmer, " : "";
         if (!result) {
-            line("hand %ld: over (you played %s%s), no result window, balance %s", m_hands,
-                 landlord ? "the landlord" : "a farmer", cards, balance.c_str());
+            line("hand %ld: over (%s%s), no result window, balance %s", m_hands, roleText, cards, balance.c_str());
             return;
         }
-        std::string fee;
-        if (auto* tax = result->getChildByName<eng::Label*>("tax"))
-            for (char ch : tax->getString())
-                if (ch >= '0' && ch <= '9') fee += ch;
-        const int score = result->getShowScore();
         const bool won = score > 0;
-        line("hand %ld: %s won (you played %s%s), score %+d%s, balance %s", m_hands,
-             won == landlord ? "the landlord" : "the farmers", landlord ? "the landlord" : "a farmer", cards, score,
+        const char* winner = role == Role::Unknown ? (won ? "you won" : "you lost")
+                             : won == (role == Role::Landlord) ? "the landlord won"
+                                                               : "the farmers won";
+        line("hand %ld: %s (%s%s), score %+d%s, balance %s", m_hands, winner, roleText, cards, score,
              fee.empty() ? "" : (", table fee " + fee).c_str(), balance.c_str());
         return;
     }
@@ -336,4 +383,23 @@ void RunWatcher::watchHand(float dt) {
             takeScreenshot(name, "hand " + std::to_string(m_hands) + " result");
         }
     }
+}
+
+RunWatcher::Role RunWatcher::handRole(GameOverLayer* result) const {
+    const int landlord = m_plays.landlordSite();
+    if (landlord >= 0) return landlord == 0 ? Role::Landlord : Role::Farmer;
+    if (!result) return Role::Unknown;
+    // The landlord was settled while the connection was gone: the result's changes tell him, the
+    // landlord's the other way from both farmers'. A change of 0 (a stake its loser could not pay)
+    // leaves it open.
+    eng::Node* window = result->getpBg();
+    auto change = [window](const char* name) {
+        auto* label = window ? window->getChildByName<eng::Label*>(name) : nullptr;
+        return label ? std::atoi(label->getString().c_str()) : 0;
+    };
+    const int own = result->getShowScore(), right = change("rightScore"), left = change("leftScore");
+    if (own == 0 || right == 0 || left == 0) return Role::Unknown;
+    const bool rightSame = (right > 0) == (own > 0), leftSame = (left > 0) == (own > 0);
+    if (!rightSame && !leftSame) return Role::Landlord;
+    return rightSame != leftSame ? Role::Farmer : Role::Unknown;
 }

@@ -8,6 +8,7 @@ namespace eng {
 class Node;
 class Scene;
 }  // namespace eng
+class GameOverLayer;
 
 // Watches a run of the game from outside, as a person at the screen would: the running scene, the
 // state of the connection, the player's data after log-on and after each hand, and what the node
@@ -68,7 +69,12 @@ private:
     // One touch on the way to a wildcard room; false when the lobby shows neither step.
     bool tapTowardsWildcardRoom();
     void watchHand(float dt);
+    enum class Role { Landlord, Farmer, Unknown };
+    // The role the own seat played in the hand just ended, from the table or else from the result.
+    Role handRole(GameOverLayer* result) const;
     void watchGiveUp(float dt);
+    void tapTold(const char* what);
+    void tellTapRepeats();
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     FILE* m_out;
@@ -84,6 +90,10 @@ private:
     int m_closesSeen = 0;
     std::string m_closeSeenWhy;
     int m_attemptsSeen = 0;
+    // Seconds the current connection has stood with its handshake answered, and the attempts made
+    // before the last one that stood the client's limit.
+    double m_standing = 0;
+    int m_attemptsBeforeLimit = 0;
     bool m_givenUpShown = false;
     static constexpr double kDone = -3;
     double m_gaveUpAge = -1;  // seconds since the give-up was told; -1 before
@@ -93,7 +103,11 @@ private:
     std::set<std::string> m_toldNotices;
     double m_inLobby = -1;  // seconds in the lobby; -1 elsewhere
     double m_nextTap = 0;
+    double m_entranceTapAt = -1;  // lobby seconds at the last tap on the wildcard rooms' entrance
     long m_taps = 0;
+    // The last tap told, and how often it was made again since.
+    std::string m_lastTap;
+    long m_tapRepeats = 0;
     long m_hands = 0;
     double m_resultAge = -1;
     PlayByPlay m_plays;

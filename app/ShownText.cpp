@@ -1,6 +1,7 @@
 #include "ShownText.h"
 #include <utf8proc.h>
 #include <cstdio>
+#include <cstdlib>
 #include "base/StringUtils.h"
 
 namespace {
@@ -88,4 +89,25 @@ std::string shownTyped(const std::string& text, size_t most) {
         if (at == from) ++at;
     }
     return out + "... (" + std::to_string(all) + " characters)";
+}
+
+std::string foldedTyped(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return text;
+    utf8proc_uint8_t* folded = utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()));
+    if (!folded) return text;
+    const std::string mapped(reinterpret_cast<const char*>(folded));
+    free(folded);
+    // A space NFKC keeps as it is (U+1680, say) still parts words.
+    std::string out;
+    for (size_t at = 0; at < mapped.size();) {
+        const size_t from = at;
+        char32_t cp = 0;
+        eng::StringUtils::nextCodePoint(mapped, at, cp);
+        if (at == from) ++at;
+        if (utf8proc_category(static_cast<utf8proc_int32_t>(cp)) == UTF8PROC_CATEGORY_ZS)
+            out += ' ';
+        else
+            out.append(mapped, from, at - from);
+    }
+    return out;
 }

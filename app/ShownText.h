@@ -13,3 +13,8 @@ std::string shownText(const std::string& text);
 // The same, cut after `most` characters with "..." and the length when it is longer (an echo of
 // what was typed).
 std::string shownTyped(const std::string& text, size_t most = 40);
+
+// What was typed as the commands read it: compatibility- and case-folded (NFKC casefold), so that
+// full-width letters and digits read as ASCII, with every Unicode space as an ASCII one. Text
+// that is no UTF-8 comes back as it is.
+std::string foldedTyped(const std::string& text);

@@ -324,7 +324,11 @@ void TablePlayer::say(const char* format, ...) {
 }
 
 void TablePlayer::addLine(const std::string& line) {
-    std::string t = line;
+    // A command typed in full-width letters or with other spaces reads as typed in ASCII; a line
+    // that is no command stays as typed, for its echo.
+    const std::string folded = foldedTyped(line);
+    if (firstWord(folded).empty()) return;
+    std::string t = findCommand(firstWord(folded)) ? folded : line;
     while (!t.empty() && (t.back() == '\r' || t.back() == ' ' || t.back() == '\t')) t.pop_back();
     if (firstWord(t).empty()) return;
     m_lines.push_back(t);

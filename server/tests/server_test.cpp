@@ -41,6 +41,28 @@ protected:
         u.s32();
         return u;
     }
+    // A guest sits down in room 2001 and his connection goes, in the hand or once the server has
+    // played it to its result for him; after `awaySeconds` he is back on a resumed connection.
+    std::unique_ptr<TestClient> cutAndBack(bool endSeen, int64_t awaySeconds, Account& a, Deal& d) {
+        auto c = connect();
+        a = logOnGuest(*c);
+        Frame f;
+        EXPECT_TRUE(await(*c, type(18, 0, 0), f));
+        const int32_t channel = f.body().s32();
+        EXPECT_TRUE(sitDown(*c, 2001, f));
+        d = readDeal(f);
+        if (endSeen) {
+            c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
+            for (int i = 0; i < 200 && !c->take(type(7, 1, 4), f); ++i) advance(1000, c.get());
+            EXPECT_EQ(f.type, type(7, 1, 4));
+        }
+        c->close();
+        advance(awaySeconds * 1000, nullptr, 1000);
+        auto back = connect();
+        back->reconnectHandshake(a.userId, a.password, 3, channel);
+        EXPECT_TRUE(await(*back, type(18, 0, 0), f));
+        return back;
+    }
 };
 
 TEST_F(ServerTest, GuestLogsOnAndGetsTheHandshakeReplyAndProfile) {
@@ -497,24 +519,10 @@ void PrintTo(const WayBack& c, std::ostream* out) { *out << c.name; }
 class ServerWayBack : public ServerTest, public ::testing::WithParamInterface<WayBack> {};
 
 TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
-    auto c = connect();
-    Account a = logOnGuest(*c);
-    Frame hs;
-    ASSERT_TRUE(await(*c, type(18, 0, 0), hs));
-    const int32_t channel = hs.body().s32();
+    Account a;
+    Deal d;
+    auto back = cutAndBack(GetParam().endSeen, 120, a, d);
     Frame f;
-    ASSERT_TRUE(sitDown(*c, 2001, f));
-    const Deal d = readDeal(f);
-    if (GetParam().endSeen) {
-        c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
-        for (int i = 0; i < 200 && !c->take(type(7, 1, 4), f); ++i) advance(1000, c.get());
-        ASSERT_EQ(f.type, type(7, 1, 4));
-    }
-    c->close();
-    advance(120000, nullptr, 1000);
-    auto back = connect();
-    back->reconnectHandshake(a.userId, a.password, 3, channel);
-    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
     if (GetParam().endSeen) {
         settle(back.get());
         EXPECT_FALSE(back->take(type(7, 1, 4), f)) << "the end was seen: it is not told twice";
@@ -533,6 +541,23 @@ TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
 INSTANTIATE_TEST_SUITE_P(Cuts, ServerWayBack,
                          ::testing::Values(WayBack{"InTheHand", false}, WayBack{"AtTheResult", true}),
                          [](const ::testing::TestParamInfo<WayBack>& info) { return std::string(info.param.name); });
+
+// The room a connection gone at a result leaves to play on in is his only until he sits down
+// elsewhere: after a wildcard table he left, continue finds no hand to go on with, not a table back
+// in the classic room of long ago.
+TEST_F(ServerTest, ARoomSatDownInSinceTheCutIsTheOneContinueKnows) {
+    Account a;
+    Deal d;
+    auto back = cutAndBack(true, 5, a, d);
+    Frame f;
+    ASSERT_TRUE(sitDown(*back, 4001, f));
+    back->request(type(6, 1, 2), Pack().s32(1001).s32(a.userId).text("1001").b(0).bytes);
+    settle(back.get());
+    back->request(type(6, 1, 11), Pack().s32(1001).s32(a.userId).text("").text("no").bytes);
+    ASSERT_TRUE(await(*back, 0, f));
+    EXPECT_EQ(readRoot(f).reason, "没有可以继续的牌局");
+    EXPECT_FALSE(logged("sits down again")) << "a table back in the room left before the wildcard one";
+}
 
 TEST_F(ServerTest, PrivateRoomIsCreatedJoinedByPasswordAndPlayedWithTheServersSeat) {
     auto host = connect();

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include "Control/AccountUtils.h"
 #include "Control/GameGlobalDataManager.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "RunWatcher.h"
 #include "View/Login/LoginScene.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
 #include "support/Printed.h"
+#include "scene/GlobalPayloads.h"
 
 namespace {
 
@@ -71,7 +74,9 @@ TEST_P(GiveUp, TheRunIsOverOnceTheGiveUpIsToldAndNotBefore) {
     }
     ASSERT_GT(toldAt, 0.f) << said();
     ASSERT_GT(overAt, 0.f) << "the run goes on after the give-up: " << said();
-    EXPECT_LE(overAt - toldAt, 2.f) << said();
+    // The dialog is given its second to show (its picture is taken then), and no more: the frames
+    // run on a fixed step, so the time is counted in frames, not on a clock.
+    EXPECT_NEAR(overAt - toldAt, 1.f, 3 * kStep) << said();
     const std::string all = said();
     EXPECT_NE(all.find("gave up connecting to " + address + " after "), std::string::npos) << all;
     std::istringstream lines(all);
@@ -80,6 +85,52 @@ TEST_P(GiveUp, TheRunIsOverOnceTheGiveUpIsToldAndNotBefore) {
             EXPECT_NE(line.find(" " + address), std::string::npos) << line;
         }
     }
+}
+
+// A resume that hears nothing for the session (an idle lobby) and stands the whole limit restarts
+// the limit all the same: the give-up counts only the attempts made after it.
+TEST_F(GiveUp, CountsTheAttemptsSinceAConnectionStoodTheLimit) {
+    watcher.reset(new RunWatcher(out, RunWatcher::Options()));
+    AccountUtils::getInstance()->init();
+    AccountUtils::getInstance()->saveAccount("777001", "pw");
+    GameGlobalDataManager::getInstance()->setLoginFromType(0);
+    eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(true));
+    LoginScene* login = new LoginScene();
+    ASSERT_TRUE(login->init());
+    login->autorelease();
+    runScene(login);
+    auto run = [this](float seconds, const std::function<bool()>& done) {
+        for (float t = 0; t < seconds && !done(); t += kStep) {
+            step();
+            watcher->frameDone(kStep);
+        }
+        return done();
+    };
+    ASSERT_TRUE(run(10.f, [this] { return server().hasFrame(); })) << said();
+    server().expectHandshake();
+    server().expect(test::MsgType(2, 1, 1));
+    server().answerHandshake(4711);
+    server().push(test::MsgType(2, 1, 2), globaltest::logonProfile(777001, "guest"));
+    ASSERT_TRUE(run(5.f, [] { return !ZQNetWorkManager::getInstance()->getIsNotLogin(); })) << said();
+    run(1.f, [] { return false; });
+    server().resetClient();
+    while (server().hasFrame()) server().takeFrame();
+    // The resume: its handshake answered, the heartbeats too, nothing for the session.
+    ASSERT_TRUE(run(10.f, [this] { return server().connectionCount() >= 2 && server().hasFrame(); })) << said();
+    server().expectHandshake();
+    server().answerHandshake(4711);
+    run(70.f, [] { return false; });
+    ASSERT_TRUE(server().hasClient()) << said();
+    ASSERT_FALSE(watcher->gaveUp()) << said();
+    server().setAfterHandshake(test::TestServer::AfterHandshake::CloseOnAccept);
+    server().closeClient();
+    const int before = server().connectionCount();
+    ASSERT_TRUE(run(90.f, [this] { return watcher->gaveUp(); })) << said();
+    const int attempts = server().connectionCount() - before;
+    ASSERT_GT(attempts, 10) << said();
+    EXPECT_NE(said().find(" after " + std::to_string(attempts) + " attempts: "), std::string::npos)
+        << attempts << "\n"
+        << said();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, GiveUp,

@@ -303,6 +303,25 @@ TEST_F(PlayByPlayLines, CommandsWhoseMomentCannotComeOrWithWordsTooManyAreRefuse
     EXPECT_NE(all.find("? you lead: you cannot pass\n"), std::string::npos) << "the last line is read: " << all;
 }
 
+class TypedInUnicode : public PlayByPlayLines, public ::testing::WithParamInterface<const char*> {};
+
+// Full-width letters and digits, a no-break space and the other Unicode spaces read as the ASCII
+// command; an unknown word is still echoed as it was typed.
+TEST_P(TypedInUnicode, ReadsAsTheAsciiCommand) {
+    biddingDone();
+    typing({"ｆｌｙ\u00A0away", GetParam()});
+    idle(3.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("? unknown command 'ｆｌｙ\u00A0away'; "), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 1u) << all;
+    EXPECT_EQ(sentPlays()[0], std::vector<std::string>{"7"}) << all;
+    EXPECT_EQ(all.find("? ", all.find("? unknown command") + 1), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TypedInUnicode,
+                         ::testing::Values("ｐｌａｙ ７", "PLAY\u00A07", "\u3000play\u20037\u00A0", "Ｐｌａｙ\u16807",
+                                           "play\u202F７\u2009", "ｐｌａｙ\u2007７"));
+
 // How the own lead ends with a pick typed after its commands and not read yet.
 struct LeadEnd {
     const char* name;
@@ -554,16 +573,23 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
 }
 
 // A table entered on the way back into a hand under way holds what is left of the hand: no deal.
+// What the others played meanwhile showed on no table: the cards they have left and the last play
+// are told with it, not as a play of now.
 TEST_F(PlayByPlayLines, AHandTakenUpAgainIsToldAsSuchNotAsADeal) {
     const std::string own = ownCards().substr(5) + bytes({0x31, 0x32});
-    deliver(kResume, resumePayload(5, kOwn, kOwn, kOwn, bytes({0x11}), bytes({0x11}), own,
+    deliver(kResume, resumePayload(5, kOwn, kOwn, kLeft, bytes({0x1B, 0x2B}), bytes({0x1B, 0x2B}), own,
                                    {{kOwn, 14}, {kRight, 17}, {kLeft, 9}}));
     idle(2.f);
     const std::string all = said();
     EXPECT_EQ(all.find("dealt to you"), std::string::npos) << all;
     const size_t at = all.find("your hand, taken up again: ");
     ASSERT_NE(at, std::string::npos) << all;
-    EXPECT_EQ(sortedWords(all.substr(at, all.find('\n', at) - at)).size(), 14u + 5u) << all;
+    const std::string told = all.substr(at, all.find('\n', at) - at);
+    const size_t left = told.find("; cards left: ");
+    ASSERT_NE(left, std::string::npos) << told;
+    EXPECT_EQ(sortedWords(told.substr(0, left)).size(), 14u + 5u) << told;
+    EXPECT_EQ(told.substr(left), "; cards left: you 14, right 17, left 9; on the table: left K K") << told;
+    EXPECT_EQ(all.find(" plays "), std::string::npos) << all;
 }
 
 // Cards the server played for the own seat while its connection was gone are no play the table

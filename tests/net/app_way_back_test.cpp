@@ -1,0 +1,175 @@
+// What the desktop program tells on its way back into the table after the connection was cut.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+#include "support/Printed.h"
+#include "Control/Net/ZQNetWorkManager.h"
+#include "RunWatcher.h"
+#include "TablePlayer.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "net/EndToEndFixture.h"
+
+namespace {
+
+class WayBack : public test::EndToEndFixture {
+protected:
+    int debugMode() override { return 0; }
+    void TearDown() override {
+        director()->setSceneChangeObserver(nullptr);
+        player.reset();
+        watcher.reset();
+        EndToEndFixture::TearDown();
+    }
+    void afterClientFrame() override {
+        if (watcher) watcher->frameDone(kStep);
+        if (player) player->frameDone(kStep);
+    }
+    // Seed 3's first hand, the own seat calling, grabbing and doubling as typed (the landlord) or
+    // not calling (a farmer), then the built-in player.
+    void sitDown(bool landlord) {
+        RunWatcher::Options watching;
+        watching.hands = 100;
+        watcher.reset(new RunWatcher(out, watching));
+        TablePlayer::Options options;
+        options.keyboard = true;
+        options.seed = 3;
+        options.refusedPlayChance = options.timeOutChance = options.touchChance = 0;
+        player.reset(new TablePlayer(out, options));
+        director()->setSceneChangeObserver([this](eng::Scene* scene) {
+            watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
+        });
+        if (landlord)
+            for (const char* line : {"call", "grab", "double"}) player->addLine(line);
+        else
+            player->addLine("nocall");
+        player->closeInput();
+        startGame();
+        ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 30.f));
+    }
+    bool printedHas(const std::string& text) { return said().find(text) != std::string::npos; }
+    // The client's connection goes, as a network that fails would take it; the client is held
+    // (no frames) while the server's clock moves on `serverSeconds`.
+    void cut(float serverSeconds) {
+        SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
+        ASSERT_NE(socket, nullptr);
+        socket->CloseSocketFor("cut");
+        for (float t = 0; t < serverSeconds; t += kStep) {
+            serverClock.advance(int64_t(kStep * 1000 + 0.5f));
+            server->step(0);
+        }
+    }
+    std::string said() { return printed.text(); }
+
+    std::unique_ptr<RunWatcher> watcher;
+    std::unique_ptr<TablePlayer> player;
+    test::Printed printed;
+    FILE* out = printed.file();
+};
+
+// How the connection goes and how long the server plays on before the client tries again.
+struct Cut {
+    const char* name;
+    bool landlord;        // the own seat calls and grabs as typed, else it does not call
+    bool atTheDeal;       // cut at the deal, else a few plays after the landlord is told
+    float serverSeconds;  // the hand's end comes within the 120 s, not within 2 s
+    std::vector<const char*> told;  // in this order, after the cut
+    const char* notTold = "";       // nor after the cut
+};
+
+void PrintTo(const Cut& c, std::ostream* out) { *out << c.name; }
+
+class WayBackCuts : public WayBack, public ::testing::WithParamInterface<Cut> {};
+
+// The table told nothing of what happened after the cut: the hand's line says what the table and
+// the result show (the role from the result's changes when the landlord was settled while away),
+// and a count the table could not see is said to be the one before the cut. A hand taken up again
+// is told as it stands then, once.
+TEST_P(WayBackCuts, TheWayBackTellsWhatTheTableKnows) {
+    sitDown(GetParam().landlord);
+    if (GetParam().atTheDeal) {
+        ASSERT_TRUE(runUntil([this] { return printedHas("dealt to you"); }, 60.f)) << said();
+    } else {
+        ASSERT_TRUE(runUntil([this] { return printedHas("landlord: "); }, 60.f)) << said();
+        runUntil([] { return false; }, 6.f);
+    }
+    cut(GetParam().serverSeconds);
+    ASSERT_TRUE(runUntil([this] { return watcher->handsPlayed() >= 1; }, 200.f)) << said();
+    const std::string all = said();
+    size_t at = all.find("closed: cut\n");
+    ASSERT_NE(at, std::string::npos) << all;
+    for (const char* text : GetParam().told) {
+        at = all.find(text, at);
+        ASSERT_NE(at, std::string::npos) << text << "\n" << all;
+    }
+    EXPECT_EQ(all.find("back at the table", all.find("back at the table") + 1), std::string::npos) << all;
+    if (*GetParam().notTold) {
+        EXPECT_EQ(all.find(GetParam().notTold, all.find("closed: cut")), std::string::npos) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, WayBackCuts,
+    ::testing::Values(
+        // Seed 3: the server, playing the own seat while it is away, calls with its rocket, and wins.
+        Cut{"LandlordSettledAndHandWonWhileAway",
+            true,
+            true,
+            120.f,
+            {"connected to ", "hand 1: the landlord won (you played the landlord, 20 cards played), score +"}},
+        Cut{"FarmerWhoseHandEndedWhileAway",
+            false,
+            false,
+            120.f,
+            {"hand 1: the farmers won (you played a farmer, 2 cards played before the cut), score +"}},
+        // The server's last play shows on the restored table: told with the way back, not as a play
+        // of now.
+        Cut{"HandTakenUpAgain",
+            true,
+            false,
+            2.f,
+            {"connected to ", "\nback at the table, cards left: you 13, right 8, left 17; on the table: right 9 9\n",
+             "\nright passes\n", "(you played the landlord, 19 cards played)"},
+            "right plays 9 9\n"}),
+    [](const ::testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
+
+class ServerGone : public WayBack, public ::testing::WithParamInterface<bool> {};
+
+// While the server is gone the lobby's taps come to nothing: the tap is told once, and the taps
+// that follow are counted when the lobby is left, not told every time.
+TEST_P(ServerGone, FromTheLobbyATapIsToldOnceAndItsRepeatsCounted) {
+    RunWatcher::Options watching;
+    watching.wildcardRoom = GetParam();
+    watcher.reset(new RunWatcher(out, watching));
+    director()->setSceneChangeObserver([this](eng::Scene* scene) {
+        watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
+    });
+    startGame();
+    ASSERT_TRUE(runUntil([this] { return printedHas("scene LobbyScene"); }, 30.f)) << said();
+    server->close();
+    for (float t = 0; t < 75.f && !watcher->gaveUp(); t += kStep) {
+        step();
+        afterClientFrame();
+    }
+    const std::string all = said();
+    const char* tap = GetParam() ? "tapping the wildcard rooms' entrance\n" : "tapping quick start\n";
+    const size_t first = all.find(tap);
+    ASSERT_NE(first, std::string::npos) << all;
+    EXPECT_EQ(all.find(tap, first + 1), std::string::npos) << all;
+    EXPECT_EQ(all.find("tapping", first + 1), std::string::npos) << all;
+    // The give-up ends the lobby's taps: they are counted then.
+    const size_t counted = all.find(GetParam() ? "tapped the wildcard rooms' entrance " : "tapped quick start ");
+    const size_t gaveUp = all.find("gave up connecting to ");
+    ASSERT_NE(counted, std::string::npos) << all;
+    EXPECT_LT(counted, gaveUp) << all;
+    EXPECT_NE(all.find(" more times\n", counted), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ServerGone, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Wildcard" : "QuickStart");
+                         });
+
+}  // namespace
