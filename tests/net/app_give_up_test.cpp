@@ -38,6 +38,19 @@ protected:
     std::string said() {
         return printed.text();
     }
+    // Watched as the desktop program watches, the login scene logs on by itself with a remembered
+    // account.
+    void logOnAgain() {
+        watcher.reset(new RunWatcher(out, RunWatcher::Options()));
+        AccountUtils::getInstance()->init();
+        AccountUtils::getInstance()->saveAccount("777001", "pw");
+        GameGlobalDataManager::getInstance()->setLoginFromType(0);
+        eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(true));
+        LoginScene* login = new LoginScene();
+        ASSERT_TRUE(login->init());
+        login->autorelease();
+        runScene(login);
+    }
 
     std::unique_ptr<RunWatcher> watcher;
     test::Printed printed;
@@ -53,15 +66,7 @@ TEST_P(GiveUp, TheRunIsOverOnceTheGiveUpIsToldAndNotBefore) {
         eng::Configuration::getInstance()->setValue("vexel.tavin.socketip", eng::Value("::1"));
         address = "[::1]:" + std::to_string(server().port());
     }
-    watcher.reset(new RunWatcher(out, RunWatcher::Options()));
-    AccountUtils::getInstance()->init();
-    AccountUtils::getInstance()->saveAccount("777001", "pw");
-    GameGlobalDataManager::getInstance()->setLoginFromType(0);
-    eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(true));
-    LoginScene* login = new LoginScene();
-    ASSERT_TRUE(login->init());
-    login->autorelease();
-    runScene(login);
+    ASSERT_NO_FATAL_FAILURE(logOnAgain());
     float toldAt = -1, overAt = -1;
     for (float t = 0; t < 120.f && overAt < 0; t += kStep) {
         step();
@@ -90,15 +95,7 @@ TEST_P(GiveUp, TheRunIsOverOnceTheGiveUpIsToldAndNotBefore) {
 // A resume that hears nothing for the session (an idle lobby) and stands the whole limit restarts
 // the limit all the same: the give-up counts only the attempts made after it.
 TEST_F(GiveUp, CountsTheAttemptsSinceAConnectionStoodTheLimit) {
-    watcher.reset(new RunWatcher(out, RunWatcher::Options()));
-    AccountUtils::getInstance()->init();
-    AccountUtils::getInstance()->saveAccount("777001", "pw");
-    GameGlobalDataManager::getInstance()->setLoginFromType(0);
-    eng::Configuration::getInstance()->setValue("vexel.tavin.autoLogin", eng::Value(true));
-    LoginScene* login = new LoginScene();
-    ASSERT_TRUE(login->init());
-    login->autorelease();
-    runScene(login);
+    ASSERT_NO_FATAL_FAILURE(logOnAgain());
     auto run = [this](float seconds, const std::function<bool()>& done) {
         for (float t = 0; t < seconds && !done(); t += kStep) {
             step();

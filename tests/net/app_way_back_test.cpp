@@ -10,23 +10,12 @@
 #include "RunWatcher.h"
 #include "TablePlayer.h"
 #include "View/GameScene/GameBasicScene.h"
-#include "net/EndToEndFixture.h"
+#include "net/PlayerFixture.h"
 
 namespace {
 
-class WayBack : public test::EndToEndFixture {
+class WayBack : public test::PlayerFixture {
 protected:
-    int debugMode() override { return 0; }
-    void TearDown() override {
-        director()->setSceneChangeObserver(nullptr);
-        player.reset();
-        watcher.reset();
-        EndToEndFixture::TearDown();
-    }
-    void afterClientFrame() override {
-        if (watcher) watcher->frameDone(kStep);
-        if (player) player->frameDone(kStep);
-    }
     // Seed 3's first hand, the own seat calling, grabbing and doubling as typed (the landlord) or
     // not calling (a farmer), then the built-in player.
     void sitDown(bool landlord) {
@@ -61,12 +50,6 @@ protected:
             server->step(0);
         }
     }
-    std::string said() { return printed.text(); }
-
-    std::unique_ptr<RunWatcher> watcher;
-    std::unique_ptr<TablePlayer> player;
-    test::Printed printed;
-    FILE* out = printed.file();
 };
 
 // How the connection goes and how long the server plays on before the client tries again.

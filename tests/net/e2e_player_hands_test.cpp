@@ -20,7 +20,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
-#include "net/EndToEndFixture.h"
+#include "net/PlayerFixture.h"
 
 namespace {
 
@@ -141,20 +141,9 @@ std::vector<WireHand> wireHands(const test::WireRelay& wire, int32_t self) {
     return hands;
 }
 
-class PlayerAtTheTable : public test::EndToEndFixture {
+class PlayerAtTheTable : public test::PlayerFixture {
 protected:
     bool watchesTheWire() override { return true; }
-    int debugMode() override { return 0; }
-    void TearDown() override {
-        director()->setSceneChangeObserver(nullptr);
-        player.reset();
-        watcher.reset();
-        EndToEndFixture::TearDown();
-    }
-    void afterClientFrame() override {
-        if (watcher) watcher->frameDone(kStep);
-        if (player) player->frameDone(kStep);
-    }
     // The game started, watched and played as the desktop program does, to the table.
     void sitDown(const TablePlayer::Options& options, bool wildcardRoom = false) {
         RunWatcher::Options watching;
@@ -187,9 +176,6 @@ protected:
         player->closeInput();
         ASSERT_TRUE(playHands(1));
     }
-    std::string output() {
-        return printed.text();
-    }
     int32_t self() const {
         int32_t id = 0;
         for (const std::string& line : serverLog) {
@@ -208,11 +194,6 @@ protected:
         }
         return names;
     }
-
-    std::unique_ptr<RunWatcher> watcher;
-    std::unique_ptr<TablePlayer> player;
-    test::Printed printed;
-    FILE* out = printed.file();
 };
 
 TEST_F(PlayerAtTheTable, PlaysALandlordAndAFarmerHandToTheirResultsThroughHintsTouchesAndPasses) {
@@ -232,7 +213,7 @@ TEST_F(PlayerAtTheTable, PlaysALandlordAndAFarmerHandToTheirResultsThroughHintsT
     EXPECT_FALSE(lord.calls.empty() && lord.grabs.empty());
     for (int flag : lord.calls) EXPECT_EQ(flag, 1);
     for (int flag : lord.grabs) EXPECT_EQ(flag, 1);
-    EXPECT_EQ(lord.doubles, std::vector<int>{1}) << output();
+    EXPECT_EQ(lord.doubles, std::vector<int>{1}) << said();
     EXPECT_NE(farmer.landlord, me);
     EXPECT_FALSE(farmer.calls.empty() && farmer.grabs.empty());
     for (int flag : farmer.calls) EXPECT_EQ(flag, 0);
@@ -260,7 +241,7 @@ TEST_F(PlayerAtTheTable, PlaysALandlordAndAFarmerHandToTheirResultsThroughHintsT
     EXPECT_TRUE(touched);
 
     // The hand lines name the roles and the balance the server sent.
-    const std::string said = output();
+    const std::string said = printed.text();
     EXPECT_NE(said.find("hand 1: "), std::string::npos);
     EXPECT_NE(said.find("(you played the landlord"), std::string::npos) << said;
     EXPECT_NE(said.find("(you played a farmer"), std::string::npos) << said;
@@ -276,7 +257,7 @@ TEST_F(PlayerAtTheTable, AnUnplayableSelectionIsRefusedAndALegalPlayFollows) {
     options.timeOutChance = 0;
     sitDown(options);
     ASSERT_TRUE(playHands(1));
-    const std::string said = output();
+    const std::string said = printed.text();
     ASSERT_NE(said.find("no play, the play button stays off"), std::string::npos) << said;
     // The refused cards were not sent; the play after them was, and the server took every play.
     std::vector<WireHand> hands = wireHands(*wire, self());
@@ -299,7 +280,7 @@ TEST_F(PlayerAtTheTable, ATimeOutGoesToTheTrusteeAndATouchTakesTheSeatBack) {
     options.refusedPlayChance = 0;
     sitDown(options);
     ASSERT_TRUE(playHands(1));
-    const std::string said = output();
+    const std::string said = printed.text();
     const size_t ranOut = said.find("you let your clock run out");
     const size_t on = said.find("you: trustee on");
     const size_t off = said.find("you: trustee off");
@@ -341,7 +322,7 @@ TEST_F(PlayerAtTheTable, AHandLongerThanAnyPauseBetweenItsLinesIsNoRunStandingSt
         },
         400.f));
     EXPECT_GT(handSeconds, 12.f);
-    EXPECT_LT(longestIdle, 6.0) << output();
+    EXPECT_LT(longestIdle, 6.0) << said();
 }
 
 TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishesTheHand) {
@@ -354,7 +335,7 @@ TEST_F(PlayerAtTheTable, TypedCommandsPlayTheirMomentsAndTheBuiltInPlayerFinishe
     for (const char* line : {"hint", "flyaway", "pass"}) player->addLine(line);
     player->closeInput();
     ASSERT_TRUE(playHands(1));
-    const std::string said = output();
+    const std::string said = printed.text();
     // Each decision shows the hand and the commands valid then; an unknown command is refused.
     EXPECT_NE(said.find("hand: "), std::string::npos);
     EXPECT_NE(said.find("choices: hint play R ..."), std::string::npos) << said;
@@ -416,8 +397,8 @@ TEST_P(FirstLeadAfterTheDoubling, IsAPlayByTouches) {
     r.readInt();
     r.readInt();
     r.readData();
-    EXPECT_NE(r.readInt(), -1) << "the lead was sent as a pass\n" << output();
-    EXPECT_FALSE(serverLogged("refused")) << output();
+    EXPECT_NE(r.readInt(), -1) << "the lead was sent as a pass\n" << said();
+    EXPECT_FALSE(serverLogged("refused")) << said();
     // The cards were touched, not raised by the hint.
     std::vector<std::string> pressed = presses();
     auto play = std::find(pressed.begin(), pressed.end(), "CHUPAI");
@@ -477,7 +458,7 @@ protected:
     // The rows picked, from 1, as the player told them.
     std::vector<int> picks() {
         std::vector<int> rows;
-        const std::string said = output();
+        const std::string said = printed.text();
         for (size_t at = said.find("you pick row "); at != std::string::npos; at = said.find("you pick row ", at + 1))
             rows.push_back(std::atoi(said.c_str() + at + 13));
         return rows;
@@ -494,9 +475,9 @@ TEST_F(PlayerInAWildcardRoom, AWildcardPlayOpensTheChooserAndThePickedRowsReadin
     options.refusedPlayChance = 0;
     options.timeOutChance = 0;
     sitDown(options, true);
-    ASSERT_TRUE(runUntil([this] { return !picks().empty(); }, 900.f)) << output();
+    ASSERT_TRUE(runUntil([this] { return !picks().empty(); }, 900.f)) << said();
     ASSERT_TRUE(playHands(1));
-    const std::string said = output();
+    const std::string said = printed.text();
     EXPECT_NE(said.find("tapping the wildcard rooms' entrance"), std::string::npos) << said;
     EXPECT_EQ(said.find("tapping quick start"), std::string::npos);
 
@@ -589,11 +570,11 @@ TEST_F(PlayerInAWildcardRoom, APickTypedAtTheLeadWaitsForItsChooser) {
             return !picks().empty();
         },
         900.f))
-        << output();
+        << said();
     ASSERT_FALSE(seenChoosers.empty());
     ASSERT_GE(seenChoosers.front().rows.size(), 2u);
-    EXPECT_EQ(picks().front(), 2) << output();
-    const std::string said = output();
+    EXPECT_EQ(picks().front(), 2) << said();
+    const std::string said = printed.text();
     int dropped = 0, refused = 0;
     for (size_t at = said.find("\n? "); at != std::string::npos; at = said.find("\n? ", at + 1)) {
         ++refused;
