@@ -2,6 +2,7 @@
 // claims and exchange codes go to the server and its results come back.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,33 @@ TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
     deliver(kActivityUpdate, PayloadWriter().writeShort(1).writeInt(11).writeChar(1).writeShort(0));
     deliver(kActivityList, activityList({{21, 2, 1, 0}}));
     EXPECT_EQ(window->getActivityList().size(), 1u) << "a second list replaces the first";
+}
+
+// Selecting reads the chosen activity's notice of 1 and that alone: the other rows keep their red
+// points, and a notice of another value stays shown.
+TEST_F(RewardsActivity, SelectingHidesOnlyTheChosenRowsRedPointOfANoticeOfOne) {
+    deliver(kActivityList, activityList({{11, 2, 1, 1}, {12, 1, 2, 2}, {13, 1, 2, 1}}));
+    ActivityLayer* window = centre();
+    auto dotShown = [&](int row) {
+        eng::Node* item = test::found(window->getpActivityListView(), "the activity list")->getItem(row);
+        bool shown = false;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (s && s->getPictureName() == "CommonRedPointer.png" && s->isVisible()) shown = true;
+            for (eng::Node* c : n->getChildren()) walk(c);
+        };
+        walk(test::found(item, "the activity row"));
+        return shown;
+    };
+    struct Step {
+        int select;
+        bool dots[3];
+    } steps[] = {{-1, {true, true, true}}, {2, {true, true, false}}, {1, {true, true, false}}, {0, {false, true, false}}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.select);
+        if (st.select >= 0) window->select(st.select);
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(dotShown(row), st.dots[row]) << "row " << row;
+    }
 }
 
 TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
