@@ -15,7 +15,9 @@
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetLog.h"
+#include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/ActivityLayer.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
@@ -89,6 +91,18 @@ protected:
         centre()->tapTaskRow(1);
         CommDialog* dialog = centre()->getActivityDialog();
         return dialog ? dialog->getpBg()->getChildByTag(0) : nullptr;
+    }
+    // Whether the left list's row shows its red point.
+    static bool dotShown(ActivityLayer* window, int row) {
+        eng::Node* item = test::found(window->getpActivityListView(), "the activity list")->getItem(row);
+        bool shown = false;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (s && s->getPictureName() == "CommonRedPointer.png" && s->isVisible()) shown = true;
+            for (eng::Node* c : n->getChildren()) walk(c);
+        };
+        walk(test::found(item, "the activity row"));
+        return shown;
     }
     int dialogsShown() {
         int n = 0;
@@ -168,17 +182,6 @@ TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
 TEST_F(RewardsActivity, SelectingHidesOnlyTheChosenRowsRedPointOfANoticeOfOne) {
     deliver(kActivityList, activityList({{11, 2, 1, 1}, {12, 1, 2, 2}, {13, 1, 2, 1}}));
     ActivityLayer* window = centre();
-    auto dotShown = [&](int row) {
-        eng::Node* item = test::found(window->getpActivityListView(), "the activity list")->getItem(row);
-        bool shown = false;
-        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-            auto* s = dynamic_cast<eng::Sprite*>(n);
-            if (s && s->getPictureName() == "CommonRedPointer.png" && s->isVisible()) shown = true;
-            for (eng::Node* c : n->getChildren()) walk(c);
-        };
-        walk(test::found(item, "the activity row"));
-        return shown;
-    };
     struct Step {
         int select;
         bool dots[3];
@@ -186,7 +189,41 @@ TEST_F(RewardsActivity, SelectingHidesOnlyTheChosenRowsRedPointOfANoticeOfOne) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.select);
         if (st.select >= 0) window->select(st.select);
-        for (int row = 0; row < 3; ++row) EXPECT_EQ(dotShown(row), st.dots[row]) << "row " << row;
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(dotShown(window, row), st.dots[row]) << "row " << row;
+    }
+}
+
+// The lobby's activity button shows its red dot and glow while the stored flag says some activity
+// has a notice: a list of one activity clears them at once (its own row keeps its point), and an
+// ended activity's notice shows no point in its row yet keeps the flag and the marks.
+TEST_F(RewardsActivity, TheLobbyMarksFollowTheNoticesOfTheList) {
+    struct Case {
+        const char* what;
+        std::vector<Activity> list;
+        int select;
+        std::vector<bool> dots;
+        bool marks;
+    } cases[] = {
+        {"one activity", {{21, 2, 1, 1}}, -1, {true}, false},
+        {"an ended activity's notice", {{11, 2, 3, 1}, {12, 1, 2, 0}}, 1, {false, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::UserDefault::getInstance()->setBoolForKey("activity_notice", true);
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        BottomBarLayer* bar = test::found(test::found(lobby->getpMainView(), "the main view")->getpBottomBar(), "the bottom bar");
+        eng::Node* button = test::found(bar->getpActivityBtn(), "the activity button");
+        eng::Node* dot = test::found(button->getChildByTag(BottomBarLayer::kRedDotTag), "the button's red dot");
+        eng::Node* glow = test::found(button->getChildByTag(BottomBarLayer::kGlowTag), "the button's glow");
+        ASSERT_TRUE(dot->isVisible() && glow->isVisible());
+        deliver(kActivityList, activityList(c.list));
+        if (c.select >= 0) centre()->select(c.select);
+        for (size_t row = 0; row < c.dots.size(); ++row) EXPECT_EQ(dotShown(centre(), int(row)), c.dots[row]) << "row " << row;
+        EXPECT_EQ(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", !c.marks), c.marks);
+        EXPECT_EQ(dot->isVisible(), c.marks);
+        EXPECT_EQ(glow->isVisible(), c.marks);
     }
 }
 
