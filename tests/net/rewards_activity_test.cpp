@@ -227,6 +227,46 @@ TEST_F(RewardsActivity, TheLobbyMarksFollowTheNoticesOfTheList) {
     }
 }
 
+// The rule button turns the task panel between the tasks and the rules, its caption saying where
+// the next press goes; a new detail shows the tasks again.
+TEST_F(RewardsActivity, TheRuleButtonTurnsBetweenTheTasksAndTheRules) {
+    open({{101, 201, 1}});
+    ActivityLayer* window = centre();
+    auto ruleButton = [&]() -> ZQTouchSprite* {
+        eng::Node* bar = test::found(window->getpActivityTaskInfoBg(), "the task panel");
+        std::function<ZQTouchSprite*(eng::Node*)> find = [&](eng::Node* n) -> ZQTouchSprite* {
+            if (auto* b = dynamic_cast<ZQTouchSprite*>(n)) return b;
+            for (eng::Node* c : n->getChildren())
+                if (ZQTouchSprite* b = find(c)) return b;
+            return nullptr;
+        };
+        return test::found(find(bar), "the rule button");
+    };
+    struct Look {
+        bool tasks;
+        const char* caption;
+    };
+    auto expectLook = [&](const Look& look) {
+        EXPECT_EQ(window->getpActivityTaskListView()->isVisible(), look.tasks);
+        EXPECT_EQ(window->getContentView()->isVisible(), !look.tasks);
+        EXPECT_TRUE(test::showsText(ruleButton(), look.caption)) << look.caption;
+    };
+    expectLook({true, "活动规则"});
+    EXPECT_TRUE(test::showsText(window->getContentView(), "rule")) << "the rules wait behind the tasks";
+    const Look presses[] = {{false, "返回任务"}, {true, "活动规则"}, {false, "返回任务"}};
+    for (const Look& look : presses) {
+        stepSeconds(0.4f);
+        ZQTouchSprite* b = ruleButton();
+        b->touchEvent(b, eng::ui::Widget::TouchEventType::ENDED);
+        expectLook(look);
+    }
+    deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 1}}));
+    expectLook({true, "活动规则"});
+    stepSeconds(0.4f);
+    ruleButton()->touchEvent(ruleButton(), eng::ui::Widget::TouchEventType::ENDED);
+    expectLook({false, "返回任务"});
+}
+
 TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
     struct Case {
         const char* diamonds;
