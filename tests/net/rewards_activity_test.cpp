@@ -12,6 +12,7 @@
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetLog.h"
@@ -574,6 +575,23 @@ TEST_F(RewardsActivity, ATouchedRewardShowsItsInformationUntilTheFingerLifts) {
     test::touchMove(gold + eng::Vec2(120, 0));
     EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr);
     test::touchUp(gold + eng::Vec2(120, 0));
+}
+
+// The result dialog's item list is as wide as its items need, the empty one as two.
+TEST_F(RewardsActivity, TheResultDialogsListWidensWithItsItems) {
+    open({{101, 201, 1}});
+    const std::pair<size_t, float> rows[] = {{0, 588}, {1, 260}, {2, 588}, {3, 832}, {4, 953}, {5, 953}};
+    for (const auto& [count, width] : rows) {
+        SCOPED_TRACE(count);
+        std::vector<Item> items;
+        for (size_t k = 0; k < count; ++k) items.push_back({"金币", 1102, 1, 10010998, "1102"});
+        deliver(kActivityResult, activityResult(11, 101, 1, items));
+        CommDialog* dialog = test::found(centre()->getActivityDialog(), "the result dialog");
+        auto* list = dynamic_cast<eng::ui::ListView*>(dialog->getpBg()->getChildByName("dialogItems"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getItems().size(), count);
+        EXPECT_FLOAT_EQ(list->getContentSize().width, VisibleRect::getSinglePointByDesign(width));
+    }
 }
 
 TEST_F(RewardsActivity, EveryItemOfADialogShowsItsOwnInformation) {
