@@ -230,6 +230,43 @@ TEST_F(RewardsActivity, TheLobbyMarksFollowTheNoticesOfTheList) {
 
 // The rule button turns the task panel between the tasks and the rules, its caption saying where
 // the next press goes; a new detail shows the tasks again.
+// Each row of the left list shows its activity's type icon and status badge.
+TEST_F(RewardsActivity, EachListRowShowsItsTypesIconAndItsStatusBadge) {
+    struct Row {
+        int type, status;
+        const char* icon;
+        const char* badge;
+    } rows[] = {
+        {0, 0, "ActivityRefIcon.png", "ActivityStatusBeginSoon.png"},
+        {1, 1, "ActivityTextIcon.png", "ActivityStatusNew.png"},
+        {2, 2, "ActivitySiginIcon.png", "ActivityStatusBegining.png"},
+        {3, 3, "ActivityDalmandIcon.png", "ActivityStatusEnd.png"},
+        {4, 4, "ActivityZheIcon.png", "ActivityStatusBegining.png"},
+        {5, -1, "ActivityIcon.png", "ActivityStatusBegining.png"},
+        {6, 0, "ActivityExchangIcon.png", "ActivityStatusBeginSoon.png"},
+        {7, 1, "ActivitySiginIcon.png", "ActivityStatusNew.png"},
+        {-1, 3, "ActivitySiginIcon.png", "ActivityStatusEnd.png"},
+    };
+    std::vector<Activity> list;
+    for (const Row& r : rows) list.push_back({int(list.size()) + 40, r.type, r.status, 0});
+    deliver(kActivityList, activityList(list));
+    eng::ui::ListView* view = test::found(centre()->getpActivityListView(), "the activity list");
+    ASSERT_EQ(view->getItems().size(), list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<std::string> pictures;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n); sp && sp->isVisible()) pictures.push_back(sp->getPictureName());
+            for (eng::Node* c : n->getChildren()) walk(c);
+        };
+        walk(test::found(view->getItem(ssize_t(i)), "the row"));
+        auto shows = [&](const char* name) { return std::find(pictures.begin(), pictures.end(), name) != pictures.end(); };
+        EXPECT_TRUE(shows(rows[i].icon)) << rows[i].icon;
+        EXPECT_TRUE(shows(rows[i].badge)) << rows[i].badge;
+        EXPECT_EQ(pictures.size(), 3u) << "its background, icon and badge";
+    }
+}
+
 TEST_F(RewardsActivity, TheRuleButtonTurnsBetweenTheTasksAndTheRules) {
     open({{101, 201, 1}});
     ActivityLayer* window = centre();
