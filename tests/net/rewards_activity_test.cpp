@@ -93,17 +93,22 @@ protected:
         CommDialog* dialog = centre()->getActivityDialog();
         return dialog ? dialog->getpBg()->getChildByTag(0) : nullptr;
     }
+    // The pictures of the visible sprites below root, in tree order.
+    static std::vector<std::string> picturesIn(eng::Node* root) {
+        std::vector<std::string> out;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (!n->isVisible()) return;
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n)) out.push_back(sp->getPictureName());
+            for (eng::Node* c : n->getChildren()) walk(c);
+        };
+        walk(root);
+        return out;
+    }
     // Whether the left list's row shows its red point.
     static bool dotShown(ActivityLayer* window, int row) {
         eng::Node* item = test::found(window->getpActivityListView(), "the activity list")->getItem(row);
-        bool shown = false;
-        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-            auto* s = dynamic_cast<eng::Sprite*>(n);
-            if (s && s->getPictureName() == "CommonRedPointer.png" && s->isVisible()) shown = true;
-            for (eng::Node* c : n->getChildren()) walk(c);
-        };
-        walk(test::found(item, "the activity row"));
-        return shown;
+        const std::vector<std::string> pictures = picturesIn(test::found(item, "the activity row"));
+        return std::find(pictures.begin(), pictures.end(), "CommonRedPointer.png") != pictures.end();
     }
     int dialogsShown() {
         int n = 0;
@@ -254,12 +259,7 @@ TEST_F(RewardsActivity, EachListRowShowsItsTypesIconAndItsStatusBadge) {
     ASSERT_EQ(view->getItems().size(), list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        std::vector<std::string> pictures;
-        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
-            if (auto* sp = dynamic_cast<eng::Sprite*>(n); sp && sp->isVisible()) pictures.push_back(sp->getPictureName());
-            for (eng::Node* c : n->getChildren()) walk(c);
-        };
-        walk(test::found(view->getItem(ssize_t(i)), "the row"));
+        const std::vector<std::string> pictures = picturesIn(test::found(view->getItem(ssize_t(i)), "the row"));
         auto shows = [&](const char* name) { return std::find(pictures.begin(), pictures.end(), name) != pictures.end(); };
         EXPECT_TRUE(shows(rows[i].icon)) << rows[i].icon;
         EXPECT_TRUE(shows(rows[i].badge)) << rows[i].badge;
