@@ -303,6 +303,12 @@ TEST_F(RewardsActivity, TheRuleButtonTurnsBetweenTheTasksAndTheRules) {
     stepSeconds(0.4f);
     ruleButton()->touchEvent(ruleButton(), eng::ui::Widget::TouchEventType::ENDED);
     expectLook({false, "返回任务"});
+    // A detail of a type without a page leaves the panel as it was, yet its caption starts over.
+    for (int type : {0, 9}) {
+        SCOPED_TRACE(type);
+        deliver(kActivityDetail, activityDetail(11, type, {}));
+        expectLook({false, "活动规则"});
+    }
 }
 
 TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
