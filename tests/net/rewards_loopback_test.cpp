@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/BottomBarLayer.h"
@@ -205,6 +206,46 @@ TEST_F(RewardsLoopback, AMakeUpDayIsConfirmedAtItsCostAndChargedBelowIt) {
             EXPECT_EQ(r.readInt(), 3);
             EXPECT_EQ(r.readInt(), 20) << "the quick charge asks for the cost";
         }
+        sign->removeFromParent();
+        step();
+    }
+}
+
+// The award frame's title names the runs the result's second parameter gives, and a sign-in
+// without a continuous run lengthens the held one by a day; the items stand evenly across it.
+TEST_F(RewardsLoopback, TheAwardFrameTitleNamesTheRunsTheResultGives) {
+    struct Case {
+        const char* param2;
+        const char* title;
+        int continuous;
+    } cases[] = {
+        {"1,20,7,6", "连续签到7天 累计签到6天", 7},
+        {"1,20,4,0", "连续签到4天", 4},
+        {"1,20,0,12", "累计签到12天", 4},
+        {"", "", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param2);
+        deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {}, month(10, 5)));
+        SignInLayer* sign = test::found(signIn(), "the sign-in window");
+        deliver(kUserResult, userResult(31, 14, 1, 1, c.param2, "a:1:1101:1,b:2:1101:2,c:3:1101:3"));
+        auto* award = dynamic_cast<CommDialog*>(sign->getChildByTag(SignInLayer::kAwardFrameTag));
+        ASSERT_NE(award, nullptr);
+        eng::Sprite* bg = test::found(award->getpBg(), "the award frame's background");
+        if (*c.title) EXPECT_TRUE(test::showsText(bg, c.title));
+        for (const std::string& t : test::textsIn(bg))
+            if (t.find("签到") != std::string::npos) EXPECT_EQ(t, c.title) << "no other title";
+        EXPECT_TRUE(test::showsText(bg, "恭喜获得以下奖励"));
+        EXPECT_EQ(sign->getContinuousDays(), c.continuous);
+        std::vector<float> xs;
+        for (eng::Node* n : bg->getChildren())
+            if (auto* holder = dynamic_cast<eng::ui::ImageView*>(n);
+                holder && holder->getImageFile() == "res/Images/Common/CommomMagicBg.png")
+                xs.push_back(holder->getPositionX());
+        const float w = bg->getContentSize().width;
+        ASSERT_EQ(xs.size(), 3u);
+        for (size_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(xs[k], w * float(k + 1) / 4.f) << k;
+        EXPECT_TRUE(test::showsText(bg, "a X1") && test::showsText(bg, "b X2") && test::showsText(bg, "c X3"));
         sign->removeFromParent();
         step();
     }
