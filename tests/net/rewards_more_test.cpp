@@ -23,6 +23,7 @@
 #include "View/Reward/DailyTaskLayer.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/TequanLayer.h"
+#include "base/UserDefault.h"
 #include "renderer/Texture2D.h"
 #include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
@@ -294,9 +295,15 @@ TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {
     deliver(kNotice, notice(-1, ""));
     EXPECT_TRUE(infos().empty()) << "no notice and no pushed-aside sign-in";
     UserData::getInstance()->setpNoSingle(true);
+    eng::UserDefault::getInstance()->setStringForKey("SignFlagCode", "FLAG");
     deliver(kNotice, notice(-1, ""));
     ASSERT_EQ(infos().size(), 1u);
-    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, ""}));
+    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, ""})) << "no milestones held: the stored code stays home";
+    clearRequests();
+    UserData::getInstance()->continuousArrVector.push_back(SignInContinuousStruct());
+    deliver(kNotice, notice(-1, ""));
+    ASSERT_EQ(infos().size(), 1u);
+    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, "FLAG"}));
     deliver(kNotice, notice(7, "../x.png"));
     auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
     ASSERT_NE(popup, nullptr);
@@ -305,6 +312,13 @@ TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {
     ASSERT_NE(popup->getActivityPicture()->getTexture(), nullptr);
     EXPECT_NE(popup->getActivityPicture()->getTexture()->getPath().find("CommonNewAcDefa"), std::string::npos)
         << "a name with a folder step shows the default picture";
+    deliver(kNotice, notice(0, ""));
+    std::vector<NewMagicLayer*> popups;
+    for (eng::Node* c : scene()->getChildren())
+        if (auto* p = dynamic_cast<NewMagicLayer*>(c); p && c->getTag() == LobbyTag::RewardPopup) popups.push_back(p);
+    ASSERT_EQ(popups.size(), 2u) << "a second notice adds a second pop-up";
+    EXPECT_EQ(popups[0], popup);
+    EXPECT_EQ(popups[1]->getLocalZOrder(), 199) << "the later one on top";
 }
 
 }  // namespace
