@@ -178,6 +178,52 @@ TEST_F(RewardsMore, AReliefGrantWaitsForTheHundredPlayerSettlement) {
     EXPECT_TRUE(scene()->getChildByTag(LobbyTag::ReliefGrant)->isVisible()) << "shown once the settlement closes";
 }
 
+// The granted items stand on the content panel: one in its middle, two at a third and two thirds;
+// a picture without its file shows the gold picture.
+TEST_F(RewardsMore, AReliefGrantsItemsStandByTheirCount) {
+    writeArt("res/Images/character/item/1101.png", 150, 150);
+    writeArt("res/Images/character/item/1103.png", 150, 150);
+    struct Shown {
+        float x, y;
+        const char* label;
+        const char* picture;
+    };
+    struct Case {
+        const char* reward;
+        std::vector<Shown> items;
+    } cases[] = {
+        {"1:5000:金币:1101:1", {{0.5f, 0.45f, "5000金币", "1101.png"}}},
+        {"1:0:钻石:1103:1|2:1:卡:x:1", {{0.35f, 0.5f, "钻石", "1103.png"}, {0.65f, 0.5f, "1卡", "1101.png"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        deliver(kCommonEvent, commonEvent(27, 1, c.reward, 3, 0, ""));
+        auto* relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
+        ASSERT_NE(relief, nullptr);
+        eng::Node* panel = test::found(relief->getContentBg(), "the content panel");
+        const eng::Size ps = panel->getContentSize();
+        std::vector<eng::Sprite*> pictures;
+        for (eng::Node* n : panel->getChildren())
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n)) pictures.push_back(sp);
+        ASSERT_EQ(pictures.size(), c.items.size());
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Shown& want = c.items[i];
+            const std::string& path = pictures[i]->getPictureName();
+            EXPECT_EQ(path.substr(path.size() - std::string(want.picture).size()), want.picture) << path;
+            EXPECT_NEAR(pictures[i]->getPositionX(), ps.width * want.x, 0.5f);
+            EXPECT_NEAR(pictures[i]->getPositionY(), ps.height * want.y, 0.5f);
+            eng::Label* label = nullptr;
+            for (eng::Node* n : panel->getChildren())
+                if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == want.label) label = l;
+            ASSERT_NE(label, nullptr) << want.label;
+            EXPECT_NEAR(label->getPositionX(), ps.width * want.x, 0.5f);
+            EXPECT_NEAR(label->getPositionY(), ps.height * 0.1f, 0.5f);
+        }
+        scene()->removeChildByTag(LobbyTag::ReliefGrant);
+    }
+}
+
 TEST_F(RewardsMore, AReliefGrantClosesOnlyOnATouchThatStartsAndEndsOffItsFrame) {
     struct Case {
         bool startsOn, endsOn, closes;
