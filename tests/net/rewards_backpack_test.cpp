@@ -183,6 +183,24 @@ TEST_F(RewardsBackpack, TheSelectedItemDecidesTheButtonAndTheExpiryLine) {
     }
 }
 
+// The description strip names the selected item, then its sale value runs or its description.
+TEST_F(RewardsBackpack, TheDescriptionNamesTheItemAndItsSaleValueOrItsDescription) {
+    deliver(kBackpackList, backpackList({{20, 3, 1, 1, 5000}, {21, 2, 1}}));
+    ASSERT_NE(findPack(), nullptr);
+    const std::string saleRuns = ZQXMLManager::getInstance()->formatZQString("BackpackLayer_pGold", "BackpackLayer", 5000) +
+                                 ZQXMLManager::getInstance()->formatZQString("BackpackLayer_pCanGetGold", "BackpackLayer",
+                                                                             FactoryTools::formatMoney(15000));
+    const std::pair<int, std::vector<std::string>> rows[] = {{0, {"item20", saleRuns}}, {1, {"item21", "  desc"}}};
+    for (const auto& [cell, texts] : rows) {
+        SCOPED_TRACE(cell);
+        pack()->selectItemDone(cellOf(cell));
+        std::vector<std::string> shown;
+        for (const RichTextCellObject& c : test::found(pack()->getpRichText(), "the description")->getCells())
+            shown.push_back(c.text);
+        EXPECT_EQ(shown, texts);
+    }
+}
+
 TEST_F(RewardsBackpack, AUseKeepsTheItemSelectedAfterTheRefill) {
     deliver(kBackpackList, backpackList({{1, 1, 1}, {2, 4, 777}, {3, 2, 10011305, 0, 0, 3}}));
     ASSERT_NE(findPack(), nullptr);
