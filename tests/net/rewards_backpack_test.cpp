@@ -201,6 +201,27 @@ TEST_F(RewardsBackpack, TheDescriptionNamesTheItemAndItsSaleValueOrItsDescriptio
     }
 }
 
+// Each cell shows its count low on its right, a little further out on a retina screen.
+TEST_F(RewardsBackpack, TheCellsCountStandsByTheScreensRetinaFlag) {
+    for (bool retina : {true, false}) {
+        SCOPED_TRACE(retina);
+        UserData::getInstance()->setpIsMyGameRetina(retina);
+        deliver(kBackpackList, backpackList({{1, 37, 1}}));
+        ASSERT_NE(findPack(), nullptr);
+        eng::ui::ImageView* cell = cellOf(0);
+        eng::Label* count = nullptr;
+        for (eng::Node* c : cell->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(c); l && l->getString() == "37") count = l;
+        ASSERT_NE(count, nullptr);
+        const eng::Size cs = cell->getContentSize();
+        const eng::Vec2 at = retina ? eng::Vec2(0.8f * cs.width, 0.23f * cs.height) : eng::Vec2(0.75f * cs.width, 0.27f * cs.height);
+        EXPECT_NEAR(count->getPositionX(), at.x, 0.01f);
+        EXPECT_NEAR(count->getPositionY(), at.y, 0.01f);
+        pack()->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(RewardsBackpack, AUseKeepsTheItemSelectedAfterTheRefill) {
     deliver(kBackpackList, backpackList({{1, 1, 1}, {2, 4, 777}, {3, 2, 10011305, 0, 0, 3}}));
     ASSERT_NE(findPack(), nullptr);
