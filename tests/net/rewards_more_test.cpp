@@ -248,6 +248,27 @@ TEST_F(RewardsMore, AReliefGrantClosesOnlyOnATouchThatStartsAndEndsOffItsFrame) 
     }
 }
 
+// Each card's button by its status: the price to buy (the week card's fixed), the claim, or the
+// claimed mark on a button that no longer presses; the flag says whether some card waits a claim.
+TEST_F(RewardsMore, EachPrivilegeCardsButtonFollowsItsStatus) {
+    const char* const buy[] = {"7元购买", "60元购买", "90元购买"};
+    for (int status : {1, 2, 3}) {
+        SCOPED_TRACE(status);
+        deliver(kCardInfo, cards({status, status, status}));
+        auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
+        ASSERT_NE(window, nullptr);
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c);
+            const std::string want = status == 1 ? buy[c] : status == 2 ? "领 取" : "已领取";
+            EXPECT_EQ(test::found(window->getButtonLabel(c), "the card's button label")->getString(), want);
+            EXPECT_EQ(test::found(window->getActionButton(c), "the card's button")->isEnabled(), status != 3);
+        }
+        EXPECT_EQ(UserData::getInstance()->getIsTequan(), status == 2);
+        window->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(RewardsMore, PrivilegeCardsShowTheirStateAndABuyReachesThePayTool) {
     const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
     const char* const kPaySig = "(Ljava/lang/String;Ljava/lang/String;)V";
