@@ -264,6 +264,22 @@ TEST_F(RewardsMore, EachPrivilegeCardsButtonFollowsItsStatus) {
             EXPECT_EQ(test::found(window->getActionButton(c), "the card's button")->isEnabled(), status != 3);
         }
         EXPECT_EQ(UserData::getInstance()->getIsTequan(), status == 2);
+        // A press: the week card asks its price a second later, the others at once; a claim asks
+        // for the card's reward; a claimed card only says so.
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c);
+            clearRequests();
+            for (eng::Node* t : test::toastsOnScreen()) t->removeFromParent();
+            window->TouchSpriteBtnEvent(window->getActionButton(c));
+            step();
+            EXPECT_EQ(requestsOf(kChargeMenuRequest).size(), status == 1 && c > 0 ? 1u : 0u);
+            stepSeconds(1.1f);
+            EXPECT_EQ(requestsOf(kChargeMenuRequest).size(), status == 1 ? 1u : 0u);
+            const std::vector<Info> claims = status == 2 ? std::vector<Info>{{11, c + 1, 0, ""}} : std::vector<Info>{};
+            EXPECT_EQ(infos(), claims);
+            const std::vector<std::string> toasts = test::toastTexts();
+            EXPECT_EQ(std::find(toasts.begin(), toasts.end(), "您已领取今日奖励，请明日再来！") != toasts.end(), status == 3);
+        }
         window->removeFromParent();
         step();
     }
