@@ -929,6 +929,27 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildContrib), nullptr) << "no dialog without the guild window";
 }
 
+// Each row of the contribution list ends on a line drawn 1022 wide, however narrow its picture.
+TEST_F(SocialGuild, TheContributionRowsLineSpansTheRowWhateverItsPicturesWidth) {
+    for (float width : {1.f, 40.f}) {
+        SCOPED_TRACE(width);
+        test::addFrame("GuildLayerPageLine.png", width, 2);
+        asMember(2);
+        pressTag(10009);
+        deliver(Msg::GuildContribList, contribList("c" + std::to_string(int(width)), {{100, 1}}));
+        auto* contrib = dynamic_cast<GuildContribListLayer*>(scene()->getChildByTag(LobbyTag::GuildContrib));
+        ASSERT_NE(contrib, nullptr);
+        eng::Node* row = test::found(contrib->getListView()->getItem(0), "the row");
+        eng::Sprite* line = nullptr;
+        for (eng::Node* c : row->getChildren())
+            if (auto* sp = dynamic_cast<eng::Sprite*>(c); sp && sp->getPictureName() == "GuildLayerPageLine.png") line = sp;
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(line->getBoundingBox().size.width, VisibleRect::getSinglePointByDesign(1022), 0.01f);
+        scene()->removeChildByTag(LobbyTag::GuildContrib);
+        scene()->removeChildByTag(LobbyTag::Guild);
+    }
+}
+
 TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {
     struct Case {
         int kind, ok;
