@@ -2,6 +2,7 @@
 // claims and exchange codes go to the server and its results come back.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
+#include "BaseCore/VisibleRect.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/NetLog.h"
+#include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
 #include "View/Reward/ActivityLayer.h"
 #include "base/UserDefault.h"
 #include "platform/FileUtils.h"
@@ -89,6 +93,23 @@ protected:
         CommDialog* dialog = centre()->getActivityDialog();
         return dialog ? dialog->getpBg()->getChildByTag(0) : nullptr;
     }
+    // The pictures of the visible sprites below root, in tree order.
+    static std::vector<std::string> picturesIn(eng::Node* root) {
+        std::vector<std::string> out;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (!n->isVisible()) return;
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n)) out.push_back(sp->getPictureName());
+            for (eng::Node* c : n->getChildren()) walk(c);
+        };
+        walk(root);
+        return out;
+    }
+    // Whether the left list's row shows its red point.
+    static bool dotShown(ActivityLayer* window, int row) {
+        eng::Node* item = test::found(window->getpActivityListView(), "the activity list")->getItem(row);
+        const std::vector<std::string> pictures = picturesIn(test::found(item, "the activity row"));
+        return std::find(pictures.begin(), pictures.end(), "CommonRedPointer.png") != pictures.end();
+    }
     int dialogsShown() {
         int n = 0;
         for (eng::Node* c : scene()->getChildren()) n += dynamic_cast<CommDialog*>(c) != nullptr;
@@ -160,6 +181,134 @@ TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
     deliver(kActivityUpdate, PayloadWriter().writeShort(1).writeInt(11).writeChar(1).writeShort(0));
     deliver(kActivityList, activityList({{21, 2, 1, 0}}));
     EXPECT_EQ(window->getActivityList().size(), 1u) << "a second list replaces the first";
+}
+
+// Selecting reads the chosen activity's notice of 1 and that alone: the other rows keep their red
+// points, and a notice of another value stays shown.
+TEST_F(RewardsActivity, SelectingHidesOnlyTheChosenRowsRedPointOfANoticeOfOne) {
+    deliver(kActivityList, activityList({{11, 2, 1, 1}, {12, 1, 2, 2}, {13, 1, 2, 1}}));
+    ActivityLayer* window = centre();
+    struct Step {
+        int select;
+        bool dots[3];
+    } steps[] = {{-1, {true, true, true}}, {2, {true, true, false}}, {1, {true, true, false}}, {0, {false, true, false}}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.select);
+        if (st.select >= 0) window->select(st.select);
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(dotShown(window, row), st.dots[row]) << "row " << row;
+    }
+}
+
+// The lobby's activity button shows its red dot and glow while the stored flag says some activity
+// has a notice: a list of one activity clears them at once (its own row keeps its point), and an
+// ended activity's notice shows no point in its row yet keeps the flag and the marks.
+TEST_F(RewardsActivity, TheLobbyMarksFollowTheNoticesOfTheList) {
+    struct Case {
+        const char* what;
+        std::vector<Activity> list;
+        int select;
+        std::vector<bool> dots;
+        bool marks;
+    } cases[] = {
+        {"one activity", {{21, 2, 1, 1}}, -1, {true}, false},
+        {"an ended activity's notice", {{11, 2, 3, 1}, {12, 1, 2, 0}}, 1, {false, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::UserDefault::getInstance()->setBoolForKey("activity_notice", true);
+        lobby = LobbyScene::create();
+        runScene(lobby);
+        step();
+        BottomBarLayer* bar = test::found(test::found(lobby->getpMainView(), "the main view")->getpBottomBar(), "the bottom bar");
+        eng::Node* button = test::found(bar->getpActivityBtn(), "the activity button");
+        eng::Node* dot = test::found(button->getChildByTag(BottomBarLayer::kRedDotTag), "the button's red dot");
+        eng::Node* glow = test::found(button->getChildByTag(BottomBarLayer::kGlowTag), "the button's glow");
+        ASSERT_TRUE(dot->isVisible() && glow->isVisible());
+        deliver(kActivityList, activityList(c.list));
+        if (c.select >= 0) centre()->select(c.select);
+        for (size_t row = 0; row < c.dots.size(); ++row) EXPECT_EQ(dotShown(centre(), int(row)), c.dots[row]) << "row " << row;
+        EXPECT_EQ(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", !c.marks), c.marks);
+        EXPECT_EQ(dot->isVisible(), c.marks);
+        EXPECT_EQ(glow->isVisible(), c.marks);
+    }
+}
+
+// The rule button turns the task panel between the tasks and the rules, its caption saying where
+// the next press goes; a new detail shows the tasks again.
+// Each row of the left list shows its activity's type icon and status badge.
+TEST_F(RewardsActivity, EachListRowShowsItsTypesIconAndItsStatusBadge) {
+    struct Row {
+        int type, status;
+        const char* icon;
+        const char* badge;
+    } rows[] = {
+        {0, 0, "ActivityRefIcon.png", "ActivityStatusBeginSoon.png"},
+        {1, 1, "ActivityTextIcon.png", "ActivityStatusNew.png"},
+        {2, 2, "ActivitySiginIcon.png", "ActivityStatusBegining.png"},
+        {3, 3, "ActivityDalmandIcon.png", "ActivityStatusEnd.png"},
+        {4, 4, "ActivityZheIcon.png", "ActivityStatusBegining.png"},
+        {5, -1, "ActivityIcon.png", "ActivityStatusBegining.png"},
+        {6, 0, "ActivityExchangIcon.png", "ActivityStatusBeginSoon.png"},
+        {7, 1, "ActivitySiginIcon.png", "ActivityStatusNew.png"},
+        {-1, 3, "ActivitySiginIcon.png", "ActivityStatusEnd.png"},
+    };
+    std::vector<Activity> list;
+    for (const Row& r : rows) list.push_back({int(list.size()) + 40, r.type, r.status, 0});
+    deliver(kActivityList, activityList(list));
+    eng::ui::ListView* view = test::found(centre()->getpActivityListView(), "the activity list");
+    ASSERT_EQ(view->getItems().size(), list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string> pictures = picturesIn(test::found(view->getItem(ssize_t(i)), "the row"));
+        auto shows = [&](const char* name) { return std::find(pictures.begin(), pictures.end(), name) != pictures.end(); };
+        EXPECT_TRUE(shows(rows[i].icon)) << rows[i].icon;
+        EXPECT_TRUE(shows(rows[i].badge)) << rows[i].badge;
+        EXPECT_EQ(pictures.size(), 3u) << "its background, icon and badge";
+    }
+}
+
+TEST_F(RewardsActivity, TheRuleButtonTurnsBetweenTheTasksAndTheRules) {
+    open({{101, 201, 1}});
+    ActivityLayer* window = centre();
+    auto ruleButton = [&]() -> ZQTouchSprite* {
+        eng::Node* bar = test::found(window->getpActivityTaskInfoBg(), "the task panel");
+        std::function<ZQTouchSprite*(eng::Node*)> find = [&](eng::Node* n) -> ZQTouchSprite* {
+            if (auto* b = dynamic_cast<ZQTouchSprite*>(n)) return b;
+            for (eng::Node* c : n->getChildren())
+                if (ZQTouchSprite* b = find(c)) return b;
+            return nullptr;
+        };
+        return test::found(find(bar), "the rule button");
+    };
+    struct Look {
+        bool tasks;
+        const char* caption;
+    };
+    auto expectLook = [&](const Look& look) {
+        EXPECT_EQ(window->getpActivityTaskListView()->isVisible(), look.tasks);
+        EXPECT_EQ(window->getContentView()->isVisible(), !look.tasks);
+        EXPECT_TRUE(test::showsText(ruleButton(), look.caption)) << look.caption;
+    };
+    expectLook({true, "活动规则"});
+    EXPECT_TRUE(test::showsText(window->getContentView(), "rule")) << "the rules wait behind the tasks";
+    const Look presses[] = {{false, "返回任务"}, {true, "活动规则"}, {false, "返回任务"}};
+    for (const Look& look : presses) {
+        stepSeconds(0.4f);
+        ZQTouchSprite* b = ruleButton();
+        b->touchEvent(b, eng::ui::Widget::TouchEventType::ENDED);
+        expectLook(look);
+    }
+    deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 1}}));
+    expectLook({true, "活动规则"});
+    stepSeconds(0.4f);
+    ruleButton()->touchEvent(ruleButton(), eng::ui::Widget::TouchEventType::ENDED);
+    expectLook({false, "返回任务"});
+    // A detail of a type without a page leaves the panel as it was, yet its caption starts over.
+    for (int type : {0, 9}) {
+        SCOPED_TRACE(type);
+        deliver(kActivityDetail, activityDetail(11, type, {}));
+        expectLook({false, "活动规则"});
+    }
 }
 
 TEST_F(RewardsActivity, ADiscountedPurchaseChecksTheDiamondsAtItsPrice) {
@@ -469,6 +618,23 @@ TEST_F(RewardsActivity, ATouchedRewardShowsItsInformationUntilTheFingerLifts) {
     test::touchMove(gold + eng::Vec2(120, 0));
     EXPECT_EQ(scene()->getChildByTag(ActivityLayer::kRowTipTag), nullptr);
     test::touchUp(gold + eng::Vec2(120, 0));
+}
+
+// The result dialog's item list is as wide as its items need, the empty one as two.
+TEST_F(RewardsActivity, TheResultDialogsListWidensWithItsItems) {
+    open({{101, 201, 1}});
+    const std::pair<size_t, float> rows[] = {{0, 588}, {1, 260}, {2, 588}, {3, 832}, {4, 953}, {5, 953}};
+    for (const auto& [count, width] : rows) {
+        SCOPED_TRACE(count);
+        std::vector<Item> items;
+        for (size_t k = 0; k < count; ++k) items.push_back({"金币", 1102, 1, 10010998, "1102"});
+        deliver(kActivityResult, activityResult(11, 101, 1, items));
+        CommDialog* dialog = test::found(centre()->getActivityDialog(), "the result dialog");
+        auto* list = dynamic_cast<eng::ui::ListView*>(dialog->getpBg()->getChildByName("dialogItems"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getItems().size(), count);
+        EXPECT_FLOAT_EQ(list->getContentSize().width, VisibleRect::getSinglePointByDesign(width));
+    }
 }
 
 TEST_F(RewardsActivity, EveryItemOfADialogShowsItsOwnInformation) {

@@ -25,6 +25,7 @@
 #include "support/GameFixture.h"
 #include "support/Toasts.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "ui/EditBox.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
@@ -133,6 +134,91 @@ TEST_F(RewardsBackpack, TheDescriptionAndButtonStandBelowTheFrame) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getParent(), bg);
         EXPECT_EQ(node->getPosition(), at);
+    }
+}
+
+// The selected item decides the function button's caption and whether it can be pressed, and the
+// expiry line: a sale, a game item, a compose item short of its count, an item without expiry.
+TEST_F(RewardsBackpack, TheSelectedItemDecidesTheButtonAndTheExpiryLine) {
+    const std::string use = zqText("BackpackLayer_Use", "BackpackLayer"), sale = zqText("BackpackLayer_Sale", "BackpackLayer"),
+                      game = zqText("BackpackLayer_game", "BackpackLayer");
+    struct Row {
+        PackItem item;
+        std::string caption;
+        bool enabled;
+    };
+    const std::vector<Row> rows = {
+        {{1, 1, 1}, use, true},
+        {{2, 1, 1, 1, 5, 0, "2026-12-31"}, sale, true},
+        {{3, 1, 10011106}, use, true},
+        {{4, 1, 10011107}, game, true},
+        {{5, 1, 10011110}, game, true},
+        {{6, 1, 10011111}, use, true},
+        {{7, 1, 10011112}, game, true},
+        {{8, 1, 10011116}, game, true},
+        {{9, 1, 10011118}, game, true},
+        {{10, 1, 10011119}, use, true},
+        {{11, 1, 10011121}, game, true},
+        {{12, 1, 10011122}, game, true},
+        {{13, 2, 10011305, 0, 0, 3}, "合 成", false},
+        {{14, 3, 10011303, 0, 0, 3}, "合 成", true},
+        {{15, 4, 10011307, 0, 0, 3}, "合 成", true},
+        {{16, 1, 10011306, 0, 0, 3}, use, true},
+    };
+    std::vector<PackItem> list;
+    for (const Row& r : rows) list.push_back(r.item);
+    deliver(kBackpackList, backpackList(list));
+    ASSERT_NE(findPack(), nullptr);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].item.id);
+        pack()->selectItemDone(cellOf(int(i)));
+        EXPECT_EQ(selectedId(), rows[i].item.id);
+        EXPECT_EQ(pack()->getpButtonLabel()->getString(), rows[i].caption);
+        EXPECT_EQ(pack()->getpFuncTouchBtn()->isEnabled(), rows[i].enabled);
+        const std::string expiry = rows[i].item.timeOut.empty()
+                                       ? std::string()
+                                       : ZQXMLManager::getInstance()->formatZQString("BackpackLayer_pTimeOut", "BackpackLayer",
+                                                                                     rows[i].item.timeOut);
+        EXPECT_EQ(pack()->getpTimeLabel()->getString(), expiry);
+    }
+}
+
+// The description strip names the selected item, then its sale value runs or its description.
+TEST_F(RewardsBackpack, TheDescriptionNamesTheItemAndItsSaleValueOrItsDescription) {
+    deliver(kBackpackList, backpackList({{20, 3, 1, 1, 5000}, {21, 2, 1}}));
+    ASSERT_NE(findPack(), nullptr);
+    const std::string saleRuns = ZQXMLManager::getInstance()->formatZQString("BackpackLayer_pGold", "BackpackLayer", 5000) +
+                                 ZQXMLManager::getInstance()->formatZQString("BackpackLayer_pCanGetGold", "BackpackLayer",
+                                                                             FactoryTools::formatMoney(15000));
+    const std::pair<int, std::vector<std::string>> rows[] = {{0, {"item20", saleRuns}}, {1, {"item21", "  desc"}}};
+    for (const auto& [cell, texts] : rows) {
+        SCOPED_TRACE(cell);
+        pack()->selectItemDone(cellOf(cell));
+        std::vector<std::string> shown;
+        for (const RichTextCellObject& c : test::found(pack()->getpRichText(), "the description")->getCells())
+            shown.push_back(c.text);
+        EXPECT_EQ(shown, texts);
+    }
+}
+
+// Each cell shows its count low on its right, a little further out on a retina screen.
+TEST_F(RewardsBackpack, TheCellsCountStandsByTheScreensRetinaFlag) {
+    for (bool retina : {true, false}) {
+        SCOPED_TRACE(retina);
+        UserData::getInstance()->setpIsMyGameRetina(retina);
+        deliver(kBackpackList, backpackList({{1, 37, 1}}));
+        ASSERT_NE(findPack(), nullptr);
+        eng::ui::ImageView* cell = cellOf(0);
+        eng::Label* count = nullptr;
+        for (eng::Node* c : cell->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(c); l && l->getString() == "37") count = l;
+        ASSERT_NE(count, nullptr);
+        const eng::Size cs = cell->getContentSize();
+        const eng::Vec2 at = retina ? eng::Vec2(0.8f * cs.width, 0.23f * cs.height) : eng::Vec2(0.75f * cs.width, 0.27f * cs.height);
+        EXPECT_NEAR(count->getPositionX(), at.x, 0.01f);
+        EXPECT_NEAR(count->getPositionY(), at.y, 0.01f);
+        pack()->removeFromParent();
+        step();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/BottomBarLayer.h"
@@ -205,6 +206,113 @@ TEST_F(RewardsLoopback, AMakeUpDayIsConfirmedAtItsCostAndChargedBelowIt) {
             EXPECT_EQ(r.readInt(), 3);
             EXPECT_EQ(r.readInt(), 20) << "the quick charge asks for the cost";
         }
+        sign->removeFromParent();
+        step();
+    }
+}
+
+// The award frame's title names the runs the result's second parameter gives, and a sign-in
+// without a continuous run lengthens the held one by a day; the items stand evenly across it.
+TEST_F(RewardsLoopback, TheAwardFrameTitleNamesTheRunsTheResultGives) {
+    struct Case {
+        const char* param2;
+        const char* title;
+        int continuous;
+    } cases[] = {
+        {"1,20,7,6", "连续签到7天 累计签到6天", 7},
+        {"1,20,4,0", "连续签到4天", 4},
+        {"1,20,0,12", "累计签到12天", 4},
+        {"", "", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param2);
+        deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {}, month(10, 5)));
+        SignInLayer* sign = test::found(signIn(), "the sign-in window");
+        deliver(kUserResult, userResult(31, 14, 1, 1, c.param2, "a:1:1101:1,b:2:1101:2,c:3:1101:3"));
+        auto* award = dynamic_cast<CommDialog*>(sign->getChildByTag(SignInLayer::kAwardFrameTag));
+        ASSERT_NE(award, nullptr);
+        eng::Sprite* bg = test::found(award->getpBg(), "the award frame's background");
+        if (*c.title) {
+            EXPECT_TRUE(test::showsText(bg, c.title));
+        }
+        for (const std::string& t : test::textsIn(bg)) {
+            if (t.find("签到") != std::string::npos) {
+                EXPECT_EQ(t, c.title) << "no other title";
+            }
+        }
+        EXPECT_TRUE(test::showsText(bg, "恭喜获得以下奖励"));
+        EXPECT_EQ(sign->getContinuousDays(), c.continuous);
+        std::vector<float> xs;
+        for (eng::Node* n : bg->getChildren())
+            if (auto* holder = dynamic_cast<eng::ui::ImageView*>(n);
+                holder && holder->getImageFile() == "res/Images/Common/CommomMagicBg.png")
+                xs.push_back(holder->getPositionX());
+        const float w = bg->getContentSize().width;
+        ASSERT_EQ(xs.size(), 3u);
+        for (size_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(xs[k], w * float(k + 1) / 4.f) << k;
+        EXPECT_TRUE(test::showsText(bg, "a X1") && test::showsText(bg, "b X2") && test::showsText(bg, "c X3"));
+        sign->removeFromParent();
+        step();
+    }
+}
+
+// Each day cell's mark by its state: signed, today, the next slot to fill (tomorrow, unless it is
+// the last), a double reward; a count below two reads as one.
+TEST_F(RewardsLoopback, EachDayCellMarksItsState) {
+    struct Row {
+        Day day;
+        const char* mark;
+        const char* label;
+    };
+    const std::vector<std::vector<Row>> months = {
+        {{{1, 0, "1101", 1, 1}, "signinlayer_getted.png", "gold X1"},
+         {{2, 5, "1101", 2, 1}, "signinlayer_coretommrow.png", "gold X5"},
+         {{2, 1, "1101", 3, 1}, "signinlayer_coreyellow.png", "gold X1"},
+         {{2, 7, "1101", 4, 2}, "", "gold X7"},
+         {{4, 7, "1101", 5, 1}, "", "gold X7"},
+         {{2, 2, "1101", 6, 1}, "signinlayer_coreyellow.png", "gold X2"}},
+        {{{1, 3, "1101", 1, 0}, "signinlayer_getted.png", "gold X3"},
+         {{3, 3, "1101", 2, 1}, "signinlayer_coreblue.png", "gold X3"},
+         {{2, 3, "1101", 3, 1}, "signinlayer_coreyellow.png", "gold X3"}},
+        {{{1, 3, "1101", 1, 0}, "signinlayer_getted.png", "gold X3"},
+         {{2, 3, "1101", 2, 1}, "signinlayer_coreyellow.png", "gold X3"}},
+    };
+    for (size_t m = 0; m < months.size(); ++m) {
+        SCOPED_TRACE(m);
+        std::vector<Day> days;
+        for (const Row& r : months[m]) days.push_back(r.day);
+        deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {}, days));
+        SignInLayer* sign = test::found(signIn(), "the sign-in window");
+        for (size_t i = 0; i < days.size(); ++i) {
+            SCOPED_TRACE(i);
+            eng::Node* page = test::found(sign->getpListView()->getItem(ssize_t(i / 5)), "the page");
+            eng::Node* cell = test::found(page->getChildByTag(int(i)), "the day cell");
+            std::string mark;
+            bool todaySprite = false;
+            for (eng::Node* c : cell->getChildren()) {
+                if (auto* iv = dynamic_cast<eng::ui::ImageView*>(c)) mark = iv->getImageFile();
+                if (auto* sp = dynamic_cast<eng::Sprite*>(c)) todaySprite = todaySprite || sp->getPictureName() == "signinlayer_today.png";
+            }
+            EXPECT_EQ(mark, months[m][i].mark);
+            EXPECT_EQ(todaySprite, std::string(months[m][i].mark) == "signinlayer_coreblue.png");
+            EXPECT_TRUE(test::showsText(cell, months[m][i].label)) << months[m][i].label;
+        }
+        sign->removeFromParent();
+        step();
+    }
+}
+
+// The calendar scrolls to the page of the focus cell, seven pages in all.
+TEST_F(RewardsLoopback, TheCalendarScrollsToThePageOfTheFocusDay) {
+    const std::pair<int, float> rows[] = {{0, 0.f}, {4, 0.f}, {5, 16.666668f}, {12, 33.333336f}, {19, 50.f},
+                                          {20, 66.66667f}, {29, 83.33333f}, {30, 100.f}};
+    for (const auto& [today, percent] : rows) {
+        SCOPED_TRACE(today);
+        deliver(kSignInInfo, signInInfo(2, 3, 1, 20, 1, {}, month(31, today)));
+        SignInLayer* sign = test::found(signIn(), "the sign-in window");
+        EXPECT_EQ(sign->getFocusIndex(), today);
+        stepSeconds(0.1f);
+        EXPECT_NEAR(sign->getpListView()->getScrolledPercentHorizontal(), percent, 0.01f);
         sign->removeFromParent();
         step();
     }

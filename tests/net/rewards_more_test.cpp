@@ -23,6 +23,7 @@
 #include "View/Reward/DailyTaskLayer.h"
 #include "View/Reward/NewMagicLayer.h"
 #include "View/Reward/TequanLayer.h"
+#include "base/UserDefault.h"
 #include "renderer/Texture2D.h"
 #include "net/RewardsLobbyFixture.h"
 #include "scene/RewardPayloads.h"
@@ -177,6 +178,52 @@ TEST_F(RewardsMore, AReliefGrantWaitsForTheHundredPlayerSettlement) {
     EXPECT_TRUE(scene()->getChildByTag(LobbyTag::ReliefGrant)->isVisible()) << "shown once the settlement closes";
 }
 
+// The granted items stand on the content panel: one in its middle, two at a third and two thirds;
+// a picture without its file shows the gold picture.
+TEST_F(RewardsMore, AReliefGrantsItemsStandByTheirCount) {
+    writeArt("res/Images/character/item/1101.png", 150, 150);
+    writeArt("res/Images/character/item/1103.png", 150, 150);
+    struct Shown {
+        float x, y;
+        const char* label;
+        const char* picture;
+    };
+    struct Case {
+        const char* reward;
+        std::vector<Shown> items;
+    } cases[] = {
+        {"1:5000:金币:1101:1", {{0.5f, 0.45f, "5000金币", "1101.png"}}},
+        {"1:0:钻石:1103:1|2:1:卡:x:1", {{0.35f, 0.5f, "钻石", "1103.png"}, {0.65f, 0.5f, "1卡", "1101.png"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        deliver(kCommonEvent, commonEvent(27, 1, c.reward, 3, 0, ""));
+        auto* relief = dynamic_cast<BrokeHelpLayer*>(scene()->getChildByTag(LobbyTag::ReliefGrant));
+        ASSERT_NE(relief, nullptr);
+        eng::Node* panel = test::found(relief->getContentBg(), "the content panel");
+        const eng::Size ps = panel->getContentSize();
+        std::vector<eng::Sprite*> pictures;
+        for (eng::Node* n : panel->getChildren())
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n)) pictures.push_back(sp);
+        ASSERT_EQ(pictures.size(), c.items.size());
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Shown& want = c.items[i];
+            const std::string& path = pictures[i]->getPictureName();
+            EXPECT_EQ(path.substr(path.size() - std::string(want.picture).size()), want.picture) << path;
+            EXPECT_NEAR(pictures[i]->getPositionX(), ps.width * want.x, 0.5f);
+            EXPECT_NEAR(pictures[i]->getPositionY(), ps.height * want.y, 0.5f);
+            eng::Label* label = nullptr;
+            for (eng::Node* n : panel->getChildren())
+                if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == want.label) label = l;
+            ASSERT_NE(label, nullptr) << want.label;
+            EXPECT_NEAR(label->getPositionX(), ps.width * want.x, 0.5f);
+            EXPECT_NEAR(label->getPositionY(), ps.height * 0.1f, 0.5f);
+        }
+        scene()->removeChildByTag(LobbyTag::ReliefGrant);
+    }
+}
+
 TEST_F(RewardsMore, AReliefGrantClosesOnlyOnATouchThatStartsAndEndsOffItsFrame) {
     struct Case {
         bool startsOn, endsOn, closes;
@@ -198,6 +245,43 @@ TEST_F(RewardsMore, AReliefGrantClosesOnlyOnATouchThatStartsAndEndsOffItsFrame) 
         step();
         EXPECT_EQ(scene()->getChildByTag(LobbyTag::ReliefGrant) == nullptr, c.closes);
         scene()->removeChildByTag(LobbyTag::ReliefGrant);
+    }
+}
+
+// Each card's button by its status: the price to buy (the week card's fixed), the claim, or the
+// claimed mark on a button that no longer presses; the flag says whether some card waits a claim.
+TEST_F(RewardsMore, EachPrivilegeCardsButtonFollowsItsStatus) {
+    const char* const buy[] = {"7元购买", "60元购买", "90元购买"};
+    for (int status : {1, 2, 3}) {
+        SCOPED_TRACE(status);
+        deliver(kCardInfo, cards({status, status, status}));
+        auto* window = dynamic_cast<TequanLayer*>(scene()->getChildByTag(LobbyTag::PrivilegeCards));
+        ASSERT_NE(window, nullptr);
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c);
+            const std::string want = status == 1 ? buy[c] : status == 2 ? "领 取" : "已领取";
+            EXPECT_EQ(test::found(window->getButtonLabel(c), "the card's button label")->getString(), want);
+            EXPECT_EQ(test::found(window->getActionButton(c), "the card's button")->isEnabled(), status != 3);
+        }
+        EXPECT_EQ(UserData::getInstance()->getIsTequan(), status == 2);
+        // A press: the week card asks its price a second later, the others at once; a claim asks
+        // for the card's reward; a claimed card only says so.
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(c);
+            clearRequests();
+            for (eng::Node* t : test::toastsOnScreen()) t->removeFromParent();
+            window->TouchSpriteBtnEvent(window->getActionButton(c));
+            step();
+            EXPECT_EQ(requestsOf(kChargeMenuRequest).size(), status == 1 && c > 0 ? 1u : 0u);
+            stepSeconds(1.1f);
+            EXPECT_EQ(requestsOf(kChargeMenuRequest).size(), status == 1 ? 1u : 0u);
+            const std::vector<Info> claims = status == 2 ? std::vector<Info>{{11, c + 1, 0, ""}} : std::vector<Info>{};
+            EXPECT_EQ(infos(), claims);
+            const std::vector<std::string> toasts = test::toastTexts();
+            EXPECT_EQ(std::find(toasts.begin(), toasts.end(), "您已领取今日奖励，请明日再来！") != toasts.end(), status == 3);
+        }
+        window->removeFromParent();
+        step();
     }
 }
 
@@ -294,9 +378,15 @@ TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {
     deliver(kNotice, notice(-1, ""));
     EXPECT_TRUE(infos().empty()) << "no notice and no pushed-aside sign-in";
     UserData::getInstance()->setpNoSingle(true);
+    eng::UserDefault::getInstance()->setStringForKey("SignFlagCode", "FLAG");
     deliver(kNotice, notice(-1, ""));
     ASSERT_EQ(infos().size(), 1u);
-    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, ""}));
+    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, ""})) << "no milestones held: the stored code stays home";
+    clearRequests();
+    UserData::getInstance()->continuousArrVector.push_back(SignInContinuousStruct());
+    deliver(kNotice, notice(-1, ""));
+    ASSERT_EQ(infos().size(), 1u);
+    EXPECT_EQ(infos()[0], (Info{65, 1001, 0, "FLAG"}));
     deliver(kNotice, notice(7, "../x.png"));
     auto* popup = dynamic_cast<NewMagicLayer*>(scene()->getChildByTag(LobbyTag::RewardPopup));
     ASSERT_NE(popup, nullptr);
@@ -305,6 +395,13 @@ TEST_F(RewardsMore, AnActivityNoticeOpensThePictureOrAsksForTheSignIn) {
     ASSERT_NE(popup->getActivityPicture()->getTexture(), nullptr);
     EXPECT_NE(popup->getActivityPicture()->getTexture()->getPath().find("CommonNewAcDefa"), std::string::npos)
         << "a name with a folder step shows the default picture";
+    deliver(kNotice, notice(0, ""));
+    std::vector<NewMagicLayer*> popups;
+    for (eng::Node* c : scene()->getChildren())
+        if (auto* p = dynamic_cast<NewMagicLayer*>(c); p && c->getTag() == LobbyTag::RewardPopup) popups.push_back(p);
+    ASSERT_EQ(popups.size(), 2u) << "a second notice adds a second pop-up";
+    EXPECT_EQ(popups[0], popup);
+    EXPECT_EQ(popups[1]->getLocalZOrder(), 199) << "the later one on top";
 }
 
 }  // namespace

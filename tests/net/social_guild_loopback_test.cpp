@@ -3,6 +3,7 @@
 // server answers as a real one would: op 19 with the silent refresh (kind 3), op 14 with value 2
 // for a promotion and 1 for a demotion, op 21 with 1 for a mute, and a forbidden op with a refusal.
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -24,6 +25,7 @@
 #include "View/Social/GuildDailyRecordLayer.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/GuildLevelUpLayer.h"
+#include "View/Social/GuildLevelUpTipLayer.h"
 #include "View/Social/GuildMemberLayer.h"
 #include "View/Social/GuildNameEditLayer.h"
 #include "View/Social/GuildNoticeEditLayer.h"
@@ -858,6 +860,19 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     deliver(Msg::GuildManage, guildManage(kOwn, 8, 1, "up!"));
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildLevelUp), nullptr);
     EXPECT_TRUE(test::showsText(scene(), "Lv5")) << "the tip shows the next level";
+    GuildLevelUpTipLayer* tip = nullptr;
+    for (eng::Node* n : scene()->getChildren())
+        if (auto* t = dynamic_cast<GuildLevelUpTipLayer*>(n)) tip = t;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(test::showsText(tip, "up!")) << "the server's message";
+    bool arrow = false;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s && s->getPictureName() == "GuildLayerLevelUp.png" && s->isVisible()) arrow = true;
+        for (eng::Node* c : n->getChildren()) walk(c);
+    };
+    walk(tip);
+    EXPECT_TRUE(arrow) << "the level-up picture beside the level";
     EXPECT_EQ(cmds(), (std::vector<Cmd>{{0, 19, 0, 0, 0, ""}}));
     OwnGuild g;
     g.level = 5;
@@ -912,6 +927,27 @@ TEST_F(SocialGuild, LevelUpDailyRecordAndContributions) {
     ASSERT_EQ(guild().contribList.size(), 1u);
     EXPECT_EQ(guild().contribList[0].contribValue1, 300);
     EXPECT_EQ(scene()->getChildByTag(LobbyTag::GuildContrib), nullptr) << "no dialog without the guild window";
+}
+
+// Each row of the contribution list ends on a line drawn 1022 wide, however narrow its picture.
+TEST_F(SocialGuild, TheContributionRowsLineSpansTheRowWhateverItsPicturesWidth) {
+    for (float width : {1.f, 40.f}) {
+        SCOPED_TRACE(width);
+        test::addFrame("GuildLayerPageLine.png", width, 2);
+        asMember(2);
+        pressTag(10009);
+        deliver(Msg::GuildContribList, contribList("c" + std::to_string(int(width)), {{100, 1}}));
+        auto* contrib = dynamic_cast<GuildContribListLayer*>(scene()->getChildByTag(LobbyTag::GuildContrib));
+        ASSERT_NE(contrib, nullptr);
+        eng::Node* row = test::found(contrib->getListView()->getItem(0), "the row");
+        eng::Sprite* line = nullptr;
+        for (eng::Node* c : row->getChildren())
+            if (auto* sp = dynamic_cast<eng::Sprite*>(c); sp && sp->getPictureName() == "GuildLayerPageLine.png") line = sp;
+        ASSERT_NE(line, nullptr);
+        EXPECT_NEAR(line->getBoundingBox().size.width, VisibleRect::getSinglePointByDesign(1022), 0.01f);
+        scene()->removeChildByTag(LobbyTag::GuildContrib);
+        scene()->removeChildByTag(LobbyTag::Guild);
+    }
 }
 
 TEST_F(SocialGuild, TheManagementResultsByKindOkAndOwn) {

@@ -6,6 +6,7 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "Control/Data/UserData.h"
 #include "Control/Net/MsgTypes.h"
@@ -87,6 +88,22 @@ TEST_F(LobbyRoomRecord, TheSecondListShowsOnlyItsOwnPlayersAndHands) {
     EXPECT_EQ(shown(open[0]), (std::vector<std::string>{header("12-27 18:40", 30), "+30", "-10", "-20", "+10", "-5",
                                                         "-5", "+20", "-5", "-15"}))
         << "the first window keeps its own copy";
+}
+
+// The window's pictures come from the private-room sheet: loaded while it is open, let go when it
+// goes.
+TEST_F(LobbyRoomRecord, TheWindowHoldsTheInviteSheetWhileOpen) {
+    test::writeSheet(resRoot() + "res/Images/GameScene/GameInvite.plist", {"invite_sheet_probe.png"});
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    ASSERT_EQ(frames->getSpriteFrameByName("invite_sheet_probe.png"), nullptr);
+    deliver(Msg::RoomPlayList, playList("12-27 18:40", {{kOwn, "Ann", 30}, {501, "Bob", -10}, {502, "Cid", -20}},
+                                        {{{kOwn, 10}, {501, -5}, {502, -5}}}));
+    ASSERT_EQ(windows().size(), 1u);
+    EXPECT_NE(frames->getSpriteFrameByName("invite_sheet_probe.png"), nullptr);
+    windows()[0]->close(nullptr);
+    step();
+    EXPECT_TRUE(windows().empty());
+    EXPECT_EQ(frames->getSpriteFrameByName("invite_sheet_probe.png"), nullptr);
 }
 
 }  // namespace
