@@ -32,6 +32,7 @@
 #include "View/GameScene/Cards/CardSprite.h"
 #include "View/GameScene/Effects/BombBlastLayer.h"
 #include "View/GameScene/Effects/BombsLayer.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/Effects/PlaneAnimatin.h"
 #include "View/GameScene/Effects/RelustLaber.h"
 #include "View/GameScene/Effects/RocketLayer.h"
@@ -229,14 +230,17 @@ struct MatchRow {
     Cards left;
     int fan;
     int points;
+    bool won;
+    int scoreChange;
+    std::string goldChange;
 };
 PayloadWriter matchHandOverPayload(const std::vector<MatchRow>& rows, bool spring) {
     PayloadWriter w;
     w.writeInt(kPlay).writeInt(9).writeInt(kGameId).writeChar(spring ? 1 : 0).writeChar(0).writeChar(0).writeChar(0);
     w.writeShort(2).writeInt(0).writeChar(int8_t(rows.size()));
     for (const MatchRow& r : rows) {
-        w.writeInt(r.uid).writeChar(0).writeString(tablemodel::wire(r.left)).writeInt(3).writeInt(0).writeInt(r.points);
-        w.writeString("").writeString("1200").writeString("").writeInt(0).writeChar(0).writeChar(0);
+        w.writeInt(r.uid).writeChar(0).writeString(tablemodel::wire(r.left)).writeInt(3).writeInt(r.scoreChange).writeInt(r.points);
+        w.writeString(r.goldChange).writeString("1200").writeString("").writeInt(0).writeChar(0).writeChar(r.won ? 1 : 0);
         w.writeShort(int16_t(r.fan));
     }
     for (size_t j = 0; j < rows.size(); ++j) w.writeString("n");
@@ -1307,8 +1311,15 @@ protected:
     void matchHandOver(int winner, bool spring) {
         std::vector<MatchRow> rows;
         const int ownFan = 2 + dice.below(30);
-        for (int uid : kIds)
-            rows.push_back(MatchRow{uid, held[size_t(site(uid))], uid == kOwn ? ownFan : 1, 500 + 10 * site(uid)});
+        const bool lordWins = winner == landlord;
+        // A loss of nothing happens: the table fee can eat a farmer's whole share.
+        const int gold = dice.chance(10) ? 0 : 100 * (1 + dice.below(9));
+        for (int uid : kIds) {
+            const bool won = (uid == landlord) == lordWins;
+            const int share = (uid == landlord ? 2 : 1) * (won ? 1 : -1);
+            rows.push_back(MatchRow{uid, held[size_t(site(uid))], uid == kOwn ? ownFan : 1, 500 + 10 * site(uid), won,
+                                    15 * share, std::to_string(gold * share)});
+        }
         noteEffects();
         send(kMatchOver, matchHandOverPayload(rows, spring));
         model.matchOver(ownFan, held, spring);
@@ -1320,6 +1331,17 @@ protected:
         EXPECT_EQ(springLayer, model.springShown()) << "the spring";
         for (int s : {1, 2}) EXPECT_EQ(opponent(s)->getMatchPoints(), 500 + 10 * s) << seatName(s) << " seat's match points";
         EXPECT_EQ(GameMatchDataManager::getInstance()->getPoint(), 500) << "the own match points";
+        // The result shows the own changes as a sign picture and the digits, won or lost.
+        GameOverLayer* result = logic()->getpUIGameOverLayer();
+        ASSERT_NE(result, nullptr) << "the match hand's result";
+        const MatchRow& own = rows[0];
+        auto digits = [&](const char* name) {
+            auto* l = dynamic_cast<eng::Label*>(result->getpBg()->getChildByName(name));
+            return l ? l->getString() : std::string("<none>");
+        };
+        auto magnitude = [](const std::string& t) { return t[0] == '-' ? t.substr(1) : t; };
+        EXPECT_EQ(digits("ownScore"), magnitude(std::to_string(own.scoreChange))) << "the own match-score change";
+        EXPECT_EQ(digits("ownGold"), magnitude(own.goldChange)) << "the own gold change";
     }
 
     Plan plan;
