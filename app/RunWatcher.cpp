@@ -11,6 +11,7 @@
 #include "BaseCore/GlobalView.h"
 #include "View/Login/LoginScene.h"
 #include "Control/Data/UserData.h"
+#include "Control/Net/NetRecvExecute.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "Screenshots.h"
 #include "ShownText.h"
@@ -39,8 +40,6 @@ constexpr int kQuickStartTag = 34;
 constexpr int kWildcardEntranceTag = 2;
 // Seconds the room list is given to slide in before a cell is touched.
 constexpr double kRoomListSettle = 0.5;
-// The client's limit: no answered connection for this long, and it gives up.
-constexpr double kLimitSeconds = 60.0;
 // Seconds the result dialog is given to appear before its picture is taken.
 constexpr double kResultPictureAfter = 1.0;
 constexpr double kPictureTaken = -2;
@@ -136,7 +135,7 @@ void RunWatcher::watchConnection() {
     // A connection whose handshake was answered and that stood the client's 60 s restarts its
     // limit when it ends, answered or not: the give-up counts the attempts after it.
     if (m_connection == 3 && (state != 3 || newAttempt)) {
-        if (m_standing >= kLimitSeconds) m_attemptsBeforeLimit = m_attemptsSeen;
+        if (m_standing >= NetRecvExecute::kUnconnectedLimit) m_attemptsBeforeLimit = m_attemptsSeen;
         m_standing = 0;
     }
     m_attemptsSeen = attempts;
