@@ -28,6 +28,8 @@ constexpr size_t kTablesPerRound = 256;
 // With socket threads the game runs many times a round, and a worker's answers wait for the timers'
 // work of the run: a few tables a run keep that short.
 constexpr size_t kTablesPerRun = 32;
+// A hand's end is a few frames; far fewer than the 256 a sequence byte tells apart.
+constexpr size_t kTableFramesKept = 64;
 // A worker's turn at the game, and how many events go between handing out answers.
 constexpr size_t kEventsPerHold = 256;
 constexpr size_t kEventsPerAnswer = 32;
@@ -555,7 +557,10 @@ void Server::settle() {
         } else if (t) {
             // Out of a hand a closed connection leaves as on request, a private room too, so that
             // a room is gone once its last player has gone.
-            if (Account* a = account(c->userId); a && !privateOfTable(t)) a->rejoinZone = t->room().zoneId;
+            if (Account* a = account(c->userId)) {
+                if (!privateOfTable(t)) a->rejoinZone = t->room().zoneId;
+                a->beforeCut = {std::move(c->tableFrames), c->sequence};
+            }
             m_pendingLeave.push_back(c->userId);
         }
         c->userId = 0;
@@ -584,6 +589,26 @@ Server::Conn* Server::connOf(int32_t userId) {
 
 void Server::sendToUser(int32_t userId, int type, const Bytes& payload) {
     if (Conn* c = connOf(userId)) send(*c, type, payload);
+}
+
+void Server::sendFromTable(int32_t userId, int type, const Bytes& payload) {
+    Conn* c = connOf(userId);
+    if (!c || c->closing) return;
+    c->tableFrames.push_back({c->sequence, type, payload});
+    if (c->tableFrames.size() > kTableFramesKept) c->tableFrames.pop_front();
+    send(*c, type, payload);
+}
+
+// A hand's end and its task list go out together, and the client shows the result only on the task
+// list: a cut between them would leave it at a result that never shows. The re-connection names the
+// last frame the client read, by its sequence byte; what the table sent after it goes again.
+void Server::sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead) {
+    const uint8_t read = uint8_t(lastRead);
+    const uint8_t span = uint8_t(uint8_t(frames.next) - read);  // 1 when the client read the last frame
+    for (const SentFrame& f : frames.sent) {
+        const uint8_t at = uint8_t(uint8_t(f.sequence) - read);
+        if (at > 0 && at < span) send(c, f.type, f.payload);
+    }
 }
 
 Server::Account* Server::account(int32_t userId) {
@@ -636,7 +661,10 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
         Account* a = account(h.userId);
         accepted = a && sameSecret(a->password, h.password);
         if (accepted) {
-            if (Conn* old = connOf(h.userId)) drop(*old, "replaced by a re-connection");
+            if (Conn* old = connOf(h.userId)) {
+                a->beforeCut = {std::move(old->tableFrames), old->sequence};
+                drop(*old, "replaced by a re-connection");
+            }
             bindUser(c, h.userId);
         }
         log("client " + std::to_string(c.channel) + " re-connection of " + std::to_string(h.userId) +
@@ -655,13 +683,17 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
     if (accepted && h.reconnect) {
         Table* t = tableOf(c.userId);
         Account& a = *account(c.userId);
+        // In a hand the table's restore frame stands for whatever the client missed.
         if (t && t->inHand()) {
             t->setAway(c.userId, false, m_clock.nowMs());
             send(c, msgType(7, 1, 23), t->resumePayload(t->seatIndex(c.userId)));
-        } else if (!t) {
-            for (const auto& f : a.missedEnd) send(c, f.first, f.second);
+        } else {
+            sendUnread(c, a.beforeCut, h.lastServerSequence);
+            if (!t)
+                for (const auto& f : a.missedEnd) send(c, f.first, f.second);
         }
         a.missedEnd.clear();
+        a.beforeCut = {};
     }
 }
 
@@ -877,6 +909,7 @@ void Server::onLogon(Conn& c, Reader& r) {
     sendProfile(c, *a);
     a->fresh = false;
     a->missedEnd.clear();
+    a->beforeCut = {};
     a->rejoinZone = 0;
     if (Table* t = tableOf(a->userId)) {
         if (t->inHand()) {
@@ -1126,10 +1159,11 @@ Table* Server::seatAtRoom(Account& a, const RoomSpec& r) {
     cfg.enterGold = r.enterGold;
     cfg.openHandStep = m_opt.openHandStep;
     auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
-                                         [this](int32_t uid, int type, const Bytes& p) { sendToUser(uid, type, p); });
+                                         [this](int32_t uid, int type, const Bytes& p) { sendFromTable(uid, type, p); });
     table->setTiming(m_opt.timing);
     table->setLog([this](const std::string& line) { log(line); });
     a.missedEnd.clear();
+    a.beforeCut = {};
     a.rejoinZone = 0;
     Seat human;
     human.userId = a.userId;
@@ -1543,7 +1577,7 @@ void Server::onCreatePrivate(Conn& c, Reader& r) {
     cfg.base = 100;
     cfg.openHandStep = m_opt.openHandStep;
     auto table = std::make_unique<Table>(cfg, m_opt.seed + m_tablesMade++,
-                                         [this](int32_t uid, int type, const Bytes& pl) { sendToUser(uid, type, pl); });
+                                         [this](int32_t uid, int type, const Bytes& pl) { sendFromTable(uid, type, pl); });
     table->setTiming(m_opt.timing);
     Seat host;
     host.userId = a.userId;

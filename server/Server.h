@@ -82,6 +82,17 @@ public:
     size_t clientCount();
 
 private:
+    // A table's frame as sent on a connection, with the sequence byte its header carried.
+    struct SentFrame {
+        int8_t sequence;
+        int type;
+        Bytes payload;
+    };
+    // The table's frames a connection carried last, and the sequence its next frame would have had.
+    struct TableFrames {
+        std::deque<SentFrame> sent;
+        int8_t next = 0;
+    };
     struct Account {
         int32_t userId = 0;
         std::string password;
@@ -94,6 +105,9 @@ private:
         // The room of the table his gone connection cost him (in a hand or after it), where his
         // continue seats him again.
         int32_t rejoinZone = 0;
+        // What the table sent on the connection that went after the hand, for the way back to send
+        // again what the client never read.
+        TableFrames beforeCut;
     };
     struct Conn {
         uint64_t id = 0;  // the worker's name for it
@@ -114,6 +128,7 @@ private:
         std::map<std::string, int> repeats;  // log lines of a kind since the last summary
         int64_t repeatsSince = 0;
         bool queued = false;  // listed to be handed to its worker at the end of the round
+        std::deque<SentFrame> tableFrames;  // the last few, at most kTableFramesKept
     };
     struct PrivateRoom;
     struct TableSlot {
@@ -187,6 +202,8 @@ private:
     bool timers(int64_t now, bool allDue);
     void send(Conn& c, int type, const Bytes& payload);
     void sendToUser(int32_t userId, int type, const Bytes& payload);
+    void sendFromTable(int32_t userId, int type, const Bytes& payload);
+    void sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead);
     void root(Conn& c, int answered, int result, const std::string& reason, int reasonType);
     Conn* connOf(int32_t userId);
     Account* account(int32_t userId);

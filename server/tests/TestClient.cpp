@@ -93,6 +93,7 @@ bool TestClient::readAvailable() {
         f.type = m_in[header] * 65536 + m_in[header + 1] * 256 + m_in[header + 2];
         f.payload.assign(m_in.begin() + long(header + 3), m_in.begin() + long(header + len));
         m_in.erase(m_in.begin(), m_in.begin() + long(header + len));
+        m_lastSequence = f.sequence;
         m_frames.push_back(std::move(f));
     }
     return !m_closed;

@@ -186,10 +186,13 @@ public:
     // Takes the first received frame of the type, if any.
     bool take(int type, Frame& out);
     std::deque<Frame>& frames() { return m_frames; }
+    // The sequence byte of the last frame read, what a re-connection names.
+    int8_t lastSequence() const { return m_lastSequence; }
 
 private:
     int m_fd = -1;
     bool m_closed = false;
+    int8_t m_lastSequence = 0;
     Bytes m_in;
     std::deque<Frame> m_frames;
 };

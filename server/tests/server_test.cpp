@@ -42,8 +42,10 @@ protected:
         return u;
     }
     // A guest sits down in room 2001 and his connection goes, in the hand or once the server has
-    // played it to its result for him; after `awaySeconds` he is back on a resumed connection.
-    std::unique_ptr<TestClient> cutAndBack(bool endSeen, int64_t awaySeconds, Account& a, Deal& d) {
+    // played it to its result for him (the task list after it read too, or not); after
+    // `awaySeconds` he is back on a resumed connection that names the last frame read.
+    std::unique_ptr<TestClient> cutAndBack(bool endSeen, int64_t awaySeconds, Account& a, Deal& d,
+                                           bool taskListRead = true) {
         auto c = connect();
         a = logOnGuest(*c);
         Frame f;
@@ -51,15 +53,19 @@ protected:
         const int32_t channel = f.body().s32();
         EXPECT_TRUE(sitDown(*c, 2001, f));
         d = readDeal(f);
+        int8_t lastRead = 0;
         if (endSeen) {
             c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
             for (int i = 0; i < 200 && !c->take(type(7, 1, 4), f); ++i) advance(1000, c.get());
             EXPECT_EQ(f.type, type(7, 1, 4));
+            lastRead = f.sequence;
+            EXPECT_TRUE(await(*c, type(1, 1, 73), f));
         }
+        if (!endSeen || taskListRead) lastRead = c->lastSequence();
         c->close();
         advance(awaySeconds * 1000, nullptr, 1000);
         auto back = connect();
-        back->reconnectHandshake(a.userId, a.password, 3, channel);
+        back->reconnectHandshake(a.userId, a.password, lastRead, channel);
         EXPECT_TRUE(await(*back, type(18, 0, 0), f));
         return back;
     }
@@ -507,11 +513,13 @@ TEST_F(ServerTest, ReconnectionHandshakeResumesTheHand) {
 }
 
 // A connection gone takes the player's table with it, in a hand (played out by the server) or at
-// its result. On his way back a hand that ended while he was away is told (else his table would wait
-// for a hand that is over), and his continue deals him a new hand in the same room.
+// its result. On his way back a hand that ended while he was away is told, and so is what of its end
+// he did not read (else his table would wait for a hand that is over, or at a result that never
+// shows), and his continue deals him a new hand in the same room.
 struct WayBack {
     const char* name;
     bool endSeen;  // the connection goes after the hand's end, not in the hand
+    bool taskListRead = true;  // and after the task list that shows the result
 };
 
 void PrintTo(const WayBack& c, std::ostream* out) { *out << c.name; }
@@ -521,11 +529,12 @@ class ServerWayBack : public ServerTest, public ::testing::WithParamInterface<Wa
 TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
     Account a;
     Deal d;
-    auto back = cutAndBack(GetParam().endSeen, 120, a, d);
+    auto back = cutAndBack(GetParam().endSeen, 120, a, d, GetParam().taskListRead);
     Frame f;
     if (GetParam().endSeen) {
         settle(back.get());
         EXPECT_FALSE(back->take(type(7, 1, 4), f)) << "the end was seen: it is not told twice";
+        EXPECT_EQ(back->take(type(1, 1, 73), f), !GetParam().taskListRead) << "the task list sent again when unread";
     } else {
         ASSERT_TRUE(await(*back, type(7, 1, 4), f)) << "the end of the hand missed";
         EXPECT_EQ(f.body().s32(), d.playId);
@@ -539,7 +548,8 @@ TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, ServerWayBack,
-                         ::testing::Values(WayBack{"InTheHand", false}, WayBack{"AtTheResult", true}),
+                         ::testing::Values(WayBack{"InTheHand", false}, WayBack{"AtTheResult", true},
+                                           WayBack{"AtTheResultTaskListUnread", true, false}),
                          [](const ::testing::TestParamInfo<WayBack>& info) { return std::string(info.param.name); });
 
 // The room a connection gone at a result leaves to play on in is his only until he sits down

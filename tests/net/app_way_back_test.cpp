@@ -118,6 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
             "right plays 9 9\n"}),
     [](const ::testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
+// The hand's end and the task list that shows its result come together: a cut between them loses the
+// second. The way back brings it, the result shows, and its continue deals the next hand.
+TEST_F(WayBack, ACutBetweenTheHandsEndAndItsResultStillLeadsToTheNextHand) {
+    sitDown(false);
+    ASSERT_TRUE(runUntil([this] { return watcher->handsPlayed() >= 1; }, 200.f)) << said();
+    cut(2.f);
+    ASSERT_TRUE(runUntil([this] { return watcher->handsPlayed() >= 2; }, 200.f)) << said();
+    const std::string all = said();
+    const size_t at = all.find("closed: cut\n");
+    ASSERT_NE(at, std::string::npos) << all;
+    EXPECT_EQ(all.find("back at the table", at), std::string::npos) << "no hand to take up again\n" << all;
+    EXPECT_NE(all.find("dealt to you", at), std::string::npos) << all;
+    EXPECT_TRUE(serverLogged("sits down again in room")) << all;
+}
+
 class ServerGone : public WayBack, public ::testing::WithParamInterface<bool> {};
 
 // While the server is gone the lobby's taps come to nothing: the tap is told once, and the taps
