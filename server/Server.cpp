@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -559,7 +560,13 @@ void Server::settle() {
             // a room is gone once its last player has gone.
             if (Account* a = account(c->userId)) {
                 if (!privateOfTable(t)) a->rejoinZone = t->room().zoneId;
-                a->beforeCut = {std::move(c->tableFrames), c->sequence};
+                // Only the last hand's end and what followed it can be unread news for a client out
+                // of a hand; an account kept for a way back that may never come holds no more.
+                std::deque<SentFrame>& sent = c->tableFrames;
+                auto end = std::find_if(sent.rbegin(), sent.rend(),
+                                        [](const SentFrame& f) { return f.type == msgType(7, 1, 4); });
+                sent.erase(sent.begin(), end == sent.rend() ? sent.end() : std::prev(end.base()));
+                a->beforeCut = {std::move(sent), c->sequence};
             }
             m_pendingLeave.push_back(c->userId);
         }

@@ -44,8 +44,10 @@ protected:
     // A guest sits down in room 2001 and his connection goes, in the hand or once the server has
     // played it to its result for him (the task list after it read too, or not); after
     // `awaySeconds` he is back on a resumed connection that names the last frame read.
+    // How far the client read before the cut, at the result.
+    enum class Read { All, ToTheResult, BeforeTheResult /* nothing after the deal */ };
     std::unique_ptr<TestClient> cutAndBack(bool endSeen, int64_t awaySeconds, Account& a, Deal& d,
-                                           bool taskListRead = true) {
+                                           Read read = Read::All) {
         auto c = connect();
         a = logOnGuest(*c);
         Frame f;
@@ -53,15 +55,16 @@ protected:
         const int32_t channel = f.body().s32();
         EXPECT_TRUE(sitDown(*c, 2001, f));
         d = readDeal(f);
+        const int8_t dealSeen = f.sequence;
         int8_t lastRead = 0;
         if (endSeen) {
             c->request(type(6, 1, 15), trustee(d.playId, a.userId, 0));
             for (int i = 0; i < 200 && !c->take(type(7, 1, 4), f); ++i) advance(1000, c.get());
             EXPECT_EQ(f.type, type(7, 1, 4));
-            lastRead = f.sequence;
+            lastRead = read == Read::BeforeTheResult ? dealSeen : f.sequence;
             EXPECT_TRUE(await(*c, type(1, 1, 73), f));
         }
-        if (!endSeen || taskListRead) lastRead = c->lastSequence();
+        if (!endSeen || read == Read::All) lastRead = c->lastSequence();
         c->close();
         advance(awaySeconds * 1000, nullptr, 1000);
         auto back = connect();
@@ -519,7 +522,7 @@ TEST_F(ServerTest, ReconnectionHandshakeResumesTheHand) {
 struct WayBack {
     const char* name;
     bool endSeen;  // the connection goes after the hand's end, not in the hand
-    bool taskListRead = true;  // and after the task list that shows the result
+    int read = 0;  // at the result: all read, the task list that shows it unread, the end unread too
 };
 
 void PrintTo(const WayBack& c, std::ostream* out) { *out << c.name; }
@@ -529,12 +532,15 @@ class ServerWayBack : public ServerTest, public ::testing::WithParamInterface<Wa
 TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
     Account a;
     Deal d;
-    auto back = cutAndBack(GetParam().endSeen, 120, a, d, GetParam().taskListRead);
+    const auto read = ServerTest::Read(GetParam().read);
+    auto back = cutAndBack(GetParam().endSeen, 120, a, d, read);
     Frame f;
     if (GetParam().endSeen) {
         settle(back.get());
-        EXPECT_FALSE(back->take(type(7, 1, 4), f)) << "the end was seen: it is not told twice";
-        EXPECT_EQ(back->take(type(1, 1, 73), f), !GetParam().taskListRead) << "the task list sent again when unread";
+        EXPECT_EQ(back->take(type(7, 1, 4), f), read == Read::BeforeTheResult) << "the end told again only if unread";
+        EXPECT_FALSE(back->take(type(7, 1, 4), f)) << "told once";
+        EXPECT_EQ(back->take(type(1, 1, 73), f), read != Read::All) << "the task list sent again when unread";
+        EXPECT_FALSE(back->take(type(7, 1, 3), f)) << "the plays of a hand over are no news";
     } else {
         ASSERT_TRUE(await(*back, type(7, 1, 4), f)) << "the end of the hand missed";
         EXPECT_EQ(f.body().s32(), d.playId);
@@ -549,7 +555,8 @@ TEST_P(ServerWayBack, TellsTheEndMissedAndContinueDealsAgainInTheRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Cuts, ServerWayBack,
                          ::testing::Values(WayBack{"InTheHand", false}, WayBack{"AtTheResult", true},
-                                           WayBack{"AtTheResultTaskListUnread", true, false}),
+                                           WayBack{"AtTheResultTaskListUnread", true, 1},
+                                           WayBack{"AtTheResultEndUnread", true, 2}),
                          [](const ::testing::TestParamInfo<WayBack>& info) { return std::string(info.param.name); });
 
 // The room a connection gone at a result leaves to play on in is his only until he sits down
