@@ -29,7 +29,9 @@ constexpr int kCiSeeds = 40;
 // 97: the landlord settled while away: the caller's hand counted as the landlord's 20 cards.
 // 191: a second cut before the first way back was told: "back at the table" while cut.
 // 263: a silent network at the call: the hand played out, its plays told again on the way back.
-const uint64_t kFoundSeeds[] = {70, 97, 191, 263, 308};
+// 1264: a hand restored while the grabbing went on, named no landlord: its caller kept it without
+//   taking the bottom cards, and was told 17 cards played of 20.
+const uint64_t kFoundSeeds[] = {70, 97, 191, 263, 308, 1264};
 
 std::vector<uint64_t> seedsToRun() {
     if (const char* one = std::getenv("RANDOM_CUTS_SEED")) return {std::strtoull(one, nullptr, 10)};
@@ -289,6 +291,8 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
         EXPECT_EQ(lines[i].find("the server refused your"), std::string::npos) << all;
     }
     EXPECT_EQ(handLines, watcher->handsPlayed()) << all;
+    // Two hands at most are told after the cut: a loop of lines, however they alternate, is more.
+    EXPECT_LT(linesOf(all.substr(cuts[0].at)).size(), 400u) << all;
     // The way back into a hand, only where one was under way, and once for each cut.
     size_t backs = 0;
     for (size_t at = all.find("\nback at the table"); at != std::string::npos;
