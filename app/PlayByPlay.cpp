@@ -99,15 +99,16 @@ void PlayByPlay::frameDone() {
     watchPlays();
     watchTrustee();
     const bool over = l->getIsGameOver();
-    if (!over) watchRestore();
+    watchRestore(over);
     if (over && !m_over && m_playId != 0) {
         m_ended = true;
         m_endMissed = m_cut;
         m_cut = false;
-        m_restoreWait = -1;
+        m_tellBack = false;
         // What the server played for the seat while the connection was gone showed on no table:
-        // the cards held at the end tell what was played.
-        const bool landlord = l->getLandLordId() != 0 && l->getPlaySite(l->getLandLordId()) == 0;
+        // the cards held at the end tell what was played. The landlord is the one the table showed:
+        // while the grabbing goes on the controller names the caller, whose hand still has 17 cards.
+        const bool landlord = m_landlordSite == 0;
         const int dealt = kDealt + (landlord ? kBottomCards : 0);
         if (m_dealt) m_ownCards = std::max(m_ownCards, dealt - int(handCards().size()));
     }
@@ -122,8 +123,10 @@ void PlayByPlay::startHand(int playId) {
     m_dealWait = 0;
     m_landlordShown = false;
     m_landlordSite = -1;
-    m_cut = false;
-    m_restoreWait = -1;
+    // A hand dealt on the way back was dealt, and maybe played, while the connection was gone; its
+    // deal line tells it.
+    m_cut = m_restoreWait >= 0;
+    m_tellBack = false;
     m_endMissed = false;
     m_ownCards = 0;
     for (auto& seat : m_words)
@@ -238,21 +241,27 @@ void PlayByPlay::watchTrustee() {
 }
 
 void PlayByPlay::connectionCut() {
+    // A way back cut again before its restore was taken up waits for the next way back: told now,
+    // it would tell a table that is not restored and hide that the end may come unseen.
+    m_restoreWait = -1;
     if (m_playId != 0 && m_dealt && !m_over) m_cut = true;
 }
 
 void PlayByPlay::connectionBack() {
-    if (m_cut) m_restoreWait = 0;
+    m_restoreWait = 0;
+    m_tellBack = m_cut;
 }
 
-void PlayByPlay::watchRestore() {
+void PlayByPlay::watchRestore(bool over) {
     // The restore is taken up within a few frames of its answer; what the seats hold then is what
-    // the table can tell of the plays made meanwhile (they showed on no table).
+    // the table can tell of the plays made meanwhile (they showed on no table). What the way back
+    // brings comes within them: a hand dealt later was dealt to a connection that stood.
     constexpr int kRestoreFrames = 30;
     if (m_restoreWait < 0 || ++m_restoreWait < kRestoreFrames) return;
     m_restoreWait = -1;
-    m_cut = false;
-    line("back at the table, %s", tableNow().c_str());
+    if (over) return;
+    if (m_cut && m_tellBack) line("back at the table, %s", tableNow().c_str());
+    m_cut = m_tellBack = false;
 }
 
 std::string PlayByPlay::tableNow() const {

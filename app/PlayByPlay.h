@@ -38,7 +38,7 @@ private:
     void watchLandlord();
     void tellClosingGrab(int landlordSite);
     void watchTrustee();
-    void watchRestore();
+    void watchRestore(bool over);
     // The cards each seat has left and the plays the table shows, as the way back tells them.
     std::string tableNow() const;
     void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -52,6 +52,8 @@ private:
     // The table shows the hand as it stood at the cut, until the restore is seen.
     bool m_cut = false;
     int m_restoreWait = -1;  // frames since the way back; -1 when none is under way
+    // The hand was under way at the cut: the way back tells the table as restored.
+    bool m_tellBack = false;
     bool m_endMissed = false;
     // Words shown now, and words shown at some time in this hand.
     bool m_words[3][16] = {};

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -552,22 +551,18 @@ void Server::settle() {
     for (auto& c : m_conns) {
         if (!c->closing || c->userId == 0 || connOf(c->userId)) continue;
         Table* t = tableOf(c->userId);
+        Account* a = account(c->userId);
+        // What the table sent on it, for the way back to send again what the client never read: the
+        // start of a hand his continue asked for, say, which a hand that ends while he is away
+        // needs before its end can be taken.
+        if (t && a) a->beforeCut = {std::move(c->tableFrames), c->sequence};
         if (t && t->inHand()) {
             t->setAway(c->userId, true, m_clock.nowMs());
             touch(t);
         } else if (t) {
             // Out of a hand a closed connection leaves as on request, a private room too, so that
             // a room is gone once its last player has gone.
-            if (Account* a = account(c->userId)) {
-                if (!privateOfTable(t)) a->rejoinZone = t->room().zoneId;
-                // Only the last hand's end and what followed it can be unread news for a client out
-                // of a hand; an account kept for a way back that may never come holds no more.
-                std::deque<SentFrame>& sent = c->tableFrames;
-                auto end = std::find_if(sent.rbegin(), sent.rend(),
-                                        [](const SentFrame& f) { return f.type == msgType(7, 1, 4); });
-                sent.erase(sent.begin(), end == sent.rend() ? sent.end() : std::prev(end.base()));
-                a->beforeCut = {std::move(sent), c->sequence};
-            }
+            if (a && !privateOfTable(t)) a->rejoinZone = t->room().zoneId;
             m_pendingLeave.push_back(c->userId);
         }
         c->userId = 0;
@@ -608,14 +603,33 @@ void Server::sendFromTable(int32_t userId, int type, const Bytes& payload) {
 
 // A hand's end and its task list go out together, and the client shows the result only on the task
 // list: a cut between them would leave it at a result that never shows. The re-connection names the
-// last frame the client read, by its sequence byte; what the table sent after it goes again.
-void Server::sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead) {
+// last frame the client read, by its sequence byte; what the table sent after it goes again, then the
+// end of a hand that ended after the connection was gone (`missedEnd`).
+void Server::sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead,
+                        const std::vector<std::pair<int, Bytes>>& missedEnd) {
     const uint8_t read = uint8_t(lastRead);
     const uint8_t span = uint8_t(uint8_t(frames.next) - read);  // 1 when the client read the last frame
+    std::vector<std::pair<int, const Bytes*>> unread;
     for (const SentFrame& f : frames.sent) {
         const uint8_t at = uint8_t(uint8_t(f.sequence) - read);
-        if (at > 0 && at < span) send(c, f.type, f.payload);
+        if (at > 0 && at < span) unread.push_back({f.type, &f.payload});
     }
+    for (const auto& f : missedEnd) unread.push_back({f.first, &f.second});
+    // A hand that ended while the client was away ends at its table as it stood at the cut, as one
+    // taken up again does: the plays between showed on no table, and told now they would be told as
+    // if made now. A hand dealt meanwhile goes with its start, which its end needs to be taken.
+    size_t end = unread.size();
+    for (size_t i = 0; i < unread.size(); ++i) {
+        if (unread[i].first == msgType(7, 1, 4)) end = i;
+    }
+    if (end < unread.size()) {
+        for (size_t i = end; i-- > 0;) {
+            if (unread[i].first != msgType(7, 1, 1)) continue;
+            send(c, unread[i].first, *unread[i].second);
+            break;
+        }
+    }
+    for (size_t i = end < unread.size() ? end : 0; i < unread.size(); ++i) send(c, unread[i].first, *unread[i].second);
 }
 
 Server::Account* Server::account(int32_t userId) {
@@ -695,9 +709,7 @@ void Server::handleHandshake(Conn& c, const Bytes& payload) {
             t->setAway(c.userId, false, m_clock.nowMs());
             send(c, msgType(7, 1, 23), t->resumePayload(t->seatIndex(c.userId)));
         } else {
-            sendUnread(c, a.beforeCut, h.lastServerSequence);
-            if (!t)
-                for (const auto& f : a.missedEnd) send(c, f.first, f.second);
+            sendUnread(c, a.beforeCut, h.lastServerSequence, a.missedEnd);
         }
         a.missedEnd.clear();
         a.beforeCut = {};

@@ -203,7 +203,8 @@ private:
     void send(Conn& c, int type, const Bytes& payload);
     void sendToUser(int32_t userId, int type, const Bytes& payload);
     void sendFromTable(int32_t userId, int type, const Bytes& payload);
-    void sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead);
+    void sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead,
+                    const std::vector<std::pair<int, Bytes>>& missedEnd);
     void root(Conn& c, int answered, int result, const std::string& reason, int reasonType);
     Conn* connOf(int32_t userId);
     Account* account(int32_t userId);

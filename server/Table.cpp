@@ -520,9 +520,14 @@ Bytes Table::resumePayload(int forSeat) const {
             break;
     }
     bool settled = m_landlord >= 0;
+    // While the grabbing goes on the landlord so far, the last grabber or else the caller, as the
+    // client keeps him: the grabbing's end names only a grabber, so a hand restored then with no
+    // landlord ends its grabbing with none, and a caller who keeps it never takes the bottom cards.
+    const int lord = settled ? m_landlord : m_lastGrabber >= 0 ? m_lastGrabber : m_caller;
     bool leading = !m_last.isHand() || m_lastPlayer == m_actor;
     Writer w;
-    w.i32(m_playId).i16(m_room.turnSeconds).i32(actor()).i32(landlord()).cards(settled ? m_bottom : Bytes());
+    w.i32(m_playId).i16(m_room.turnSeconds).i32(actor()).i32(lord >= 0 ? m_seats[lord].userId : 0);
+    w.cards(settled ? m_bottom : Bytes());
     w.i8(1).i8(status).i32(leading || m_lastPlayer < 0 ? 0 : m_seats[m_lastPlayer].userId);
     w.cards(leading ? Bytes() : m_lastPlayed).cards(leading ? Bytes() : m_lastCounted);
     w.i8(m_result.bombs).i8(m_wildRank).i16(0).i16(0).i8(m_opened ? 1 : 0).i8(0).i16(0);

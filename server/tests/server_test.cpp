@@ -559,6 +559,52 @@ INSTANTIATE_TEST_SUITE_P(Cuts, ServerWayBack,
                                            WayBack{"AtTheResultEndUnread", true, 2}),
                          [](const ::testing::TestParamInfo<WayBack>& info) { return std::string(info.param.name); });
 
+// A continue sent as the connection went deals a hand the server plays out for the player: the way
+// back sends that hand's start, which its end needs to be taken, then its end, and none of its plays
+// and words, which showed on no table of his. The connection closes, or the network goes silent and
+// the server sends on into it.
+class ServerDealtAway : public ServerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ServerDealtAway, AHandDealtAsTheConnectionWentComesBackAsItsStartAndItsEnd) {
+    auto c = connect();
+    Account a = logOnGuest(*c);
+    Frame f;
+    ASSERT_TRUE(await(*c, type(18, 0, 0), f));
+    const int32_t channel = f.body().s32();
+    ASSERT_TRUE(sitDown(*c, 2001, f));
+    const Deal first = readDeal(f);
+    c->request(type(6, 1, 15), trustee(first.playId, a.userId, 0));
+    for (int i = 0; i < 200 && !c->take(type(7, 1, 4), f); ++i) advance(1000, c.get());
+    ASSERT_EQ(f.type, type(7, 1, 4));
+    ASSERT_TRUE(await(*c, type(1, 1, 73), f));
+    settle(c.get());
+    const int8_t lastRead = c->lastSequence();
+    c->request(type(6, 1, 11), Pack().s32(1001).s32(a.userId).text("").text("no").bytes);
+    settle(nullptr);
+    if (!GetParam()) c->close();
+    advance(120 * 1000, nullptr, 1000);
+    auto back = connect();
+    back->reconnectHandshake(a.userId, a.password, lastRead, channel);
+    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+    settle(back.get());
+    std::vector<int> told;
+    int32_t dealt = 0, ended = 0;
+    for (const Frame& g : back->frames()) {
+        if (g.type == type(127, 127, 127)) continue;
+        told.push_back(g.type);
+        if (g.type == type(7, 1, 1)) dealt = readDeal(g).playId;
+        if (g.type == type(7, 1, 4)) ended = g.body().s32();
+    }
+    EXPECT_EQ(told, (std::vector<int>{type(7, 1, 1), type(7, 1, 4), type(1, 1, 73)}));
+    EXPECT_NE(dealt, first.playId);
+    EXPECT_EQ(ended, dealt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ServerDealtAway, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "NetworkSilent" : "Closed");
+                         });
+
 // The room a connection gone at a result leaves to play on in is his only until he sits down
 // elsewhere: after a wildcard table he left, continue finds no hand to go on with, not a table back
 // in the classic room of long ago.

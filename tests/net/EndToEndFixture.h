@@ -153,40 +153,51 @@ protected:
     std::vector<std::string> scenes;
 };
 
-// The two things the end-to-end checks take from a hand result (7.1.4), in its layout: the winner,
-// and the balance the result gives `self` (-1 when it names no such seat).
+// What the end-to-end checks take from a hand result (7.1.4), in its layout: the hand, the winner,
+// the landlord and whether he won, the table fee, and the score, balance and cards left the result
+// gives `self` (balance and cards left -1 when it names no such seat).
 struct HandResultFields {
+    int32_t playId = 0;
     int32_t winner = 0;
+    bool landlordWon = false;
+    int32_t landlord = 0;
+    int32_t fee = 0;
+    int32_t score = 0;
     int64_t balance = -1;
+    int cardsLeft = -1;
 };
 inline HandResultFields readHandResult(const Bytes& payload, int32_t self) {
     HandResultFields out;
     PayloadReader r(payload);
-    r.readInt();
+    out.playId = r.readInt();
     out.winner = r.readInt();
     r.readString();
     r.readString();
-    r.readChar();
+    out.landlordWon = r.readChar() == 1;
     r.readUnsignedShort();
     r.readString();
-    r.readInt();
+    out.landlord = r.readInt();
     r.readChar();
     r.readChar();
     r.readInt();
     r.readInt();
     r.readChar();
     r.readChar();
-    r.readInt();
+    out.fee = r.readInt();
     r.readChar();
     const int seats = r.readChar();
     for (int i = 0; i < seats && !r.overrun(); ++i) {
         const int32_t user = r.readInt();
-        r.readInt();
+        const int32_t score = r.readInt();
         const int32_t balance = r.readInt();
-        if (user == self) out.balance = balance;
         r.readInt();
         r.readShort();
-        r.readData();
+        const size_t left = r.readData().size();
+        if (user == self) {
+            out.score = score;
+            out.balance = balance;
+            out.cardsLeft = int(left);
+        }
         r.readChar();
         r.readInt();
         r.readInt();

@@ -6,6 +6,8 @@
 #include "support/Printed.h"
 #include "RunWatcher.h"
 #include "TablePlayer.h"
+#include "Control/Net/SocketClient.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "net/EndToEndFixture.h"
 
 namespace test {
@@ -25,6 +27,20 @@ protected:
     }
     // What the program printed so far.
     std::string said() { return printed.text(); }
+    // The client's connection goes, as a network that fails would take it; the client is held (no
+    // frames) while the server's clock moves on `serverSeconds`. Through the wire relay the server
+    // may also not hear of it (`serverHears` false, a network gone silent): the relay carries
+    // nothing meanwhile, so the server sends on into the void.
+    void cut(float serverSeconds, bool serverHears = true) {
+        SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
+        ASSERT_NE(socket, nullptr);
+        socket->CloseSocketFor("cut");
+        for (float t = 0; t < serverSeconds; t += kStep) {
+            if (wire && serverHears) wire->pump();
+            serverClock.advance(int64_t(kStep * 1000 + 0.5f));
+            server->step(0);
+        }
+    }
 
     std::unique_ptr<RunWatcher> watcher;
     std::unique_ptr<TablePlayer> player;

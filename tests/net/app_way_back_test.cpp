@@ -39,17 +39,6 @@ protected:
         ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 30.f));
     }
     bool printedHas(const std::string& text) { return said().find(text) != std::string::npos; }
-    // The client's connection goes, as a network that fails would take it; the client is held
-    // (no frames) while the server's clock moves on `serverSeconds`.
-    void cut(float serverSeconds) {
-        SocketClient* socket = ZQNetWorkManager::getInstance()->getCurSocket();
-        ASSERT_NE(socket, nullptr);
-        socket->CloseSocketFor("cut");
-        for (float t = 0; t < serverSeconds; t += kStep) {
-            serverClock.advance(int64_t(kStep * 1000 + 0.5f));
-            server->step(0);
-        }
-    }
 };
 
 // How the connection goes and how long the server plays on before the client tries again.

@@ -329,6 +329,10 @@ bool GameLogicManager::handResultFits(LordGameOverData& data) {
 void GameLogicManager::stopTableAtHandEnd() {
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->gameOverReset();
     if (m_pUIMyCardLayer) {
+        // The own hand's forced move of the last turn is let go too: a rocket that ends the hand
+        // leaves a pass pending for 2 s, which would reach the server after the hand's end and
+        // come back refused over the result.
+        m_pUIMyCardLayer->stopAllActions();
         m_pUIMyCardLayer->removeMyOutCards();
         m_pUIMyCardLayer->setSubtitude(false);
         m_pUIMyCardLayer->setTouchEnabled(false);
