@@ -322,6 +322,82 @@ TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
     EXPECT_EQ(findSettlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
 }
 
+// The jackpot takes one chip from every area that paid a player holding the bank, none when the
+// system banks; an area the banker paid gives one either way.
+TEST_F(BaiRenLoopback, TheJackpotTakesItsCutOfABankOnlyAPlayerHolds) {
+    for (int banker : {0, 42}) {
+        SCOPED_TRACE(testing::Message() << "banker " << banker);
+        EnterState state;
+        state.banker = banker;
+        if (banker) state.seats = {{banker, "banker", 0}};
+        if (!findTable()) enter(state);
+        else deliver(kEnterResult, enterReply(1, 1, state));
+        deliver(kBetStart, betStart());
+        // Area 0 beats the banker, area 1 ties and pays him; nobody bet on areas 2 and 3.
+        deliver(kAreaBets, areaBets({{1, "800"}, {2, "800"}}, {{0, "800", 1}, {0, "800", 2}}));
+        deliver(kRoundResult, roundResult(RoundResult()));
+        eng::Node* holder = chips()->getHolder();
+        stepSeconds(7.95f);
+        const size_t before = holder->getChildrenCount();
+        stepSeconds(0.1f);  // 8.05 s: area 1's chips fly to the banker
+        EXPECT_EQ(chips()->chipsIn(1), 0);
+        EXPECT_EQ(holder->getChildrenCount(), before + (banker ? 1u : 0u)) << "the cut of the paying area";
+        stepSeconds(1.9f);  // 9.95 s
+        const size_t paid = holder->getChildrenCount();
+        stepSeconds(0.1f);  // 10.05 s: the sweep, and the cut of the area the banker paid
+        EXPECT_EQ(holder->getChildrenCount(), paid + 1u);
+        stepSeconds(8.0f);
+    }
+}
+
+// A round the player sat out (own result below 0) shows no settlement and leaves his gold; with no
+// bets on the table the three payout phases follow at once, so the table clears three seconds early.
+TEST_F(BaiRenLoopback, ARoundThePlayerSatOutPaysOutAtOnceAndClearsWithoutASettlement) {
+    EnterState state;
+    state.seats = {{40, "p1", 2}};
+    enter(state);
+    deliver(kBetStart, betStart());
+    RoundResult r;
+    r.ownResult = -1;
+    r.ownGold = "1";
+    r.golds = {{0, "8000000"}, {40, "61000"}};
+    deliver(kRoundResult, roundResult(r));
+    EXPECT_EQ(findSettlement(), nullptr);
+    eng::Label* seatGold =
+        dynamic_cast<eng::Label*>(test::found(table()->getUserSite(40), "the seat of 40")->getChildByTag(BaiRenOther::kGoldTag));
+    ASSERT_NE(seatGold, nullptr);
+    stepSeconds(7.95f);
+    EXPECT_EQ(seatGold->getString(), "5万") << "the gold waits for the refresh";
+    stepSeconds(0.1f);  // 8.05 s: nothing to pay, the gold refresh comes at once
+    EXPECT_EQ(seatGold->getString(), "6.1万");
+    EXPECT_EQ(table()->getSelfer()->getLabelClip()->getString(), "5000") << "a round sat out leaves the own gold";
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "5000");
+    stepSeconds(2.9f);  // 10.95 s
+    EXPECT_NE(table()->getTimer()->getTimerStata(), kTimerRest);
+    EXPECT_NE(area(0)->getPokerHands(), nullptr);
+    stepSeconds(0.1f);  // 11.05 s: cleared two seconds after the reveal step, with nothing to reveal
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
+    EXPECT_EQ(area(0)->getPokerHands(), nullptr);
+    EXPECT_EQ(findSettlement(), nullptr);
+}
+
+// The jackpot settlement offers its share only to a player who won from the jackpot.
+TEST_F(BaiRenLoopback, TheJackpotSettlementSharesOnlyWhatThePlayerWonFromIt) {
+    const std::pair<const char*, int> cases[] = {{"0", 1}, {"1200", 2}};
+    for (const auto& [won, mode] : cases) {
+        SCOPED_TRACE(won);
+        if (!findTable()) enter();
+        deliver(kBetStart, betStart());
+        RoundResult r;
+        r.jackpotKind = 2;
+        r.ownJackpot = won;
+        r.winners = {{50, "lucky", "1200", 1}};
+        deliver(kRoundResult, roundResult(r));
+        EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->getIsJiangChi(), mode);
+        EXPECT_EQ(settlement()->getIsJiangChi(), 0) << "the round's own settlement beside it";
+    }
+}
+
 TEST_F(BaiRenLoopback, BettingThatOpensDuringThePayoutStopsTheLastRound) {
     enter();
     deliver(kBetStart, betStart());
