@@ -237,6 +237,22 @@ TEST_F(BaiRenLoopback, OthersBetsFlyFromTheirSeatsAndTheUnseatedPileSkipsTheOwnC
     EXPECT_EQ(area(0)->getLastTimeBets(), 0);
 }
 
+// Seated, the player's bets come back as his chair's: his chair shows the money left, and the
+// unseated players' pile carries none of his bets to take off.
+TEST_F(BaiRenLoopback, ASeatedPlayersBetsFlyFromHisChairWhichShowsTheMoneyLeft) {
+    enter();
+    deliver(kSeat, seatMessage(1, 1, {31, "me", 3, "5000"}));
+    BaiRenOther* chair = test::found(table()->getUserSite(31), "the own chair");
+    auto* gold = dynamic_cast<eng::Label*>(chair->getChildByTag(BaiRenOther::kGoldTag));
+    ASSERT_NE(gold, nullptr);
+    deliver(kBetStart, betStart());
+    deliver(kBetResult, betReply(1, 11, 31, 1, "300"));
+    EXPECT_EQ(gold->getString(), "5000") << "the chair waits for its own flight";
+    deliver(kAreaBets, areaBets({{1, "1300"}}, {{3, "300", 1}, {0, "1000", 1}}));
+    EXPECT_EQ(gold->getString(), "4700");
+    EXPECT_EQ(chips()->chipsIn(0), 9) << "the chair's 300: 3 chips; the unseated 1000 whole: 6";
+}
+
 TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     UserData::getInstance()->setGameGold("5000");
     enter();
@@ -290,6 +306,39 @@ TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     EXPECT_NE(findSettlement(), nullptr);
     stepSeconds(0.2f);  // 17.15 s: it closes itself
     EXPECT_EQ(findSettlement(), nullptr);
+}
+
+// Once its hand is turned, each area tells what the own bet on it did; at the payout only an area
+// that won with own bets on it glows.
+TEST_F(BaiRenLoopback, EachAreaTellsWhatTheOwnBetDidAndOnlyAWonOneGlows) {
+    enter();
+    deliver(kBetStart, betStart());
+    deliver(kBetResult, betReply(1, 11, 31, 1, "100"));
+    deliver(kBetResult, betReply(1, 11, 31, 2, "100"));
+    deliver(kRoundResult, roundResult(RoundResult()));
+    struct Case {
+        const char* text;
+        eng::Color4B colour;
+        size_t glows;
+    } cases[] = {
+        {"x3  +300", eng::Color4B(254, 245, 6, 255), 1},     // won, multiple 3
+        {"x2  -200", eng::Color4B(183, 237, 237, 255), 0},   // tied, pays the banker's 2
+        {"未下注", eng::Color4B(255, 255, 255, 255), 0},     // lost, nothing bet
+        {"未下注", eng::Color4B(255, 255, 255, 255), 0},     // won, nothing bet
+    };
+    auto part = [this](int a, int tag) { return test::found(area(a)->getPicture()->getChildByTag(tag), "an area's part"); };
+    stepSeconds(7.95f);
+    for (int a = 0; a < 4; ++a) {
+        SCOPED_TRACE(a);
+        auto* result = dynamic_cast<eng::Label*>(part(a, BaiRenDirection::kResultTag));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getString(), cases[a].text);
+        EXPECT_EQ(result->getTextColor(), cases[a].colour);
+        EXPECT_EQ(part(a, BaiRenDirection::kWinHolderTag)->getChildrenCount(), 0u);
+    }
+    stepSeconds(0.1f);  // 8.05 s: the payout's first phase
+    for (int a = 0; a < 4; ++a)
+        EXPECT_EQ(part(a, BaiRenDirection::kWinHolderTag)->getChildrenCount(), cases[a].glows) << a;
 }
 
 TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
