@@ -118,6 +118,31 @@ TEST_F(BaiRenLoopback, AnEnterStateInTheRestPhaseSeatsTheBankerAndKeepsBettingCl
     EXPECT_TRUE(requestsOf(kBet).empty());
 }
 
+// The player who holds the bank gets no chips: his chip row stays hidden when betting opens and a
+// touch on an area bets nothing; another banker leaves him his chips. The bank changes hands with
+// the next enter state.
+TEST_F(BaiRenLoopback, ThePlayerWhoHoldsTheBankHasNoChipsToBet) {
+    for (int banker : {42, 31}) {
+        SCOPED_TRACE(testing::Message() << "banker " << banker);
+        EnterState state;
+        state.phase = kTimerRest;
+        state.banker = banker;
+        state.seats = {{31, "me", 0, "5000"}};
+        if (banker != 31) state.seats.push_back({banker, "banker", 0});
+        if (!findTable()) enter(state);
+        else deliver(kEnterResult, enterReply(1, 1, state));
+        ASSERT_NE(table()->getBanker()->getUserInfos(), nullptr);
+        EXPECT_EQ(table()->getBanker()->getUserInfos()->getUserId(), banker);
+        deliver(kBetStart, betStart());
+        EXPECT_EQ(test::found(table()->getSelfer()->getChipRow(), "the chip row")->isVisible(), banker != 31);
+        clearRequests();
+        tapOn(test::found(area(1)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag), "the touch area")
+                  ->getChildren()
+                  .at(0));
+        EXPECT_EQ(requestsOf(kBet).size(), banker != 31 ? 1u : 0u);
+    }
+}
+
 TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     enter();
     deliver(kBetStart, betStart());
