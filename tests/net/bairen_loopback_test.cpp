@@ -580,6 +580,19 @@ TEST_F(BaiRenLoopback, TheLobbyTellsWhyAnEntryWasRefused) {
     EXPECT_EQ(test::toastTexts().size(), toasts);
 }
 
+// An accepted entry of a kind that carries no table state still leads to the scene, which waits
+// for the table until its own entry is answered.
+TEST_F(BaiRenLoopback, AnEntryWithoutATableStateLeadsToTheSceneWhichAsksForItsTable) {
+    deliver(kEnterResult, enterReply(1, 3));
+    step();
+    ASSERT_NE(bairen(), nullptr);
+    EXPECT_EQ(findTable(), nullptr);
+    EXPECT_EQ(requestsOf(kEnter).size(), 1u);
+    deliver(kEnterResult, enterReply(1, 1));
+    ASSERT_NE(findTable(), nullptr);
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getRoomId(), 77);
+}
+
 TEST_F(BaiRenLoopback, SittingNeedsTheSitDownMinimum) {
     for (const char* gold : {"4999", "5000"}) {
         SCOPED_TRACE(gold);
