@@ -164,6 +164,14 @@ protected:
         auto* lobby = dynamic_cast<LobbyScene*>(running());
         return lobby ? lobby->getpMainView() : nullptr;
     }
+    // The dialog of a listed match, opened as the chooser's match row does; null when missing.
+    MatchInfoDialog* openMatchDialog(int matchId) {
+        MainViewLayer* view = mainView();
+        auto* chooser = view ? dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag)) : nullptr;
+        if (!chooser) return nullptr;
+        chooser->onMatchReqCallBack(matchId);
+        return dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
+    }
     // The private-room window, opened as the main view's button does.
     InviteFightLayer* openInviteFight() {
         MainViewLayer* view = mainView();
@@ -962,11 +970,7 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
 TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
-    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
-    ASSERT_TRUE(chooser);
-    chooser->onMatchReqCallBack(31);
-    auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
+    MatchInfoDialog* dialog = openMatchDialog(31);
     ASSERT_TRUE(dialog);
     PayloadWriter detail;
     detail.writeInt(31).writeString("Cup").writeString("20:00").writeString("[br]9<br/>9|x");
@@ -994,11 +998,7 @@ TEST_F(RoomsLoopback, ASignUpConfirmationTellsTheMatchGoldBroughtInUnlessTheMatc
     for (const auto& [winType, told] : {std::pair{0, true}, std::pair{1, false}}) {
         SCOPED_TRACE(winType);
         push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {winType}));
-        MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
-        auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
-        ASSERT_TRUE(chooser);
-        chooser->onMatchReqCallBack(31);
-        auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
+        MatchInfoDialog* dialog = openMatchDialog(31);
         ASSERT_TRUE(dialog);
         dialog->onMatchReqCallBack();
         eng::Node* confirm = test::found(dialog->getChildByTag(MatchInfoDialog::kConfirmTag), "the confirmation");
