@@ -625,6 +625,11 @@ TEST_F(BaiRenParts, TheOwnBarShowsThePlayersHeadAndTakesTheServersOwnRecordOnce)
     EXPECT_TRUE(bar->getIsInit()) << "the table state's own record was shown";
     EXPECT_EQ(bar->getLabelName()->getString(), "own on the server") << "the first own record only";
     EXPECT_EQ(bar->getLabelClip()->getString(), "8000");
+    // The gold grows to the right from a fixed start, never back over the name.
+    const float start = bar->getLabelClip()->getBoundingBox().getMinX();
+    bar->updateClips("123456789");
+    EXPECT_EQ(bar->getLabelClip()->getString(), "1.234亿");
+    EXPECT_FLOAT_EQ(bar->getLabelClip()->getBoundingBox().getMinX(), start);
 
     eng::Sprite* head = bar->getHeadIcon();
     ASSERT_NE(head, nullptr);
