@@ -455,8 +455,9 @@ TEST_F(BaiRenLoopback, ARoundThePlayerSatOutPaysOutAtOnceAndClearsWithoutASettle
     EXPECT_EQ(findSettlement(), nullptr);
 }
 
-// The jackpot settlement offers its share only to a player who won from the jackpot.
-TEST_F(BaiRenLoopback, TheJackpotSettlementSharesOnlyWhatThePlayerWonFromIt) {
+// The jackpot settlement shows each winner with what he won, and offers its share only to a
+// player who won from the jackpot.
+TEST_F(BaiRenLoopback, TheJackpotSettlementShowsItsWinnersAndSharesOnlyWhatThePlayerWon) {
     const std::pair<const char*, int> cases[] = {{"0", 1}, {"1200", 2}};
     for (const auto& [won, mode] : cases) {
         SCOPED_TRACE(won);
@@ -465,9 +466,11 @@ TEST_F(BaiRenLoopback, TheJackpotSettlementSharesOnlyWhatThePlayerWonFromIt) {
         RoundResult r;
         r.jackpotKind = 2;
         r.ownJackpot = won;
-        r.winners = {{50, "lucky", "1200", 1}};
+        r.winners = {{50, "lucky", "3400", 1}};
         deliver(kRoundResult, roundResult(r));
         EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->getIsJiangChi(), mode);
+        EXPECT_TRUE(test::showsText(settlement(BaiRenCardsLayer::kJackpotAccountsTag), "lucky"));
+        EXPECT_TRUE(test::showsText(settlement(BaiRenCardsLayer::kJackpotAccountsTag), "3400"));
         EXPECT_EQ(settlement()->getIsJiangChi(), 0) << "the round's own settlement beside it";
     }
 }
