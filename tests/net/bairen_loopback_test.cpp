@@ -171,6 +171,10 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
 
     deliver(kBetResult, betReply(0, 11, 31, 2, "100", "refused"));
     EXPECT_EQ(chips()->chipsIn(2), 3) << "a refused bet's chips lie until the clean-up";
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "refused") << "the server's reason";
+    EXPECT_EQ(area(1)->getMyBets(), 0) << "a refused bet is no own bet";
+    EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
 
     // A second own bet on the same area adds to the own total there.
     deliver(kBetResult, betReply(1, 11, 31, 3, "100"));
