@@ -118,6 +118,31 @@ TEST_F(BaiRenLoopback, AnEnterStateInTheRestPhaseSeatsTheBankerAndKeepsBettingCl
     EXPECT_TRUE(requestsOf(kBet).empty());
 }
 
+// The player who holds the bank gets no chips: his chip row stays hidden when betting opens and a
+// touch on an area bets nothing; another banker leaves him his chips. The bank changes hands with
+// the next enter state.
+TEST_F(BaiRenLoopback, ThePlayerWhoHoldsTheBankHasNoChipsToBet) {
+    for (int banker : {42, 31}) {
+        SCOPED_TRACE(testing::Message() << "banker " << banker);
+        EnterState state;
+        state.phase = kTimerRest;
+        state.banker = banker;
+        state.seats = {{31, "me", 0, "5000"}};
+        if (banker != 31) state.seats.push_back({banker, "banker", 0});
+        if (!findTable()) enter(state);
+        else deliver(kEnterResult, enterReply(1, 1, state));
+        ASSERT_NE(table()->getBanker()->getUserInfos(), nullptr);
+        EXPECT_EQ(table()->getBanker()->getUserInfos()->getUserId(), banker);
+        deliver(kBetStart, betStart());
+        EXPECT_EQ(test::found(table()->getSelfer()->getChipRow(), "the chip row")->isVisible(), banker != 31);
+        clearRequests();
+        tapOn(test::found(area(1)->getPicture()->getChildByTag(BaiRenDirection::kTouchTag), "the touch area")
+                  ->getChildren()
+                  .at(0));
+        EXPECT_EQ(requestsOf(kBet).size(), banker != 31 ? 1u : 0u);
+    }
+}
+
 TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     enter();
     deliver(kBetStart, betStart());
@@ -146,6 +171,10 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
 
     deliver(kBetResult, betReply(0, 11, 31, 2, "100", "refused"));
     EXPECT_EQ(chips()->chipsIn(2), 3) << "a refused bet's chips lie until the clean-up";
+    ASSERT_FALSE(test::toastTexts().empty());
+    EXPECT_EQ(test::toastTexts().back(), "refused") << "the server's reason";
+    EXPECT_EQ(area(1)->getMyBets(), 0) << "a refused bet is no own bet";
+    EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
 
     // A second own bet on the same area adds to the own total there.
     deliver(kBetResult, betReply(1, 11, 31, 3, "100"));
@@ -237,6 +266,22 @@ TEST_F(BaiRenLoopback, OthersBetsFlyFromTheirSeatsAndTheUnseatedPileSkipsTheOwnC
     EXPECT_EQ(area(0)->getLastTimeBets(), 0);
 }
 
+// Seated, the player's bets come back as his chair's: his chair shows the money left, and the
+// unseated players' pile carries none of his bets to take off.
+TEST_F(BaiRenLoopback, ASeatedPlayersBetsFlyFromHisChairWhichShowsTheMoneyLeft) {
+    enter();
+    deliver(kSeat, seatMessage(1, 1, {31, "me", 3, "5000"}));
+    BaiRenOther* chair = test::found(table()->getUserSite(31), "the own chair");
+    auto* gold = dynamic_cast<eng::Label*>(chair->getChildByTag(BaiRenOther::kGoldTag));
+    ASSERT_NE(gold, nullptr);
+    deliver(kBetStart, betStart());
+    deliver(kBetResult, betReply(1, 11, 31, 1, "300"));
+    EXPECT_EQ(gold->getString(), "5000") << "the chair waits for its own flight";
+    deliver(kAreaBets, areaBets({{1, "1300"}}, {{3, "300", 1}, {0, "1000", 1}}));
+    EXPECT_EQ(gold->getString(), "4700");
+    EXPECT_EQ(chips()->chipsIn(0), 9) << "the chair's 300: 3 chips; the unseated 1000 whole: 6";
+}
+
 TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     UserData::getInstance()->setGameGold("5000");
     enter();
@@ -292,6 +337,39 @@ TEST_F(BaiRenLoopback, TheRoundEndRunsOnItsTimeline) {
     EXPECT_EQ(findSettlement(), nullptr);
 }
 
+// Once its hand is turned, each area tells what the own bet on it did; at the payout only an area
+// that won with own bets on it glows.
+TEST_F(BaiRenLoopback, EachAreaTellsWhatTheOwnBetDidAndOnlyAWonOneGlows) {
+    enter();
+    deliver(kBetStart, betStart());
+    deliver(kBetResult, betReply(1, 11, 31, 1, "100"));
+    deliver(kBetResult, betReply(1, 11, 31, 2, "100"));
+    deliver(kRoundResult, roundResult(RoundResult()));
+    struct Case {
+        const char* text;
+        eng::Color4B colour;
+        size_t glows;
+    } cases[] = {
+        {"x3  +300", eng::Color4B(254, 245, 6, 255), 1},     // won, multiple 3
+        {"x2  -200", eng::Color4B(183, 237, 237, 255), 0},   // tied, pays the banker's 2
+        {"未下注", eng::Color4B(255, 255, 255, 255), 0},     // lost, nothing bet
+        {"未下注", eng::Color4B(255, 255, 255, 255), 0},     // won, nothing bet
+    };
+    auto part = [this](int a, int tag) { return test::found(area(a)->getPicture()->getChildByTag(tag), "an area's part"); };
+    stepSeconds(7.95f);
+    for (int a = 0; a < 4; ++a) {
+        SCOPED_TRACE(a);
+        auto* result = dynamic_cast<eng::Label*>(part(a, BaiRenDirection::kResultTag));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->getString(), cases[a].text);
+        EXPECT_EQ(result->getTextColor(), cases[a].colour);
+        EXPECT_EQ(part(a, BaiRenDirection::kWinHolderTag)->getChildrenCount(), 0u);
+    }
+    stepSeconds(0.1f);  // 8.05 s: the payout's first phase
+    for (int a = 0; a < 4; ++a)
+        EXPECT_EQ(part(a, BaiRenDirection::kWinHolderTag)->getChildrenCount(), cases[a].glows) << a;
+}
+
 TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
     enter();
     deliver(kBetStart, betStart());
@@ -320,6 +398,85 @@ TEST_F(BaiRenLoopback, WithTheJackpotThePayoutWaitsFourteenSeconds) {
     EXPECT_NE(findSettlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
     stepSeconds(0.5f);  // 14.55 s: the jackpot settlement has closed itself
     EXPECT_EQ(findSettlement(BaiRenCardsLayer::kJackpotAccountsTag), nullptr);
+}
+
+// The jackpot takes one chip from every area that paid a player holding the bank, none when the
+// system banks; an area the banker paid gives one either way.
+TEST_F(BaiRenLoopback, TheJackpotTakesItsCutOfABankOnlyAPlayerHolds) {
+    for (int banker : {0, 42}) {
+        SCOPED_TRACE(testing::Message() << "banker " << banker);
+        EnterState state;
+        state.banker = banker;
+        if (banker) state.seats = {{banker, "banker", 0}};
+        if (!findTable()) enter(state);
+        else deliver(kEnterResult, enterReply(1, 1, state));
+        deliver(kBetStart, betStart());
+        // Area 0 beats the banker, area 1 ties and pays him; nobody bet on areas 2 and 3.
+        deliver(kAreaBets, areaBets({{1, "800"}, {2, "800"}}, {{0, "800", 1}, {0, "800", 2}}));
+        deliver(kRoundResult, roundResult(RoundResult()));
+        eng::Node* holder = chips()->getHolder();
+        stepSeconds(7.95f);
+        const size_t before = holder->getChildrenCount();
+        stepSeconds(0.1f);  // 8.05 s: area 1's chips fly to the banker
+        EXPECT_EQ(chips()->chipsIn(1), 0);
+        EXPECT_EQ(holder->getChildrenCount(), before + (banker ? 1u : 0u)) << "the cut of the paying area";
+        stepSeconds(1.9f);  // 9.95 s
+        const size_t paid = holder->getChildrenCount();
+        stepSeconds(0.1f);  // 10.05 s: the sweep, and the cut of the area the banker paid
+        EXPECT_EQ(holder->getChildrenCount(), paid + 1u);
+        stepSeconds(8.0f);
+    }
+}
+
+// A round the player sat out (own result below 0) shows no settlement and leaves his gold; with no
+// bets on the table the three payout phases follow at once, so the table clears three seconds early.
+TEST_F(BaiRenLoopback, ARoundThePlayerSatOutPaysOutAtOnceAndClearsWithoutASettlement) {
+    EnterState state;
+    state.seats = {{40, "p1", 2}};
+    enter(state);
+    deliver(kBetStart, betStart());
+    RoundResult r;
+    r.ownResult = -1;
+    r.ownGold = "1";
+    r.golds = {{0, "8000000"}, {40, "61000"}};
+    deliver(kRoundResult, roundResult(r));
+    EXPECT_EQ(findSettlement(), nullptr);
+    eng::Label* seatGold =
+        dynamic_cast<eng::Label*>(test::found(table()->getUserSite(40), "the seat of 40")->getChildByTag(BaiRenOther::kGoldTag));
+    ASSERT_NE(seatGold, nullptr);
+    stepSeconds(7.95f);
+    EXPECT_EQ(seatGold->getString(), "5万") << "the gold waits for the refresh";
+    stepSeconds(0.1f);  // 8.05 s: nothing to pay, the gold refresh comes at once
+    EXPECT_EQ(seatGold->getString(), "6.1万");
+    EXPECT_EQ(table()->getSelfer()->getLabelClip()->getString(), "5000") << "a round sat out leaves the own gold";
+    EXPECT_EQ(UserData::getInstance()->getGameGold(), "5000");
+    stepSeconds(2.9f);  // 10.95 s
+    EXPECT_NE(table()->getTimer()->getTimerStata(), kTimerRest);
+    EXPECT_NE(area(0)->getPokerHands(), nullptr);
+    stepSeconds(0.1f);  // 11.05 s: cleared two seconds after the reveal step, with nothing to reveal
+    EXPECT_EQ(table()->getTimer()->getTimerStata(), kTimerRest);
+    EXPECT_EQ(area(0)->getPokerHands(), nullptr);
+    EXPECT_EQ(findSettlement(), nullptr);
+}
+
+// The jackpot settlement shows each winner with what he won, and offers its share only to a
+// player who won from the jackpot.
+TEST_F(BaiRenLoopback, TheJackpotSettlementShowsItsWinnersAndSharesOnlyWhatThePlayerWon) {
+    const std::pair<const char*, int> cases[] = {{"0", 1}, {"1200", 2}};
+    for (const auto& [won, mode] : cases) {
+        SCOPED_TRACE(won);
+        if (!findTable()) enter();
+        deliver(kBetStart, betStart());
+        RoundResult r;
+        r.jackpotKind = 2;
+        r.ownJackpot = won;
+        r.winners = {{50, "lucky", "3400", 1}};
+        deliver(kRoundResult, roundResult(r));
+        EXPECT_EQ(settlement(BaiRenCardsLayer::kJackpotAccountsTag)->getIsJiangChi(), mode);
+        EXPECT_TRUE(test::showsText(settlement(BaiRenCardsLayer::kJackpotAccountsTag), "lucky"));
+        EXPECT_TRUE(test::showsText(settlement(BaiRenCardsLayer::kJackpotAccountsTag), "3400"));
+        EXPECT_EQ(settlement()->getIsJiangChi(), 0) << "the round's own settlement beside it";
+    }
 }
 
 TEST_F(BaiRenLoopback, BettingThatOpensDuringThePayoutStopsTheLastRound) {
@@ -428,6 +585,19 @@ TEST_F(BaiRenLoopback, TheLobbyTellsWhyAnEntryWasRefused) {
     step();
     EXPECT_NE(dynamic_cast<LobbyScene*>(scene()), nullptr) << "kind 2 is ignored";
     EXPECT_EQ(test::toastTexts().size(), toasts);
+}
+
+// An accepted entry of a kind that carries no table state still leads to the scene, which waits
+// for the table until its own entry is answered.
+TEST_F(BaiRenLoopback, AnEntryWithoutATableStateLeadsToTheSceneWhichAsksForItsTable) {
+    deliver(kEnterResult, enterReply(1, 3));
+    step();
+    ASSERT_NE(bairen(), nullptr);
+    EXPECT_EQ(findTable(), nullptr);
+    EXPECT_EQ(requestsOf(kEnter).size(), 1u);
+    deliver(kEnterResult, enterReply(1, 1));
+    ASSERT_NE(findTable(), nullptr);
+    EXPECT_EQ(BaiRenGameManager::getInstance()->getRoomId(), 77);
 }
 
 TEST_F(BaiRenLoopback, SittingNeedsTheSitDownMinimum) {

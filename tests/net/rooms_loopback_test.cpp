@@ -2,6 +2,7 @@
 // routes each reply through its table to the room readers and the open windows, and the test
 // watches the node tree, the room store, the requests the server receives and the log.
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,14 @@ protected:
     MainViewLayer* mainView() {
         auto* lobby = dynamic_cast<LobbyScene*>(running());
         return lobby ? lobby->getpMainView() : nullptr;
+    }
+    // The dialog of a listed match, opened as the chooser's match row does; null when missing.
+    MatchInfoDialog* openMatchDialog(int matchId) {
+        MainViewLayer* view = mainView();
+        auto* chooser = view ? dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag)) : nullptr;
+        if (!chooser) return nullptr;
+        chooser->onMatchReqCallBack(matchId);
+        return dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
     }
     // The private-room window, opened as the main view's button does.
     InviteFightLayer* openInviteFight() {
@@ -961,11 +970,7 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
 TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
     enterLobby();
     push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {0}));
-    MainViewLayer* view = test::found(dynamic_cast<LobbyScene*>(running()), "the lobby")->getpMainView();
-    auto* chooser = dynamic_cast<RoomListLayer*>(view->getChildByTag(MainViewLayer::kMatchListTag));
-    ASSERT_TRUE(chooser);
-    chooser->onMatchReqCallBack(31);
-    auto* dialog = dynamic_cast<MatchInfoDialog*>(chooser->getChildByTag(RoomListLayer::kMatchDialogTag));
+    MatchInfoDialog* dialog = openMatchDialog(31);
     ASSERT_TRUE(dialog);
     PayloadWriter detail;
     detail.writeInt(31).writeString("Cup").writeString("20:00").writeString("[br]9<br/>9|x");
@@ -984,6 +989,32 @@ TEST_F(RoomsLoopback, ServerTextStaysTextInMarkupAndPageFilesArePlainNames) {
     push(MsgType(17, 9, 3), page);
     EXPECT_TRUE(dialog->isRulesLoaded());
     EXPECT_EQ(logCount("page text names a file that is not a plain name"), 2);
+}
+
+// A timed match's sign-up confirmation tells the match gold brought in, unless the match plays
+// without it (win type 1).
+TEST_F(RoomsLoopback, ASignUpConfirmationTellsTheMatchGoldBroughtInUnlessTheMatchHasNone) {
+    enterLobby();
+    for (const auto& [winType, told] : {std::pair{0, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(winType);
+        push(MsgType(6, 2, 41), matchList({{31, 2, "Evening Cup", 0, "1200"}}, {winType}));
+        MatchInfoDialog* dialog = openMatchDialog(31);
+        ASSERT_TRUE(dialog);
+        dialog->onMatchReqCallBack();
+        eng::Node* confirm = test::found(dialog->getChildByTag(MatchInfoDialog::kConfirmTag), "the confirmation");
+        // The line's first word, and whether it and every node above it up to the confirmation show.
+        std::vector<eng::Node*> lines;
+        std::function<void(eng::Node*)> collect = [&](eng::Node* n) {
+            if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == "已带入") lines.push_back(l);
+            for (eng::Node* c : n->getChildren()) collect(c);
+        };
+        collect(confirm);
+        ASSERT_EQ(lines.size(), 1u);
+        bool shown = true;
+        for (eng::Node* n = lines[0]; n && n != confirm; n = n->getParent()) shown = shown && n->isVisible();
+        EXPECT_EQ(shown, told);
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(RoomsLoopback, ShortPasswordGivesRoomZeroAndMissingPiecesKeepTheirValues) {

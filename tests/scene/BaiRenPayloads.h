@@ -2,6 +2,7 @@
 // Server payloads of the hundred-player mode that its scene and loopback tests share.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 #include "support/FrameCodec.h"
 
@@ -128,6 +129,8 @@ struct RoundResult {
     std::string ownJackpot = "0";
     std::vector<Player> winners;
     int share = 0;
+    // The gold after the round by user, the banker's first.
+    std::vector<std::pair<int, std::string>> golds{{0, "8000000"}};
     // Counts written past the lists' own (over-counted results).
     int extraPlayers = 0, extraHands = 0, extraWinners = 0;
 };
@@ -145,7 +148,8 @@ inline test::PayloadWriter roundResult(const RoundResult& r) {
         w.writeChar(int8_t(h.index)).writeString(h.cards).writeShort(int16_t(h.type)).writeInt(h.score)
             .writeChar(int8_t(h.multiple));
     w.writeChar(0);  // payouts by area
-    w.writeChar(1).writeInt(0).writeString("8000000").writeShort(0).writeChar(0);  // the banker's gold
+    w.writeChar(int8_t(r.golds.size()));
+    for (const auto& [userId, gold] : r.golds) w.writeInt(userId).writeString(gold).writeShort(0).writeChar(0);
     w.writeChar(int8_t(r.jackpotKind)).writeString(r.jackpotDigits).writeString(r.ownJackpot);
     w.writeChar(int8_t(int(r.winners.size()) + r.extraWinners));
     if (r.jackpotKind == 2)
@@ -153,7 +157,7 @@ inline test::PayloadWriter roundResult(const RoundResult& r) {
             w.writeInt(p.userId).writeString(p.name).writeString("1:1").writeString(p.income).writeShort(1).writeChar(0);
     w.writeChar(0).writeChar(0).writeShort(0).writeChar(0).writeString("").writeShort(0);
     for (size_t i = 0; i < r.players.size(); ++i) w.writeString("0").writeShort(0);
-    w.writeString("").writeShort(0);
+    for (size_t i = 0; i < r.golds.size(); ++i) w.writeString("").writeShort(0);
     for (size_t i = 0; i < r.winners.size(); ++i) w.writeString("0").writeShort(0);
     w.writeChar(int8_t(r.share));
     return w;

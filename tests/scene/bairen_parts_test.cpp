@@ -352,6 +352,24 @@ TEST_F(BaiRenParts, TheSettlementShowsItsRowsAndPassesTouchesUntilRevealed) {
             }
         EXPECT_EQ(heads, 1);
     }
+    // Each card tells its player's name in brown and the signed amount of the round below it.
+    struct Told {
+        eng::Node* card;
+        const char *name, *amount;
+    } told[] = {{container->getChildren().at(0), "p1", "800"},
+                {rows->getChildByTag(BaiRenAccountsLayer::kLoserTag), "系统庄家", "-200"}};
+    for (const Told& t : told) {
+        SCOPED_TRACE(t.name);
+        eng::Label *name = nullptr, *won = nullptr;
+        for (eng::Node* child : t.card->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(child)) (l->getString() == t.name ? name : won) = l;
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(won, nullptr);
+        EXPECT_EQ(name->getTextColor(), eng::Color4B(92, 59, 34, 255));
+        EXPECT_EQ(won->getString(), t.amount);
+        EXPECT_EQ(won->getTextColor(), eng::Color4B(74, 57, 41, 255));
+        EXPECT_GT(name->getPositionY(), won->getPositionY());
+    }
     EXPECT_EQ(list[5]->getUserName(), "系统庄家") << "user id 0 is the system banker";
     EXPECT_EQ(list[5]->getmIconPic(), "2719");
 
@@ -625,6 +643,11 @@ TEST_F(BaiRenParts, TheOwnBarShowsThePlayersHeadAndTakesTheServersOwnRecordOnce)
     EXPECT_TRUE(bar->getIsInit()) << "the table state's own record was shown";
     EXPECT_EQ(bar->getLabelName()->getString(), "own on the server") << "the first own record only";
     EXPECT_EQ(bar->getLabelClip()->getString(), "8000");
+    // The gold grows to the right from a fixed start, never back over the name.
+    const float start = bar->getLabelClip()->getBoundingBox().getMinX();
+    bar->updateClips("123456789");
+    EXPECT_EQ(bar->getLabelClip()->getString(), "1.234亿");
+    EXPECT_FLOAT_EQ(bar->getLabelClip()->getBoundingBox().getMinX(), start);
 
     eng::Sprite* head = bar->getHeadIcon();
     ASSERT_NE(head, nullptr);

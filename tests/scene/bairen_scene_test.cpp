@@ -182,6 +182,16 @@ TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow31
             EXPECT_FLOAT_EQ(plate.width, text + D(90));
         }
     }
+    // A line's text and plate stand on one middle line, 14.4 below its row's point: a fifth up from
+    // the bottom of the line's 48 units, which its row point holds at their middle.
+    ChatAMessageItem* newest = ticker->getItem(1);
+    const eng::Vec2 row = ticker->convertToWorldSpace(DP(16, 124));
+    const eng::Vec2 text = newest->getLabel()->getParent()->convertToWorldSpace(newest->getLabel()->getPosition());
+    const eng::Vec2 plate = newest->getPlate()->getParent()->convertToWorldSpace(newest->getPlate()->getPosition());
+    EXPECT_NEAR(text.y, row.y - 0.3f * D(48), 0.01f);
+    EXPECT_NEAR(plate.y, text.y, 0.01f);
+    EXPECT_NEAR(text.x, row.x + D(10), 0.01f);
+    EXPECT_NEAR(plate.x, row.x, 0.01f);
     // Without retina the same widths in design units: half the points.
     test::applyScreen(test::screens().back());
     ChatAMessageItem* half = ChatAMessageItem::create();

@@ -939,6 +939,9 @@ TEST_F(NetDispatch, GameResumeFillsTheStoredRecordAndGoesToTheTable) {
     ASSERT_GE(rec.getCardNum().size(), 2u);
     EXPECT_EQ(rec.getCardNum()[1], 17);
     EXPECT_EQ(rec.getOfficeLevel(), (std::vector<int>{1, 2, 3}));
+    for (int level : {1, 2, 3})
+        EXPECT_EQ(logCount("MsgGlobalFilter::parseResumeGame------officeLevel = " + std::to_string(level)), 1)
+            << "each player's office level is written to the debug log";
     EXPECT_EQ(rec.getZoneKeepWin(), (std::vector<int>{20, 21, 22}));
     ASSERT_EQ(UserData::getInstance()->magicUseVector.size(), 2u) << "only the own player's props are kept";
     EXPECT_EQ(UserData::getInstance()->magicUseVector[1].FID, 10011108);
@@ -1092,6 +1095,7 @@ TEST_F(NetDispatch, MatchResumeTakesTheOwnFanAndLeavesTheResumeFlag) {
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getCurGameId(), 1001);
     EXPECT_EQ(GameGlobalDataManager::getInstance()->getStartGameType(), 6);
     EXPECT_EQ(logic->getCurRoomBase(), 30);
+    EXPECT_EQ(logCount("NetRecvExecute::parseImatchAntilordResume------officeLevel = 1"), 3) << "one line a player";
     ASSERT_NE(nextLoading(), nullptr);
 }
 
