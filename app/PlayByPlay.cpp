@@ -260,7 +260,7 @@ void PlayByPlay::watchRestore(bool over) {
     if (m_restoreWait < 0 || ++m_restoreWait < kRestoreFrames) return;
     m_restoreWait = -1;
     if (over) return;
-    if (m_cut && m_tellBack) line("back at the table, %s", tableNow().c_str());
+    if (m_tellBack) line("back at the table, %s", tableNow().c_str());
     m_cut = m_tellBack = false;
 }
 

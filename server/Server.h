@@ -105,8 +105,8 @@ private:
         // The room of the table his gone connection cost him (in a hand or after it), where his
         // continue seats him again.
         int32_t rejoinZone = 0;
-        // What the table sent on the connection that went after the hand, for the way back to send
-        // again what the client never read.
+        // What the table sent on the connection that went while he sat there, for the way back to
+        // send again what the client never read.
         TableFrames beforeCut;
     };
     struct Conn {
