@@ -163,6 +163,7 @@ TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
     ActivityLayer* window = centre();
     window->select(1);
     step();
+    ASSERT_FALSE(sent().empty());
     EXPECT_EQ(sent().back().activity, 12);
     deliver(kActivityDetail, activityDetail(12, 1, {}));
     EXPECT_TRUE(window->getContentView()->isVisible()) << "a text page";
@@ -170,6 +171,7 @@ TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
     window->select(0);
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("activity_notice", true)) << "both notices read";
     EXPECT_EQ(window->getCurDetail()->ActivityID, 11) << "the cached detail shows at once";
+    ASSERT_FALSE(sent().empty());
     EXPECT_EQ(sent().back().activity, 11);
     // A later detail of a cached activity is shown, and the cache keeps the first.
     deliver(kActivityDetail, activityDetail(11, 2, {{101, 201, 2}, {103, 201, 1}}));

@@ -497,7 +497,7 @@ TEST_F(BaiRenParts, ACardIsHitOnItsFaceUnlessFixedAndRedrawsAtAnotherSize) {
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->isVisible()) << "a card face up stays face up";
     for (int tag : {DNCardSprite::kFaceTag, DNCardSprite::kBackTag})
-        EXPECT_TRUE(static_cast<eng::Sprite*>(card->getChildByTag(tag))->getTexture()->isAntiAlias()) << "smooth " << tag;
+        EXPECT_TRUE(test::found(dynamic_cast<eng::Sprite*>(card->getChildByTag(tag)), "the card's picture")->getTexture()->isAntiAlias()) << "smooth " << tag;
     EXPECT_EQ(card->getChildrenCount(), 2u) << "the old pictures are gone";
     for (int tag : {DNCardSprite::kRankTag, DNCardSprite::kRankTurnedTag, DNCardSprite::kSuitTag})
         EXPECT_NE(face->getChildByTag(tag), nullptr) << tag;

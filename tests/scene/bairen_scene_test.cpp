@@ -93,7 +93,7 @@ TEST_F(BaiRenSceneTest, AChangeOfChairAfterBettingIsRefusedAndTheSeatStays) {
     deliver(kSeat, seatMessage(1, 1, {31, "me", 3}));
     ASSERT_NE(table()->getUserSite(31), nullptr);
     deliver(kSeat, seatMessage(8, 1, {31, "me", 5}));
-    EXPECT_EQ(table()->getUserSite(31)->getUserInfos()->getSeat(), 3);
+    EXPECT_EQ(test::found(table()->getUserSite(31), "the own chair")->getUserInfos()->getSeat(), 3);
     EXPECT_EQ(table()->getOtherPlayers().at(4)->getUserInfos()->getUserId(), 0) << "chair 5 stays empty";
     expectOneToast("大人，您已下注，无法换座，只有在未下注时才能换座！", 4.0f);
 }
@@ -185,6 +185,7 @@ TEST_F(BaiRenSceneTest, ATickerLinesPlateIsNinetyWiderThanItsTextButNeverBelow31
     // A line's text and plate stand on one middle line, 14.4 below its row's point: a fifth up from
     // the bottom of the line's 48 units, which its row point holds at their middle.
     ChatAMessageItem* newest = ticker->getItem(1);
+    ASSERT_NE(newest, nullptr);
     const eng::Vec2 row = ticker->convertToWorldSpace(DP(16, 124));
     const eng::Vec2 text = newest->getLabel()->getParent()->convertToWorldSpace(newest->getLabel()->getPosition());
     const eng::Vec2 plate = newest->getPlate()->getParent()->convertToWorldSpace(newest->getPlate()->getPosition());
@@ -285,7 +286,7 @@ TEST_F(BaiRenSceneTest, APlayersCardStandsBesideTheChairAndATapOutsideClosesIt) 
     state.seats = {{40, "p1", 4}};
     enter(state);
     clearRequests();
-    eng::Node* head = table()->getUserSite(40)->getChildByTag(BaiRenOther::kHeadTag);
+    eng::Node* head = test::found(table()->getUserSite(40), "the chair of player 40")->getChildByTag(BaiRenOther::kHeadTag);
     ASSERT_NE(head, nullptr);
     test::PayloadWriter info;
     info.writeInt(40).writeString("p1").writeString("3:1").writeChar(1).writeString("25000").writeString("");
@@ -306,7 +307,7 @@ TEST_F(BaiRenSceneTest, ATapOnASeatedHeadAsksForThatPlayersInformationOnceTheTab
     EnterState state;
     state.seats = {{40, "p1", 4}, {41, "p2", 1}};
     enter(state);
-    eng::Node* frame = table()->getUserSite(41)->getChildByTag(BaiRenOther::kHeadTag);
+    eng::Node* frame = test::found(table()->getUserSite(41), "the chair of player 41")->getChildByTag(BaiRenOther::kHeadTag);
     ASSERT_NE(frame, nullptr);
     eng::Node* head = frame->getChildByTag(1);
     ASSERT_NE(head, nullptr);

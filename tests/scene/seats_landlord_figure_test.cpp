@@ -48,6 +48,7 @@ TEST_F(LandlordFigure, TheFigureHidesBehindFiveFramesOfSmokeAndComesBackAsTheLan
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
         Player* p = c.seat;
+        ASSERT_NE(p, nullptr);
         PlayerObj* before = p->getpPlayerObj();
         ASSERT_NE(before, nullptr);
         eng::Node* parent = before->getParent();
@@ -103,6 +104,8 @@ TEST_F(LandlordFigure, WithoutTheSmokesPictureTheLandlordComesAtOnce) {
     std::ofstream(landlordFile) << R"({"armature_data":[{"name":"officeObj_landlord"}],"animation_data":[)"
                                    R"({"name":"officeObj_landlord","mov_data":[{"name":"daiji","dr":60,"lp":true}]}]})";
     eng::SpriteFrameCache::getInstance()->removeSpriteFrameByName("smogAnim_1.png");
+    ASSERT_NE(right(), nullptr);
+    ASSERT_NE(right()->getpPlayerObj(), nullptr);
     eng::Placeholders::setEnabled(false);
     const eng::Vec2 at = right()->getpPlayerObj()->getPosition();
     right()->updateRole(Player::kFigureRoleLandlord);
@@ -112,6 +115,7 @@ TEST_F(LandlordFigure, WithoutTheSmokesPictureTheLandlordComesAtOnce) {
     EXPECT_TRUE(right()->getpPlayerObj()->isVisible());
     EXPECT_EQ(right()->getpPlayerObj()->getPosition(), at);
     EXPECT_EQ(right()->getpPlayerObj()->getLocalZOrder(), -1);
+    ASSERT_NE(right()->getLandlordMark(), nullptr);
     EXPECT_TRUE(right()->getLandlordMark()->isVisible());
     EXPECT_EQ(logCount("no smoke picture"), 1);
 }

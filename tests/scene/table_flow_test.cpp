@@ -242,7 +242,8 @@ TEST_F(TableHand, TheDealDelayDoesNotRestartAClockOnceTheBiddingMovedOn) {
     EXPECT_EQ(logic()->getpNoCallCount(), 2);
 }
 
-// The bidding state follows the phase only on the own turn: kept as the flow specifies it.
+// A call naming the open-hand or the play phase moves the state on only on the own turn; on an
+// opponent's turn it stays in the calling or grabbing.
 TEST_F(TableHand, TheBiddingStateLagsOnOpponentsTurns) {
     struct Case {
         int flag, next, action, state;

@@ -65,10 +65,10 @@ TEST_F(TableInfo, AShortOrUnknownEnterNoticeSeatsNobody) {
     deliver(kEnterRoom, enterRoomPayload({2, kOwn, "me", 1, 30}));
     deliver(kEnterRoom, enterRoomPayload({3, kRight, "righty", 1, 5}, true));
     EXPECT_TRUE(consoleContains("EnterRoomNotify dropped by GameBasicScene::parseEnterRoomNotify: enter-room notice is cut short"));
-    EXPECT_NE(seats()->getnpcRight()->getUserid(), kRight);
+    EXPECT_NE(test::found(seats()->getnpcRight(), "the right seat")->getUserid(), kRight);
     deliver(kEnterRoom, enterRoomPayload({0, 0, "nobody", 1, 5}));
-    EXPECT_NE(seats()->getnpcRight()->getNickName(), "nobody");
-    EXPECT_NE(seats()->getnpcLeft()->getNickName(), "nobody");
+    EXPECT_NE(test::found(seats()->getnpcRight(), "the right seat")->getNickName(), "nobody");
+    EXPECT_NE(test::found(seats()->getnpcLeft(), "the left seat")->getNickName(), "nobody");
 }
 
 TEST_F(TableInfo, ARoomActionReadsItsBytesSignedAndLogsItsSixFields) {

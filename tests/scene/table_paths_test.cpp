@@ -341,6 +341,7 @@ protected:
 TEST_F(TableKick, TheKickButtonAsksAndTheConfirmSendsTheRemovalOfThatSeat) {
     seated();
     NpcPlayer* left = seats()->getnpcLeft();
+    ASSERT_NE(left, nullptr);
     ASSERT_TRUE(left->getlKnock()->isVisible());
     press(left->getlKnock());
     CommDialog* d = question();
@@ -363,7 +364,7 @@ TEST_F(TableKick, TheKickButtonAsksAndTheConfirmSendsTheRemovalOfThatSeat) {
 
 TEST_F(TableKick, TheQuestionsLeftButtonAsksNothing) {
     seated();
-    press(seats()->getnpcRight()->getlKnock());
+    press(test::found(seats()->getnpcRight(), "the right seat")->getlKnock());
     ASSERT_NE(question(), nullptr);
     clearRequests();
     press(buttonShowing(question(), "g_Game_Invite_Konck_Notice_No"));
@@ -392,7 +393,7 @@ TEST_F(TableKick, AKickWithoutAUserOrASeatAsksNothing) {
 
 TEST_F(TableKick, APlayerLeavingClosesTheOpenQuestion) {
     seated();
-    press(seats()->getnpcLeft()->getlKnock());
+    press(test::found(seats()->getnpcLeft(), "the left seat")->getlKnock());
     ASSERT_NE(question(), nullptr);
     deliver(kRoomAction, roomAction(kRight, 1));
     EXPECT_NE(question(), nullptr) << "a player getting ready leaves it open";
@@ -439,7 +440,7 @@ TEST_F(TablePaths, ATapThatStartsOrEndsInsideTheOpenPanelLeavesItOpen) {
     // A point of the panel that no item covers.
     eng::Sprite* panel = menu->getpBg();
     const eng::Vec2 inside = panel->convertToWorldSpace(eng::Vec2(2, 2));
-    for (int tag : {51, 52, 53, 54}) ASSERT_FALSE(menu->item(tag)->getBoundingBox().containsPoint(eng::Vec2(2, 2)));
+    for (int tag : {51, 52, 53, 54}) ASSERT_FALSE(test::found(menu->item(tag), "the menu item")->getBoundingBox().containsPoint(eng::Vec2(2, 2)));
     const eng::Vec2 outside(100, 100);
     dragFrom(inside, outside);
     EXPECT_TRUE(menu->isOpen()) << "started inside";

@@ -65,7 +65,7 @@ TEST_F(Results, AWonHandShowsTheMultipleTheGainTheBalanceAndContinue) {
     EXPECT_EQ(bg->getPictureName(), "res/Images/GameScene/GameOverWinBg.png");
     EXPECT_EQ(text(bg, "multiple"), "6");
     EXPECT_EQ(text(bg, "ownChange"), "1200");
-    EXPECT_EQ(static_cast<eng::Sprite*>(bg->getChildByName("sign"))->getPictureName(), "GameOverJia.png");
+    EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(bg->getChildByName("sign")), "the result's sign")->getPictureName(), "GameOverJia.png");
     EXPECT_EQ(text(bg, "balance"), "金币余额：12345");
     EXPECT_EQ(text(bg, "rightScore"), "-600");
     EXPECT_EQ(text(result, "tax"), "本局消耗30金币");
@@ -91,7 +91,7 @@ TEST_F(Results, ALostHandShowsTheMinusSignAndTheDigits) {
         eng::Sprite* bg = result->getpBg();
         EXPECT_EQ(bg->getPictureName(), "res/Images/GameScene/GameOverLoseBg.png");
         EXPECT_EQ(text(bg, "ownChange"), c.digits);
-        EXPECT_EQ(static_cast<eng::Sprite*>(bg->getChildByName("sign"))->getPictureName(), "GameOverJian.png");
+        EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(bg->getChildByName("sign")), "the result's sign")->getPictureName(), "GameOverJian.png");
         EXPECT_EQ(text(bg, "multiple"), "1") << "a multiple below 1 shows 1";
         EXPECT_EQ(text(bg, "leftScore").substr(0, 1), "+") << "the winning opponent";
         result->removeFromParent();
@@ -327,7 +327,7 @@ TEST_F(Results, FinalMatchResultWithAndWithoutAward) {
     bg = award->getpBg();
     EXPECT_EQ(text(bg, "place"), "第2名");
     EXPECT_EQ(text(bg, "awardCount"), "x3");
-    EXPECT_EQ(static_cast<eng::Sprite*>(bg->getChildByName("awardPicture"))->getPictureName(),
+    EXPECT_EQ(test::found(dynamic_cast<eng::Sprite*>(bg->getChildByName("awardPicture")), "the award's picture")->getPictureName(),
               "res/Images/character/item/1101.png")
         << "a picture part that is not a plain name takes the fallback";
     EXPECT_EQ(text(bg, "date"), "2026-12-28(GMT+8)");
