@@ -19,7 +19,8 @@ public:
 
     static ShareLayer* create(eng::Node* hidden);
     // With a picture file (the share image): the framed picture, or the description background
-    // when the file is missing or has no width.
+    // when the file is missing or has no width. No screen calls it today: the windows that would
+    // share a picture have no share button, so it waits for the first that has one.
     static ShareLayer* create(const std::string& picture, eng::Node* hidden);
     ~ShareLayer() override;
     virtual bool init(eng::Node* hidden);

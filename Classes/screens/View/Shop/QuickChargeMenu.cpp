@@ -132,9 +132,9 @@ bool QuickChargeMenu::readTableMenu(ChargeItems& items, QuickChargeReply& stored
     items = reply.items;
     stored = reply;
     if (reply.count == 0) {
-        // The wait ends with the reply whether it offers anything or not, as showing a menu ends
-        // it; the reply's arrival has normally taken it away already, but no reading of it relies
-        // on that.
+        // The wait ends with the reply even when it offers nothing: with no menu to take its place,
+        // a spinner still up would cover the table until its own timeout. The reply's arrival has
+        // normally taken it away already, but no reading of it relies on that.
         GlobalView::getInstance()->closeLoading();
         return false;
     }
