@@ -126,6 +126,25 @@ TEST_F(ScrollViewTest, FlingOfTwentyPerFrameEndsAfterFiftyNineFrames) {
     EXPECT_LE(std::fabs(view->getScrollDistance().y), 1.f);
 }
 
+TEST_F(ScrollViewTest, AFingerDownCatchesAFling) {
+    view->setContentOffset(Vec2(0, -800));
+    test::touchDown(Vec2(300, 300));
+    test::touchMove(Vec2(300, 290));
+    test::touchMove(Vec2(300, 270));
+    test::touchUp(Vec2(300, 270));
+    step(5);
+    ASSERT_TRUE(view->isScheduled(&ZQScrollView::deaccelerateScrolling));
+    // The finger lands and drags before the next frame: from then on only the finger moves the list.
+    test::touchDown(Vec2(300, 300));
+    test::touchMove(Vec2(300, 290));
+    test::touchMove(Vec2(300, 270));
+    const float held = y();
+    step(10);
+    EXPECT_FLOAT_EQ(y(), held) << "the list keeps flying under a held finger";
+    EXPECT_FALSE(view->isScheduled(&ZQScrollView::deaccelerateScrolling));
+    test::touchCancel(Vec2(300, 270));
+}
+
 TEST_F(ScrollViewTest, WithoutBounceADragStopsAtTheEdges) {
     view->setBounceable(false);
     test::drag(Vec2(300, 200), Vec2(300, 480), 7);

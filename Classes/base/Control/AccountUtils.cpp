@@ -42,9 +42,10 @@ std::string AccountUtils::migratePlainPassword(const std::string& id) {
 }
 
 void AccountUtils::saveAccount(const std::string& id, const std::string& password) {
-    host::ProtectedStorage::getInstance()->setSecret(id, password);
-    // A plain-text copy of an earlier version is stale now.
-    if (eng::UserDefault::getInstance()->hasKey(id)) eng::UserDefault::getInstance()->deleteValueForKey(id);
+    // A plain-text copy of an earlier version is stale once protected storage has kept the
+    // password; until then it is the only one a restart would find.
+    if (host::ProtectedStorage::getInstance()->setSecret(id, password) && eng::UserDefault::getInstance()->hasKey(id))
+        eng::UserDefault::getInstance()->deleteValueForKey(id);
     m_accounts.insert(m_accounts.begin(), id);
     if (m_accounts.size() > kMaxAccounts) m_accounts.resize(kMaxAccounts);
     saveAllAccountAry();

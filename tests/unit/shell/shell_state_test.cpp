@@ -172,4 +172,23 @@ TEST_F(ShellAccounts, PlainPasswordsOfEarlierVersionsMoveToProtectedStorage) {
     EXPECT_EQ(accounts()->getPwdByUserId("nobody"), "");
 }
 
+TEST_F(ShellAccounts, AnUnwritableSecretStoreNeverCostsTheEarlierPassword) {
+    // The secret store's folder lies under a plain file: nothing it holds outlives the run.
+    const std::string blocked = tempDir() + "blocked";
+    ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("", blocked));
+    host::ProtectedStorage::setDefaultFolder(blocked + "/secrets/");
+    eng::UserDefault* defaults = eng::UserDefault::getInstance();
+    defaults->setStringForKey("qv_account_key", "1001");
+    defaults->setStringForKey("1001", "old-one");
+    accounts()->init();
+    EXPECT_EQ(accounts()->getPwdByUserId("1001"), "old-one");
+    accounts()->saveAccount("1001", "old-one");  // the log-on's reply
+    EXPECT_TRUE(consoleContains("kept for this run only"));
+    restartProgram();
+    host::ProtectedStorage::setDefaultFolder(blocked + "/secrets/");
+    accounts()->init();
+    EXPECT_EQ(accounts()->getAllAccountAry(), (Ids{"1001", "1001"}));
+    EXPECT_EQ(accounts()->getPwdByUserId("1001"), "old-one") << "the quick log-on has no password after a restart";
+}
+
 }  // namespace

@@ -86,6 +86,18 @@ TEST_F(ShellXml, SingletonReadsThePackagedTable) {
     EXPECT_EQ(other.getZQStringFromXML("sure", "ButtonTxt"), "确定");
 }
 
+TEST_F(ShellXml, BrokenDownloadedTableIsNamedInTheLog) {
+    // A download cut short lies in front of the packaged table: the screens get empty captions
+    // and the log says which file broke.
+    put("res/XML/ZQString.xml", "<resources><ButtonTxt><string name=\"sure\">确定</string></ButtonTxt><Other>");
+    ZQXMLManager::destroyInstance();
+    clearConsole();
+    ZQXMLManager* texts = ZQXMLManager::getInstance();
+    EXPECT_TRUE(consoleContains("res/XML/ZQString.xml is not well-formed XML")) << "no line names the broken table";
+    EXPECT_EQ(texts->getZQStringFromXML("sure", "ButtonTxt"), "");
+    ZQXMLManager::destroyInstance();
+}
+
 TEST_F(ShellXml, SamePathIsParsedOnce) {
     put("once.xml", "<r><a/></r>");
     ZQXMLManager m(res + "once.xml");
