@@ -25,14 +25,14 @@ namespace {
 
 using namespace tabletest;
 
-// 7.1.21, the start of a match hand.
+// 7.1.21, the start of a match hand; the own VIP grade 6.
 PayloadWriter matchStartPayload() {
     PayloadWriter w;
     w.writeInt(kGameId).writeInt(kPlay).writeShort(20).writeShort(10).writeInt(kOwn).writeString("");
     w.writeShort(0).writeShort(0).writeInt(0).writeChar(0).writeString(ownCards()).writeInt(40).writeChar(3);
     for (int id : {kOwn, kRight, kLeft}) {
-        w.writeInt(id).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
-        w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(id == kOwn ? 3 : 1);
+        w.writeInt(id).writeString("n").writeInt(1).writeInt(0).writeChar(int8_t(id == kOwn ? 6 : 0)).writeString("9");
+        w.writeString("1").writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(id == kOwn ? 3 : 1);
         w.writeInt(id == kOwn ? 250 : 100).writeInt(5);
     }
     for (int j = 0; j < 3; ++j) w.writeChar(0);
@@ -296,6 +296,11 @@ TEST_F(MatchTable, AMatchHandWithItsViews) {
     clearRequests();
     logic()->exitMatch(nullptr);
     ASSERT_EQ(sentOf(0x06022C).size(), 1u) << "withdrawn while the match runs";
+    PayloadReader withdrawal = sentOf(0x06022C)[0].reader();
+    withdrawal.readInt();
+    EXPECT_EQ(withdrawal.readUnsignedChar(), 2) << "the withdrawal";
+    withdrawal.readString();
+    EXPECT_EQ(withdrawal.readUnsignedChar(), 6) << "the VIP grade the hand's start gave";
     EXPECT_EQ(sentOf(0x060102).size(), 1u);
 }
 
