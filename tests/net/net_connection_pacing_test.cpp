@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
@@ -15,6 +17,7 @@
 #include "RunWatcher.h"
 #include "base/Configuration.h"
 #include "support/GameFixture.h"
+#include "support/Loopback.h"
 #include "support/Printed.h"
 
 namespace {
@@ -100,11 +103,17 @@ protected:
 };
 
 TEST_F(NetConnectionPacing, ARefusingServerIsTriedOnceASecondAndGivenUpAfterSixtySeconds) {
-    int port = 0;
-    {
-        test::TestServer gone;  // a port that was just free: nothing listens on it any more
-        port = gone.port();
-    }
+    // A port bound and held, never listened on: it refuses every attempt, and no other test
+    // program's server can be given it while this client dials it.
+    struct HeldPort {
+        int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ~HeldPort() { close(fd); }
+    } held;
+    sockaddr_in bound = test::loopback(0);
+    socklen_t length = sizeof bound;
+    ASSERT_EQ(bind(held.fd, reinterpret_cast<sockaddr*>(&bound), sizeof bound), 0);
+    ASSERT_EQ(getsockname(held.fd, reinterpret_cast<sockaddr*>(&bound), &length), 0);
+    const int port = ntohs(bound.sin_port);
     pointAt(port);
     PacedScene* scene = start();
     float took = runUntilDialog(scene, 70.f, false);

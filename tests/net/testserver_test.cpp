@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include "support/EngineFixture.h"
@@ -475,6 +476,52 @@ TEST_F(TestServerTest, AcceptsReconnectionsEachStartingWithAHandshake) {
     EXPECT_TRUE(client.endsStream());
     second.send(FrameCodec::encodeHandshake(false));
     server.expectHandshake();
+}
+
+// Test programs run side by side: one whose server is gone may still dial the port this server has
+// been given since. Its connection is closed, and this program's client keeps the server.
+TEST_F(TestServerTest, AConnectionFromAnotherProgramLeavesTheClientConnected) {
+    connectAndHandshake();
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const uint16_t port = server.port();
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // The other program: connects, says so, and holds the connection until told.
+        ::close(done[1]);
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const char said = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 ? 'y' : 'n';
+        if (write(ready[1], &said, 1) != 1) _exit(1);
+        pollfd p{done[0], POLLIN, 0};
+        poll(&p, 1, 5000);
+        _exit(0);
+    }
+    char said = 0;
+    pollfd p{ready[0], POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+    ASSERT_EQ(read(ready[0], &said, 1), 1);
+    EXPECT_EQ(said, 'y') << "the other program's connect";
+    for (int i = 0; i < 20; ++i) {
+        server.pump();
+        usleep(5000);
+    }
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_TRUE(server.hasClient());
+    EXPECT_FALSE(client.hasData()) << "the client's connection stands";
+    client.send(FrameCodec::encodeClientFrame(0, MsgType(2, 1, 1), {}));
+    server.expect(MsgType(2, 1, 1));
+    ::close(done[1]);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ::close(done[0]);
+    int status = 0;
+    waitpid(other, &status, 0);
 }
 
 TEST_F(TestServerTest, RawBytesGoOutAsTheyAre) {

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "View/GameScene/Effects/BombBlastLayer.h"
@@ -353,19 +355,26 @@ TEST_F(Effects, ItemSoundsOnlyWhenTheOwnPlayerIsInvolved) {
     eng::UserDefault::getInstance()->setBoolForKey("sound_key", true);
 }
 
+// Gold flies to the gold counter, diamonds to the diamond counter further right; the amount pops
+// up where they arrive.
 TEST_F(Effects, CoinFlightShowsItsLabelAtTheFourteenthArrival) {
-    ItemActionFactory* coins = ItemActionFactory::create();
-    held.pushBack(coins);
-    coins->getGoldAction(500, 1);
-    coins->run();
-    step();
-    EXPECT_EQ(coins->getParent(), table);
-    stepSeconds(1.7f);
-    EXPECT_GE(coins->getArrivals(), 14);
-    ASSERT_NE(coins->getpLabel(), nullptr);
-    EXPECT_EQ(coins->getpLabel()->getString(), "+500");
-    stepSeconds(1.2f);
-    EXPECT_EQ(coins->getParent(), nullptr) << "the effect clears itself";
+    const float width = director()->getVisibleSize().width;
+    for (const auto& c : {std::make_pair(ItemActionFactory::kGold, 0.41f), std::make_pair(2, 0.53f)}) {
+        SCOPED_TRACE("kind " + std::to_string(c.first));
+        ItemActionFactory* coins = ItemActionFactory::create();
+        held.pushBack(coins);
+        coins->getGoldAction(500, c.first);
+        coins->run();
+        step();
+        EXPECT_EQ(coins->getParent(), table);
+        stepSeconds(1.7f);
+        EXPECT_GE(coins->getArrivals(), 14);
+        ASSERT_NE(coins->getpLabel(), nullptr);
+        EXPECT_EQ(coins->getpLabel()->getString(), "+500");
+        EXPECT_FLOAT_EQ(coins->getpLabel()->getPositionX(), c.second * width) << "where the icons arrive";
+        stepSeconds(1.2f);
+        EXPECT_EQ(coins->getParent(), nullptr) << "the effect clears itself";
+    }
 }
 
 TEST_F(Effects, EffectsThatOutliveTheirTableDoNothing) {

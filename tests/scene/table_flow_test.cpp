@@ -6,6 +6,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/ToastLoading.h"
 #include "View/WindowTags.h"
 #include "Control/Data/BackpackDataStruct.h"
 #include "Control/Data/QVChargeData.h"
@@ -435,6 +436,25 @@ TEST_F(TableHand, TrusteeMessagesOnlyAboutTheOwnPlayer) {
     off.writeInt(kGameId).writeInt(kZone).writeInt(kPlay).writeInt(kOwn).writeChar(1);
     deliver(kTrustee, off);
     EXPECT_TRUE(seats()->getlchupai()->isVisible()) << "the own turn's buttons come back";
+}
+
+// Waiting for the next hand, the waiting toast goes with the server's trustee news about the own
+// player, and stays through news about another.
+TEST_F(TableHand, TheWaitingToastGoesWithTrusteeNewsAboutTheOwnPlayer) {
+    GameBasicScene* table = enterTable();
+    dealt();
+    deliver(kGameOver, gameOverPayload({{kOwn, 10, 0, "", 1}, {kRight, -5, 0, "", 2}, {kLeft, -5, 0, "", 2}}));
+    logic()->showWaitForStartToast();
+    auto waiting = [&] {
+        int n = 0;
+        for (eng::Node* c : table->getGlobalUINode()->getChildren()) n += dynamic_cast<ToastLoading*>(c) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(waiting(), 1) << "waiting for the start";
+    deliver(kTrustee, trusteePayload(kRight, 1));
+    EXPECT_EQ(waiting(), 1) << "news about another player";
+    deliver(kTrustee, trusteePayload(kOwn, 1));
+    EXPECT_EQ(waiting(), 0) << "news about the own player";
 }
 
 TEST_F(TableHand, ChatFromAnOpponentShowsABubble) {

@@ -120,12 +120,16 @@ TEST_F(TableMatchViews, ThePromotionViewByStage) {
 }
 
 TEST_F(TableMatchViews, OneNoticeDialogAtATime) {
+    // Either dialog stands a little above the middle of the screen.
+    const eng::Vec2 middle(director()->getVisibleSize().width / 2, director()->getVisibleSize().height / 2 + 50);
     table()->showMatchNoticeDlg("wait", "two tables");
     ASSERT_NE(table()->getChildByTag(kTableMatchNotice), nullptr);
     EXPECT_EQ(test::found(table()->getChildByTag(kTableMatchNotice), "the node tagged kTableMatchNotice")->getLocalZOrder(), 5);
+    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice)->getPosition(), middle);
     table()->showMatchNoticeDlg2("a\\nb");
     EXPECT_EQ(table()->getChildByTag(kTableMatchNotice), nullptr);
     ASSERT_NE(table()->getChildByTag(kTableMatchNotice2), nullptr);
+    EXPECT_EQ(table()->getChildByTag(kTableMatchNotice2)->getPosition(), middle);
     bool split = false;
     for (const std::string& t : test::textsIn(table()->getChildByTag(kTableMatchNotice2)))
         split = split || t.find("a\nb") == 0;

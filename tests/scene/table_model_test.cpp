@@ -38,6 +38,7 @@
 #include "View/GameScene/Effects/RocketLayer.h"
 #include "View/GameScene/Effects/SpringLayer.h"
 #include "View/GameScene/Effects/X2Layer.h"
+#include "View/GameScene/Seats/GameBgLayer.h"
 #include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
@@ -1392,5 +1393,39 @@ TEST_P(TableModelHand, TheTableShowsWhatTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TableModelHand, ::testing::Range(0, kRuns));
+
+// A match hand taken up again during its bidding stands on the final's background (the own skin) in
+// the match's last part; a part after a final's look goes back to the ordinary table, one before it
+// keeps the table as it was. The seeds play first parts only, and once the bidding closes the
+// landlord's skin covers the difference.
+class MatchResumeBackground : public TableFlow {};
+TEST_F(MatchResumeBackground, TheFinalsBackgroundOnlyInTheLastPart) {
+    UserData::getInstance()->setpUsedPicInfo("100130015");
+    const std::string ownSkin = "res/Images/character/item/100130015b.jpg";
+    writeArt(ownSkin, 64, 36);
+    writeArt(GameBgLayer::kFallbackSkin, 64, 36);
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    match->setPartCount(3);
+    GameBasicScene* table = enterTable(tablemodel::kMatchRoom, 0);
+    ASSERT_NE(table, nullptr);
+    auto* bg = dynamic_cast<GameBgLayer*>(table->getChildByTag(GameBgLayer::kTag));
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(bg->getBgSprite(), nullptr);
+    tablemodel::Restore r;
+    r.phase = 1;
+    r.next = kOwn;
+    r.own = tablemodel::fromWire(ownCards());
+    r.counts = {17, 17, 17};
+    r.fans = {1, 1, 1};
+    const struct {
+        int part;
+        std::string background;
+    } resumes[] = {{1, bg->getBgSprite()->getPictureName()}, {3, ownSkin}, {1, GameBgLayer::kFallbackSkin}};
+    for (const auto& c : resumes) {
+        match->setCurPart(c.part);
+        deliver(0x070116, matchRestorePayload(r, {kOwn, kRight, kLeft}, {0, 0, 0}));
+        EXPECT_EQ(bg->getBgSprite()->getPictureName(), c.background) << "the background resumed in part " << c.part << " of 3";
+    }
+}
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "BaseCore/CommDialog.h"
 #include "View/WindowTags.h"
 #include "Control/GameInviteDataManager.h"
+#include "Control/Net/MsgTypes.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "base/Director.h"
 #include "scene/TableFlowFixture.h"
+#include "scene/TablePayloads.h"
 #include "support/Found.h"
 #include "support/SceneHelpers.h"
 
@@ -121,6 +123,21 @@ TEST_F(TablePrivateRoom, JoiningByPasswordTurnsTheTableIntoTheRoomAndNothingOfTh
         EXPECT_TRUE(sentOf(kRoomAction).empty()) << "the old room's countdown continued into the new one";
         EXPECT_TRUE(sentOf(kQuickStart).empty()) << "the old room's quick start fired in the new one";
     }
+}
+
+// The host who is ready is offered the invite button alone, and nothing once the room is full.
+TEST_F(TablePrivateRoom, AReadyHostIsOfferedNoReadyButtonWhenTheRoomFills) {
+    enterTable();
+    table()->onCreateInvitedSuccess();
+    deliver(Msg::EnterRoomNotify, enterRoomPayload({1, kOwn, "me", 0, 30}));
+    deliver(Msg::EnterRoomNotify, enterRoomPayload({2, kRight, "righty", 0, 5}));
+    EXPECT_TRUE(seats()->getlReady()->isVisible()) << "a host not yet ready";
+    deliver(kRoomAction, roomAction(kOwn, 1, 0));
+    EXPECT_FALSE(seats()->getlReady()->isVisible()) << "the host is ready";
+    EXPECT_TRUE(seats()->getlInviteFriend()->isVisible()) << "a seat still free";
+    deliver(Msg::EnterRoomNotify, enterRoomPayload({3, kLeft, "lefty", 0, 5}));
+    EXPECT_FALSE(seats()->getlReady()->isVisible()) << "the room full";
+    EXPECT_FALSE(seats()->getlInviteFriend()->isVisible()) << "the room full";
 }
 
 TEST_F(TablePrivateRoom, ACreatedRoomWaitsForFriendsWithTheHostsCountdown) {

@@ -16,6 +16,7 @@
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
 #include "View/Room/InviteFightLayer.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/EventKeyboard.h"
 #include "scene/TablePayloads.h"
 #include "support/Found.h"
@@ -24,14 +25,14 @@ namespace {
 
 using namespace tabletest;
 
-// 7.1.21, the start of a match hand.
+// 7.1.21, the start of a match hand; the own VIP grade 6.
 PayloadWriter matchStartPayload() {
     PayloadWriter w;
     w.writeInt(kGameId).writeInt(kPlay).writeShort(20).writeShort(10).writeInt(kOwn).writeString("");
     w.writeShort(0).writeShort(0).writeInt(0).writeChar(0).writeString(ownCards()).writeInt(40).writeChar(3);
     for (int id : {kOwn, kRight, kLeft}) {
-        w.writeInt(id).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
-        w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(id == kOwn ? 3 : 1);
+        w.writeInt(id).writeString("n").writeInt(1).writeInt(0).writeChar(int8_t(id == kOwn ? 6 : 0)).writeString("9");
+        w.writeString("1").writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(id == kOwn ? 3 : 1);
         w.writeInt(id == kOwn ? 250 : 100).writeInt(5);
     }
     for (int j = 0; j < 3; ++j) w.writeChar(0);
@@ -72,6 +73,35 @@ TEST_F(TableRooms, ResumeInTheDoublingPhaseStartsTheClockForAll) {
     EXPECT_EQ(logic()->getGameState(), kGameStateJiaBei);
     EXPECT_EQ(seats()->getClockSite(), 3);
     EXPECT_TRUE(seats()->getlJiaBei()->isVisible()) << "in an ordinary room the doubling buttons show for anybody";
+}
+
+// A restored table sounds the low-cards warning, and once more 1.3 s later, when an opponent holds two
+// cards or fewer; his light shows below three. (The own seat counts 17 once the seats are filled, so
+// the own hand's size never sounds it here.)
+TEST_F(TableRooms, AResumedTableWarnsOfLowCardsOnlyWhenASeatIsLow) {
+    struct Case {
+        int own, right, left;
+        int warnings;
+        bool rightLight, leftLight;
+    } cases[] = {
+        {17, 17, 17, 0, false, false}, {3, 3, 3, 0, false, false}, {17, 2, 17, 2, true, false},
+        {17, 17, 1, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("own " + std::to_string(c.own) + ", right " + std::to_string(c.right) + ", left " +
+                     std::to_string(c.left) + " cards");
+        enterTable();
+        eng::SimpleAudioEngine::getInstance()->clearRecord();
+        deliver(kResume, resumePayload(5, kRight, kRight, 0, "", "", ownCards().substr(0, size_t(c.own)),
+                                       {{kOwn, c.own}, {kRight, c.right}, {kLeft, c.left}}));
+        stepSeconds(1.5f);
+        int warnings = 0;
+        for (const eng::AudioRecord& r : eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect"))
+            warnings += r.file.find("baojin") != std::string::npos;
+        EXPECT_EQ(warnings, c.warnings) << "the low-cards warning";
+        EXPECT_EQ(seats()->getBaojingImg2()->isVisible(), c.rightLight) << "the right opponent's light";
+        EXPECT_EQ(seats()->getBaojingImg1()->isVisible(), c.leftLight) << "the left opponent's light";
+    }
 }
 
 // The own seat's action buttons the player can see (the button and every parent shown).
@@ -266,6 +296,11 @@ TEST_F(MatchTable, AMatchHandWithItsViews) {
     clearRequests();
     logic()->exitMatch(nullptr);
     ASSERT_EQ(sentOf(0x06022C).size(), 1u) << "withdrawn while the match runs";
+    PayloadReader withdrawal = sentOf(0x06022C)[0].reader();
+    withdrawal.readInt();
+    EXPECT_EQ(withdrawal.readUnsignedChar(), 2) << "the withdrawal";
+    withdrawal.readString();
+    EXPECT_EQ(withdrawal.readUnsignedChar(), 6) << "the VIP grade the hand's start gave";
     EXPECT_EQ(sentOf(0x060102).size(), 1u);
 }
 

@@ -1,6 +1,9 @@
 #include "support/TestServer.h"
 #include <arpa/inet.h>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -21,6 +24,38 @@ namespace {
 struct PumpTarget : eng::Ref {};
 
 void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
+
+bool sameEnd(const sockaddr_in& a, const sockaddr_in& b) {
+    return a.sin_family == b.sin_family && a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
+}
+
+// Whether the accepted connection's other end is a socket of this program. Test programs run side
+// by side, and a client of another one may dial a port it once had (its server gone, this server
+// given the port since): taken for the newer client, it would cut this program's client off.
+bool fromThisProgram(int accepted) {
+    sockaddr_in peer{}, self{};
+    socklen_t len = sizeof peer;
+    if (getpeername(accepted, reinterpret_cast<sockaddr*>(&peer), &len) != 0) return false;
+    len = sizeof self;
+    if (getsockname(accepted, reinterpret_cast<sockaddr*>(&self), &len) != 0) return false;
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds) return true;  // nothing to tell them apart by: as before
+    bool ours = false;
+    while (dirent* e = readdir(fds)) {
+        const int fd = std::atoi(e->d_name);
+        if (fd <= 2 || fd == accepted || fd == dirfd(fds)) continue;
+        sockaddr_in local{}, remote{};
+        len = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) != 0 || !sameEnd(local, peer)) continue;
+        len = sizeof remote;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &len) == 0 && sameEnd(remote, self)) {
+            ours = true;
+            break;
+        }
+    }
+    closedir(fds);
+    return ours;
+}
 
 }  // namespace
 
@@ -113,6 +148,11 @@ void TestServer::acceptClients() {
     for (;;) {
         int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
+        if (!fromThisProgram(fd)) {
+            fprintf(stderr, "TestServer: a connection from another program to port %d closed\n", int(m_port));
+            close(fd);
+            continue;
+        }
         // The client gave the old connection up; the newer one is the client now.
         if (m_clientFd >= 0) dropClient();
         int on = 1;
