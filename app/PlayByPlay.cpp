@@ -123,11 +123,11 @@ void PlayByPlay::frameDone() {
         // while the grabbing goes on the controller names the caller, whose hand still has 17 cards.
         const bool landlord = m_landlordSite == 0;
         const int dealt = kDealt + (landlord ? kBottomCards : 0);
-        // Without a cut every play showed and was counted. A private room's last hand clears the own
-        // hand with its end: held as the frame before shows it, unless the seat played out just now.
+        // A private room's last hand clears the own hand with its end: held as the frame before
+        // showed it, unless the seat played out just now.
         int held = int(handCards().size());
         if (held == 0 && !m_ownPlayedNow) held = m_heldBefore;
-        if (m_dealt && m_playsUnseen) m_ownCards = std::max(m_ownCards, dealt - held);
+        if (m_dealt) m_ownCards = std::max(m_ownCards, dealt - held);
     }
     m_over = over;
     if (!over) m_heldBefore = int(handCards().size());
@@ -146,7 +146,6 @@ void PlayByPlay::startHand(int playId) {
     m_cut = m_restoreWait >= 0;
     m_tellBack = false;
     m_endMissed = false;
-    m_playsUnseen = m_cut;
     m_ownCards = 0;
     for (auto& seat : m_words)
         for (bool& shown : seat) shown = false;
@@ -269,7 +268,7 @@ void PlayByPlay::connectionCut() {
     // A way back cut again before its restore was taken up waits for the next way back: told now,
     // it would tell a table that is not restored and hide that the end may come unseen.
     m_restoreWait = -1;
-    if (m_playId != 0 && m_dealt && !m_over) m_cut = m_playsUnseen = true;
+    if (m_playId != 0 && m_dealt && !m_over) m_cut = true;
     // Only a hand under way is sure to be told again (restored, or its end sent): out of a hand the
     // way back may bring nothing until the next deal.
     m_wayBackUntold = m_cut;

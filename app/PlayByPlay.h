@@ -59,8 +59,6 @@ private:
     // The hand was under way at the cut: the way back tells the table as restored.
     bool m_tellBack = false;
     bool m_endMissed = false;
-    // The connection went during the hand: plays may have been made that showed on no table.
-    bool m_playsUnseen = false;
     int m_heldBefore = 0;         // own cards held at the end of the frame before
     bool m_ownPlayedNow = false;  // an own play was told in this frame
     bool m_wayBackUntold = false;
