@@ -123,14 +123,18 @@ void PlayByPlay::frameDone() {
         // while the grabbing goes on the controller names the caller, whose hand still has 17 cards.
         const bool landlord = m_landlordSite == 0;
         const int dealt = kDealt + (landlord ? kBottomCards : 0);
-        // A private room's last hand clears the own hand with its end: held as the frame before
-        // showed it, unless the seat played out just now.
+        // A private room's last hand clears the own hand as it ends: held as last shown, unless the
+        // hand went with a play of its own.
         int held = int(handCards().size());
-        if (held == 0 && !m_ownPlayedNow) held = m_heldBefore;
+        if (held == 0 && !m_playedOut && !m_ownPlayedNow) held = m_lastHeld;
         if (m_dealt) m_ownCards = std::max(m_ownCards, dealt - held);
     }
     m_over = over;
-    if (!over) m_heldBefore = int(handCards().size());
+    if (!over) {
+        const int held = int(handCards().size());
+        if (held > 0) m_lastHeld = held;
+        m_playedOut = held == 0 && (m_playedOut || m_ownPlayedNow);
+    }
 }
 
 void PlayByPlay::startHand(int playId) {
@@ -147,6 +151,8 @@ void PlayByPlay::startHand(int playId) {
     m_tellBack = false;
     m_endMissed = false;
     m_ownCards = 0;
+    m_lastHeld = 0;
+    m_playedOut = false;
     for (auto& seat : m_words)
         for (bool& shown : seat) shown = false;
     for (auto& seat : m_said)

@@ -59,7 +59,8 @@ private:
     // The hand was under way at the cut: the way back tells the table as restored.
     bool m_tellBack = false;
     bool m_endMissed = false;
-    int m_heldBefore = 0;         // own cards held at the end of the frame before
+    int m_lastHeld = 0;           // own cards last seen held in this hand
+    bool m_playedOut = false;     // the own hand went with a play told
     bool m_ownPlayedNow = false;  // an own play was told in this frame
     bool m_wayBackUntold = false;
     // Words shown now, and words shown at some time in this hand.

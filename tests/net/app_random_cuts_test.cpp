@@ -62,11 +62,12 @@ const uint64_t kFoundSeeds[] = {70, 97, 191, 263, 308, 1219, 1264, 2438};
 // 13, 31: a hand nobody called, dealt again: counted as one of the room's hands, it made the
 //   second-last hand the last (no continue, the room waiting for a ready that never came) or
 //   offered a continue after the last.
-// 63: the room's last hand clears the own hand with its end: told as 17 cards played of 7.
+// 63, 143: the room's last hand clears the own hand as it ends (143: a frame before its end is
+//   taken): told as 17 cards played of 7 or 8.
 // 248: cut at a result, its way back answered by nothing: the built-in player waited for it 15 s, the
 //   client's continue timer asked for a quick start meanwhile, and the player's late continue on the
 //   result still shown cleared the hand that start dealt.
-const uint64_t kFoundPrivateSeeds[] = {13, 31, 63, 248};
+const uint64_t kFoundPrivateSeeds[] = {13, 31, 63, 143, 248};
 
 struct Run {
     uint64_t seed;
