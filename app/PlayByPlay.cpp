@@ -66,6 +66,16 @@ eng::Node* shownPlay(int site, std::string& cards) {
     return layer;
 }
 
+// The cards held, by rank and suit whatever they count as.
+std::string dealKey(const std::vector<CardSprite*>& cards) {
+    std::vector<int> held;
+    for (CardSprite* c : cards) held.push_back(c->getPoker()->getPokerNum() * 8 + (c->getPoker()->getPokerColor() & 7));
+    std::sort(held.begin(), held.end());
+    std::string key;
+    for (int h : held) key += std::to_string(h) + ",";
+    return key;
+}
+
 // The hand's order, left to right: wildcards, then rank descending, then suit descending.
 bool handOrder(const PokerObject* a, const PokerObject* b) {
     if (a->getLaiziStatue() != b->getLaiziStatue()) return a->getLaiziStatue();
@@ -86,9 +96,12 @@ void PlayByPlay::line(const char* format, ...) {
 void PlayByPlay::frameDone() {
     m_ended = false;
     m_told = false;
+    m_ownPlayedNow = false;
     GameLogicManager* l = logic();
     if (!l || !ownSeat() || !ownHand()) {
         m_over = false;
+        // The table that stood at the cut is gone: the next one shows what the server sent.
+        m_wayBackUntold = false;
         return;
     }
     const int playId = GameGlobalDataManager::getInstance()->getCurPlayId();
@@ -110,9 +123,18 @@ void PlayByPlay::frameDone() {
         // while the grabbing goes on the controller names the caller, whose hand still has 17 cards.
         const bool landlord = m_landlordSite == 0;
         const int dealt = kDealt + (landlord ? kBottomCards : 0);
-        if (m_dealt) m_ownCards = std::max(m_ownCards, dealt - int(handCards().size()));
+        // A private room's last hand clears the own hand as it ends: held as last shown, unless the
+        // hand went with a play of its own.
+        int held = int(handCards().size());
+        if (held == 0 && !m_playedOut && !m_ownPlayedNow) held = m_lastHeld;
+        if (m_dealt) m_ownCards = std::max(m_ownCards, dealt - held);
     }
     m_over = over;
+    if (!over) {
+        const int held = int(handCards().size());
+        if (held > 0) m_lastHeld = held;
+        m_playedOut = held == 0 && (m_playedOut || m_ownPlayedNow);
+    }
 }
 
 void PlayByPlay::startHand(int playId) {
@@ -129,6 +151,8 @@ void PlayByPlay::startHand(int playId) {
     m_tellBack = false;
     m_endMissed = false;
     m_ownCards = 0;
+    m_lastHeld = 0;
+    m_playedOut = false;
     for (auto& seat : m_words)
         for (bool& shown : seat) shown = false;
     for (auto& seat : m_said)
@@ -140,12 +164,17 @@ void PlayByPlay::startHand(int playId) {
 }
 
 void PlayByPlay::watchDeal() {
-    if (m_dealt || m_playId == 0 || logic()->getIsGameOver()) return;
+    if (m_playId == 0 || logic()->getIsGameOver()) return;
     std::vector<CardSprite*> cards = handCards();
+    // A private room deals a hand nobody called again under its id: other cards before any landlord.
+    if (m_dealt && !m_landlordShown && cards.size() == size_t(kDealt) && dealKey(cards) != m_dealtKey)
+        startHand(m_playId);
+    if (m_dealt) return;
     if (cards.empty()) return;
     // A fresh deal is 17 cards at once; a hand taken up again after a reconnection holds what is left.
     if (cards.size() < size_t(kDealt) && ++m_dealWait < 60) return;
     m_dealt = true;
+    m_dealtKey = dealKey(cards);
     if (cards.size() == size_t(kDealt))
         line("dealt to you: %s", cardtext::names(cards).c_str());
     else
@@ -226,6 +255,7 @@ void PlayByPlay::watchPlays() {
         // What a restore shows was played while the player was away: told with the way back.
         if (m_restoreWait >= 0 || !m_dealt) continue;
         if (site == 0) {
+            m_ownPlayedNow = true;
             size_t n = 0;
             for (CardSprite* c : ownHand()->getOutCards()) n += c ? 1 : 0;
             m_ownCards += int(n);
@@ -245,6 +275,9 @@ void PlayByPlay::connectionCut() {
     // it would tell a table that is not restored and hide that the end may come unseen.
     m_restoreWait = -1;
     if (m_playId != 0 && m_dealt && !m_over) m_cut = true;
+    // Only a hand under way is sure to be told again (restored, or its end sent): out of a hand the
+    // way back may bring nothing until the next deal.
+    m_wayBackUntold = m_cut;
 }
 
 void PlayByPlay::connectionBack() {
@@ -259,6 +292,7 @@ void PlayByPlay::watchRestore(bool over) {
     constexpr int kRestoreFrames = 30;
     if (m_restoreWait < 0 || ++m_restoreWait < kRestoreFrames) return;
     m_restoreWait = -1;
+    m_wayBackUntold = false;
     if (over) return;
     if (m_tellBack) line("back at the table, %s", tableNow().c_str());
     m_cut = m_tellBack = false;

@@ -29,6 +29,9 @@ public:
     // The connection went, and a connection stands again whose session the server answered.
     void connectionCut();
     void connectionBack();
+    // The connection went during a hand and the way back is not told yet: until then the table
+    // shows the hand as it stood at the cut, its turn buttons with it.
+    bool wayBackUntold() const { return m_wayBackUntold; }
 
 private:
     void startHand(int playId);
@@ -46,6 +49,7 @@ private:
     FILE* m_out;
     int m_playId = 0;
     bool m_dealt = false;
+    std::string m_dealtKey;  // the cards told dealt, as dealKey gives them
     float m_dealWait = 0;
     bool m_landlordShown = false;
     int m_landlordSite = -1;
@@ -55,6 +59,10 @@ private:
     // The hand was under way at the cut: the way back tells the table as restored.
     bool m_tellBack = false;
     bool m_endMissed = false;
+    int m_lastHeld = 0;           // own cards last seen held in this hand
+    bool m_playedOut = false;     // the own hand went with a play told
+    bool m_ownPlayedNow = false;  // an own play was told in this frame
+    bool m_wayBackUntold = false;
     // Words shown now, and words shown at some time in this hand.
     bool m_words[3][16] = {};
     bool m_said[3][16] = {};

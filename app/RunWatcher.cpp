@@ -17,6 +17,7 @@
 #include "ShownText.h"
 #include "TableView.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/Player.h"
 #include "View/Lobby/BottomBarLayer.h"
@@ -341,8 +342,13 @@ void RunWatcher::watchHand(float dt) {
         GamePlayerLayer* own = findBelow<GamePlayerLayer>(scene);
         GameOverLayer* result = findBelow<GameOverLayer>(scene);
         if (result && result->isMatchResult()) result = nullptr;
-        // The balance is the server's own text: escaped like every other word of the server.
-        const std::string balance = shownText(own ? own->getEnterCash() : UserData::getInstance()->getGameGold());
+        // The balance is the server's own text: escaped like every other word of the server. A private
+        // room's seat shows the points of its series instead.
+        const bool privateRoom = tableview::logic() && tableview::logic()->getCurRoomType() == RoomPlay::Private;
+        const std::string balance =
+            privateRoom && own ? std::to_string(own->getInvitePoints())
+                               : shownText(own ? own->getEnterCash() : UserData::getInstance()->getGameGold());
+        const char* balanceName = privateRoom ? "points" : "balance";
         std::string fee;
         if (result)
             if (auto* tax = result->getChildByName<eng::Label*>("tax"))
@@ -359,15 +365,15 @@ void RunWatcher::watchHand(float dt) {
                  m_plays.endMissed() && !allPlayed ? " before the cut" : "");
         const char* roleText = role == Role::Landlord ? "you played the landlord, " : role == Role::Farmer ? "you played a farmer, " : "";
         if (!result) {
-            line("hand %ld: over (%s%s), no result window, balance %s", m_hands, roleText, cards, balance.c_str());
+            line("hand %ld: over (%s%s), no result window, %s %s", m_hands, roleText, cards, balanceName, balance.c_str());
             return;
         }
         const bool won = score > 0;
         const char* winner = role == Role::Unknown ? (won ? "you won" : "you lost")
                              : won == (role == Role::Landlord) ? "the landlord won"
                                                                : "the farmers won";
-        line("hand %ld: %s (%s%s), score %+d%s, balance %s", m_hands, winner, roleText, cards, score,
-             fee.empty() ? "" : (", table fee " + fee).c_str(), balance.c_str());
+        line("hand %ld: %s (%s%s), score %+d%s, %s %s", m_hands, winner, roleText, cards, score,
+             fee.empty() ? "" : (", table fee " + fee).c_str(), balanceName, balance.c_str());
         return;
     }
     if (m_resultAge == kPictureTaken) {

@@ -47,6 +47,9 @@ public:
     // The client gave up connecting, and its dialog's picture, if any, is taken: it waits for a
     // touch on that dialog now, and nothing more comes of the run.
     bool gaveUp() const { return m_gaveUpAge == kDone; }
+    // The connection went during a hand and neither the way back (the table restored, the hand's end
+    // sent again) nor the give-up is told yet: the table still shows the hand as it stood.
+    bool wayBackUntold() const { return m_plays.wayBackUntold() && !m_givenUpShown; }
     // Seconds of frame time since the last scene change, hand result or line of the hand told.
     double idleSeconds() const { return m_idle; }
 

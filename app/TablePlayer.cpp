@@ -367,7 +367,8 @@ void TablePlayer::frameDone(float dt) {
             m_refusedThisHand = m_timedOutThisHand = false;
         }
     }
-    const Moment m = moment();
+    // The decision at hand is taken afresh on the table the way back shows.
+    const Moment m = m_wayBackUntold ? Moment::None : moment();
     if (m != m_moment) {
         // A play pressed that went out without the chooser drops the pick waiting for it (a pass,
         // or the trustee playing the seat, is no play of the player's).

@@ -48,6 +48,10 @@ public:
 
     // After every frame, with its time step.
     void frameDone(float dt);
+    // Whether the way back into the table after a cut is still to be told (RunWatcher::wayBackUntold):
+    // meanwhile the table shows the hand as it stood at the cut, and a button pressed on it would
+    // answer a turn the server may have played for the seat already.
+    void waitForTheWayBack(bool untold) { m_wayBackUntold = untold; }
     // A line typed at the keyboard, and the end of the input.
     void addLine(const std::string& line);
     void closeInput();
@@ -105,6 +109,7 @@ private:
     bool m_inputClosed = false;
     bool m_endTold = false;
     bool m_left = false;
+    bool m_wayBackUntold = false;
 
     Moment m_moment = Moment::None;
     double m_inMoment = 0;

@@ -502,6 +502,7 @@ int main(int argc, char** argv) {
             if (keyboard->ended()) player->closeInput();
         }
         if (player) {
+            player->waitForTheWayBack(watcher.wayBackUntold());
             player->frameDone(dt);
             if (player->leftTheTable() && dynamic_cast<LobbyScene*>(director->getRunningScene())) {
                 stop = "you left the table";

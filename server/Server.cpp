@@ -560,10 +560,12 @@ void Server::settle() {
             t->setAway(c->userId, true, m_clock.nowMs());
             touch(t);
         } else if (t) {
-            // Out of a hand a closed connection leaves as on request, a private room too, so that
-            // a room is gone once its last player has gone.
-            if (a && !privateOfTable(t)) a->rejoinZone = t->room().zoneId;
-            m_pendingLeave.push_back(c->userId);
+            // Out of a hand a closed connection leaves as on request, so that a room is gone once its
+            // last player has gone. A private room keeps his seat while a friend is still in it: his
+            // way back is to that room, its points and its count of hands, and his continue there.
+            PrivateRoom* p = privateOfTable(t);
+            if (!p && a) a->rejoinZone = t->room().zoneId;
+            if (!p || !someoneElseIn(*p, c->userId)) m_pendingLeave.push_back(c->userId);
         }
         c->userId = 0;
     }
@@ -1313,11 +1315,16 @@ void Server::leaveTable(int32_t userId) {
             w.i32(p->zoneId).i32(p->roomId).i32(userId).u8(3).u8(0).u8(0);
             sendToUser(m, msgType(6, 1, 55), w.bytes());
         }
-        if (!p->members.empty()) {
+        if (someoneElseIn(*p, userId)) {
             int seat = t->seatIndex(userId);
             if (!t->inHand() && seat >= 0) t->setSeat(seat, botSeat(seat));
             if (p->host == userId) p->host = p->members.front();
             return;
+        }
+        // Those still in the room are away: it goes with the last person present, and they with it.
+        for (int32_t m : std::vector<int32_t>(p->members)) {
+            removeMember(*p, m);
+            if (tableOf(m) == t) m_tableOfUser.erase(m);
         }
     }
     // A table goes once nobody sits at it any more, whatever tables those who left it sit at now.
@@ -1402,15 +1409,16 @@ void Server::onHandOver(Table& t) {
         }
     }
     // Players whose connection is gone do not stay for the next hand; they are told its end when
-    // they come back, as their table is gone by then.
+    // they come back, as their table is gone by then. A private room keeps their seats while a
+    // friend is still in it, the next hand waiting for them: their continue says they are ready.
     std::vector<int32_t> gone;
     for (const Seat& s : t.seats()) {
         if (!s.held() || connOf(s.userId)) continue;
+        Account* a = account(s.userId);
+        if (a) a->missedEnd = t.lastResult().told;
+        if (priv && someoneElseIn(*priv, s.userId)) continue;
         gone.push_back(s.userId);
-        if (Account* a = account(s.userId); a && !privateOfTable(&t)) {
-            a->missedEnd = t.lastResult().told;
-            a->rejoinZone = t.room().zoneId;
-        }
+        if (a && !priv) a->rejoinZone = t.room().zoneId;
     }
     m_pendingLeave.insert(m_pendingLeave.end(), gone.begin(), gone.end());
     // The seats of players who left during the hand are the server's for the next one.
@@ -1527,6 +1535,12 @@ void Server::onPlay(Conn& c, Reader& r) {
 Server::PrivateRoom* Server::privateOf(int32_t userId) {
     auto it = m_privateOfUser.find(userId);
     return it == m_privateOfUser.end() ? nullptr : it->second;
+}
+
+bool Server::someoneElseIn(const PrivateRoom& p, int32_t userId) {
+    for (int32_t m : p.members)
+        if (m != userId && connOf(m)) return true;
+    return false;
 }
 
 Server::PrivateRoom* Server::privateOfTable(const Table* t) {
@@ -1696,9 +1710,12 @@ void Server::onJoinPrivate(Conn& c, Reader& r) {
         m_tableOfUser[a.userId] = room->table;
     }
     log("user " + std::to_string(a.userId) + " joined private room " + std::to_string(room->roomId));
+    // The count of the room's hands as the client keeps it: the hands started so far, each start
+    // raising it. Counting the next hand too, the client took the room's second-last hand for its last.
+    const int started = room->played + (room->table->inHand() ? 1 : 0);
     root(c, msgType(6, 1, 51), 0,
          std::to_string(room->playType) + ",1,100," + std::to_string(room->hands) + "," +
-             std::to_string(room->played + 1) + "," + room->password + "," +
+             std::to_string(started) + "," + room->password + "," +
              (room->playType == 4 ? "癞子玩法" : "经典玩法"),
          0);
     // Everybody in the room learns of everybody else.

@@ -253,6 +253,8 @@ private:
     void startPrivateIfReady(PrivateRoom& p);
     PrivateRoom* privateOf(int32_t userId);
     PrivateRoom* privateOfTable(const Table* t);
+    // A member of the room other than `userId` whose connection stands.
+    bool someoneElseIn(const PrivateRoom& p, int32_t userId);
     void addMember(PrivateRoom& p, int32_t userId);
     void removeMember(PrivateRoom& p, int32_t userId);
     // The room a password names by its number (all but its last two digits), if it is open.

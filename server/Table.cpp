@@ -62,7 +62,9 @@ void Table::restakeServerSeats() {
     }
 }
 
-void Table::startHand(int64_t now) {
+void Table::startHand(int64_t now) { deal(now, false); }
+
+void Table::deal(int64_t now, bool again) {
     restakeServerSeats();
     Bytes deck = fullDeck();
     for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[size_t(m_rng() % (i + 1))]);
@@ -73,7 +75,10 @@ void Table::startHand(int64_t now) {
     m_bottom.assign(deck.begin() + 51, deck.end());
     m_wildRank = m_room.wildcards ? int(1 + m_rng() % 13) : 0;
     m_first = int(m_rng() % 3);
-    m_playId = s_nextPlayId++;
+    // A private room's client counts its hands by their ids, each new one raising the count: dealt
+    // again under a new id, a hand nobody called would count as one of the room's hands, and the
+    // client would take the room's last hand for over early, or offer a continue after it.
+    if (!again || m_room.playType != 3) m_playId = s_nextPlayId++;
     ++m_handsDealt;
     m_phase = Phase::Calling;
     m_calls = 0;
@@ -108,7 +113,7 @@ void Table::startHand(int64_t now) {
 void Table::tick(int64_t now) {
     if (m_redealAt && now >= m_redealAt) {
         m_redealAt = 0;
-        startHand(now);
+        deal(now, true);
         return;
     }
     if (m_pendingCall >= 0 && now >= m_bidOpenAt) {

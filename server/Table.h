@@ -128,6 +128,8 @@ private:
     int next(int seat) const { return (seat + 1) % 3; }
     void setActor(int seat, int64_t now, int64_t humanSeconds);
     void act(int seat, int64_t now);  // the server's move for a seat it plays
+    // A new hand, or the same one dealt again after nobody called.
+    void deal(int64_t now, bool again);
     void afterCallRound(int64_t now);
     void finishGrabbing(int seat, bool grabbed, int64_t now);
     void finishDoubling(int64_t now);

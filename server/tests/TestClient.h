@@ -112,6 +112,7 @@ struct Deal {
     Bytes cards;
     std::vector<int32_t> players;
     std::vector<std::string> gold;
+    std::vector<std::string> shown;  // what the seat shows: the gold, or a private room's points
 };
 
 inline Deal readDeal(const Frame& f) {
@@ -136,7 +137,8 @@ inline Deal readDeal(const Frame& f) {
         u.s32();
         u.b();
         d.gold.push_back(u.text());
-        for (int k = 0; k < 2; ++k) u.text();
+        d.shown.push_back(u.text());
+        u.text();
         u.s32();
         u.text();
         u.text();

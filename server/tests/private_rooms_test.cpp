@@ -373,11 +373,12 @@ TEST_F(PrivateRooms, APasswordEndsInTwoLettersOrDigitsAndJoinsItsRoom) {
     EXPECT_EQ(join(*visitor, password).result, 0);
 }
 
-// The host's seat is the server's once he has left, during a hand or between hands, however he left:
-// the next person with the password takes it between hands, not during one (a newcomer, or the host
-// himself when he comes back), the next hand deals to him, and with three in it the room is full.
+// The host's seat is the server's once he has left, during a hand or between hands, however he left
+// (a closed connection keeps it for his way back, below): the next person with the password takes it
+// between hands, not during one (a newcomer, or the host himself when he comes back), the next hand
+// deals to him, and with three in it the room is full.
 TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
-    for (Way way : {Way::Close, Way::Leave, Way::LeaveTable, Way::NextRoom}) {
+    for (Way way : {Way::Leave, Way::LeaveTable, Way::NextRoom}) {
         for (bool during : {false, true}) {
             SCOPED_TRACE(std::string(wayName(way)) + (during ? ", during a hand" : ", between hands"));
             restart(defaults());
@@ -392,9 +393,7 @@ TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
             }
             leave(way, host, a);
             // A heartbeat after each hand: the host is still there, in the lobby or his other room.
-            auto stillThere = [&] {
-                if (way != Way::Close) host.c->request(type(18, 2, 1));
-            };
+            auto stillThere = [&] { host.c->request(type(18, 2, 1)); };
             if (during) {
                 Player early = player();
                 EXPECT_EQ(join(*early.c, password).reason, "房间已满") << "not while the hand goes on";
@@ -414,7 +413,6 @@ TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
             trustee(newcomer, next.playId);
             ASSERT_GE(playOut(a, {&b, &newcomer}), 0);
             stillThere();
-            if (way == Way::Close) continue;
 
             leave(Way::Leave, newcomer, a);
             RootResult back = join(*host.c, password);
@@ -423,5 +421,58 @@ TEST_F(PrivateRooms, TheSeatTheHostLeftIsFreeToTheNextPersonWithThePassword) {
             Deal last = startHand({&a, &b, &host});
             EXPECT_EQ(std::count(last.players.begin(), last.players.end(), host.a.userId), 1);
         }
+    }
+}
+
+// A member whose connection closes, during a hand or between hands, keeps his seat while a friend is
+// still in the room: nobody takes it, the next hand waits for him, his way back ends the hand he
+// missed with its result, and his ready deals him the next one with the points of the hands before.
+TEST_F(PrivateRooms, AClosedConnectionKeepsItsSeatForTheWayBackWhileAFriendStays) {
+    for (bool during : {false, true}) {
+        SCOPED_TRACE(during ? "closed during a hand" : "closed between hands");
+        restart(defaults());
+        Player host = player(), a = player(), b = player();
+        const std::string password = createPrivate(*host.c);
+        ASSERT_EQ(join(*a.c, password).result, 0);
+        ASSERT_EQ(join(*b.c, password).result, 0);
+        Frame f;
+        ASSERT_TRUE(await(*a.c, type(18, 0, 0), f));
+        const int32_t channel = f.body().s32();
+        Deal first = startHand({&host, &a, &b});
+        for (Player* p : {&host, &a, &b}) trustee(*p, first.playId);
+        settle(a.c.get());
+        int8_t lastRead = a.c->lastSequence();
+        HandResult ended;
+        if (during) a.c->close();
+        ASSERT_GE(playOut(host, {&b}), 0);
+        if (!during) {
+            ASSERT_TRUE(await(*a.c, type(7, 1, 4), f));
+            ended = readResult(f);
+            lastRead = a.c->lastSequence();
+            a.c->close();
+            settle(host.c.get());
+        }
+        EXPECT_EQ(join(*player().c, password).reason, "房间已满") << "his seat is kept";
+        ready(host);
+        ready(b);
+        EXPECT_FALSE(await(*host.c, type(7, 1, 1), f, 50)) << "the next hand waits for him";
+        a.c = connect();
+        a.c->reconnectHandshake(a.a.userId, a.a.password, lastRead, channel);
+        if (during) {
+            ASSERT_TRUE(await(*a.c, type(7, 1, 4), f)) << "the hand he missed ends";
+            ended = readResult(f);
+            EXPECT_EQ(ended.playId, first.playId);
+        }
+        ready(a);
+        ASSERT_TRUE(await(*a.c, type(7, 1, 1), f)) << "his ready deals the next hand";
+        const Deal next = readDeal(f);
+        EXPECT_NE(next.playId, first.playId);
+        const auto at = std::find(next.players.begin(), next.players.end(), a.a.userId);
+        ASSERT_NE(at, next.players.end());
+        const auto was = std::find(ended.players.begin(), ended.players.end(), a.a.userId);
+        ASSERT_NE(was, ended.players.end());
+        EXPECT_EQ(next.shown[size_t(at - next.players.begin())],
+                  std::to_string(ended.balances[size_t(was - ended.players.begin())]))
+            << "his points from the first hand";
     }
 }

@@ -23,7 +23,10 @@ protected:
     }
     void afterClientFrame() override {
         if (watcher) watcher->frameDone(kStep);
-        if (player) player->frameDone(kStep);
+        if (player) {
+            if (watcher) player->waitForTheWayBack(watcher->wayBackUntold());
+            player->frameDone(kStep);
+        }
     }
     // What the program printed so far.
     std::string said() { return printed.text(); }
@@ -39,8 +42,11 @@ protected:
             if (wire && serverHears) wire->pump();
             serverClock.advance(int64_t(kStep * 1000 + 0.5f));
             server->step(0);
+            whileCut();
         }
     }
+    // After each of the server's rounds while the client is held (other clients go on).
+    virtual void whileCut() {}
 
     std::unique_ptr<RunWatcher> watcher;
     std::unique_ptr<TablePlayer> player;

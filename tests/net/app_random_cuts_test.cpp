@@ -1,28 +1,49 @@
 // The desktop program's way back after a cut at a moment chosen at random: whatever the moment and
 // however long the server plays on meanwhile, the run goes on to the next hand and tells each hand
-// once, as the table and its result show it.
+// once, as the table and its result show it. The seeds play in the lobby's classic and wildcard
+// rooms and, as a second suite, in a private room a friend made and the client joined by its
+// password, where the room's points and its count of hands also hold across the cut.
 //
-// RANDOM_CUTS_SEEDS=N runs seeds 1 to N (sharded with GTEST_TOTAL_SHARDS for a long run);
-// RANDOM_CUTS_SEED=N replays seed N alone. A failure names its seed and its cuts.
+// RANDOM_CUTS_SEEDS=N runs seeds 1 to N in both suites (sharded with GTEST_TOTAL_SHARDS for a long
+// run); RANDOM_CUTS_SEED=N replays seed N alone. A failure names its seed, its room and its cuts.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <regex>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include "2d/Sprite.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/GlobalView.h"
 #include "Control/Data/UserData.h"
 #include "RunWatcher.h"
 #include "TablePlayer.h"
+#include "TableView.h"
+#include "TestClient.h"
 #include "View/GameScene/Effects/GameOverLayer.h"
+#include "View/GameScene/GameBasicScene.h"
+#include "View/GameScene/Seats/GamePlayerLayer.h"
+#include "View/Lobby/LobbyScene.h"
+#include "View/Lobby/MainViewLayer.h"
+#include "View/Room/InviteFightLayer.h"
+#include "base/UserDefault.h"
 #include "net/PlayerFixture.h"
+#include "support/Found.h"
+#include "ui/EditBox.h"
 
 namespace {
 
 constexpr int kCiSeeds = 40;
+constexpr int kCiPrivateSeeds = 16;
+// The hands of the private room the friend makes.
+constexpr long kPrivateHands = 3;
 // Seeds past those that each found a fault, run every time:
 // 70, 308: a continue just before the cut, its hand dealt and played out meanwhile: its end was
 //   dropped as another hand's, no result, and 15 s of nothing before the next deal.
@@ -31,16 +52,43 @@ constexpr int kCiSeeds = 40;
 // 263: a silent network at the call: the hand played out, its plays told again on the way back.
 // 1264: a hand restored while the grabbing went on, named no landlord: its caller kept it without
 //   taking the bottom cards, and was told 17 cards played of 20.
-const uint64_t kFoundSeeds[] = {70, 97, 191, 263, 308, 1264};
+// 1219, 2438: cut again at the own turn: the built-in player pressed the turn's button the table
+//   still showed from before the cut, the server having played the seat meanwhile: "还没轮到您出牌".
+const uint64_t kFoundSeeds[] = {70, 97, 191, 263, 308, 1219, 1264, 2438};
 
-std::vector<uint64_t> seedsToRun() {
-    if (const char* one = std::getenv("RANDOM_CUTS_SEED")) return {std::strtoull(one, nullptr, 10)};
-    long count = kCiSeeds;
+// In a private room, seeds past those that each found a fault, run every time besides the faults
+// seeds up to kCiPrivateSeeds found (the seat of a closed connection given away, the room's hands
+// counted one too many from the join):
+// 13, 31: a hand nobody called, dealt again: counted as one of the room's hands, it made the
+//   second-last hand the last (no continue, the room waiting for a ready that never came) or
+//   offered a continue after the last.
+// 63, 143: the room's last hand clears the own hand as it ends (143: a frame before its end is
+//   taken): told as 17 cards played of 7 or 8.
+// 248: cut at a result, its way back answered by nothing: the built-in player waited for it 15 s, the
+//   client's continue timer asked for a quick start meanwhile, and the player's late continue on the
+//   result still shown cleared the hand that start dealt.
+const uint64_t kFoundPrivateSeeds[] = {13, 31, 63, 143, 248};
+
+struct Run {
+    uint64_t seed;
+    bool privateRoom;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << (run.privateRoom ? "private room, seed " : "seed ") << run.seed; }
+
+std::vector<Run> seedsToRun(bool privateRoom) {
+    if (const char* one = std::getenv("RANDOM_CUTS_SEED")) return {{std::strtoull(one, nullptr, 10), privateRoom}};
+    long count = privateRoom ? kCiPrivateSeeds : kCiSeeds;
     if (const char* many = std::getenv("RANDOM_CUTS_SEEDS")) count = std::max(1L, std::atol(many));
-    std::vector<uint64_t> seeds;
-    for (long s = 1; s <= count; ++s) seeds.push_back(uint64_t(s));
-    for (uint64_t s : kFoundSeeds)
-        if (s > uint64_t(count)) seeds.push_back(s);
+    std::vector<Run> seeds;
+    for (long s = 1; s <= count; ++s) seeds.push_back({uint64_t(s), privateRoom});
+    if (privateRoom) {
+        for (uint64_t s : kFoundPrivateSeeds)
+            if (s > uint64_t(count)) seeds.push_back({s, true});
+    } else {
+        for (uint64_t s : kFoundSeeds)
+            if (s > uint64_t(count)) seeds.push_back({s, false});
+    }
     return seeds;
 }
 
@@ -57,6 +105,8 @@ struct Cut {
 struct Plan {
     uint64_t seed = 0;
     bool wildcard = false;
+    // A private room of three hands, classic or with wildcards as `wildcard` says.
+    bool privateRoom = false;
     At at = At::FramesAfterDeal;
     int nth = 1;    // the word or play counted from the deal, 1 the first
     int after = 0;  // frames after the moment
@@ -67,7 +117,8 @@ struct Plan {
     int secondAfter = 0;  // frames after the first way back is told
     Cut again;
 
-    explicit Plan(uint64_t s) : seed(s) {
+    explicit Plan(Run run) : seed(run.seed), privateRoom(run.privateRoom) {
+        const uint64_t s = run.seed;
         std::mt19937_64 random(s);
         auto below = [&random](int n) { return int(random() % uint64_t(n)); };
         // Holds short enough for the hand to be taken up again, long enough for it to end while
@@ -96,8 +147,8 @@ struct Plan {
     }
     std::string text() const {
         std::ostringstream out;
-        out << "seed " << seed << " (replay: RANDOM_CUTS_SEED=" << seed << "), " << (wildcard ? "wildcard" : "classic")
-            << " room, cut ";
+        out << "seed " << seed << " (replay: RANDOM_CUTS_SEED=" << seed << "), " << (privateRoom ? "private " : "")
+            << (wildcard ? "wildcard" : "classic") << " room, cut ";
         if (at == At::FramesAfterDeal)
             out << after << " frames after the deal";
         else if (at == At::Word || at == At::Play)
@@ -121,25 +172,91 @@ const std::regex kWordLine(
     "(you|right|left) (call|calls|do not call|does not call|grab|grabs|do not grab|does not grab|double|doubles|"
     "super-double|super-doubles|do not double|does not double|open your hand|opens the hand|do not open your hand|"
     "does not open the hand)");
+const std::regex kCallLine("(you|right|left) (call|calls|do not call|does not call)");
 const std::regex kPlayLine("(you|right|left) (play|plays|pass|passes)( .*)?");
 const std::regex kHandLine(
     "hand (\\d+): (the landlord won|the farmers won|you won|you lost) \\((you played (the landlord|a farmer), )?"
-    "(\\d+) cards? played( before the cut)?\\), score ([+-]\\d+)(, table fee (\\d+))?, balance (-?\\d+)");
+    "(\\d+) cards? played( before the cut)?\\), score ([+-]\\d+)(, table fee (\\d+))?, (balance|points) (-?\\d+)");
 
 bool isDeal(const std::string& line) {
     return line.rfind("dealt to you: ", 0) == 0 || line.rfind("your hand, taken up again: ", 0) == 0;
 }
 
-class RandomCuts : public test::PlayerFixture, public ::testing::WithParamInterface<uint64_t> {
+// The friend who made the private room: on a connection of his own, he lets the server play his
+// seat and is ready for every hand as soon as the one before has ended.
+class Friend {
+public:
+    explicit Friend(uint16_t port) : m_client(port) {}
+    // Logged on, a room of three hands made; its password, empty when that failed.
+    std::string openRoom(bool wildcards, const std::function<bool(const std::function<bool()>&)>& waitFor) {
+        using servertest::type;
+        if (!m_client.connected()) return "";
+        m_client.handshake();
+        m_client.request(type(2, 1, 1), servertest::logonPayload("", "", 1));
+        servertest::Frame f;
+        if (!waitFor([&] { return read() && m_client.take(type(2, 1, 2), f); })) return "";
+        m_id = f.body().s32();
+        m_zone = wildcards ? 3004 : 3002;
+        m_client.request(type(6, 1, 52), servertest::Pack().s32(m_zone).s16(1).s16(0).bytes);
+        if (!waitFor([&] { return read() && m_client.take(0, f); })) return "";
+        const servertest::RootResult made = servertest::readRoot(f);
+        if (made.result != 0) return "";
+        const std::string password = made.reason.substr(0, made.reason.find(','));
+        m_room = std::atoi(password.substr(0, password.size() - 2).c_str());
+        return password;
+    }
+    void ready() { roomAction(1); }
+    // Reads and answers what came, and says he is still there now and then (`nowMs`, the server's).
+    void frameDone(int64_t nowMs) {
+        using servertest::type;
+        if (!read()) return;
+        for (const servertest::Frame& f : m_client.frames()) {
+            if (f.type == type(7, 1, 1)) {
+                const int32_t playId = servertest::readDeal(f).playId;
+                m_client.request(type(6, 1, 15), servertest::Pack().s32(1001).s32(2001).s32(playId).s32(m_id).b(0).b(0).bytes);
+            } else if (f.type == type(7, 1, 4)) {
+                roomAction(10);
+            }
+        }
+        m_client.frames().clear();
+        if (nowMs - m_saidAt >= 20000) {
+            m_saidAt = nowMs;
+            m_client.request(type(18, 2, 1));
+        }
+    }
+
+private:
+    bool read() { return m_client.readAvailable(); }
+    void roomAction(int act) {
+        m_client.request(servertest::type(6, 1, 55),
+                         servertest::Pack().s32(m_zone).s32(m_room).s32(m_id).b(act).b(0).bytes);
+    }
+    servertest::TestClient m_client;
+    int32_t m_id = 0;
+    int32_t m_zone = 0;
+    int32_t m_room = 0;
+    int64_t m_saidAt = 0;
+};
+
+class RandomCuts : public test::PlayerFixture, public ::testing::WithParamInterface<Run> {
 protected:
     RandomCuts() : plan(GetParam()) {}
     uint64_t chooseSeed() override { return plan.seed; }
     // The relay would take a server gone for a failure of its own.
     bool watchesTheWire() override { return !plan.serverGone; }
+    void afterClientFrame() override {
+        PlayerFixture::afterClientFrame();
+        if (roomFriend) roomFriend->frameDone(serverClock.nowMs());
+    }
+    void whileCut() override {
+        if (roomFriend) roomFriend->frameDone(serverClock.nowMs());
+    }
     void sitDown() {
         RunWatcher::Options watching;
         watching.hands = 100;
-        watching.wildcardRoom = plan.wildcard;
+        watching.wildcardRoom = plan.wildcard && !plan.privateRoom;
+        // The friend's room is joined by its password: the quick start is never tapped.
+        if (plan.privateRoom) watching.lobbySettle = 1e9;
         watcher.reset(new RunWatcher(out, watching));
         TablePlayer::Options options;
         options.seed = plan.seed;
@@ -149,6 +266,47 @@ protected:
             watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
         });
         startGame();
+        if (plan.privateRoom) {
+            ASSERT_NO_FATAL_FAILURE(joinTheFriendsRoom());
+        }
+    }
+    // From the lobby, the friend's password typed into the private-room window's join form, and the
+    // table's ready button tapped.
+    void joinTheFriendsRoom() {
+        ASSERT_TRUE(runUntil([this] { return running<LobbyScene>() != nullptr; }, 30.f)) << said();
+        runUntil([] { return false; }, 2.f);
+        std::unique_ptr<Friend> made(new Friend(server->port()));
+        const std::string password =
+            made->openRoom(plan.wildcard, [this](const std::function<bool()>& done) { return runUntil(done, 5.f); });
+        ASSERT_FALSE(password.empty()) << "the friend made no room\n" << story();
+        auto* lobby = running<LobbyScene>();
+        ASSERT_TRUE(lobby && lobby->getpMainView());
+        lobby->getpMainView()->openInviteFight();
+        auto* window =
+            dynamic_cast<InviteFightLayer*>(lobby->getpMainView()->getChildByTag(MainViewLayer::kInviteFightTag));
+        ASSERT_NE(window, nullptr);
+        window->TouchSpriteBtnEvent(test::found(window->getpBg()->getChildByTag(2), "the join button"));
+        auto* form = dynamic_cast<CommDialog*>(window->getChildByTag(InviteFightLayer::kJoinFormTag));
+        ASSERT_NE(form, nullptr);
+        eng::ui::EditBox* box = nullptr;
+        for (eng::Node* c : form->getpBg()->getChildren())
+            if (auto* b = dynamic_cast<eng::ui::EditBox*>(c->getChildByTag(InviteFightLayer::kPasswordBoxTag))) box = b;
+        ASSERT_NE(box, nullptr);
+        box->setText(password.c_str());
+        window->editBoxEditingDidEnd(box);
+        window->onJoinGameSure(nullptr);
+        GamePlayerLayer* seat = nullptr;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                seat = running<GameBasicScene>() ? test::findBelow<GamePlayerLayer>(director()->getRunningScene())
+                                                 : nullptr;
+                return seat && tableview::pressable(seat->getlReady());
+            },
+            15.f))
+            << "no ready button at the private table\n" << story();
+        ASSERT_TRUE(tableview::tap(seat->getlReady()));
+        roomFriend = std::move(made);
+        roomFriend->ready();
     }
     // Lines printed since the last call.
     std::vector<std::string> newLines() {
@@ -220,6 +378,8 @@ protected:
     // played out while away may be dealt on the way back only to end at once), or the client gave up.
     bool goneOn() {
         if (gaveUp()) return watcher->gaveUp();
+        // After a private room's last hand there is no next one.
+        if (plan.privateRoom && watcher->handsPlayed() >= kPrivateHands) return true;
         const CutMoment& last = cuts.back();
         if (watcher->handsPlayed() < last.hands + (last.inHand ? 1 : 0)) return false;
         const std::string all = said();
@@ -240,6 +400,7 @@ protected:
         long hands;   // hands played by then
     };
     Plan plan;
+    std::unique_ptr<Friend> roomFriend;
     std::vector<CutMoment> cuts;
     size_t m_readTo = 0;
     size_t m_dealSeen = std::string::npos;
@@ -248,7 +409,7 @@ protected:
 
 TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
     SCOPED_TRACE(plan.text());
-    sitDown();
+    ASSERT_NO_FATAL_FAILURE(sitDown());
     ASSERT_TRUE(runToTheMoment()) << "the moment never came\n" << said();
     ASSERT_NO_FATAL_FAILURE(cutNow(plan.first));
     if (plan.serverGone) server->close();
@@ -262,6 +423,21 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
         }
     }
     ASSERT_TRUE(runUntil([this] { return goneOn(); }, 300.f)) << "no next hand within 300 s\n" << story();
+    if (plan.privateRoom && !gaveUp()) {
+        // The room's count of hands held across the cut: its last hand's result offers no continue,
+        // the others did (their continues dealt the next).
+        ASSERT_TRUE(runUntil([this] { return watcher->handsPlayed() >= kPrivateHands || gaveUp(); }, 300.f))
+            << "the room's hands not played out within 300 s\n" << story();
+        GameOverLayer* last = nullptr;
+        runUntil([&] { return (last = resultWindow()) != nullptr || gaveUp(); }, 5.f);
+        if (!gaveUp()) {
+            ASSERT_NE(last, nullptr) << "no result window after the room's last hand\n" << story();
+            EXPECT_FALSE(test::shownOnScreen(last->getChildByTag(GameOverLayer::kContinueTag)))
+                << "a continue offered after the room's last hand\n" << story();
+            runUntil([] { return false; }, 3.f);
+            EXPECT_EQ(watcher->handsPlayed(), kPrivateHands) << story();
+        }
+    }
     const std::string all = said();
     const std::vector<std::string> lines = linesOf(all);
     EXPECT_EQ(gaveUp(), plan.serverGone) << all;
@@ -277,9 +453,15 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
         for (const char* text : {" again\n", "\nhand ", "\ndealt to you", "\nback at the table"})
             EXPECT_EQ(all.find(text, cuts[0].at), std::string::npos) << text << "\n" << all;
     }
-    // Each hand line once, numbered in turn; none else of the program's lines in a loop.
+    // Each hand line once, numbered in turn; none else of the program's lines in a loop. Each seat
+    // answers the call once a deal: a second answer told is a deal the program did not see.
     long handLines = 0;
+    std::map<std::string, int> calls;
     for (size_t i = 0; i < lines.size(); ++i) {
+        std::smatch w;
+        if (isDeal(lines[i])) calls.clear();
+        if (std::regex_match(lines[i], w, kCallLine) && ++calls[w[1]] > 1)
+            ADD_FAILURE() << "a second answer to the call in one deal: " << lines[i] << "\n" << all;
         std::smatch m;
         if (std::regex_match(lines[i], m, kHandLine)) {
             EXPECT_EQ(std::stol(m[1]), ++handLines) << lines[i] << "\n" << all;
@@ -317,6 +499,7 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
     }
     EXPECT_EQ(long(told.size()), handLines) << "results sent and hands told differ\n" << all;
     long n = 0;
+    long roomPoints = 0;
     for (const std::string& line : lines) {
         std::smatch m;
         if (!std::regex_match(line, m, kHandLine)) continue;
@@ -326,7 +509,13 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
         const bool landlord = t.landlord == self;
         const int score = std::stoi(m[7]);
         EXPECT_EQ(score, t.score) << all;
-        EXPECT_EQ(std::stol(m[10]), long(t.balance)) << all;
+        // A private room's seat shows its points over the room's hands, cut or not.
+        EXPECT_EQ(m[10] == "points", plan.privateRoom) << all;
+        roomPoints += score;
+        if (plan.privateRoom) {
+            EXPECT_EQ(std::stol(m[11]), roomPoints) << "the room's points lost across the cut\n" << all;
+        }
+        EXPECT_EQ(std::stol(m[11]), long(t.balance)) << all;
         if (m[9].matched) {
             EXPECT_EQ(std::stol(m[9]), long(t.fee)) << all;
         }
@@ -345,9 +534,9 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomCuts, ::testing::ValuesIn(seedsToRun()),
-                         [](const ::testing::TestParamInfo<uint64_t>& info) {
-                             return "Seed" + std::to_string(info.param);
-                         });
+std::string seedName(const ::testing::TestParamInfo<Run>& info) { return "Seed" + std::to_string(info.param.seed); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomCuts, ::testing::ValuesIn(seedsToRun(false)), seedName);
+INSTANTIATE_TEST_SUITE_P(PrivateRoom, RandomCuts, ::testing::ValuesIn(seedsToRun(true)), seedName);
 
 }  // namespace
