@@ -5,7 +5,9 @@
 #include <tuple>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Sprite.h"
 #include "View/WindowTags.h"
+#include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
@@ -188,6 +190,43 @@ TEST_F(MailLoopback, AClaimKeepsOrRemovesTheClaimedMailAndSortsTheBox) {
     deliver(kUserResult, claimResult(31, 0, "", ""));
     EXPECT_EQ(list()->getItemsCount(), 2u) << "the claimed mail goes";
     EXPECT_FALSE(test::showsText(list(), "title1"));
+}
+
+// The award pop-up spreads the claimed items evenly over its width, one slot per entry of the
+// award text; an empty entry ends the row, an empty text shows the title alone.
+TEST_F(MailLoopback, TheAwardPopUpSpreadsItsItemsOverItsWidthUpToAnEmptyEntry) {
+    const struct {
+        const char* awards;
+        std::vector<float> places;  // each item's x, in parts of the dialog's width
+        std::vector<std::string> names;
+    } cases[] = {
+        {"金币:100:1101:0,钻石:5:1102:0,奖券:3:1103:0", {0.25f, 0.5f, 0.75f}, {"金币x100", "钻石x5", "奖券x3"}},
+        {"金币:100:1101:0,,奖券:3:1103:0", {0.25f}, {"金币x100"}},
+        {"金币:7:1101:0", {0.5f}, {"金币x7"}},
+        {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.awards);
+        scene()->removeChildByTag(LobbyTag::Mail);
+        open(mailPage({{1, 2, "2026-12-01", "a:1:1101:0"}}));
+        deliver(kDetail, detail(1, "one"));
+        box()->CommonCallBack(box()->getClaimButton());
+        deliver(kUserResult, claimResult(31, 1, c.awards, ""));
+        auto* dialog = dynamic_cast<CommDialog*>(box()->getChildByName("mailAwardDio"));
+        ASSERT_NE(dialog, nullptr);
+        eng::Node* bg = test::found(dialog->getpBg(), "the pop-up's background");
+        EXPECT_TRUE(test::showsText(bg, "领取成功"));
+        const eng::Size size = bg->getContentSize();
+        std::vector<float> places;
+        for (eng::Node* n : bg->getChildren())
+            if (n->getName() == "awardItem") {
+                places.push_back(n->getPositionX() / size.width);
+                EXPECT_FLOAT_EQ(n->getPositionY(), 0.55f * size.height);
+            }
+        ASSERT_EQ(places.size(), c.places.size());
+        for (size_t i = 0; i < places.size(); ++i) EXPECT_NEAR(places[i], c.places[i], 1e-4) << "item " << i;
+        for (const std::string& name : c.names) EXPECT_TRUE(test::showsText(bg, name)) << name;
+    }
 }
 
 TEST_F(MailLoopback, ARefusedClaimLeavesTheBoxAsItWasAndItsButtonWorksAgain) {
