@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/CommDialog.h"
@@ -26,6 +27,7 @@
 #include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/ImageView.h"
+#include "ui/ScrollView.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -124,6 +126,54 @@ TEST_F(MailLoopback, ADetailMarksItsMailReadAndTheLastUnreadClearsTheRedDot) {
     pick(1);
     deliver(kDetail, detail(8, "plain"));
     EXPECT_FALSE(box()->getClaimButton()->isVisible());
+}
+
+// The detail pane: a short content starts near the top of its view, a long one at the top of a
+// scrollable area as high as the text; the attachments stand in a row of frames 0.78 of a frame
+// apart from 0.3 of one, however many there are, each with its count.
+TEST_F(MailLoopback, TheDetailPlacesItsContentByItsHeightAndItsAttachmentsInARow) {
+    std::string tall;
+    for (int i = 0; i < 40; ++i) tall += "第" + std::to_string(i) + "行\n";
+    const struct {
+        std::string content;
+        std::string attachments;
+        bool scrolls;
+        std::vector<std::string> counts;
+    } cases[] = {
+        {"short", "", false, {}},
+        {tall, "金币:100:1101:0", true, {"x100"}},
+        {"four", "a:1:1101:0,b:2:1102:0,c:3:1103:0,d:4:1104:0", false, {"x1", "x2", "x3", "x4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attachments);
+        scene()->removeChildByTag(LobbyTag::Mail);
+        open(mailPage({{5, 2, "2026-12-01", c.attachments}}));
+        deliver(kDetail, detail(5, c.content));
+        eng::ui::ScrollView* view = test::found(box()->getmScrollView(), "the detail's view");
+        eng::Node* content = nullptr;
+        for (eng::Node* n : view->getChildren())
+            if (n->getName() == "content") content = n;
+        ASSERT_NE(content, nullptr);
+        const float viewH = view->getContentSize().height, textH = content->getContentSize().height;
+        EXPECT_EQ(textH > viewH, c.scrolls) << textH << " against " << viewH;
+        EXPECT_FLOAT_EQ(content->getPositionY(), c.scrolls ? textH : 0.9f * viewH) << "the content's top";
+        if (c.scrolls) {
+            EXPECT_FLOAT_EQ(view->getInnerContainerSize().height, textH);
+        }
+
+        eng::Node* strip = test::found(box()->getRightFujContentBg(), "the attachment strip");
+        std::vector<eng::Node*> frames;
+        for (eng::Node* n : strip->getChildren())
+            if (n->getName() == "attachment") frames.push_back(n);
+        ASSERT_EQ(frames.size(), c.counts.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const float frameW = frames[i]->getContentSize().width;
+            EXPECT_NEAR(frames[i]->getPositionX(), (0.3f + 0.78f * float(i)) * frameW, 1e-3) << "frame " << i;
+            EXPECT_FLOAT_EQ(frames[i]->getPositionY(), strip->getContentSize().height / 2) << "frame " << i;
+            EXPECT_TRUE(test::showsText(frames[i], c.counts[i])) << "frame " << i;
+        }
+        EXPECT_EQ(box()->getClaimButton()->isVisible(), !c.counts.empty());
+    }
 }
 
 TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
