@@ -380,6 +380,30 @@ TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {
     EXPECT_TRUE(store->getStringForKey("noticeFlashKey", "unset") != "unset");
 }
 
+// A list whose count is zero or negative (0x8000 and above as the wire's signed short) is an
+// empty list: each window still opens, shows no row and asks for nothing.
+TEST_F(MailLoopback, ACountOfZeroOrLessOpensEachWindowEmpty) {
+    for (int16_t count : {int16_t(0), int16_t(-1), int16_t(-32768)}) {
+        SCOPED_TRACE(count);
+        scene()->removeChildByTag(LobbyTag::Notices);
+        scene()->removeChildByTag(LobbyTag::Mail);
+        hotPoints.clear();
+        clearRequests();
+        test::PayloadWriter none;
+        none.writeShort(count);
+        deliver(kNoticeList, none);
+        ASSERT_NE(findNotices(), nullptr) << "the notice window opens";
+        EXPECT_EQ(notices()->getpListView()->getItemsCount(), 0u);
+        EXPECT_TRUE(hotPoints.empty()) << "no notice was opened";
+        deliver(kMailPage, none);
+        ASSERT_NE(findBox(), nullptr) << "the mail box opens";
+        deliver(kMailPage, none);  // the page asked on entering
+        EXPECT_EQ(list()->getItemsCount(), 0u);
+        EXPECT_TRUE(test::showsText(box(), "暂无邮件"));
+        EXPECT_EQ(asks(), std::vector<Ask>({Ask(3, 0, 21, 20)})) << "only the box's own second page";
+    }
+}
+
 TEST_F(MailLoopback, WithBothWindowsOpenTheNoticesTakeTheContent) {
     open(mailPage(1, 2));
     deliver(kNoticeList, noticeList({{20, "only"}}));
