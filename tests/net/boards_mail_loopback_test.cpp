@@ -191,6 +191,22 @@ TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
     EXPECT_TRUE(test::showsText(box(), "标题：title3"));
 }
 
+// A tap on a row is what picks it: the mail box asks for that mail's detail, the notice window
+// for that notice's content.
+TEST_F(MailLoopback, ATapOnARowPicksItInEitherWindow) {
+    open(mailPage(1, 3));
+    clearRequests();
+    stepSeconds(0.5f);  // the window has come in
+    ASSERT_TRUE(tapOn(list()->getItem(2)));
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 3, 0, 0)})) << "the third mail's detail";
+    scene()->removeChildByTag(LobbyTag::Mail);
+    deliver(kNoticeList, noticeList({{10, "first"}, {11, "second"}}));
+    stepSeconds(0.5f);
+    clearRequests();
+    ASSERT_TRUE(tapOn(notices()->getpListView()->getItem(1)));
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(2, 11, 0, 0)})) << "the second notice's content";
+}
+
 TEST_F(MailLoopback, ARowPicturesReleasePicksTheMailItsTagNames) {
     open(mailPage(1, 3));
     clearRequests();
