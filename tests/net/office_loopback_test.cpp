@@ -838,6 +838,21 @@ TEST_F(ClassicOffice, APushedOfficeInformationOpensTheSalaryPageAndAClaimMarksIt
     EXPECT_TRUE(test::showsText(dialog, "gold x100"));
 }
 
+// The salary card lists each reward of the day and week bags by its count, from entries of four
+// fields or more; an entry of fewer ends that bag's rows, the rows before it stay.
+TEST_F(ClassicOffice, TheSalaryCardListsEachBagsRewardsUpToAShortEntry) {
+    std::vector<officetest::Step> steps = ladder();
+    steps[0].day = "1101:100:gold:1102|short:9|1101:7:card:1101:1";
+    steps[0].week = "1103:5:diamond:1103";
+    deliver(Msg::OfficeInfo, officetest::officeInfo(steps, 0, 0));
+    ASSERT_NE(findClassic(), nullptr);
+    eng::Node* card = test::found(classic()->getmDayBg(), "the current step's card");
+    std::vector<std::string> counts;
+    for (eng::Node* n : card->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString().rfind("x", 0) == 0) counts.push_back(l->getString());
+    EXPECT_EQ(counts, std::vector<std::string>({"x100", "x5"})) << "the day's first reward, then the week's";
+}
+
 TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {
     officetest::Step only;
     only.grade = 1, only.half = 1;
