@@ -552,6 +552,26 @@ TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
     ASSERT_FALSE(strip->getItem(0)->getChildren().empty());
     EXPECT_NE(strip->getItem(0)->getChildren().front()->getChildByTag(OfficeLayerNew::kGlowTag), nullptr)
         << "no open task: promotion is possible and the strip glows";
+    // Each kind shows its picture at its own scale: an item small, the unlock mark whole, the bags
+    // between.
+    const struct {
+        const char* picture;
+        float scale;
+    } shown[] = {{"res/Images/character/item/1101.png", 0.5f},
+                 {"office_icon_unlock.png", 1.f},
+                 {"office_day_bag.png", 0.8f},
+                 {"office_week_bag.png", 0.8f},
+                 {"res/Images/character/item/1101.png", 0.5f}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        eng::Node* plate = test::found(strip->getItem(i), "the strip's cell")->getChildren().front();
+        eng::Sprite* pic = nullptr;
+        for (eng::Node* n : plate->getChildren())
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n); sp && n->getTag() != OfficeLayerNew::kGlowTag) pic = sp;
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->getPictureName(), shown[i].picture);
+        EXPECT_FLOAT_EQ(pic->getScale(), shown[i].scale);
+    }
 }
 
 TEST_F(OfficeLoopback, ATaskRowsChooserReplacesAnOpenOneOfTheOtherKind) {
