@@ -9,6 +9,7 @@
 #include "2d/Sprite.h"
 #include "View/WindowTags.h"
 #include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText2.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
@@ -417,6 +418,29 @@ TEST_F(MailLoopback, ACountOfZeroOrLessOpensEachWindowEmpty) {
         EXPECT_EQ(list()->getItemsCount(), 0u);
         EXPECT_TRUE(test::showsText(box(), "暂无邮件"));
         EXPECT_EQ(asks(), std::vector<Ask>({Ask(3, 0, 21, 20)})) << "only the box's own second page";
+    }
+}
+
+// A notice's content shorter than its pane keeps the pane's height and starts at its top; a
+// taller one makes the pane scroll over all its lines.
+TEST_F(MailLoopback, ANoticeContentTallerThanItsPaneScrollsAndAShortOneKeepsThePane) {
+    deliver(kNoticeList, noticeList({{10, "first"}}));
+    SuperRichText2* text = test::found(notices()->getmContentLabel(), "the notice's content");
+    auto* view = test::found(dynamic_cast<eng::ui::ScrollView*>(test::found(text->getParent(), "the content's holder")->getParent()), "the content's view");
+    const float pane = view->getContentSize().height;
+    std::string tall = "[font size='36']top";
+    for (int i = 0; i < 40; ++i) tall += "[br/]line " + std::to_string(i);
+    tall += "[/font]";
+    for (const auto& [markup, scrolls] : {std::pair<std::string, bool>{"[font size='36']short[/font]", false},
+                                          std::pair<std::string, bool>{tall, true}}) {
+        SCOPED_TRACE(scrolls ? "tall" : "short");
+        deliver(kDetail, detail(10, markup));
+        const float used = text->GetMaxHeight();
+        EXPECT_EQ(used > pane, scrolls) << used << " against " << pane;
+        const float box = scrolls ? used : pane;
+        EXPECT_FLOAT_EQ(text->getContentSize().height, box) << "the text's box";
+        EXPECT_FLOAT_EQ(view->getInnerContainerSize().height, box) << "what the pane scrolls over";
+        EXPECT_TRUE(test::showsText(text, scrolls ? "line 39" : "short"));
     }
 }
 
