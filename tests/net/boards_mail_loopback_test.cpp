@@ -5,7 +5,11 @@
 #include <tuple>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Scale9Sprite.h"
+#include "2d/Sprite.h"
 #include "View/WindowTags.h"
+#include "BaseCore/CommDialog.h"
+#include "BaseCore/SuperRichText2.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/UserData.h"
 #include "View/Lobby/LobbyScene.h"
@@ -24,6 +28,7 @@
 #include "support/Found.h"
 #include "support/GameFixture.h"
 #include "ui/ImageView.h"
+#include "ui/ScrollView.h"
 #include "support/Toasts.h"
 
 namespace {
@@ -124,6 +129,54 @@ TEST_F(MailLoopback, ADetailMarksItsMailReadAndTheLastUnreadClearsTheRedDot) {
     EXPECT_FALSE(box()->getClaimButton()->isVisible());
 }
 
+// The detail pane: a short content starts near the top of its view, a long one at the top of a
+// scrollable area as high as the text; the attachments stand in a row of frames 0.78 of a frame
+// apart from 0.3 of one, however many there are, each with its count.
+TEST_F(MailLoopback, TheDetailPlacesItsContentByItsHeightAndItsAttachmentsInARow) {
+    std::string tall;
+    for (int i = 0; i < 40; ++i) tall += "第" + std::to_string(i) + "行\n";
+    const struct {
+        std::string content;
+        std::string attachments;
+        bool scrolls;
+        std::vector<std::string> counts;
+    } cases[] = {
+        {"short", "", false, {}},
+        {tall, "金币:100:1101:0", true, {"x100"}},
+        {"four", "a:1:1101:0,b:2:1102:0,c:3:1103:0,d:4:1104:0", false, {"x1", "x2", "x3", "x4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attachments);
+        scene()->removeChildByTag(LobbyTag::Mail);
+        open(mailPage({{5, 2, "2026-12-01", c.attachments}}));
+        deliver(kDetail, detail(5, c.content));
+        eng::ui::ScrollView* view = test::found(box()->getmScrollView(), "the detail's view");
+        eng::Node* content = nullptr;
+        for (eng::Node* n : view->getChildren())
+            if (n->getName() == "content") content = n;
+        ASSERT_NE(content, nullptr);
+        const float viewH = view->getContentSize().height, textH = content->getContentSize().height;
+        EXPECT_EQ(textH > viewH, c.scrolls) << textH << " against " << viewH;
+        EXPECT_FLOAT_EQ(content->getPositionY(), c.scrolls ? textH : 0.9f * viewH) << "the content's top";
+        if (c.scrolls) {
+            EXPECT_FLOAT_EQ(view->getInnerContainerSize().height, textH);
+        }
+
+        eng::Node* strip = test::found(box()->getRightFujContentBg(), "the attachment strip");
+        std::vector<eng::Node*> frames;
+        for (eng::Node* n : strip->getChildren())
+            if (n->getName() == "attachment") frames.push_back(n);
+        ASSERT_EQ(frames.size(), c.counts.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const float frameW = frames[i]->getContentSize().width;
+            EXPECT_NEAR(frames[i]->getPositionX(), (0.3f + 0.78f * float(i)) * frameW, 1e-3) << "frame " << i;
+            EXPECT_FLOAT_EQ(frames[i]->getPositionY(), strip->getContentSize().height / 2) << "frame " << i;
+            EXPECT_TRUE(test::showsText(frames[i], c.counts[i])) << "frame " << i;
+        }
+        EXPECT_EQ(box()->getClaimButton()->isVisible(), !c.counts.empty());
+    }
+}
+
 TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
     open(mailPage(1, 3));
     clearRequests();
@@ -137,6 +190,22 @@ TEST_F(MailLoopback, AReplyForAMailNoLongerSelectedIsDropped) {
     deliver(kDetail, detail(3, "B"));
     EXPECT_TRUE(test::showsText(box(), "B"));
     EXPECT_TRUE(test::showsText(box(), "标题：title3"));
+}
+
+// A tap on a row is what picks it: the mail box asks for that mail's detail, the notice window
+// for that notice's content.
+TEST_F(MailLoopback, ATapOnARowPicksItInEitherWindow) {
+    open(mailPage(1, 3));
+    clearRequests();
+    stepSeconds(0.5f);  // the window has come in
+    ASSERT_TRUE(tapOn(list()->getItem(2)));
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(4, 3, 0, 0)})) << "the third mail's detail";
+    scene()->removeChildByTag(LobbyTag::Mail);
+    deliver(kNoticeList, noticeList({{10, "first"}, {11, "second"}}));
+    stepSeconds(0.5f);
+    clearRequests();
+    ASSERT_TRUE(tapOn(notices()->getpListView()->getItem(1)));
+    EXPECT_EQ(asks(), std::vector<Ask>({Ask(2, 11, 0, 0)})) << "the second notice's content";
 }
 
 TEST_F(MailLoopback, ARowPicturesReleasePicksTheMailItsTagNames) {
@@ -188,6 +257,43 @@ TEST_F(MailLoopback, AClaimKeepsOrRemovesTheClaimedMailAndSortsTheBox) {
     deliver(kUserResult, claimResult(31, 0, "", ""));
     EXPECT_EQ(list()->getItemsCount(), 2u) << "the claimed mail goes";
     EXPECT_FALSE(test::showsText(list(), "title1"));
+}
+
+// The award pop-up spreads the claimed items evenly over its width, one slot per entry of the
+// award text; an empty entry ends the row, an empty text shows the title alone.
+TEST_F(MailLoopback, TheAwardPopUpSpreadsItsItemsOverItsWidthUpToAnEmptyEntry) {
+    const struct {
+        const char* awards;
+        std::vector<float> places;  // each item's x, in parts of the dialog's width
+        std::vector<std::string> names;
+    } cases[] = {
+        {"金币:100:1101:0,钻石:5:1102:0,奖券:3:1103:0", {0.25f, 0.5f, 0.75f}, {"金币x100", "钻石x5", "奖券x3"}},
+        {"金币:100:1101:0,,奖券:3:1103:0", {0.25f}, {"金币x100"}},
+        {"金币:7:1101:0", {0.5f}, {"金币x7"}},
+        {"", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.awards);
+        scene()->removeChildByTag(LobbyTag::Mail);
+        open(mailPage({{1, 2, "2026-12-01", "a:1:1101:0"}}));
+        deliver(kDetail, detail(1, "one"));
+        box()->CommonCallBack(box()->getClaimButton());
+        deliver(kUserResult, claimResult(31, 1, c.awards, ""));
+        auto* dialog = dynamic_cast<CommDialog*>(box()->getChildByName("mailAwardDio"));
+        ASSERT_NE(dialog, nullptr);
+        eng::Node* bg = test::found(dialog->getpBg(), "the pop-up's background");
+        EXPECT_TRUE(test::showsText(bg, "领取成功"));
+        const eng::Size size = bg->getContentSize();
+        std::vector<float> places;
+        for (eng::Node* n : bg->getChildren())
+            if (n->getName() == "awardItem") {
+                places.push_back(n->getPositionX() / size.width);
+                EXPECT_FLOAT_EQ(n->getPositionY(), 0.55f * size.height);
+            }
+        ASSERT_EQ(places.size(), c.places.size());
+        for (size_t i = 0; i < places.size(); ++i) EXPECT_NEAR(places[i], c.places[i], 1e-4) << "item " << i;
+        for (const std::string& name : c.names) EXPECT_TRUE(test::showsText(bg, name)) << name;
+    }
 }
 
 TEST_F(MailLoopback, ARefusedClaimLeavesTheBoxAsItWasAndItsButtonWorksAgain) {
@@ -289,6 +395,53 @@ TEST_F(MailLoopback, NoticesKeepTheirMarksOnTheDeviceAndAcknowledgeTheDot) {
     EXPECT_EQ(test::found(items->getItem(1), "notice row 1")->getChildByTag(NoticeLayer::kNewMarkTag), nullptr);
     EXPECT_EQ(hotPoints, std::vector<std::string>({"3"})) << "no notice left unopened";
     EXPECT_TRUE(store->getStringForKey("noticeFlashKey", "unset") != "unset");
+}
+
+// A list whose count is zero or negative (0x8000 and above as the wire's signed short) is an
+// empty list: each window still opens, shows no row and asks for nothing.
+TEST_F(MailLoopback, ACountOfZeroOrLessOpensEachWindowEmpty) {
+    for (int16_t count : {int16_t(0), int16_t(-1), int16_t(-32768)}) {
+        SCOPED_TRACE(count);
+        scene()->removeChildByTag(LobbyTag::Notices);
+        scene()->removeChildByTag(LobbyTag::Mail);
+        hotPoints.clear();
+        clearRequests();
+        test::PayloadWriter none;
+        none.writeShort(count);
+        deliver(kNoticeList, none);
+        ASSERT_NE(findNotices(), nullptr) << "the notice window opens";
+        EXPECT_EQ(notices()->getpListView()->getItemsCount(), 0u);
+        EXPECT_TRUE(hotPoints.empty()) << "no notice was opened";
+        deliver(kMailPage, none);
+        ASSERT_NE(findBox(), nullptr) << "the mail box opens";
+        deliver(kMailPage, none);  // the page asked on entering
+        EXPECT_EQ(list()->getItemsCount(), 0u);
+        EXPECT_TRUE(test::showsText(box(), "暂无邮件"));
+        EXPECT_EQ(asks(), std::vector<Ask>({Ask(3, 0, 21, 20)})) << "only the box's own second page";
+    }
+}
+
+// A notice's content shorter than its pane keeps the pane's height and starts at its top; a
+// taller one makes the pane scroll over all its lines.
+TEST_F(MailLoopback, ANoticeContentTallerThanItsPaneScrollsAndAShortOneKeepsThePane) {
+    deliver(kNoticeList, noticeList({{10, "first"}}));
+    SuperRichText2* text = test::found(notices()->getmContentLabel(), "the notice's content");
+    auto* view = test::found(dynamic_cast<eng::ui::ScrollView*>(test::found(text->getParent(), "the content's holder")->getParent()), "the content's view");
+    const float pane = view->getContentSize().height;
+    std::string tall = "[font size='36']top";
+    for (int i = 0; i < 40; ++i) tall += "[br/]line " + std::to_string(i);
+    tall += "[/font]";
+    for (const auto& [markup, scrolls] : {std::pair<std::string, bool>{"[font size='36']short[/font]", false},
+                                          std::pair<std::string, bool>{tall, true}}) {
+        SCOPED_TRACE(scrolls ? "tall" : "short");
+        deliver(kDetail, detail(10, markup));
+        const float used = text->GetMaxHeight();
+        EXPECT_EQ(used > pane, scrolls) << used << " against " << pane;
+        const float box = scrolls ? used : pane;
+        EXPECT_FLOAT_EQ(text->getContentSize().height, box) << "the text's box";
+        EXPECT_FLOAT_EQ(view->getInnerContainerSize().height, box) << "what the pane scrolls over";
+        EXPECT_TRUE(test::showsText(text, scrolls ? "line 39" : "short"));
+    }
 }
 
 TEST_F(MailLoopback, WithBothWindowsOpenTheNoticesTakeTheContent) {

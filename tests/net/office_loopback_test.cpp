@@ -552,6 +552,26 @@ TEST_F(OfficeLoopback, EventTwentyFiveFillsTheStripWithTheLatestRewards) {
     ASSERT_FALSE(strip->getItem(0)->getChildren().empty());
     EXPECT_NE(strip->getItem(0)->getChildren().front()->getChildByTag(OfficeLayerNew::kGlowTag), nullptr)
         << "no open task: promotion is possible and the strip glows";
+    // Each kind shows its picture at its own scale: an item small, the unlock mark whole, the bags
+    // between.
+    const struct {
+        const char* picture;
+        float scale;
+    } shown[] = {{"res/Images/character/item/1101.png", 0.5f},
+                 {"office_icon_unlock.png", 1.f},
+                 {"office_day_bag.png", 0.8f},
+                 {"office_week_bag.png", 0.8f},
+                 {"res/Images/character/item/1101.png", 0.5f}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        eng::Node* plate = test::found(strip->getItem(i), "the strip's cell")->getChildren().front();
+        eng::Sprite* pic = nullptr;
+        for (eng::Node* n : plate->getChildren())
+            if (auto* sp = dynamic_cast<eng::Sprite*>(n); sp && n->getTag() != OfficeLayerNew::kGlowTag) pic = sp;
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->getPictureName(), shown[i].picture);
+        EXPECT_FLOAT_EQ(pic->getScale(), shown[i].scale);
+    }
 }
 
 TEST_F(OfficeLoopback, ATaskRowsChooserReplacesAnOpenOneOfTheOtherKind) {
@@ -836,6 +856,21 @@ TEST_F(ClassicOffice, APushedOfficeInformationOpensTheSalaryPageAndAClaimMarksIt
         if (auto* d = dynamic_cast<CommDialog*>(n)) dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(test::showsText(dialog, "gold x100"));
+}
+
+// The salary card lists each reward of the day and week bags by its count, from entries of four
+// fields or more; an entry of fewer ends that bag's rows, the rows before it stay.
+TEST_F(ClassicOffice, TheSalaryCardListsEachBagsRewardsUpToAShortEntry) {
+    std::vector<officetest::Step> steps = ladder();
+    steps[0].day = "1101:100:gold:1102|short:9|1101:7:card:1101:1";
+    steps[0].week = "1103:5:diamond:1103";
+    deliver(Msg::OfficeInfo, officetest::officeInfo(steps, 0, 0));
+    ASSERT_NE(findClassic(), nullptr);
+    eng::Node* card = test::found(classic()->getmDayBg(), "the current step's card");
+    std::vector<std::string> counts;
+    for (eng::Node* n : card->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString().rfind("x", 0) == 0) counts.push_back(l->getString());
+    EXPECT_EQ(counts, std::vector<std::string>({"x100", "x5"})) << "the day's first reward, then the week's";
 }
 
 TEST_F(ClassicOffice, TheSalaryPageReadsNothingOutOfRange) {

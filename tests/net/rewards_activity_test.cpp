@@ -158,6 +158,27 @@ TEST_F(RewardsActivity, AClaimRunsFromTheListToItsResult) {
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "too late"), toasts.end());
 }
 
+// The task list's header row stacks the time title, the time range and the description from its
+// top down, all inside the row: the description hangs from the range's place.
+TEST_F(RewardsActivity, TheHeaderRowStacksTheTimeAndTheDescriptionInsideItself) {
+    open({{101, 201, 1, 0, 0, 0, 1, "", {{"金币", 1102, 500, 0, "1102"}}}});
+    eng::ui::Widget* header = test::found(centre()->getpActivityTaskListView()->getItem(0), "the header row");
+    eng::Label* range = nullptr;
+    eng::Label* desc = nullptr;
+    for (eng::Node* n : header->getChildren())
+        if (auto* l = dynamic_cast<eng::Label*>(n)) {
+            if (l->getString() == "content") desc = l;
+            if (l->getString().find("至") != std::string::npos) range = l;
+        }
+    ASSERT_NE(range, nullptr);
+    ASSERT_NE(desc, nullptr);
+    const eng::Rect d = desc->getBoundingBox(), r = range->getBoundingBox();
+    EXPECT_NEAR(d.getMinX(), r.getMinX(), 0.01f) << "one left edge";
+    EXPECT_NEAR(d.getMaxY(), r.getMidY(), 0.01f) << "the description hangs from the range's place";
+    EXPECT_GE(d.getMinY(), -0.01f) << "inside the row, above the first task";
+    EXPECT_LE(r.getMaxY(), header->getContentSize().height + 0.01f);
+}
+
 TEST_F(RewardsActivity, SelectingShowsTheCachedPageAndAsksAgain) {
     open({{101, 201, 1}});
     ActivityLayer* window = centre();

@@ -1,5 +1,6 @@
 // The backpack over the loopback connection: the list opens it, items are used and sold, and the
 // server's answers refill it.
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -370,6 +371,28 @@ TEST_F(RewardsBackpack, TheCardCountDialogStaysWithinItsBounds) {
     deliver(kCommonEvent, commonEvent(46, 5, "", 0, 0, ""));
     ASSERT_NE(pack()->getCountBox(), nullptr);
     EXPECT_STREQ(pack()->getCountBox()->getText(), "3") << "the smaller of needed and owned";
+    {
+        // The captions that open a line start at their place, whatever their length.
+        auto* dialog = dynamic_cast<CommDialog*>(pack()->getChildByTag(BackpackLayer::kDialogTag));
+        ASSERT_NE(dialog, nullptr);
+        const struct {
+            const char* text;
+            float left, middle;  // in design units of the caption's parent
+        } captions[] = {{"消耗", 145, 74}, {"拥有：3", 558, 379}};
+        for (const auto& c : captions) {
+            SCOPED_TRACE(c.text);
+            eng::Label* caption = nullptr;
+            std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+                if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == c.text) caption = l;
+                for (eng::Node* child : n->getChildren()) walk(child);
+            };
+            walk(dialog);
+            ASSERT_NE(caption, nullptr);
+            const eng::Rect box = caption->getBoundingBox();
+            EXPECT_NEAR(box.getMinX(), D(c.left), 0.01f);
+            EXPECT_NEAR(box.getMidY(), D(c.middle), 0.01f);
+        }
+    }
     EXPECT_EQ(pack()->getCountBox()->getFontSize(), int(D(50))) << "the count reads large";
     EXPECT_EQ(pack()->getCountBox()->getFontColor(), eng::Color4B(255, 236, 73, 255)) << "in the dialog's yellow";
     struct Press {

@@ -8,6 +8,7 @@
 #include "2d/Scale9Sprite.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "BaseCore/PlayerObj.h"
 #include "View/WindowTags.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -17,6 +18,8 @@
 #include "View/Lobby/LobbyScene.h"
 #include "View/Mail/AboutLayer.h"
 #include "View/Mail/KefuLayer.h"
+#include "View/Mail/MailLayer.h"
+#include "View/Mail/NoticeLayer.h"
 #include "View/Mail/SetLayer.h"
 #include "View/Mail/VersonUpdateLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -331,6 +334,35 @@ TEST_F(BoardsWindows, TheSettingsSwitchesStoreTheirKeysAndDriveTheHallMusic) {
     switches.clear();
     walk(again);
     EXPECT_FALSE(switches[0]->isSelected()) << "the stored choice";
+}
+
+// Each window of these menus brings the frames of its sheet when it is built and takes them away
+// when it leaves, so its art is there while it shows and the memory is given back after.
+TEST_F(BoardsWindows, EachMenuWindowLoadsItsSheetAndUnloadsItWhenItLeaves) {
+    const struct {
+        const char* name;
+        const char* sheet;
+        std::function<eng::Node*()> make;
+    } windows[] = {
+        {"settings", SetLayer::kSheet, [] { return SetLayer::create(true); }},
+        {"service", SetLayer::kSheet, [] { return KefuLayer::create(); }},
+        {"about", SetLayer::kSheet, [] { return AboutLayer::create(true); }},
+        {"mail", MailLayer::kSheet, [] { return MailLayer::create(); }},
+        {"notices", NoticeLayer::kSheet, [] { return NoticeLayer::create(); }},
+    };
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        const std::string probe = std::string(w.name) + "_sheet_probe.png";
+        test::writeSheet(resRoot() + w.sheet, {probe});
+        eng::Node* window = test::found(w.make(), "the window");
+        EXPECT_NE(frames->getSpriteFrameByName(probe), nullptr) << "built";
+        scene()->addChild(window, 200);
+        step();
+        EXPECT_NE(frames->getSpriteFrameByName(probe), nullptr) << "shown";
+        window->removeFromParent();
+        EXPECT_EQ(frames->getSpriteFrameByName(probe), nullptr) << "gone";
+    }
 }
 
 TEST_F(BoardsWindows, SettingsOpensItsChildrenAndClosesOnlyOnATapOutsideItsPanel) {

@@ -20,6 +20,7 @@
 #include "platform/ScreenCapture.h"
 #include "renderer/CairoRenderer.h"
 #include "support/DrawnLayout.h"
+#include "support/Found.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -185,6 +186,34 @@ TEST_F(LobbyScreenshots, TheLobbyShowsItsBarsAndEntrances) {
     // No entrance hides under a button of the bars.
     for (const auto& entrance : entrances)
         for (const auto& button : buttons) EXPECT_TRUE(drawn().apart(entrance.first, button.first, entrance.second + " and " + button.second));
+}
+
+
+// Each feature button shows the art it names, from the lobby's sheet (the horn from its own
+// picture): missing art would stand in at one size for all, so the size tells the picture.
+TEST_F(LobbyScreenshots, EachBarButtonShowsItsOwnArt) {
+    LobbyScene* lobby = LobbyScene::create();
+    ASSERT_NE(lobby, nullptr);
+    runScene(lobby);
+    MainViewLayer* view = lobby->getpMainView();
+    ASSERT_NE(view, nullptr);
+    BottomBarLayer* bottom = view->getpBottomBar();
+    ASSERT_NE(bottom, nullptr);
+    const eng::Size button(70, 70);
+    const std::vector<std::pair<int, eng::Size>> art = {
+        {BottomBarLayer::kOfficeButton, button},   {BottomBarLayer::kRankButton, button},
+        {BottomBarLayer::kChargeButton, button},   {BottomBarLayer::kShopButton, button},
+        {BottomBarLayer::kHornButton, button},     {BottomBarLayer::kFriendButton, button},
+        {BottomBarLayer::kBackpackButton, button}, {BottomBarLayer::kSignInButton, button},
+        {BottomBarLayer::kActivityButton, button}, {BottomBarLayer::kFoldButton, button},
+        {BottomBarLayer::kDailyTaskButton, button}, {BottomBarLayer::kNoticeButton, eng::Size(62, 66)},
+        {BottomBarLayer::kQuickStartButton, eng::Size(150, 56)}};
+    for (const auto& [tag, size] : art) {
+        SCOPED_TRACE(tag);
+        const eng::Size shown = test::found(bottom->getChildByTag(tag), "the bar button")->getContentSize();
+        EXPECT_FLOAT_EQ(shown.width, size.width);
+        EXPECT_FLOAT_EQ(shown.height, size.height);
+    }
 }
 
 
