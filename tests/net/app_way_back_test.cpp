@@ -9,7 +9,10 @@
 #include "Control/Net/ZQNetWorkManager.h"
 #include "RunWatcher.h"
 #include "TablePlayer.h"
+#include "TableView.h"
+#include "View/GameScene/Effects/GameOverLayer.h"
 #include "View/GameScene/GameBasicScene.h"
+#include "support/Found.h"
 #include "net/PlayerFixture.h"
 
 namespace {
@@ -17,8 +20,9 @@ namespace {
 class WayBack : public test::PlayerFixture {
 protected:
     // Seed 3's first hand, the own seat calling, grabbing and doubling as typed (the landlord) or
-    // not calling (a farmer), then the built-in player.
-    void sitDown(bool landlord) {
+    // not calling (a farmer), then the built-in player; or, with the keyboard kept open, a player
+    // who answers nothing more until told, his clock and the table's countdowns deciding for him.
+    void sitDown(bool landlord, bool keyboardOpen = false) {
         RunWatcher::Options watching;
         watching.hands = 100;
         watcher.reset(new RunWatcher(out, watching));
@@ -34,7 +38,7 @@ protected:
             for (const char* line : {"call", "grab", "double"}) player->addLine(line);
         else
             player->addLine("nocall");
-        player->closeInput();
+        if (!keyboardOpen) player->closeInput();
         startGame();
         ASSERT_TRUE(runUntil([this] { return running<GameBasicScene>() != nullptr; }, 30.f));
     }
@@ -120,6 +124,37 @@ TEST_F(WayBack, ACutBetweenTheHandsEndAndItsResultStillLeadsToTheNextHand) {
     EXPECT_EQ(all.find("back at the table", at), std::string::npos) << "no hand to take up again\n" << all;
     EXPECT_NE(all.find("dealt to you", at), std::string::npos) << all;
     EXPECT_TRUE(serverLogged("sits down again in room")) << all;
+}
+
+// A continue whose hand is dealt and played out while the connection is gone: the way back shows
+// that hand's result, and the player takes his time over it. The next hand comes when he (or the
+// result's countdown) continues, not before, and its cards stay in his hand.
+class SlowAtTheResult : public WayBack {
+protected:
+    bool watchesTheWire() override { return true; }
+    GameOverLayer* resultShown() {
+        GameOverLayer* result = test::findBelow<GameOverLayer>(director()->getRunningScene());
+        return result && test::shownOnScreen(result) ? result : nullptr;
+    }
+};
+
+TEST_F(SlowAtTheResult, TheNextHandWaitsForTheContinueAndKeepsItsCards) {
+    ASSERT_NO_FATAL_FAILURE(sitDown(false, true));
+    ASSERT_TRUE(runUntil([this] { return watcher->handsPlayed() >= 1 && resultShown(); }, 200.f)) << said();
+    player->addLine("continue");
+    ASSERT_TRUE(runUntil([this] { return !resultShown(); }, 10.f)) << said();
+    const size_t sentBefore = wire->requests().size();
+    cut(90.f);
+    ASSERT_TRUE(runUntil([this] { return watcher->handsPlayed() >= 2 && resultShown(); }, 30.f)) << said();
+    const size_t missed = said().find("\nhand 2: ");
+    ASSERT_NE(missed, std::string::npos) << said();
+    ASSERT_TRUE(runUntil([&] { return said().find("\nlandlord: ", missed) != std::string::npos; }, 60.f)) << said();
+    EXPECT_NE(said().find("\ndealt to you: ", missed), std::string::npos) << said();
+    const size_t held = tableview::handCards().size();
+    EXPECT_TRUE(held == 17 || held == 20) << held << " cards held at the landlord's turn-up\n" << said();
+    // No quick start the player did not ask for: the deal came with the continue.
+    for (size_t i = sentBefore; i < wire->requests().size(); ++i)
+        EXPECT_FALSE(wire->requests()[i].type == test::MsgType(6, 1, 6)) << "a quick start after the way back\n" << said();
 }
 
 class ServerGone : public WayBack, public ::testing::WithParamInterface<bool> {};

@@ -292,6 +292,8 @@ private:
     };
     static bool handResultFits(LordGameOverData& data);
     void stopTableAtHandEnd();
+    // A hand is on the table again (dealt or taken up): what still waits on the one before goes.
+    void endPreviousHandsWayOn();
     HandScores settleSeats(LordGameOverData& data);
     void showHandResult(LordGameOverData& data, const HandScores& scores);
     void offerToKeepStreak(LordGameOverData& data, size_t own);

@@ -77,6 +77,7 @@ void GameLogicManager::ProcessStartGame(GameStartData* start) {
     }
     global->setCurPlayId(start->getGamePlayId());
     removeToast();
+    endPreviousHandsWayOn();
     m_IsGameOver = false;
     m_pNoCallCount = 0;
     m_IsGameStart = true;

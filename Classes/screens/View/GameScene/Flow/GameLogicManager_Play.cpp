@@ -347,6 +347,19 @@ void GameLogicManager::stopTableAtHandEnd() {
     if (sound()) sound()->stopBackGroundMusic(true);
 }
 
+void GameLogicManager::endPreviousHandsWayOn() {
+    // Each would clear the hand now on the table: the countdown and a press on the result continue
+    // by resetting the table, and the retry of a continue already answered asks for another deal
+    // once a hand that ended while the connection was gone leaves the table idle again.
+    if (m_pUIgameScene) {
+        m_pUIgameScene->endGameOverTime();
+        m_pUIgameScene->endContinueTimer();
+        if (m_pUIGameOverLayer) m_pUIgameScene->closeGlobalUI(TableViews::asNode(m_pUIGameOverLayer));
+    }
+    m_pUIGameOverLayer = nullptr;
+    if (m_pGlobelTag == kPopupHandResult) m_pGlobelTag = 0;
+}
+
 GameLogicManager::HandScores GameLogicManager::settleSeats(LordGameOverData& data) {
     HandScores scores;
     const int own = ownId();

@@ -221,6 +221,7 @@ void GameLogicManager::ProcessResumeGame(GameStartData* start) {
     if (!start || !m_pUIgameScene || !m_pUIGamePlayerLayer || !m_pUIMyCardLayer) return;
     m_IsGameOver = false;
     m_IsGameStart = true;
+    endPreviousHandsWayOn();
     resetGameInfo(false, false);
     m_pUIgameScene->resetMatchRoomImage();
     m_pUIGamePlayerLayer->hideAllBtnFrame();
