@@ -188,6 +188,8 @@ void PlayByPlay::watchWords() {
             eng::Sprite* mark = seat ? seat->statusMarkFor(w.code) : nullptr;
             const bool shown = mark && mark->isVisible();
             bool& was = m_words[site][w.code];
+            // What the table shows on the way back is told after the way back's line.
+            if (shown && !was && m_restoreWait >= 0) continue;
             if (shown && !was) {
                 line("%s %s", siteName(site), site == 0 ? w.own : w.other);
                 m_said[site][w.code] = true;
@@ -209,9 +211,11 @@ void PlayByPlay::watchLandlord() {
             bottom.push_back(card->getPoker());
     }
     if (bottom.size() < 3) return;
-    m_landlordShown = true;
     const int site = l->getPlaySite(l->getLandLordId());
     m_landlordSite = site;
+    // A landlord the way back shows is told after its line, and counted whether or not it is told.
+    if (m_restoreWait >= 0) return;
+    m_landlordShown = true;
     tellClosingGrab(site);
     std::stable_sort(bottom.begin(), bottom.end(), handOrder);
     line("landlord: %s, bottom cards %s", siteName(site), cardtext::names(bottom).c_str());

@@ -485,6 +485,14 @@ TEST_P(RandomCuts, TheRunGoesOnAndTellsEachHandOnceAsItsResultShows) {
         EXPECT_TRUE(afterACutInAHand) << "back at the table with no hand under way at the cut\n" << all;
     }
     EXPECT_LE(backs, cuts.size()) << all;
+    // What the restored table shows is told after the way back's line, as it happened.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("back at the table", 0) != 0) continue;
+        for (size_t j = i; j-- > 0 && lines[j].find(" again") == std::string::npos;)
+            EXPECT_FALSE(std::regex_match(lines[j], kPlayLine) || std::regex_match(lines[j], kWordLine) ||
+                         lines[j].rfind("landlord: ", 0) == 0)
+                << "told before the way back: " << lines[j] << "\n" << all;
+    }
 
     // Each hand line says what the result the client was sent says.
     if (!wire) return;

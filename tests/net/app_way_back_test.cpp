@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             false,
             2.f,
-            {"connected to ", "\nback at the table, cards left: you 13, right 8, left 17; on the table: right 9 9\n",
+            {"connected to ",
+             "\nback at the table, cards left: you 13, right 8, left 17; on the table: right 9 9\nleft passes\n",
              "\nright passes\n", "(you played the landlord, 19 cards played)"},
             "right plays 9 9\n"}),
     [](const ::testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
