@@ -64,9 +64,9 @@ const uint64_t kFoundSeeds[] = {70, 97, 191, 263, 308, 1219, 1264, 2438};
 //   offered a continue after the last.
 // 63, 143: the room's last hand clears the own hand as it ends (143: a frame before its end is
 //   taken): told as 17 cards played of 7 or 8.
-// 248: cut at a result, its way back answered by nothing: the built-in player waited for it 15 s, the
-//   client's continue timer asked for a quick start meanwhile, and the player's late continue on the
-//   result still shown cleared the hand that start dealt.
+// 248: the retry of a continue whose hand was played out while away asked for a quick start while
+//   the result still showed; the hand it dealt left the result's countdown running, and its end
+//   cleared that hand.
 const uint64_t kFoundPrivateSeeds[] = {13, 31, 63, 143, 248};
 
 struct Run {
