@@ -63,6 +63,8 @@ constexpr int kCiSeeds = 360;
 // The own final multiple the fixture's result writer carries.
 constexpr int kResultFan = 4;
 constexpr int kNoOpenRequest = 0x070111;
+// The match points a match deal gives the player at server seat 0; the next seats have one more each.
+constexpr int kMatchPoints = 100;
 
 const int kIds[3] = {kOwn, kRight, kLeft};
 std::string who(int uid) { return uid == kOwn ? "own" : uid == kRight ? "right" : uid == kLeft ? "left" : "nobody"; }
@@ -148,12 +150,15 @@ std::vector<std::string> allRoads() {
 
 int keyOf(const CardSprite* c) { return tablemodel::keyOf(c->poker.getPokerColor() & 0x07, c->poker.getPokerNum()); }
 
-void collectCards(eng::Node* node, std::vector<int>& out) {
+// The cards below the node; a card that shows its back is counted in `backs` as well.
+void collectCards(eng::Node* node, std::vector<int>& out, int& backs) {
     if (auto* card = dynamic_cast<CardSprite*>(node)) {
         out.push_back(keyOf(card));
+        const bool faceUp = card->getFace() && card->getFace()->isVisible() && !(card->getBack() && card->getBack()->isVisible());
+        backs += faceUp ? 0 : 1;
         return;
     }
-    for (eng::Node* child : node->getChildren()) collectCards(child, out);
+    for (eng::Node* child : node->getChildren()) collectCards(child, out, backs);
 }
 
 // The restore frame as the server writes it for the own player; `list` is the server's seat list.
@@ -193,7 +198,7 @@ PayloadWriter matchStartFrame(const StartMsg& m) {
     for (size_t i = 0; i < m.ids.size(); ++i) {
         w.writeInt(m.ids[i]).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
         w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(int16_t(m.fans[i]));
-        w.writeInt(100 + int(i)).writeInt(5);
+        w.writeInt(kMatchPoints + int(i)).writeInt(5);
     }
     globaltest::officeAndStats(w, m.ids.size());
     for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
@@ -292,6 +297,8 @@ protected:
             m->setCurPart(1);
             m->setPartCount(3);
             m->setPlayerCount(30);
+            // The points on the room bar are written with the text table's format.
+            writeTexts("<Other><string name=\"Invite_Room_UserCash_Fmt\">%d</string></Other>");
         }
         table = enterTable(plan.room, match() ? 0 : 1);
         ASSERT_NE(table, nullptr);
@@ -413,8 +420,10 @@ protected:
     }
     std::vector<int> playedAt(int site) {
         std::vector<int> k;
+        int backs = 0;
         for (eng::Node* child : opponent(site)->getChildren())
-            if (child->getTag() == NpcPlayer::kPlayedCardsTag) collectCards(child, k);
+            if (child->getTag() == NpcPlayer::kPlayedCardsTag) collectCards(child, k, backs);
+        EXPECT_EQ(backs, 0) << seatName(site) << " seat's played cards showing their backs";
         std::sort(k.begin(), k.end());
         return k;
     }
@@ -493,7 +502,9 @@ protected:
         EXPECT_EQ(panel->isVisible(), model.openPanelShown()) << "the open-hand panel";
         if (model.openPanelShown() && panel->isVisible()) {
             std::vector<int> open;
-            collectCards(panel, open);
+            int backs = 0;
+            collectCards(panel, open, backs);
+            EXPECT_EQ(backs, 0) << "opened cards showing their backs";
             std::sort(open.begin(), open.end());
             EXPECT_EQ(open, tablemodel::keys(model.openPanel())) << "the opened cards not yet played";
             const float x = panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width / 2, 0)).x;
@@ -762,6 +773,8 @@ protected:
             model.dealDelayEnd();
             check("the match deal, " + who(first) + " calls first");
             if (stop()) return false;
+            EXPECT_EQ(table->getRoomInfo()->getGoldLabel()->getString(), std::to_string(kMatchPoints + plan.ownPosition))
+                << "the own match points the deal brings";
         } else {
             send(kStart, startPayload(m));
             model.start(held[0], first, m.turn, m.doubling, ownFan);
