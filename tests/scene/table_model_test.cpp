@@ -133,6 +133,7 @@ std::vector<std::string> allRoads() {
     r.push_back("trustee news of an opponent during his own turn");
     r.push_back("trustee news of an opponent during the own turn");
     r.push_back("plane");
+    r.push_back("own straight raised by two touches");
     r.push_back("the wildcards as three with one");
     for (const char* x : {"nobody calls, deal again", "the last grab", "a grab", "no grab", "doubling", "super double",
                           "the doubling clock runs out", "open-hand offer after the bidding", "open-hand offer after the doubling",
@@ -145,6 +146,13 @@ std::vector<std::string> allRoads() {
     r.push_back("resume with the hand open");
     r.push_back("resume with a low-cards light");
     r.push_back("resume into a new table");
+    return r;
+}
+
+std::vector<int> rankList(const Cards& cards) {
+    std::vector<int> r;
+    for (Card c : cards) r.push_back(tablemodel::rankOf(c));
+    std::sort(r.begin(), r.end());
     return r;
 }
 
@@ -1066,6 +1074,16 @@ protected:
             wild.push_back(other.front());
             return played(uid, wild);
         }
+        // An opponent leads a straight that the own player can beat with one of his, and the left
+        // player leaves it to him.
+        if (!springPass(kOwn)) {
+            if (!toBeat(uid).valid())
+                for (const Cards& p : tablemodel::playsFrom(mine, Hand(), laizi)) {
+                    const Hand h = tablemodel::classify(p, laizi);
+                    if (h.type == tablemodel::kStraight && !runsOver(held[0], h).empty()) return played(uid, p);
+                }
+            if (uid == kLeft && !runsOver(held[0], toBeat(uid)).empty()) return played(uid, Cards());
+        }
         played(uid, tablemodel::choosePlay(d, held[size_t(site(uid))], toBeat(uid), plan.strongPercent, laizi));
     }
     // The player touches his hand while the server plays for him: the client asks to take the seat back.
@@ -1116,6 +1134,29 @@ protected:
         takeSeatBack();
         return true;
     }
+    // The straights in `cards` that beat `last` and that two touches raise from their top (of 9 or
+    // higher: a run grows down only from there).
+    static std::vector<Cards> runsOver(const Cards& cards, const Hand& last) {
+        std::vector<Cards> runs;
+        if (last.type != tablemodel::kStraight) return runs;
+        for (const Cards& p : tablemodel::playsFrom(cards, last))
+            if (tablemodel::classify(p).type == tablemodel::kStraight && rankList(p).back() > 6) runs.push_back(p);
+        return runs;
+    }
+    // Following a straight, a touch on the top card of the run and one on the next lower card raise
+    // the run down from the top, as long as the straight on the table.
+    void raiseRunByTwoTouches(const Cards& run) {
+        took("own straight raised by two touches");
+        const std::vector<int> ranks = rankList(run);
+        for (int rank : {ranks.back(), ranks.back() - 1}) {
+            CardSprite* target = nullptr;
+            for (CardSprite* c : hand()->getHandCards())
+                if (!target && c->poker.getPokerNum() == rank) target = c;
+            ASSERT_NE(target, nullptr) << "a card of the run to touch";
+            tapCard(target);
+        }
+        EXPECT_EQ(rankList(raisedCards()), ranks) << "two touches from the top of " << tablemodel::names(run);
+    }
     void raise(const Cards& play) {
         // A second touch next in rank to the first would start a straight of its own.
         Cards order = play;
@@ -1126,15 +1167,9 @@ protected:
                     std::rotate(order.begin() + 1, order.begin() + long(i), order.begin() + long(i) + 1);
                     break;
                 }
-        auto ranks = [](const Cards& c) {
-            std::vector<int> r;
-            for (Card x : c) r.push_back(tablemodel::rankOf(x));
-            std::sort(r.begin(), r.end());
-            return r;
-        };
         for (int touch = 0; touch < 3 * int(play.size()) + 4; ++touch) {
             const Cards up = raisedCards();
-            if (ranks(up) == ranks(play)) return;
+            if (rankList(up) == rankList(play)) return;
             std::map<int, int> want;
             for (Card c : play) ++want[tablemodel::rankOf(c)];
             for (Card c : up) --want[tablemodel::rankOf(c)];
@@ -1200,8 +1235,14 @@ protected:
                     << "the hint raised " << tablemodel::names(play);
                 if (stop()) return;
             } else {
-                play = tablemodel::choosePlay(dice, mine, last, plan.strongPercent);
-                if (!play.empty()) raise(play);
+                const std::vector<Cards> runs = runsOver(mine, last);
+                if (!runs.empty()) {
+                    play = dice.pick(runs);
+                    raiseRunByTwoTouches(play);
+                } else {
+                    play = tablemodel::choosePlay(dice, mine, last, plan.strongPercent);
+                    if (!play.empty()) raise(play);
+                }
                 if (stop()) return;
                 play = raisedCards();
             }
