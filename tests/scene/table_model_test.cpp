@@ -7,11 +7,12 @@
 // the hand (at the same table, or at a new one after a restart), and the spring. The test server
 // deals 17 + 17 + 17 and three bottom cards, runs the calling (nobody calling is dealt again), the
 // grabbing, the doubling and the open-hand offer, and plays the opponents' hands; the own player
-// answers through the buttons and plays by touching cards or asking for a hint, and the server
-// echoes each own request as it would. Server choices no rule gives: every player is offered the
-// grab after a call, trustee is switched on by the server (as after the player chose it in the
-// menu), and a wildcard room's four wildcards stay with one opponent, who plays them only as the
-// wildcard bomb.
+// answers through the buttons and plays by touching cards (a straight over a straight by two
+// touches from its top) or asking for a hint, and the server echoes each own request as it would.
+// Server choices no rule gives: every player is offered the grab after a call, trustee is switched
+// on by the server (as after the player chose it in the menu), a wildcard room's four wildcards
+// stay with one opponent, who plays them only as the wildcard bomb, and an opponent who leads
+// leads a straight when the own player holds a higher one (the left player then leaves it to him).
 //
 // A failure names the seed and the frame; TABLE_MODEL_SEED=N replays seed N alone and
 // TABLE_MODEL_SEEDS=N plays N seeds in all (the CI default plays kCiSeeds). Every run of seeds
