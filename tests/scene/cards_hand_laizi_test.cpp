@@ -305,6 +305,27 @@ TEST_F(Reveal, WithoutTheBoxPicturesTheCardStillAppearsAndFlies) {
     EXPECT_EQ(ranks(), "7* 7* K 9 5 4 3");
 }
 
+// One picture of the box missing is as good as all of them: the card appears at once.
+class RevealMissing : public Reveal, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RevealMissing, OnePictureOfTheBoxMissingShowsTheCardAtOnce) {
+    eng::Placeholders::setEnabled(false);
+    for (const char* part : {"rascal_box_all", "rascal_box", "rascal_left", "rascal_right", "rascal_light"})
+        if (std::string(part) != GetParam()) test::writePng(tempDir() + "res/res/Images/Animation/" + part + ".png", 80, 60);
+    dealWithBottom();
+    logic()->setStepTime(23);
+    hand->startChooseLaiZi();
+    EXPECT_EQ(seat->getClockSeconds(), 23) << "at once";
+    CardSprite* card = hand->getLaiziCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(countTag(400), 1) << "the card alone";
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->getPosition(), eng::Vec2(1920 * 0.48f, 540 + 142));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RevealMissing,
+                         ::testing::Values("rascal_box_all", "rascal_box", "rascal_left", "rascal_right", "rascal_light"));
+
 TEST_F(Reveal, ResumedHandShowsTheCardAtOnce) {
     hand->showLandLordCard();
     const float x0 = test::found(hand->getChildByTag(300), "the node tagged 300")->getPositionX();

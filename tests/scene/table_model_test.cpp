@@ -7,11 +7,12 @@
 // the hand (at the same table, or at a new one after a restart), and the spring. The test server
 // deals 17 + 17 + 17 and three bottom cards, runs the calling (nobody calling is dealt again), the
 // grabbing, the doubling and the open-hand offer, and plays the opponents' hands; the own player
-// answers through the buttons and plays by touching cards or asking for a hint, and the server
-// echoes each own request as it would. Server choices no rule gives: every player is offered the
-// grab after a call, trustee is switched on by the server (as after the player chose it in the
-// menu), and a wildcard room's four wildcards stay with one opponent, who plays them only as the
-// wildcard bomb.
+// answers through the buttons and plays by touching cards (a straight over a straight by two
+// touches from its top) or asking for a hint, and the server echoes each own request as it would.
+// Server choices no rule gives: every player is offered the grab after a call, trustee is switched
+// on by the server (as after the player chose it in the menu), a wildcard room's four wildcards
+// stay with one opponent, who plays them only as the wildcard bomb, and an opponent who leads
+// leads a straight when the own player holds a higher one (the left player then leaves it to him).
 //
 // A failure names the seed and the frame; TABLE_MODEL_SEED=N replays seed N alone and
 // TABLE_MODEL_SEEDS=N plays N seeds in all (the CI default plays kCiSeeds). Every run of seeds
@@ -63,6 +64,8 @@ constexpr int kCiSeeds = 360;
 // The own final multiple the fixture's result writer carries.
 constexpr int kResultFan = 4;
 constexpr int kNoOpenRequest = 0x070111;
+// The match points a match deal gives the player at server seat 0; the next seats have one more each.
+constexpr int kMatchPoints = 100;
 
 const int kIds[3] = {kOwn, kRight, kLeft};
 std::string who(int uid) { return uid == kOwn ? "own" : uid == kRight ? "right" : uid == kLeft ? "left" : "nobody"; }
@@ -131,6 +134,7 @@ std::vector<std::string> allRoads() {
     r.push_back("trustee news of an opponent during his own turn");
     r.push_back("trustee news of an opponent during the own turn");
     r.push_back("plane");
+    r.push_back("own straight raised by two touches");
     r.push_back("the wildcards as three with one");
     for (const char* x : {"nobody calls, deal again", "the last grab", "a grab", "no grab", "doubling", "super double",
                           "the doubling clock runs out", "open-hand offer after the bidding", "open-hand offer after the doubling",
@@ -146,14 +150,24 @@ std::vector<std::string> allRoads() {
     return r;
 }
 
+std::vector<int> rankList(const Cards& cards) {
+    std::vector<int> r;
+    for (Card c : cards) r.push_back(tablemodel::rankOf(c));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
 int keyOf(const CardSprite* c) { return tablemodel::keyOf(c->poker.getPokerColor() & 0x07, c->poker.getPokerNum()); }
 
-void collectCards(eng::Node* node, std::vector<int>& out) {
+// The cards below the node; a card that shows its back is counted in `backs` as well.
+void collectCards(eng::Node* node, std::vector<int>& out, int& backs) {
     if (auto* card = dynamic_cast<CardSprite*>(node)) {
         out.push_back(keyOf(card));
+        const bool faceUp = card->getFace() && card->getFace()->isVisible() && !(card->getBack() && card->getBack()->isVisible());
+        backs += faceUp ? 0 : 1;
         return;
     }
-    for (eng::Node* child : node->getChildren()) collectCards(child, out);
+    for (eng::Node* child : node->getChildren()) collectCards(child, out, backs);
 }
 
 // The restore frame as the server writes it for the own player; `list` is the server's seat list.
@@ -193,7 +207,7 @@ PayloadWriter matchStartFrame(const StartMsg& m) {
     for (size_t i = 0; i < m.ids.size(); ++i) {
         w.writeInt(m.ids[i]).writeString("n").writeInt(1).writeInt(0).writeChar(0).writeString("9").writeString("1");
         w.writeString("1%").writeInt(4).writeString("t").writeString("r").writeShort(int16_t(m.fans[i]));
-        w.writeInt(100 + int(i)).writeInt(5);
+        w.writeInt(kMatchPoints + int(i)).writeInt(5);
     }
     globaltest::officeAndStats(w, m.ids.size());
     for (size_t j = 0; j < m.ids.size(); ++j) w.writeChar(0);
@@ -292,6 +306,8 @@ protected:
             m->setCurPart(1);
             m->setPartCount(3);
             m->setPlayerCount(30);
+            // The points on the room bar are written with the text table's format.
+            writeTexts("<Other><string name=\"Invite_Room_UserCash_Fmt\">%d</string></Other>");
         }
         table = enterTable(plan.room, match() ? 0 : 1);
         ASSERT_NE(table, nullptr);
@@ -413,8 +429,10 @@ protected:
     }
     std::vector<int> playedAt(int site) {
         std::vector<int> k;
+        int backs = 0;
         for (eng::Node* child : opponent(site)->getChildren())
-            if (child->getTag() == NpcPlayer::kPlayedCardsTag) collectCards(child, k);
+            if (child->getTag() == NpcPlayer::kPlayedCardsTag) collectCards(child, k, backs);
+        EXPECT_EQ(backs, 0) << seatName(site) << " seat's played cards showing their backs";
         std::sort(k.begin(), k.end());
         return k;
     }
@@ -493,7 +511,9 @@ protected:
         EXPECT_EQ(panel->isVisible(), model.openPanelShown()) << "the open-hand panel";
         if (model.openPanelShown() && panel->isVisible()) {
             std::vector<int> open;
-            collectCards(panel, open);
+            int backs = 0;
+            collectCards(panel, open, backs);
+            EXPECT_EQ(backs, 0) << "opened cards showing their backs";
             std::sort(open.begin(), open.end());
             EXPECT_EQ(open, tablemodel::keys(model.openPanel())) << "the opened cards not yet played";
             const float x = panel->convertToWorldSpace(eng::Vec2(panel->getContentSize().width / 2, 0)).x;
@@ -762,6 +782,8 @@ protected:
             model.dealDelayEnd();
             check("the match deal, " + who(first) + " calls first");
             if (stop()) return false;
+            EXPECT_EQ(table->getRoomInfo()->getGoldLabel()->getString(), std::to_string(kMatchPoints + plan.ownPosition))
+                << "the own match points the deal brings";
         } else {
             send(kStart, startPayload(m));
             model.start(held[0], first, m.turn, m.doubling, ownFan);
@@ -1053,6 +1075,16 @@ protected:
             wild.push_back(other.front());
             return played(uid, wild);
         }
+        // An opponent leads a straight that the own player can beat with one of his, and the left
+        // player leaves it to him.
+        if (!springPass(kOwn)) {
+            if (!toBeat(uid).valid())
+                for (const Cards& p : tablemodel::playsFrom(mine, Hand(), laizi)) {
+                    const Hand h = tablemodel::classify(p, laizi);
+                    if (h.type == tablemodel::kStraight && !runsOver(held[0], h).empty()) return played(uid, p);
+                }
+            if (uid == kLeft && !runsOver(held[0], toBeat(uid)).empty()) return played(uid, Cards());
+        }
         played(uid, tablemodel::choosePlay(d, held[size_t(site(uid))], toBeat(uid), plan.strongPercent, laizi));
     }
     // The player touches his hand while the server plays for him: the client asks to take the seat back.
@@ -1103,6 +1135,29 @@ protected:
         takeSeatBack();
         return true;
     }
+    // The straights in `cards` that beat `last` and that two touches raise from their top (of 9 or
+    // higher: a run grows down only from there).
+    static std::vector<Cards> runsOver(const Cards& cards, const Hand& last) {
+        std::vector<Cards> runs;
+        if (last.type != tablemodel::kStraight) return runs;
+        for (const Cards& p : tablemodel::playsFrom(cards, last))
+            if (tablemodel::classify(p).type == tablemodel::kStraight && rankList(p).back() > 6) runs.push_back(p);
+        return runs;
+    }
+    // Following a straight, a touch on the top card of the run and one on the next lower card raise
+    // the run down from the top, as long as the straight on the table.
+    void raiseRunByTwoTouches(const Cards& run) {
+        took("own straight raised by two touches");
+        const std::vector<int> ranks = rankList(run);
+        for (int rank : {ranks.back(), ranks.back() - 1}) {
+            CardSprite* target = nullptr;
+            for (CardSprite* c : hand()->getHandCards())
+                if (!target && c->poker.getPokerNum() == rank) target = c;
+            ASSERT_NE(target, nullptr) << "a card of the run to touch";
+            tapCard(target);
+        }
+        EXPECT_EQ(rankList(raisedCards()), ranks) << "two touches from the top of " << tablemodel::names(run);
+    }
     void raise(const Cards& play) {
         // A second touch next in rank to the first would start a straight of its own.
         Cards order = play;
@@ -1113,15 +1168,9 @@ protected:
                     std::rotate(order.begin() + 1, order.begin() + long(i), order.begin() + long(i) + 1);
                     break;
                 }
-        auto ranks = [](const Cards& c) {
-            std::vector<int> r;
-            for (Card x : c) r.push_back(tablemodel::rankOf(x));
-            std::sort(r.begin(), r.end());
-            return r;
-        };
         for (int touch = 0; touch < 3 * int(play.size()) + 4; ++touch) {
             const Cards up = raisedCards();
-            if (ranks(up) == ranks(play)) return;
+            if (rankList(up) == rankList(play)) return;
             std::map<int, int> want;
             for (Card c : play) ++want[tablemodel::rankOf(c)];
             for (Card c : up) --want[tablemodel::rankOf(c)];
@@ -1187,8 +1236,14 @@ protected:
                     << "the hint raised " << tablemodel::names(play);
                 if (stop()) return;
             } else {
-                play = tablemodel::choosePlay(dice, mine, last, plan.strongPercent);
-                if (!play.empty()) raise(play);
+                const std::vector<Cards> runs = runsOver(mine, last);
+                if (!runs.empty()) {
+                    play = dice.pick(runs);
+                    raiseRunByTwoTouches(play);
+                } else {
+                    play = tablemodel::choosePlay(dice, mine, last, plan.strongPercent);
+                    if (!play.empty()) raise(play);
+                }
                 if (stop()) return;
                 play = raisedCards();
             }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "2d/Label.h"
 #include "2d/Placeholders.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/ProgressTimer.h"
 #include "View/WindowTags.h"
 #include "Control/Data/GameTaskListCell.h"
@@ -205,6 +206,48 @@ TEST_F(Panels, TaskPanelWithoutItsFrameGoesAtTheFirstTap) {
     scene()->addChild(panel.get(), 1006, kTableTaskPanel);
     tapAt(eng::Vec2(500, 500));
     EXPECT_EQ(panel->getParent(), nullptr);
+}
+
+// A tap on an opponent's win-streak badge shows its bubble pointing at the badge: mirrored at the
+// right seat, its text reading forwards at either.
+TEST_F(Panels, TheWinStreakBubblePointsAtItsSeatsBadge) {
+    const struct {
+        const char* seat;
+        bool right;
+        float scaleX;
+        eng::Vec2 at;
+    } cases[] = {{"left", false, 1, eng::Vec2(360, 40)}, {"right", true, -1, eng::Vec2(-280, 40)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seat);
+        NpcPlayer* npc = c.right ? right() : left();
+        ASSERT_NE(npc, nullptr);
+        eng::ui::ImageView* badge = npc->getKeepwinBg();
+        ASSERT_NE(badge, nullptr);
+        ASSERT_TRUE(tapOn(badge));
+        eng::Scale9Sprite* bubble = nullptr;
+        for (eng::Node* n : badge->getChildren())
+            if (auto* b = dynamic_cast<eng::Scale9Sprite*>(n)) bubble = b;
+        ASSERT_NE(bubble, nullptr) << "the bubble";
+        EXPECT_EQ(bubble->getScaleX(), c.scaleX);
+        EXPECT_EQ(bubble->getPosition(), c.at);
+        eng::Label* text = nullptr;
+        for (eng::Node* n : bubble->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(n)) text = l;
+        ASSERT_NE(text, nullptr) << "the bubble's text";
+        EXPECT_EQ(bubble->getScaleX() * text->getScaleX(), 1) << "the text reads forwards";
+    }
+}
+
+// Without the bar's picture the room bar still stands, bare, so that the table can be built.
+TEST_F(Panels, TheRoomBarWithoutItsPictureStandsBare) {
+    eng::Placeholders::setEnabled(false);
+    eng::RefPtr<RoomInfo> bare(RoomInfo::create());
+    eng::Placeholders::setEnabled(true);
+    ASSERT_NE(bare.get(), nullptr);
+    EXPECT_EQ(bare->getMultipleLabel(), nullptr);
+    bare->updateMultiple(4);
+    bare->updateBase(2);
+    EXPECT_TRUE(bare->getChildren().empty());
 }
 
 TEST_F(Panels, PlayerCardGradeTestAndPropsWithoutRecords) {
