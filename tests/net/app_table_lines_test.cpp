@@ -162,6 +162,57 @@ TEST_F(PlayByPlayLines, ARedealTheClosingGrabAndTheBottomCardsInTheHandsOrder) {
         << last;
 }
 
+// A server that lets no seat grab once it declined the call ends the grabbing earlier or asks the
+// caller after one seat: the closing answer is told of the seat that gave it.
+struct Bid {
+    int type;  // kCall or kGrab
+    int uid;
+    int flag;
+    int action;  // the next-action code; a grab's 3 ends the grabbing
+    int next;
+};
+
+struct ClosingGrab {
+    const char* name;
+    int first;
+    std::vector<Bid> bids;
+    const char* told;
+};
+
+void PrintTo(const ClosingGrab& c, std::ostream* out) { *out << c.name; }
+
+class TheClosingGrab : public PlayByPlayLines, public ::testing::WithParamInterface<ClosingGrab> {};
+
+TEST_P(TheClosingGrab, IsToldOfTheSeatWhoseTurnItWas) {
+    StartMsg start;
+    start.first = GetParam().first;
+    send(kStart, startPayload(start), 2.1f);
+    for (const Bid& b : GetParam().bids) {
+        if (b.type == kCall)
+            send(kCall, callPayload(b.uid, b.flag, b.next, b.action));
+        else
+            send(kGrab, grabPayload(b.uid, b.flag, b.action, b.next, b.action >= 3 ? bytes({0x31, 0x32, 0x33}) : ""));
+    }
+    idle(1.f);
+    EXPECT_NE(said().find(GetParam().told), std::string::npos) << said();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bids, TheClosingGrab,
+    ::testing::Values(
+        ClosingGrab{"TheFirstAnswerAfterTheCall",
+                    kOwn,
+                    {{kCall, kOwn, 0, 1, kRight}, {kCall, kRight, 1, 2, kLeft}, {kGrab, kLeft, 0, 3, kRight}},
+                    "you do not call\nright calls\nleft does not grab\nlandlord: right, bottom cards 5 4 3\n"},
+        ClosingGrab{"TheCallerAfterOneSeat",
+                    kRight,
+                    {{kCall, kRight, 0, 1, kLeft},
+                     {kCall, kLeft, 1, 2, kOwn},
+                     {kGrab, kOwn, 1, 2, kLeft},
+                     {kGrab, kLeft, 1, 3, kLeft}},
+                    "left calls\nyou grab\nleft grabs\nlandlord: left, bottom cards 5 4 3\n"}),
+    [](const ::testing::TestParamInfo<ClosingGrab>& info) { return std::string(info.param.name); });
+
 TEST_F(PlayByPlayLines, ATypedGrabWaitsForTheGrabAndTheEndOfInputIsToldWhenItIsUsed) {
     typing({"grab"});
     send(kStart, startPayload(StartMsg()), 2.1f);
