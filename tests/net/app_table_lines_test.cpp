@@ -6,15 +6,18 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include "support/Printed.h"
 #include "CardText.h"
 #include "PlayByPlay.h"
 #include "RunWatcher.h"
+#include "Screenshots.h"
 #include "TablePlayer.h"
 #include "TableView.h"
 #include "scene/TableFlowFixture.h"
 #include "scene/TablePayloads.h"
+#include "platform/ScreenCapture.h"
 
 namespace {
 
@@ -294,6 +297,17 @@ TEST_F(PlayByPlayLines, APlayTheServerRefusesIsToldAndOnlyOnce) {
     EXPECT_EQ(all.find("the server refused", told + 1), std::string::npos) << all;
 }
 
+// Typed cards that make no play are told and put down, nothing sent, and the next line plays.
+TEST_F(PlayByPlayLines, ATypedPlayThatMakesNoPlayIsToldAndTheNextLineIsTaken) {
+    biddingDone();
+    typing({"play 3 4", "play 3"});
+    idle(4.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("? 4 3 cannot be played now: the play button stays off\n"), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 1u) << all;
+    EXPECT_EQ(sentPlays()[0], std::vector<std::string>{"3"}) << all;
+}
+
 // After a typed hint, the built-in player that takes the turn plays the cards the hint raised.
 TEST_F(PlayByPlayLines, AfterATypedHintTheBuiltInPlayerPlaysTheRaisedCards) {
     biddingDone();
@@ -308,6 +322,19 @@ TEST_F(PlayByPlayLines, AfterATypedHintTheBuiltInPlayerPlaysTheRaisedCards) {
     idle(3.f);
     ASSERT_EQ(sentPlays().size(), 1u) << said();
     EXPECT_EQ(sentPlays()[0], raised) << said();
+}
+
+// A hint typed after the turn has waited a while for the keyboard raises the cards and no more: the
+// player still chooses what to do with them.
+TEST_F(PlayByPlayLines, AHintTypedLateOnlyRaisesTheCards) {
+    biddingDone();
+    typing({}, true);
+    idle(2.f);
+    ASSERT_NE(said().find("choices: hint play R ... trustee\n"), std::string::npos) << said();
+    player->addLine("hint");
+    idle(3.f);
+    EXPECT_NE(said().find("(raised: "), std::string::npos) << said();
+    EXPECT_TRUE(sentOf(kPlayCards).empty()) << said();
 }
 
 // The end of input is told once the last command's play is on the table, when the built-in player
@@ -540,6 +567,8 @@ TEST_F(PlayByPlayWildcards, ThePicksChooserIsWaitedForAsideAndTheLinesAfterItTak
     takeOwnPlay();
     const std::string all = said();
     EXPECT_NE(all.find("you pick row 1 of 2: 4 4 4 4*\n"), std::string::npos) << all;
+    // The prompt at the chooser offers each of its rows.
+    EXPECT_NE(all.find("choices: pick 1 ... pick 2\n"), std::string::npos) << all;
     EXPECT_EQ(all.find("? "), std::string::npos) << all;
     ASSERT_EQ(sentPlays().size(), 1u) << all;
     EXPECT_EQ(sentPlays()[0], (std::vector<std::string>{"4", "4", "4", "9"})) << all;
@@ -621,6 +650,36 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
     ownLandlordPlaysOut();
     const std::string all = said();
     EXPECT_NE(all.find("hand: no cards left\nchoices: continue leave\n"), std::string::npos) << all;
+}
+
+// With --screenshots a picture of each hand's result is taken once the result has shown a while,
+// and a line names it.
+TEST_F(PlayByPlayLines, WithScreenshotsAHandsResultIsPicturedAndTheLineNamesIt) {
+    char folder[] = "/tmp/ddz-shots-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ScreenshotOptions shots;
+    shots.folder = folder;
+    shots.onSceneChange = false;
+    ASSERT_TRUE(installScreenshots(shots));
+    setScreenshotReport(out);
+    RunWatcher::Options watching;
+    watching.handScreenshots = true;
+    watcher.reset(new RunWatcher(out, watching));
+    biddingDone(kOwn);
+    idle(1.f);
+    ownLandlordPlaysOut();
+    idle(1.f);
+    uninstallScreenshots();
+    setScreenshotReport(nullptr);
+    eng::ScreenCapture::setFrameSource(nullptr);
+    const std::string all = said();
+    const std::string picture = std::string(folder) + "/hand-001-result.png";
+    const size_t at = all.find("screenshot of hand 1 result: " + picture + "\n");
+    EXPECT_NE(at, std::string::npos) << all;
+    EXPECT_EQ(all.find("screenshot", at + 1), std::string::npos) << "one picture: " << all;
+    EXPECT_LT(all.find("hand 1: the landlord won"), at) << all;
+    EXPECT_EQ(std::remove(picture.c_str()), 0) << "the picture is written";
+    rmdir(folder);
 }
 
 // A table entered on the way back into a hand under way holds what is left of the hand: no deal.
