@@ -109,6 +109,8 @@ void PlayByPlay::frameDone() {
     watchDeal();
     watchWords();
     watchLandlord();
+    // The seat with the turn in the grabbing: its answer may be the one that ends it.
+    if (l->getGameState() == kGameStateGrabLord && !m_landlordShown) m_grabTurn = int(l->getCurOutCardUser());
     watchPlays();
     watchTrustee();
     const bool over = l->getIsGameOver();
@@ -145,6 +147,7 @@ void PlayByPlay::startHand(int playId) {
     m_dealWait = 0;
     m_landlordShown = false;
     m_landlordSite = -1;
+    m_grabTurn = -1;
     // A hand dealt on the way back was dealt, and maybe played, while the connection was gone; its
     // deal line tells it.
     m_cut = m_restoreWait >= 0;
@@ -155,8 +158,6 @@ void PlayByPlay::startHand(int playId) {
     m_playedOut = false;
     for (auto& seat : m_words)
         for (bool& shown : seat) shown = false;
-    for (auto& seat : m_said)
-        for (bool& said : seat) said = false;
     for (int s = 0; s < 3; ++s) {
         m_shownPlay[s].clear();
         m_shownNode[s] = nullptr;
@@ -190,10 +191,7 @@ void PlayByPlay::watchWords() {
             bool& was = m_words[site][w.code];
             // What the table shows on the way back is told after the way back's line.
             if (shown && !was && m_restoreWait >= 0) continue;
-            if (shown && !was) {
-                line("%s %s", siteName(site), site == 0 ? w.own : w.other);
-                m_said[site][w.code] = true;
-            }
+            if (shown && !was) line("%s %s", siteName(site), site == 0 ? w.own : w.other);
             was = shown;
         }
     }
@@ -222,26 +220,13 @@ void PlayByPlay::watchLandlord() {
 }
 
 void PlayByPlay::tellClosingGrab(int landlordSite) {
-    // The answer that ends the grabbing shows no word on its seat: it is told from the seats that
-    // have answered. After the call the next two seats answer; the caller answers last when one of
-    // them grabbed. The first of them without an answer shown gave the closing one.
-    int caller = -1;
-    bool grabbed = false;
-    for (int site = 0; site < 3; ++site) {
-        if (m_said[site][kStatusCalled]) caller = site;
-        grabbed = grabbed || m_said[site][kStatusGrabbed];
-    }
-    if (caller < 0) return;
-    // Seats in turn order: the seat after the own one is the right opponent (site 1).
-    const int order[3] = {(caller + 1) % 3, (caller + 2) % 3, caller};
-    for (int i = 0; i < (grabbed ? 3 : 2); ++i) {
-        const int site = order[i];
-        if (m_said[site][kStatusGrabbed] || m_said[site][kStatusNotGrabbed]) continue;
-        const bool own = site == 0;
-        const char* answer = site == landlordSite ? (own ? "grab" : "grabs") : (own ? "do not grab" : "does not grab");
-        line("%s %s", siteName(site), answer);
-        return;
-    }
+    // The answer that ends the grabbing shows no word on its seat: it came from the seat that had
+    // the turn (a server may skip a seat, or end the grabbing at the first answer).
+    if (m_grabTurn < 0 || m_grabTurn > 2) return;
+    const bool own = m_grabTurn == 0;
+    const char* answer =
+        m_grabTurn == landlordSite ? (own ? "grab" : "grabs") : (own ? "do not grab" : "does not grab");
+    line("%s %s", siteName(m_grabTurn), answer);
 }
 
 void PlayByPlay::watchPlays() {

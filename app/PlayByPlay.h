@@ -53,6 +53,7 @@ private:
     float m_dealWait = 0;
     bool m_landlordShown = false;
     int m_landlordSite = -1;
+    int m_grabTurn = -1;  // the seat last seen with the turn in the grabbing, -1 when none was
     // The table shows the hand as it stood at the cut, until the restore is seen.
     bool m_cut = false;
     int m_restoreWait = -1;  // frames since the way back; -1 when none is under way
@@ -63,9 +64,8 @@ private:
     bool m_playedOut = false;     // the own hand went with a play told
     bool m_ownPlayedNow = false;  // an own play was told in this frame
     bool m_wayBackUntold = false;
-    // Words shown now, and words shown at some time in this hand.
+    // Words shown now.
     bool m_words[3][16] = {};
-    bool m_said[3][16] = {};
     std::string m_shownPlay[3];
     const void* m_shownNode[3] = {};
     bool m_trustee = false;

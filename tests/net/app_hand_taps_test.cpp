@@ -18,15 +18,7 @@ namespace {
 
 using namespace tabletest;
 
-struct HandCase {
-    const char* name;
-    bool landlord;  // else the right opponent is, and leads
-    size_t left;    // cards the own seat still holds at its turn
-};
-
-void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
-
-class HandTaps : public TableFlow, public ::testing::WithParamInterface<HandCase> {
+class HandTable : public TableFlow {
 protected:
     void SetUp() override {
         TableFlow::SetUp();
@@ -77,6 +69,19 @@ protected:
         for (const std::string& line : lines) player->addLine(line);
         player->closeInput();
     }
+    // The ranks of the own play sent `i` (from 0), sorted.
+    std::vector<std::string> sentRanks(size_t i) {
+        const std::vector<ClientFrame> sent = sentOf(kPlayCards);
+        if (i >= sent.size()) return {};
+        PayloadReader r = sent[i].reader();
+        r.readInt();
+        r.readInt();
+        const Bytes played = r.readData();
+        std::vector<std::string> ranks;
+        for (unsigned char card : played) ranks.push_back(cardtext::rankName(card & 0x0F));
+        std::sort(ranks.begin(), ranks.end());
+        return ranks;
+    }
     void idleUntilPlaySent(float seconds) {
         for (float t = 0; t < seconds && sentOf(kPlayCards).empty(); t += kStep) {
             step();
@@ -91,6 +96,16 @@ protected:
     test::Printed printed;
     FILE* out = printed.file();
 };
+
+struct HandCase {
+    const char* name;
+    bool landlord;  // else the right opponent is, and leads
+    size_t left;    // cards the own seat still holds at its turn
+};
+
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
+class HandTaps : public HandTable, public ::testing::WithParamInterface<HandCase> {};
 
 TEST_P(HandTaps, EveryCardIsRaisedAndLoweredOnItsOwnByATap) {
     ownTurn(GetParam().landlord, GetParam().left);
@@ -122,15 +137,36 @@ TEST_F(HandTaps, ATypedPlayOfThreeThreesAndTheWildNineSendsThoseFourCards) {
     idleUntilPlaySent(10.f);
     const std::vector<ClientFrame> sent = sentOf(kPlayCards);
     ASSERT_EQ(sent.size(), 1u) << said();
-    PayloadReader r = sent[0].reader();
-    r.readInt();
-    r.readInt();
-    const Bytes played = r.readData();
-    std::vector<std::string> ranks;
-    for (unsigned char card : played) ranks.push_back(cardtext::rankName(card & 0x0F));
-    std::sort(ranks.begin(), ranks.end());
-    EXPECT_EQ(ranks, (std::vector<std::string>{"3", "3", "3", "9"})) << said();
+    EXPECT_EQ(sentRanks(0), (std::vector<std::string>{"3", "3", "3", "9"})) << said();
     EXPECT_EQ(said().find("? "), std::string::npos) << said();
 }
+
+struct TouchCase {
+    const char* name;
+    bool landlord;
+    std::vector<std::string> played;
+};
+
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+
+class TouchedPlay : public HandTable, public ::testing::WithParamInterface<TouchCase> {};
+
+// The built-in player that picks its play by hand leads the lowest rank as held (the three threes,
+// the third under the card counter's button) and follows a single with the lowest card above it.
+TEST_P(TouchedPlay, TakesTheLowestRankThatMakesThePlay) {
+    ownTurn(GetParam().landlord, GetParam().landlord ? 20 : 17);
+    TablePlayer::Options options;
+    options.refusedPlayChance = options.timeOutChance = options.wildcardChance = 0;
+    options.touchChance = 1;
+    player.reset(new TablePlayer(out, options));
+    idleUntilPlaySent(10.f);
+    ASSERT_EQ(sentOf(kPlayCards).size(), 1u) << said();
+    EXPECT_EQ(sentRanks(0), GetParam().played) << said();
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TouchedPlay,
+                         ::testing::Values(TouchCase{"Leading", true, {"3", "3", "3"}},
+                                           TouchCase{"FollowingASingleThree", false, {"4"}}),
+                         [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

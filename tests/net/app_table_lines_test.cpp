@@ -6,15 +6,18 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include "support/Printed.h"
 #include "CardText.h"
 #include "PlayByPlay.h"
 #include "RunWatcher.h"
+#include "Screenshots.h"
 #include "TablePlayer.h"
 #include "TableView.h"
 #include "scene/TableFlowFixture.h"
 #include "scene/TablePayloads.h"
+#include "platform/ScreenCapture.h"
 
 namespace {
 
@@ -162,6 +165,57 @@ TEST_F(PlayByPlayLines, ARedealTheClosingGrabAndTheBottomCardsInTheHandsOrder) {
         << last;
 }
 
+// A server that lets no seat grab once it declined the call ends the grabbing earlier or asks the
+// caller after one seat: the closing answer is told of the seat that gave it.
+struct Bid {
+    int type;  // kCall or kGrab
+    int uid;
+    int flag;
+    int action;  // the next-action code; a grab's 3 ends the grabbing
+    int next;
+};
+
+struct ClosingGrab {
+    const char* name;
+    int first;
+    std::vector<Bid> bids;
+    const char* told;
+};
+
+void PrintTo(const ClosingGrab& c, std::ostream* out) { *out << c.name; }
+
+class TheClosingGrab : public PlayByPlayLines, public ::testing::WithParamInterface<ClosingGrab> {};
+
+TEST_P(TheClosingGrab, IsToldOfTheSeatWhoseTurnItWas) {
+    StartMsg start;
+    start.first = GetParam().first;
+    send(kStart, startPayload(start), 2.1f);
+    for (const Bid& b : GetParam().bids) {
+        if (b.type == kCall)
+            send(kCall, callPayload(b.uid, b.flag, b.next, b.action));
+        else
+            send(kGrab, grabPayload(b.uid, b.flag, b.action, b.next, b.action >= 3 ? bytes({0x31, 0x32, 0x33}) : ""));
+    }
+    idle(1.f);
+    EXPECT_NE(said().find(GetParam().told), std::string::npos) << said();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bids, TheClosingGrab,
+    ::testing::Values(
+        ClosingGrab{"TheFirstAnswerAfterTheCall",
+                    kOwn,
+                    {{kCall, kOwn, 0, 1, kRight}, {kCall, kRight, 1, 2, kLeft}, {kGrab, kLeft, 0, 3, kRight}},
+                    "you do not call\nright calls\nleft does not grab\nlandlord: right, bottom cards 5 4 3\n"},
+        ClosingGrab{"TheCallerAfterOneSeat",
+                    kRight,
+                    {{kCall, kRight, 0, 1, kLeft},
+                     {kCall, kLeft, 1, 2, kOwn},
+                     {kGrab, kOwn, 1, 2, kLeft},
+                     {kGrab, kLeft, 1, 3, kLeft}},
+                    "left calls\nyou grab\nleft grabs\nlandlord: left, bottom cards 5 4 3\n"}),
+    [](const ::testing::TestParamInfo<ClosingGrab>& info) { return std::string(info.param.name); });
+
 TEST_F(PlayByPlayLines, ATypedGrabWaitsForTheGrabAndTheEndOfInputIsToldWhenItIsUsed) {
     typing({"grab"});
     send(kStart, startPayload(StartMsg()), 2.1f);
@@ -243,6 +297,17 @@ TEST_F(PlayByPlayLines, APlayTheServerRefusesIsToldAndOnlyOnce) {
     EXPECT_EQ(all.find("the server refused", told + 1), std::string::npos) << all;
 }
 
+// Typed cards that make no play are told and put down, nothing sent, and the next line plays.
+TEST_F(PlayByPlayLines, ATypedPlayThatMakesNoPlayIsToldAndTheNextLineIsTaken) {
+    biddingDone();
+    typing({"play 3 4", "play 3"});
+    idle(4.f);
+    const std::string all = said();
+    EXPECT_NE(all.find("? 4 3 cannot be played now: the play button stays off\n"), std::string::npos) << all;
+    ASSERT_EQ(sentPlays().size(), 1u) << all;
+    EXPECT_EQ(sentPlays()[0], std::vector<std::string>{"3"}) << all;
+}
+
 // After a typed hint, the built-in player that takes the turn plays the cards the hint raised.
 TEST_F(PlayByPlayLines, AfterATypedHintTheBuiltInPlayerPlaysTheRaisedCards) {
     biddingDone();
@@ -257,6 +322,19 @@ TEST_F(PlayByPlayLines, AfterATypedHintTheBuiltInPlayerPlaysTheRaisedCards) {
     idle(3.f);
     ASSERT_EQ(sentPlays().size(), 1u) << said();
     EXPECT_EQ(sentPlays()[0], raised) << said();
+}
+
+// A hint typed after the turn has waited a while for the keyboard raises the cards and no more: the
+// player still chooses what to do with them.
+TEST_F(PlayByPlayLines, AHintTypedLateOnlyRaisesTheCards) {
+    biddingDone();
+    typing({}, true);
+    idle(2.f);
+    ASSERT_NE(said().find("choices: hint play R ... trustee\n"), std::string::npos) << said();
+    player->addLine("hint");
+    idle(3.f);
+    EXPECT_NE(said().find("(raised: "), std::string::npos) << said();
+    EXPECT_TRUE(sentOf(kPlayCards).empty()) << said();
 }
 
 // The end of input is told once the last command's play is on the table, when the built-in player
@@ -489,6 +567,8 @@ TEST_F(PlayByPlayWildcards, ThePicksChooserIsWaitedForAsideAndTheLinesAfterItTak
     takeOwnPlay();
     const std::string all = said();
     EXPECT_NE(all.find("you pick row 1 of 2: 4 4 4 4*\n"), std::string::npos) << all;
+    // The prompt at the chooser offers each of its rows.
+    EXPECT_NE(all.find("choices: pick 1 ... pick 2\n"), std::string::npos) << all;
     EXPECT_EQ(all.find("? "), std::string::npos) << all;
     ASSERT_EQ(sentPlays().size(), 1u) << all;
     EXPECT_EQ(sentPlays()[0], (std::vector<std::string>{"4", "4", "4", "9"})) << all;
@@ -570,6 +650,36 @@ TEST_F(PlayByPlayLines, TheResultAfterTheOwnLastPlayTellsTheHandAsPlayedOut) {
     ownLandlordPlaysOut();
     const std::string all = said();
     EXPECT_NE(all.find("hand: no cards left\nchoices: continue leave\n"), std::string::npos) << all;
+}
+
+// With --screenshots a picture of each hand's result is taken once the result has shown a while,
+// and a line names it.
+TEST_F(PlayByPlayLines, WithScreenshotsAHandsResultIsPicturedAndTheLineNamesIt) {
+    char folder[] = "/tmp/ddz-shots-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    ScreenshotOptions shots;
+    shots.folder = folder;
+    shots.onSceneChange = false;
+    ASSERT_TRUE(installScreenshots(shots));
+    setScreenshotReport(out);
+    RunWatcher::Options watching;
+    watching.handScreenshots = true;
+    watcher.reset(new RunWatcher(out, watching));
+    biddingDone(kOwn);
+    idle(1.f);
+    ownLandlordPlaysOut();
+    idle(1.f);
+    uninstallScreenshots();
+    setScreenshotReport(nullptr);
+    eng::ScreenCapture::setFrameSource(nullptr);
+    const std::string all = said();
+    const std::string picture = std::string(folder) + "/hand-001-result.png";
+    const size_t at = all.find("screenshot of hand 1 result: " + picture + "\n");
+    EXPECT_NE(at, std::string::npos) << all;
+    EXPECT_EQ(all.find("screenshot", at + 1), std::string::npos) << "one picture: " << all;
+    EXPECT_LT(all.find("hand 1: the landlord won"), at) << all;
+    EXPECT_EQ(std::remove(picture.c_str()), 0) << "the picture is written";
+    rmdir(folder);
 }
 
 // A table entered on the way back into a hand under way holds what is left of the hand: no deal.
