@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -31,6 +32,52 @@ std::string goldOf(const Frame& event) {
 
 class ServerTest : public ServerFixture {
 protected:
+    // Sits the player down in room 2001 and plays his part of the bidding as his client does: calls and
+    // grabs when he is asked, doubles as `doubling` says (1 doubles), shows no hand as the landlord, and
+    // takes the bottom cards into his `hand` if they are his. True once `done` says so of a frame read.
+    bool bid(TestClient& c, const Account& a, int doubling, Deal& d, Bytes& hand,
+             const std::function<bool(const Frame&)>& done) {
+        Frame f;
+        if (!sitDown(c, 2001, f)) return false;
+        d = readDeal(f);
+        hand = d.cards;
+        for (int i = 0; i < 400; ++i) {
+            advance(500, &c);
+            while (!c.frames().empty()) {
+                Frame g = c.frames().front();
+                c.frames().pop_front();
+                Unpack u = g.body();
+                if (g.type == type(7, 1, 13)) {
+                    u.s32(), u.s32(), u.b();
+                    int32_t next = u.s32();
+                    u.text();
+                    int action = u.b();
+                    if (next == a.userId)
+                        c.request(type(7, 1, 13), Pack().s32(d.playId).s32(a.userId).b(action == 1 ? 1 : 0).b(0).bytes);
+                    if (next == a.userId && action == 2)
+                        c.request(type(7, 1, 14), Pack().s32(d.playId).s32(a.userId).b(0).b(0).b(0).text("").bytes);
+                } else if (g.type == type(7, 1, 14)) {
+                    u.s32(), u.s32(), u.b();
+                    int over = u.b();
+                    int32_t next = u.s32();
+                    Bytes bottom = u.block();
+                    if (over == 2 && next == a.userId)
+                        c.request(type(7, 1, 14), Pack().s32(d.playId).s32(a.userId).b(0).b(0).b(0).text("").bytes);
+                    if (over == 3) {
+                        if (next == a.userId) hand.insert(hand.end(), bottom.begin(), bottom.end());
+                        c.request(type(7, 1, 18), Pack().s32(d.playId).s32(a.userId).b(doubling).b(0).s32(0).bytes);
+                    }
+                } else if (g.type == type(7, 1, 18)) {
+                    u.s32();
+                    int32_t who = u.s32();
+                    if (u.b() == 3 && who == a.userId)
+                        c.request(type(7, 1, 17), Pack().s32(d.playId).s32(a.userId).b(1001 & 0xFF).s32(a.userId).bytes);
+                }
+                if (done(g)) return true;
+            }
+        }
+        return false;
+    }
     // The rooms of a kind (2 classic, 4 wildcard) as the lobby's list asks for them, read to their count.
     Unpack roomList(TestClient& c, int kind, Frame& f) {
         c.request(type(6, 1, 35), Pack().s16(1).s32(1001).s16(int16_t(kind)).s16(0).b(0).bytes);
@@ -344,51 +391,21 @@ TEST_F(ServerTest, AnIllegalPlayIsRefusedWithARootResultAndTheTurnStays) {
     auto c = connect();
     Account a = logOnGuest(*c);
     Frame f;
-    ASSERT_TRUE(sitDown(*c, 2001, f));
-    Deal d = readDeal(f);
-    Bytes hand = d.cards;
-    bool myTurn = false;
-    for (int i = 0; i < 400 && !myTurn; ++i) {
-        advance(500, c.get());
-        while (!c->frames().empty() && !myTurn) {
-            Frame g = c->frames().front();
-            c->frames().pop_front();
-            Unpack u = g.body();
-            if (g.type == type(7, 1, 13)) {
-                u.s32(), u.s32(), u.b();
-                int32_t next = u.s32();
-                u.text();
-                int action = u.b();
-                if (next == a.userId)
-                    c->request(type(7, 1, 13), Pack().s32(d.playId).s32(a.userId).b(action == 1 ? 1 : 0).b(0).bytes);
-                if (next == a.userId && action == 2)
-                    c->request(type(7, 1, 14), Pack().s32(d.playId).s32(a.userId).b(0).b(0).b(0).text("").bytes);
-            } else if (g.type == type(7, 1, 14)) {
-                u.s32(), u.s32(), u.b();
-                int over = u.b();
-                int32_t next = u.s32();
-                Bytes bottom = u.block();
-                if (over == 2 && next == a.userId)
-                    c->request(type(7, 1, 14), Pack().s32(d.playId).s32(a.userId).b(0).b(0).b(0).text("").bytes);
-                if (over == 3) {
-                    if (next == a.userId) hand.insert(hand.end(), bottom.begin(), bottom.end());
-                    c->request(type(7, 1, 18), Pack().s32(d.playId).s32(a.userId).b(0).b(0).s32(0).bytes);
-                }
-            } else if (g.type == type(7, 1, 18)) {
-                u.s32();
-                int32_t who = u.s32();
-                int flag = u.b();
-                if (flag == 3 && who == a.userId) {
-                    c->request(type(7, 1, 17), Pack().s32(d.playId).s32(a.userId).b(1001 & 0xFF).s32(a.userId).bytes);
-                    myTurn = true;
-                }
-            } else if (g.type == type(7, 1, 3)) {
-                u.s32(), u.s32();
-                u.block();
-                if (u.s32() == a.userId) myTurn = true;
-            }
+    Deal d;
+    Bytes hand;
+    // His turn: he leads as the landlord who shows no hand, or a play names him next.
+    bool myTurn = bid(*c, a, 0, d, hand, [&](const Frame& g) {
+        Unpack u = g.body();
+        u.s32();
+        if (g.type == type(7, 1, 18)) {
+            int32_t who = u.s32();
+            return who == a.userId && u.b() == 3;
         }
-    }
+        if (g.type != type(7, 1, 3)) return false;
+        u.s32();
+        u.block();
+        return u.s32() == a.userId;
+    });
     ASSERT_TRUE(myTurn);
     settle(c.get());
     c->frames().clear();
@@ -410,6 +427,26 @@ TEST_F(ServerTest, AnIllegalPlayIsRefusedWithARootResultAndTheTurnStays) {
     Frame end;
     for (int i = 0; i < 200 && !c->take(type(7, 1, 4), end); ++i) advance(1000, c.get());
     EXPECT_EQ(end.type, type(7, 1, 4));
+}
+
+// The doubling is told to the table as the player asked it.
+TEST_F(ServerTest, ADoublingIsToldAsThePlayerAskedIt) {
+    for (int doubling : {0, 1}) {
+        auto c = connect();
+        Account a = logOnGuest(*c);
+        Deal d;
+        Bytes hand;
+        int told = -1;
+        EXPECT_TRUE(bid(*c, a, doubling, d, hand, [&](const Frame& g) {
+            Unpack u = g.body();
+            u.s32();
+            if (g.type != type(7, 1, 18) || u.s32() != a.userId) return false;
+            told = u.b();
+            return told != 3;  // the doubling's end names the landlord too
+        })) << doubling;
+        EXPECT_EQ(told, doubling);
+        c->close();
+    }
 }
 
 TEST_F(ServerTest, GarbageClosesThatClientWithALogLineAndOthersCarryOn) {

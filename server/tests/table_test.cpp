@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 
 #include "Table.h"
 #include "TestClient.h"
@@ -71,34 +72,41 @@ TEST_P(ServerTableTest, ServerSeatsPlayAWholeHandWithinTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ServerTableTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u));
 
+// A call or a refusal made before the bidding opens is told when it opens, not at the turn's end.
 TEST(ServerTable, ACallMadeBeforeTheBiddingOpensWaitsForIt) {
-    for (uint64_t seed = 1; seed < 100; ++seed) {
-        int64_t now = 0;
-        std::vector<Sent> sent;
-        Table t(RoomConfig(), seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({now, to, type}); });
-        for (int s = 0; s < 3; ++s) {
-            Seat seat;
-            seat.userId = 500 + s;
-            seat.bot = s != 0;
-            t.setSeat(s, seat);
-        }
-        t.startHand(now);
-        if (t.actor() != 500) continue;
-        now = 100;
-        EXPECT_TRUE(t.call(500, true, now));
-        for (now = 200; now <= 3000; now += 100) t.tick(now);
-        bool called = false;
-        for (const Sent& s : sent) {
-            if (s.type == msgType(7, 1, 13)) {
-                called = true;
-                EXPECT_GE(s.at, 2500);
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "a call" : "a refusal");
+        bool bidFirst = false;
+        for (uint64_t seed = 1; seed < 100 && !bidFirst; ++seed) {
+            int64_t now = 0;
+            std::vector<Sent> sent;
+            Table t(RoomConfig(), seed, [&](int32_t to, int type, const Bytes&) { sent.push_back({now, to, type}); });
+            for (int s = 0; s < 3; ++s) {
+                Seat seat;
+                seat.userId = 500 + s;
+                seat.bot = s != 0;
+                t.setSeat(s, seat);
             }
+            t.startHand(now);
+            if (t.actor() != 500) continue;
+            bidFirst = true;
+            now = 100;
+            EXPECT_TRUE(t.call(500, yes, now));
+            EXPECT_EQ(t.dueAt(), TableTiming().firstBidDelayMs);
+            for (now = 200; now <= 3000; now += 100) t.tick(now);
+            bool called = false;
+            for (const Sent& s : sent) {
+                if (s.type == msgType(7, 1, 13)) {
+                    called = true;
+                    EXPECT_GE(s.at, 2500);
+                }
+            }
+            EXPECT_TRUE(called);
+            EXPECT_EQ(t.phase(), yes ? Table::Phase::Grabbing : Table::Phase::Calling);
+            EXPECT_NE(t.actor(), 500);
         }
-        EXPECT_TRUE(called);
-        EXPECT_EQ(t.phase(), Table::Phase::Grabbing);
-        return;
+        EXPECT_TRUE(bidFirst) << "no seed lets the player bid first";
     }
-    FAIL() << "no seed lets the player bid first";
 }
 
 // Hand after hand at one table: the result tells a winner his streak so far and a loser the streak
@@ -271,23 +279,54 @@ std::vector<int32_t> resumedMultiples(const Bytes& resume) {
     return fans;
 }
 
-}  // namespace
-
-// A player who comes back while the landlord is still grabbed for sees the multiple the grabs made.
-TEST(ServerTable, AHandResumedDuringTheGrabbingShowsTheGrabsMultiple) {
-    Table t(RoomConfig(), 3, nullptr);
+// Every seat a player's (500, 501, 502).
+void seatThreePlayers(Table& t) {
     Seat seat;
     for (int s = 0; s < 3; ++s) {
         seat.userId = 500 + s;
         seat.bot = false;
         t.setSeat(s, seat);
     }
+}
+
+// The landlord a resumed hand names.
+int32_t resumedLandlord(const Bytes& resume) {
+    servertest::Unpack u(resume);
+    u.s32(), u.s16(), u.s32();
+    return u.s32();
+}
+
+}  // namespace
+
+// A player who comes back while the landlord is still grabbed for sees the multiple the grabs made.
+TEST(ServerTable, AHandResumedDuringTheGrabbingShowsTheGrabsMultiple) {
+    Table t(RoomConfig(), 3, nullptr);
+    seatThreePlayers(t);
     t.startHand(0);
     EXPECT_EQ(resumedMultiples(t.resumePayload(0)), (std::vector<int32_t>{1, 1, 1}));
     ASSERT_TRUE(t.call(t.actor(), true, 3000));
     ASSERT_TRUE(t.grab(t.actor(), true, 3100));
     ASSERT_EQ(t.phase(), Table::Phase::Grabbing);
     for (int s = 0; s < 3; ++s) EXPECT_EQ(resumedMultiples(t.resumePayload(s)), (std::vector<int32_t>{2, 2, 2})) << s;
+}
+
+// The way back names the landlord so far, the caller while nobody grabs, whichever seat he holds.
+TEST(ServerTable, AResumedHandNamesTheLandlordAtEverySeat) {
+    std::set<int> lordSeats;
+    for (uint64_t seed = 1; seed <= 40 && lordSeats.size() < 3; ++seed) {
+        Table t(RoomConfig(), seed, nullptr);
+        seatThreePlayers(t);
+        t.startHand(0);
+        const int32_t caller = t.actor();
+        ASSERT_TRUE(t.call(caller, true, 3000));
+        ASSERT_TRUE(t.grab(t.actor(), false, 3100));
+        EXPECT_EQ(resumedLandlord(t.resumePayload(0)), caller) << seed;
+        ASSERT_TRUE(t.grab(t.actor(), false, 3200));
+        ASSERT_EQ(t.phase(), Table::Phase::Doubling);
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(resumedLandlord(t.resumePayload(s)), caller) << seed << " " << s;
+        lordSeats.insert(t.seatIndex(caller));
+    }
+    EXPECT_EQ(lordSeats.size(), 3u);
 }
 
 // The score of a hand: each farmer stakes the base times the multiple (a grab, the open hand and
