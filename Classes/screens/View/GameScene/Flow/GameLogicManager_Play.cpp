@@ -357,7 +357,6 @@ void GameLogicManager::endPreviousHandsWayOn() {
         if (m_pUIGameOverLayer) m_pUIgameScene->closeGlobalUI(TableViews::asNode(m_pUIGameOverLayer));
     }
     m_pUIGameOverLayer = nullptr;
-    if (m_pGlobelTag == kPopupHandResult) m_pGlobelTag = 0;
 }
 
 GameLogicManager::HandScores GameLogicManager::settleSeats(LordGameOverData& data) {
