@@ -109,8 +109,10 @@ void PlayByPlay::frameDone() {
     watchDeal();
     watchWords();
     watchLandlord();
-    // The seat with the turn in the grabbing: its answer may be the one that ends it.
-    if (l->getGameState() == kGameStateGrabLord && !m_landlordShown) m_grabTurn = int(l->getCurOutCardUser());
+    // The seat with the turn in the grabbing: its answer may be the one that ends it. From a cut to
+    // the way back's line the table shows the turn as it stood at the cut.
+    if (l->getGameState() == kGameStateGrabLord && !m_landlordShown && !m_cut)
+        m_grabTurn = int(l->getCurOutCardUser());
     watchPlays();
     watchTrustee();
     const bool over = l->getIsGameOver();
@@ -263,6 +265,8 @@ void PlayByPlay::connectionCut() {
     // A way back cut again before its restore was taken up waits for the next way back: told now,
     // it would tell a table that is not restored and hide that the end may come unseen.
     m_restoreWait = -1;
+    // Who had the turn in the grabbing at the cut may not have given the answer that ends it.
+    m_grabTurn = -1;
     if (m_playId != 0 && m_dealt && !m_over) m_cut = true;
     // Only a hand under way is sure to be told again (restored, or its end sent): out of a hand the
     // way back may bring nothing until the next deal.

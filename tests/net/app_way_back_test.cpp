@@ -112,6 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
             "right plays 9 9\n"}),
     [](const ::testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
+// Cut while the grabbing goes on: whatever was answered while away shows on no seat, so
+// no answer of the grabbing is told after the cut, only the landlord the restored table names.
+TEST_F(WayBack, AGrabbingAnsweredWhileAwayIsNotGuessed) {
+    sitDown(true);
+    ASSERT_TRUE(runUntil([this] { return printedHas("right calls\n"); }, 60.f)) << said();
+    cut(2.f);
+    ASSERT_TRUE(runUntil([this] { return printedHas("\nlandlord: "); }, 60.f)) << said();
+    const std::string all = said();
+    const size_t cutAt = all.find("closed: cut\n");
+    ASSERT_NE(cutAt, std::string::npos) << all;
+    const std::string after = all.substr(cutAt, all.find("\nlandlord: ") - cutAt);
+    EXPECT_EQ(after.find(" grab"), std::string::npos) << all;
+}
+
 // The hand's end and the task list that shows its result come together: a cut between them loses the
 // second. The way back brings it, the result shows, and its continue deals the next hand.
 TEST_F(WayBack, ACutBetweenTheHandsEndAndItsResultStillLeadsToTheNextHand) {
