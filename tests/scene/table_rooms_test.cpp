@@ -15,6 +15,7 @@
 #include "View/GameScene/Cards/PokerUtil.h"
 #include "View/GameScene/Seats/GamePlayerLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
+#include "View/Login/LoadingScene.h"
 #include "View/Room/InviteFightLayer.h"
 #include "audio/SimpleAudioEngine.h"
 #include "base/EventKeyboard.h"
@@ -554,6 +555,101 @@ TEST_F(MatchTable, LeavingDuringAMatchHandShowsTheStandingAndTheWarning) {
         EXPECT_FLOAT_EQ(labels.back()->getSystemFontSize(), 36) << "the tip is the smaller line";
         EXPECT_FLOAT_EQ(labels.front()->getSystemFontSize(), 46);
     }
+}
+
+// The host's leave once the series is played out, or with a hand count the series cannot hold:
+// idle he leaves at once, otherwise he is asked the ordinary question.
+TEST_F(PrivateRoom, AHostPastTheSeriesLeavesAtOnceWhenIdleAndIsAskedOtherwise) {
+    enum State { Idle, HandShown, HandOver };
+    struct Case {
+        const char* state;
+        int played;
+        State at;
+        bool asked;
+    } cases[] = {
+        {"series played out, the room over", 8, Idle, false},
+        {"series played out, a hand shown", 8, HandShown, true},
+        {"series played out, after the hand's end", 8, HandOver, true},
+        {"more hands than the series, a hand shown", 9, HandShown, false},
+        {"fewer than none, a hand shown", -1, HandShown, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+        invite->setGameZoneId(5);
+        invite->setRoomId(77);
+        invite->setPlayCount(8);
+        enterTable(3, 8);
+        dealt();
+        if (c.at != HandShown)
+            deliver(kGameOver, gameOverPayload({{kOwn, 10, 0, "", 1}, {kRight, -5, 0, "", 2}, {kLeft, -5, 0, "", 2}}));
+        if (c.at == Idle) deliver(kRoomAction, roomAction(kOwn, 11, 3));
+        ASSERT_EQ(logic()->getGameState() == kGameStateIdle, c.at == Idle);
+        invite->setCurPlayTurn(c.played);
+        clearRequests();
+        logic()->TopMenuReturnCallback(nullptr);
+        if (c.asked) {
+            CommDialog* d = leaveQuestion();
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->getMessage(), "牌局还在进行中，离开将由系统代打，确定离开吗？");
+            EXPECT_TRUE(sentOf(0x060102).empty());
+        } else {
+            EXPECT_EQ(leaveQuestion(), nullptr);
+            EXPECT_EQ(sentOf(0x060102).size(), 1u) << "left without a question";
+        }
+        step(3);
+    }
+}
+
+// Leaving a private room tells the room, forgets the room and logs out of its voice chat.
+TEST_F(PrivateRoom, LeavingThePrivateRoomTellsTheRoomAndForgetsIt) {
+    enterTable(3, 9);
+    dealt();
+    clearRequests();
+    logic()->TopMenuReturnCallback(nullptr);
+    CommDialog* d = leaveQuestion();
+    ASSERT_NE(d, nullptr);
+    ZQTouchSprite* leave = buttonShowing(d, "离开");
+    ASSERT_NE(leave, nullptr);
+    fakeHost().answer("com/brisa/PMK/yaya/YunvaUtils", "getObject", "()Ljava/lang/Object;",
+                      host::HostValue::newObject());
+    const size_t logoutsBefore = fakeHost().callsOf("logout").size();
+    stepSeconds(0.35f);
+    ASSERT_TRUE(tapOn(leave));
+    EXPECT_EQ(sentOf(0x060102).size(), 1u) << "the leave request";
+    ASSERT_EQ(sentOf(kRoomAction).size(), 1u);
+    EXPECT_EQ(test::hexBody(sentOf(kRoomAction)[0]), "06 01 37 05 00 00 00 4D 00 00 00 E9 03 00 00 03 00")
+        << "zone 5, room 77, the own id, the leave action, seat 0";
+    GameInviteDataManager* invite = GameInviteDataManager::getInstance();
+    EXPECT_EQ(invite->getGameZoneId(), 0);
+    EXPECT_EQ(invite->getRoomId(), 0);
+    EXPECT_EQ(invite->getPlayCount(), 0);
+    EXPECT_EQ(invite->getPassWordStr(), "");
+    EXPECT_EQ(fakeHost().callsOf("logout").size(), logoutsBefore + 1) << "the voice chat's log-out";
+    step(3);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
+}
+
+// Leaving a match while idle forgets the match before the leave goes out, and asks nothing.
+TEST_F(MatchTable, LeavingAMatchWhileIdleClearsTheMatch) {
+    GameMatchDataManager* match = GameMatchDataManager::getInstance();
+    match->setCurPart(2);
+    match->setPartCount(3);
+    match->setPlayerCount(30);
+    match->setRank(12);
+    match->setPoint(470);
+    enterTable(1, 0);
+    ASSERT_EQ(logic()->getGameState(), kGameStateIdle);
+    clearRequests();
+    logic()->TopMenuReturnCallback(nullptr);
+    EXPECT_EQ(leaveQuestion(), nullptr);
+    EXPECT_EQ(sentOf(0x060102).size(), 1u);
+    EXPECT_EQ(match->getRank(), 0);
+    EXPECT_EQ(match->getPoint(), 0);
+    EXPECT_EQ(match->getCurPart(), 0);
+    EXPECT_EQ(match->getPlayerCount(), 0);
+    step(3);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(scene()), nullptr);
 }
 
 }  // namespace
