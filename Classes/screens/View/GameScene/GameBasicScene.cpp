@@ -139,7 +139,7 @@ bool GameBasicScene::init() {
     open->setPosition(0, 0);
     addChild(open, 4);
     lm->setpMingPaiLayer(open);
-    m_pSence = eng::Layer::create();
+    m_pSence = eng::Node::create();
     addChild(m_pSence, 1000);
     if (FlashMsgLayer* flash = FlashMsgLayer::create()) {
         flash->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

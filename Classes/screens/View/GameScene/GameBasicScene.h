@@ -94,7 +94,7 @@ public:
     void closeGlobalUI(int tag);
     void closeAllUI();
     void closeAllTouch();
-    eng::Layer* getGlobalUINode() const { return m_pSence; }
+    eng::Node* getGlobalUINode() const { return m_pSence; }
     // Whether the node is one of the popups now open (it is never dereferenced).
     bool holdsPopup(const eng::Node* node) const;
     RoomInfo* getRoomInfo() const;
@@ -285,7 +285,7 @@ private:
     // Adds a popup to the popup layer at draw order z; who names the caller in the log.
     void openPopup(eng::Node* node, int tag, int z, const char* who);
 
-    eng::Layer* m_pSence = nullptr;
+    eng::Node* m_pSence = nullptr;
     RoomInfo* m_pRoomInfo = nullptr;
     eng::Sprite* m_pChooseLaiziTitle = nullptr;
     int m_maskOpacity = 200;

@@ -133,7 +133,7 @@ void GameBasicScene::onRejectInvite(eng::Ref*) {
 }
 
 void GameBasicScene::onSendInvitedSuccess() {
-    eng::Layer* popups = getGlobalUINode();
+    eng::Node* popups = getGlobalUINode();
     if (!popups) return;
     // The panel under this tag is the invite-friends panel; anything else there is left alone.
     if (InviteFriendLayer* panel = dynamic_cast<InviteFriendLayer*>(popups->getChildByTag(kPopupInviteFriends)))
