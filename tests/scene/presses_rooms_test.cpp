@@ -7,14 +7,19 @@
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/CommDialog.h"
 #include "Control/ZQDataManager.h"
+#include "View/Login/LoadingScene.h"
+#include "View/Room/InviteFightLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
 #include "base/UserDefault.h"
 #include "support/Toasts.h"
 #include "PressesRoomsFixture.h"
 #include "RoomsPayloads.h"
+#include "ui/EditBox.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
 
@@ -339,6 +344,278 @@ TEST_F(MatchPresses, TheDetailFillsTheFeeAndGradeLines) {
         EXPECT_FALSE(row.fee != format("matchInfo_requestCardFmt", std::string("0")) && statusShows(format("matchInfo_requestCardFmt", std::string("0"))));
         EXPECT_TRUE(statusShows(format("matchInfo_enterLevelFmt", row.gradeName)));
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kRoomListAsk = 0x060123;   // 6.1.35
+constexpr int kRoomListReply = 0x060124; // 6.1.36
+constexpr int kChargeMenuAsk = 0x640101; // 100.1.1
+
+// The rooms of a classic list, as the server sends them: entry gold 1000, 5000 and 20000 (table
+// fee 10 each), ids 20, 21 and 22.
+test::PayloadWriter classicRooms() {
+    test::PayloadWriter w;
+    w.writeUnsignedShort(1).writeInt(1001).writeInt(0).writeUnsignedShort(3);
+    const int enters[] = {1000, 5000, 20000};
+    for (int i = 0; i < 3; ++i) roomstest::room(w, 20 + i, "room " + std::to_string(i), 2, enters[i]);
+    for (int i = 0; i < 3; ++i) w.writeChar(0);
+    return w;
+}
+
+class RoomChooserPresses : public presses::PressesRooms {
+protected:
+    void open(const char* gold) {
+        // The rows' art at its sizes, so that the leaders' heads stand beside the picture.
+        for (int i = 1; i <= 6; ++i) test::addFrame("roomlist_roombg" + std::to_string(i) + ".png", 400, 520);
+        test::addFrame("listRankName.png", 140, 570);
+        test::addFrame("listHeadBg.png", 128, 128);
+        UserData::getInstance()->setGameGold(gold);
+        deliver(kRoomListReply, classicRooms());
+        stepSeconds(0.2f);  // the list's slide-in
+        clearRequests();
+    }
+    RoomListLayer* chooser() { return dynamic_cast<RoomListLayer*>(scene()->getChildByTag(1031)); }
+    eng::Node* picture(int index) {
+        eng::ui::ListView* list = test::found(chooser(), "the room chooser")->getpListView();
+        eng::ui::Widget* row = test::found(list, "the room list")->getItem(ssize_t(index));
+        return test::found(row, "the room row")->getChildByTag(index);
+    }
+    bool startedIn(int gzid) {
+        step(2);
+        return dynamic_cast<LoadingScene*>(scene()) &&
+               eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key") == gzid;
+    }
+};
+
+TEST_F(RoomChooserPresses, ARoomsPictureStartsTheGameOrOffersGold) {
+    struct Row {
+        const char* gold;
+        int index;
+        bool starts;
+    };
+    const Row rows[] = {{"6000", 1, true}, {"5000", 1, true}, {"4999", 1, false}, {"1000", 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.gold) + " gold, room " + std::to_string(row.index));
+        if (!dynamic_cast<LobbyScene*>(scene())) {
+            runScene(LobbyScene::create());
+            step();
+        }
+        eng::UserDefault::getInstance()->setIntegerForKey("last_gameZID_key", 0);
+        eng::UserDefault::getInstance()->setBoolForKey("last_happy_key", false);
+        open(row.gold);
+        pressOn(picture(row.index), "the room picture");
+        if (row.starts) {
+            EXPECT_TRUE(startedIn(20 + row.index));
+            EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("last_happy_key")) << "a classic room";
+            EXPECT_TRUE(sent(kChargeMenuAsk).empty());
+            continue;
+        }
+        ASSERT_TRUE(chooser()) << "the chooser stays";
+        std::vector<test::ClientFrame> asks = requestsOf(kChargeMenuAsk);
+        ASSERT_EQ(asks.size(), 1u) << "the quick charge is offered";
+        test::PayloadReader r = asks[0].reader();
+        EXPECT_EQ(r.readInt(), 900);
+        EXPECT_EQ(r.readChar(), 2) << "menu";
+        EXPECT_EQ(r.readInt(), 2) << "page";
+        EXPECT_EQ(r.readChar(), 1) << "kind";
+        r.readShort();
+        r.readInt();
+        EXPECT_EQ(r.readInt(), 1);
+        EXPECT_EQ(r.readInt(), 20 + row.index) << "the room";
+        EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key"), 0);
+        mainView()->getParent()->removeChildByTag(1031);
+    }
+}
+
+// The fast start takes the dearest open room the gold covers with its fee.
+TEST_F(RoomChooserPresses, FastStartTakesTheDearestRoomTheGoldCovers) {
+    struct Row {
+        const char* gold;
+        int gzid;
+    };
+    for (const Row& row : {Row{"20010", 22}, Row{"20009", 21}, Row{"5010", 21}, Row{"5009", 20}}) {
+        SCOPED_TRACE(row.gold);
+        if (!dynamic_cast<LobbyScene*>(scene())) {
+            runScene(LobbyScene::create());
+            step();
+        }
+        open(row.gold);
+        pressOn(buttonTagged(chooser(), 2), "the fast-start button");
+        EXPECT_TRUE(startedIn(row.gzid));
+    }
+}
+
+TEST_F(RoomChooserPresses, TheTabsTheWheelAndTheClose) {
+    open("6000");
+    pressOn(buttonTagged(chooser(), 7), "the classic tab");
+    EXPECT_TRUE(requests().empty()) << "the classic rooms are shown already";
+
+    pressOn(buttonTagged(chooser(), 8), "the wildcard tab");
+    PayloadWriter rooms;
+    rooms.writeShort(1).writeInt(1001).writeShort(4).writeShort(0).writeChar(0);
+    EXPECT_EQ(sent(kRoomListAsk), std::vector<std::string>{hexOf(rooms)});
+    PayloadWriter leaders;
+    leaders.writeInt(900).writeChar(5).writeInt(4).writeShort(1).writeShort(10).writeInt(1001).writeInt(0);
+    EXPECT_EQ(sent(kTopScores), std::vector<std::string>{hexOf(leaders)});
+
+    for (int press = 0; press < 2; ++press) pressOn(buttonTagged(chooser(), 3), "the wheel button");
+    int wheels = 0;
+    for (eng::Node* n : scene()->getChildren())
+        if (n->getTag() == 1032) {
+            ++wheels;
+            EXPECT_EQ(n->getName(), "turnplateLayer");
+            EXPECT_EQ(n->getLocalZOrder(), 300);
+        }
+    EXPECT_EQ(wheels, 1) << "a second press while the wheel is open adds none";
+    scene()->removeChildByTag(1032);
+
+    pressOn(buttonTagged(chooser(), 1), "the close button");
+    EXPECT_FALSE(chooser());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kHallAsk = 0x060110;       // 6.1.16
+constexpr int kRoomInfo = 0x060131;      // 6.1.49
+constexpr int kCreateAsk = 0x060134;     // 6.1.52
+constexpr int kJoinAsk = 0x060133;       // 6.1.51
+constexpr int kRoomActionAsk = 0x060137; // 6.1.55
+
+class PrivateRoomPresses : public presses::PressesRooms {
+protected:
+    // The window as the lobby opens it, with the entries' locks as the stored settings give them.
+    void open(const char* createLock = "1", const char* joinLock = "1") {
+        eng::UserDefault::getInstance()->setStringForKey("InviteLimit1", createLock);
+        eng::UserDefault::getInstance()->setStringForKey("InviteLimit2", joinLock);
+        mainView()->openInviteFight();
+        step();
+        clearRequests();
+    }
+    InviteFightLayer* window() { return dynamic_cast<InviteFightLayer*>(mainView()->getChildByTag(1004)); }
+    eng::Node* form(int tag) { return window() ? window()->getChildByTag(tag) : nullptr; }
+    // The offer: two types (zones 7002 and 7004), three lengths of 8, 16 and 24 hands.
+    static PayloadWriter offer() {
+        const roomstest::RoomType classic{7002, 2, "欢乐"}, wild{7004, 4, "赖子"};
+        // Cash type, cash, level code, hands: the open-room price, diamonds, coins.
+        const roomstest::RoomLevel l1{1, 100, 1, 8}, l2{2, 30, 2, 16}, l3{5, 4000, 3, 24};
+        return roomstest::inviteRoomInfo({classic, wild}, {l1, l2, l3});
+    }
+    static PayloadWriter createAsk(int zone, int playType, int code) {
+        PayloadWriter w;
+        w.writeInt(zone).writeShort(int16_t(playType)).writeShort(int16_t(code));
+        return w;
+    }
+};
+
+TEST_F(PrivateRoomPresses, ALockedEntryDoesNothing) {
+    struct Row {
+        const char* createLock;
+        const char* joinLock;
+        int button;
+    };
+    for (const Row& row : {Row{"0", "1", 1}, Row{"1", "0", 2}}) {
+        SCOPED_TRACE(row.button);
+        mainView()->removeChildByTag(1004);
+        open(row.createLock, row.joinLock);
+        pressOn(buttonTagged(window()->getpBg(), row.button), "the locked button");
+        EXPECT_TRUE(requests().empty());
+        EXPECT_FALSE(form(5));
+        EXPECT_FALSE(form(6));
+    }
+}
+
+// The create button asks for the offer once; the offer opens the form, and later presses open a
+// fresh form at once.
+TEST_F(PrivateRoomPresses, CreatingARoomAsksForTheOfferOnceAndSendsTheChoice) {
+    open();
+    pressOn(buttonTagged(window()->getpBg(), 1), "the create button");
+    PayloadWriter hall;
+    hall.writeInt(1001).writeChar(1);
+    EXPECT_EQ(sent(kHallAsk), std::vector<std::string>{hexOf(hall)});
+    EXPECT_FALSE(form(5)) << "the form waits for the offer";
+    deliver(kRoomInfo, offer());
+    ASSERT_TRUE(form(5));
+    EXPECT_EQ(form(5)->getLocalZOrder(), 300);
+
+    // The first type and length are chosen.
+    eng::Node* bg = dynamic_cast<ZQFrameBase*>(form(5))->getpBg();
+    ZQTouchSprite* create = presses::findBelow<ZQTouchSprite>(bg, [](ZQTouchSprite* b) { return b->getTag() != 1; });
+    clearRequests();
+    pressOn(create, "the form's create button");
+    EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7002, 2, 1))});
+
+    // The second type and the third length.
+    clearRequests();
+    pressOn(bg->getChildByTag(9), "the second type");
+    pressOn(bg->getChildByTag(13), "the third length");
+    EXPECT_NE(joinedText(create).find("4000"), std::string::npos) << "the coin price of the third length";
+    pressOn(create, "the form's create button");
+    EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7004, 4, 3))});
+    EXPECT_TRUE(form(5)) << "the form stays for the result";
+
+    // The second length: the diamond price.
+    pressOn(bg->getChildByTag(12), "the second length");
+    EXPECT_NE(joinedText(create).find("30"), std::string::npos);
+
+    // The offer is kept: the window's create button opens a fresh form and sends nothing.
+    pressOn(dynamic_cast<ZQFrameBase*>(form(5))->getpClose(), "the form's close button");
+    EXPECT_FALSE(form(5));
+    clearRequests();
+    pressOn(buttonTagged(window()->getpBg(), 1), "the create button");
+    EXPECT_TRUE(requests().empty());
+    ASSERT_TRUE(form(5));
+    bg = dynamic_cast<ZQFrameBase*>(form(5))->getpBg();
+    create = presses::findBelow<ZQTouchSprite>(bg, [](ZQTouchSprite* b) { return b->getTag() != 1; });
+    pressOn(create, "the fresh form's create button");
+    EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7002, 2, 1))}) << "type 1 and length 1 again";
+}
+
+TEST_F(PrivateRoomPresses, JoiningTakesThePasswordWithoutItsSpaces) {
+    open();
+    pressOn(buttonTagged(window()->getpBg(), 2), "the join button");
+    auto* join = dynamic_cast<CommDialog*>(form(6));
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->getLocalZOrder(), 1001);
+
+    pressOn(join->getmMidBtn(), "the confirm button");
+    EXPECT_TRUE(sent(kJoinAsk).empty()) << "an empty box sends nothing";
+    const std::vector<std::string> toasts = test::toastTexts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), text("invite_input_psw_holder")), toasts.end());
+
+    auto* box = presses::findBelow<eng::ui::EditBox>(join, [](eng::ui::EditBox*) { return true; });
+    ASSERT_TRUE(box);
+    box->beginEditing();
+    EXPECT_EQ(box->type("12 34 5678"), 6u) << "at most six characters";
+    box->endEditing();
+    EXPECT_EQ(std::string(box->getText()), "1234") << "the box shows the characters without the spaces";
+    pressOn(join->getmMidBtn(), "the confirm button");
+    PayloadWriter password;
+    password.writeString("1234");
+    EXPECT_EQ(sent(kJoinAsk), std::vector<std::string>{hexOf(password)});
+    EXPECT_TRUE(form(6)) << "the form stays open";
+}
+
+TEST_F(PrivateRoomPresses, TheRulesTheRecordAndTheClose) {
+    open();
+    pressOn(buttonTagged(window()->getpBg(), 3), "the rules button");
+    ASSERT_TRUE(form(7));
+    EXPECT_EQ(form(7)->getName(), "FightDescriptionLayer");
+    pressOn(dynamic_cast<ZQFrameBase*>(form(7))->getpClose(), "the rules' close button");
+    EXPECT_FALSE(form(7));
+
+    pressOn(buttonTagged(window()->getpBg(), 4), "the record button");
+    PayloadWriter record;
+    record.writeInt(0).writeInt(0).writeInt(900).writeChar(8).writeChar(0);
+    EXPECT_EQ(sent(kRoomActionAsk), std::vector<std::string>{hexOf(record)});
+
+    pressOn(window()->getpClose(), "the close button");
+    EXPECT_FALSE(window()) << "in the lobby the close button only closes the window";
+    EXPECT_TRUE(sent(0x060102).empty());
 }
 
 }  // namespace
