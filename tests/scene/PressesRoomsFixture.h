@@ -100,6 +100,24 @@ protected:
         for (const test::ClientFrame& f : requestsOf(type)) out.push_back(test::hex(f.payload));
         return out;
     }
+    // The charge-menu requests (100.1.1) sent, each as "user U menu M page P kind K d D e E": the
+    // two fields between kind and d are the configuration's, not the press's.
+    std::vector<std::string> chargeMenuAsks() {
+        std::vector<std::string> out;
+        for (const test::ClientFrame& f : requestsOf(0x640101)) {
+            test::PayloadReader r = f.reader();
+            std::string line = "user " + std::to_string(r.readInt());
+            line += " menu " + std::to_string(r.readChar());
+            line += " page " + std::to_string(r.readInt());
+            line += " kind " + std::to_string(r.readChar());
+            r.readShort();
+            r.readInt();
+            line += " d " + std::to_string(r.readInt());
+            line += " e " + std::to_string(r.readInt());
+            out.push_back(line);
+        }
+        return out;
+    }
     static std::string hexOf(const PayloadWriter& w) { return test::hex(w.bytes()); }
 };
 

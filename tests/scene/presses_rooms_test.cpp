@@ -11,6 +11,7 @@
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/CommDialog.h"
 #include "Control/ZQDataManager.h"
+#include "HostClasses.h"
 #include "View/Login/LoadingScene.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/MatchInfoDialog.h"
@@ -18,9 +19,12 @@
 #include "base/UserDefault.h"
 #include "support/Toasts.h"
 #include "PressesRoomsFixture.h"
+#include "GlobalPayloads.h"
 #include "RoomsPayloads.h"
+#include "ShopPayloads.h"
 #include "ui/EditBox.h"
 #include "ui/ImageView.h"
+#include "ui/ScrollView.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -414,17 +418,9 @@ TEST_F(RoomChooserPresses, ARoomsPictureStartsTheGameOrOffersGold) {
             continue;
         }
         ASSERT_TRUE(chooser()) << "the chooser stays";
-        std::vector<test::ClientFrame> asks = requestsOf(kChargeMenuAsk);
-        ASSERT_EQ(asks.size(), 1u) << "the quick charge is offered";
-        test::PayloadReader r = asks[0].reader();
-        EXPECT_EQ(r.readInt(), 900);
-        EXPECT_EQ(r.readChar(), 2) << "menu";
-        EXPECT_EQ(r.readInt(), 2) << "page";
-        EXPECT_EQ(r.readChar(), 1) << "kind";
-        r.readShort();
-        r.readInt();
-        EXPECT_EQ(r.readInt(), 1);
-        EXPECT_EQ(r.readInt(), 20 + row.index) << "the room";
+        EXPECT_EQ(chargeMenuAsks(), std::vector<std::string>{"user 900 menu 2 page 2 kind 1 d 1 e " +
+                                                             std::to_string(20 + row.index)})
+            << "the quick charge is offered for the room";
         EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("last_gameZID_key"), 0);
         mainView()->getParent()->removeChildByTag(1031);
     }
@@ -616,6 +612,103 @@ TEST_F(PrivateRoomPresses, TheRulesTheRecordAndTheClose) {
     pressOn(window()->getpClose(), "the close button");
     EXPECT_FALSE(window()) << "in the lobby the close button only closes the window";
     EXPECT_TRUE(sent(0x060102).empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kCommonEvent = 0x000007;   // 0.0.7
+constexpr int kQuickMenu = 0x640110;     // 100.1.16
+constexpr int kRequestInfo = 0x010101;   // 1.1.1
+
+class LobbyPrompts : public presses::PressesRooms {
+protected:
+    void event(int kind, int p1, const std::string& p2, const std::string& p5 = "") {
+        deliver(kCommonEvent, globaltest::commonEvent(900, kind, p1, p2, 0, 0, p5));
+    }
+    CommDialog* tip() {
+        return presses::findBelow<CommDialog>(scene(), [](CommDialog* d) { return d->getParent() != nullptr; });
+    }
+    static eng::ui::ScrollView* scrollIn(eng::Node* n) {
+        return presses::findBelow<eng::ui::ScrollView>(n, [](eng::ui::ScrollView*) { return true; });
+    }
+};
+
+// The VIP tip: its button's text by the kind, the body's line breaks, and the charge it opens.
+TEST_F(LobbyPrompts, TheVipTipNamesItsKindAndOpensTheCharge) {
+    struct Row {
+        int kind;
+        const char* button;
+    };
+    for (const Row& row : {Row{1, "vip_txt_contiune"}, Row{0, "vip_txt_restore"}, Row{2, "vip_txt_restore"}}) {
+        SCOPED_TRACE(row.kind);
+        event(32, row.kind, "VIP ends", "first\\nsecond\nthird");
+        CommDialog* d = tip();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->getButtonText(), text(row.button, "VipLayer"));
+        EXPECT_TRUE(test::showsText(d, "VIP ends"));
+        EXPECT_TRUE(test::showsText(d, "first\nsecond\nthird")) << "the written line break becomes one, a real one stays";
+        clearRequests();
+        pressOn(d->getmMidBtn(), "the tip's button");
+        EXPECT_FALSE(tip()) << "the tip closes";
+        EXPECT_EQ(chargeMenuAsks(), std::vector<std::string>{"user 900 menu 0 page 1 kind 1 d 1 e 0"})
+            << "the charge centre's diamonds";
+    }
+}
+
+// A body taller than its view scrolls from its first line; a short one stands near the top.
+TEST_F(LobbyPrompts, ALongVipBodyScrollsFromItsFirstLine) {
+    std::string longBody;
+    for (int i = 0; i < 40; ++i) longBody += "line " + std::to_string(i) + "\\n";
+    for (const bool tall : {true, false}) {
+        SCOPED_TRACE(tall ? "a long body" : "a short body");
+        event(32, 1, "VIP", tall ? longBody : "one line");
+        CommDialog* d = tip();
+        ASSERT_TRUE(d);
+        eng::ui::ScrollView* view = scrollIn(d);
+        ASSERT_TRUE(view);
+        eng::Label* body = presses::findBelow<eng::Label>(view, [](eng::Label*) { return true; });
+        ASSERT_TRUE(body);
+        const float viewHeight = view->getContentSize().height;
+        const float inner = view->getInnerContainerSize().height;
+        EXPECT_EQ(inner > viewHeight, tall);
+        EXPECT_FLOAT_EQ(body->getPositionY(), tall ? inner : 0.9f * viewHeight);
+        EXPECT_EQ(body->getAnchorPoint(), eng::Vec2(0, 1)) << "hung from its first line";
+        pressOn(d->getmMidBtn(), "the tip's button");
+    }
+}
+
+// The review prompt: both buttons only close it.
+TEST_F(LobbyPrompts, TheReviewPromptsButtonsOnlyCloseIt) {
+    for (const char* button : {"残忍拒绝", "鼓励"}) {
+        SCOPED_TRACE(button);
+        event(34, 0, "rate us\\nplease");
+        eng::Node* prompt = scene()->getChildByName("pinglun");
+        ASSERT_TRUE(prompt);
+        EXPECT_TRUE(test::showsText(prompt, "rate us\nplease"));
+        clearRequests();
+        pressOn(buttonShowing(prompt, button), button);
+        EXPECT_FALSE(scene()->getChildByName("pinglun"));
+        EXPECT_TRUE(requests().empty()) << "no store is opened";
+        EXPECT_TRUE(fakeHost().callsOf("openURL").empty());
+    }
+}
+
+// An item picture of the lobby's quick-charge menu asks for the item's details when released.
+TEST_F(LobbyPrompts, TheQuickChargeItemAsksForItsDetails) {
+    // The store prices the item: the menu opens.
+    fakeHost().answerWith(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          [](const host::HostArgs&) { return host::HostValue(std::string("$0.99")); });
+    deliver(kQuickMenu, shoptest::quickMenu({19}));
+    eng::Node* item = presses::findBelow<eng::Node>(scene(), [](eng::Node* n) { return n->getName() == "chargeReward"; });
+    ASSERT_TRUE(item);
+    clearRequests();
+    pressOn(item, "the item picture");
+    PayloadWriter ask;
+    ask.writeLongLong(900).writeChar(68).writeInt(1001).writeInt(1101).writeString("");
+    EXPECT_EQ(sent(kRequestInfo), std::vector<std::string>{hexOf(ask)});
+    EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
 }
 
 }  // namespace
