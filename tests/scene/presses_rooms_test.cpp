@@ -2,17 +2,30 @@
 // path, and what follows: the request on the wire with its fields, the window opened or closed,
 // and the labels that show what changed.
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
 #include "2d/Scene.h"
+#include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/CommDialog.h"
 #include "Control/ZQDataManager.h"
 #include "HostClasses.h"
+#include "View/Lobby/BottomBarLayer.h"
+#include "View/Lobby/TopBarLayer.h"
 #include "View/Login/LoadingScene.h"
+#include "View/Office/OfficeGiftLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "View/Reward/TequanLayer.h"
+#include "View/Reward/TurnplateLayer.h"
+#include "View/Reward/VipLayer.h"
+#include "View/Shop/FundLayer.h"
+#include "View/Shop/GiftBagLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomListLayer.h"
@@ -709,6 +722,187 @@ TEST_F(LobbyPrompts, TheQuickChargeItemAsksForItsDetails) {
     ask.writeLongLong(900).writeChar(68).writeInt(1001).writeInt(1101).writeString("");
     EXPECT_EQ(sent(kRequestInfo), std::vector<std::string>{hexOf(ask)});
     EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// One press of a lobby bar and what follows: the window it opens on the running scene (by tag,
+// draw order and class) and the request it sends (type and payload, "" for none).
+struct BarRow {
+    const char* press;
+    bool top;                   // the top bar, else the bottom bar
+    std::vector<int> first;     // buttons pressed before (the welfare panel, the fold-out column)
+    int tag;
+    float wait;                 // seconds until the request
+    int window;                 // the window's tag on the running scene (0: none)
+    int z;
+    std::function<bool(eng::Node*)> isClass;
+    int type;                   // the request's type (0: none of those below)
+    std::string payload;        // hex; "charge P" for the charge centre's page P
+};
+
+template <class T>
+std::function<bool(eng::Node*)> is() {
+    return [](eng::Node* n) { return dynamic_cast<T*>(n) != nullptr; };
+}
+
+PayloadWriter info(int code, int p1, int p2) {
+    PayloadWriter w;
+    w.writeLongLong(900).writeChar(int8_t(code)).writeInt(p1).writeInt(p2).writeString("");
+    return w;
+}
+
+class LobbyBarPresses : public presses::PressesRooms {
+protected:
+    void SetUp() override {
+        PressesRooms::SetUp();
+        // Every button of the bars on show: the discount and office packs offered, the first
+        // purchase not made, a rewarded video on offer.
+        eng::UserDefault* store = eng::UserDefault::getInstance();
+        store->setStringForKey("Discount", "1");
+        store->setStringForKey("OfficePack", "1");
+        store->setIntegerForKey("last_gameZID_key", 3301);
+        UserData::getInstance()->setFirstCharge(1);
+        UserData::getInstance()->setAdStatus(1);
+        runScene(LobbyScene::create());
+        step();
+    }
+    eng::Node* bar(bool top) {
+        return top ? static_cast<eng::Node*>(mainView()->getpTopBar())
+                   : static_cast<eng::Node*>(mainView()->getpBottomBar());
+    }
+    void closeWindows() {
+        for (int tag : {1001, 1005, 1019, 1022, 1023, 1024, 1025, 1029, 1032}) scene()->removeChildByTag(tag);
+        if (eng::Node* daily = scene()->getChildByName("DailyTaskLayer")) daily->removeFromParent();
+        step();
+    }
+};
+
+TEST_F(LobbyBarPresses, EveryButtonOfTheBarsOpensItsWindowOrAsksForIt) {
+    PayloadWriter notices, friends, backpack, shop, activity, rank, hall, bag;
+    notices.writeShort(1).writeInt(0).writeShort(1).writeShort(10);
+    friends.writeChar(0).writeInt(1).writeInt(10).writeInt(0).writeString("");
+    backpack.writeInt(900).writeInt(1001).writeInt(1006).writeString("");
+    shop.writeChar(0).writeInt(1001).writeInt(1006).writeChar(2);
+    activity.writeChar(0).writeInt(1001).writeInt(0).writeInt(0).writeInt(0).writeString("");
+    rank.writeInt(900).writeChar(1).writeInt(9).writeShort(1).writeShort(10).writeInt(1001).writeInt(0);
+    hall.writeInt(1001).writeChar(2).writeInt(3301);
+    bag.writeChar(1).writeInt(900).writeInt(0).writeChar(2);
+    const std::function<bool(eng::Node*)> none;
+    const BarRow rows[] = {
+        // The top bar.
+        {"the head frame", true, {}, 20, 0, 1005, 200, is<UserInfoLayer2>(), 0, ""},
+        {"the gold counter", true, {}, 21, 1.1f, 0, 0, none, kChargeMenuAsk, "charge 2"},
+        {"the diamond counter", true, {}, 22, 1.1f, 0, 0, none, kChargeMenuAsk, "charge 1"},
+        {"the VIP badge", true, {}, 33, 0, 1025, 200, is<VipLayer>(), 0, ""},
+        {"the privilege cards", true, {36}, 37, 0, 1029, 200, is<TequanLayer>(), kRequestInfo, hexOf(info(10, 0, 0))},
+        {"the fund", true, {36}, 38, 0, 1022, 200, is<FundLayer>(), 0, ""},
+        {"the first-purchase bag", true, {36}, 39, 0, 0, 0, none, 0x010106, hexOf(bag)},
+        {"the discount gift bag", true, {}, 40, 0, 1024, 200, is<GiftBagLayer>(), 0, ""},
+        {"the lottery wheel", true, {}, 42, 0, 1032, 300, is<TurnplateLayer>(), 0, ""},
+        {"the office gift pack", true, {36}, 43, 0, 1023, 200, is<OfficeGiftLayer>(), 0, ""},
+        // The bottom bar.
+        {"the notices", false, {}, 6, 0, 0, 0, none, 0x040101, hexOf(notices)},
+        {"the friends", false, {32}, 12, 0, 0, 0, none, 0x010140, hexOf(friends)},
+        {"the backpack", false, {32}, 13, 0, 0, 0, none, 0x110306, hexOf(backpack)},
+        {"the office", false, {}, 15, 0, 1019, 200, is<OfficeLayerNew>(), 0, ""},
+        {"the charge", false, {}, 16, 1.1f, 0, 0, none, kChargeMenuAsk, "charge 1"},
+        {"the shop", false, {}, 17, 0, 0, 0, none, 0x110B01, hexOf(shop)},
+        {"the activities", false, {}, 18, 0, 0, 0, none, 0x080101, hexOf(activity)},
+        {"the sign-in", false, {}, 25, 0, 0, 0, none, kRequestInfo, hexOf(info(65, 1001, 0))},
+        {"the leaderboard", false, {32}, 26, 0, 0, 0, none, 0x030101, hexOf(rank)},
+        {"the broadcast horn", false, {32}, 31, 0, 0, 0, none, kRequestInfo, hexOf(info(6, 0, 0))},
+        {"the quick start", false, {}, 34, 0, 0, 0, none, 0x060110, hexOf(hall)},
+    };
+    for (const BarRow& row : rows) {
+        SCOPED_TRACE(row.press);
+        closeWindows();
+        for (int tag : row.first) {
+            // The fold-out column stays open from the row before.
+            if (tag == 32 && buttonTagged(bar(false), 12)->isVisible()) continue;
+            pressOn(buttonTagged(bar(row.top), tag), "the button pressed first");
+            stepSeconds(0.3f);  // the fold-out column's slide
+        }
+        clearRequests();
+        pressOn(buttonTagged(bar(row.top), row.tag), row.press);
+        stepSeconds(row.wait);
+        if (row.window) {
+            eng::Node* window = scene()->getChildByTag(row.window);
+            ASSERT_TRUE(window) << "no window tagged " << row.window;
+            EXPECT_EQ(window->getLocalZOrder(), row.z);
+            EXPECT_TRUE(row.isClass(window));
+        }
+        if (row.payload.rfind("charge ", 0) == 0) {
+            EXPECT_EQ(chargeMenuAsks(), std::vector<std::string>{"user 900 menu 0 page " + row.payload.substr(7) +
+                                                                 " kind 1 d 1 e 0"});
+        } else if (row.type) {
+            EXPECT_EQ(sent(row.type), std::vector<std::string>{row.payload});
+        }
+        if (!row.top) {
+            EXPECT_FALSE(mainView()->getpTopBar()->getOfficeFuLiBg()) << "the welfare panel is closed";
+        }
+    }
+}
+
+// The welfare button opens and closes its panel; any other press closes it too.
+TEST_F(LobbyBarPresses, TheWelfarePanelOpensAndClosesWithItsButton) {
+    TopBarLayer* top = mainView()->getpTopBar();
+    pressOn(buttonTagged(top, 36), "the welfare button");
+    ASSERT_TRUE(top->getOfficeFuLiBg());
+    EXPECT_EQ(top->getOfficeFuLiBg()->getTag(), 11222);
+    pressOn(buttonTagged(top, 36), "the welfare button again");
+    EXPECT_FALSE(top->getOfficeFuLiBg());
+    EXPECT_FALSE(top->getChildByTag(11222));
+    pressOn(buttonTagged(top, 36), "the welfare button");
+    pressOn(buttonTagged(top, 42), "the lottery wheel");
+    EXPECT_FALSE(top->getOfficeFuLiBg()) << "another press closes the panel";
+    EXPECT_TRUE(scene()->getChildByTag(1032));
+}
+
+// With a window open at draw order 200 the bars' buttons do nothing.
+TEST_F(LobbyBarPresses, AnOpenWindowStopsTheBarsPresses) {
+    pressOn(buttonTagged(mainView()->getpTopBar(), 33), "the VIP badge");
+    ASSERT_TRUE(scene()->getChildByTag(1025));
+    clearRequests();
+    for (const auto& [top, tag] : std::vector<std::pair<bool, int>>{{true, 40}, {false, 17}, {false, 34}}) {
+        SCOPED_TRACE(tag);
+        eng::Node* button = buttonTagged(bar(top), tag);
+        ASSERT_TRUE(button);
+        // The window takes the touches on the screen: the press is made on the button itself.
+        test::found(dynamic_cast<ZQTouchSprite*>(button), "the button");
+        if (top)
+            mainView()->getpTopBar()->onTouchSpritePrs(button);
+        else
+            mainView()->getpBottomBar()->onTouchSpriteDepress(button);
+    }
+    step();
+    EXPECT_FALSE(scene()->getChildByTag(1024));
+    EXPECT_TRUE(requests().empty());
+}
+
+// The rewarded video: offered when the log-on says so, and with no video ready the server's text.
+TEST_F(LobbyBarPresses, TheVideoButtonWithNoVideoReadyShowsTheServersText) {
+    deliver(kCommonEvent, globaltest::commonEvent(900, 52, 0, "a:no video yet|b:spare|c:param"));
+    ZQTouchSprite* video = buttonTagged(mainView()->getpTopBar(), 44);
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(video->isVisible());
+    pressOn(video, "the video button");
+    const std::vector<std::string> toasts = test::toastTexts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "no video yet"), toasts.end());
+}
+
+// The fold button opens the column of four and closes it again.
+TEST_F(LobbyBarPresses, TheFoldButtonShowsAndHidesTheColumn) {
+    BottomBarLayer* bottom = mainView()->getpBottomBar();
+    for (int tag : {12, 13, 26, 31}) EXPECT_FALSE(buttonTagged(bottom, tag)->isVisible()) << tag;
+    pressOn(buttonTagged(bottom, 32), "the fold button");
+    stepSeconds(0.3f);
+    for (int tag : {12, 13, 26, 31}) EXPECT_TRUE(buttonTagged(bottom, tag)->isVisible()) << tag;
+    pressOn(buttonTagged(bottom, 32), "the fold button again");
+    stepSeconds(0.3f);
+    for (int tag : {12, 13, 26, 31}) EXPECT_FALSE(buttonTagged(bottom, tag)->isVisible()) << tag;
 }
 
 }  // namespace
