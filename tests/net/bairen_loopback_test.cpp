@@ -163,12 +163,6 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
     EXPECT_EQ(BaiRenGameManager::getInstance()->getMyMoney(), 4900);
 
-    deliver(kBetResult, betReply(1, 11, 99, 3, "500", "another's"));
-    EXPECT_EQ(area(2)->getMyBets(), 100) << "another user's reply changes no own bet";
-    EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4900");
-    ASSERT_FALSE(test::toastTexts().empty());
-    EXPECT_EQ(test::toastTexts().back(), "another's");
-
     deliver(kBetResult, betReply(0, 11, 31, 2, "100", "refused"));
     EXPECT_EQ(chips()->chipsIn(2), 3) << "a refused bet's chips lie until the clean-up";
     ASSERT_FALSE(test::toastTexts().empty());
@@ -183,9 +177,9 @@ TEST_F(BaiRenLoopback, ABetGoesOutByteForByteAndItsReplyMovesTheOwnGold) {
     EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), "4800");
 }
 
-// A bet reply moves the own gold and the own bet only for this mode's play and the own player;
-// its message shows whatever it is for.
-TEST_F(BaiRenLoopback, OnlyTheOwnBetReplyOfThisPlayMovesTheOwnGold) {
+// A bet reply moves the own gold and the own bet for this mode's play, whatever user id it
+// carries (the server need not fill it); its message shows whatever it is for.
+TEST_F(BaiRenLoopback, ABetReplyOfThisPlayMovesTheOwnGoldWhateverItsUserId) {
     struct Case {
         const char* what;
         int playType, userId;
@@ -194,8 +188,8 @@ TEST_F(BaiRenLoopback, OnlyTheOwnBetReplyOfThisPlayMovesTheOwnGold) {
     };
     const Case cases[] = {
         {"another play", 12, 31, 0, "5000"},
-        {"another player", 11, 99, 0, "5000"},
-        {"the own bet", 11, 31, 100, "4900"},
+        {"the user id left unfilled", 11, 0, 100, "4900"},
+        {"the own bet", 11, 31, 200, "4800"},
     };
     enter();
     deliver(kBetStart, betStart());
@@ -207,7 +201,6 @@ TEST_F(BaiRenLoopback, OnlyTheOwnBetReplyOfThisPlayMovesTheOwnGold) {
         EXPECT_EQ(area(2)->getMyBets(), c.bets);
         EXPECT_EQ(table()->getSelfer()->getUserInfos()->getUserClip(), c.gold);
     }
-    EXPECT_EQ(logCount("a bet reply for user 99"), 1);
 }
 
 TEST_F(BaiRenLoopback, GoldBelowSevenHundredAsksForTheQuickChargeMenu) {

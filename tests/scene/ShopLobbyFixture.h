@@ -19,6 +19,15 @@ inline eng::Node* findNamed(eng::Node* root, const std::string& name) {
     return nullptr;
 }
 
+// The first node of that tag in the subtree (the root included), or null.
+inline eng::Node* findTagged(eng::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (root->getTag() == tag) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* hit = findTagged(child, tag)) return hit;
+    return nullptr;
+}
+
 // The price on the pay button (tag 10086) of a chooser or menu background, or "<none>".
 inline std::string payPrice(eng::Node* bg) {
     eng::Node* pay = bg ? bg->getChildByTag(10086) : nullptr;

@@ -5,6 +5,7 @@
 #include "renderer/Texture2D.h"
 #include <string>
 #include <vector>
+#include "2d/ClippingNode.h"
 #include "2d/Label.h"
 #include "2d/Scale9Sprite.h"
 #include "2d/Sprite.h"
@@ -141,7 +142,7 @@ TEST_F(BaiRenParts, TheTimerCountsDownWithItsSoundsAndRestsForAThousandTicks) {
     const std::string last = timer->getLeadLabel()->getString();
     step(5, 1.0f);
     EXPECT_EQ(timer->getLeadLabel()->getString(), last) << "the rest stops after 1001 ticks";
-    timer->setTimerStata(3, 10);
+    timer->setTimerStata(TimerStata(3), 10);
     EXPECT_FALSE(timer->isVisible());
 }
 
@@ -316,6 +317,75 @@ TEST_F(BaiRenParts, TheModesStateStartsFreshAndKeepsSixtyFourBitMoney) {
     m->addSwapLightAnim(node, "", "", "res/glow.png", "", "", true);
     EXPECT_EQ(node->getChildrenCount(), 1u);
     EXPECT_EQ(m->slipString("abcd", 2), "ab\ncd\n\n");
+}
+
+// The sweep: a light crossing its stencil left to right in 3 s, resting 1.5 s, starting again; the
+// orbiting dots: two rings round the node, the first drawn smaller, their dots going round in
+// opposite senses from the bottom.
+TEST_F(BaiRenParts, TheLightSweepsAcrossItsStencilAndTwoDotsCircleInOppositeSenses) {
+    writeArt("res/Images/WanRenScene/sweep_stencil.png", 300, 80);
+    writeArt("res/Images/WanRenScene/sweep_light.png", 50, 50);
+    writeArt("res/Images/WanRenScene/orbit_ring.png", 400, 100);
+    writeArt("res/Images/WanRenScene/orbit_dot.png", 10, 10);
+    eng::Node* node = eng::Node::create();
+    node->setContentSize(eng::Size(400, 100));
+    node->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    scene()->addChild(node);
+    BaiRenGameManager::getInstance()->addSwapLightAnim(node, "res/Images/WanRenScene/sweep_stencil.png",
+                                                       "res/Images/WanRenScene/sweep_light.png", "",
+                                                       "res/Images/WanRenScene/orbit_ring.png",
+                                                       "res/Images/WanRenScene/orbit_dot.png", true);
+    std::vector<eng::ClippingNode*> clips;
+    for (eng::Node* child : node->getChildren()) {
+        auto* clip = dynamic_cast<eng::ClippingNode*>(child);
+        ASSERT_NE(clip, nullptr) << "every effect is clipped";
+        EXPECT_EQ(clip->getLocalZOrder(), 10000);
+        EXPECT_EQ(clip->getPosition(), eng::Vec2(200, 50)) << "at the node's anchor";
+        EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0);
+        clips.push_back(clip);
+    }
+    ASSERT_EQ(clips.size(), 3u) << "the sweep and two rings, no glow";
+    auto moving = [](eng::ClippingNode* clip) -> eng::Node* {
+        for (eng::Node* child : clip->getChildren())
+            if (child != clip->getStencil() && child->getLocalZOrder() == 2) return child;
+        return nullptr;
+    };
+    eng::ClippingNode* sweep = clips[0];
+    EXPECT_EQ(sweep->getContentSize(), eng::Size(300, 80)) << "the stencil's size";
+    ASSERT_NE(sweep->getStencil(), nullptr);
+    EXPECT_EQ(sweep->getStencil()->getParent(), sweep) << "the stencil is drawn as well";
+    eng::Node* light = test::found(moving(sweep), "the light");
+    std::vector<eng::Node*> dots;
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(clips[i]->getContentSize(), eng::Size(400, 100));
+        dots.push_back(test::found(moving(clips[i]), "a dot"));
+    }
+    EXPECT_FLOAT_EQ(clips[1]->getScale(), 0.9f) << "the first ring drawn smaller";
+    EXPECT_FLOAT_EQ(clips[2]->getScale(), 1.0f);
+
+    struct At {
+        float seconds;
+        float lightX;
+        eng::Vec2 first, second;  // the dots, on an ellipse of semi-axes 200 and 50
+    };
+    const At times[] = {
+        {0.75f, -150, {200, 0}, {-200, 0}},
+        {1.5f, 0, {0, 50}, {0, 50}},        {2.25f, 150, {-200, 0}, {200, 0}},
+        {3.f, 300, {0, -50}, {0, -50}},     {3.75f, 300, {200, 0}, {-200, 0}},
+        {6.f, 0, {0, -50}, {0, -50}},
+    };
+    float now = 0;
+    for (const At& at : times) {
+        SCOPED_TRACE(at.seconds);
+        if (at.seconds > now) stepSeconds(at.seconds - now - 0.001f);
+        now = at.seconds;
+        EXPECT_NEAR(light->getPositionX(), at.lightX, 4.f);
+        EXPECT_NEAR(light->getPositionY(), 0, 0.01f);
+        EXPECT_NEAR(dots[0]->getPositionX(), at.first.x, 8.f);
+        EXPECT_NEAR(dots[0]->getPositionY(), at.first.y, 8.f);
+        EXPECT_NEAR(dots[1]->getPositionX(), at.second.x, 8.f);
+        EXPECT_NEAR(dots[1]->getPositionY(), at.second.y, 8.f);
+    }
 }
 
 TEST_F(BaiRenParts, TheSettlementShowsItsRowsAndPassesTouchesUntilRevealed) {

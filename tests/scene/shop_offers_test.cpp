@@ -17,6 +17,7 @@
 #include "View/Lobby/MainViewLayer.h"
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Shop/ChargeChooserKit.h"
+#include "BaseCore/DownloadedPicture.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "base/UserDefault.h"
 #include "network/HttpClient.h"
@@ -119,9 +120,10 @@ TEST_F(FirstPurchase, TheBannerIsFetchedWhenNewAndKeptOnlyWhenWhole) {
 
     // A new stamp whose download fails, or is no picture, or too large: the default, the old file
     // and the old stamp kept, so the next opening tries again.
+    std::vector<char> oversized = pngBytes;
+    oversized.resize(DownloadedPicture::kMaxBytes + 1, 'x');
     const std::vector<std::pair<bool, std::vector<char>>> bad = {
-        {false, {}}, {true, std::vector<char>{'<', 'h', 't', 'm', 'l', '>'}},
-        {true, std::vector<char>(FirstChargeLayer::kMaxBannerBytes + 1, 'x')}};
+        {false, {}}, {true, std::vector<char>{'<', 'h', 't', 'm', 'l', '>'}}, {true, oversized}};
     for (const auto& answer : bad) {
         deliver(Msg::MediaUrl, mediaUrl("http://127.0.0.1/new.png", 8));
         ASSERT_TRUE(http.answer(answer.first, answer.second));
@@ -138,6 +140,22 @@ TEST_F(FirstPurchase, TheBannerIsFetchedWhenNewAndKeptOnlyWhenWhole) {
     eng::FileUtils::getInstance()->removeFile(bannerPath);
     deliver(Msg::MediaUrl, mediaUrl("http://127.0.0.1/new.png", 8));
     EXPECT_EQ(http.sent.size(), before + 2);
+}
+
+// The engine draws JPEG as well as PNG: a JPEG banner is kept and shown like a PNG one, and the
+// next opening with the same stamp takes it from the device.
+TEST_F(FirstPurchase, AJpegBannerIsKeptAndNotFetchedAgain) {
+    const std::vector<char> jpeg = {'\xFF', '\xD8', '\xFF', '\xC0', 0, 17, 8, 1, '\xEC', 4, '\x8E', 3,
+                                    1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1, '\xFF', '\xD9'};
+    deliver(Msg::MediaUrl, mediaUrl("http://127.0.0.1/banner.jpg", 5));
+    ASSERT_TRUE(http.answer(true, jpeg));
+    EXPECT_TRUE(bannerFile());
+    EXPECT_TRUE(showsTheCachedFile()) << "the JPEG is the banner, not the default picture";
+    EXPECT_EQ(stored(), "5");
+    const size_t before = http.sent.size();
+    deliver(Msg::MediaUrl, mediaUrl("http://127.0.0.1/banner.jpg", 5));
+    EXPECT_EQ(http.sent.size(), before) << "the kept JPEG is not fetched again";
+    EXPECT_TRUE(showsTheCachedFile());
 }
 
 TEST_F(FirstPurchase, ASecondAnswerReplacesTheWindowAndAClosedWindowIgnoresALateBanner) {

@@ -189,14 +189,9 @@ void BaiRenBasicScene::parseBetRes() {
     bairenread::BetReply bet;
     if (!bairenread::betReply(bet)) return;
     if (!bet.message.empty()) ZQToast::makeText(bet.message, 4);
+    // The reply answers the own bet and only the play type tells it apart: its user id may come
+    // unfilled, and a check on it would leave every own bet unconfirmed.
     if (bet.playType != kWanRenPlayType) return;
-    // The reply names its bettor: one naming another player (a server that echoes a bet to the
-    // whole table) would take the own gold and put the own chips on an area for a bet the player
-    // never made, so only the own reply moves them.
-    if (bet.userId != mode()->getMyUserId()) {
-        eng::log("BaiRenBasicScene: a bet reply for user %d, not the own, changes nothing", bet.userId);
-        return;
-    }
     m_table->onSelfBets(bet.result, bet.area - 1, bet.amount);
 }
 

@@ -82,7 +82,7 @@ void BaiRenCardsLayer::showStartGameData(const bairenread::EnterState& state) {
                 }
         }
     }
-    const int phase = state.phase;
+    const TimerStata phase = TimerStata(state.phase);
     if (m_timer) m_timer->setTimerStata(phase, state.seconds);
     if (phase == kTimerRest) {
         if (m_selfer) {

@@ -163,18 +163,17 @@ void BaiRenSelfer::chooseBets(eng::Ref* sender) {
         }
         return;
     }
-    const int before = curDownClip;
     const bairen::ChipChoice choice = bairen::chooseChip(m_offered, gold, curDownClip);
     curDownClip = choice.chosen;
     for (size_t i = 0; i < m_offered.size(); ++i) {
         eng::Node* button = m_row->getChildByTag(m_offered[i]);
         if (!button) continue;
         if (!choice.enabled[i]) {
+            // Green again, not only grey text: a chosen chip the gold no longer covers would keep
+            // its yellow face and be read as the chip a touch bets, beside the newly chosen one.
             plainLook(button, false);
         } else if (m_offered[i] == curDownClip) {
             chosenLook(button);
-        } else if (m_offered[i] == before) {
-            plainLook(button, true);
         } else if (auto* widget = dynamic_cast<eng::ui::Button*>(button)) {
             widget->setVisible(true);
             widget->setEnabled(true);

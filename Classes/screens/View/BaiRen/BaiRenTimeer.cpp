@@ -44,7 +44,7 @@ void BaiRenTimeer::setString(const std::string& text) {
     if (m_lead) m_lead->setString(text);
 }
 
-void BaiRenTimeer::setTimerStata(int state, int seconds) {
+void BaiRenTimeer::setTimerStata(TimerStata state, int seconds) {
     m_state = state;
     unschedule(kTickKey);
     m_running = false;

@@ -7,7 +7,8 @@ class Label;
 }
 
 // The phase of a round on the timer: 2 betting (counts down), 4 rest; any other value hides it.
-enum TimerStata { kTimerHidden = 0, kTimerBetting = 2, kTimerRest = 4 };
+// Held as an int underneath: the enter state hands over the server's phase byte, whatever it is.
+enum TimerStata : int { kTimerHidden = 0, kTimerBetting = 2, kTimerRest = 4 };
 
 // The round timer below the table's centre: the remaining betting seconds with a tick in the last
 // five, or a resting text with moving dots.
@@ -17,15 +18,15 @@ public:
     bool init(const std::string& text, int fontSize);
 
     void setString(const std::string& text);
-    void setTimerStata(int state, int seconds);
-    virtual int getTimerStata() const { return m_state; }
+    void setTimerStata(TimerStata state, int seconds);
+    virtual TimerStata getTimerStata() const { return m_state; }
     void countdown(float dt);
 
     eng::Label* getLeadLabel() const { return m_lead; }
     eng::Label* getNumberLabel() const { return m_number; }
 
 private:
-    int m_state = kTimerRest;
+    TimerStata m_state = kTimerRest;
     int m_counter = 0;
     bool m_running = false;
     std::string m_text;

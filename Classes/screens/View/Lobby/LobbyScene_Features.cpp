@@ -11,7 +11,8 @@ void LobbyScene::parseMediaURL() {
     std::string url;
     long long stamp = 0;
     if (!ShopRead::mediaUrl(url, stamp)) return;
-    // The window is built from this answer's address and stamp: one open before is replaced.
+    // One window at a time: the charge result closes the offer by its tag, and a second one stacked
+    // under the same tag would stay behind, offering again a purchase that is made only once.
     if (eng::Scene* scene = runningScene()) scene->removeChildByTag(LobbyTag::FirstCharge);
     if (FirstChargeLayer* offer = FirstChargeLayer::create(url, stamp)) {
         offer->setPosition(eng::Vec2::ZERO);

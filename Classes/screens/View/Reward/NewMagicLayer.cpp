@@ -11,6 +11,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/DownloadedPicture.h"
 #include "BaseCore/FactoryTools.h"
 #include "BaseCore/PlayerObj.h"
 #include "BaseCore/SuperRichText2.h"
@@ -30,7 +31,6 @@
 #include "base/Director.h"
 #include "base/Random.h"
 #include "base/UserDefault.h"
-#include "renderer/Image.h"
 #include "network/HttpClient.h"
 #include "network/HttpRequest.h"
 #include "network/HttpResponse.h"
@@ -48,7 +48,6 @@ namespace {
 constexpr const char* kSheet = "res/Images/Lobby/NewMagic.plist";
 constexpr const char* kGlowSheet = "res/Images/Animation/liuguang.plist";
 constexpr const char* kPanelFile = "res/Images/Common/CommonNewMagicBg.png";
-constexpr size_t kMaxPictureBytes = 4u * 1024u * 1024u;
 const eng::Color3B kWhite(255, 255, 255);
 
 // The badge a daily gift wears (its ShowType).
@@ -78,14 +77,6 @@ bool isPlainFileName(const std::string& name) {
         if (!ok) return false;
     }
     return name.find("..") == std::string::npos;
-}
-
-bool isPicture(const std::vector<char>& body) {
-    if (body.empty() || body.size() > kMaxPictureBytes) return false;
-    int w = 0, h = 0;
-    eng::Image::Format format = eng::Image::Format::UNKNOWN;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
-    return eng::Image::readHeaderSize(bytes, body.size(), &w, &h, &format) && w > 0 && h > 0;
 }
 
 std::string newLines(std::string text) { return StringTool::replaceAll(text, "\\n", "\n"); }
@@ -547,24 +538,12 @@ void NewMagicLayer::HttpRequestComplete(eng::HttpClient*, eng::HttpResponse* res
         m_request->release();
         m_request = nullptr;
     }
-    if (!response || !response->isSucceed() || !isPicture(response->getResponseDataRef())) {
-        eng::log("response failed");
+    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + m_pictureName;
+    if (!DownloadedPicture::store(response, path)) {
         showPicture(kDefaultPicture);
         return;
     }
-    // Written beside its place and moved there only once whole, so a cut download is never shown
-    // again as if it were the picture.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    m_picturePath = files->getWritablePath() + m_pictureName;
-    const std::string part = m_picturePath + ".part";
-    const std::vector<char>& body = response->getResponseDataRef();
-    if (!files->writeDataToFile(body.data(), body.size(), part) || !files->renameFile(part, m_picturePath)) {
-        files->removeFile(part);
-        eng::log("response catch");
-        showPicture(kDefaultPicture);
-        return;
-    }
-    eng::Director::getInstance()->getTextureCache()->removeTextureForKey(m_picturePath);
+    m_picturePath = path;
     showPicture(m_picturePath);
 }
 

@@ -3,6 +3,7 @@
 #include "2d/Label.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "BaseCore/DownloadedPicture.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "BaseCore/ZQUiKit.h"
 #include "Control/Net/MsgChargeRequest.h"
@@ -15,7 +16,6 @@
 #include "network/HttpRequest.h"
 #include "network/HttpResponse.h"
 #include "platform/FileUtils.h"
-#include "renderer/Image.h"
 #include "renderer/TextureCache.h"
 
 using namespace UiBuild;
@@ -29,16 +29,6 @@ OfferChooser::Style chooserStyle() {
     s.widestRewards = 1088;
     s.rewardsY = 0.46f;
     return s;
-}
-
-// A whole PNG: its signature and header, within the cap.
-bool isBannerPng(const std::vector<char>& body) {
-    if (body.empty() || body.size() > FirstChargeLayer::kMaxBannerBytes) return false;
-    int w = 0, h = 0;
-    eng::Image::Format format = eng::Image::Format::UNKNOWN;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
-    return eng::Image::readHeaderSize(bytes, body.size(), &w, &h, &format) && format == eng::Image::Format::PNG &&
-           w > 0 && h > 0;
 }
 
 }  // namespace
@@ -118,26 +108,14 @@ void FirstChargeLayer::HttpRequestComplete(eng::HttpClient*, eng::HttpResponse* 
         m_pRequest->release();
         m_pRequest = nullptr;
     }
-    if (!response || !response->isSucceed() || !isBannerPng(response->getResponseDataRef())) {
-        eng::log("FirstChargeLayer: the banner download failed or is no picture, showing the default");
+    const std::string path = eng::FileUtils::getInstance()->getWritablePath() + kBannerFile;
+    if (!DownloadedPicture::store(response, path)) {
         showDefaultBanner();
         return;
     }
-    // Written beside the cached picture and moved over it only once whole, so a broken download
-    // never replaces a good picture; the stamp follows only then, so a failure is retried.
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    const std::string path = files->getWritablePath() + kBannerFile;
-    const std::string part = path + ".part";
-    const std::vector<char>& body = response->getResponseDataRef();
-    if (!files->writeDataToFile(body.data(), body.size(), part) || !files->renameFile(part, path)) {
-        files->removeFile(part);
-        eng::log("FirstChargeLayer: the banner could not be stored, showing the default");
-        showDefaultBanner();
-        return;
-    }
-    eng::Director::getInstance()->getTextureCache()->removeTextureForKey(path);
     m_picturePath = path;
     showBanner(path);
+    // The stamp follows the picture only once it is kept, so a failed download is tried again.
     eng::UserDefault::getInstance()->setStringForKey(kStampKey, m_stampText);
 }
 

@@ -21,8 +21,6 @@ public:
     static constexpr const char* kBannerFile = "firstCharge.png";
     static constexpr const char* kStampKey = "image_firstCharge_key";
     static constexpr const char* kDefaultBanner = "res/Images/Common/CommonNewAcDefa.png";
-    // A banner larger than this is not kept.
-    static constexpr size_t kMaxBannerBytes = 2u * 1024u * 1024u;
 
     static FirstChargeLayer* create(const std::string& url, long long stamp);
     virtual bool init(const std::string& url, long long stamp);

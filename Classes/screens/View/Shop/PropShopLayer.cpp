@@ -220,7 +220,8 @@ void PropShopLayer::onStoreList(const StoreMagicList& list) {
 void PropShopLayer::onCanSaleListReceiver() {
     RespMagicInfo list;
     if (!ShopRead::saleList(list)) return;
-    // One sale dialog: a new list replaces the one shown.
+    // One sale dialog at a time: the sell-all result reaches only the dialog found by the tag, and a
+    // second one stacked under it would stay listing what was sold, its button selling again.
     removeChildByTag(kSaleDialogTag);
     if (SaleDialog* sale = SaleDialog::create(list)) addChild(sale, 1000, kSaleDialogTag);
 }

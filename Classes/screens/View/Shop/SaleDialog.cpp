@@ -138,7 +138,8 @@ void SaleDialog::TouchSpriteBtnEvent(eng::Ref* sender) {
 }
 
 void SaleDialog::onBatchSaleReq() {
-    int result = ShopRead::saleResult();
+    int result = 0;
+    if (!ShopRead::saleResult(result)) return;
     if (result != kShopDone) {
         ZQToast::makeText(zqText("SaleDialog_salefail", kShopSection), 0.8f);
     } else {

@@ -86,9 +86,9 @@ bool saleList(RespMagicInfo& list) {
     return whole("the sale list");
 }
 
-int saleResult() {
-    int result = i8();
-    return whole("the sale result") ? result : -1;
+bool saleResult(int& result) {
+    result = i8();
+    return whole("the sale result");
 }
 
 bool fundList(FundListInfo& list) {

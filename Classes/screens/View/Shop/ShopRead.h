@@ -29,8 +29,8 @@ bool storeList(StoreMagicList& list);
 bool buyResult(BuyMagicResp& resp);
 // Msg::SellableList.
 bool saleList(RespMagicInfo& list);
-// Msg::SellAllResult: the result byte, 0 sold; -1 for a cut frame.
-int saleResult();
+// Msg::SellAllResult: the result byte, 0 sold.
+bool saleResult(int& result);
 // Msg::FundList.
 bool fundList(FundListInfo& list);
 // Msg::MediaUrl: the banner's address and stamp.
