@@ -25,6 +25,11 @@
 #include "View/Reward/SignInLayer.h"
 #include "View/Reward/VipLayer.h"
 #include "View/Social/FriendLayer.h"
+#include "View/Social/GuildCommands.h"
+#include "View/Social/GuildLayer.h"
+#include "View/Social/GuildLevelUpLayer.h"
+#include "View/Social/GuildNameEditLayer.h"
+#include "View/Social/GuildNoticeEditLayer.h"
 #include "base/UserDefault.h"
 #include "scene/PressesRewardsocialFixture.h"
 #include "scene/RewardPayloads.h"
@@ -32,6 +37,7 @@
 #include "support/Found.h"
 #include "support/Toasts.h"
 #include "ui/EditBox.h"
+#include "ui/ImageView.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -42,6 +48,7 @@ using Lines = std::vector<std::string>;
 // Message types and window tags as the server and the lobby know them.
 constexpr int kFriendPage = 0x01013F, kFriendOperation = 0x010140, kFriendApplications = 0x010143;
 constexpr int kCommonEventType = 0x000007;
+constexpr int kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
 constexpr int kGold = 10010998;  // the item family of gold
 constexpr int kRightCardInfo = 0x010153, kDailyTaskList = 0x010155;
 constexpr int kFriendsTag = 1002, kBackpackTag = 1003, kSignInTag = 1004, kProfileTag = 1005, kChestTag = 1010,
@@ -714,6 +721,174 @@ TEST_F(PopupPresses, TheQuitRewardsRowLeavesOutAnEntryCutShort) {
     EXPECT_EQ(row->getItem(1)->getTag(), 9);
     for (ssize_t i = 0; i < ssize_t(row->getItemsCount()); ++i) ASSERT_TRUE(pressOn(row->getItem(i)));
     EXPECT_EQ(sent(), (Lines{"info 78 9 0 ''"})) << "only the week bag answers";
+}
+
+// ---- the guild window ---------------------------------------------------------------------------
+
+class GuildPresses : public presses::Walk {
+protected:
+    void SetUp() override {
+        presses::Walk::SetUp();
+        // The lobby asks for the own guild once; its answer is silent.
+        deliver(kGuildInfo, socialtest::guildInfo(3, 3, ""));
+        clearRequests();
+    }
+    GuildLayer* window() { return at<GuildLayer>(1011); }
+    eng::Node* guildButton(int tag) { return window() ? socialtest::guildButton(window(), tag) : nullptr; }
+    // A member of guild 77 of the rank, the my-guild page shown; the last command answered.
+    void asMember(int rank) {
+        UserData::getInstance()->myGuild.guildId = 77;
+        socialtest::OwnGuild g;
+        g.rank = rank;
+        deliver(kGuildInfo, socialtest::guildInfo(1, 3, "", g));
+        GuildCommands::entrance();
+        deliver(kGuildMembers, socialtest::guildMembers(2, "s1", {socialtest::member(31, rank), socialtest::member(40, 1)}));
+        deliver(kGuildInfo, socialtest::guildInfo(1, 3, "500:1200", g));
+    }
+    // Without a guild, the guild list of two guilds shown.
+    void withoutGuild() {
+        UserData::getInstance()->myGuild.guildId = -1;
+        UserData::getInstance()->myGuild.levelUpText = "500";
+        GuildCommands::entrance();
+        socialtest::Guild a, b;
+        a.id = 501;
+        b.id = 502;
+        deliver(kGuildInfoList, socialtest::guildList({a, b}));
+    }
+};
+
+TEST_F(GuildPresses, EveryButtonOfEveryPageActsAsItsPageSays) {
+    enum State { Leader, Member, NoGuild };
+    struct Row {
+        const char* state;
+        State who;
+        std::vector<int> before;  // buttons pressed first to reach the page
+        int tag;
+        Lines sent;
+        int opened;  // the window tag that opens, 0 for none
+    };
+    const Row table[] = {
+        {"my guild, contributions", Leader, {}, 10009, {"guild 20 77 0 0 0 ''"}, 0},
+        {"my guild, daily record", Leader, {}, 10011, {"guild 13 77 1 5 0 ''"}, 0},
+        {"my guild, rename", Leader, {}, 10006, {}, 1013},
+        {"my guild, level up", Leader, {}, 10007, {}, 1016},
+        {"my guild, edit the notice", Leader, {}, 10008, {}, 1014},
+        {"management, applications", Leader, {10010}, 10015, {"guild 10 77 1 10 0 ''"}, 0},
+        {"management, applications of a plain member", Member, {10010}, 10015, {}, 0},
+        {"management, members", Leader, {10010}, 10016, {"guild 7 77 1 10 1 ''"}, 0},
+        {"management, bonus", Leader, {10010}, 10019, {"guild 22 77 0 0 0 ''"}, 0},
+        {"management, benefit", Leader, {10010}, 10020, {"guild 17 77 0 0 0 ''"}, 0},
+        {"no guild, the list", NoGuild, {}, 10001, {"guild 1 0 1 10 0 ''"}, 0},
+        {"no guild, find with nothing typed", NoGuild, {}, 10003, {}, 0},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        stepSeconds(7.5f);  // no command waits for an answer
+        if (row.who == NoGuild) {
+            withoutGuild();
+        } else {
+            asMember(row.who == Leader ? 2 : 0);
+        }
+        ASSERT_NE(window(), nullptr);
+        stepSeconds(0.5f);
+        for (int tag : row.before) ASSERT_TRUE(pressOn(guildButton(tag))) << "no button " << tag;
+        sent();
+        ASSERT_TRUE(pressOn(guildButton(row.tag))) << "no button " << row.tag;
+        EXPECT_EQ(sent(), row.sent);
+        if (row.opened) {
+            EXPECT_NE(scene()->getChildByTag(row.opened), nullptr);
+        }
+    }
+}
+
+TEST_F(GuildPresses, TheManagementPagesBackAndQuitGoWhereTheySay) {
+    asMember(2);
+    stepSeconds(0.5f);
+    ASSERT_EQ(guildButton(10015), nullptr) << "the my-guild page";
+    ASSERT_TRUE(pressOn(guildButton(10010)));
+    ASSERT_NE(guildButton(10015), nullptr) << "the management page";
+    ASSERT_TRUE(pressOn(guildButton(10014)));
+    EXPECT_EQ(guildButton(10015), nullptr) << "back on the my-guild page";
+    ASSERT_TRUE(pressOn(guildButton(10010)));
+    sent();
+    ASSERT_TRUE(pressOn(guildButton(10018)));
+    EXPECT_EQ(sent(), Lines{}) << "the quit waits for its confirmation";
+    CommDialog* confirm = test::found(presses::firstOf<CommDialog>(window()), "the quit confirmation");
+    stepSeconds(0.5f);
+    ASSERT_TRUE(pressOn(presses::labelled(confirm, "确定")));
+    EXPECT_EQ(sent(), (Lines{"guild 9 77 0 0 0 ''"}));
+    EXPECT_EQ(presses::firstOf<CommDialog>(window()), nullptr);
+}
+
+TEST_F(GuildPresses, WithoutAGuildTheListFindAndFoundAsk) {
+    withoutGuild();
+    stepSeconds(0.5f);
+    sent();
+    // Apply to the second guild of the list.
+    eng::ui::ListView* list = window()->getListView();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pressOn(presses::tagged<ZQTouchSprite>(list->getItem(1), 1)));
+    EXPECT_EQ(sent(), (Lines{"guild 8 502 0 0 0 ''"}));
+    stepSeconds(7.5f);
+    window()->getSearchField()->setText("clan");
+    ASSERT_TRUE(pressOn(guildButton(10003)));
+    EXPECT_EQ(sent(), (Lines{"guild 3 0 1 10 0 'clan'"})) << "the search travels as page one of ten";
+    deliver(kGuildInfoList, socialtest::guildList({}));
+    stepSeconds(0.5f);
+    ASSERT_TRUE(pressOn(guildButton(10004)));
+    EXPECT_EQ(sent(), (Lines{"guild 1 0 1 10 0 ''"}));
+    deliver(kGuildInfoList, socialtest::guildList({}));
+    stepSeconds(0.5f);
+    struct Row {
+        const char* diamonds;
+        Lines sent;
+    };
+    for (const Row& row : {Row{"500", {"guild 2 0 0 0 0 'New'"}}, Row{"499", {"charge 2 1 5 3 500"}}}) {
+        SCOPED_TRACE(row.diamonds);
+        stepSeconds(7.5f);
+        UserData::getInstance()->setGameDiamond(row.diamonds);
+        ASSERT_TRUE(pressOn(guildButton(10002)));
+        ASSERT_NE(window()->getNameField(), nullptr) << "the founding page";
+        window()->getNameField()->setText("New");
+        window()->editBoxEditingDidEnd(window()->getNameField());
+        sent();
+        ASSERT_TRUE(pressOn(guildButton(10005)));
+        EXPECT_EQ(sent(), row.sent);
+    }
+}
+
+TEST_F(GuildPresses, AnApplicationsButtonsAnswerItAndItsRowOpensTheApplicant) {
+    struct Row {
+        const char* state;
+        int rank;
+        const char* button;  // the text on it; null for the row's background
+        Lines sent;
+        bool profile;
+    };
+    const Row table[] = {
+        {"leader, accept the second", 2, "同意", {"guild 11 77 1 901 0 ''"}, false},
+        {"leader, refuse the second", 2, "拒绝", {"guild 11 77 2 901 0 ''"}, false},
+        {"the second row's background", 2, nullptr, {"info 56 1001 0 ''", "info 58 1001 0 ''"}, true},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        stepSeconds(7.5f);
+        asMember(row.rank);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(guildButton(10010)));
+        ASSERT_TRUE(pressOn(guildButton(10015)));
+        deliver(kGuildJoinList, socialtest::joinList(2, "j1", {{900, 40, "a"}, {901, 41, "b"}}));
+        stepSeconds(0.5f);
+        sent();
+        auto* list = test::found(window()->getListView(), "the application list");
+        eng::Node* second = test::found(list->getItem(1), "the second row");
+        eng::Node* target = row.button ? static_cast<eng::Node*>(presses::labelled(second, row.button)) : presses::firstOf<eng::ui::ImageView>(second);
+        ASSERT_TRUE(pressOn(target));
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_EQ(dynamic_cast<UserInfoLayer2*>(scene()->getChildByTag(kProfileTag)) != nullptr, row.profile);
+    }
 }
 
 }  // namespace
