@@ -23,7 +23,7 @@ namespace presses {
 //   "hall KIND ZONE"                  6.1.16
 //   "guild SUB FIELD X Y Z 'TEXT'"    3.1.28
 //   "store STORE"                     17.11.1
-//   "use ITEM"                        17.3.10 (the short form)
+//   "use ITEM" / "use ITEM COUNT 'TEXT'" 17.3.10, short and long form
 //   "sell ITEM COUNT"                 17.3.8
 //   "pack STORE 'TEXT'"               17.3.6
 //   "wheel OP VALUE 'TEXT'"           17.10.1
@@ -76,7 +76,16 @@ inline std::string describe(const test::ClientFrame& frame) {
             r.readInt();
             return "store" + n(r.readInt());
         }
-        case 0x11030A: return "use" + n(r.readInt());
+        case 0x11030A: {
+            // The short form carries the play id, the long one a count and a text.
+            out = "use" + n(r.readInt());
+            if (frame.payload.size() <= 12) return out;
+            r.readInt();
+            r.readInt();
+            r.readInt();
+            out += n(r.readInt());
+            return out + text(r.readString());
+        }
         case 0x110308: {
             out = "sell" + n(r.readInt());
             r.readInt();

@@ -509,6 +509,33 @@ TEST_F(BackpackPresses, ASaleAsksThroughTheDialogAndPaysTheStack) {
     EXPECT_EQ(window()->getChildByTag(1000), nullptr) << "the sale dialog goes";
 }
 
+TEST_F(BackpackPresses, TheCardCountDialogsButtonsStayInsideTheCountAndTheConfirmSpendsIt) {
+    struct Row {
+        std::vector<int> presses;  // 2 minimum, 3 maximum, 4 minus, 5 plus
+        std::string count;
+    };
+    const Row table[] = {
+        {{}, "3"},     {{2}, "1"},    {{4}, "2"},       {{5}, "3"},       {{2, 4}, "1"},
+        {{2, 5}, "2"}, {{2, 3}, "3"}, {{4, 4, 4}, "1"}, {{2, 5, 5, 5}, "3"},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(::testing::PrintToString(row.presses));
+        clearWindows();
+        deliver(kBackpackList, backpackList({{504, 5, 10011301}}));
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(window()->getpFuncTouchBtn()));
+        EXPECT_EQ(sent(), (Lines{"info 85 0 0 ''"}));
+        // Three cards finish the task; five are owned.
+        deliver(kCommonEventType, commonEvent(46, 3, "cards", 0, 0, ""));
+        eng::Node* dialog = test::found(window()->getChildByTag(1000), "the card-count dialog");
+        stepSeconds(0.5f);
+        for (int tag : row.presses) ASSERT_TRUE(pressOn(button(dialog, tag))) << tag;
+        EXPECT_EQ(test::found(window()->getCountBox(), "the count field")->getText(), row.count);
+        ASSERT_TRUE(pressOn(presses::labelled(dialog, "确定")));
+        EXPECT_EQ(sent(), (Lines{"use 504 " + row.count + " ''"}));
+    }
+}
+
 // ---- the daily tasks ------------------------------------------------------------------------------
 
 class DailyTaskPresses : public presses::Walk {
@@ -662,6 +689,27 @@ TEST_F(ActivityPresses, ADiamondPurchaseIsPaidOnTheTopBarWhenGranted) {
         if (!row.shortage) deliver(kActivityResult, activityResult(11, 77, 1, {{"金币", 1102, 5, 0, "1101"}}));
         step();
         EXPECT_EQ(topBarDiamonds(), row.after);
+    }
+}
+
+TEST_F(ActivityPresses, TheExchangeButtonSendsTheCodeAsTyped) {
+    struct Row {
+        const char* typed;
+        Lines sent;
+        bool toast;
+    };
+    const Row table[] = {{"AB c1", {"activity 2 1001 11 78 0 'AB c1'"}, false}, {"", {}, true}};
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.typed);
+        clearWindows();
+        deliver(kActivityList, activityList({{11, 6, 1, 0}}));
+        deliver(kActivityDetail, activityDetail(11, 6, {Task{78, 0, 0}}));
+        stepSeconds(0.5f);
+        sent();
+        test::found(window()->getCodeBox(), "the code box")->setText(row.typed);
+        ASSERT_TRUE(pressOn(presses::labelled(window(), "兑 换")));
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_EQ(toasted("请输入兑换码"), row.toast);
     }
 }
 
