@@ -28,6 +28,7 @@
 #include "View/Social/GuildCommands.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/GuildLevelUpLayer.h"
+#include "View/Social/GuildMemberLayer.h"
 #include "View/Social/GuildNameEditLayer.h"
 #include "View/Social/GuildNoticeEditLayer.h"
 #include "base/UserDefault.h"
@@ -937,6 +938,83 @@ TEST_F(GuildPresses, AnApplicationsButtonsAnswerItAndItsRowOpensTheApplicant) {
         EXPECT_EQ(sent(), row.sent);
         EXPECT_EQ(dynamic_cast<UserInfoLayer2*>(scene()->getChildByTag(kProfileTag)) != nullptr, row.profile);
     }
+}
+
+// The member card of a member-list row: what its four buttons do by the own rank and the member's.
+TEST_F(GuildPresses, TheMemberCardsButtonsActByTheTwoRanks) {
+    struct Row {
+        const char* state;
+        int myRank, memberRank;
+        const char* button;  // the text on it
+        bool confirms;       // the command waits for "sure"
+        Lines sent;
+    };
+    const Row table[] = {
+        {"leader, remove a member", 2, 0, "踢出公会", false, {"guild 12 77 40 0 0 ''"}},
+        {"leader, make a member deputy", 2, 0, "任命副会长", true, {"guild 14 77 40 1 0 ''"}},
+        {"leader, unmake a deputy", 2, 1, "撤销副会长", true, {"guild 14 77 40 2 0 ''"}},
+        {"leader, hand over", 2, 0, "转让会长", true, {"guild 16 77 40 0 0 ''"}},
+        {"leader, mute", 2, 0, "禁言", false, {}},
+        {"deputy, remove a member", 1, 0, "踢出公会", false, {"guild 12 77 40 0 0 ''"}},
+        {"deputy, remove a deputy", 1, 1, "踢出公会", false, {}},
+        {"deputy, make deputy", 1, 0, "任命副会长", false, {}},
+        {"member, remove", 0, 0, "踢出公会", false, {}},
+        {"leader, on the leader", 2, 2, "转让会长", false, {}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        stepSeconds(7.5f);
+        asMember(row.myRank);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(guildButton(10010)));
+        ASSERT_TRUE(pressOn(guildButton(10016)));
+        deliver(kGuildMembers, socialtest::guildMembers(2, "s2", {socialtest::member(31, row.myRank),
+                                                                   socialtest::member(40, row.memberRank)}));
+        stepSeconds(0.5f);
+        eng::ui::ListView* list = test::found(window()->getListView(), "the member list");
+        ASSERT_TRUE(pressOn(list->getItem(1)));
+        auto* card = test::found(at<GuildMemberLayer>(1012), "the member card");
+        stepSeconds(0.5f);
+        sent();
+        ASSERT_TRUE(pressOn(presses::labelled(card, row.button)));
+        CommDialog* confirm = presses::firstOf<CommDialog>(scene());
+        EXPECT_EQ(confirm != nullptr, row.confirms);
+        if (confirm) {
+            stepSeconds(0.5f);
+            ASSERT_TRUE(pressOn(presses::labelled(confirm, "确定")));
+            EXPECT_EQ(presses::firstOf<CommDialog>(scene()), nullptr) << "the confirmation goes";
+        }
+        EXPECT_EQ(sent(), row.sent);
+    }
+}
+
+TEST_F(GuildPresses, TheLevelUpAndTheNameEditorSendWhatTheyShow) {
+    asMember(2);
+    stepSeconds(0.5f);
+    ASSERT_TRUE(pressOn(guildButton(10007)));
+    auto* levelUp = test::found(at<GuildLevelUpLayer>(1016), "the level-up confirmation");
+    stepSeconds(0.5f);
+    sent();
+    ASSERT_TRUE(pressOn(presses::labelled(levelUp, "升级")));
+    EXPECT_EQ(sent(), (Lines{"guild 15 77 0 0 0 ''"}));
+    EXPECT_NE(at<GuildLevelUpLayer>(1016), nullptr) << "it waits for the answer";
+    ASSERT_TRUE(pressOn(presses::labelled(levelUp, "取消")));
+    EXPECT_EQ(at<GuildLevelUpLayer>(1016), nullptr);
+    EXPECT_EQ(sent(), Lines{});
+
+    stepSeconds(7.5f);
+    ASSERT_TRUE(pressOn(guildButton(10006)));
+    auto* rename = test::found(at<GuildNameEditLayer>(1013), "the name editor");
+    stepSeconds(0.5f);
+    auto* box = test::found(presses::firstOf<eng::ui::EditBox>(rename), "the name box");
+    ZQTouchSprite* confirm = presses::labelled(rename, "确定");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->isEnabled()) << "nothing typed yet";
+    box->setText("Newname");
+    rename->editBoxEditingDidEnd(box);
+    ASSERT_TRUE(pressOn(confirm));
+    EXPECT_EQ(sent(), (Lines{"guild 4 77 0 0 0 'Newname'"}));
 }
 
 }  // namespace
