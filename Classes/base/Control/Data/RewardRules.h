@@ -68,6 +68,9 @@ struct RewardEntry {
     int EntryKind = 0;
     int fields = 0;  // how many fields the entry carried; missing ones read as 0 or empty
     bool isGiftBag() const { return fields > 0 && EntryKind != kItem && EntryKind != kUnlock; }
+    // Windows that show an entry by its kind skip one cut short: without its kind it would pass
+    // for a week gift bag and answer a tap.
+    bool hasKind() const { return fields >= 5; }
 };
 
 // The entries of a reward string in order; the walk ends at the first empty entry.

@@ -35,7 +35,7 @@ void rewardPopup(LobbyScene&, NewItemsMsg& m) {
         UserData::getInstance()->setpNoSingle(true);
         sign->removeFromParentAndCleanup(true);
     }
-    if (NewMagicLayer* popup = NewMagicLayer::create(m.first, m.kind, m.second, 0)) {
+    if (NewMagicLayer* popup = NewMagicLayer::create(m.first, m.kind, m.second, m.number2)) {
         popup->setPosition(eng::Vec2::ZERO);
         addToRunning(popup, 199, LobbyTag::RewardPopup);
     }

@@ -497,7 +497,7 @@ void BackpackLayer::showCardDetailView(std::string rewards, std::string texts) {
         list->setPosition(eng::Vec2(0.5f * bs.width, 0.46f * bs.height));
         bg->addChild(list);
         for (const RewardRules::RewardEntry& e : entries) {
-            if (e.fields < 5) continue;
+            if (!e.hasKind()) continue;
             eng::ui::Layout* cell = eng::ui::Layout::create();
             cell->setContentSize(DS(180, 187));
             eng::Scale9Sprite* holder = eng::Scale9Sprite::createWithSpriteFrameName("office_item_bg.png");

@@ -127,7 +127,9 @@ void addGlow(eng::Sprite* bg) {
 // list narrows to one, two or three cells and stays `widest` for more.
 void fillRewards(eng::ui::ListView* list, const std::string& rewards, float cellH, float bgY, float widest, bool glow) {
     if (rewards.empty()) return;
-    const std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
+    std::vector<RewardRules::RewardEntry> entries = RewardRules::parse(rewards);
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e.hasKind(); }),
+                  entries.end());
     const size_t n = entries.size();
     const float width = UiBuild::widthByCount(n, 916, widest, widest);
     list->setContentSize(DS(width, 306));

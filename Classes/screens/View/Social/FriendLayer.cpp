@@ -480,6 +480,9 @@ eng::ui::Widget* FriendLayer::createItem(FriendData* f, int n) {
     auto button = [&](const char* frameName, int tag, float x, ZQPressSelector handler, const char* caption, int z) {
         ZQTouchSprite* b = ZQTouchSprite::createWithSpriteFrameName(frameName, this, handler);
         if (!b) return;
+        // The press is the button's alone: passed on to the row, it would also open the player's
+        // profile over the window.
+        b->setPropagateTouchEvents(false);
         b->setPosition(DP(x, 63));
         bg->addChild(b, z, tag);
         if (caption) putOnButton(b, label(kTexts(caption), 36, eng::Color3B(88, 17, 1)), 2);
