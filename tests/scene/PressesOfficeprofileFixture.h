@@ -36,6 +36,7 @@ inline const std::map<std::string, std::vector<std::string>>& layouts() {
         {"17.3.1", {"iiihiiicch"}},
         {"17.3.10", {"iii", "iiiiis"}},
         {"100.1.1", {"icichiiiii"}},
+        {"100.1.18", {"iiicsshissc"}},
     };
     return all;
 }

@@ -15,7 +15,11 @@
 #include "BoardsPayloads.h"
 #include "Control/Data/UserData.h"
 #include "PressesOfficeprofileFixture.h"
+#include "OfficePayloads.h"
 #include "ProfilePayloads.h"
+#include "View/Office/OfficeGiftLayer.h"
+#include "BaseCore/CommDialog.h"
+#include "HostClasses.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Profile/FigureLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -397,4 +401,148 @@ TEST_F(ProfilePresses, TheFigureChooser) {
          }},
     };
     walk(static_cast<ProfilePresses&>(*this), rows);
+}
+
+// ---- the office gift packs and their pay-channel chooser ----------------------------------------
+
+namespace {
+
+constexpr int kGiftPacksTag = 1023;
+constexpr int kGiftListType = 0x010156, kChargeMenuType = 0x640115;  // 1.1.86, 100.1.21
+
+// The first button below root whose normal picture is the frame named.
+ZQTouchSprite* buttonOf(eng::Node* root, const std::string& picture) {
+    if (!root) return nullptr;
+    if (auto* b = dynamic_cast<ZQTouchSprite*>(root))
+        if (b->getNormalFile() == picture) return b;
+    for (eng::Node* c : root->getChildren())
+        if (ZQTouchSprite* hit = buttonOf(c, picture)) return hit;
+    return nullptr;
+}
+
+class OfficeGiftPresses : public presses::WalkFixture {
+protected:
+    void SetUp() override {
+        presses::WalkFixture::SetUp();
+        UserData::getInstance()->setUserID(700);
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
+        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        test::addFrame("Common2Button1.png", 260, 90);
+        test::addFrame("Common2Button0.png", 300, 100);
+        for (int k = 1; k <= 9; ++k) test::addFrame("office_gift_" + std::to_string(k) + ".png", 200, 200);
+        for (const char* f : {"charge_type_weixi.png", "charge_type_zhifubao.png", "charge_type_select.png"})
+            test::addFrame(f, 150, 90);
+        writeArt("res/Images/Common/charge_type_google.png", 150, 90);
+        fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", "(Ljava/lang/String;)Ljava/lang/Object;",
+                          host::HostValue("$4.99"));
+        runScene(LobbyScene::create());
+    }
+
+public:
+    void reset() override {
+        while (eng::Node* w = scene()->getChildByTag(kGiftPacksTag)) w->removeFromParent();
+        step();
+    }
+    // The packs as the lobby shows the gift list: a pack of grade 3 buyable, one of grade 5 not
+    // buyable, one of grade 7 bought.
+    OfficeGiftLayer* packs() {
+        if (auto* open = dynamic_cast<OfficeGiftLayer*>(scene()->getChildByTag(kGiftPacksTag))) return open;
+        deliver(kGiftListType, officetest::giftList({{"三品", 3, 1, 30, "d3"}, {"五品", 5, 0, 60, "d5"}, {"七品", 7, 2, 90, "d7"}}));
+        return dynamic_cast<OfficeGiftLayer*>(scene()->getChildByTag(kGiftPacksTag));
+    }
+    eng::Node* card(int index) { return packs()->getDataListView()->getItem(index); }
+    // The chooser of the buyable pack with three channels: Google, Alipay, another; item ids
+    // 81-83, SP values 7-9.
+    eng::Node* chooser() {
+        packs();
+        test::PayloadWriter menu;
+        menu.writeInt(9).writeChar(12).writeChar(3).writeString("").writeShort(3);
+        const int types[] = {19, 13, 5};
+        for (int i = 0; i < 3; ++i) {
+            menu.writeInt(81 + i).writeString("三品礼包").writeString("").writeChar(0).writeChar(1).writeChar(int8_t(types[i]));
+            menu.writeChar(0).writeString("").writeString("").writeString("gp.o" + std::to_string(i)).writeInt(0).writeInt(3000);
+            menu.writeInt(7 + i).writeInt(0).writeInt(3000).writeInt(30).writeString("").writeString("礼包说明").writeString("");
+            menu.writeString("").writeChar(0).writeShort(0).writeString("").writeChar(0).writeInt(0).writeChar(1);
+            menu.writeInt(1101).writeString("card").writeInt(2).writeInt(0).writeString("1101");
+        }
+        deliver(kChargeMenuType, menu);
+        CommDialog* dialog = packs()->getChooser() ? packs()->getChooser()->getpChooser() : nullptr;
+        return dialog ? dialog->getpBg() : nullptr;
+    }
+    // Which channels carry the selection mark.
+    std::vector<bool> marks() {
+        std::vector<bool> out;
+        eng::Node* bg = packs()->getChooser()->getpChooser() ? packs()->getChooser()->getpChooser()->getpBg() : nullptr;
+        for (int i = 0; bg && i < 3; ++i) {
+            eng::Node* channel = bg->getChildByTag(100000 + i);
+            out.push_back(channel && channel->getChildrenCount() > 0);
+        }
+        return out;
+    }
+};
+
+using GiftPress = Press<OfficeGiftPresses>;
+
+const std::string kGradeThreeMenu = "100.1.1 700 12 0 0 5 9 3 0 0 0";
+
+}  // namespace
+
+TEST_F(OfficeGiftPresses, PacksChannelsAndPay) {
+    const std::vector<GiftPress> rows = {
+        {"a buyable pack's picture: its step's charge menu",
+         [](OfficeGiftPresses& t) -> eng::Node* { return buttonOf(t.card(0), "office_gift_2.png"); },
+         {kGradeThreeMenu},
+         nullptr},
+        {"a buyable pack's buy button: its step's charge menu",
+         [](OfficeGiftPresses& t) -> eng::Node* { return buttonOf(t.card(0), "Common2Button1.png"); },
+         {kGradeThreeMenu},
+         nullptr},
+        {"a pack not for sale, its picture: asks its contents",
+         [](OfficeGiftPresses& t) -> eng::Node* { return buttonOf(t.card(1), "office_gift_3.png"); },
+         {"1.1.1 700 15 5 0 \"\""},
+         nullptr},
+        {"a pack not for sale, its buy button: disabled, nothing",
+         [](OfficeGiftPresses& t) -> eng::Node* { return buttonOf(t.card(1), "Common2Button1.png"); },
+         {},
+         nullptr},
+        {"a bought pack (shown last), its picture: nothing",
+         [](OfficeGiftPresses& t) -> eng::Node* {
+             EXPECT_TRUE(test::showsText(t.card(2), "已购买"));
+             return buttonOf(t.card(2), "office_gift_4.png");
+         },
+         {},
+         nullptr},
+        {"a bought pack, its buy button: nothing",
+         [](OfficeGiftPresses& t) -> eng::Node* { return buttonOf(t.card(2), "Common2Button1.png"); },
+         {},
+         nullptr},
+        {"the chooser, the third channel: the mark moves to it, nothing is sent",
+         [](OfficeGiftPresses& t) -> eng::Node* {
+             eng::Node* bg = t.chooser();
+             EXPECT_EQ(t.marks(), std::vector<bool>({true, false, false}));
+             return bg ? bg->getChildByTag(100002) : nullptr;
+         },
+         {},
+         [](OfficeGiftPresses& t) {
+             EXPECT_EQ(t.marks(), std::vector<bool>({false, false, true}));
+             EXPECT_TRUE(test::showsText(t.packs()->getChooser()->getpChooser(), "$4.99"));
+         }},
+        {"the chooser, the third channel then pay: the third record's order, the chooser closes",
+         [](OfficeGiftPresses& t) -> eng::Node* {
+             eng::Node* bg = t.chooser();
+             t.press(bg->getChildByTag(100002));
+             return bg->getChildByTag(10086);
+         },
+         {"100.1.18 700 83 0 3 \"\" \"\" 9 9 \"\" \"\" 0"},
+         [](OfficeGiftPresses& t) { EXPECT_EQ(t.packs()->getChooser()->getpChooser(), nullptr); }},
+        {"the chooser, pay at once: the first record's order",
+         [](OfficeGiftPresses& t) -> eng::Node* { return t.chooser()->getChildByTag(10086); },
+         {"100.1.18 700 81 0 3 \"\" \"\" 9 7 \"\" \"\" 0"},
+         nullptr},
+        {"the close button: the window goes, nothing is sent",
+         [](OfficeGiftPresses& t) -> eng::Node* { return t.packs()->getpClose(); },
+         {},
+         [](OfficeGiftPresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kGiftPacksTag), nullptr); }},
+    };
+    walk(static_cast<OfficeGiftPresses&>(*this), rows);
 }
