@@ -22,6 +22,8 @@
 #include "HostClasses.h"
 #include "View/Lobby/LobbyScene.h"
 #include "View/Profile/FigureLayer.h"
+#include "View/Profile/HeadFrameDialog.h"
+#include "ui/ImageView.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "View/Rank/RankLayer.h"
 #include "base/UserDefault.h"
@@ -401,6 +403,141 @@ TEST_F(ProfilePresses, TheFigureChooser) {
          }},
     };
     walk(static_cast<ProfilePresses&>(*this), rows);
+}
+
+// ---- the head shop and the head-frame chooser ---------------------------------------------------
+
+namespace {
+
+// The button whose caption reads the text, below root.
+ZQTouchSprite* buttonLabelled(eng::Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    if (auto* l = dynamic_cast<eng::Label*>(root))
+        if (l->getString() == text)
+            for (eng::Node* up = l->getParent(); up; up = up->getParent())
+                if (auto* b = dynamic_cast<ZQTouchSprite*>(up)) return b;
+    for (eng::Node* c : root->getChildren())
+        if (ZQTouchSprite* hit = buttonLabelled(c, text)) return hit;
+    return nullptr;
+}
+
+// Three heads, "3" in use, "4" not owned; each of item id 11-13, shop id 911-913, 50 diamonds.
+const std::vector<profiletest::Icon> kHeads = {{11, "3", 1, 1}, {12, "4", 0, 1}, {13, "5", 1, 1}};
+// Three frames, 2705 in use, 2709 locked (unlocked at grade 4).
+const std::vector<profiletest::Icon> kFrames = {{2701, "2701", 1, 2}, {2705, "2705", 1, 2}, {2709, "2709", 0, 2}};
+
+class PicturePresses : public ProfilePresses {
+public:
+    CommDialog* headShop() {
+        if (auto* open = dynamic_cast<CommDialog*>(profile()->getChildByTag(kHeadShopTag))) return open;
+        deliver(profiletest::kIconList, profiletest::iconList(3, 2705, kHeads));
+        return dynamic_cast<CommDialog*>(profile()->getChildByTag(kHeadShopTag));
+    }
+    // The background of the head cell at the index.
+    eng::ui::ImageView* head(int index) {
+        headShop();
+        eng::Node* cell = profile()->getpHeadListView()->getItem(index);
+        return cell ? dynamic_cast<eng::ui::ImageView*>(cell->getChildByTag(index)) : nullptr;
+    }
+    std::vector<std::string> headLooks() {
+        std::vector<std::string> out;
+        for (int i = 0; i < 3; ++i) out.push_back(head(i) ? head(i)->getImageFile() : "(none)");
+        return out;
+    }
+    HeadFrameDialog* frames() {
+        if (auto* open = dynamic_cast<HeadFrameDialog*>(profile()->getChildByTag(kFrameTag))) return open;
+        headShop();
+        deliver(profiletest::kIconList, profiletest::iconList(3, 2705, kFrames));
+        return dynamic_cast<HeadFrameDialog*>(profile()->getChildByTag(kFrameTag));
+    }
+    eng::Node* frame(int index) {
+        eng::Node* row = frames()->getFrameListView()->getItem(0);
+        return row ? row->getChildByTag(index) : nullptr;
+    }
+};
+
+using PicturePress = Press<PicturePresses>;
+
+const std::vector<std::string> kSecondHeadLooks = {"UserInfoHeadBg.png", "UserInfoHeadBg.png", "UserInfoHeadBgSelect.png"};
+
+}  // namespace
+
+TEST_F(PicturePresses, TheHeadShopAndTheHeadFrameChooser) {
+    const std::vector<PicturePress> rows = {
+        {"head shop, an owned head not in use: the selection moves to it",
+         [](PicturePresses& t) -> eng::Node* {
+             EXPECT_EQ(t.headLooks(), std::vector<std::string>({"UserInfoHeadBgSelect.png", "UserInfoHeadBg.png", "UserInfoHeadBg.png"}));
+             return t.head(2);
+         },
+         {},
+         [](PicturePresses& t) { EXPECT_EQ(t.headLooks(), kSecondHeadLooks); }},
+        {"head shop, a locked head: the buy dialog opens over the shop",
+         [](PicturePresses& t) -> eng::Node* { return t.head(1); },
+         {},
+         [](PicturePresses& t) {
+             ASSERT_NE(t.profile()->getpHeadDialog(), nullptr);
+             EXPECT_EQ(t.profile()->getpHeadDialog()->getTag(), 1);
+         }},
+        {"buy dialog, buy: the purchase of that head",
+         [](PicturePresses& t) -> eng::Node* {
+             t.press(t.head(1));
+             return buttonLabelled(t.profile()->getpHeadDialog(), "购 买");
+         },
+         {"17.3.1 12 912 50 1 0 1001 0 1 0 0"},
+         [](PicturePresses& t) { EXPECT_NE(t.profile()->getpHeadDialog(), nullptr) << "open until the result"; }},
+        {"head shop, another owned head chosen, save: saves that head",
+         [](PicturePresses& t) -> eng::Node* {
+             t.press(t.head(2));
+             return buttonLabelled(t.headShop(), "保 存");
+         },
+         {save("13", "", "")},
+         [](PicturePresses& t) {
+             t.deliverRoot(kSaveType, 700, 0);
+             EXPECT_EQ(UserData::getInstance()->getIconID(), 5);
+         }},
+        {"head shop, the head in use still chosen, save: nothing",
+         [](PicturePresses& t) -> eng::Node* { return buttonLabelled(t.headShop(), "保 存"); },
+         {},
+         nullptr},
+        {"head shop, the head-frame button: asks the frames",
+         [](PicturePresses& t) -> eng::Node* { return buttonLabelled(t.headShop(), "头像框"); },
+         {"1.1.65 1001 2"},
+         nullptr},
+        {"frame chooser, an unlocked frame: previews it, its name in the tip",
+         [](PicturePresses& t) -> eng::Node* {
+             EXPECT_EQ(t.frames()->getFrame_tip()->getString(), "name2705");
+             return t.frame(0);
+         },
+         {},
+         [](PicturePresses& t) { EXPECT_EQ(t.frames()->getFrame_tip()->getString(), "name2701"); }},
+        {"frame chooser, a locked frame: the grade that unlocks it",
+         [](PicturePresses& t) -> eng::Node* { return t.frame(2); },
+         {},
+         [](PicturePresses& t) {
+             EXPECT_EQ(test::toastTexts(), std::vector<std::string>({"正六品解锁"}));  // grade 4: "office_grade_txt6"
+             EXPECT_EQ(t.frames()->getFrame_tip()->getString(), "name2705");
+         }},
+        {"frame chooser, another frame chosen, save: saves that frame",
+         [](PicturePresses& t) -> eng::Node* {
+             t.press(t.frame(0));
+             return buttonLabelled(t.frames(), "使 用");
+         },
+         {save("", "2701", "")},
+         [](PicturePresses& t) {
+             t.deliverRoot(kSaveType, 700, 0);
+             EXPECT_EQ(UserData::getInstance()->getIconFrameID(), 2701);
+             ASSERT_NE(t.profile()->getChildByTag(kFrameTag), nullptr) << "the chooser stays";
+         }},
+        {"frame chooser, save at once: saves the frame in use again",
+         [](PicturePresses& t) -> eng::Node* { return buttonLabelled(t.frames(), "使 用"); },
+         {save("", "2705", "")},
+         nullptr},
+        {"frame chooser, close: asks the heads again and goes",
+         [](PicturePresses& t) -> eng::Node* { return t.frames()->getpClose(); },
+         {"1.1.65 1001 1"},
+         [](PicturePresses& t) { EXPECT_EQ(t.profile()->getChildByTag(kFrameTag), nullptr); }},
+    };
+    walk(static_cast<PicturePresses&>(*this), rows);
 }
 
 // ---- the office gift packs and their pay-channel chooser ----------------------------------------
