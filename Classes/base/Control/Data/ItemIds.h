@@ -11,7 +11,7 @@ enum : int {
     Gold = 1102,                 // gold, as a wheel or activity reward item
     Diamonds = 1103,             // diamonds, likewise
     OfficeCountCard = 10011301,  // office card: its count dialog
-    OfficeCard = 10011302,       // office card: the office window
+    TaskCompletionCard = 10011302,  // office card: completes office-task progress; the office window
     WheelTicket = 10011502,      // a ticket of the paid wheel
     ChestKeyFirst = 10012005,
     ChestKeyLast = 10012007,
@@ -25,9 +25,9 @@ enum : int {
     ComposeSmall = 10011303,     // the compose items
     ComposeMiddle = 10011305,
     ComposeLarge = 10011307,
-    OfficeTaskCardSmall = 10011304,  // the office task cards
-    OfficeTaskCardMiddle = 10011306,
-    OfficeTaskCardLarge = 10011308,
+    PromotionCardSmall = 10011304,  // the promotion cards, used through the office task request
+    PromotionCardMiddle = 10011306,
+    PromotionCardLarge = 10011308,
 };
 
 // The items whose use enters a game hall.
@@ -37,10 +37,10 @@ inline bool entersAHall(int fid) {
 }
 // The compose items.
 inline bool isCompose(int fid) { return fid == ComposeSmall || fid == ComposeMiddle || fid == ComposeLarge; }
-// The office task cards, used through the office task request.
-inline bool isOfficeTaskCard(int fid) {
-    return fid == OfficeTaskCardSmall || fid == OfficeTaskCardMiddle || fid == OfficeTaskCardLarge;
+// The promotion cards.
+inline bool isPromotionCard(int fid) {
+    return fid == PromotionCardSmall || fid == PromotionCardMiddle || fid == PromotionCardLarge;
 }
-inline bool isOfficeCard(int fid) { return fid == OfficeCountCard || fid == OfficeCard; }
+inline bool isOfficeCard(int fid) { return fid == OfficeCountCard || fid == TaskCompletionCard; }
 inline bool isChestKey(int fid) { return fid >= ChestKeyFirst && fid <= ChestKeyLast; }
 }  // namespace ItemId

@@ -23,7 +23,7 @@ class ZQTouchSprite;
 // The office gift packs: one card per ladder step's pack, bought through the platform payment.
 // The server says which packs may be bought; a buyable pack asks for its charge menu, whose
 // channels open the pay-channel chooser; another pack asks for its contents.
-class OfficeGiftLayer : public ZQFrameBase {
+class OfficeGiftLayer : public ZQFrameBase, public OfferChooserHost {
 public:
     static constexpr int kCellTagBase = 10000;
 
@@ -59,7 +59,7 @@ public:
     void showGiftList(const std::vector<OfficePackListCell>& packs);
     // A charge menu the lobby hands to the window: the channels of a pack (kind 12).
     virtual void parseChargeMenu();
-    void showSecondChargeMenu();
+    void showSecondChargeMenu() override;
     void createView();
     eng::ui::Widget* createCell(int index);
     void itemIconCallBack(eng::Ref* sender);
@@ -67,7 +67,6 @@ public:
     void showDetailDailog(std::vector<MagicDataStruct> items);
 
     const std::vector<OfficePackListCell>& getGiftList() const { return mGiftList; }
-    OfferChooser* getChooser() const { return m_chooser.get(); }
     // The open pay-channel chooser (none once it went) and its selected channel; the chooser holds both.
     CommDialog* mPayDialog() const { return m_chooser ? m_chooser->getpChooser() : nullptr; }
     QVChargeData* mSelectMenu() const { return m_chooser ? m_chooser->getpSelChargeData() : nullptr; }
@@ -85,5 +84,4 @@ private:
     std::string mGiftDesc;
     eng::ui::ListView* DataListView = nullptr;
     std::vector<OfficePackListCell> mGiftList;
-    eng::RefPtr<OfferChooser> m_chooser;
 };

@@ -313,10 +313,10 @@ void OfficeLayerNew::setMagicData(std::vector<MagicDataStruct> items) {
     taskCardCount = 0;
     upgradeCards.clear();
     for (const MagicDataStruct& item : items) {
-        if (item.MagicFID == ItemId::OfficeCard) {
+        if (item.MagicFID == ItemId::TaskCompletionCard) {
             taskCardCount = item.MagicCount;
             taskCard = item;
-        } else if (ItemId::isOfficeTaskCard(item.MagicFID)) {
+        } else if (ItemId::isPromotionCard(item.MagicFID)) {
             upgradeCardCount += item.MagicCount;
             upgradeCards.push_back(item);
         }

@@ -330,7 +330,9 @@ void RankLayer::sendNextPage(int type) {
     const int slot = BoardRules::slotOf(type);
     if (slot < 0) return;
     Board& board = m_boards[size_t(slot)];
-    // The board that was scrolled, with its own start, whichever board is shown now.
+    // The board that was scrolled, not the one shown when the timer fires: a tab pressed in the
+    // 1.1 s would have the other board's places appended to the shown board (its page goes to
+    // the board it names), while the scrolled board's start moved on past a page it never got.
     MsgCommonRequest::sendTopScoreList(TopCode::Page, type, board.nextStart, BoardRules::kPageSize);
     board.nextStart += BoardRules::kPageSize;
 }

@@ -75,7 +75,7 @@ bool RankShareLayer::init(int boardType, int kind, const std::string& honourText
     card->setPosition(DP(960, 408));
     card->setName("card");
     bg->addChild(card, 1);
-    ShareCardKit::addPlayerBlock(card, {"昵称：%s", 0.9f, 160, {113, 73, 33}, 1, 1, false});
+    ShareCardKit::addPlayerBlock(card, {"昵称：%s", 0.9f, 4, 160, {113, 73, 33}, 1, 1, false});
     eng::Sprite* bottom = picture("res/Images/Common/CommonShareTBg.png");
     bottom->setPosition(DP(799, 101));
     bottom->setName("bottomBar");

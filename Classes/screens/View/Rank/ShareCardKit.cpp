@@ -30,7 +30,7 @@ eng::Sprite* addPlayerBlock(eng::Sprite* card, const PlayerBlockLook& look) {
     box->setPosition(DP(1343, 720));
     box->setName("infoBox");
     card->addChild(box, look.boxZ);
-    eng::Sprite* headFrame = BoardRowKit::headInFrame(user->getIconFrameID(), user->getIconID(), look.frameScale, 4);
+    eng::Sprite* headFrame = BoardRowKit::headInFrame(user->getIconFrameID(), user->getIconID(), look.frameScale, look.headZ);
     headFrame->setPosition(DP(82, 74));
     box->addChild(headFrame, 1);
 

@@ -13,6 +13,7 @@ namespace ShareCardKit {
 struct PlayerBlockLook {
     const char* nicknameFormat;
     float frameScale;
+    int headZ;          // the head inside its frame
     float x;            // design x of the three lines
     float ys[3];        // design y of the nickname, office and VIP lines
     int boxZ;           // the info box on the card

@@ -72,7 +72,7 @@ void ShareLayer::createView() {
     showPlayerInfo();
 }
 
-void ShareLayer::showPlayerInfo() { ShareCardKit::addPlayerBlock(m_card, {"昵称： %s", 0.82f, 156, {113, 70, 28}, 0, 100, true}); }
+void ShareLayer::showPlayerInfo() { ShareCardKit::addPlayerBlock(m_card, {"昵称： %s", 0.82f, 2, 156, {113, 70, 28}, 0, 100, true}); }
 
 void ShareLayer::addDesBg() {
     eng::Sprite* description = picture("res/Images/Common/CommonShareCBg.png");

@@ -383,12 +383,12 @@ void BackpackLayer::doneLogic(BackpackDataStruct record) {
         MsgCommonRequest::sendHallReq(HallKind::QuickStart, 0);
     } else if (fid == ItemId::OfficeCountCard) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::BackpackSpecialUse);
-    } else if (fid == ItemId::OfficeCard) {
+    } else if (fid == ItemId::TaskCompletionCard) {
         if (OfficeLayerNew* office = OfficeLayerNew::create(TaskListKind::Lobby)) {
             office->setPosition(eng::Vec2::ZERO);
             addToRunning(office, 200, LobbyTag::Office);
         }
-    } else if (ItemId::isOfficeTaskCard(fid)) {
+    } else if (ItemId::isPromotionCard(fid)) {
         MsgCommonRequest::sendOwnRequestInfo(InfoCode::OfficeTask, 1, fid);
     } else if (fid == ItemId::WheelTicket) {
         if (TurnplateLayer* wheel = TurnplateLayer::create(0)) {
