@@ -173,6 +173,12 @@ void RunWatcher::watchConnection() {
         if (!quiet) line("handshake answered by %s", m_address.c_str());
         m_failureShown = false;
     }
+    // Back after a cut, a connection that stands is told once a run, with what it still waits for:
+    // the way back itself is told only once the server answers it.
+    if (state == 3 && quiet && !m_waitingTold && net->awaitsSession()) {
+        line("connected to %s, waiting for the table", m_address.c_str());
+        m_waitingTold = true;
+    }
 }
 
 void RunWatcher::attemptEnded(int was, bool accepted, const std::string& why) {
@@ -214,6 +220,7 @@ void RunWatcher::watchRun() {
             m_plays.connectionBack();
         }
         m_closes = 0;
+        m_waitingTold = false;
     }
     if (givenUp && !m_givenUpShown) {
         tellTapRepeats();
