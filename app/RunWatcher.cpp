@@ -135,8 +135,9 @@ void RunWatcher::watchConnection() {
     const bool previousUnseen = newAttempt && (m_connection != 0 || attempts - m_attemptsSeen >= 2);
     // A connection whose handshake was answered and that stood the client's 60 s restarts its
     // limit when it ends, answered or not: the give-up counts the attempts after it.
+    // The one the give-up closed ran out the limit instead: it was tried, and is counted.
     if (m_connection == 3 && (state != 3 || newAttempt)) {
-        if (m_standing >= NetRecvExecute::kUnconnectedLimit) m_attemptsBeforeLimit = m_attemptsSeen;
+        if (m_standing >= NetRecvExecute::kUnconnectedLimit && !net->isGivenUp()) m_attemptsBeforeLimit = m_attemptsSeen;
         m_standing = 0;
     }
     m_attemptsSeen = attempts;
