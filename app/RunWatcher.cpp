@@ -135,8 +135,9 @@ void RunWatcher::watchConnection() {
     const bool previousUnseen = newAttempt && (m_connection != 0 || attempts - m_attemptsSeen >= 2);
     // A connection whose handshake was answered and that stood the client's 60 s restarts its
     // limit when it ends, answered or not: the give-up counts the attempts after it.
+    // The one the give-up closed ran out the limit instead: it was tried, and is counted.
     if (m_connection == 3 && (state != 3 || newAttempt)) {
-        if (m_standing >= NetRecvExecute::kUnconnectedLimit) m_attemptsBeforeLimit = m_attemptsSeen;
+        if (m_standing >= NetRecvExecute::kUnconnectedLimit && !net->isGivenUp()) m_attemptsBeforeLimit = m_attemptsSeen;
         m_standing = 0;
     }
     m_attemptsSeen = attempts;
@@ -172,6 +173,12 @@ void RunWatcher::watchConnection() {
     } else if (state == 3) {
         if (!quiet) line("handshake answered by %s", m_address.c_str());
         m_failureShown = false;
+    }
+    // Back after a cut, a connection that stands is told once a run, with what it still waits for:
+    // the way back itself is told only once the server answers it.
+    if (state == 3 && quiet && !m_waitingTold && net->awaitsSession()) {
+        line("connected to %s, waiting for the table", m_address.c_str());
+        m_waitingTold = true;
     }
 }
 
@@ -214,6 +221,7 @@ void RunWatcher::watchRun() {
             m_plays.connectionBack();
         }
         m_closes = 0;
+        m_waitingTold = false;
     }
     if (givenUp && !m_givenUpShown) {
         tellTapRepeats();

@@ -30,6 +30,14 @@ protected:
     }
     // What the program printed so far.
     std::string said() { return printed.text(); }
+    // The desktop program's watcher and player, the watcher told of every scene from now on.
+    void watchAndPlay(const RunWatcher::Options& watching, const TablePlayer::Options& playing) {
+        watcher.reset(new RunWatcher(out, watching));
+        player.reset(new TablePlayer(out, playing));
+        director()->setSceneChangeObserver([this](eng::Scene* scene) {
+            watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
+        });
+    }
     // The client's connection goes, as a network that fails would take it; the client is held (no
     // frames) while the server's clock moves on `serverSeconds`. Through the wire relay the server
     // may also not hear of it (`serverHears` false, a network gone silent): the relay carries

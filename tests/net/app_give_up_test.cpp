@@ -39,8 +39,8 @@ protected:
         return printed.text();
     }
     // Watched as the desktop program watches, the login scene logs on by itself with a remembered
-    // account.
-    void logOnAgain() {
+    // account (in its first frame, of `firstStep` seconds).
+    void logOnAgain(float firstStep = kStep) {
         watcher.reset(new RunWatcher(out, RunWatcher::Options()));
         AccountUtils::getInstance()->init();
         AccountUtils::getInstance()->saveAccount("777001", "pw");
@@ -49,7 +49,9 @@ protected:
         LoginScene* login = new LoginScene();
         ASSERT_TRUE(login->init());
         login->autorelease();
-        runScene(login);
+        director()->runWithScene(login);
+        step(1, firstStep);
+        watcher->frameDone(firstStep);
     }
 
     std::unique_ptr<RunWatcher> watcher;
@@ -127,6 +129,28 @@ TEST_F(GiveUp, CountsTheAttemptsSinceAConnectionStoodTheLimit) {
     ASSERT_GT(attempts, 10) << said();
     EXPECT_NE(said().find(" after " + std::to_string(attempts) + " attempts: "), std::string::npos)
         << attempts << "\n"
+        << said();
+}
+
+// A log-on that is never answered, on a connection whose handshake is answered at once (within a
+// few short frames): the log-on's limit gives that connection up after it stood the limit's 60 s,
+// and it was tried all the same.
+TEST_F(GiveUp, CountsTheConnectionItGaveUp) {
+    server().setAfterHandshake(test::TestServer::AfterHandshake::KeepAlivesOnly);
+    constexpr float kShort = 1e-4f;
+    ASSERT_NO_FATAL_FAILURE(logOnAgain(kShort));
+    for (int i = 0; i < 100 && said().find("handshake answered") == std::string::npos; ++i) {
+        step(1, kShort);
+        watcher->frameDone(kShort);
+    }
+    for (float t = 0; t < 200.f && !watcher->gaveUp(); t += kStep) {
+        step();
+        watcher->frameDone(kStep);
+    }
+    ASSERT_TRUE(watcher->gaveUp()) << said();
+    ASSERT_EQ(server().connectionCount(), 1) << said();
+    EXPECT_NE(said().find("gave up connecting to 127.0.0.1:" + std::to_string(server().port()) + " after 1 attempt: "),
+              std::string::npos)
         << said();
 }
 

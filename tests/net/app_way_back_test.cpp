@@ -25,15 +25,11 @@ protected:
     void sitDown(bool landlord, bool keyboardOpen = false) {
         RunWatcher::Options watching;
         watching.hands = 100;
-        watcher.reset(new RunWatcher(out, watching));
         TablePlayer::Options options;
         options.keyboard = true;
         options.seed = 3;
         options.refusedPlayChance = options.timeOutChance = options.touchChance = 0;
-        player.reset(new TablePlayer(out, options));
-        director()->setSceneChangeObserver([this](eng::Scene* scene) {
-            watcher->sceneChanged(scene, (unsigned long long)director()->getTotalFrames());
-        });
+        watchAndPlay(watching, options);
         if (landlord)
             for (const char* line : {"call", "grab", "double"}) player->addLine(line);
         else

@@ -162,6 +162,7 @@ void TestServer::acceptClients() {
         m_flooding = false;
         m_decoder.reset(m_options.firstFrameIsHandshake);
         m_received.clear();
+        m_handshakeSeen = false;
         if (m_afterHandshake == AfterHandshake::CloseOnAccept) {
             dropClient();
             continue;
@@ -190,11 +191,21 @@ void TestServer::takeDecodedFrames() {
         ClientFrame f = m_decoder.take();
         bool heartbeat = !f.handshake && !f.malformed && f.type == MsgType::heartbeat();
         if (heartbeat) ++m_heartbeats;
+        const bool echoing = m_afterHandshake == AfterHandshake::Echo && m_handshakeSeen && !f.handshake && !f.malformed;
+        if (echoing && m_clientFd >= 0) echo(f);
+        if (f.handshake) m_handshakeSeen = true;
         if (!heartbeat || !m_options.hideHeartbeats) m_frames.push_back(std::move(f));
-        if (heartbeat && m_options.answerHeartbeats && m_afterHandshake != AfterHandshake::NoReply && m_clientFd >= 0)
+        if (heartbeat && !echoing && m_options.answerHeartbeats && m_afterHandshake != AfterHandshake::NoReply &&
+            m_clientFd >= 0)
             pushKeepAlive();
         if (f.handshake && m_afterHandshake != AfterHandshake::Script && m_clientFd >= 0) failAfterHandshake();
     }
+}
+
+void TestServer::echo(const ClientFrame& frame) {
+    Bytes payload = frame.payload;
+    if (m_echoEdit) m_echoEdit(frame.type, payload);
+    push(frame.type, PayloadWriter().writeRaw(payload));
 }
 
 void TestServer::failAfterHandshake() {
@@ -214,6 +225,19 @@ void TestServer::failAfterHandshake() {
             break;
         case AfterHandshake::Flood:
             m_flooding = true;
+            break;
+        case AfterHandshake::Echo:
+            break;
+        case AfterHandshake::KeepAlivesOnly:
+            pushKeepAlive();
+            break;
+        case AfterHandshake::SignedInElsewhere:
+            push(MsgType(0, 0, 0), PayloadWriter()
+                                       .writeRaw(Bytes{0, 0, 0})
+                                       .writeInt(0)
+                                       .writeChar(0)
+                                       .writeString(kSignedInElsewhereText)
+                                       .writeShort(0));
             break;
         case AfterHandshake::MaintenanceThenClose:
             if (!m_noticeSent) push(MsgType(4, 0, 0), PayloadWriter().writeString(notice));

@@ -137,7 +137,19 @@ public:
         // Every connection: its handshake answered, the maintenance notice 4.0.0 (kMaintenanceText),
         // then the close; the log-on is never answered.
         NoticeThenClose,
+        // Servers that answer a re-connection's handshake and keep the line open, holding no session.
+        // Each frame the client sends after its handshake, heartbeats included, comes back as it
+        // came, with the edit of setEchoEdit made to its payload (another play id, say).
+        Echo,
+        // A keep-alive at once and for every heartbeat, and nothing else.
+        KeepAlivesOnly,
+        // The root result that the account was signed in elsewhere (a result of type 0.0.0, reason
+        // kSignedInElsewhereText), and then only keep-alives for the heartbeats.
+        SignedInElsewhere,
     };
+    static constexpr const char* kSignedInElsewhereText = "Your account was signed in elsewhere.";
+    // The edit an echo makes to each frame's payload before it goes back.
+    void setEchoEdit(std::function<void(const MsgType&, Bytes&)> edit) { m_echoEdit = std::move(edit); }
     static constexpr const char* kMaintenanceText = "The server is under maintenance until 18:00.";
     static const MsgType kUnknownType;
     static constexpr int32_t kFaultChannel = 4711;
@@ -197,6 +209,10 @@ private:
     int m_writes = 0;
     size_t m_bytesSent = 0;
     std::function<void()> m_stepper;
+    std::function<void(const MsgType&, Bytes&)> m_echoEdit;
+    // The current connection's handshake came (an echo starts after it).
+    bool m_handshakeSeen = false;
+    void echo(const ClientFrame& frame);
     eng::Ref* m_pumpTarget = nullptr;
 };
 

@@ -147,8 +147,10 @@ void GlobalView::showLoginNoNetworkDialog() {
 void GlobalView::showDisconnectDialogOneButton() {
     eng::Scene* scene = runningScene();
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
-    // A maintenance notice that stands says more than the give-up: it stays the one dialog.
+    // A maintenance notice that stands says more than the give-up: it stays the one dialog. So does
+    // the notice that the account was signed in elsewhere, which already leads back to the log-in.
     if (scene->getChildByName(kWeihuName)) return;
+    if (ZQNetWorkManager::getInstance()->getIsOtherLogin()) return;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
         zqText("back_login_btn", "NetworkTip"), zqText("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));

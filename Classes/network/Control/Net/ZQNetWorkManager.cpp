@@ -19,9 +19,10 @@ int configuredPort() {
     return eng::Configuration::getInstance()->getInt(kKey, 0);
 }
 
-// Whether a message on a resumed connection shows that the server holds the session. Any server
-// can send a maintenance notice, say the account is signed in elsewhere (a result of type 0) or
-// refuse the handshake or a log-on; whatever else it sends is for the player whose session it holds.
+// Whether a message on a connection resumed away from a running hand (the lobby, between hands)
+// shows that the server holds the session: nothing there is owed to the client, so whatever is for
+// the player counts. Any server can send a maintenance notice, say the account is signed in
+// elsewhere (a result of type 0) or refuse the handshake or a log-on.
 bool answersResume(int answers) {
     return answers != Msg::Maintenance && answers != Msg::RootResult && answers != Msg::Handshake &&
            answers != Msg::Logon;
@@ -76,6 +77,7 @@ void ZQNetWorkManager::noteAttempt(const std::string& host, int port) {
     m_attemptPort = port;
     m_handshakeAnswered = false;
     m_resuming = false;
+    m_resumeNeedsSession = false;
     m_accepted = false;
     m_answered = false;
     m_badFrame = false;
@@ -95,12 +97,19 @@ void ZQNetWorkManager::endUnknownBurst() {
 
 void ZQNetWorkManager::onWellFormedFrame(int answers) {
     endUnknownBurst();
-    if (m_resuming ? answersResume(answers) : (answers == Msg::Logon || answers == Msg::LogonProfile)) markAnswered();
+    if (m_resuming ? !m_resumeNeedsSession && answersResume(answers)
+                   : (answers == Msg::Logon || answers == Msg::LogonProfile))
+        markAnswered();
+}
+
+void ZQNetWorkManager::onSessionMessage() {
+    if (m_resuming) markAnswered();
 }
 
 void ZQNetWorkManager::markAnswered() {
     if (m_answered || !m_handshakeAnswered) return;
     m_answered = true;
+    m_wayBackAwaited = false;
     if (m_badFrame || m_connectedWritten) return;
     if (m_attempts > 1)
         eng::log("ZQNetWorkManager: connected to %s:%d after %d further attempts", m_attemptHost.c_str(), m_attemptPort,
@@ -156,6 +165,7 @@ void ZQNetWorkManager::openRecvJob() {
     m_IsReconnecting = false;
     m_IsNotLogin = true;
     m_IsConnectEndPending = true;
+    m_wayBackAwaited = false;
     host = configuredHost();
     Connect(host.c_str(), configuredPort());
 }
@@ -163,6 +173,7 @@ void ZQNetWorkManager::openRecvJob() {
 bool ZQNetWorkManager::ReConnect(const char* host, int port) {
     m_IsReconnecting = true;
     m_IsConnectEndPending = true;
+    m_wayBackAwaited = true;
     noteAttempt(host ? host : "", port);
     if (!m_pSocket) m_pSocket = SocketClient::create();
     return m_pSocket->ConnectServer(host, port);

@@ -57,6 +57,19 @@ public:
     // answer is no answer to a resume, as any server gives it: a resume is answered by a message for
     // the session (the hand it resumes, say), which only a server holding the session sends.
     void onWellFormedFrame(int answers);
+    // The re-connection handshake of the current connection asks for a running hand back: then only a
+    // message that a server holding this session sends (onSessionMessage) answers it, and until one
+    // comes the connection holds no limit off. Anything else a server may send to anybody: the
+    // handshake's answer, keep-alives, a result such as "signed in elsewhere", an echo of the
+    // client's own request, a message of another hand.
+    void setResumeNeedsSession(bool v) { m_resumeNeedsSession = v; }
+    bool awaitsSession() const { return m_resuming && m_resumeNeedsSession && !m_answered; }
+    // A message that only a server holding this session sends: the restore of the hand, a message
+    // naming the current hand by its play id. Called by the readers that tell it.
+    void onSessionMessage();
+    // From a cut after log-on until a connection is answered: the session may have gone on at the
+    // server meanwhile, so the table asks nothing of it on its own.
+    bool awaitsWayBack() const { return m_wayBackAwaited; }
     // The current connection carried a frame that cannot be read (an impossible length, a frame cut
     // off by the close): it ends as a failed attempt whatever it carried before.
     void onBadFrame() { m_badFrame = true; }
@@ -117,6 +130,8 @@ private:
     bool m_handshakeAnswered = false;
     // The current connection sent the re-connection handshake.
     bool m_resuming = false;
+    bool m_resumeNeedsSession = false;
+    bool m_wayBackAwaited = false;
 
     // A run of attempts since the last answered connection: the first failure is written with the
     // address and the reason, the rest only counted.

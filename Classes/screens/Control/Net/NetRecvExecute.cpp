@@ -14,6 +14,8 @@
 #include "Control/Net/NetRecvExecute_Shared.h"
 #include "Control/Net/ZQNetWorkManager.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "View/Login/LoadingScene.h"
 #include "base/Configuration.h"
 #include "base/Console.h"
@@ -77,6 +79,13 @@ constexpr int kFrameUnfinished = 0;
 // Below 0: a length that no frame can have.
 // A 16-bit length of this value says that a 32-bit length follows it.
 constexpr unsigned kLongLengthMark = 0xFFFF;
+
+// The table shows a hand from its calling to its last play: a way back must bring its state.
+bool handRunning() {
+    if (!runningAs<GameBasicScene>()) return false;
+    const int state = GameLogicManager::getInstance()->getGameState();
+    return state >= kGameStateCallLord && state <= kGameStatePlaying;
+}
 
 // The two indicators are the same node kind; the scene owns the node, the slot keeps it alive too.
 void showIndicator(eng::Node*& slot) {
@@ -180,7 +189,9 @@ void NetRecvExecute::dealNetRecv(float dt) {
     if (s->IsConnect()) {
         // Only a connection whose handshake the server answered holds the unconnected limit off:
         // a server that accepts and drops at once must end in the dialog like one that refuses.
-        if (manager->isHandshakeAnswered()) {
+        // Back to a running hand, only a server that gives the hand back does: one that answers the
+        // handshake and holds no session would keep a frozen table waiting for ever.
+        if (manager->isHandshakeAnswered() && !manager->awaitsSession()) {
             if (!m_holding) {
                 m_heldFrom = m_lastConnected;
                 m_holdStart = m_frameClock;
@@ -369,6 +380,7 @@ void NetRecvExecute::onSocketConnectEnd(bool connected) {
     manager->onConnectEnd(connected);
     if (connected && manager->m_IsReconnecting) {
         manager->reNetShark();
+        manager->setResumeNeedsSession(handRunning());
         manager->m_IsReconnecting = false;
     }
     onSocketConnectEndCallBack(connected);

@@ -212,6 +212,8 @@ void NetRecvExecute::parseResumeGame() {
     for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = FrameRead::i8();
     for (int j = 0; j < count; ++j) rec.getZoneKeepWin()[size_t(j)] = FrameRead::i16();
     if (!FrameRead::whole(kReader, "the resumed hand")) return;
+    // Only a server holding this session gives its hand back.
+    ZQNetWorkManager::getInstance()->onSessionMessage();
 
     GameStartData& stored = storedHand();
     stored = rec;
@@ -354,6 +356,8 @@ void NetRecvExecute::parseImatchAntilordResume() {
     for (int j = 0; j < count; ++j) rec.getVipStatus()[size_t(j)] = FrameRead::i8();
     std::string progress = FrameRead::text();
     if (!FrameRead::whole(kReader, "the resumed match hand")) return;
+    // Only a server holding this session gives its hand back.
+    ZQNetWorkManager::getInstance()->onSessionMessage();
 
     GameStartData& stored = storedHand();
     stored = rec;

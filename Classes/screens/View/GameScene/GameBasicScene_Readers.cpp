@@ -114,6 +114,8 @@ T* GameBasicScene::dropStale(T* record, int playId, const char* what) {
         delete record;
         return nullptr;
     }
+    // A message of this hand by its play id comes only from a server that holds the session.
+    ZQNetWorkManager::getInstance()->onSessionMessage();
     return record;
 }
 
@@ -366,6 +368,9 @@ GameStartData* GameBasicScene::parseStartGame() {
         delete d;
         return nullptr;
     }
+    // A deal for the own seat comes only from a server that holds the session (on the way back, a
+    // hand dealt while the connection was gone).
+    ZQNetWorkManager::getInstance()->onSessionMessage();
 
     // Ends the server's play for the player before anything of the new hand is applied.
     MsgGameCommonRequest::sendSubstituteRequest(Trustee::Off, 0);

@@ -22,6 +22,7 @@
 #include "Control/GameInviteDataManager.h"
 #include "Control/Net/MsgGameCommonRequest.h"
 #include "Control/Net/MsgTypes.h"
+#include "Control/Net/ZQNetWorkManager.h"
 #include "Control/ZQCSound/GameSoundManager.h"
 #include "Control/ZQDataManager.h"
 #include "View/GameScene/Cards/MyCardsLayer.h"
@@ -290,7 +291,10 @@ void GameLogicManager::onClockTimeOut() {
     if (m_pUIGamePlayerLayer) m_pUIGamePlayerLayer->hideAllBtnFrame();
     if (m_pUIgameScene) m_pUIgameScene->removeChooseLaiziTable();
     const bool autoPlay = m_pUIMyCardLayer && m_pUIMyCardLayer->getIsAutoPlay();
-    if (!autoPlay) {
+    // Cut off, the hand may have gone on at the server: nothing is asked for a turn it may have
+    // played already, and the way back brings the table as it stands.
+    const bool cut = ZQNetWorkManager::getInstance()->awaitsWayBack();
+    if (!autoPlay && !cut) {
         if (m_GameState == kGameStateMingPai && getPlaySite(m_LandLordId) == 0) {
             requestNoMinPai();
         } else if ((m_GameState == kGameStateCallLord || m_GameState == kGameStateGrabLord) && m_CurOutCardUser == 0) {
