@@ -540,6 +540,8 @@ void Server::drop(Conn& c, const std::string& why) {
 }
 
 void Server::bindUser(Conn& c, int32_t userId) {
+    // The table frames it carried were another account's.
+    if (c.userId != userId) c.tableFrames.clear();
     auto it = m_connOfUser.find(c.userId);
     if (it != m_connOfUser.end() && it->second == &c) m_connOfUser.erase(it);
     c.userId = userId;
@@ -571,7 +573,7 @@ void Server::settle() {
     }
     std::vector<int32_t> leave;
     leave.swap(m_pendingLeave);
-    for (int32_t uid : leave) leaveTable(uid);
+    for (int32_t uid : leave) leaveTable(uid, Leaving::cut);
 }
 
 void Server::send(Conn& c, int type, const Bytes& payload) {
@@ -1300,7 +1302,16 @@ void Server::onQuickStart(Conn& c, Reader& r) {
     dealAgain(c, msgType(6, 1, 6));
 }
 
-void Server::leaveTable(int32_t userId) {
+void Server::leaveTable(int32_t userId, Leaving why) {
+    if (why == Leaving::asked) {
+        // What was kept for a way back is that table's: a way back after leaving it, by whichever
+        // connection, is to the lobby.
+        if (Conn* c = connOf(userId)) c->tableFrames.clear();
+        if (Account* a = account(userId)) {
+            a->beforeCut = {};
+            a->missedEnd.clear();
+        }
+    }
     Table* t = tableOf(userId);
     if (!t) return;
     touch(t);

@@ -246,7 +246,10 @@ private:
     Table* tableOf(int32_t userId);
     Table* seatAtRoom(Account& a, const RoomSpec& r);
     void dealAgain(Conn& c, int answered);
-    void leaveTable(int32_t userId);
+    // Why a player leaves his table: his own request or the host's (none of its frames are his any
+    // more, on any connection), or his connection's going (his way back is told what he missed).
+    enum class Leaving { asked, cut };
+    void leaveTable(int32_t userId, Leaving why = Leaving::asked);
     void playOut(Table& t);  // plays a hand of server seats to its end at once
     Seat botSeat(int index);  // a new seat of the server's own, for the seat at `index`
     void onHandOver(Table& t);
