@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
+constexpr int64_t kFirstUserId = 100001;
 constexpr size_t kTablesPerRound = 256;
 // With socket threads the game runs many times a round, and a worker's answers wait for the timers'
 // work of the run: a few tables a run keep that short.
@@ -601,7 +602,7 @@ void Server::sendFromTable(int32_t userId, int type, const Bytes& payload) {
     Conn* c = connOf(userId);
     if (!c || c->closing) return;
     c->tableFrames.push_back({c->sequence, type, payload});
-    if (c->tableFrames.size() > kTableFramesKept) c->tableFrames.pop_front();
+    if (c->tableFrames.size() > kTableFramesKept) c->tableFrames.erase(c->tableFrames.begin());
     send(*c, type, payload);
 }
 
@@ -637,8 +638,14 @@ void Server::sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead,
 }
 
 Server::Account* Server::account(int32_t userId) {
-    auto it = m_accounts.find(userId);
-    return it == m_accounts.end() ? nullptr : &it->second;
+    const int64_t at = int64_t(userId) - kFirstUserId;
+    return at >= 0 && at < int64_t(m_accounts.size()) ? &m_accounts[size_t(at)] : nullptr;
+}
+
+Server::Account& Server::newAccount() {
+    Account& a = m_accounts.emplace_back();
+    a.userId = int32_t(kFirstUserId + int64_t(m_accounts.size()) - 1);
+    return a;
 }
 
 void Server::root(Conn& c, int answered, int result, const std::string& reason, int reasonType) {
@@ -867,13 +874,11 @@ void Server::onLogon(Conn& c, Reader& r) {
         }
     }
     if (kind == 1) {
-        Account fresh;
-        fresh.userId = m_nextUserId++;
+        a = &newAccount();
         const char* alphabet = "abcdefghijkmnpqrstuvwxyz23456789";
-        fresh.password = randomText(12, alphabet);
-        fresh.nickname = "游客" + std::to_string(fresh.userId % 10000);
-        fresh.gold = m_opt.startGold;
-        a = &(m_accounts[fresh.userId] = fresh);
+        a->password = randomText(12, alphabet);
+        a->nickname = "游客" + std::to_string(a->userId % 10000);
+        a->gold = m_opt.startGold;
     } else {
         // A remembered account is its user id; the other kinds are kept by kind and account text,
         // made on their first log-on with the secret given then.
@@ -884,14 +889,12 @@ void Server::onLogon(Conn& c, Reader& r) {
             std::string key = std::to_string(kind) + ":" + accountText;
             auto it = m_accountKeys.find(key);
             if (it == m_accountKeys.end()) {
-                Account fresh;
-                fresh.userId = m_nextUserId++;
+                Account& fresh = newAccount();
                 fresh.password = password;
                 fresh.nickname =
                     kind == 3 ? "手机用户" + accountText.substr(accountText.size() > 4 ? accountText.size() - 4 : 0)
                               : "玩家" + std::to_string(fresh.userId % 10000);
                 fresh.gold = m_opt.startGold;
-                m_accounts[fresh.userId] = fresh;
                 m_accountKeys[key] = fresh.userId;
             }
             uid = m_accountKeys[key];
