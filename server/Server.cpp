@@ -1336,9 +1336,12 @@ void Server::leaveTable(int32_t userId, Leaving why) {
             return;
         }
         // Those still in the room are away: it goes with the last person present, and they with it.
+        // A hand under way goes too, never to end: nothing of it is theirs to be told on the way back.
         for (int32_t m : std::vector<int32_t>(p->members)) {
             removeMember(*p, m);
             if (tableOf(m) == t) m_tableOfUser.erase(m);
+            Account* a = account(m);
+            if (a && t->inHand()) a->beforeCut = {};
         }
     }
     // A table goes once nobody sits at it any more, whatever tables those who left it sit at now.

@@ -549,3 +549,30 @@ TEST_F(PrivateRooms, APlayerWhoLeftTheHandGetsNoneOfItsTableBackOnAWayBack) {
         }
     }
 }
+
+// A room that goes with its last person present during a hand takes the hand with it: a member whose
+// connection had gone finds none of that hand on his way back, not its deal nor its bidding, as it
+// never ends.
+TEST_F(PrivateRooms, AHandGoneWithItsRoomIsNotToldToAMemberWhoWasAway) {
+    Player host = player(), away = player(), other = player();
+    Frame f;
+    ASSERT_TRUE(await(*away.c, type(18, 0, 0), f));
+    const int32_t channel = f.body().s32();
+    const std::string password = createPrivate(*host.c);
+    ASSERT_EQ(join(*away.c, password).result, 0);
+    ASSERT_EQ(join(*other.c, password).result, 0);
+    settle(away.c.get());
+    const int8_t beforeDeal = away.c->lastSequence();
+    startHand({&host, &away, &other});
+    ASSERT_TRUE(await(*away.c, type(7, 1, 1), f));
+    away.c->close();
+    settle(host.c.get());
+    leave(Way::Leave, other, host);
+    leave(Way::Leave, host, host);
+    ASSERT_TRUE(logged("private room " + roomNumber(password) + " closed"));
+    auto back = connect();
+    back->reconnectHandshake(away.a.userId, away.a.password, beforeDeal, channel);
+    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+    advance(30000, back.get(), 1000);
+    for (const Frame& g : back->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
+}
