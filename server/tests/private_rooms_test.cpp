@@ -121,6 +121,40 @@ protected:
         }
         return -1;
     }
+    // The host's room with two more in it, dealt a hand; what `member`'s re-connection names: his
+    // channel, and the last frame he read before the deal.
+    struct Dealt {
+        std::string password;
+        int32_t channel = 0;
+        int8_t beforeDeal = 0;
+        Deal deal;
+    };
+    Dealt dealRoomOfThree(Player& host, Player& member, Player& other) {
+        Dealt d;
+        Frame f;
+        EXPECT_TRUE(await(*member.c, type(18, 0, 0), f));
+        d.channel = f.body().s32();
+        d.password = createPrivate(*host.c);
+        EXPECT_EQ(join(*member.c, d.password).result, 0);
+        EXPECT_EQ(join(*other.c, d.password).result, 0);
+        settle(member.c.get());
+        d.beforeDeal = member.c->lastSequence();
+        d.deal = startHand({&host, &member, &other});
+        EXPECT_TRUE(await(*member.c, type(7, 1, 1), f)) << "he was dealt the hand";
+        settle(member.c.get());
+        return d;
+    }
+    // A new connection of his that names `lastRead`, its handshake answered.
+    std::unique_ptr<TestClient> comeBack(const Player& p, int8_t lastRead, int32_t channel) {
+        auto back = connect();
+        back->reconnectHandshake(p.a.userId, p.a.password, lastRead, channel);
+        Frame f;
+        EXPECT_TRUE(await(*back, type(18, 0, 0), f));
+        Unpack answer = f.body();
+        answer.s32();
+        EXPECT_EQ(answer.b(), 1) << "the way back is taken";
+        return back;
+    }
 };
 
 }  // namespace
@@ -498,21 +532,12 @@ TEST_F(PrivateRooms, APlayerWhoLeftTheHandGetsNoneOfItsTableBackOnAWayBack) {
                          (early ? ", naming a frame before the deal" : ", naming the last frame read"));
             restart(defaults());
             Player host = player(), gone = player(), stays = player();
+            const Dealt d = dealRoomOfThree(host, gone, stays);
             Frame f;
-            ASSERT_TRUE(await(*gone.c, type(18, 0, 0), f));
-            const int32_t channel = f.body().s32();
-            const std::string password = createPrivate(*host.c);
-            ASSERT_EQ(join(*gone.c, password).result, 0);
-            ASSERT_EQ(join(*stays.c, password).result, 0);
-            settle(gone.c.get());
-            const int8_t beforeDeal = gone.c->lastSequence();
-            Deal d = startHand({&host, &gone, &stays});
-            ASSERT_TRUE(await(*gone.c, type(7, 1, 1), f)) << "he was dealt the hand";
-            settle(gone.c.get());
             std::unique_ptr<TestClient> back;
             bool ended = false;
             auto playToTheEnd = [&] {
-                for (Player* p : {&host, &stays}) trustee(*p, d.playId);
+                for (Player* p : {&host, &stays}) trustee(*p, d.deal.playId);
                 for (int i = 0; i < 200 && !ended; ++i) {
                     clock.advance(500);
                     settle(back.get(), 3);
@@ -529,17 +554,12 @@ TEST_F(PrivateRooms, APlayerWhoLeftTheHandGetsNoneOfItsTableBackOnAWayBack) {
             }
             leave(k.way, gone, host);
             gone.c->readAvailable();
-            const int8_t lastRead = early ? beforeDeal : gone.c->lastSequence();
+            const int8_t lastRead = early ? d.beforeDeal : gone.c->lastSequence();
             if (k.order == Order::OldClosedFirst) {
                 gone.c->close();
                 settle(host.c.get());
             }
-            back = connect();
-            back->reconnectHandshake(gone.a.userId, gone.a.password, lastRead, channel);
-            ASSERT_TRUE(await(*back, type(18, 0, 0), f));
-            Unpack answer = f.body();
-            answer.s32();
-            ASSERT_EQ(answer.b(), 1) << "the way back is taken";
+            back = comeBack(gone, lastRead, d.channel);
             if (!ended) playToTheEnd();
             settle(back.get());
             for (const Frame& g : back->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
@@ -555,24 +575,13 @@ TEST_F(PrivateRooms, APlayerWhoLeftTheHandGetsNoneOfItsTableBackOnAWayBack) {
 // never ends.
 TEST_F(PrivateRooms, AHandGoneWithItsRoomIsNotToldToAMemberWhoWasAway) {
     Player host = player(), away = player(), other = player();
-    Frame f;
-    ASSERT_TRUE(await(*away.c, type(18, 0, 0), f));
-    const int32_t channel = f.body().s32();
-    const std::string password = createPrivate(*host.c);
-    ASSERT_EQ(join(*away.c, password).result, 0);
-    ASSERT_EQ(join(*other.c, password).result, 0);
-    settle(away.c.get());
-    const int8_t beforeDeal = away.c->lastSequence();
-    startHand({&host, &away, &other});
-    ASSERT_TRUE(await(*away.c, type(7, 1, 1), f));
+    const Dealt d = dealRoomOfThree(host, away, other);
     away.c->close();
     settle(host.c.get());
     leave(Way::Leave, other, host);
     leave(Way::Leave, host, host);
-    ASSERT_TRUE(logged("private room " + roomNumber(password) + " closed"));
-    auto back = connect();
-    back->reconnectHandshake(away.a.userId, away.a.password, beforeDeal, channel);
-    ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+    ASSERT_TRUE(logged("private room " + roomNumber(d.password) + " closed"));
+    auto back = comeBack(away, d.beforeDeal, d.channel);
     advance(30000, back.get(), 1000);
     for (const Frame& g : back->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
 }
