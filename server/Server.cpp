@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kGameId = 1001;
 constexpr size_t kMaxAccounts = 100000;
+constexpr int64_t kFirstUserId = 100001;
 constexpr size_t kTablesPerRound = 256;
 // With socket threads the game runs many times a round, and a worker's answers wait for the timers'
 // work of the run: a few tables a run keep that short.
@@ -540,6 +541,8 @@ void Server::drop(Conn& c, const std::string& why) {
 }
 
 void Server::bindUser(Conn& c, int32_t userId) {
+    // The table frames it carried were another account's.
+    if (c.userId != userId) c.tableFrames.clear();
     auto it = m_connOfUser.find(c.userId);
     if (it != m_connOfUser.end() && it->second == &c) m_connOfUser.erase(it);
     c.userId = userId;
@@ -571,7 +574,7 @@ void Server::settle() {
     }
     std::vector<int32_t> leave;
     leave.swap(m_pendingLeave);
-    for (int32_t uid : leave) leaveTable(uid);
+    for (int32_t uid : leave) leaveTable(uid, Leaving::cut);
 }
 
 void Server::send(Conn& c, int type, const Bytes& payload) {
@@ -599,7 +602,7 @@ void Server::sendFromTable(int32_t userId, int type, const Bytes& payload) {
     Conn* c = connOf(userId);
     if (!c || c->closing) return;
     c->tableFrames.push_back({c->sequence, type, payload});
-    if (c->tableFrames.size() > kTableFramesKept) c->tableFrames.pop_front();
+    if (c->tableFrames.size() > kTableFramesKept) c->tableFrames.erase(c->tableFrames.begin());
     send(*c, type, payload);
 }
 
@@ -635,8 +638,14 @@ void Server::sendUnread(Conn& c, const TableFrames& frames, int32_t lastRead,
 }
 
 Server::Account* Server::account(int32_t userId) {
-    auto it = m_accounts.find(userId);
-    return it == m_accounts.end() ? nullptr : &it->second;
+    const int64_t at = int64_t(userId) - kFirstUserId;
+    return at >= 0 && at < int64_t(m_accounts.size()) ? &m_accounts[size_t(at)] : nullptr;
+}
+
+Server::Account& Server::newAccount() {
+    Account& a = m_accounts.emplace_back();
+    a.userId = int32_t(kFirstUserId + int64_t(m_accounts.size()) - 1);
+    return a;
 }
 
 void Server::root(Conn& c, int answered, int result, const std::string& reason, int reasonType) {
@@ -865,13 +874,11 @@ void Server::onLogon(Conn& c, Reader& r) {
         }
     }
     if (kind == 1) {
-        Account fresh;
-        fresh.userId = m_nextUserId++;
+        a = &newAccount();
         const char* alphabet = "abcdefghijkmnpqrstuvwxyz23456789";
-        fresh.password = randomText(12, alphabet);
-        fresh.nickname = "游客" + std::to_string(fresh.userId % 10000);
-        fresh.gold = m_opt.startGold;
-        a = &(m_accounts[fresh.userId] = fresh);
+        a->password = randomText(12, alphabet);
+        a->nickname = "游客" + std::to_string(a->userId % 10000);
+        a->gold = m_opt.startGold;
     } else {
         // A remembered account is its user id; the other kinds are kept by kind and account text,
         // made on their first log-on with the secret given then.
@@ -882,14 +889,12 @@ void Server::onLogon(Conn& c, Reader& r) {
             std::string key = std::to_string(kind) + ":" + accountText;
             auto it = m_accountKeys.find(key);
             if (it == m_accountKeys.end()) {
-                Account fresh;
-                fresh.userId = m_nextUserId++;
+                Account& fresh = newAccount();
                 fresh.password = password;
                 fresh.nickname =
                     kind == 3 ? "手机用户" + accountText.substr(accountText.size() > 4 ? accountText.size() - 4 : 0)
                               : "玩家" + std::to_string(fresh.userId % 10000);
                 fresh.gold = m_opt.startGold;
-                m_accounts[fresh.userId] = fresh;
                 m_accountKeys[key] = fresh.userId;
             }
             uid = m_accountKeys[key];
@@ -1300,7 +1305,16 @@ void Server::onQuickStart(Conn& c, Reader& r) {
     dealAgain(c, msgType(6, 1, 6));
 }
 
-void Server::leaveTable(int32_t userId) {
+void Server::leaveTable(int32_t userId, Leaving why) {
+    if (why == Leaving::asked) {
+        // What was kept for a way back is that table's: a way back after leaving it, by whichever
+        // connection, is to the lobby.
+        if (Conn* c = connOf(userId)) c->tableFrames.clear();
+        if (Account* a = account(userId)) {
+            a->beforeCut = {};
+            a->missedEnd.clear();
+        }
+    }
     Table* t = tableOf(userId);
     if (!t) return;
     touch(t);
@@ -1322,9 +1336,12 @@ void Server::leaveTable(int32_t userId) {
             return;
         }
         // Those still in the room are away: it goes with the last person present, and they with it.
+        // A hand under way goes too, never to end: nothing of it is theirs to be told on the way back.
         for (int32_t m : std::vector<int32_t>(p->members)) {
             removeMember(*p, m);
             if (tableOf(m) == t) m_tableOfUser.erase(m);
+            Account* a = account(m);
+            if (a && t->inHand()) a->beforeCut = {};
         }
     }
     // A table goes once nobody sits at it any more, whatever tables those who left it sit at now.

@@ -89,8 +89,9 @@ private:
         Bytes payload;
     };
     // The table's frames a connection carried last, and the sequence its next frame would have had.
+    // A vector, as every account keeps one and most stay empty: an empty deque holds half a kilobyte.
     struct TableFrames {
-        std::deque<SentFrame> sent;
+        std::vector<SentFrame> sent;
         int8_t next = 0;
     };
     struct Account {
@@ -128,7 +129,7 @@ private:
         std::map<std::string, int> repeats;  // log lines of a kind since the last summary
         int64_t repeatsSince = 0;
         bool queued = false;  // listed to be handed to its worker at the end of the round
-        std::deque<SentFrame> tableFrames;  // the last few, at most kTableFramesKept
+        std::vector<SentFrame> tableFrames;  // the last few, at most kTableFramesKept
     };
     struct PrivateRoom;
     struct TableSlot {
@@ -208,6 +209,7 @@ private:
     void root(Conn& c, int answered, int result, const std::string& reason, int reasonType);
     Conn* connOf(int32_t userId);
     Account* account(int32_t userId);
+    Account& newAccount();
 
     // Requests, one reader each.
     void onLogon(Conn&, Reader&);
@@ -246,7 +248,10 @@ private:
     Table* tableOf(int32_t userId);
     Table* seatAtRoom(Account& a, const RoomSpec& r);
     void dealAgain(Conn& c, int answered);
-    void leaveTable(int32_t userId);
+    // Why a player leaves his table: his own request or the host's (none of its frames are his any
+    // more, on any connection), or his connection's going (his way back is told what he missed).
+    enum class Leaving { asked, cut };
+    void leaveTable(int32_t userId, Leaving why = Leaving::asked);
     void playOut(Table& t);  // plays a hand of server seats to its end at once
     Seat botSeat(int index);  // a new seat of the server's own, for the seat at `index`
     void onHandOver(Table& t);
@@ -297,7 +302,9 @@ private:
     std::unordered_map<uint64_t, Conn*> m_connById;
     std::unordered_map<int32_t, Conn*> m_connOfUser;
     std::map<int, Handler> m_handlers;
-    std::map<int32_t, Account> m_accounts;
+    // By user id, from kFirstUserId on, as they were made: accounts are never removed, and one block
+    // of them all leaves no page of the connections' memory held by an account made among them.
+    std::vector<Account> m_accounts;
     std::map<std::string, int32_t> m_accountKeys;  // kind and account text -> user id
     std::unordered_map<const Table*, TableSlot> m_tables;
     std::vector<Due> m_due;  // a heap of the tables' next times; entries a table has moved from are skipped
@@ -306,7 +313,6 @@ private:
     std::unordered_map<int32_t, std::unique_ptr<PrivateRoom>> m_privateByNumber;
     std::unordered_map<int32_t, PrivateRoom*> m_privateOfUser;  // members only
     std::vector<RoomSpec> m_rooms;
-    int32_t m_nextUserId = 100001;
     int32_t m_nextBotId = 900001;
     int32_t m_nextChannel = 1;
     int32_t m_nextPrivateRoom = 1201;

@@ -16,6 +16,11 @@ struct Account {
     std::string password;
 };
 
+// A frame of the table: the hand's own, the hand result's task list, the table's chat and trustee.
+inline bool tableFrame(const Frame& f) {
+    return (f.type >> 16) == 7 || f.type == type(1, 1, 73) || f.type == type(6, 1, 14) || f.type == type(6, 1, 15);
+}
+
 // A server on a free loopback port with a clock of its own; the tests move time by hand.
 class ServerFixture : public ::testing::Test {
 protected:

@@ -32,11 +32,6 @@ std::string otherEnding(const std::string& password, int k) {
     }
 }
 
-// A frame of the table: the hand's own, the hand result's task list, the table's chat and trustee.
-bool tableFrame(const Frame& f) {
-    return (f.type >> 16) == 7 || f.type == type(1, 1, 73) || f.type == type(6, 1, 14) || f.type == type(6, 1, 15);
-}
-
 std::string roomNumber(const std::string& password) { return password.substr(0, password.size() - 2); }
 
 // The ways a player leaves a private room.
@@ -125,6 +120,40 @@ protected:
             if (over) return longest;
         }
         return -1;
+    }
+    // The host's room with two more in it, dealt a hand; what `member`'s re-connection names: his
+    // channel, and the last frame he read before the deal.
+    struct Dealt {
+        std::string password;
+        int32_t channel = 0;
+        int8_t beforeDeal = 0;
+        Deal deal;
+    };
+    Dealt dealRoomOfThree(Player& host, Player& member, Player& other) {
+        Dealt d;
+        Frame f;
+        EXPECT_TRUE(await(*member.c, type(18, 0, 0), f));
+        d.channel = f.body().s32();
+        d.password = createPrivate(*host.c);
+        EXPECT_EQ(join(*member.c, d.password).result, 0);
+        EXPECT_EQ(join(*other.c, d.password).result, 0);
+        settle(member.c.get());
+        d.beforeDeal = member.c->lastSequence();
+        d.deal = startHand({&host, &member, &other});
+        EXPECT_TRUE(await(*member.c, type(7, 1, 1), f)) << "he was dealt the hand";
+        settle(member.c.get());
+        return d;
+    }
+    // A new connection of his that names `lastRead`, its handshake answered.
+    std::unique_ptr<TestClient> comeBack(const Player& p, int8_t lastRead, int32_t channel) {
+        auto back = connect();
+        back->reconnectHandshake(p.a.userId, p.a.password, lastRead, channel);
+        Frame f;
+        EXPECT_TRUE(await(*back, type(18, 0, 0), f));
+        Unpack answer = f.body();
+        answer.s32();
+        EXPECT_EQ(answer.b(), 1) << "the way back is taken";
+        return back;
     }
 };
 
@@ -475,4 +504,84 @@ TEST_F(PrivateRooms, AClosedConnectionKeepsItsSeatForTheWayBackWhileAFriendStays
                   std::to_string(ended.balances[size_t(was - ended.players.begin())]))
             << "his points from the first hand";
     }
+}
+
+// A player who left the room during its hand, or whom the host sent away, gets none of that table's
+// frames back on a way back: not the deal of his old cards, not its bidding, not its end, whatever
+// frame his re-connection names as the last he read, whether it comes while his old connection still
+// stands or after it closed, and when the host sends him away while his connection is gone, in the
+// hand or after a hand that ended without him.
+TEST_F(PrivateRooms, APlayerWhoLeftTheHandGetsNoneOfItsTableBackOnAWayBack) {
+    enum class Order { NewWhileOldStands, OldClosedFirst, SentAwayWhileGone, SentAwayAfterTheHandWithoutHim };
+    const char* orderName[] = {"re-connected while the old connection stood", "re-connected after it closed",
+                               "sent away while his connection was gone",
+                               "sent away after a hand that ended while his connection was gone"};
+    struct Case {
+        Way way;
+        Order order;
+    };
+    const Case cases[] = {
+        {Way::Leave, Order::NewWhileOldStands},      {Way::Leave, Order::OldClosedFirst},
+        {Way::LeaveTable, Order::NewWhileOldStands}, {Way::LeaveTable, Order::OldClosedFirst},
+        {Way::Kick, Order::NewWhileOldStands},       {Way::Kick, Order::OldClosedFirst},
+        {Way::Kick, Order::SentAwayWhileGone},       {Way::Kick, Order::SentAwayAfterTheHandWithoutHim},
+    };
+    for (const Case& k : cases) {
+        for (bool early : {true, false}) {
+            SCOPED_TRACE(std::string(wayName(k.way)) + ", " + orderName[int(k.order)] +
+                         (early ? ", naming a frame before the deal" : ", naming the last frame read"));
+            restart(defaults());
+            Player host = player(), gone = player(), stays = player();
+            const Dealt d = dealRoomOfThree(host, gone, stays);
+            Frame f;
+            std::unique_ptr<TestClient> back;
+            bool ended = false;
+            auto playToTheEnd = [&] {
+                for (Player* p : {&host, &stays}) trustee(*p, d.deal.playId);
+                for (int i = 0; i < 200 && !ended; ++i) {
+                    clock.advance(500);
+                    settle(back.get(), 3);
+                    host.c->readAvailable();
+                    gone.c->readAvailable();
+                    ended = await(*stays.c, type(7, 1, 4), f, 1);
+                }
+                EXPECT_TRUE(ended) << "the hand ends";
+            };
+            if (k.order == Order::SentAwayWhileGone || k.order == Order::SentAwayAfterTheHandWithoutHim) {
+                gone.c->close();
+                settle(host.c.get());
+                if (k.order == Order::SentAwayAfterTheHandWithoutHim) playToTheEnd();
+            }
+            leave(k.way, gone, host);
+            gone.c->readAvailable();
+            const int8_t lastRead = early ? d.beforeDeal : gone.c->lastSequence();
+            if (k.order == Order::OldClosedFirst) {
+                gone.c->close();
+                settle(host.c.get());
+            }
+            back = comeBack(gone, lastRead, d.channel);
+            if (!ended) playToTheEnd();
+            settle(back.get());
+            for (const Frame& g : back->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
+            if (k.order == Order::NewWhileOldStands) {
+                for (const Frame& g : gone.c->frames()) EXPECT_FALSE(tableFrame(g)) << "old connection: " << std::hex << g.type;
+            }
+        }
+    }
+}
+
+// A room that goes with its last person present during a hand takes the hand with it: a member whose
+// connection had gone finds none of that hand on his way back, not its deal nor its bidding, as it
+// never ends.
+TEST_F(PrivateRooms, AHandGoneWithItsRoomIsNotToldToAMemberWhoWasAway) {
+    Player host = player(), away = player(), other = player();
+    const Dealt d = dealRoomOfThree(host, away, other);
+    away.c->close();
+    settle(host.c.get());
+    leave(Way::Leave, other, host);
+    leave(Way::Leave, host, host);
+    ASSERT_TRUE(logged("private room " + roomNumber(d.password) + " closed"));
+    auto back = comeBack(away, d.beforeDeal, d.channel);
+    advance(30000, back.get(), 1000);
+    for (const Frame& g : back->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
 }

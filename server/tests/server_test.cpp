@@ -659,6 +659,43 @@ TEST_F(ServerTest, ARoomSatDownInSinceTheCutIsTheOneContinueKnows) {
     EXPECT_FALSE(logged("sits down again")) << "a table back in the room left before the wildcard one";
 }
 
+// A table left during its hand is told to no way back: not to the player who asked to leave it, when
+// his re-connection names a frame before its deal while his old connection stands, nor to the
+// account logged on next on that connection.
+TEST_F(ServerTest, ATableLeftIsToldToNoWayBack) {
+    for (bool switched : {false, true}) {
+        SCOPED_TRACE(switched ? "another account logged on on that connection" : "he asked to leave");
+        auto c = connect();
+        Account a = logOnGuest(*c);
+        Frame f;
+        ASSERT_TRUE(await(*c, type(18, 0, 0), f));
+        const int32_t channel = f.body().s32();
+        settle(c.get());
+        const int8_t beforeDeal = c->lastSequence();
+        ASSERT_TRUE(sitDown(*c, 2001, f));
+        settle(c.get());
+        if (switched) {
+            c->request(type(2, 1, 1), logonPayload("", "", 1));
+            ASSERT_TRUE(await(*c, type(2, 1, 2), f));
+            a.userId = f.body().s32();
+            Unpack u = f.body();
+            u.s32(), u.b();
+            a.password = u.text();
+        } else {
+            c->request(type(6, 1, 2), Pack().s32(1001).s32(a.userId).text("2001").b(0).bytes);
+        }
+        settle(c.get());
+        auto back = connect();
+        back->reconnectHandshake(a.userId, a.password, beforeDeal, channel);
+        ASSERT_TRUE(await(*back, type(18, 0, 0), f));
+        Unpack answer = f.body();
+        answer.s32();
+        ASSERT_EQ(answer.b(), 1) << "the way back is taken";
+        advance(60000, back.get(), 1000);
+        for (const Frame& g : back->frames()) EXPECT_FALSE(tableFrame(g)) << "frame " << std::hex << g.type;
+    }
+}
+
 TEST_F(ServerTest, PrivateRoomIsCreatedJoinedByPasswordAndPlayedWithTheServersSeat) {
     auto host = connect();
     Account h = logOnGuest(*host);
