@@ -1,6 +1,7 @@
 // Whole hands, dealt and bid and played from a seed, through the real card table, checked after
 // every frame and every own press against a model of the hand written from the game's rules
-// (support/TableModel.h). Each seed chooses the room (classic, wildcard, private, match), where
+// (support/TableModel.h), read from what the table shows (support/TableDrawn.h). A seed plays one
+// to four hands at the same table, each after the result's continue. Each seed chooses the room (classic, wildcard, private, match), where
 // the own player sits in the server's seat list, the deal (now and then rigged with a bomb, the
 // rocket or a plane for one seat), the calls and grabs, the doubling, the open hand and its clock,
 // every play, trustee for any seat at any turn, a resume through the restore frame at some point of
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "BaseCore/CommDialog.h"
 #include "2d/Sprite.h"
 #include "Control/GameMatchDataManager.h"
 #include "View/GameScene/Cards/CardSprite.h"
@@ -40,6 +42,7 @@
 #include "View/GameScene/Effects/SpringLayer.h"
 #include "View/GameScene/Effects/X2Layer.h"
 #include "View/GameScene/Seats/GameBgLayer.h"
+#include "View/GameScene/Seats/GameSetMenu.h"
 #include "View/GameScene/Seats/MingPaiLayer.h"
 #include "View/GameScene/Seats/PockerRecordLayer.h"
 #include "View/GameScene/Seats/RoomInfo.h"
@@ -47,6 +50,7 @@
 #include "scene/GlobalPayloads.h"
 #include "scene/TableFlowFixture.h"
 #include "scene/TablePayloads.h"
+#include "support/TableDrawn.h"
 #include "support/TableModel.h"
 
 namespace {
@@ -71,6 +75,25 @@ const int kIds[3] = {kOwn, kRight, kLeft};
 std::string who(int uid) { return uid == kOwn ? "own" : uid == kRight ? "right" : uid == kLeft ? "left" : "nobody"; }
 std::string seatName(int site) { return site == 0 ? "own" : site == 1 ? "right" : site == 2 ? "left" : "none"; }
 
+// The status words' pictures, by the code of the word.
+const struct {
+    const char* picture;
+    int code;
+} kStatusPictures[] = {
+    {"GameSceneStatusNoTout.png", 1},     {"GameSceneStatusCallLord.png", 5},  {"GameSceneStatusNotCall.png", 6},
+    {"GameSceneStatusGrabLord.png", 7},   {"GameSceneStatusNotGrab.png", 8},   {"GameSceneStatusMingCard.png", 9},
+    {"GameSceneStatusNotMing.png", 10},   {"GameSceneStatusJiabei.png", 11},   {"GameSceneStatusSuperJiabei.png", 12},
+    {"GameSceneStatusBujiabei.png", 13},  {"GameSceneStatusReady.png", 15},
+};
+// The figures: the landlord's armature, and the movements a figure plays.
+const std::string kLandlordFigure = "officeObj_landlord";
+const std::string kMoveWin = "yingle", kMoveLose = "shule", kMoveThink = "sikao", kMoveBlast = "zha", kMoveIdle = "daiji";
+// An opponent landlord's flag, and the menu's trustee entry (its tag in the menu's panel).
+const std::string kLandlordFlag = "GameSceneDizhuFlg.png";
+constexpr int kMenuTrusteeTag = 51;
+// The bottom cards lie at these tags of the own hand's layer.
+constexpr int kBottomCardTag = 300;
+
 int envInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
@@ -91,25 +114,31 @@ struct Plan {
     bool spring = false;
     bool clockOuts = false;  // the own player lets the doubling's and the open hand's clocks run out
     int strongPercent = 15;  // how often a seat that can bomb does
+    int hands = 1;           // hands played in a row at the one table
 };
 Plan planFor(int seed) {
     tablemodel::Dice d(unsigned(seed) * 104729u + 7u);
     Plan p;
     static const int kRooms[] = {tablemodel::kClassicRoom, tablemodel::kWildcardRoom, tablemodel::kPrivateRoom,
                                  tablemodel::kMatchRoom};
-    p.room = kRooms[seed % 4];
-    p.ownPosition = (seed / 3) % 3;
-    if (seed % 4 != 3) {
-        p.rigSeat = (seed / 3) % 3;
-        p.rigKind = (seed / 9) % 3;
+    // The room, the own seat in the server's list and the resume's phase run through all their
+    // pairs in every 24 seeds in a row; the other choices are drawn, each on its own.
+    const int i = std::max(seed - 1, 0);
+    p.room = kRooms[i % 4];
+    p.ownPosition = i % 3;
+    p.resumePhase = (i / 4) % 6;  // 0: none
+    if (p.room != tablemodel::kMatchRoom && d.chance(80)) {
+        p.rigSeat = d.below(3);
+        p.rigKind = d.below(3);
     }
-    p.resumePhase = (seed / 2) % 6;  // 0: none
-    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 4 ? 1 : 2);
-    p.resumeLate = seed % 2 == 1;
-    p.openHands = seed % 4 == 1 || p.resumePhase >= 4;
-    p.spring = seed % 11 == 5;
-    p.clockOuts = seed % 5 == 2;
+    // The calling may end at its first frame, the open-hand offer has one: those resume at once.
+    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 1 || p.resumePhase == 4 ? 1 : 2);
+    p.resumeLate = d.chance(50);
+    p.openHands = d.chance(25) || p.resumePhase >= 4;
+    p.spring = d.chance(15);
+    p.clockOuts = d.chance(20);
     p.strongPercent = p.rigSeat >= 0 ? 70 : 15;
+    p.hands = 1 + d.below(4);
     return p;
 }
 
@@ -142,11 +171,27 @@ std::vector<std::string> allRoads() {
                           "opponent's open-hand clock runs out", "own clock runs out in the play", "own pass",
                           "own hint", "own seat taken over", "own seat taken back", "spring", "landlord wins", "farmers win"})
         r.push_back(x);
-    for (int ph = 1; ph <= 5; ++ph) r.push_back("resume in phase " + std::to_string(ph));
-    for (const char* room : {"classic room", "wildcard room", "private room", "match"}) r.push_back(std::string("resume in a ") + room);
+    for (int ph = 1; ph <= 5; ++ph) {
+        for (const char* room : {"classic room", "wildcard room", "private room", "match"})
+            r.push_back("resume in phase " + std::to_string(ph) + " in a " + room);
+        for (int p = 0; p < 3; ++p)
+            r.push_back("resume in phase " + std::to_string(ph) + ", own player at server seat " + std::to_string(p));
+    }
+    for (const char* by : {"the own landlord", "an opponent landlord", "the own farmer", "a farmer against the own landlord",
+                           "an opponent farmer against an opponent landlord"})
+        r.push_back(std::string("bomb or rocket by ") + by);
+    for (int p = 0; p < 3; ++p)
+        for (const char* lord : {"own", "right", "left"})
+            r.push_back("own player at server seat " + std::to_string(p) + ", landlord " + lord);
     r.push_back("resume with the hand open");
     r.push_back("resume with a low-cards light");
     r.push_back("resume into a new table");
+    for (int h = 2; h <= 4; ++h) r.push_back("hand " + std::to_string(h) + " at one table");
+    for (const char* room : {"classic room", "wildcard room", "private room", "match"})
+        r.push_back(std::string("next hand in a ") + room);
+    r.push_back("next hand after the own trustee");
+    r.push_back("next hand after an open hand");
+    r.push_back("landlord moves to another seat");
     return r;
 }
 
@@ -266,16 +311,13 @@ class TableModelHand : public TableFlow, public ::testing::WithParamInterface<in
 protected:
     TableModelHand() : dice(0), model(kOwn, kRight, kLeft) {}
 
-    // One whole hand from its seed, at a fresh table with every singleton at its defaults.
+    // One to four hands from a seed, at one table entered with every singleton at its defaults.
     void playSeed(int seed) {
         plan = planFor(seed);
         dice = tablemodel::Dice(unsigned(seed) * 7919u + 17u);
         model = TableModel(kOwn, kRight, kLeft, plan.room);
-        held = {};
-        bottom.clear();
-        caller = landlord = lastUid = 0;
-        serverLast = Hand();
-        serverLastCards.clear();
+        newHand();
+        lastLandlord = 0;
         now = clockAt = 0;
         lastPress = -1;
         clockStarts = stepNo = 0;
@@ -284,10 +326,7 @@ protected:
         backsDealtAt = -10;
         phase = {0, 0};
         resumeChances = 0;
-        resumed = resumedThisTurn = opened = false;
-        doubledFlags = {};
-        playsBy = {};
-        laizi = 0;
+        resumed = resumedThisTurn = false;
         SCOPED_TRACE(std::string("a hand in a ") + tablemodel::roomName(plan.room) + ", own player at server seat " +
                      std::to_string(plan.ownPosition));
         took(std::string("hand in a ") + tablemodel::roomName(plan.room));
@@ -311,13 +350,67 @@ protected:
         }
         table = enterTable(plan.room, match() ? 0 : 1);
         ASSERT_NE(table, nullptr);
-        bool called = false;
-        for (int deal = 0; deal < 4 && !called && !stop(); ++deal) called = dealAndCall(deal == 3);
-        if (!called || stop()) return;
-        grabbing();
-        if (stop()) return;
-        lastUid = landlord;
-        playing();
+        for (int h = 1; h <= plan.hands && !stop(); ++h) {
+            SCOPED_TRACE("hand " + std::to_string(h) + " of " + std::to_string(plan.hands) + " at the table");
+            if (h > 1) {
+                took("hand " + std::to_string(h) + " at one table");
+                took(std::string("next hand in a ") + tablemodel::roomName(plan.room));
+                if (trusteeAtEnd) took("next hand after the own trustee");
+                if (opened) took("next hand after an open hand");
+                nextHand();
+                if (stop()) return;
+                newHand();
+            }
+            bool called = false;
+            for (int deal = 0; deal < 4 && !called && !stop(); ++deal) called = dealAndCall(deal == 3);
+            if (!called || stop()) return;
+            grabbing();
+            if (stop()) return;
+            if (lastLandlord && lastLandlord != landlord) took("landlord moves to another seat");
+            lastLandlord = landlord;
+            lastUid = landlord;
+            playing();
+        }
+    }
+    // What the server knows of a hand starts afresh.
+    void newHand() {
+        held = {};
+        bottom.clear();
+        caller = landlord = lastUid = lordSoFar = 0;
+        serverLast = Hand();
+        serverLastCards.clear();
+        phase = {0, 0};
+        opened = trusteeAtEnd = false;
+        doubledFlags = {};
+        playsBy = {};
+        laizi = 0;
+        forcedAt = -1;
+    }
+    // After a result the player goes on at the same table: the continue of the result window once
+    // it shows (the match deals its next hand by itself).
+    void nextHand() {
+        if (match()) {
+            wait(3.0f);
+            return;
+        }
+        send(kTaskList, taskListPayload(-2));
+        wait(2.6f);
+        GameOverLayer* result = logic()->getpUIGameOverLayer();
+        ASSERT_NE(result, nullptr) << "the result window";
+        ASSERT_TRUE(tabledrawn::shows(result)) << "the result window";
+        // A hand lost without a win streak to keep says so in a dialog over the result first.
+        for (eng::Node* n : table->getChildren())
+            if (auto* notice = dynamic_cast<CommDialog*>(n))
+                if (tabledrawn::shows(notice) && notice->getmMidBtn()) {
+                    took("the lost streak's notice closed");
+                    press(notice->getmMidBtn());
+                }
+        auto* go = dynamic_cast<ZQTouchSprite*>(result->getChildByTag(GameOverLayer::kContinueTag));
+        ASSERT_NE(go, nullptr) << "the result's continue";
+        press(go);
+        const bool asked = !sentOf(0x06010B).empty() || !sentOf(kRoomAction).empty();
+        EXPECT_TRUE(asked) << "the continue request";
+        wait(0.5f);
     }
 
     // ---- time: every step is counted, for the button debounce and the clock's age
@@ -406,14 +499,43 @@ protected:
             default: return {};
         }
     }
-    // The status word a seat shows: its code, 0 for none, -1 for more than one.
-    int shownStatus(Player* seat) {
-        int shown = 0;
-        for (int code : {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15}) {
-            eng::Sprite* mark = seat->statusMarkFor(code);
-            if (mark && mark->isVisible()) shown = shown ? -1 : code;
-        }
+    // The status word each seat shows, read from the pictures on the table: the own seat's in the
+    // middle, the opponents' beside their seats (placed on the desk picture, as wide as the screen).
+    // Its code, 0 for none, -1 for more than one.
+    std::array<int, 3> shownStatuses() {
+        std::array<int, 3> shown{};
+        const float width = director()->getVisibleSize().width;
+        for (const tabledrawn::Shown& p : tabledrawn::shownSprites(table))
+            for (const auto& word : kStatusPictures) {
+                if (p.picture != word.picture) continue;
+                const float x = p.node->getPosition().x;
+                const size_t site = x < width / 3 ? 2 : x > width * 2 / 3 ? 1 : 0;
+                shown[site] = shown[site] ? -1 : word.code;
+            }
         return shown;
+    }
+    // The landlord corner marks on the cards an opponent shows.
+    int lordMarksAt(int site) {
+        int marks = 0;
+        for (eng::Node* child : opponent(site)->getChildren())
+            if (child->getTag() == NpcPlayer::kPlayedCardsTag) marks += tabledrawn::countShown(child, tabledrawn::kLordCorner);
+        return marks;
+    }
+    bool landlordFigureAt(int site) {
+        PlayerObj* figure = seatAt(site)->getpPlayerObj();
+        return figure && tabledrawn::shows(figure) && figure->getArmatureName() == kLandlordFigure;
+    }
+    bool landlordFlagAt(int site) {
+        eng::Sprite* flag = opponent(site)->getLandlordMark();
+        return flag && tabledrawn::shows(flag) && flag->getPictureName() == kLandlordFlag;
+    }
+    eng::Node* bottomCard(int i) { return hand()->getChildByTag(kBottomCardTag + i); }
+    // The menu's trustee entry takes presses and is not dimmed.
+    bool trusteeEntryActive() {
+        GameSetMenu* menu = table->getpSetMenu();
+        auto* entry = menu && menu->getpBg() ? dynamic_cast<ZQTouchSprite*>(menu->getpBg()->getChildByTag(kMenuTrusteeTag)) : nullptr;
+        EXPECT_NE(entry, nullptr) << "the menu's trustee entry";
+        return entry && entry->isEnabled() && entry->isBright();
     }
     std::vector<int> handKeys() {
         std::vector<int> k;
@@ -477,13 +599,24 @@ protected:
                 EXPECT_EQ(count->isVisible(), v.count > 0 && (!match() || v.count <= 3)) << seatName(site) << " seat's card count";
             }
             EXPECT_EQ(playedAt(site), tablemodel::keys(v.shown)) << seatName(site) << " seat's played cards";
+            EXPECT_EQ(lordMarksAt(site), v.lordMarks) << seatName(site) << " seat's cards' landlord marks on " << tablemodel::names(v.shown);
             // A seat that played out may keep or lose its light until the result clears it.
             if (v.count > 0) {
                 EXPECT_EQ(light(site)->isVisible(), v.light) << seatName(site) << " seat's low-cards light";
             }
         }
+        const std::array<int, 3> statuses = shownStatuses();
         for (int site : {0, 1, 2})
-            EXPECT_EQ(shownStatus(seatAt(site)), model.seat(site).status) << seatName(site) << " seat's status word";
+            EXPECT_EQ(statuses[size_t(site)], model.seat(site).status) << seatName(site) << " seat's status word";
+        // Before the bidding closes nobody is landlord: no figure, flag or open bottom card of a hand before.
+        if (model.landlordSite() < 0) {
+            for (int site : {0, 1, 2}) EXPECT_FALSE(landlordFigureAt(site)) << seatName(site) << " seat's landlord figure before the bidding closed";
+            for (int site : {1, 2}) EXPECT_FALSE(landlordFlagAt(site)) << seatName(site) << " seat's landlord flag before the bidding closed";
+        }
+        if (!model.bottomFaceUp())
+            for (int i = 0; i < 3; ++i)
+                EXPECT_FALSE(bottomCard(i) && tabledrawn::showsFace(bottomCard(i))) << "bottom card " << i << " face up before the bidding closed";
+        EXPECT_EQ(trusteeEntryActive(), model.trusteeEntryEnabled()) << "the menu's trustee entry";
         for (Group g : {tablemodel::kCallGroup, tablemodel::kGrabGroup, tablemodel::kOpenGroup,
                         tablemodel::kDoubleGroup, tablemodel::kPlayGroup})
             for (ZQTouchSprite* b : groupButtons(g))
@@ -496,11 +629,11 @@ protected:
         const tablemodel::ClockView& clock = model.clock();
         EXPECT_EQ(seats()->getClock()->isVisible(), clock.visible) << "the clock";
         if (clock.visible && seats()->getClock()->isVisible()) {
-            EXPECT_EQ(seats()->getClockSite(), clock.place) << "where the clock stands";
             if (now - clockAt < 0.8) {
                 EXPECT_EQ(seats()->getpTimeLabel()->getString(), std::to_string(clock.seconds)) << "the clock's time";
             }
-            if (now - clockAt > 0.5) {
+            // The clock slides to its place in 0.4 s, in a private room it jumps there.
+            if (now - clockAt > 0.5 || plan.room == tablemodel::kPrivateRoom) {
                 EXPECT_EQ(seats()->getClock()->getPosition(), clockPlaceOf(clock.place)) << "where the clock stands";
             }
         }
@@ -537,21 +670,22 @@ protected:
         const std::string expected = std::to_string(model.multiple());
         for (int i = 0; i < 12 && table->getRoomInfo()->getMultipleLabel()->getString() != expected; ++i) wait(0.5f);
         EXPECT_EQ(table->getRoomInfo()->getMultipleLabel()->getString(), expected) << "the multiple";
-        for (int site : {1, 2}) {
-            eng::Sprite* flag = opponent(site)->getLandlordMark();
-            EXPECT_EQ(flag && flag->isVisible(), model.landlordSite() == site) << seatName(site) << " seat's landlord mark";
-        }
+        for (int site : {1, 2})
+            EXPECT_EQ(landlordFlagAt(site), model.landlordSite() == site) << seatName(site) << " seat's landlord flag";
         for (int site : {0, 1, 2}) {
             PlayerObj* figure = seatAt(site)->getpPlayerObj();
             ASSERT_NE(figure, nullptr) << seatName(site) << " seat's figure";
-            EXPECT_EQ(figure->getArmatureName() == "officeObj_landlord", model.landlordSite() == site)
+            EXPECT_EQ(landlordFigureAt(site), model.landlordSite() == site)
                 << seatName(site) << " seat's landlord figure: " << figure->getArmatureName();
         }
         if (!model.bottomFaceUp()) return;
         std::vector<int> top;
-        for (int i = 0; i < 3; ++i)
-            if (auto* card = dynamic_cast<CardSprite*>(hand()->getChildByTag(MyCardsLayer::kTagBottomCard + i)))
-                top.push_back(keyOf(card));
+        for (int i = 0; i < 3; ++i) {
+            auto* card = dynamic_cast<CardSprite*>(bottomCard(i));
+            if (!card) continue;
+            top.push_back(keyOf(card));
+            EXPECT_TRUE(tabledrawn::showsFace(card)) << "bottom card " << i << " shows its face";
+        }
         std::sort(top.begin(), top.end());
         EXPECT_EQ(top, tablemodel::keys(bottom)) << "the bottom cards face up";
     }
@@ -600,7 +734,7 @@ protected:
         // Without its art a figure's blast reaction never ends: each watch starts from the idle pose
         // (the reaction itself comes 0.6 s or more after the play).
         for (int s : {0, 1, 2})
-            if (PlayerObj* figure = seatAt(s)->getpPlayerObj()) figure->play(PlayerObj::kIdle, false, -1, -1);
+            if (PlayerObj* figure = seatAt(s)->getpPlayerObj()) figure->play(kMoveIdle, false, -1, -1);
         for (int i = 0; i < 40; ++i) {
             for (int k = 0; k < 2 && layer && layer->getParent(); ++k) {
                 BombBlastLayer* blast = bomb ? bomb->getBlast(k) : rocket ? rocket->getBlast(k) : nullptr;
@@ -608,7 +742,7 @@ protected:
             }
             for (int s : {0, 1, 2}) {
                 PlayerObj* figure = seatAt(s)->getpPlayerObj();
-                if (figure && figure->getAnimation()->getCurrentMovementID() == PlayerObj::kBlast) reacted.insert(s);
+                if (figure && figure->getAnimation()->getCurrentMovementID() == kMoveBlast) reacted.insert(s);
             }
             advance(1, 0.05f);
         }
@@ -671,8 +805,8 @@ protected:
         for (int rank = 1; rank <= 15; ++rank) r.remaining[size_t(rank)] = (rank <= 13 ? 4 : 1) - playedOfRank[size_t(rank)];
         r.stepTime = turnTime;
         r.doubleTime = dice.chance(20) ? -1 : doubleTime;
-        took("resume in phase " + std::to_string(r.phase));
-        took(std::string("resume in a ") + tablemodel::roomName(plan.room));
+        took("resume in phase " + std::to_string(r.phase) + " in a " + tablemodel::roomName(plan.room));
+        took("resume in phase " + std::to_string(r.phase) + ", own player at server seat " + std::to_string(plan.ownPosition));
         if (opened) took("resume with the hand open");
         if (r.counts[1] < 3 || r.counts[2] < 3) took("resume with a low-cards light");
         // Half the time the client came back from a restart: the frame finds the lobby, and a new
@@ -804,6 +938,9 @@ protected:
         }
         frame("the deal delay", {1, first});
         if (stop()) return false;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bottomCard(i) ? tabledrawn::countShown(bottomCard(i), tabledrawn::kCardBack) : 0, 1)
+                << "bottom card " << i << " lies face down after the deal";
 
         int uid = first;
         for (int turn = 0; turn < 3; ++turn, uid = nextAfter(uid)) {
@@ -851,8 +988,7 @@ protected:
             wait(float(clockAt + 2.3 - now));
             PlayerObj* figure = seatAt(place)->getpPlayerObj();
             ASSERT_NE(figure, nullptr);
-            EXPECT_TRUE(figure->queuedMovement == PlayerObj::kThink ||
-                        figure->getAnimation()->getCurrentMovementID() == PlayerObj::kThink)
+            EXPECT_TRUE(figure->queuedMovement == kMoveThink || figure->getAnimation()->getCurrentMovementID() == kMoveThink)
                 << seatName(place) << " seat's figure thinks at its turn";
         }
         wait(float(std::max(0.05, due - now)));
@@ -885,7 +1021,7 @@ protected:
     }
     void grabbing() {
         const int roll = dice.below(100);
-        const int closing = plan.clockOuts ? 3 : plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
+        const int closing = plan.clockOuts || plan.resumePhase == 3 ? 3 : plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
         std::vector<int> turns{nextAfter(caller), nextAfter(nextAfter(caller))};
         bool anyGrab = false;
         for (size_t i = 0; i < turns.size() && !stop(); ++i) {
@@ -916,6 +1052,7 @@ protected:
         }
         if (stop()) return;
         took("landlord " + who(landlord));
+        took("own player at server seat " + std::to_string(plan.ownPosition) + ", landlord " + who(landlord));
         if (model.revealPending()) {
             // The wildcard's animation takes its own time; the flow goes on when it ends.
             for (int i = 0; i < 120 && !seats()->getClock()->isVisible(); ++i) advance(1, 0.05f);
@@ -1045,6 +1182,12 @@ protected:
         if (next == kOwn && !model.trusteeOn() && ownForcedMove(toBeat(kOwn))) forcedAt = now + 2.0;
         model.play(uid, cards, next);
         if (h.type == tablemodel::kBomb) took("bomb by " + who(uid));
+        if (h.type == tablemodel::kBomb || h.type == tablemodel::kRocket)
+            took(std::string("bomb or rocket by ") +
+                 (uid == landlord ? (uid == kOwn ? "the own landlord" : "an opponent landlord")
+                  : uid == kOwn   ? "the own farmer"
+                  : landlord == kOwn ? "a farmer against the own landlord"
+                                     : "an opponent farmer against an opponent landlord"));
         if (h.type == tablemodel::kRocket) took("rocket by " + who(uid));
         if (h.type == tablemodel::kPlane) took("plane");
         if (laizi > 0 && h.type == tablemodel::kTripleOne && h.value == laizi) took("the wildcards as three with one");
@@ -1305,6 +1448,7 @@ protected:
     void handOver(int winner) {
         checkSettled("the last play");
         if (stop()) return;
+        trusteeAtEnd = model.trusteeOn();
         const bool lordWins = winner == landlord;
         took(lordWins ? "landlord wins" : "farmers win");
         auto wins = [&](int uid) { return (uid == landlord) == lordWins; };
@@ -1338,7 +1482,7 @@ protected:
             SCOPED_TRACE(who(uid) + "'s result");
             PlayerObj* figure = seatAt(site(uid))->getpPlayerObj();
             ASSERT_NE(figure, nullptr);
-            EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), wins(uid) ? PlayerObj::kWin : PlayerObj::kLose)
+            EXPECT_EQ(figure->getAnimation()->getCurrentMovementID(), wins(uid) ? kMoveWin : kMoveLose)
                 << who(uid) << " seat's pose";
         }
         // A private room counts points and leaves the score labels to its result dialog.
@@ -1421,7 +1565,8 @@ protected:
     std::array<int, 3> doubledFlags{};   // the doubling answers, by site
     Phase phase{0, 0};
     int resumeChances = 0;
-    bool resumed = false, resumedThisTurn = false, opened = false;
+    bool resumed = false, resumedThisTurn = false, opened = false, trusteeAtEnd = false;
+    int lastLandlord = 0;
     double now = 0, lastPress = -1, clockAt = 0, turnAt = 0, forcedAt = -1, backsDealtAt = -10;
     int clockStarts = 0;
     int expiredClock = -1;  // the clock start whose time ran out
@@ -1458,7 +1603,8 @@ TEST_F(MatchResumeBackground, TheFinalsBackgroundOnlyInTheLastPart) {
     UserData::getInstance()->setpUsedPicInfo("100130015");
     const std::string ownSkin = "res/Images/character/item/100130015b.jpg";
     writeArt(ownSkin, 64, 36);
-    writeArt(GameBgLayer::kFallbackSkin, 64, 36);
+    const std::string fallbackSkin = "res/Images/character/item/100130011b.jpg";
+    writeArt(fallbackSkin, 64, 36);
     GameMatchDataManager* match = GameMatchDataManager::getInstance();
     match->setPartCount(3);
     GameBasicScene* table = enterTable(tablemodel::kMatchRoom, 0);
@@ -1475,7 +1621,7 @@ TEST_F(MatchResumeBackground, TheFinalsBackgroundOnlyInTheLastPart) {
     const struct {
         int part;
         std::string background;
-    } resumes[] = {{1, bg->getBgSprite()->getPictureName()}, {3, ownSkin}, {1, GameBgLayer::kFallbackSkin}};
+    } resumes[] = {{1, bg->getBgSprite()->getPictureName()}, {3, ownSkin}, {1, fallbackSkin}};
     for (const auto& c : resumes) {
         match->setCurPart(c.part);
         deliver(0x070116, matchRestorePayload(r, {kOwn, kRight, kLeft}, {0, 0, 0}));

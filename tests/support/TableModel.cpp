@@ -233,6 +233,18 @@ const char* roomName(int room) {
     }
 }
 
+int groupLordMarks(int count) { return count <= 0 ? 0 : count > 10 ? 2 : 1; }
+
+int lordCornerMarks(int type, int count, bool lastPlay) {
+    if (count <= 0) return 0;
+    if (lastPlay && count > 10) return groupLordMarks(count);
+    const bool fan = type == 4 || type == 5 || type == 6 || type == 12 || type == 13;
+    const bool spread = type == 3 || (type == 10 && count <= 7) || (type == 11 && count <= 9);
+    // The fan marks its fourth card, the spread its third, the row its tenth; each its last card too.
+    const int marked = fan ? 4 : spread ? 3 : 10;
+    return (count >= marked ? 1 : 0) + (count != marked ? 1 : 0);
+}
+
 TableModel::TableModel(int ownId, int rightId, int leftId, int room) : ids{ownId, rightId, leftId}, roomKind(room) {
     for (int r = 1; r <= 15; ++r) counter[size_t(r)] = r <= 13 ? 4 : 1;
 }
@@ -276,6 +288,7 @@ void TableModel::start(const Cards& ownCards, int first, int turn, int doubling,
     fx = Effect();
     for (SeatView& s : seats) s = SeatView();
     for (int s : {1, 2}) seats[size_t(s)].count = 17;
+    trusteeEntry = true;
     doubled = {doubled[0], false, false};
     group = kNoGroup;
     clk.visible = false;
@@ -496,6 +509,7 @@ void TableModel::play(int uid, const Cards& cards, int nextId) {
         }
         seats[size_t(s)].status = 0;
         seats[size_t(s)].shown = cards;
+        seats[size_t(s)].lordMarks = s != 0 && s == lord ? lordCornerMarks(h.type, int(cards.size()), seats[size_t(s)].count == 0) : 0;
         if (s == 0) {
             last = Hand();
             noBigger = false;
@@ -506,6 +520,7 @@ void TableModel::play(int uid, const Cards& cards, int nextId) {
     }
     seats[size_t(curSite)].status = 0;
     seats[size_t(curSite)].shown.clear();
+    seats[size_t(curSite)].lordMarks = 0;
     bool shortClock = false;
     if (curSite == 0 && !autoPlay) {
         noBigger = ownFollows() && !canBeat(hand, last);
@@ -518,6 +533,7 @@ void TableModel::play(int uid, const Cards& cards, int nextId) {
 void TableModel::trustee(int uid, bool on) {
     if (uid != ids[0]) return;
     autoPlay = on;
+    trusteeEntry = !on;
     if (on) {
         noBigger = false;
         group = kNoGroup;
@@ -530,7 +546,9 @@ void TableModel::trustee(int uid, bool on) {
     if (gameState == 6) group = kOpenGroup;
     if (gameState == 9) {
         showOwnPlayButtons();
-        // Taking the seat back in front of a hand that cannot be beaten shows the notice again.
+        // The hand is made ready as at any turn, the notice again in front of a hand it cannot beat:
+        // left as it was, a hand closed to clicks by an earlier notice or by the deal would stay so,
+        // and a tap on it would pass a turn the player could take.
         noBigger = ownFollows() && !canBeat(hand, last);
     }
 }
@@ -549,8 +567,12 @@ void TableModel::gameOver(int ownFan, const std::array<Cards, 3>& cardsLeft, boo
     panelShown = false;
     seats[0].shown.clear();
     // An opponent who still holds cards shows them in place of his last play.
-    for (int k : {1, 2})
-        if (seats[size_t(k)].count > 0) seats[size_t(k)].shown = cardsLeft[size_t(k)];
+    for (int k : {1, 2}) {
+        if (seats[size_t(k)].count <= 0) continue;
+        seats[size_t(k)].shown = cardsLeft[size_t(k)];
+        seats[size_t(k)].lordMarks = k == roleSite ? groupLordMarks(int(cardsLeft[size_t(k)].size())) : 0;
+    }
+    trusteeEntry = false;
     for (int r = 1; r <= 15; ++r) counter[size_t(r)] = r <= 13 ? 4 : 1;
     autoPlay = false;
     noBigger = false;
@@ -592,6 +614,7 @@ void TableModel::resume(const Restore& r, bool fresh) {
         }
     }
     gameState = r.phase >= 1 && r.phase <= 5 ? kStates[r.phase] : gameState;
+    trusteeEntry = true;
     const bool ownTurn = curSite == 0;
     if (r.phase == 1 && ownTurn) group = kCallGroup;
     if (r.phase == 2 && ownTurn) group = kGrabGroup;
@@ -602,9 +625,14 @@ void TableModel::resume(const Restore& r, bool fresh) {
         lastSite = site(r.lastUid);
         if (!r.lastCards.empty()) {
             seats[size_t(lastSite)].shown = r.lastCards;
-            if (lastSite != 0) last = classify(r.lastCards, wildRank);
+            if (lastSite != 0) {
+                last = classify(r.lastCards, wildRank);
+                seats[size_t(lastSite)].lordMarks =
+                    r.lastUid == r.lord ? lordCornerMarks(last.type, int(r.lastCards.size()), r.counts[size_t(lastSite)] == 0) : 0;
+            }
         }
         seats[size_t(curSite)].shown.clear();
+        seats[size_t(curSite)].lordMarks = 0;
         if (ownTurn && !autoPlay) {
             noBigger = ownFollows() && !canBeat(hand, last);
             group = kPlayGroup;

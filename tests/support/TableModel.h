@@ -83,7 +83,15 @@ struct SeatView {
     int status = 0;    // the status word's code; 0 for none
     Cards shown;       // the played cards shown at the seat (the own seat: its played row)
     bool light = false;  // an opponent's low-cards light
+    int lordMarks = 0;   // landlord corner marks on an opponent's shown cards
 };
+
+// The landlord corner marks an opponent landlord's shown cards carry, by the layout of the hand
+// type (the client's type numbers): a fan for the bombs and the fours with two, a spread for a
+// triple and the short threes with one or a pair, a row for the rest; a last play of more than ten
+// cards, and the cards left at the end, lie as a group in lines of ten, each line marked at its end.
+int lordCornerMarks(int type, int count, bool lastPlay);
+int groupLordMarks(int count);
 
 // The animation a play starts: the doubling badge alone, a bomb or a rocket flying at seats, a plane.
 enum EffectKind { kNoEffect, kBadgeEffect, kBombEffect, kRocketEffect, kPlaneEffect };
@@ -184,6 +192,8 @@ public:
     int room() const { return roomKind; }
     int state() const { return gameState; }
     bool trusteeOn() const { return autoPlay; }
+    // The table menu's trustee entry takes presses (else it is greyed).
+    bool trusteeEntryEnabled() const { return trusteeEntry; }
     bool noBiggerShown() const { return noBigger; }
     bool ownOpenMark() const { return openMark; }
     // The open-hand panel: an opponent landlord's opened cards not yet played, at his seat.
@@ -230,6 +240,7 @@ private:
     int stepTime = 0;
     int doubleTime = 0;
     bool autoPlay = false;
+    bool trusteeEntry = false;
     bool noBigger = false;
     bool openMark = false;
     bool panelShown = false;
