@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -179,6 +180,44 @@ TEST_F(ServerTest, RememberedAccountLogsOnAgainAndAWrongPasswordIsRefused) {
         }
     }
     EXPECT_FALSE(logged(a.password));
+}
+
+// A log-on or a way back naming a number that is no account's is refused, with the account's own
+// password too: the number after the last account made, the one before the first, numbers past any
+// account (one that is the account's own plus 2^32 among them) and one too long for any number. The
+// server carries on, and the account logs on after.
+TEST_F(ServerTest, ANumberThatIsNoAccountsIsRefused) {
+    auto first = connect();
+    const Account a = logOnGuest(*first);
+    const std::string names[] = {std::to_string(a.userId + 1), std::to_string(a.userId - 1), "0", "2147483647",
+                                 std::to_string(4294967296LL + a.userId), std::string(40, '9')};
+    for (const std::string& name : names) {
+        SCOPED_TRACE("log-on as " + name);
+        auto c = connect();
+        c->handshake();
+        c->request(type(2, 1, 1), logonPayload(name, a.password, 2));
+        Frame f;
+        ASSERT_TRUE(await(*c, 0, f));
+        RootResult r = readRoot(f);
+        EXPECT_EQ(r.answered, type(2, 1, 1));
+        EXPECT_EQ(r.result, 1);
+    }
+    for (int32_t id : {a.userId + 1, a.userId - 1, 0, -1, INT32_MAX}) {
+        SCOPED_TRACE("way back of " + std::to_string(id));
+        auto c = connect();
+        c->reconnectHandshake(id, a.password, 0, 1);
+        Frame f;
+        ASSERT_TRUE(await(*c, type(18, 0, 0), f));
+        Unpack u = f.body();
+        u.s32();
+        EXPECT_EQ(u.b(), 0);
+    }
+    auto again = connect();
+    again->handshake();
+    again->request(type(2, 1, 1), logonPayload(std::to_string(a.userId), a.password, 2));
+    Frame f;
+    ASSERT_TRUE(await(*again, type(2, 1, 2), f));
+    EXPECT_EQ(f.body().s32(), a.userId);
 }
 
 TEST_F(ServerTest, PhoneLogOnMakesAnAccountAndChecksItsSecretAfterwards) {
