@@ -143,7 +143,7 @@ std::vector<End> unsettled(const std::vector<End>& ends) {
             const uint16_t to = htons(dialledPort(e.local));
             bool full = false;
             for (const End& p : ends)
-                if (p.state == TCP_LISTEN && p.local.sin_port == to && p.queued >= p.backlog) full = true;
+                if (p.state == TCP_LISTEN && p.local.sin_port == to && p.queued > p.backlog) full = true;
             if (!full) out.push_back(e);
             continue;
         }
