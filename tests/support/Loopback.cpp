@@ -25,7 +25,7 @@ static_assert(sizeof(tcp_info) == 104, "the byte counts follow the C library's r
 
 struct End {
     int fd = -1;
-    sockaddr_in local{}, peer{};
+    sockaddr_storage local{}, peer{};
     bool hasPeer = false;
     uint8_t state = 0;
     uint64_t sent = 0;      // every byte sent, and a close, counted as the kernel counts
@@ -34,14 +34,32 @@ struct End {
     uint32_t backlog = 0;   // and how many its queue holds
 };
 
-bool same(const sockaddr_in& a, const sockaddr_in& b) {
-    return a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
+uint16_t portOf(const sockaddr_storage& a) {
+    return a.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(a).sin6_port
+                                   : reinterpret_cast<const sockaddr_in&>(a).sin_port;
 }
 
-// A listener bound to every address also takes what comes to 127.0.0.1.
-bool listensFor(const End& listener, const sockaddr_in& to) {
-    return listener.local.sin_port == to.sin_port &&
-           (listener.local.sin_addr.s_addr == to.sin_addr.s_addr || listener.local.sin_addr.s_addr == INADDR_ANY);
+bool anyAddress(const sockaddr_storage& a) {
+    if (a.ss_family == AF_INET6)
+        return IN6_IS_ADDR_UNSPECIFIED(&reinterpret_cast<const sockaddr_in6&>(a).sin6_addr);
+    return reinterpret_cast<const sockaddr_in&>(a).sin_addr.s_addr == htonl(INADDR_ANY);
+}
+
+bool sameAddress(const sockaddr_storage& a, const sockaddr_storage& b) {
+    if (a.ss_family != b.ss_family) return false;
+    if (a.ss_family == AF_INET6)
+        return IN6_ARE_ADDR_EQUAL(&reinterpret_cast<const sockaddr_in6&>(a).sin6_addr,
+                                  &reinterpret_cast<const sockaddr_in6&>(b).sin6_addr);
+    return reinterpret_cast<const sockaddr_in&>(a).sin_addr.s_addr ==
+           reinterpret_cast<const sockaddr_in&>(b).sin_addr.s_addr;
+}
+
+bool same(const sockaddr_storage& a, const sockaddr_storage& b) { return portOf(a) == portOf(b) && sameAddress(a, b); }
+
+// A listener bound to every address also takes what comes to the loopback.
+bool listensFor(const End& listener, const sockaddr_storage& to) {
+    return portOf(listener.local) == portOf(to) && listener.local.ss_family == to.ss_family &&
+           (sameAddress(listener.local, to) || anyAddress(listener.local));
 }
 
 std::vector<End> tcpEnds() {
@@ -54,7 +72,8 @@ std::vector<End> tcpEnds() {
         end.fd = std::atoi(e->d_name);
         if (end.fd == dirfd(fds)) continue;
         socklen_t len = sizeof end.local;
-        if (getsockname(end.fd, reinterpret_cast<sockaddr*>(&end.local), &len) != 0 || end.local.sin_family != AF_INET)
+        if (getsockname(end.fd, reinterpret_cast<sockaddr*>(&end.local), &len) != 0 ||
+            (end.local.ss_family != AF_INET && end.local.ss_family != AF_INET6))
             continue;
         ConnectionRecord record{};
         len = sizeof record;
@@ -81,37 +100,37 @@ std::vector<End> tcpEnds() {
 
 // Where a connect still waiting for its answer goes (the socket cannot say before it stands): the
 // system's table of connections, found by the local port; port 0 when it is not there.
-uint16_t readDialledPort(const sockaddr_in& local) {
-    FILE* table = std::fopen("/proc/self/net/tcp", "r");
-    if (!table) return 0;
-    char line[512];
-    uint16_t port = 0;
-    unsigned localAddress = 0, localPort = 0, remoteAddress = 0, remotePort = 0, state = 0;
-    while (std::fgets(line, sizeof line, table)) {
-        if (std::sscanf(line, " %*d: %8X:%4X %8X:%4X %2X", &localAddress, &localPort, &remoteAddress, &remotePort,
-                        &state) != 5)
-            continue;
-        if (localPort == ntohs(local.sin_port) && state == TCP_SYN_SENT) {
-            port = uint16_t(remotePort);
-            break;
+uint16_t readDialledPort(uint16_t localPort) {
+    for (const char* path : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
+        FILE* table = std::fopen(path, "r");
+        if (!table) continue;
+        char line[512];
+        unsigned local = 0, remote = 0, state = 0;
+        while (std::fgets(line, sizeof line, table)) {
+            if (std::sscanf(line, " %*d: %*[0-9A-Fa-f]:%4X %*[0-9A-Fa-f]:%4X %2X", &local, &remote, &state) != 3) continue;
+            if (local == localPort && state == TCP_SYN_SENT) {
+                std::fclose(table);
+                return uint16_t(remote);
+            }
         }
+        std::fclose(table);
     }
-    std::fclose(table);
-    return port;
+    return 0;
 }
 
 // The table is long on a busy machine: each connect is looked up once.
-uint16_t dialledPort(const sockaddr_in& local) {
+uint16_t dialledPort(const sockaddr_storage& local) {
     static std::map<uint16_t, uint16_t> known;
-    auto found = known.find(local.sin_port);
+    const uint16_t from = ntohs(portOf(local));
+    auto found = known.find(from);
     if (found != known.end()) return found->second;
-    const uint16_t port = readDialledPort(local);
-    if (port != 0) known[local.sin_port] = port;
+    const uint16_t port = readDialledPort(from);
+    if (port != 0) known[from] = port;
     return port;
 }
 
 using Key = std::tuple<int, uint16_t, uint16_t, uint8_t>;
-Key keyOf(const End& e) { return Key(e.fd, e.local.sin_port, e.hasPeer ? e.peer.sin_port : 0, e.state); }
+Key keyOf(const End& e) { return Key(e.fd, portOf(e.local), e.hasPeer ? portOf(e.peer) : 0, e.state); }
 
 double now() {
     timespec t{};
@@ -126,9 +145,9 @@ std::set<Key>& waitedInVain() {
 }
 
 // Whether a listener of this program has the port.
-bool listenerKnown(const std::vector<End>& ends, const sockaddr_in& at) {
+bool listenerKnown(const std::vector<End>& ends, const sockaddr_storage& at) {
     for (const End& p : ends)
-        if (p.state == TCP_LISTEN && p.local.sin_port == at.sin_port) return true;
+        if (p.state == TCP_LISTEN && portOf(p.local) == portOf(at)) return true;
     return false;
 }
 
@@ -143,7 +162,7 @@ std::vector<End> unsettled(const std::vector<End>& ends) {
             const uint16_t to = htons(dialledPort(e.local));
             bool full = false;
             for (const End& p : ends)
-                if (p.state == TCP_LISTEN && p.local.sin_port == to && p.queued > p.backlog) full = true;
+                if (p.state == TCP_LISTEN && portOf(p.local) == to && p.queued > p.backlog) full = true;
             if (!full) out.push_back(e);
             continue;
         }
@@ -190,7 +209,7 @@ bool settleLoopback(int mostMs) {
             if (t - since >= mostMs / 1000.0) {
                 waitedInVain().insert(keyOf(e));
                 std::fprintf(stderr, "settleLoopback: gave up waiting for socket %d (state %d, port %d to %d)\n", e.fd,
-                             int(e.state), int(ntohs(e.local.sin_port)), int(e.hasPeer ? ntohs(e.peer.sin_port) : 0));
+                             int(e.state), int(ntohs(portOf(e.local))), int(e.hasPeer ? ntohs(portOf(e.peer)) : 0));
                 complete = false;
             } else {
                 left = true;
