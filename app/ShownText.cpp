@@ -91,10 +91,23 @@ std::string shownTyped(const std::string& text, size_t most) {
     return out + "... (" + std::to_string(all) + " characters)";
 }
 
+namespace {
+
+bool isSpace(char32_t cp) {
+    return cp == ' ' || (cp >= '\t' && cp <= '\r') ||
+           utf8proc_category(static_cast<utf8proc_int32_t>(cp)) == UTF8PROC_CATEGORY_ZS;
+}
+
+}  // namespace
+
 std::string foldedTyped(const std::string& text) {
     if (text.find('\0') != std::string::npos) return text;
-    utf8proc_uint8_t* folded = utf8proc_NFKC_Casefold(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()));
-    if (!folded) return text;
+    utf8proc_uint8_t* folded = nullptr;
+    // NFKC casefold without dropping the default-ignorable characters.
+    const auto options = utf8proc_option_t(UTF8PROC_NULLTERM | UTF8PROC_STABLE | UTF8PROC_COMPOSE |
+                                           UTF8PROC_COMPAT | UTF8PROC_CASEFOLD);
+    if (utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()), 0, &folded, options) < 0 || !folded)
+        return text;
     const std::string mapped(reinterpret_cast<const char*>(folded));
     free(folded);
     // A space NFKC keeps as it is (U+1680, say) still parts words.
@@ -110,4 +123,30 @@ std::string foldedTyped(const std::string& text) {
             out.append(mapped, from, at - from);
     }
     return out;
+}
+
+std::vector<TypedWord> typedWords(const std::string& line) {
+    std::vector<TypedWord> words;
+    size_t start = std::string::npos;
+    auto close = [&](size_t end) {
+        if (start == std::string::npos) return;
+        TypedWord w{line.substr(start, end - start), std::string(), start};
+        // A compatibility form that holds a space (U+00A8 is a space and a diaeresis) stays one word.
+        for (char ch : foldedTyped(w.typed))
+            if (ch != ' ') w.folded += ch;
+        words.push_back(w);
+        start = std::string::npos;
+    };
+    for (size_t at = 0; at < line.size();) {
+        const size_t from = at;
+        char32_t cp = 0;
+        const bool valid = eng::StringUtils::nextCodePoint(line, at, cp);
+        if (at == from) ++at;
+        if (valid && isSpace(cp))
+            close(from);
+        else if (start == std::string::npos)
+            start = from;
+    }
+    close(line.size());
+    return words;
 }

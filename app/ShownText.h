@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Text that came from outside (the server's words, what was typed) as a line on the terminal can
 // show it: controls, format characters (a zero-width space, a byte-order mark, a direction
@@ -15,6 +16,16 @@ std::string shownText(const std::string& text);
 std::string shownTyped(const std::string& text, size_t most = 40);
 
 // What was typed as the commands read it: compatibility- and case-folded (NFKC casefold), so that
-// full-width letters and digits read as ASCII, with every Unicode space as an ASCII one. Text
-// that is no UTF-8 comes back as it is.
+// full-width letters and digits read as ASCII, with every Unicode space as an ASCII one. A character
+// that draws nothing (a zero-width space, a byte-order mark, a direction override) is kept: a
+// command behind one is no command, and the player is shown why. Text that is no UTF-8 comes back
+// as it is.
 std::string foldedTyped(const std::string& text);
+
+// A word of a typed line as typed, as the commands read it, and where it starts in the line.
+struct TypedWord {
+    std::string typed, folded;
+    size_t at;
+};
+// The words of a typed line, parted by ASCII and Unicode spaces.
+std::vector<TypedWord> typedWords(const std::string& line);

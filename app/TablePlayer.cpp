@@ -262,15 +262,21 @@ bool chooserCanOpen() {
     return l && l->isWildcardRoom();
 }
 
-// The words of a line after its first, empty when there are none.
-std::string restOf(const std::string& line) {
-    std::istringstream in(line);
-    std::string first, rest;
-    in >> first;
-    std::getline(in, rest);
-    const size_t start = rest.find_first_not_of(" \t\v\f\r\n");
-    return start == std::string::npos ? std::string() : rest.substr(start);
-}
+// A typed line word by word: the commands read the folded words, the echoes show them as typed.
+struct Words {
+    explicit Words(const std::string& text) : line(text), words(typedWords(text)) {}
+    size_t count() const { return words.size(); }
+    std::string word(size_t i) const { return i < words.size() ? words[i].folded : std::string(); }
+    std::string typed(size_t i) const { return i < words.size() ? words[i].typed : std::string(); }
+    // The line as typed from word i to the end of its last word; empty when there is no word i.
+    std::string typedFrom(size_t i) const {
+        if (i >= words.size()) return std::string();
+        const TypedWord& last = words.back();
+        return line.substr(words[i].at, last.at + last.typed.size() - words[i].at);
+    }
+    std::string line;
+    std::vector<TypedWord> words;
+};
 
 const CommandInfo* findCommand(const std::string& word) {
     for (const CommandInfo& c : kCommands)
@@ -288,22 +294,16 @@ std::string firstWord(const std::string& line) {
 
 // What is wrong with a pick's words whatever chooser it meets: a row is one whole number from 1.
 std::string pickWordsWrong(const std::string& line) {
-    std::istringstream in(line);
-    std::string word, number, more;
-    in >> word >> number >> more;
+    const Words w(line);
+    const std::string number = w.word(1);
     if (number.empty()) return "pick takes the number of a row, e.g. pick 1";
     const bool digits = number.find_first_not_of("0123456789") == std::string::npos;
     if (!digits || number.find_first_not_of('0') == std::string::npos)
-        return "pick takes the number of a row from 1, not '" + shownTyped(number) + "'";
-    if (!more.empty()) return "pick takes one row, not '" + shownTyped(restOf(restOf(line))) + "' too";
+        return "pick takes the number of a row from 1, not '" + shownTyped(w.typed(1)) + "'";
+    if (w.count() > 2) return "pick takes one row, not '" + shownTyped(w.typedFrom(2)) + "' too";
     return std::string();
 }
 
-// Commands are matched whatever their case.
-std::string lowered(std::string word) {
-    for (char& ch : word) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return word;
-}
 
 }  // namespace
 
@@ -324,14 +324,9 @@ void TablePlayer::say(const char* format, ...) {
 }
 
 void TablePlayer::addLine(const std::string& line) {
-    // A command typed in full-width letters or with other spaces reads as typed in ASCII; a line
-    // that is no command stays as typed, for its echo.
-    const std::string folded = foldedTyped(line);
-    if (firstWord(folded).empty()) return;
-    std::string t = findCommand(firstWord(folded)) ? folded : line;
-    while (!t.empty() && (t.back() == '\r' || t.back() == ' ' || t.back() == '\t')) t.pop_back();
-    if (firstWord(t).empty()) return;
-    m_lines.push_back(t);
+    // A command typed in full-width letters or with other spaces reads as typed in ASCII; the line
+    // is kept as typed, for its echoes.
+    if (!typedWords(line).empty()) m_lines.push_back(line);
 }
 
 void TablePlayer::closeInput() { m_inputClosed = true; }
@@ -467,7 +462,7 @@ void TablePlayer::dropWaitingPick() {
     if (!chooserCanOpen()) return;
     // The oldest pick set aside, or else one typed after the play and not read yet.
     if (!m_picks.empty()) m_picks.pop_front();
-    else if (!m_lines.empty() && lowered(firstWord(m_lines.front())) == "pick") m_lines.pop_front();
+    else if (!m_lines.empty() && Words(m_lines.front()).word(0) == "pick") m_lines.pop_front();
     else return;
     say("? 'pick' waited for the wildcard chooser, and your play went out without one");
 }
@@ -480,8 +475,9 @@ bool TablePlayer::takeCommand(Moment m) {
     }
     while (!m_lines.empty()) {
         const std::string line = m_lines.front();
+        const Words words(line);
         const std::string typed = firstWord(line);
-        const std::string word = lowered(typed);
+        const std::string word = words.word(0);
         const CommandInfo* info = findCommand(word);
         const int now = phaseOf(m);
         const bool isPick = info && info->moment == Moment::Chooser;
@@ -495,7 +491,7 @@ bool TablePlayer::takeCommand(Moment m) {
             continue;
         }
         // Words a command does not take: it is refused at once, not kept for its moment.
-        const std::string extra = info && !info->takesWords ? restOf(line) : std::string();
+        const std::string extra = info && !info->takesWords ? words.typedFrom(1) : std::string();
         if (info && info->phase != 0 && !info->fits(m) && !neverComes && extra.empty() && badPick.empty()) {
             // A command for a moment still to come waits for it: a grab typed at the call, a play
             // typed while the trustee plays; after a result, every moment is to come.
@@ -532,10 +528,8 @@ bool TablePlayer::takeCommand(Moment m) {
 }
 
 bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
-    std::istringstream in(line);
-    std::string typed;
-    in >> typed;
-    const std::string word = lowered(typed);
+    const Words words(line);
+    const std::string word = words.word(0);
     auto button = [&](Moment at, int tag, const char* what) {
         if (m != at) {
             why = std::string(what) + " is not asked now";
@@ -576,11 +570,10 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
         }
         std::vector<CardSprite*> hand = handCards();
         std::vector<CardSprite*> wanted;
-        std::string rank;
-        while (in >> rank) {
-            const int r = cardtext::rankOfName(rank);
+        for (size_t i = 1; i < words.count(); ++i) {
+            const int r = cardtext::rankOfName(words.word(i));
             if (r == 0) {
-                why = "'" + shownTyped(rank) + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
+                why = "'" + shownTyped(words.typed(i)) + "' is no rank (3 ... 10 J Q K A 2 jb jr)";
                 return false;
             }
             // The lowest suit of that rank not taken yet.
@@ -611,8 +604,7 @@ bool TablePlayer::command(Moment m, const std::string& line, std::string& why) {
     }
     if (word == "pick") {
         LaiziCardsTable* c = chooser();
-        std::string number, more;
-        in >> number >> more;
+        const std::string number = words.word(1), more = words.word(2);
         char* end = nullptr;
         const long row = number.empty() ? 0 : strtol(number.c_str(), &end, 10);
         const int rows = c && c->getpListView() ? int(c->getpListView()->getItemsCount()) : 0;

@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "support/Loopback.h"
 
 namespace servertest {
 
@@ -44,6 +45,8 @@ void ServerFixture::settle(TestClient* c, int rounds) {
 
 void ServerFixture::advance(int64_t ms, TestClient* c, int64_t step) {
     for (int64_t done = 0; done < ms; done += step) {
+        // What the clients sent reaches the server's sockets before its time moves on.
+        test::settleLoopback();
         clock.advance(std::min(step, ms - done));
         settle(c, 3);
     }

@@ -20,6 +20,7 @@
 #include "platform/FileUtils.h"
 #include "support/EngineFixture.h"
 #include "support/FrameCodec.h"
+#include "support/Loopback.h"
 #include "support/WireRelay.h"
 
 namespace test {
@@ -116,6 +117,8 @@ protected:
         step();
         afterClientFrame();
         if (wire) wire->pump();
+        // The server's clock, like the client's, moves once what was sent has arrived.
+        test::settleLoopback();
         serverClock.advance(int64_t(kStep * 1000 + 0.5f));
         server->step(0);
         if (wire) wire->pump();

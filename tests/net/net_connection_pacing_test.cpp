@@ -150,13 +150,13 @@ TEST_F(NetConnectionPacing, AServerThatAcceptsAndDropsEndsInTheDialogLikeOneThat
 TEST_F(NetConnectionPacing, AnAnsweredConnectionRestartsTheLimitAndEndsTheRun) {
     PacedScene* scene = start();
     // Three connections dropped before any answer, then one that is answered.
-    while (server().connectionCount() < 3) {
-        step();
+    ASSERT_TRUE(server().waitFor([this] {
         if (server().hasClient()) server().resetClient();
-    }
+        return server().connectionCount() >= 3;
+    }));
     stepSeconds(50.f);
     EXPECT_FALSE(scene->hasDialog());
-    while (!server().hasClient()) step();
+    ASSERT_TRUE(server().waitForClient());
     server().answerHandshake(4711);
     EXPECT_TRUE(server().waitFor([] { return ZQNetWorkManager::getInstance()->getChannelID() == 4711; }));
     EXPECT_EQ(logCount("connected to"), 0) << "the handshake reply alone does not end the run";
@@ -286,7 +286,7 @@ TEST_F(NetConnectionPacing, AResumedConnectionThatStoodTheLimitMeetsTheNextCutWi
     PacedScene* scene = start();
     ASSERT_TRUE(logOnThenCut());
 
-    while (server().connectionCount() < 2) step();
+    ASSERT_TRUE(server().waitFor([this] { return server().connectionCount() >= 2; }));
     ASSERT_TRUE(server().waitForFrame());
     server().expectHandshake();
     server().answerHandshake(4711);

@@ -18,6 +18,7 @@
 #include "platform/FileUtils.h"
 #include "platform/ScreenCapture.h"
 #include "support/GameReset.h"
+#include "support/Loopback.h"
 
 // The captures of the tests are drawn with cairo: a test build without it would pass what it
 // cannot see.
@@ -96,6 +97,9 @@ void EngineFixture::TearDown() {
 
 void EngineFixture::step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
+        // Time moves on only once what the sockets sent has arrived, however late the kernel
+        // delivers it on a busy machine.
+        settleLoopback();
         m_clock.advance(dt);
         director()->step(dt);
     }

@@ -20,7 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps the director n frames of dt, moving the clock first.
+    // Steps the director n frames of dt, moving the clock first, each time once nothing is on its
+    // way between the program's sockets (settleLoopback).
     void step(int frames = 1, float dt = kStep);
     // Steps whole frames of kStep until at least `seconds` have passed.
     void stepSeconds(float seconds);
