@@ -590,6 +590,19 @@ ProfilePress ownButton(const std::string& what, int tag, std::vector<std::string
 
 }  // namespace
 
+// A board-place badge of the own profile: the tip of its board beside it, nothing sent.
+ProfilePress badge(int type, const std::string& tip) {
+    return {"own profile, the badge of board " + std::to_string(type) + ": its tip",
+            [type](ProfilePresses& t) -> eng::Node* { return tagIn(t.profile(), 6 + type); },
+            {},
+            [type, tip](ProfilePresses& t) {
+                eng::Node* bubble = t.profile()->getmBg()->getChildByTag(19);
+                ASSERT_NE(bubble, nullptr) << "the tip bubble";
+                EXPECT_TRUE(test::showsText(bubble, tip));
+                EXPECT_FLOAT_EQ(bubble->getPositionY(), float(650 - 100 * (type - 1)));
+            }};
+}
+
 // A friend application (open mode -1, message 88) answered: the answer sent, the profile closes.
 ProfilePress answer(const std::string& how, int tag, int answerCode) {
     return {"a friend application, " + how,
@@ -610,6 +623,8 @@ TEST_F(ProfilePresses, TheProfilesButtonsAndFriendActions) {
         ownButton("change head: asks the heads", 3, {"1.1.65 1001 1"}, false),
         ownButton("change figure: asks the figures", 4, {"1.1.65 1001 3"}, false),
         ownButton("honours: asks the own honours", 5, {"1.1.1 700 7 1001 0 \"\""}, false),
+        badge(1, "日榜称号"), badge(2, "赛季榜称号"), badge(3, "官职榜称号"), badge(4, "财富榜称号"),
+        badge(5, "VIP榜称号"), badge(6, "人气榜称号"),
         {"own profile, the VIP badge: the VIP window over the profile",
          [](ProfilePresses& t) -> eng::Node* { return tagIn(t.profile(), 6); },
          {"1.1.1 700 76 1001 0 \"\"", "1.1.1 700 77 1 0 \"\""},
