@@ -10,6 +10,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "2d/Node.h"
+#include "BaseCore/GlobalView.h"
+#include "Control/Data/UserData.h"
 #include "base/Configuration.h"
 #include "support/FrameCodec.h"
 #include "support/GameFixture.h"
@@ -91,6 +93,7 @@ public:
     using test::GameFixture::scene;
     using test::GameFixture::tapOn;
     using test::GameFixture::tapAt;
+    using test::GameFixture::writeArt;
     using test::EngineFixture::step;
     using test::EngineFixture::stepSeconds;
     using test::GameFixture::logCount;
@@ -113,6 +116,15 @@ public:
     }
 
 protected:
+    // The own id 700 and the window pictures of a plausible size, so that windows and their
+    // buttons take their real places on the screen.
+    void windowArt() {
+        UserData::getInstance()->setUserID(700);
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
+        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        test::addFrame("Common2Button0.png", 300, 100);
+        test::addFrame("Common2Button1.png", 260, 90);
+    }
     std::vector<std::string> sentSinceClear() {
         std::vector<std::string> out;
         for (const test::ClientFrame& f : requests()) out.push_back(wire(f));
@@ -130,6 +142,9 @@ protected:
             EXPECT_EQ(sentSinceClear(), row.sent);
             if (row.then) row.then(self);
             reset();
+            // The replies a row leaves unanswered come in meanwhile: no request wait, which would
+            // cover the screen a second on, carries into the next row.
+            GlobalView::getInstance()->closeLoading();
         }
     }
     // Between rows: the windows of a row go, the next row starts afresh.

@@ -297,6 +297,28 @@ TEST_F(BoardsWindows, TheGenericCardTakesTheCaptureOrTheDescriptionAndHidesItsNo
     EXPECT_FLOAT_EQ(test::found(findNamed(again, "picture"), "the node picture")->getScaleX(), 964.0f / 1920.0f) << "the new capture, not the cached one";
 }
 
+// The head sits inside its frame at the draw order each card gives it: 2 on the generic card, 4 on
+// the board card.
+TEST_F(BoardsWindows, EachShareCardDrawsTheHeadInItsFrameAtItsOwnOrder) {
+    const struct {
+        const char* card;
+        std::function<eng::Node*()> make;
+        int headZ;
+    } cards[] = {{"generic", [] { return ShareLayer::create(nullptr); }, 2},
+                 {"board", [] { return RankShareLayer::create(1, 1, "", ""); }, 4}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.card);
+        eng::Node* box = findNamed(test::found(c.make(), "the card"), "infoBox");
+        ASSERT_NE(box, nullptr);
+        eng::Node* frame = nullptr;
+        for (eng::Node* child : box->getChildren())
+            if (child->getLocalZOrder() == 1 && !child->getChildren().empty()) frame = child;
+        ASSERT_NE(frame, nullptr) << "the head frame";
+        ASSERT_EQ(frame->getChildrenCount(), 1u);
+        EXPECT_EQ(frame->getChildren().at(0)->getLocalZOrder(), c.headZ);
+    }
+}
+
 TEST_F(BoardsWindows, TheSettingsSwitchesStoreTheirKeysAndDriveTheHallMusic) {
     eng::UserDefault* store = eng::UserDefault::getInstance();
     SetLayer* set = SetLayer::create(true);

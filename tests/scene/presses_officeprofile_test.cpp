@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,6 +19,17 @@
 #include "OfficePayloads.h"
 #include "ProfilePayloads.h"
 #include "View/Office/OfficeGiftLayer.h"
+#include "View/Mail/AboutLayer.h"
+#include "View/Mail/KefuLayer.h"
+#include "View/Mail/MailLayer.h"
+#include "View/Mail/NoticeLayer.h"
+#include "View/Mail/SetLayer.h"
+#include "View/Office/LevelUpLayer.h"
+#include "View/Office/LevelUpLayer2.h"
+#include "View/Office/NextLevelLayer.h"
+#include "View/Office/OfficeLayerNew.h"
+#include "Control/ZQDataManager.h"
+#include "ui/CheckBox.h"
 #include "BaseCore/CommDialog.h"
 #include "HostClasses.h"
 #include "View/Lobby/LobbyScene.h"
@@ -540,6 +552,207 @@ TEST_F(PicturePresses, TheHeadShopAndTheHeadFrameChooser) {
     walk(static_cast<PicturePresses&>(*this), rows);
 }
 
+// ---- the profile's own buttons and the friend actions -------------------------------------------
+
+namespace {
+
+constexpr int kVipTag = 1025;
+
+// Another player's profile (812) in an open mode, its information come.
+UserInfoLayer2* openOther(ProfilePresses& t, int mode) {
+    UserInfoLayer2* w = UserInfoLayer2::createWithUserid("812", mode);
+    w->setPosition(eng::Vec2::ZERO);
+    t.scene()->addChild(w, 300, kProfileTag);
+    profiletest::Basic b;
+    b.userId = 812;
+    t.deliver(profiletest::kBasic, profiletest::basic(b));
+    t.deliver(profiletest::kGameInfoNew, profiletest::gameInfoNew(812, 40));
+    return w;
+}
+
+eng::Node* tagIn(eng::Node* root, int tag) {
+    if (!root) return nullptr;
+    for (eng::Node* c : root->getChildren()) {
+        if (c->getTag() == tag && dynamic_cast<ZQTouchSprite*>(c)) return c;
+        if (eng::Node* hit = tagIn(c, tag)) return hit;
+    }
+    return nullptr;
+}
+
+ProfilePress ownButton(const std::string& what, int tag, std::vector<std::string> sent, bool closes) {
+    return {"own profile, " + what,
+            [tag](ProfilePresses& t) -> eng::Node* { return tagIn(t.profile(), tag); },
+            std::move(sent),
+            [closes](ProfilePresses& t) {
+                EXPECT_EQ(t.scene()->getChildByTag(kProfileTag) == nullptr, closes) << (closes ? "closes" : "stays");
+            }};
+}
+
+}  // namespace
+
+// A board-place badge of the own profile: the tip of its board beside it, nothing sent.
+ProfilePress badge(int type, const std::string& tip) {
+    return {"own profile, the badge of board " + std::to_string(type) + ": its tip",
+            [type](ProfilePresses& t) -> eng::Node* { return tagIn(t.profile(), 6 + type); },
+            {},
+            [type, tip](ProfilePresses& t) {
+                eng::Node* bubble = t.profile()->getmBg()->getChildByTag(19);
+                ASSERT_NE(bubble, nullptr) << "the tip bubble";
+                EXPECT_TRUE(test::showsText(bubble, tip));
+                EXPECT_FLOAT_EQ(bubble->getPositionY(), float(650 - 100 * (type - 1)));
+            }};
+}
+
+// A friend application (open mode -1, message 88) answered: the answer sent, the profile closes.
+ProfilePress answer(const std::string& how, int tag, int answerCode) {
+    return {"a friend application, " + how,
+            [tag](ProfilePresses& t) -> eng::Node* {
+                UserInfoLayer2* w = openOther(t, -1);
+                w->setmMsgId(88);
+                return tagIn(w, tag);
+            },
+            {"1.1.64 5 88 " + std::to_string(answerCode) + " 0 \"\""},
+            [](ProfilePresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kProfileTag), nullptr); }};
+}
+
+TEST_F(ProfilePresses, TheProfilesButtonsAndFriendActions) {
+    const std::vector<ProfilePress> rows = {
+        ownButton("change nickname: asks for the nickname dialog", 0, {"1.1.1 700 5 0 0 \"\""}, false),
+        ownButton("top up gold: closes and asks the charge centre's gold page", 1, {"100.1.1 700 0 2 1 5 9 1 0 0 0"}, true),
+        ownButton("top up diamonds: closes and asks the diamonds page", 2, {"100.1.1 700 0 1 1 5 9 1 0 0 0"}, true),
+        ownButton("change head: asks the heads", 3, {"1.1.65 1001 1"}, false),
+        ownButton("change figure: asks the figures", 4, {"1.1.65 1001 3"}, false),
+        ownButton("honours: asks the own honours", 5, {"1.1.1 700 7 1001 0 \"\""}, false),
+        badge(1, "日榜称号"), badge(2, "赛季榜称号"), badge(3, "官职榜称号"), badge(4, "财富榜称号"),
+        badge(5, "VIP榜称号"), badge(6, "人气榜称号"),
+        {"own profile, the VIP badge: the VIP window over the profile",
+         [](ProfilePresses& t) -> eng::Node* { return tagIn(t.profile(), 6); },
+         {"1.1.1 700 76 1001 0 \"\"", "1.1.1 700 77 1 0 \"\""},
+         [](ProfilePresses& t) {
+             eng::Node* vip = t.scene()->getChildByTag(kVipTag);
+             ASSERT_NE(vip, nullptr);
+             EXPECT_EQ(vip->getLocalZOrder(), 200);
+             EXPECT_NE(t.scene()->getChildByTag(kProfileTag), nullptr);
+             vip->removeFromParent();
+         }},
+        {"own profile, settings: the settings window over the profile",
+         [](ProfilePresses& t) -> eng::Node* { return tagIn(t.profile(), 22); },
+         {},
+         [](ProfilePresses& t) {
+             SetLayer* set = nullptr;
+             for (eng::Node* c : t.scene()->getChildren())
+                 if (auto* s = dynamic_cast<SetLayer*>(c)) set = s;
+             ASSERT_NE(set, nullptr);
+             EXPECT_EQ(set->getLocalZOrder(), 1000);
+             set->removeFromParent();
+         }},
+        {"another player's profile from a board, add friend: the application; the applied label on success",
+         [](ProfilePresses& t) -> eng::Node* { return openOther(t, 0)->getmAddFriendBtn(); },
+         {"1.1.64 4 812 0 0 \"\""},
+         [](ProfilePresses& t) {
+             auto* w = dynamic_cast<UserInfoLayer2*>(t.scene()->getChildByTag(kProfileTag));
+             ASSERT_NE(w, nullptr) << "waits for the result";
+             t.deliver(profiletest::kCommonEvent, profiletest::event(700, 5, 0, "已申请"));
+             EXPECT_FALSE(w->getmAddFriendBtn()->isVisible());
+             EXPECT_TRUE(w->getmAppliedLabel()->isVisible());
+         }},
+        {"a search result, add friend: the application, then the search again",
+         [](ProfilePresses& t) -> eng::Node* { return openOther(t, 3)->getmAddFriendBtn(); },
+         {"1.1.64 4 812 0 0 \"\"", "1.1.64 3 812 0 0 \"\""},
+         nullptr},
+        {"a friend's profile, delete then confirm: the deletion, the profile closes",
+         [](ProfilePresses& t) -> eng::Node* {
+             UserInfoLayer2* w = openOther(t, 1);
+             t.press(tagIn(w, 16));
+             CommDialog* sure = w->getpCommonDialog();
+             return sure ? buttonLabelled(sure, "确定") : nullptr;
+         },
+         {"1.1.64 6 812 0 0 \"\""},
+         [](ProfilePresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kProfileTag), nullptr); }},
+        {"a friend's profile, delete then cancel: nothing, the profile stays",
+         [](ProfilePresses& t) -> eng::Node* {
+             UserInfoLayer2* w = openOther(t, 1);
+             t.press(tagIn(w, 16));
+             CommDialog* sure = w->getpCommonDialog();
+             return sure ? buttonLabelled(sure, "取消") : nullptr;
+         },
+         {},
+         [](ProfilePresses& t) { EXPECT_NE(t.scene()->getChildByTag(kProfileTag), nullptr); }},
+        answer("agree", 13, 1), answer("refuse", 14, 2),
+    };
+    walk(static_cast<ProfilePresses&>(*this), rows);
+}
+
+// ---- the promotion pop-ups and the next-grade preview --------------------------------------------
+
+namespace {
+
+template <class T>
+T* onScene(eng::Scene* scene) {
+    for (eng::Node* c : scene->getChildren())
+        if (auto* hit = dynamic_cast<T*>(c)) return hit;
+    return nullptr;
+}
+
+ProfilePress promotion(const std::string& what, std::function<eng::Node*(ProfilePresses&)> state,
+                       std::vector<std::string> sent, std::function<void(ProfilePresses&)> then) {
+    return {what, std::move(state), std::move(sent), std::move(then)};
+}
+
+}  // namespace
+
+TEST_F(ProfilePresses, ThePromotionPopUpsAndTheNextGradePreview) {
+    const std::vector<ProfilePress> rows = {
+        promotion("the promotion pop-up, confirm: the success pop-up in its place, nothing sent",
+                  [](ProfilePresses& t) -> eng::Node* {
+                      LevelUpLayer* up = LevelUpLayer::create("", 5);
+                      t.scene()->addChild(up, 1000);
+                      return tagIn(up, 1);
+                  },
+                  {},
+                  [](ProfilePresses& t) {
+                      EXPECT_EQ(onScene<LevelUpLayer>(t.scene()), nullptr);
+                      LevelUpLayer2* success = onScene<LevelUpLayer2>(t.scene());
+                      ASSERT_NE(success, nullptr);
+                      EXPECT_EQ(success->getLocalZOrder(), 1000);
+                      success->removeFromParent();
+                  }),
+        promotion("the success pop-up, confirm: it goes",
+                  [](ProfilePresses& t) -> eng::Node* {
+                      LevelUpLayer2* success = LevelUpLayer2::create(5);
+                      t.scene()->addChild(success, 1000);
+                      return tagIn(success, 1);
+                  },
+                  {},
+                  [](ProfilePresses& t) { EXPECT_EQ(onScene<LevelUpLayer2>(t.scene()), nullptr); }),
+        promotion("the next-grade preview at the table, upgrade: the promotion in the current room, stored as not in the lobby",
+                  [](ProfilePresses& t) -> eng::Node* {
+                      UserData::getInstance()->setLevel(3);
+                      t.writeArt("res/Images/Common/office_up_level_bg.png", 1920, 1080);
+                      ZQDataManager::getInstance()->m_curGameRoom.setGZID(66);
+                      NextLevelLayer* next = NextLevelLayer::create(2, 500, "");
+                      t.scene()->addChild(next, 1006);
+                      return tagIn(next, 1);
+                  },
+                  {"1.1.72 66"},
+                  [](ProfilePresses& t) {
+                      EXPECT_EQ(onScene<NextLevelLayer>(t.scene()), nullptr);
+                      EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", true));
+                  }),
+        promotion("the next-grade preview, close: it goes, nothing sent",
+                  [](ProfilePresses& t) -> eng::Node* {
+                      UserData::getInstance()->setLevel(3);
+                      t.writeArt("res/Images/Common/office_up_level_bg.png", 1920, 1080);
+                      NextLevelLayer* next = NextLevelLayer::create(2, 500, "");
+                      t.scene()->addChild(next, 1006);
+                      return next->getpClose();
+                  },
+                  {},
+                  [](ProfilePresses& t) { EXPECT_EQ(onScene<NextLevelLayer>(t.scene()), nullptr); }),
+    };
+    walk(static_cast<ProfilePresses&>(*this), rows);
+}
+
 // ---- the office gift packs and their pay-channel chooser ----------------------------------------
 
 namespace {
@@ -561,11 +774,7 @@ class OfficeGiftPresses : public presses::WalkFixture {
 protected:
     void SetUp() override {
         presses::WalkFixture::SetUp();
-        UserData::getInstance()->setUserID(700);
-        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
-        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
-        test::addFrame("Common2Button1.png", 260, 90);
-        test::addFrame("Common2Button0.png", 300, 100);
+        windowArt();
         for (int k = 1; k <= 9; ++k) test::addFrame("office_gift_" + std::to_string(k) + ".png", 200, 200);
         for (const char* f : {"charge_type_weixi.png", "charge_type_zhifubao.png", "charge_type_select.png"})
             test::addFrame(f, 150, 90);
@@ -682,4 +891,351 @@ TEST_F(OfficeGiftPresses, PacksChannelsAndPay) {
          [](OfficeGiftPresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kGiftPacksTag), nullptr); }},
     };
     walk(static_cast<OfficeGiftPresses&>(*this), rows);
+}
+
+// ---- the office window ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kOfficeTag = 1019, kTaskListType = 0x010149;  // 1.1.73
+
+class OfficePresses : public presses::WalkFixture {
+protected:
+    void SetUp() override {
+        presses::WalkFixture::SetUp();
+        UserData* user = UserData::getInstance();
+        user->setUserID(700);
+        user->setLevel(4);
+        user->setOfficeLevel(1);
+        // Seen before: the one-time explanation stays away.
+        eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", false);
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
+        test::addFrame("Common2Button0.png", 300, 100);
+        test::addFrame("office_item_btn.png", 200, 80);
+        runScene(LobbyScene::create());
+    }
+
+public:
+    void reset() override {
+        if (eng::Node* w = scene()->getChildByTag(kOfficeTag)) w->removeFromParent();
+        eng::UserDefault::getInstance()->deleteValueForKey("in_lobby_key");
+        step();
+    }
+    // The office window as the lobby's office button opens it, its tasks come: one of zone 55, the
+    // charge task, one of no zone; the cards given.
+    OfficeLayerNew* office(const std::vector<officetest::Card>& cards = {}, int cardStep = 0) {
+        if (auto* open = dynamic_cast<OfficeLayerNew*>(scene()->getChildByTag(kOfficeTag))) return open;
+        OfficeLayerNew* w = OfficeLayerNew::create(3);
+        w->setPosition(eng::Vec2::ZERO);
+        scene()->addChild(w, 200, kOfficeTag);
+        officetest::Task zone, charge, plain;
+        zone.zoneId = 55, zone.cardStep = cardStep, zone.target = 10, zone.progress = 1;
+        charge.taskType = 1111;
+        plain.status = 1;
+        deliver(kTaskListType, officetest::taskList(1, 100, {zone, charge, plain}, cards));
+        return w;
+    }
+    // The button of the task row at the index.
+    eng::Node* taskButton(int index) {
+        eng::Node* row = office()->getpRenWuListView()->getItem(index);
+        return row ? tagIn(row, 10000 + index) : nullptr;
+    }
+    int dialogs() {
+        int n = 0;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+            n += dynamic_cast<CommDialog*>(node) != nullptr;
+            for (eng::Node* c : node->getChildren()) walk(c);
+        };
+        walk(scene());
+        return n;
+    }
+};
+
+using OfficePress = Press<OfficePresses>;
+
+}  // namespace
+
+TEST_F(OfficePresses, TheOfficeWindowsButtonsAndTasks) {
+    const std::vector<OfficePress> rows = {
+        {"privileges: asks the page of the own step and hides the two buttons",
+         [](OfficePresses& t) -> eng::Node* { return t.office()->getBtn_tequan(); },
+         {"1.1.1 700 79 7 0 \"\""},
+         [](OfficePresses& t) {
+             EXPECT_FALSE(t.office()->getBtn_tequan()->isVisible());
+             EXPECT_FALSE(t.office()->getBtn_upGrade()->isVisible());
+         }},
+        {"upgrade with an open task and no promotion card: disabled, nothing",
+         [](OfficePresses& t) -> eng::Node* { return t.office()->getBtn_upGrade(); },
+         {},
+         [](OfficePresses&) { EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", false)); }},
+        {"upgrade with every task finished: the promotion",
+         [](OfficePresses& t) -> eng::Node* {
+             OfficeLayerNew* w = OfficeLayerNew::create(3);
+             w->setPosition(eng::Vec2::ZERO);
+             t.scene()->addChild(w, 200, kOfficeTag);
+             officetest::Task done;
+             done.status = 1;
+             t.deliver(kTaskListType, officetest::taskList(1, 100, {done, done}));
+             return w->getBtn_upGrade();
+         },
+         {"1.1.72 0"},
+         [](OfficePresses&) { EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", false)); }},
+        {"upgrade with promotion cards and an open task: the card-use view, nothing sent",
+         [](OfficePresses& t) -> eng::Node* {
+             officetest::Card card;
+             card.itemId = 10011304, card.count = 2;
+             OfficeLayerNew* w = t.office({card});
+             EXPECT_TRUE(w->getRedNode()->isVisible());
+             EXPECT_EQ(w->getTxt_card_count()->getString(), "2");
+             return w->getBtn_upGrade();
+         },
+         {},
+         [](OfficePresses& t) { EXPECT_EQ(t.dialogs(), 1) << "the card-use view"; }},
+        {"a task of a zone: the quick game in that zone",
+         [](OfficePresses& t) -> eng::Node* { return t.taskButton(0); },
+         {"6.1.16 1001 2 55"},
+         [](OfficePresses& t) { EXPECT_NE(t.scene()->getChildByTag(kOfficeTag), nullptr); }},
+        {"the charge task: closes and asks the office's charge menu",
+         [](OfficePresses& t) -> eng::Node* { return t.taskButton(1); },
+         {"100.1.1 700 4 2 1 5 9 1 0 0 0"},
+         [](OfficePresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kOfficeTag), nullptr); }},
+        {"a task of a zone with task-completion cards: the card count dialog, nothing sent",
+         [](OfficePresses& t) -> eng::Node* {
+             officetest::Card card;
+             card.itemId = 10011302, card.count = 5;
+             t.office({card}, 3);
+             return t.taskButton(0);
+         },
+         {},
+         [](OfficePresses& t) { EXPECT_EQ(t.dialogs(), 1) << "the card count dialog"; }},
+        {"the close button: the window goes",
+         [](OfficePresses& t) -> eng::Node* { return t.office()->getpClose(); },
+         {},
+         [](OfficePresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kOfficeTag), nullptr); }},
+    };
+    walk(static_cast<OfficePresses&>(*this), rows);
+}
+
+// ---- mail, notices, settings and help -----------------------------------------------------------
+
+namespace {
+
+constexpr int kMailTag = 1009, kNoticesTag = 1007;
+
+// The first node below root (itself included) of the tag.
+eng::Node* taggedBelow(eng::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (root->getTag() == tag) return root;
+    for (eng::Node* c : root->getChildren())
+        if (eng::Node* hit = taggedBelow(c, tag)) return hit;
+    return nullptr;
+}
+
+std::vector<eng::ui::CheckBox*> switchesOf(eng::Node* root) {
+    std::vector<eng::ui::CheckBox*> out;
+    std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+        if (auto* c = dynamic_cast<eng::ui::CheckBox*>(n)) out.push_back(c);
+        for (eng::Node* child : n->getChildren()) walk(child);
+    };
+    walk(root);
+    return out;
+}
+
+class MenuPresses : public presses::WalkFixture {
+protected:
+    void SetUp() override {
+        presses::WalkFixture::SetUp();
+        windowArt();
+        for (const char* f : {"mail_selected_bg.png", "mail_unselected_bg.png", "notic_item_select.png", "notic_item_unselect.png"})
+            test::addFrame(f, 871, 140);
+        runScene(LobbyScene::create());
+    }
+
+public:
+    void reset() override {
+        for (int tag : {kMailTag, kNoticesTag})
+            if (eng::Node* w = scene()->getChildByTag(tag)) w->removeFromParent();
+        if (eng::Node* s = settingsOpen()) s->removeFromParent();
+        eng::UserDefault::getInstance()->deleteValueForKey("game_music_key");
+        eng::UserDefault::getInstance()->deleteValueForKey("bg_music_key");
+        step();
+    }
+    // Three mails, ids 301-303, as the lobby opens the box on the first page.
+    MailLayer* mail() {
+        if (auto* open = dynamic_cast<MailLayer*>(scene()->getChildByTag(kMailTag))) return open;
+        deliver(boardstest::kMailPage, boardstest::mailPage(301, 3));
+        return dynamic_cast<MailLayer*>(scene()->getChildByTag(kMailTag));
+    }
+    std::vector<std::string> mailRows() {
+        std::vector<std::string> out;
+        for (eng::Node* row : mail()->getpListView()->getItems()) {
+            auto* bg = dynamic_cast<eng::Sprite*>(row->getChildByTag(10010));
+            out.push_back(bg ? bg->getPictureName() : "(loading)");
+        }
+        return out;
+    }
+    // Two notices, ids 70 and 71, as the lobby opens the window.
+    NoticeLayer* notices() {
+        if (auto* open = dynamic_cast<NoticeLayer*>(scene()->getChildByTag(kNoticesTag))) return open;
+        deliver(boardstest::kNoticeList, boardstest::noticeList({{70, "n1"}, {71, "n2"}}));
+        return dynamic_cast<NoticeLayer*>(scene()->getChildByTag(kNoticesTag));
+    }
+    // The settings as the lobby's bottom bar opens them.
+    SetLayer* settings() {
+        if (SetLayer* open = settingsOpen()) return open;
+        SetLayer* set = SetLayer::create(true);
+        const eng::Size screen = eng::Director::getInstance()->getVisibleSize();
+        set->setPosition((screen.width - set->getContentSize().width) / 2, (screen.height - set->getContentSize().height) / 2);
+        scene()->addChild(set, 200);
+        return set;
+    }
+    SetLayer* settingsOpen() {
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* set = dynamic_cast<SetLayer*>(c)) return set;
+        return nullptr;
+    }
+    // What the settings opened over themselves: "kefu", "questions" or "about" each.
+    std::vector<std::string> openedOverSettings() {
+        std::vector<std::string> out;
+        for (eng::Node* c : settings()->getChildren()) {
+            if (c->getLocalZOrder() != 1000) continue;
+            if (dynamic_cast<KefuLayer*>(c)) out.push_back("kefu");
+            if (auto* about = dynamic_cast<AboutLayer*>(c))
+                out.push_back(taggedBelow(about, 500) ? "about" : "questions");
+        }
+        return out;
+    }
+    AboutLayer* aboutOpen() {
+        for (eng::Node* c : settings()->getChildren())
+            if (auto* about = dynamic_cast<AboutLayer*>(c)) return about;
+        return nullptr;
+    }
+    // The help's about page as the settings' about button opens it.
+    AboutLayer* aboutPage() {
+        if (!aboutOpen()) press(taggedBelow(settings(), 104));
+        return aboutOpen();
+    }
+};
+
+using MenuPress = Press<MenuPresses>;
+
+std::string notice(int action, int id, int start, int count) {
+    return "4.1.1 " + std::to_string(action) + " " + std::to_string(id) + " " + std::to_string(start) + " " +
+           std::to_string(count);
+}
+
+}  // namespace
+
+// A tab of the help's about page (tags 500 to 503): its own page built and the others' gone, its
+// caption lit and the other three dim; the about tab's own page rebuilt when pressed again.
+MenuPress aboutTab(const std::string& tab, int index) {
+    return {"about page, the " + tab + " tab",
+            [index](MenuPresses& t) -> eng::Node* { return taggedBelow(t.aboutPage(), 500 + index); },
+            {},
+            [index](MenuPresses& t) {
+                AboutLayer* a = t.aboutPage();
+                ASSERT_NE(a, nullptr);
+                const eng::Color4B lit(255, 240, 0, 255), dim(168, 110, 18, 255);
+                const std::vector<eng::Node*>* pages[] = {&a->getmAboutNodes(), &a->getmMianzeNodes(),
+                                                          &a->getmYinsiNodes(), &a->getmHuobiNodes()};
+                const eng::Label* captions[] = {a->getmAboutTxt(), a->getmMianzeTxt(), a->getmYinsiTxt(), a->getmHuobTxt()};
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(pages[i]->empty(), i != index) << "page " << i;
+                    EXPECT_EQ(captions[i]->getTextColor(), i == index ? lit : dim) << "caption " << i;
+                }
+            }};
+}
+
+TEST_F(MenuPresses, MailNoticesSettingsAndHelp) {
+    const std::vector<MenuPress> rows = {
+        {"mail box, the third mail: its detail, the row marked",
+         [](MenuPresses& t) -> eng::Node* { return t.mail()->getpListView()->getItem(2); },
+         {notice(4, 303, 0, 0)},
+         [](MenuPresses& t) {
+             EXPECT_EQ(t.mailRows(), std::vector<std::string>({"mail_unselected_bg.png", "mail_unselected_bg.png", "mail_selected_bg.png"}));
+         }},
+        {"mail box, the mail already shown: nothing",
+         [](MenuPresses& t) -> eng::Node* { return t.mail()->getpListView()->getItem(0); },
+         {},
+         [](MenuPresses& t) {
+             EXPECT_EQ(t.mailRows(), std::vector<std::string>({"mail_selected_bg.png", "mail_unselected_bg.png", "mail_unselected_bg.png"}));
+         }},
+        {"mail box, claim on the first mail: its attachments",
+         [](MenuPresses& t) -> eng::Node* { return t.mail()->getClaimButton(); },
+         {notice(5, 301, 0, 0)},
+         nullptr},
+        {"mail box, the second mail then claim: the second mail's attachments",
+         [](MenuPresses& t) -> eng::Node* {
+             t.press(t.mail()->getpListView()->getItem(1));
+             return t.mail()->getClaimButton();
+         },
+         {notice(5, 302, 0, 0)},
+         nullptr},
+        {"mail box, close: the box goes, nothing is sent",
+         [](MenuPresses& t) -> eng::Node* { return t.mail()->getpClose(); },
+         {},
+         [](MenuPresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kMailTag), nullptr); }},
+        {"notices, the second: its content, marked read, its new mark gone",
+         [](MenuPresses& t) -> eng::Node* {
+             EXPECT_NE(t.notices()->getpListView()->getItem(1)->getChildByTag(10011), nullptr);
+             return t.notices()->getpListView()->getItem(1);
+         },
+         {notice(2, 71, 0, 0)},
+         [](MenuPresses& t) {
+             EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("msg71", 0), 2);
+             EXPECT_EQ(t.notices()->getpListView()->getItem(1)->getChildByTag(10011), nullptr);
+             auto* first = dynamic_cast<eng::Sprite*>(t.notices()->getpListView()->getItem(0)->getChildByTag(10010));
+             auto* second = dynamic_cast<eng::Sprite*>(t.notices()->getpListView()->getItem(1)->getChildByTag(10010));
+             ASSERT_TRUE(first && second);
+             EXPECT_EQ(first->getPictureName(), "notic_item_unselect.png");
+             EXPECT_EQ(second->getPictureName(), "notic_item_select.png");
+         }},
+        {"notices, close: the window goes",
+         [](MenuPresses& t) -> eng::Node* { return t.notices()->getpClose(); },
+         {},
+         [](MenuPresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kNoticesTag), nullptr); }},
+        {"settings, questions: the help's questions over the settings",
+         [](MenuPresses& t) -> eng::Node* { return taggedBelow(t.settings(), 103); },
+         {},
+         [](MenuPresses& t) { EXPECT_EQ(t.openedOverSettings(), std::vector<std::string>({"questions"})); }},
+        {"settings, customer service: the service window with the player's number",
+         [](MenuPresses& t) -> eng::Node* { return taggedBelow(t.settings(), 101); },
+         {},
+         [](MenuPresses& t) {
+             EXPECT_EQ(t.openedOverSettings(), std::vector<std::string>({"kefu"}));
+             EXPECT_TRUE(test::showsText(t.settings(), "您的编号：700"));
+         }},
+        {"settings, about: the help's about page",
+         [](MenuPresses& t) -> eng::Node* { return taggedBelow(t.settings(), 104); },
+         {},
+         [](MenuPresses& t) { EXPECT_EQ(t.openedOverSettings(), std::vector<std::string>({"about"})); }},
+        {"settings, the effects switch: off and stored",
+         [](MenuPresses& t) -> eng::Node* { return switchesOf(t.settings()).at(0); },
+         {},
+         [](MenuPresses& t) {
+             EXPECT_FALSE(switchesOf(t.settings()).at(0)->isSelected());
+             EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true));
+             EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("bg_music_key", true)) << "the music untouched";
+         }},
+        {"settings, the music switch: off and stored",
+         [](MenuPresses& t) -> eng::Node* { return switchesOf(t.settings()).at(1); },
+         {},
+         [](MenuPresses&) {
+             EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("bg_music_key", true));
+             EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("game_music_key", true)) << "the effects untouched";
+         }},
+        {"settings, the music switch off then again: on and stored",
+         [](MenuPresses& t) -> eng::Node* {
+             t.press(switchesOf(t.settings()).at(1));
+             return switchesOf(t.settings()).at(1);
+         },
+         {},
+         [](MenuPresses&) { EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("bg_music_key", false)); }},
+        {"settings, close: the window goes",
+         [](MenuPresses& t) -> eng::Node* { return t.settings()->getpClose(); },
+         {},
+         [](MenuPresses& t) { EXPECT_EQ(t.settingsOpen(), nullptr); }},
+        aboutTab("about", 0), aboutTab("disclaimer", 1), aboutTab("privacy", 2), aboutTab("currency", 3),
+    };
+    walk(static_cast<MenuPresses&>(*this), rows);
 }
