@@ -25,6 +25,7 @@
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "View/Shop/PropShopLayer.h"
+#include "View/Shop/QuickChargeMenu.h"
 #include "View/Shop/SaleDialog.h"
 #include "ui/ListView.h"
 #include "Control/Data/UserData.h"
@@ -49,6 +50,8 @@ namespace {
 using namespace bairentest;
 
 constexpr int kQuickOrMenuRequest = 0x640101;
+// The host store's price query.
+const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
 
 // ---- what the server reads ----------------------------------------------------------------------
 
@@ -85,6 +88,103 @@ ChargeAsk chargeAskOf(const test::ClientFrame& frame) {
     a.d = r.readInt();
     a.e = r.readInt();
     return a;
+}
+
+using shoptest::findTagged;
+
+std::string normalPicture(eng::Node* node) {
+    auto* button = dynamic_cast<eng::ui::Button*>(node);
+    return button && button->getRendererNormal() ? button->getRendererNormal()->getPictureName() : "<none>";
+}
+
+// The generic request 1.1.1: user, type, two parameters, text.
+struct Info {
+    long long user;
+    int type, p1, p2;
+    std::string text;
+};
+Info infoOf(const test::ClientFrame& frame) {
+    test::PayloadReader r = frame.reader();
+    Info i;
+    i.user = r.readLongLong();
+    i.type = r.readUnsignedChar();
+    i.p1 = r.readInt();
+    i.p2 = r.readInt();
+    i.text = r.readString();
+    return i;
+}
+
+// The order or exchange 100.1.18: user, item, order kind.
+struct Order {
+    int user, item, kind;
+};
+Order orderOf(const test::ClientFrame& frame) {
+    test::PayloadReader r = frame.reader();
+    Order o;
+    o.user = r.readInt();
+    o.item = r.readInt();
+    r.readInt();
+    o.kind = r.readUnsignedChar();
+    return o;
+}
+
+// The quick-charge menu as the hundred-player table and the lobby show it: a channel press moves
+// the mark, the frames ask for their item's details, pay orders the chosen channel's item and
+// closes the menu. `press` taps a node once the click debounce has passed and clears the requests.
+struct QuickMenuWalk {
+    std::function<void()> deliverMenu;
+    std::function<void(eng::Node*)> press;
+    std::function<std::vector<test::ClientFrame>()> sent;
+    std::function<eng::Scene*()> scene;
+};
+void walkQuickChargeMenu(const QuickMenuWalk& w) {
+    w.deliverMenu();
+    auto* menu = dynamic_cast<QuickChargeMenu*>(w.scene()->getChildByName(QuickChargeMenu::kName));
+    ASSERT_NE(menu, nullptr);
+    eng::RefPtr<QuickChargeMenu> held(menu);
+    eng::Node* bg = menu->getpBg();
+    auto marked = [&](int i) {
+        eng::Node* b = bg->getChildByTag(100000 + i);
+        if (!b) return false;
+        for (eng::Node* child : b->getChildren())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+                if (sprite->getPictureName() == "charge_type_select.png") return true;
+        return false;
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(marked(2));
+    w.press(bg->getChildByTag(100000 + 2));
+    EXPECT_TRUE(w.sent().empty()) << "a channel asks nothing";
+    EXPECT_FALSE(marked(0));
+    EXPECT_FALSE(marked(1));
+    EXPECT_TRUE(marked(2));
+
+    // The gold product's frame and its reward's frame ask for their details.
+    struct Frame {
+        const char* what;
+        int tag;
+    };
+    for (const Frame& f : {Frame{"the gold product", 1102}, Frame{"the reward", 1101}}) {
+        SCOPED_TRACE(f.what);
+        w.press(findTagged(bg, f.tag));
+        const std::vector<test::ClientFrame> asked = w.sent();
+        ASSERT_EQ(asked.size(), 1u);
+        const Info i = infoOf(asked[0]);
+        EXPECT_EQ(i.user, 31);
+        EXPECT_EQ(i.type, 68);
+        EXPECT_EQ(i.p1, 1001);
+        EXPECT_EQ(i.p2, f.tag);
+    }
+
+    w.press(bg->getChildByTag(10086));
+    const std::vector<test::ClientFrame> orders = w.sent();
+    ASSERT_EQ(orders.size(), 1u);
+    const Order o = orderOf(orders[0]);
+    EXPECT_EQ(o.user, 31);
+    EXPECT_EQ(o.item, 72) << "the third channel's item";
+    EXPECT_EQ(o.kind, 3);
+    EXPECT_EQ(menu->getParent(), nullptr) << "pay closes the menu";
 }
 
 // ---- the own bar's chips --------------------------------------------------------------------------
@@ -314,6 +414,18 @@ TEST_F(TablePresses, TheHelpChatAndChargeButtonsOpenWhatTheyName) {
     EXPECT_EQ(a.e, 2);
 }
 
+TEST_F(TablePresses, TheQuickChargeMenuChoosesAChannelShowsItemDetailsAndPays) {
+    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig, host::HostValue("$5.99"));
+    for (const char* f : {"Common2Button0.png", "charge_type_select.png", "charge_type_weixi.png",
+                          "charge_type_zhifubao.png", "charge_magic_bg.png"})
+        test::addFrame(f, 200, 90);
+    enter();
+    walkQuickChargeMenu({[&] { deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13})); },
+                         [&](eng::Node* n) { pressed(n); },
+                         [&] { return requests(); },
+                         [&] { return scene(); }});
+}
+
 // The back button: refused with a toast while the betting timer runs over own bets; otherwise the
 // leave action and the way back to the lobby.
 TEST_F(TablePresses, TheBackButtonLeavesUnlessOwnBetsAreOnTheTable) {
@@ -337,46 +449,6 @@ TEST_F(TablePresses, TheBackButtonLeavesUnlessOwnBetsAreOnTheTable) {
 }
 
 // ---- the shop ----------------------------------------------------------------------------------------
-
-const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
-
-using shoptest::findTagged;
-
-std::string normalPicture(eng::Node* node) {
-    auto* button = dynamic_cast<eng::ui::Button*>(node);
-    return button && button->getRendererNormal() ? button->getRendererNormal()->getPictureName() : "<none>";
-}
-
-// The generic request 1.1.1: user, type, two parameters, text.
-struct Info {
-    long long user;
-    int type, p1, p2;
-    std::string text;
-};
-Info infoOf(const test::ClientFrame& frame) {
-    test::PayloadReader r = frame.reader();
-    Info i;
-    i.user = r.readLongLong();
-    i.type = r.readUnsignedChar();
-    i.p1 = r.readInt();
-    i.p2 = r.readInt();
-    i.text = r.readString();
-    return i;
-}
-
-// The order or exchange 100.1.18: user, item, order kind.
-struct Order {
-    int user, item, kind;
-};
-Order orderOf(const test::ClientFrame& frame) {
-    test::PayloadReader r = frame.reader();
-    Order o;
-    o.user = r.readInt();
-    o.item = r.readInt();
-    r.readInt();
-    o.kind = r.readUnsignedChar();
-    return o;
-}
 
 class ShopPresses : public shoptest::LobbyFixture {
 protected:
@@ -429,6 +501,13 @@ protected:
         return out;
     }
 };
+
+TEST_F(ShopPresses, TheLobbysQuickChargeMenuChoosesAChannelShowsItemDetailsAndPays) {
+    walkQuickChargeMenu({[&] { deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13})); },
+                         [&](eng::Node* n) { ASSERT_TRUE(press(n)); },
+                         [&] { return requests(); },
+                         [&] { return scene(); }});
+}
 
 // The centre's tab, log and history buttons: each its request, the tabs' pictures at once, the
 // tab itself only with the reply.
