@@ -29,7 +29,11 @@
 #include "View/Shop/SaleDialog.h"
 #include "ui/ListView.h"
 #include "Control/Data/UserData.h"
+#include "2d/MenuItem.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
+#include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
+#include "View/BaiRen/BaiRenWinLine.h"
+#include "View/BaiRen/NoSeatUserLayer.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
 #include "View/BaiRen/BaiRenCardsLayer.h"
 #include "View/BaiRen/BaiRenChatLayer.h"
@@ -424,6 +428,45 @@ TEST_F(TablePresses, TheQuickChargeMenuChoosesAChannelShowsItemDetailsAndPays) {
                          [&](eng::Node* n) { pressed(n); },
                          [&] { return requests(); },
                          [&] { return scene(); }});
+}
+
+// The first node of the class in the subtree.
+template <class T>
+T* firstOf(eng::Node* root) {
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (eng::Node* child : root->getChildren())
+        if (T* hit = firstOf<T>(child)) return hit;
+    return nullptr;
+}
+
+// The table's popups: what a tap inside them does, and what closes them.
+TEST_F(TablePresses, ThePopupsStayForATapInsideAndCloseAsTheyShould) {
+    enter();
+    deliver(kJackpotInfo, jackpotInfo(50, "lucky", "1500000"));
+    BaiRenAwardPoolTipLayer* jackpot = test::found(onScene<BaiRenAwardPoolTipLayer>(), "the jackpot popup");
+    EXPECT_EQ(jackpot->getLocalZOrder(), 1000);
+    pressed(jackpot);
+    EXPECT_NE(onScene<BaiRenAwardPoolTipLayer>(), nullptr) << "a tap beside its close button is swallowed";
+    EXPECT_TRUE(requests().empty());
+    pressed(test::found(firstOf<eng::MenuItem>(jackpot), "its close button"));
+    EXPECT_EQ(onScene<BaiRenAwardPoolTipLayer>(), nullptr);
+
+    deliver(kNoSeat, noSeatList(1, {{40, "p1", 0}, {41, "p2", 0}}));
+    NoSeatUserLayer* noSeat = test::found(onScene<NoSeatUserLayer>(), "the no-seat list");
+    EXPECT_EQ(noSeat->getLocalZOrder(), 1001);
+    pressed(test::found(noSeat->getpListView()->getItem(0), "its first row"));
+    EXPECT_NE(onScene<NoSeatUserLayer>(), nullptr) << "a row does nothing";
+    EXPECT_TRUE(requests().empty());
+    pressed(noSeat->getpClose());
+    step();
+    EXPECT_EQ(onScene<NoSeatUserLayer>(), nullptr);
+
+    deliver(kTrend, trend({{2, 1, 2, 1}}));
+    ASSERT_NE(onScene<BaiRenWinLine>(), nullptr);
+    EXPECT_EQ(onScene<BaiRenWinLine>()->getLocalZOrder(), 1000);
+    pressed(onScene<BaiRenWinLine>());
+    EXPECT_EQ(onScene<BaiRenWinLine>(), nullptr) << "any tap closes the results";
+    EXPECT_TRUE(requests().empty());
 }
 
 // The back button: refused with a toast while the betting timer runs over own bets; otherwise the
