@@ -24,6 +24,9 @@
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/FirstChargeLayer.h"
+#include "View/Shop/FundLayer.h"
+#include "View/Shop/GiftBagLayer.h"
+#include "platform/FileUtils.h"
 #include "View/Shop/PropShopLayer.h"
 #include "View/Shop/QuickChargeMenu.h"
 #include "View/Shop/SaleDialog.h"
@@ -736,6 +739,110 @@ TEST_F(ShopPresses, AnExchangeOfferOpensTheDialogOrTheChooserItsCountAndDiamonds
         }
         for (CommDialog* d : dialogs()) d->removeFromParent();
         scene()->removeChildByTag(LobbyTag::ChargeCentre);
+        step();
+    }
+}
+
+// ---- the offer windows -------------------------------------------------------------------------------
+
+// Each offer window: what it asks for when it opens, what its buy button does before and after its
+// offer is known, and the chooser its offer opens, whose pay orders the chosen channel and closes it.
+TEST_F(ShopPresses, EachOfferWindowsBuyButtonLeadsToTheChooserWhosePayOrdersTheChannel) {
+    // The first-purchase banner kept on the device, so that the window fetches nothing.
+    const std::string banner = eng::FileUtils::getInstance()->getWritablePath() + FirstChargeLayer::kBannerFile;
+    test::writePng(banner, 1166, 492);
+    eng::UserDefault::getInstance()->setStringForKey(FirstChargeLayer::kStampKey, "3");
+    struct Window {
+        const char* what;
+        std::function<OfferChooserHost*()> open;
+        std::function<eng::Node*()> buy;
+        int askedType;     // the request of the opening, or of the buy press
+        int kind, menu;    // a charge menu request's
+        int info, infoP1;  // a generic request's
+        bool buyAsks;      // the buy button asks (otherwise the opening asks and the buy opens the chooser)
+        int replyKind, replyMenu;  // the channels' reply
+    };
+    auto onScene = [&](int tag) { return scene()->getChildByTag(tag); };
+    const Window windows[] = {
+        {"first purchase",
+         [&]() -> OfferChooserHost* {
+             deliver(Msg::MediaUrl, shoptest::mediaUrl("http://127.0.0.1/a.png", 3));
+             return dynamic_cast<FirstChargeLayer*>(onScene(LobbyTag::FirstCharge));
+         },
+         [&] { return onScene(LobbyTag::FirstCharge)->getChildByTag(FirstChargeLayer::kBuyTag); },
+         Msg::ChargeMenuRequest, 5, 0, 0, 0, true, 5, 1234},
+        {"gift bag",
+         [&]() -> OfferChooserHost* {
+             clearRequests();
+             GiftBagLayer* bag = GiftBagLayer::create();
+             scene()->addChild(bag, 200, LobbyTag::GiftPacks);
+             return bag;
+         },
+         [&] { return static_cast<eng::Node*>(dynamic_cast<GiftBagLayer*>(onScene(LobbyTag::GiftPacks))->getBtn_buy()); },
+         Msg::ChargeMenuRequest, 17, 0, 0, 0, false, 17, 7},
+        {"fund",
+         [&]() -> OfferChooserHost* {
+             clearRequests();
+             FundLayer* fund = FundLayer::create();
+             scene()->addChild(fund, 200, LobbyTag::Fund);
+             return fund;
+         },
+         [&] { return static_cast<eng::Node*>(dynamic_cast<FundLayer*>(onScene(LobbyTag::Fund))->getBtn_buy()); },
+         Msg::RequestInfo, 0, 0, 82, 1, true, 0, 9},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.what);
+        OfferChooserHost* host = w.open();
+        ASSERT_NE(host, nullptr);
+        if (!w.buyAsks) {
+            ASSERT_EQ(requestTypes(), std::vector<int>{Msg::ChargeMenuRequest}) << "the opening asks for the offer";
+            const ChargeAsk a = chargeAskOf(requests()[0]);
+            EXPECT_EQ(a.kind, w.kind);
+            EXPECT_EQ(a.menu, w.menu);
+            ASSERT_TRUE(press(w.buy()));
+            EXPECT_TRUE(requests().empty()) << "no offer yet: the buy button does nothing";
+            EXPECT_EQ(host->getChooser()->getpChooser(), nullptr);
+        } else {
+            ASSERT_TRUE(press(w.buy()));
+            ASSERT_EQ(requestTypes(), std::vector<int>{w.askedType});
+            if (w.askedType == Msg::ChargeMenuRequest) {
+                const ChargeAsk a = chargeAskOf(requests()[0]);
+                EXPECT_EQ(a.kind, w.kind);
+                EXPECT_EQ(a.menu, w.menu);
+            } else {
+                const Info i = infoOf(requests()[0]);
+                EXPECT_EQ(i.type, w.info);
+                EXPECT_EQ(i.p1, w.infoP1) << "the current tab";
+            }
+        }
+        if (std::string(w.what) == "first purchase") {
+            // The single offer is asked for its channels.
+            shoptest::CentreItem offer;
+            offer.itemId = 1234;
+            clearRequests();
+            deliver(Msg::ChargeMenu, shoptest::centreMenu(5, 0, "", {offer}));
+            ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+            const ChargeAsk a = chargeAskOf(requestsOf(Msg::ChargeMenuRequest)[0]);
+            EXPECT_EQ(a.kind, 5);
+            EXPECT_EQ(a.menu, 1234);
+        }
+        shoptest::CentreItem first, second;
+        first.itemId = 901;
+        second.itemId = 902;
+        deliver(Msg::ChargeMenu, shoptest::centreMenu(w.replyKind, w.replyMenu, "", {first, second}));
+        if (!w.buyAsks) ASSERT_TRUE(press(w.buy()));
+        eng::RefPtr<CommDialog> chooser(test::found(host->getChooser()->getpChooser(), "the chooser"));
+        ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kChannelTagBase + 1)));
+        EXPECT_EQ(host->getChooser()->getpSelChargeData()->getItemId(), 902);
+        ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kPayButtonTag)));
+        ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+        const Order o = orderOf(requestsOf(Msg::ChargeOrder)[0]);
+        EXPECT_EQ(o.item, 902) << "the chosen channel";
+        EXPECT_EQ(o.kind, 3);
+        step();
+        EXPECT_EQ(chooser->getParent(), nullptr) << "pay closes the chooser";
+        EXPECT_NE(dynamic_cast<eng::Node*>(host)->getParent(), nullptr) << "the window stays";
+        dynamic_cast<eng::Node*>(host)->removeFromParent();
         step();
     }
 }
