@@ -44,6 +44,7 @@
 #include "View/BaiRen/BaiRenOther.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/DNGameRuleDialog.h"
+#include "View/BaiRen/DNPerSonInfoLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "base/UserDefault.h"
 #include "renderer/Texture2D.h"
@@ -444,6 +445,7 @@ T* firstOf(eng::Node* root) {
 
 // The table's popups: what a tap inside them does, and what closes them.
 TEST_F(TablePresses, ThePopupsStayForATapInsideAndCloseAsTheyShould) {
+    writeArt("res/Images/WanRenScene/game_bottom_bg_for_bairen.png", 1400, 170);  // the chat button uncovered
     enter();
     deliver(kJackpotInfo, jackpotInfo(50, "lucky", "1500000"));
     BaiRenAwardPoolTipLayer* jackpot = test::found(onScene<BaiRenAwardPoolTipLayer>(), "the jackpot popup");
@@ -463,6 +465,37 @@ TEST_F(TablePresses, ThePopupsStayForATapInsideAndCloseAsTheyShould) {
     pressed(noSeat->getpClose());
     step();
     EXPECT_EQ(onScene<NoSeatUserLayer>(), nullptr);
+
+    // The rules: a tap outside their frame keeps them, their close button removes them.
+    pressed(sceneButton(BaiRenBasicScene::kHelpTag));
+    DNGameRuleDialog* rules = test::found(onScene<DNGameRuleDialog>(), "the rules");
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_NE(onScene<DNGameRuleDialog>(), nullptr) << "a tap outside the frame keeps the rules";
+    pressed(test::found(firstOf<eng::MenuItem>(rules), "their close button"));
+    EXPECT_EQ(onScene<DNGameRuleDialog>(), nullptr);
+
+    // A player's card: a tap on it keeps it, a tap beside it closes it.
+    deliver(kUserInfoResult, userInfo(40, "p1", "90000"));
+    DNPerSonInfoLayer* card = test::found(onScene<DNPerSonInfoLayer>(), "the player's card");
+    EXPECT_EQ(card->getLocalZOrder(), 1000);
+    pressed(card->getCard());
+    EXPECT_NE(onScene<DNPerSonInfoLayer>(), nullptr);
+    EXPECT_TRUE(requests().empty());
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_EQ(onScene<DNPerSonInfoLayer>(), nullptr);
+
+    // A chat phrase is sent and the chat popup hides.
+    pressed(sceneButton(BaiRenBasicScene::kChatTag));
+    BaiRenChatLayer* chat = test::found(onScene<BaiRenChatLayer>(), "the chat popup");
+    step();
+    pressed(chat->getpListView()->getItems().at(0));
+    ASSERT_EQ(requestsOf(kChat).size(), 1u);
+    test::PayloadReader r = requestsOf(kChat)[0].reader();
+    EXPECT_EQ(r.readInt(), 31);
+    EXPECT_EQ(r.readChar(), 11);
+    EXPECT_EQ(r.readInt(), 77);
+    EXPECT_FALSE(r.readString().empty()) << "the phrase";
+    EXPECT_FALSE(chat->isVisible());
 
     deliver(kTrend, trend({{2, 1, 2, 1}}));
     ASSERT_NE(onScene<BaiRenWinLine>(), nullptr);
