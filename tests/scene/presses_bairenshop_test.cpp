@@ -25,6 +25,7 @@
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/FirstChargeLayer.h"
 #include "View/Shop/FundLayer.h"
+#include "View/Shop/GameFastChargeLayer.h"
 #include "View/Shop/GiftBagLayer.h"
 #include "platform/FileUtils.h"
 #include "View/Shop/PropShopLayer.h"
@@ -878,6 +879,28 @@ TEST_F(ShopPresses, EachOfferWindowsBuyButtonLeadsToTheChooserWhosePayOrdersTheC
         dynamic_cast<eng::Node*>(host)->removeFromParent();
         step();
     }
+}
+
+// The quick-purchase gift: opened by its offer's reply while the player is short of diamonds; its
+// buy button opens the chooser at once, whose pay orders the chosen channel.
+TEST_F(ShopPresses, TheQuickPurchaseGiftsBuyButtonOpensItsChooser) {
+    eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
+    shoptest::CentreItem first, second;
+    first.itemId = 951;
+    second.itemId = 952;
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(18, 7, "", {first, second}));
+    auto* gift = dynamic_cast<GameFastChargeLayer*>(scene()->getChildByTag(LobbyTag::FastCharge));
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(press(gift->getBtn_buy()));
+    EXPECT_TRUE(requests().empty());
+    eng::RefPtr<CommDialog> chooser(test::found(gift->getChooser()->getpChooser(), "the chooser"));
+    ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kChannelTagBase + 1)));
+    ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kPayButtonTag)));
+    ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+    EXPECT_EQ(orderOf(requestsOf(Msg::ChargeOrder)[0]).item, 952);
+    step();
+    EXPECT_EQ(chooser->getParent(), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::FastCharge), gift) << "the window stays";
 }
 
 // ---- the prop shop and its dialogs -----------------------------------------------------------------
