@@ -1073,6 +1073,9 @@ TEST_F(PropPresses, TheTabsAskForTheirStoreAndTheScenesPageBrowsesUsesAndBuys) {
         EXPECT_EQ(normalPicture(shop()->getpShangdBtn()), t.props);
         EXPECT_EQ(normalPicture(shop()->getpChangjBtn()), t.scenes);
         EXPECT_EQ(shop()->getpChangj()->isVisible(), t.panel);
+        const eng::Size content = shop()->getpChangj()->getParent()->getContentSize();
+        EXPECT_EQ(shop()->getpChangj()->getPosition(), eng::Vec2(0.5f * content.width, 0.47f * content.height))
+            << "the scene panel at the middle of the content area";
         EXPECT_EQ(shop()->getpListView()->isVisible(), !t.panel);
     }
 
