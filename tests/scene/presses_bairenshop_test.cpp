@@ -24,11 +24,20 @@
 #include "View/Shop/ChargeChooserKit.h"
 #include "View/Shop/ChargeLayer.h"
 #include "View/Shop/FirstChargeLayer.h"
+#include "View/Shop/FundLayer.h"
+#include "View/Shop/GameFastChargeLayer.h"
+#include "View/Shop/GiftBagLayer.h"
+#include "platform/FileUtils.h"
 #include "View/Shop/PropShopLayer.h"
+#include "View/Shop/QuickChargeMenu.h"
 #include "View/Shop/SaleDialog.h"
 #include "ui/ListView.h"
 #include "Control/Data/UserData.h"
+#include "2d/MenuItem.h"
 #include "View/BaiRen/BaiRenAwardPool.h"
+#include "View/BaiRen/BaiRenAwardPoolTipLayer.h"
+#include "View/BaiRen/BaiRenWinLine.h"
+#include "View/BaiRen/NoSeatUserLayer.h"
 #include "View/BaiRen/BaiRenBasicScene.h"
 #include "View/BaiRen/BaiRenCardsLayer.h"
 #include "View/BaiRen/BaiRenChatLayer.h"
@@ -36,6 +45,7 @@
 #include "View/BaiRen/BaiRenOther.h"
 #include "View/BaiRen/BaiRenSelfer.h"
 #include "View/BaiRen/DNGameRuleDialog.h"
+#include "View/BaiRen/DNPerSonInfoLayer.h"
 #include "View/Login/LoadingScene.h"
 #include "base/UserDefault.h"
 #include "renderer/Texture2D.h"
@@ -49,6 +59,8 @@ namespace {
 using namespace bairentest;
 
 constexpr int kQuickOrMenuRequest = 0x640101;
+// The host store's price query.
+const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
 
 // ---- what the server reads ----------------------------------------------------------------------
 
@@ -85,6 +97,103 @@ ChargeAsk chargeAskOf(const test::ClientFrame& frame) {
     a.d = r.readInt();
     a.e = r.readInt();
     return a;
+}
+
+using shoptest::findTagged;
+
+std::string normalPicture(eng::Node* node) {
+    auto* button = dynamic_cast<eng::ui::Button*>(node);
+    return button && button->getRendererNormal() ? button->getRendererNormal()->getPictureName() : "<none>";
+}
+
+// The generic request 1.1.1: user, type, two parameters, text.
+struct Info {
+    long long user;
+    int type, p1, p2;
+    std::string text;
+};
+Info infoOf(const test::ClientFrame& frame) {
+    test::PayloadReader r = frame.reader();
+    Info i;
+    i.user = r.readLongLong();
+    i.type = r.readUnsignedChar();
+    i.p1 = r.readInt();
+    i.p2 = r.readInt();
+    i.text = r.readString();
+    return i;
+}
+
+// The order or exchange 100.1.18: user, item, order kind.
+struct Order {
+    int user, item, kind;
+};
+Order orderOf(const test::ClientFrame& frame) {
+    test::PayloadReader r = frame.reader();
+    Order o;
+    o.user = r.readInt();
+    o.item = r.readInt();
+    r.readInt();
+    o.kind = r.readUnsignedChar();
+    return o;
+}
+
+// The quick-charge menu as the hundred-player table and the lobby show it: a channel press moves
+// the mark, the frames ask for their item's details, pay orders the chosen channel's item and
+// closes the menu. `press` taps a node once the click debounce has passed and clears the requests.
+struct QuickMenuWalk {
+    std::function<void()> deliverMenu;
+    std::function<void(eng::Node*)> press;
+    std::function<std::vector<test::ClientFrame>()> sent;
+    std::function<eng::Scene*()> scene;
+};
+void walkQuickChargeMenu(const QuickMenuWalk& w) {
+    w.deliverMenu();
+    auto* menu = dynamic_cast<QuickChargeMenu*>(w.scene()->getChildByName(QuickChargeMenu::kName));
+    ASSERT_NE(menu, nullptr);
+    eng::RefPtr<QuickChargeMenu> held(menu);
+    eng::Node* bg = menu->getpBg();
+    auto marked = [&](int i) {
+        eng::Node* b = bg->getChildByTag(100000 + i);
+        if (!b) return false;
+        for (eng::Node* child : b->getChildren())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child))
+                if (sprite->getPictureName() == "charge_type_select.png") return true;
+        return false;
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(marked(2));
+    w.press(bg->getChildByTag(100000 + 2));
+    EXPECT_TRUE(w.sent().empty()) << "a channel asks nothing";
+    EXPECT_FALSE(marked(0));
+    EXPECT_FALSE(marked(1));
+    EXPECT_TRUE(marked(2));
+
+    // The gold product's frame and its reward's frame ask for their details.
+    struct Frame {
+        const char* what;
+        int tag;
+    };
+    for (const Frame& f : {Frame{"the gold product", 1102}, Frame{"the reward", 1101}}) {
+        SCOPED_TRACE(f.what);
+        w.press(findTagged(bg, f.tag));
+        const std::vector<test::ClientFrame> asked = w.sent();
+        ASSERT_EQ(asked.size(), 1u);
+        const Info i = infoOf(asked[0]);
+        EXPECT_EQ(i.user, 31);
+        EXPECT_EQ(i.type, 68);
+        EXPECT_EQ(i.p1, 1001);
+        EXPECT_EQ(i.p2, f.tag);
+    }
+
+    w.press(bg->getChildByTag(10086));
+    const std::vector<test::ClientFrame> orders = w.sent();
+    ASSERT_EQ(orders.size(), 1u);
+    const Order o = orderOf(orders[0]);
+    EXPECT_EQ(o.user, 31);
+    EXPECT_EQ(o.item, 72) << "the third channel's item";
+    EXPECT_EQ(o.kind, 3);
+    EXPECT_EQ(menu->getParent(), nullptr) << "pay closes the menu";
 }
 
 // ---- the own bar's chips --------------------------------------------------------------------------
@@ -314,6 +423,89 @@ TEST_F(TablePresses, TheHelpChatAndChargeButtonsOpenWhatTheyName) {
     EXPECT_EQ(a.e, 2);
 }
 
+TEST_F(TablePresses, TheQuickChargeMenuChoosesAChannelShowsItemDetailsAndPays) {
+    fakeHost().answer(host::kGooglePlayBillingClass, "getPriceInfo", kPriceSig, host::HostValue("$5.99"));
+    for (const char* f : {"Common2Button0.png", "charge_type_select.png", "charge_type_weixi.png",
+                          "charge_type_zhifubao.png", "charge_magic_bg.png"})
+        test::addFrame(f, 200, 90);
+    enter();
+    walkQuickChargeMenu({[&] { deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13})); },
+                         [&](eng::Node* n) { pressed(n); },
+                         [&] { return requests(); },
+                         [&] { return scene(); }});
+}
+
+// The first node of the class in the subtree.
+template <class T>
+T* firstOf(eng::Node* root) {
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (eng::Node* child : root->getChildren())
+        if (T* hit = firstOf<T>(child)) return hit;
+    return nullptr;
+}
+
+// The table's popups: what a tap inside them does, and what closes them.
+TEST_F(TablePresses, ThePopupsStayForATapInsideAndCloseAsTheyShould) {
+    writeArt("res/Images/WanRenScene/game_bottom_bg_for_bairen.png", 1400, 170);  // the chat button uncovered
+    enter();
+    deliver(kJackpotInfo, jackpotInfo(50, "lucky", "1500000"));
+    BaiRenAwardPoolTipLayer* jackpot = test::found(onScene<BaiRenAwardPoolTipLayer>(), "the jackpot popup");
+    EXPECT_EQ(jackpot->getLocalZOrder(), 1000);
+    pressed(jackpot);
+    EXPECT_NE(onScene<BaiRenAwardPoolTipLayer>(), nullptr) << "a tap beside its close button is swallowed";
+    EXPECT_TRUE(requests().empty());
+    pressed(test::found(firstOf<eng::MenuItem>(jackpot), "its close button"));
+    EXPECT_EQ(onScene<BaiRenAwardPoolTipLayer>(), nullptr);
+
+    deliver(kNoSeat, noSeatList(1, {{40, "p1", 0}, {41, "p2", 0}}));
+    NoSeatUserLayer* noSeat = test::found(onScene<NoSeatUserLayer>(), "the no-seat list");
+    EXPECT_EQ(noSeat->getLocalZOrder(), 1001);
+    pressed(test::found(noSeat->getpListView()->getItem(0), "its first row"));
+    EXPECT_NE(onScene<NoSeatUserLayer>(), nullptr) << "a row does nothing";
+    EXPECT_TRUE(requests().empty());
+    pressed(noSeat->getpClose());
+    step();
+    EXPECT_EQ(onScene<NoSeatUserLayer>(), nullptr);
+
+    // The rules: a tap outside their frame keeps them, their close button removes them.
+    pressed(sceneButton(BaiRenBasicScene::kHelpTag));
+    DNGameRuleDialog* rules = test::found(onScene<DNGameRuleDialog>(), "the rules");
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_NE(onScene<DNGameRuleDialog>(), nullptr) << "a tap outside the frame keeps the rules";
+    pressed(test::found(firstOf<eng::MenuItem>(rules), "their close button"));
+    EXPECT_EQ(onScene<DNGameRuleDialog>(), nullptr);
+
+    // A player's card: a tap on it keeps it, a tap beside it closes it.
+    deliver(kUserInfoResult, userInfo(40, "p1", "90000"));
+    DNPerSonInfoLayer* card = test::found(onScene<DNPerSonInfoLayer>(), "the player's card");
+    EXPECT_EQ(card->getLocalZOrder(), 1000);
+    pressed(card->getCard());
+    EXPECT_NE(onScene<DNPerSonInfoLayer>(), nullptr);
+    EXPECT_TRUE(requests().empty());
+    tapAt(eng::Vec2(5, 5));
+    EXPECT_EQ(onScene<DNPerSonInfoLayer>(), nullptr);
+
+    // A chat phrase is sent and the chat popup hides.
+    pressed(sceneButton(BaiRenBasicScene::kChatTag));
+    BaiRenChatLayer* chat = test::found(onScene<BaiRenChatLayer>(), "the chat popup");
+    step();
+    pressed(chat->getpListView()->getItems().at(0));
+    ASSERT_EQ(requestsOf(kChat).size(), 1u);
+    test::PayloadReader r = requestsOf(kChat)[0].reader();
+    EXPECT_EQ(r.readInt(), 31);
+    EXPECT_EQ(r.readChar(), 11);
+    EXPECT_EQ(r.readInt(), 77);
+    EXPECT_FALSE(r.readString().empty()) << "the phrase";
+    EXPECT_FALSE(chat->isVisible());
+
+    deliver(kTrend, trend({{2, 1, 2, 1}}));
+    ASSERT_NE(onScene<BaiRenWinLine>(), nullptr);
+    EXPECT_EQ(onScene<BaiRenWinLine>()->getLocalZOrder(), 1000);
+    pressed(onScene<BaiRenWinLine>());
+    EXPECT_EQ(onScene<BaiRenWinLine>(), nullptr) << "any tap closes the results";
+    EXPECT_TRUE(requests().empty());
+}
+
 // The back button: refused with a toast while the betting timer runs over own bets; otherwise the
 // leave action and the way back to the lobby.
 TEST_F(TablePresses, TheBackButtonLeavesUnlessOwnBetsAreOnTheTable) {
@@ -337,46 +529,6 @@ TEST_F(TablePresses, TheBackButtonLeavesUnlessOwnBetsAreOnTheTable) {
 }
 
 // ---- the shop ----------------------------------------------------------------------------------------
-
-const char* const kPriceSig = "(Ljava/lang/String;)Ljava/lang/Object;";
-
-using shoptest::findTagged;
-
-std::string normalPicture(eng::Node* node) {
-    auto* button = dynamic_cast<eng::ui::Button*>(node);
-    return button && button->getRendererNormal() ? button->getRendererNormal()->getPictureName() : "<none>";
-}
-
-// The generic request 1.1.1: user, type, two parameters, text.
-struct Info {
-    long long user;
-    int type, p1, p2;
-    std::string text;
-};
-Info infoOf(const test::ClientFrame& frame) {
-    test::PayloadReader r = frame.reader();
-    Info i;
-    i.user = r.readLongLong();
-    i.type = r.readUnsignedChar();
-    i.p1 = r.readInt();
-    i.p2 = r.readInt();
-    i.text = r.readString();
-    return i;
-}
-
-// The order or exchange 100.1.18: user, item, order kind.
-struct Order {
-    int user, item, kind;
-};
-Order orderOf(const test::ClientFrame& frame) {
-    test::PayloadReader r = frame.reader();
-    Order o;
-    o.user = r.readInt();
-    o.item = r.readInt();
-    r.readInt();
-    o.kind = r.readUnsignedChar();
-    return o;
-}
 
 class ShopPresses : public shoptest::LobbyFixture {
 protected:
@@ -429,6 +581,13 @@ protected:
         return out;
     }
 };
+
+TEST_F(ShopPresses, TheLobbysQuickChargeMenuChoosesAChannelShowsItemDetailsAndPays) {
+    walkQuickChargeMenu({[&] { deliver(Msg::QuickChargeMenu, shoptest::quickMenu({19, 35, 13})); },
+                         [&](eng::Node* n) { ASSERT_TRUE(press(n)); },
+                         [&] { return requests(); },
+                         [&] { return scene(); }});
+}
 
 // The centre's tab, log and history buttons: each its request, the tabs' pictures at once, the
 // tab itself only with the reply.
@@ -618,6 +777,132 @@ TEST_F(ShopPresses, AnExchangeOfferOpensTheDialogOrTheChooserItsCountAndDiamonds
     }
 }
 
+// ---- the offer windows -------------------------------------------------------------------------------
+
+// Each offer window: what it asks for when it opens, what its buy button does before and after its
+// offer is known, and the chooser its offer opens, whose pay orders the chosen channel and closes it.
+TEST_F(ShopPresses, EachOfferWindowsBuyButtonLeadsToTheChooserWhosePayOrdersTheChannel) {
+    // The first-purchase banner kept on the device, so that the window fetches nothing.
+    const std::string banner = eng::FileUtils::getInstance()->getWritablePath() + FirstChargeLayer::kBannerFile;
+    test::writePng(banner, 1166, 492);
+    eng::UserDefault::getInstance()->setStringForKey(FirstChargeLayer::kStampKey, "3");
+    struct Window {
+        const char* what;
+        std::function<OfferChooserHost*()> open;
+        std::function<eng::Node*()> buy;
+        int askedType;     // the request of the opening, or of the buy press
+        int kind, menu;    // a charge menu request's
+        int info, infoP1;  // a generic request's
+        bool buyAsks;      // the buy button asks (otherwise the opening asks and the buy opens the chooser)
+        int replyKind, replyMenu;  // the channels' reply
+    };
+    auto onScene = [&](int tag) { return scene()->getChildByTag(tag); };
+    const Window windows[] = {
+        {"first purchase",
+         [&]() -> OfferChooserHost* {
+             deliver(Msg::MediaUrl, shoptest::mediaUrl("http://127.0.0.1/a.png", 3));
+             return dynamic_cast<FirstChargeLayer*>(onScene(LobbyTag::FirstCharge));
+         },
+         [&] { return onScene(LobbyTag::FirstCharge)->getChildByTag(FirstChargeLayer::kBuyTag); },
+         Msg::ChargeMenuRequest, 5, 0, 0, 0, true, 5, 1234},
+        {"gift bag",
+         [&]() -> OfferChooserHost* {
+             clearRequests();
+             GiftBagLayer* bag = GiftBagLayer::create();
+             scene()->addChild(bag, 200, LobbyTag::GiftPacks);
+             return bag;
+         },
+         [&] { return static_cast<eng::Node*>(dynamic_cast<GiftBagLayer*>(onScene(LobbyTag::GiftPacks))->getBtn_buy()); },
+         Msg::ChargeMenuRequest, 17, 0, 0, 0, false, 17, 7},
+        {"fund",
+         [&]() -> OfferChooserHost* {
+             clearRequests();
+             FundLayer* fund = FundLayer::create();
+             scene()->addChild(fund, 200, LobbyTag::Fund);
+             return fund;
+         },
+         [&] { return static_cast<eng::Node*>(dynamic_cast<FundLayer*>(onScene(LobbyTag::Fund))->getBtn_buy()); },
+         Msg::RequestInfo, 0, 0, 82, 1, true, 0, 9},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.what);
+        OfferChooserHost* host = w.open();
+        ASSERT_NE(host, nullptr);
+        if (!w.buyAsks) {
+            ASSERT_EQ(requestTypes(), std::vector<int>{Msg::ChargeMenuRequest}) << "the opening asks for the offer";
+            const ChargeAsk a = chargeAskOf(requests()[0]);
+            EXPECT_EQ(a.kind, w.kind);
+            EXPECT_EQ(a.menu, w.menu);
+            ASSERT_TRUE(press(w.buy()));
+            EXPECT_TRUE(requests().empty()) << "no offer yet: the buy button does nothing";
+            EXPECT_EQ(host->getChooser()->getpChooser(), nullptr);
+        } else {
+            ASSERT_TRUE(press(w.buy()));
+            ASSERT_EQ(requestTypes(), std::vector<int>{w.askedType});
+            if (w.askedType == Msg::ChargeMenuRequest) {
+                const ChargeAsk a = chargeAskOf(requests()[0]);
+                EXPECT_EQ(a.kind, w.kind);
+                EXPECT_EQ(a.menu, w.menu);
+            } else {
+                const Info i = infoOf(requests()[0]);
+                EXPECT_EQ(i.type, w.info);
+                EXPECT_EQ(i.p1, w.infoP1) << "the current tab";
+            }
+        }
+        if (std::string(w.what) == "first purchase") {
+            // The single offer is asked for its channels.
+            shoptest::CentreItem offer;
+            offer.itemId = 1234;
+            clearRequests();
+            deliver(Msg::ChargeMenu, shoptest::centreMenu(5, 0, "", {offer}));
+            ASSERT_EQ(requestsOf(Msg::ChargeMenuRequest).size(), 1u);
+            const ChargeAsk a = chargeAskOf(requestsOf(Msg::ChargeMenuRequest)[0]);
+            EXPECT_EQ(a.kind, 5);
+            EXPECT_EQ(a.menu, 1234);
+        }
+        shoptest::CentreItem first, second;
+        first.itemId = 901;
+        second.itemId = 902;
+        deliver(Msg::ChargeMenu, shoptest::centreMenu(w.replyKind, w.replyMenu, "", {first, second}));
+        if (!w.buyAsks) ASSERT_TRUE(press(w.buy()));
+        eng::RefPtr<CommDialog> chooser(test::found(host->getChooser()->getpChooser(), "the chooser"));
+        ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kChannelTagBase + 1)));
+        EXPECT_EQ(host->getChooser()->getpSelChargeData()->getItemId(), 902);
+        ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kPayButtonTag)));
+        ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+        const Order o = orderOf(requestsOf(Msg::ChargeOrder)[0]);
+        EXPECT_EQ(o.item, 902) << "the chosen channel";
+        EXPECT_EQ(o.kind, 3);
+        step();
+        EXPECT_EQ(chooser->getParent(), nullptr) << "pay closes the chooser";
+        EXPECT_NE(dynamic_cast<eng::Node*>(host)->getParent(), nullptr) << "the window stays";
+        dynamic_cast<eng::Node*>(host)->removeFromParent();
+        step();
+    }
+}
+
+// The quick-purchase gift: opened by its offer's reply while the player is short of diamonds; its
+// buy button opens the chooser at once, whose pay orders the chosen channel.
+TEST_F(ShopPresses, TheQuickPurchaseGiftsBuyButtonOpensItsChooser) {
+    eng::UserDefault::getInstance()->setBoolForKey("diamond_null_key", true);
+    shoptest::CentreItem first, second;
+    first.itemId = 951;
+    second.itemId = 952;
+    deliver(Msg::ChargeMenu, shoptest::centreMenu(18, 7, "", {first, second}));
+    auto* gift = dynamic_cast<GameFastChargeLayer*>(scene()->getChildByTag(LobbyTag::FastCharge));
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(press(gift->getBtn_buy()));
+    EXPECT_TRUE(requests().empty());
+    eng::RefPtr<CommDialog> chooser(test::found(gift->getChooser()->getpChooser(), "the chooser"));
+    ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kChannelTagBase + 1)));
+    ASSERT_TRUE(press(chooser->getpBg()->getChildByTag(chargekit::kPayButtonTag)));
+    ASSERT_EQ(requestsOf(Msg::ChargeOrder).size(), 1u);
+    EXPECT_EQ(orderOf(requestsOf(Msg::ChargeOrder)[0]).item, 952);
+    step();
+    EXPECT_EQ(chooser->getParent(), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(LobbyTag::FastCharge), gift) << "the window stays";
+}
+
 // ---- the prop shop and its dialogs -----------------------------------------------------------------
 
 // The buy request 17.3.1 as the server reads it.
@@ -788,6 +1073,9 @@ TEST_F(PropPresses, TheTabsAskForTheirStoreAndTheScenesPageBrowsesUsesAndBuys) {
         EXPECT_EQ(normalPicture(shop()->getpShangdBtn()), t.props);
         EXPECT_EQ(normalPicture(shop()->getpChangjBtn()), t.scenes);
         EXPECT_EQ(shop()->getpChangj()->isVisible(), t.panel);
+        const eng::Size content = shop()->getpChangj()->getParent()->getContentSize();
+        EXPECT_EQ(shop()->getpChangj()->getPosition(), eng::Vec2(0.5f * content.width, 0.47f * content.height))
+            << "the scene panel at the middle of the content area";
         EXPECT_EQ(shop()->getpListView()->isVisible(), !t.panel);
     }
 
