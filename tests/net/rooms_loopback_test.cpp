@@ -891,7 +891,7 @@ TEST_F(RoomsLoopback, FriendsAreListedAndInvitedIntoThePrivateRoom) {
     invite->setPlayTypeName("欢乐");
     UserData::getInstance()->setNickname("Ann,the,best");
     GameLogicManager::getInstance()->GameInviteFriendCallBack(nullptr);
-    eng::Layer* popups = table->getGlobalUINode();
+    eng::Node* popups = table->getGlobalUINode();
     ASSERT_TRUE(popups);
     auto* window = dynamic_cast<InviteFriendLayer*>(popups->getChildByTag(kPopupInviteFriends));
     ASSERT_TRUE(window);

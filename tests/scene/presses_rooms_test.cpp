@@ -39,6 +39,7 @@
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
+#include "BaseCore/ZQBTools/StringTool.h"
 #include "base/UserDefault.h"
 #include "support/Toasts.h"
 #include "PressesRoomsFixture.h"
@@ -1259,6 +1260,146 @@ TEST_F(LoginPresses, TheCodeButtonAsksForTheCodeAndCountsDown) {
     stepSeconds(1.0f);
     EXPECT_TRUE(test::showsText(window, ZQXMLManager::getInstance()->formatZQString("u_get_yanzma2", "UserInfoLayer", 299)))
         << "one second on";
+}
+
+}  // namespace
+
+namespace {
+
+// One entrance of the lobby's landscape tapped, in the state the stored settings give: the request
+// it sends (type and payload, the first bytes of it when `prefix`), the window it opens on the
+// scene or the view, or the toast it shows.
+struct EntranceRow {
+    const char* press;
+    std::vector<std::pair<const char*, const char*>> settings;
+    int millionLord;
+    bool lastClassic;
+    int guildId;
+    int tag;
+    int type;
+    std::string payload;
+    bool prefix;
+    const char* toast;
+};
+
+class EntrancePresses : public presses::PressesRooms {
+protected:
+    void build(const EntranceRow& row) {
+        eng::UserDefault* store = eng::UserDefault::getInstance();
+        for (const char* key : {"HappyLimit", "MatchLimit", "RascalLimit", "MLord", "Union"}) store->setStringForKey(key, "1");
+        for (const auto& [key, value] : row.settings) store->setStringForKey(key, value);
+        store->setIntegerForKey("MillionLord", row.millionLord);
+        store->setBoolForKey("last_happy_key", row.lastClassic);
+        UserData::getInstance()->myGuild.guildId = row.guildId;
+        runScene(LobbyScene::create());
+        step();
+    }
+    eng::Node* entrance(int tag) { return mainView()->getpScrollLayer()->getChildByTag(tag); }
+    // Drags the landscape until the entrance stands well inside the screen, as a player would.
+    void bringIntoView(eng::Node* node) {
+        const float width = director()->getVisibleSize().width;
+        for (int i = 0; i < 12; ++i) {
+            const float x = test::worldCenter(node).x;
+            if (x > width * 0.2f && x < width * 0.8f) return;
+            const float by = x < width * 0.2f ? 300.f : -300.f;
+            const eng::Vec2 from(width * 0.5f, director()->getVisibleSize().height * 0.45f);
+            dragFrom(from, from + eng::Vec2(by, 0), 6);
+            stepSeconds(2.0f);
+        }
+    }
+};
+
+PayloadWriter roomsAsk(int kind) {
+    PayloadWriter w;
+    w.writeShort(1).writeInt(1001).writeShort(int16_t(kind)).writeShort(0).writeChar(0);
+    return w;
+}
+
+TEST_F(EntrancePresses, EveryEntranceOfTheLandscape) {
+    PayloadWriter matches, mail, wanRen, guildInfo, guildList;
+    matches.writeInt(1001).writeShort(2).writeChar(2).writeChar(0);
+    mail.writeShort(3).writeInt(0).writeShort(1).writeShort(20);
+    wanRen.writeInt(900).writeChar(1).writeChar(1);
+    guildInfo.writeInt(900).writeInt(0).writeChar(19).writeInt(0).writeInt(0).writeInt(0).writeString("");
+    guildList.writeInt(900).writeInt(0).writeChar(1).writeInt(1).writeInt(10).writeInt(0).writeString("");
+    const EntranceRow rows[] = {
+        {"classic, the classic list last", {}, 0, true, -2, 1, 0x060123, hexOf(roomsAsk(2)), false, nullptr},
+        {"classic, the wildcard list last", {}, 0, false, -2, 1, 0x060123, hexOf(roomsAsk(4)), false, nullptr},
+        {"classic, locked", {{"HappyLimit", "0"}}, 0, true, -2, 1, 0x060123, "", false, nullptr},
+        {"wildcard", {}, 0, true, -2, 2, 0x060123, hexOf(roomsAsk(4)), false, nullptr},
+        {"hundred-player, open", {}, 1, true, -2, 2, 0x2E0101, hexOf(wanRen), true, nullptr},
+        {"hundred-player, locked", {{"MLord", "0"}}, 1, true, -2, 2, 0x2E0101, "", false, "room_levelwanrenHight"},
+        {"matches", {}, 0, true, -2, 3, 0x060228, hexOf(matches), false, nullptr},
+        {"matches, locked", {{"MatchLimit", "0"}}, 0, true, -2, 3, 0x060228, "", false, "room_levelbisaiHight"},
+        {"mail", {}, 0, true, -2, 7, 0x040101, hexOf(mail), false, nullptr},
+        {"guild, locked", {{"Union", "0"}}, 0, true, -2, 8, 0x03011C, "", false, "room_levelgonghuiHight"},
+        {"guild, no guild information yet", {}, 0, true, -2, 8, 0x03011C, hexOf(guildInfo), false, nullptr},
+        {"guild, in no guild", {}, 0, true, -1, 8, 0x03011C, hexOf(guildList), false, nullptr},
+    };
+    for (const EntranceRow& row : rows) {
+        SCOPED_TRACE(row.press);
+        build(row);
+        eng::Node* door = entrance(row.tag);
+        ASSERT_TRUE(door);
+        bringIntoView(door);
+        stepSeconds(7.5f);  // past the guild command sent when the lobby opened, and its toasts
+        clearRequests();
+        stepSeconds(0.4f);
+        tapOn(door);
+        step();
+        std::vector<std::string> asks = sent(row.type);
+        if (row.payload.empty()) {
+            EXPECT_TRUE(asks.empty());
+        } else {
+            ASSERT_EQ(asks.size(), 1u);
+            if (row.prefix)
+                EXPECT_EQ(asks[0].substr(0, row.payload.size()), row.payload);
+            else
+                EXPECT_EQ(asks[0], row.payload);
+        }
+        const std::vector<std::string> toasts = test::toastTexts();
+        if (row.toast)
+            EXPECT_EQ(toasts, std::vector<std::string>{text(row.toast)});
+        else
+            EXPECT_TRUE(toasts.empty());
+    }
+}
+
+// The private-room entrance opens its window on the view, once; a cached room list opens the chooser
+// on the scene and remembers the day.
+TEST_F(EntrancePresses, TheWindowsTheEntrancesOpen) {
+    build({"", {}, 0, true, -2, 0, 0, "", false, nullptr});
+    for (int press = 0; press < 2; ++press) {
+        bringIntoView(entrance(5));
+        stepSeconds(0.4f);
+        tapOn(entrance(5));
+        step();
+    }
+    int windows = 0;
+    for (eng::Node* c : mainView()->getChildren())
+        if (dynamic_cast<InviteFightLayer*>(c)) {
+            ++windows;
+            EXPECT_EQ(c->getTag(), 1004);
+            EXPECT_EQ(c->getLocalZOrder(), 200);
+        }
+    EXPECT_EQ(windows, 1) << "a second tap shows the same window";
+    mainView()->removeChildByTag(1004);
+
+    eng::UserDefault::getInstance()->setIntegerForKey("login_date", 0);
+    auto* rooms = new std::vector<GameRoom*>{new GameRoom()};
+    rooms->front()->setGZID(20);
+    rooms->front()->setPlayType(2);
+    ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, rooms);
+    bringIntoView(entrance(1));
+    clearRequests();
+    stepSeconds(0.4f);
+    tapOn(entrance(1));
+    step();
+    auto* chooser = dynamic_cast<RoomListLayer*>(scene()->getChildByTag(1031));
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->getLocalZOrder(), 200);
+    EXPECT_TRUE(sent(0x060123).empty()) << "the list is cached";
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("login_date"), std::stoi(StringTool::getcurrTime()));
 }
 
 }  // namespace
