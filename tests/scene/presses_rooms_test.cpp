@@ -19,6 +19,7 @@
 #include "View/GameScene/Flow/GameLogicManager.h"
 #include "View/GameScene/GameBasicScene.h"
 #include "HostClasses.h"
+#include "View/Lobby/BigHornLayer.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Login/LoadingScene.h"
@@ -36,6 +37,7 @@
 #include "View/Room/ChestDetailLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "View/Room/InviteFriendLayer.h"
+#include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
@@ -1262,9 +1264,6 @@ TEST_F(LoginPresses, TheCodeButtonAsksForTheCodeAndCountsDown) {
         << "one second on";
 }
 
-}  // namespace
-
-namespace {
 
 // One entrance of the lobby's landscape tapped, in the state the stored settings give: the request
 // it sends (type and payload, the first bytes of it when `prefix`), the window it opens on the
@@ -1400,6 +1399,107 @@ TEST_F(EntrancePresses, TheWindowsTheEntrancesOpen) {
     EXPECT_EQ(chooser->getLocalZOrder(), 200);
     EXPECT_TRUE(sent(0x060123).empty()) << "the list is cached";
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("login_date"), std::stoi(StringTool::getcurrTime()));
+}
+
+
+// A room's head opens its win-streak board and asks for its first page; the board's help asks for
+// its awards, and its start button enters the room as its picture does.
+TEST_F(RoomChooserPresses, ARoomsHeadOpensItsBoardWhoseButtonsAskAndStart) {
+    open("6000");
+    eng::Node* row = chooser()->getpListView()->getItem(1);
+    ASSERT_TRUE(row);
+    eng::Node* head = presses::findBelow<eng::Node>(row, [](eng::Node* n) { return n->getName() == "headBg1"; });
+    ASSERT_TRUE(head);
+    pressOn(head, "the second room's first head");
+    PayloadWriter firstPage, awards;
+    firstPage.writeInt(900).writeChar(3).writeInt(21).writeShort(1).writeShort(10).writeInt(1001).writeInt(0);
+    awards.writeInt(900).writeChar(4).writeInt(21).writeShort(0).writeShort(0).writeInt(1001).writeInt(0);
+    EXPECT_EQ(sent(kTopScores), std::vector<std::string>{hexOf(firstPage)});
+    CommDialog* board = nullptr;
+    for (eng::Node* c : chooser()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(c)) board = d;
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->getLocalZOrder(), 1000);
+    EXPECT_TRUE(test::showsText(board, "房间排行榜"));
+
+    clearRequests();
+    ZQTouchSprite* help = presses::findBelow<ZQTouchSprite>(
+        board->getpBg(), [&](ZQTouchSprite* b) { return b->getTag() == 21 && !test::showsText(b, text("rank_btn_start", "RankLayer")); });
+    pressOn(help, "the board's help button");
+    EXPECT_EQ(sent(kTopScores), std::vector<std::string>{hexOf(awards)});
+
+    pressOn(buttonShowing(board, text("rank_btn_start", "RankLayer")), "the board's start button");
+    EXPECT_TRUE(startedIn(21));
+}
+
+
+// The record the record button asks for opens on the scene; each further record opens another; its
+// close button takes it away.
+TEST_F(PrivateRoomPresses, TheRecordOpensItsWindowAndItsCloseButtonTakesItAway) {
+    open();
+    pressOn(buttonTagged(window()->getpBg(), 4), "the record button");
+    deliver(0x060138, roomstest::roomPlayList({900, 501, 502}, 2));
+    auto records = [this] {
+        std::vector<LobbyInviteRecordLayer*> out;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* r = dynamic_cast<LobbyInviteRecordLayer*>(c)) out.push_back(r);
+        return out;
+    };
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0]->getLocalZOrder(), 1000);
+    EXPECT_TRUE(test::showsText(records()[0], "+1")) << "a score of one with its sign";
+    deliver(0x060138, roomstest::roomPlayList({900, 501, 502}, 1));
+    ASSERT_EQ(records().size(), 2u);
+    pressOn(records().back()->getpClose(), "the newer record's close button");
+    EXPECT_EQ(records().size(), 1u);
+    EXPECT_TRUE(window()) << "the private-room window stays";
+}
+
+
+// The paid broadcast: the horn's answer opens the editor; an empty send only toasts, a typed one
+// sends it and closes; the server's acceptance takes the cost off the counter it is paid from.
+TEST_F(LobbyPrompts, TheBroadcastEditorSendsItsTextAndTheCostLeavesTheCounter) {
+    struct Row {
+        int kind;
+        const char* gold;
+        const char* diamonds;
+        std::string goldShown, diamondsShown;
+    };
+    for (const Row& row : {Row{1, "5000", "500", "5000", "490"}, Row{2, "5000", "500", "4990", "500"}}) {
+        SCOPED_TRACE(row.kind == 1 ? "paid in diamonds" : "paid in gold");
+        UserData::getInstance()->setGameGold(row.gold);
+        UserData::getInstance()->setGameDiamond(row.diamonds);
+        deliver(kCommonEvent, globaltest::commonEvent(900, 24, 1, "say it loud", 10, row.kind, ""));
+        BigHornLayer* editor = nullptr;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* e = dynamic_cast<BigHornLayer*>(c)) editor = e;
+        ASSERT_TRUE(editor);
+        ZQTouchSprite* send = buttonTagged(editor, 1024);
+        ASSERT_TRUE(send);
+        stepSeconds(5.0f);  // the toasts of the row before have gone
+        clearRequests();
+        pressOn(send, "the send button");
+        EXPECT_TRUE(requests().empty());
+        EXPECT_EQ(test::toastTexts(), std::vector<std::string>{"请输入大喇叭内容！"});
+        ASSERT_TRUE(editor->getParent()) << "the editor stays";
+        auto* box = presses::findBelow<eng::ui::EditBox>(editor, [](eng::ui::EditBox*) { return true; });
+        ASSERT_TRUE(box);
+        box->beginEditing();
+        box->type("hello all");
+        box->endEditing();
+        editor->retain();
+        pressOn(send, "the send button");
+        PayloadWriter horn;
+        horn.writeShort(1).writeString("hello all");
+        EXPECT_EQ(sent(0x010131), std::vector<std::string>{hexOf(horn)});
+        EXPECT_FALSE(editor->getParent()) << "the editor closes";
+        editor->release();
+        deliverRoot(0x010131, 900, 0, "");
+        stepSeconds(0.2f);
+        TopBarLayer* top = mainView()->getpTopBar();
+        EXPECT_EQ(top->getpGoldLabel()->getString(), row.goldShown);
+        EXPECT_EQ(top->getpDiamondLabel()->getString(), row.diamondsShown);
+    }
 }
 
 }  // namespace
