@@ -42,6 +42,7 @@
 #include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
 #include "BaseCore/ZQBTools/StringTool.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/UserDefault.h"
 #include "support/Toasts.h"
 #include "PressesRoomsFixture.h"
@@ -559,6 +560,21 @@ TEST_F(PrivateRoomPresses, CreatingARoomAsksForTheOfferOnceAndSendsTheChoice) {
     eng::Node* bg = dynamic_cast<ZQFrameBase*>(form(5))->getpBg();
     ZQTouchSprite* create = presses::findBelow<ZQTouchSprite>(bg, [](ZQTouchSprite* b) { return b->getTag() != 1; });
     clearRequests();
+    pressOn(create, "the form's create button");
+    EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7002, 2, 1))});
+
+    // A touch on the chosen type clicks and changes nothing.
+    writeArt("res/Audio/mp3/Audio_Button_Click.mp3", 1, 1);
+    auto clicks = [] {
+        size_t n = 0;
+        for (const eng::AudioRecord& r : eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect"))
+            if (r.file == "res/Audio/mp3/Audio_Button_Click.mp3") ++n;
+        return n;
+    };
+    const size_t clicksBefore = clicks();
+    clearRequests();
+    pressOn(bg->getChildByTag(8), "the first type, chosen already");
+    EXPECT_EQ(clicks(), clicksBefore + 1) << "the selection's click";
     pressOn(create, "the form's create button");
     EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7002, 2, 1))});
 
