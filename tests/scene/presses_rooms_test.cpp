@@ -13,11 +13,18 @@
 #include "2d/Sprite.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/CommDialog.h"
+#include "Control/AccountUtils.h"
+#include "Control/GameInviteDataManager.h"
 #include "Control/ZQDataManager.h"
+#include "View/GameScene/Flow/GameLogicManager.h"
+#include "View/GameScene/GameBasicScene.h"
 #include "HostClasses.h"
+#include "View/Lobby/BigHornLayer.h"
 #include "View/Lobby/BottomBarLayer.h"
 #include "View/Lobby/TopBarLayer.h"
 #include "View/Login/LoadingScene.h"
+#include "View/Login/LoginScene.h"
+#include "View/Login/PhoneLoginLayer.h"
 #include "View/Office/OfficeGiftLayer.h"
 #include "View/Office/OfficeLayerNew.h"
 #include "View/Profile/UserInfoLayer2.h"
@@ -26,9 +33,16 @@
 #include "View/Reward/VipLayer.h"
 #include "View/Shop/FundLayer.h"
 #include "View/Shop/GiftBagLayer.h"
+#include "View/Room/AwardDialog.h"
+#include "View/Room/ChestDetailLayer.h"
 #include "View/Room/InviteFightLayer.h"
+#include "View/Room/InviteFriendLayer.h"
+#include "View/Room/LobbyInviteRecordLayer.h"
 #include "View/Room/MatchInfoDialog.h"
+#include "View/Room/RoomChestLayer.h"
 #include "View/Room/RoomListLayer.h"
+#include "BaseCore/ZQBTools/StringTool.h"
+#include "audio/SimpleAudioEngine.h"
 #include "base/UserDefault.h"
 #include "support/Toasts.h"
 #include "PressesRoomsFixture.h"
@@ -320,9 +334,6 @@ TEST_F(MatchPresses, SigningUpToAFarTimedMatchConfirmsAndClosesWithTheConfirmati
     EXPECT_TRUE(chooser());
 }
 
-}  // namespace
-
-namespace {
 
 // The match detail of match 31 with the sign-up terms and the required grade given.
 test::PayloadWriter detailWith(const std::string& terms, int grade, int half) {
@@ -363,9 +374,6 @@ TEST_F(MatchPresses, TheDetailFillsTheFeeAndGradeLines) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 constexpr int kRoomListAsk = 0x060123;   // 6.1.35
 constexpr int kRoomListReply = 0x060124; // 6.1.36
@@ -485,9 +493,6 @@ TEST_F(RoomChooserPresses, TheTabsTheWheelAndTheClose) {
     EXPECT_FALSE(chooser());
 }
 
-}  // namespace
-
-namespace {
 
 constexpr int kHallAsk = 0x060110;       // 6.1.16
 constexpr int kRoomInfo = 0x060131;      // 6.1.49
@@ -555,6 +560,21 @@ TEST_F(PrivateRoomPresses, CreatingARoomAsksForTheOfferOnceAndSendsTheChoice) {
     eng::Node* bg = dynamic_cast<ZQFrameBase*>(form(5))->getpBg();
     ZQTouchSprite* create = presses::findBelow<ZQTouchSprite>(bg, [](ZQTouchSprite* b) { return b->getTag() != 1; });
     clearRequests();
+    pressOn(create, "the form's create button");
+    EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7002, 2, 1))});
+
+    // A touch on the chosen type clicks and changes nothing.
+    writeArt("res/Audio/mp3/Audio_Button_Click.mp3", 1, 1);
+    auto clicks = [] {
+        size_t n = 0;
+        for (const eng::AudioRecord& r : eng::SimpleAudioEngine::getInstance()->recordsOf("playEffect"))
+            if (r.file == "res/Audio/mp3/Audio_Button_Click.mp3") ++n;
+        return n;
+    };
+    const size_t clicksBefore = clicks();
+    clearRequests();
+    pressOn(bg->getChildByTag(8), "the first type, chosen already");
+    EXPECT_EQ(clicks(), clicksBefore + 1) << "the selection's click";
     pressOn(create, "the form's create button");
     EXPECT_EQ(sent(kCreateAsk), std::vector<std::string>{hexOf(createAsk(7002, 2, 1))});
 
@@ -627,9 +647,6 @@ TEST_F(PrivateRoomPresses, TheRulesTheRecordAndTheClose) {
     EXPECT_TRUE(sent(0x060102).empty());
 }
 
-}  // namespace
-
-namespace {
 
 constexpr int kCommonEvent = 0x000007;   // 0.0.7
 constexpr int kQuickMenu = 0x640110;     // 100.1.16
@@ -724,9 +741,6 @@ TEST_F(LobbyPrompts, TheQuickChargeItemAsksForItsDetails) {
     EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
 }
 
-}  // namespace
-
-namespace {
 
 // One press of a lobby bar and what follows: the window it opens on the running scene (by tag,
 // draw order and class) and the request it sends (type and payload, "" for none).
@@ -903,6 +917,605 @@ TEST_F(LobbyBarPresses, TheFoldButtonShowsAndHidesTheColumn) {
     pressOn(buttonTagged(bottom, 32), "the fold button again");
     stepSeconds(0.3f);
     for (int tag : {12, 13, 26, 31}) EXPECT_FALSE(buttonTagged(bottom, tag)->isVisible()) << tag;
+}
+
+
+constexpr int kChestAsk = 0x01013C;     // 1.1.60
+constexpr int kChestOpened = 0x01013D;  // 1.1.61
+constexpr int kChestList = 0x01013E;    // 1.1.62
+
+class ChestPresses : public presses::PressesRooms {
+protected:
+    // The chest window as the backpack opens it, holding the counts of gold, silver and copper.
+    RoomChestLayer* open(const std::vector<int>& counts) {
+        scene()->removeChildByTag(1010);
+        RoomChestLayer* chests = RoomChestLayer::create();
+        scene()->addChild(chests, 1000, 1010);
+        step();
+        deliver(kChestList, roomstest::chestList(counts));
+        return chests;
+    }
+    static PayloadWriter chestAsk(int kind, int what) {
+        PayloadWriter w;
+        w.writeInt(kind).writeUnsignedChar(uint8_t(what)).writeInt(1001).writeInt(1105);
+        return w;
+    }
+};
+
+TEST_F(ChestPresses, TheWindowAsksForItsChestsAndShowsTheirCounts) {
+    clearRequests();
+    RoomChestLayer* chests = open({2, 0, 7});
+    EXPECT_EQ(sent(kChestAsk), std::vector<std::string>{hexOf(chestAsk(0, 1))});
+    const char* shown[] = {"x 2", "x 0", "x 7"};
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        auto* count = dynamic_cast<eng::Label*>(chests->getpBg()->getChildByTag(99 + kind));
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->getString(), shown[kind - 1]);
+    }
+}
+
+// A chest of each kind: none left shows its toast and sends nothing; one left asks to open it.
+TEST_F(ChestPresses, EachChestOpensOrSaysThereIsNone) {
+    struct Row {
+        int kind;
+        std::vector<int> counts;
+        const char* toast;  // nullptr: opened
+    };
+    const Row rows[] = {
+        {1, {0, 1, 1}, "roomlist_chest_noGold"},   {2, {1, 0, 1}, "roomlist_chest_noSilver"},
+        {3, {1, 1, 0}, "roomlist_chest_noCopper"}, {1, {1, 0, 0}, nullptr},
+        {2, {0, 3, 0}, nullptr},                   {3, {0, 0, 9}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.kind) + (row.toast ? " none left" : " one left"));
+        RoomChestLayer* chests = open(row.counts);
+        stepSeconds(1.0f);  // the toast of the row before has gone
+        clearRequests();
+        pressOn(buttonTagged(chests, row.kind), "the chest");
+        if (row.toast) {
+            EXPECT_TRUE(sent(kChestAsk).empty());
+            EXPECT_EQ(test::toastTexts(), std::vector<std::string>{text(row.toast)});
+        } else {
+            EXPECT_EQ(sent(kChestAsk), std::vector<std::string>{hexOf(chestAsk(row.kind, 2))});
+            EXPECT_FALSE(chests->getChildByTag(100)) << "nothing changes before the reply";
+        }
+    }
+}
+
+// The open reply: the awards show after the chest's animation, its count drops, OK closes them.
+TEST_F(ChestPresses, AnOpenedChestShowsItsAwardsAfterItsAnimation) {
+    RoomChestLayer* chests = open({0, 3, 0});
+    pressOn(buttonTagged(chests, 2), "the silver chest");
+    deliver(kChestOpened, roomstest::chestOpened(2, 2));
+    auto* awards = dynamic_cast<AwardDialog*>(chests->getChildByTag(100));
+    ASSERT_TRUE(awards);
+    EXPECT_FALSE(awards->isVisible()) << "hidden while the chest opens";
+    stepSeconds(0.6f);
+    EXPECT_TRUE(awards->isVisible());
+    auto* silver = dynamic_cast<eng::Label*>(chests->getpBg()->getChildByTag(101));
+    ASSERT_TRUE(silver);
+    EXPECT_EQ(silver->getString(), "x 2");
+    ASSERT_EQ(awards->getpListView()->getItems().size(), 1u) << "two items, one row";
+    EXPECT_TRUE(test::showsText(awards, "5")) << "each item's count";
+    // The OK button's caption is a text widget: the button is the one beside the close button.
+    ZQTouchSprite* ok = presses::findBelow<ZQTouchSprite>(
+        awards->getpBg(), [awards](ZQTouchSprite* b) { return b != awards->getpClose(); });
+    pressOn(ok, "the OK button");
+    EXPECT_FALSE(chests->getChildByTag(100));
+}
+
+TEST_F(ChestPresses, TheDetailButtonOpensTheExplanation) {
+    RoomChestLayer* chests = open({1, 1, 1});
+    pressOn(buttonShowing(chests, text("roomlist_chest_btn")), "the detail button");
+    ChestDetailLayer* detail = nullptr;
+    for (eng::Node* c : scene()->getChildren())
+        if (auto* d = dynamic_cast<ChestDetailLayer*>(c)) detail = d;
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->getLocalZOrder(), 1000);
+    pressOn(detail->getpClose(), "its close button");
+    for (eng::Node* c : scene()->getChildren()) EXPECT_FALSE(dynamic_cast<ChestDetailLayer*>(c));
+}
+
+
+// Friends who can be invited: 501 online and not yet invited, 502 offline and invited already.
+PayloadWriter invitable() {
+    PayloadWriter w;
+    w.writeChar(9).writeShort(2).writeShort(0).writeShort(2);
+    w.writeInt(501).writeInt(3).writeString("Bob").writeInt(2).writeChar(1).writeChar(0).writeChar(0);
+    w.writeString("12-26").writeChar(1).writeChar(0);
+    w.writeInt(502).writeInt(4).writeString("Cy").writeInt(3).writeChar(0).writeChar(0).writeChar(0);
+    w.writeString("12-25").writeChar(1).writeChar(1);
+    w.writeChar(0).writeChar(1);
+    return w;
+}
+
+class InvitePresses : public presses::PressesRooms {
+protected:
+    InviteFriendLayer* openAtTheTable() {
+        GameInviteDataManager* room = GameInviteDataManager::getInstance();
+        room->setGameZoneId(7002);
+        room->setRoomId(7358);
+        room->setPlayCount(8);
+        room->setPassWordStr("864209");
+        room->setPlayTypeName("欢乐");
+        GameLogicManager::getInstance()->setCurRoomType(3);
+        GameGlobalDataManager::getInstance()->setCurSceneType(3);
+        auto* table = test::found(GameBasicScene::create(), "the card table");
+        runScene(table);
+        GameLogicManager::getInstance()->GameInviteFriendCallBack(nullptr);
+        step(2);
+        eng::Node* popups = table->getGlobalUINode();
+        return popups ? dynamic_cast<InviteFriendLayer*>(popups->getChildByTag(156)) : nullptr;
+    }
+};
+
+// A friend not yet invited has the invite button, and its press sends the room's invitation; an
+// invited friend shows the mark instead.
+TEST_F(InvitePresses, TheInviteButtonSendsTheRoomsInvitation) {
+    InviteFriendLayer* window = openAtTheTable();
+    ASSERT_TRUE(window);
+    deliver(0x01013F, invitable());
+    ASSERT_EQ(window->getpListView()->getItems().size(), 2u);
+    eng::ui::Widget* first = window->getpListView()->getItem(0);
+    eng::ui::Widget* second = window->getpListView()->getItem(1);
+    EXPECT_TRUE(test::showsText(first, ZQXMLManager::getInstance()->formatZQString(
+                                           "friend_last_logintime", "FriendLayer", std::string("当前在线"))));
+    EXPECT_TRUE(test::showsText(second, ZQXMLManager::getInstance()->formatZQString(
+                                            "friend_last_logintime", "FriendLayer", std::string("12-25"))));
+    EXPECT_TRUE(test::showsText(second, text("friend_invited", "FriendLayer")));
+    EXPECT_FALSE(buttonTagged(second, 10002)) << "no button for an invited friend";
+    clearRequests();
+    pressOn(buttonTagged(first, 10001), "the first friend's invite button");
+    PayloadWriter invitation;
+    invitation.writeChar(10).writeInt(501).writeInt(0).writeInt(0).writeString("7002,7358,8,864209,欢乐,Ann");
+    EXPECT_EQ(sent(0x010140), std::vector<std::string>{hexOf(invitation)});
+}
+
+
+constexpr int kLogon = 0x020101;  // 2.1.1
+
+// The login scene as another screen returns to it: the buttons shown, the connection opened,
+// nothing sent until a log-on starts.
+class LoginPresses : public test::GameFixture {
+protected:
+    LoginPresses() { options().connect = false; }
+    LoginScene* login = nullptr;
+    void SetUp() override {
+        test::GameFixture::SetUp();
+        AccountUtils::getInstance()->init();
+        startLogin();
+    }
+    // The scene as the lobby's back key or a log-out builds it.
+    void startLogin() {
+        GameGlobalDataManager::getInstance()->setLoginFromType(1);
+        login = eng::createAutoreleasedWith<LoginScene>([](LoginScene* s) { return s->init(); });
+        ASSERT_TRUE(login);
+        runScene(login);
+        step();
+    }
+    eng::Node* holder() { return login->getChildByTag(1); }
+    void pressOn(const eng::Node* node, const std::string& what) {
+        stepSeconds(0.4f);
+        ASSERT_TRUE(tapOn(test::found(node, what))) << what;
+        step();
+    }
+    // The log-ons the server received, each as "kind K 'account' 'password'", after the connection
+    // a press opened has come up.
+    std::vector<std::string> logons() {
+        for (int i = 0; i < 200 && requestsOf(kLogon).empty(); ++i) step();
+        std::vector<std::string> out;
+        for (const test::ClientFrame& f : requestsOf(kLogon)) {
+            test::PayloadReader r = f.reader();
+            const std::string account = r.readString();
+            const std::string password = r.readString();
+            out.push_back("kind " + std::to_string(r.readChar()) + " '" + account + "' '" + password + "'");
+        }
+        return out;
+    }
+};
+
+// The quick-start and Facebook buttons by what the player has remembered and what the host holds.
+TEST_F(LoginPresses, EachLogOnButtonSendsItsKind) {
+    struct Row {
+        const char* state;
+        int button;
+        const char* remembered;  // a remembered account "id:password", or ""
+        const char* token;       // the host's Facebook token
+        std::vector<std::string> sent;
+    };
+    const Row rows[] = {
+        {"quick start, nothing remembered", 4, "", "", {"kind 1 '' ''"}},
+        {"quick start, an account remembered", 4, "51515:secret", "", {"kind 2 '51515' 'secret'"}},
+        {"Facebook with the host's token, an account remembered", 14, "51515:secret", "fbuid,fbtok",
+         {"kind 9 'fbuid' 'fbtok'"}},
+        {"Facebook with the host's token, nothing remembered", 14, "", "fbuid,fbtok", {"kind 1 '' ''"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        for (const std::string& id : AccountUtils::getInstance()->getAllAccountAry())
+            AccountUtils::getInstance()->deletAccount(id);
+        const std::string remembered = row.remembered;
+        if (!remembered.empty())
+            AccountUtils::getInstance()->saveAccount(remembered.substr(0, remembered.find(':')),
+                                                     remembered.substr(remembered.find(':') + 1));
+        const std::string token = row.token;
+        fakeHost().answerWith(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;",
+                              [token](const host::HostArgs&) { return host::HostValue(token); });
+        startLogin();
+        clearRequests();
+        pressOn(holder()->getChildByTag(row.button), "the log-on button");
+        EXPECT_FALSE(holder()) << "the buttons make way for the logging-in look";
+        ASSERT_TRUE(login->getChildByTag(12));
+        EXPECT_TRUE(test::showsText(login->getChildByTag(12), presses::text("logining", "LoginScene")));
+        EXPECT_TRUE(login->getChildByTag(11)) << "the logging-in animation";
+        EXPECT_EQ(logons(), row.sent);
+    }
+}
+
+// Facebook without a token asks the host to log in, and the buttons stay until the host answers.
+TEST_F(LoginPresses, FacebookWithoutATokenAsksTheHost) {
+    fakeHost().answerWith(host::kFacebookHelperClass, "getFacebookToken", "()Ljava/lang/String;",
+                          [](const host::HostArgs&) { return host::HostValue(std::string()); });
+    clearRequests();
+    const size_t before = fakeHost().callsOf("sendLogin").size();
+    pressOn(holder()->getChildByTag(14), "the Facebook button");
+    EXPECT_EQ(fakeHost().callsOf("sendLogin").size(), before + 1);
+    EXPECT_TRUE(holder()) << "the buttons stay";
+    stepSeconds(0.5f);
+    EXPECT_TRUE(requestsOf(kLogon).empty());
+}
+
+// A refused log-on shows the server's reason, and the buttons come back once.
+TEST_F(LoginPresses, ARefusedLogOnShowsTheReasonAndTheButtonsAgain) {
+    pressOn(holder()->getChildByTag(4), "the quick-start button");
+    ASSERT_EQ(logons().size(), 1u);
+    deliverRoot(kLogon, 0, 1, "account closed", 0);
+    step();
+    CommDialog* refusal = presses::findBelow<CommDialog>(login, [](CommDialog*) { return true; });
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->getMessage(), "account closed");
+    EXPECT_EQ(refusal->getLocalZOrder(), 13345);
+    int holders = 0;
+    for (eng::Node* child : login->getChildren()) holders += child->getTag() == 1 ? 1 : 0;
+    EXPECT_EQ(holders, 1);
+    EXPECT_FALSE(login->getChildByTag(11));
+    EXPECT_FALSE(login->getChildByTag(12));
+}
+
+// The phone window's two buttons check the input in their order, each failure with its toast.
+TEST_F(LoginPresses, ThePhoneWindowChecksTheInputBeforeEachButton) {
+    struct Row {
+        const char* state;
+        int country;  // index in the game's list (0 "86", 1 "852", 2 "886"); -1 none chosen
+        const char* number;
+        const char* code;
+        bool confirm;  // the confirm button, else the code button
+        const char* toast;
+        const char* numberAfter;
+    };
+    const Row rows[] = {
+        {"no country", -1, "", "", false, "u_pls_select_country", ""},
+        {"no country, confirm", -1, "13812345678", "123456", true, "u_pls_select_country", "13812345678"},
+        {"no number", 0, "", "", false, "u_pls_phone_num", ""},
+        {"86, a 17 number", 0, "17812345678", "", false, "u_pls_right_phone_num", "17812345678"},
+        {"86, ten digits", 0, "1381234567", "", false, "u_pls_right_phone_num", "1381234567"},
+        {"852, a 2 number", 1, "21234567", "", false, "u_pls_right_phone_num", "21234567"},
+        {"852, four digits", 1, "5123", "", false, "u_info_number_error", ""},
+        {"886, two leading zeros", 2, "0012345", "", false, "u_info_number_error", ""},
+        {"no code, confirm", 0, "13812345678", "", true, "u_pls_yanzma", "13812345678"},
+        {"a five-digit code, confirm", 0, "13812345678", "12345", true, "u_pls_right_yanzma", "13812345678"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        login->removeChildByTag(13);
+        login->onTouchSpriteDepress(test::found(holder(), "the buttons")->getChildByTag(3));
+        auto* window = dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(13));
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->getLocalZOrder(), 100);
+        auto* dialog = dynamic_cast<CommDialog*>(window->getChildByTag(1006));
+        ASSERT_TRUE(dialog);
+        if (row.country >= 0) {
+            pressOn(window->getm_CountryCode(), "the country button");
+            pressOn(presses::buttonTagged(window, 10000 + row.country), "the country");
+        }
+        std::vector<eng::ui::EditBox*> boxes;
+        presses::findBelow<eng::ui::EditBox>(window, [&](eng::ui::EditBox* b) {
+            boxes.push_back(b);
+            return false;
+        });
+        ASSERT_EQ(boxes.size(), 2u);
+        eng::ui::EditBox* number = boxes[0]->getMaxLength() == 12 ? boxes[0] : boxes[1];
+        eng::ui::EditBox* code = number == boxes[0] ? boxes[1] : boxes[0];
+        number->beginEditing();
+        number->type(row.number);
+        number->endEditing();
+        code->beginEditing();
+        code->type(row.code);
+        code->endEditing();
+        stepSeconds(5.0f);  // the toast of the row before has gone
+        clearRequests();
+        if (row.confirm) {
+            pressOn(dialog->getmMidBtn(), "the confirm button");
+        } else {
+            // The code button takes presses once the number has three characters; a shorter one
+            // is checked through its handler.
+            ZQTouchSprite* ask = presses::buttonShowing(window, presses::text("u_get_yanzma", "UserInfoLayer"));
+            ASSERT_TRUE(ask);
+            if (std::string(row.number).size() >= 3)
+                pressOn(ask, "the code button");
+            else
+                window->getLoginCodeCallBack(ask);
+        }
+        EXPECT_EQ(test::toastTexts(), std::vector<std::string>{presses::text(row.toast, "UserInfoLayer")});
+        EXPECT_EQ(std::string(number->getText()), row.numberAfter);
+        EXPECT_TRUE(requests().empty()) << "nothing is sent";
+    }
+}
+
+// The code button, with the input right, asks for the code on a fresh connection and counts down.
+TEST_F(LoginPresses, TheCodeButtonAsksForTheCodeAndCountsDown) {
+    login->onTouchSpriteDepress(test::found(holder(), "the buttons")->getChildByTag(3));
+    auto* window = dynamic_cast<PhoneLoginLayer*>(login->getChildByTag(13));
+    ASSERT_TRUE(window);
+    pressOn(window->getm_CountryCode(), "the country button");
+    pressOn(presses::buttonTagged(window, 10000), "the first country");
+    EXPECT_TRUE(test::showsText(window->getm_CountryCode(), "+86"));
+    eng::ui::EditBox* number =
+        presses::findBelow<eng::ui::EditBox>(window, [](eng::ui::EditBox* b) { return b->getMaxLength() == 12; });
+    ASSERT_TRUE(number);
+    number->beginEditing();
+    number->type("13812345678");
+    number->endEditing();
+    clearRequests();
+    pressOn(presses::buttonShowing(window, presses::text("u_get_yanzma", "UserInfoLayer")), "the code button");
+    for (int i = 0; i < 200 && requestsOf(0x010101).empty(); ++i) step();
+    std::vector<test::ClientFrame> asks = requestsOf(0x010101);
+    ASSERT_EQ(asks.size(), 1u);
+    test::PayloadReader r = asks[0].reader();
+    EXPECT_EQ(r.readLongLong(), 8613812345678LL) << "the dialling code, then the number";
+    EXPECT_EQ(r.readChar(), 1);
+    stepSeconds(1.0f);
+    EXPECT_TRUE(test::showsText(window, ZQXMLManager::getInstance()->formatZQString("u_get_yanzma2", "UserInfoLayer", 299)))
+        << "one second on";
+}
+
+
+// One entrance of the lobby's landscape tapped, in the state the stored settings give: the request
+// it sends (type and payload, the first bytes of it when `prefix`), the window it opens on the
+// scene or the view, or the toast it shows.
+struct EntranceRow {
+    const char* press;
+    std::vector<std::pair<const char*, const char*>> settings;
+    int millionLord;
+    bool lastClassic;
+    int guildId;
+    int tag;
+    int type;
+    std::string payload;
+    bool prefix;
+    const char* toast;
+};
+
+class EntrancePresses : public presses::PressesRooms {
+protected:
+    void build(const EntranceRow& row) {
+        eng::UserDefault* store = eng::UserDefault::getInstance();
+        for (const char* key : {"HappyLimit", "MatchLimit", "RascalLimit", "MLord", "Union"}) store->setStringForKey(key, "1");
+        for (const auto& [key, value] : row.settings) store->setStringForKey(key, value);
+        store->setIntegerForKey("MillionLord", row.millionLord);
+        store->setBoolForKey("last_happy_key", row.lastClassic);
+        UserData::getInstance()->myGuild.guildId = row.guildId;
+        runScene(LobbyScene::create());
+        step();
+    }
+    eng::Node* entrance(int tag) { return mainView()->getpScrollLayer()->getChildByTag(tag); }
+    // Drags the landscape until the entrance stands well inside the screen, as a player would.
+    void bringIntoView(eng::Node* node) {
+        const float width = director()->getVisibleSize().width;
+        for (int i = 0; i < 12; ++i) {
+            const float x = test::worldCenter(node).x;
+            if (x > width * 0.2f && x < width * 0.8f) return;
+            const float by = x < width * 0.2f ? 300.f : -300.f;
+            const eng::Vec2 from(width * 0.5f, director()->getVisibleSize().height * 0.45f);
+            dragFrom(from, from + eng::Vec2(by, 0), 6);
+            stepSeconds(2.0f);
+        }
+    }
+};
+
+PayloadWriter roomsAsk(int kind) {
+    PayloadWriter w;
+    w.writeShort(1).writeInt(1001).writeShort(int16_t(kind)).writeShort(0).writeChar(0);
+    return w;
+}
+
+TEST_F(EntrancePresses, EveryEntranceOfTheLandscape) {
+    PayloadWriter matches, mail, wanRen, guildInfo, guildList;
+    matches.writeInt(1001).writeShort(2).writeChar(2).writeChar(0);
+    mail.writeShort(3).writeInt(0).writeShort(1).writeShort(20);
+    wanRen.writeInt(900).writeChar(1).writeChar(1);
+    guildInfo.writeInt(900).writeInt(0).writeChar(19).writeInt(0).writeInt(0).writeInt(0).writeString("");
+    guildList.writeInt(900).writeInt(0).writeChar(1).writeInt(1).writeInt(10).writeInt(0).writeString("");
+    const EntranceRow rows[] = {
+        {"classic, the classic list last", {}, 0, true, -2, 1, 0x060123, hexOf(roomsAsk(2)), false, nullptr},
+        {"classic, the wildcard list last", {}, 0, false, -2, 1, 0x060123, hexOf(roomsAsk(4)), false, nullptr},
+        {"classic, locked", {{"HappyLimit", "0"}}, 0, true, -2, 1, 0x060123, "", false, nullptr},
+        {"wildcard", {}, 0, true, -2, 2, 0x060123, hexOf(roomsAsk(4)), false, nullptr},
+        {"hundred-player, open", {}, 1, true, -2, 2, 0x2E0101, hexOf(wanRen), true, nullptr},
+        {"hundred-player, locked", {{"MLord", "0"}}, 1, true, -2, 2, 0x2E0101, "", false, "room_levelwanrenHight"},
+        {"matches", {}, 0, true, -2, 3, 0x060228, hexOf(matches), false, nullptr},
+        {"matches, locked", {{"MatchLimit", "0"}}, 0, true, -2, 3, 0x060228, "", false, "room_levelbisaiHight"},
+        {"mail", {}, 0, true, -2, 7, 0x040101, hexOf(mail), false, nullptr},
+        {"guild, locked", {{"Union", "0"}}, 0, true, -2, 8, 0x03011C, "", false, "room_levelgonghuiHight"},
+        {"guild, no guild information yet", {}, 0, true, -2, 8, 0x03011C, hexOf(guildInfo), false, nullptr},
+        {"guild, in no guild", {}, 0, true, -1, 8, 0x03011C, hexOf(guildList), false, nullptr},
+    };
+    for (const EntranceRow& row : rows) {
+        SCOPED_TRACE(row.press);
+        build(row);
+        eng::Node* door = entrance(row.tag);
+        ASSERT_TRUE(door);
+        bringIntoView(door);
+        stepSeconds(7.5f);  // past the guild command sent when the lobby opened, and its toasts
+        clearRequests();
+        stepSeconds(0.4f);
+        tapOn(door);
+        step();
+        std::vector<std::string> asks = sent(row.type);
+        if (row.payload.empty()) {
+            EXPECT_TRUE(asks.empty());
+        } else {
+            ASSERT_EQ(asks.size(), 1u);
+            if (row.prefix)
+                EXPECT_EQ(asks[0].substr(0, row.payload.size()), row.payload);
+            else
+                EXPECT_EQ(asks[0], row.payload);
+        }
+        const std::vector<std::string> toasts = test::toastTexts();
+        if (row.toast)
+            EXPECT_EQ(toasts, std::vector<std::string>{text(row.toast)});
+        else
+            EXPECT_TRUE(toasts.empty());
+    }
+}
+
+// The private-room entrance opens its window on the view, once; a cached room list opens the chooser
+// on the scene and remembers the day.
+TEST_F(EntrancePresses, TheWindowsTheEntrancesOpen) {
+    build({"", {}, 0, true, -2, 0, 0, "", false, nullptr});
+    for (int press = 0; press < 2; ++press) {
+        bringIntoView(entrance(5));
+        stepSeconds(0.4f);
+        tapOn(entrance(5));
+        step();
+    }
+    int windows = 0;
+    for (eng::Node* c : mainView()->getChildren())
+        if (dynamic_cast<InviteFightLayer*>(c)) {
+            ++windows;
+            EXPECT_EQ(c->getTag(), 1004);
+            EXPECT_EQ(c->getLocalZOrder(), 200);
+        }
+    EXPECT_EQ(windows, 1) << "a second tap shows the same window";
+    mainView()->removeChildByTag(1004);
+
+    eng::UserDefault::getInstance()->setIntegerForKey("login_date", 0);
+    auto* rooms = new std::vector<GameRoom*>{new GameRoom()};
+    rooms->front()->setGZID(20);
+    rooms->front()->setPlayType(2);
+    ZQDataManager::getInstance()->m_gameZone.setGameRooms(2, rooms);
+    bringIntoView(entrance(1));
+    clearRequests();
+    stepSeconds(0.4f);
+    tapOn(entrance(1));
+    step();
+    auto* chooser = dynamic_cast<RoomListLayer*>(scene()->getChildByTag(1031));
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->getLocalZOrder(), 200);
+    EXPECT_TRUE(sent(0x060123).empty()) << "the list is cached";
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("login_date"), std::stoi(StringTool::getcurrTime()));
+}
+
+
+// A room's head opens its win-streak board and asks for its first page; the board's help asks for
+// its awards, and its start button enters the room as its picture does.
+TEST_F(RoomChooserPresses, ARoomsHeadOpensItsBoardWhoseButtonsAskAndStart) {
+    open("6000");
+    eng::Node* row = chooser()->getpListView()->getItem(1);
+    ASSERT_TRUE(row);
+    eng::Node* head = presses::findBelow<eng::Node>(row, [](eng::Node* n) { return n->getName() == "headBg1"; });
+    ASSERT_TRUE(head);
+    pressOn(head, "the second room's first head");
+    PayloadWriter firstPage, awards;
+    firstPage.writeInt(900).writeChar(3).writeInt(21).writeShort(1).writeShort(10).writeInt(1001).writeInt(0);
+    awards.writeInt(900).writeChar(4).writeInt(21).writeShort(0).writeShort(0).writeInt(1001).writeInt(0);
+    EXPECT_EQ(sent(kTopScores), std::vector<std::string>{hexOf(firstPage)});
+    CommDialog* board = nullptr;
+    for (eng::Node* c : chooser()->getChildren())
+        if (auto* d = dynamic_cast<CommDialog*>(c)) board = d;
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->getLocalZOrder(), 1000);
+    EXPECT_TRUE(test::showsText(board, "房间排行榜"));
+
+    clearRequests();
+    ZQTouchSprite* help = presses::findBelow<ZQTouchSprite>(
+        board->getpBg(), [&](ZQTouchSprite* b) { return b->getTag() == 21 && !test::showsText(b, text("rank_btn_start", "RankLayer")); });
+    pressOn(help, "the board's help button");
+    EXPECT_EQ(sent(kTopScores), std::vector<std::string>{hexOf(awards)});
+
+    pressOn(buttonShowing(board, text("rank_btn_start", "RankLayer")), "the board's start button");
+    EXPECT_TRUE(startedIn(21));
+}
+
+
+// The record the record button asks for opens on the scene; each further record opens another; its
+// close button takes it away.
+TEST_F(PrivateRoomPresses, TheRecordOpensItsWindowAndItsCloseButtonTakesItAway) {
+    open();
+    pressOn(buttonTagged(window()->getpBg(), 4), "the record button");
+    deliver(0x060138, roomstest::roomPlayList({900, 501, 502}, 2));
+    auto records = [this] {
+        std::vector<LobbyInviteRecordLayer*> out;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* r = dynamic_cast<LobbyInviteRecordLayer*>(c)) out.push_back(r);
+        return out;
+    };
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0]->getLocalZOrder(), 1000);
+    EXPECT_TRUE(test::showsText(records()[0], "+1")) << "a score of one with its sign";
+    deliver(0x060138, roomstest::roomPlayList({900, 501, 502}, 1));
+    ASSERT_EQ(records().size(), 2u);
+    pressOn(records().back()->getpClose(), "the newer record's close button");
+    EXPECT_EQ(records().size(), 1u);
+    EXPECT_TRUE(window()) << "the private-room window stays";
+}
+
+
+// The paid broadcast: the horn's answer opens the editor; an empty send only toasts, a typed one
+// sends it and closes; the server's acceptance takes the cost off the counter it is paid from.
+TEST_F(LobbyPrompts, TheBroadcastEditorSendsItsTextAndTheCostLeavesTheCounter) {
+    struct Row {
+        int kind;
+        const char* gold;
+        const char* diamonds;
+        std::string goldShown, diamondsShown;
+    };
+    for (const Row& row : {Row{1, "5000", "500", "5000", "490"}, Row{2, "5000", "500", "4990", "500"}}) {
+        SCOPED_TRACE(row.kind == 1 ? "paid in diamonds" : "paid in gold");
+        UserData::getInstance()->setGameGold(row.gold);
+        UserData::getInstance()->setGameDiamond(row.diamonds);
+        deliver(kCommonEvent, globaltest::commonEvent(900, 24, 1, "say it loud", 10, row.kind, ""));
+        BigHornLayer* editor = nullptr;
+        for (eng::Node* c : scene()->getChildren())
+            if (auto* e = dynamic_cast<BigHornLayer*>(c)) editor = e;
+        ASSERT_TRUE(editor);
+        ZQTouchSprite* send = buttonTagged(editor, 1024);
+        ASSERT_TRUE(send);
+        stepSeconds(5.0f);  // the toasts of the row before have gone
+        clearRequests();
+        pressOn(send, "the send button");
+        EXPECT_TRUE(requests().empty());
+        EXPECT_EQ(test::toastTexts(), std::vector<std::string>{"请输入大喇叭内容！"});
+        ASSERT_TRUE(editor->getParent()) << "the editor stays";
+        auto* box = presses::findBelow<eng::ui::EditBox>(editor, [](eng::ui::EditBox*) { return true; });
+        ASSERT_TRUE(box);
+        box->beginEditing();
+        box->type("hello all");
+        box->endEditing();
+        editor->retain();
+        pressOn(send, "the send button");
+        PayloadWriter horn;
+        horn.writeShort(1).writeString("hello all");
+        EXPECT_EQ(sent(0x010131), std::vector<std::string>{hexOf(horn)});
+        EXPECT_FALSE(editor->getParent()) << "the editor closes";
+        editor->release();
+        deliverRoot(0x010131, 900, 0, "");
+        stepSeconds(0.2f);
+        TopBarLayer* top = mainView()->getpTopBar();
+        EXPECT_EQ(top->getpGoldLabel()->getString(), row.goldShown);
+        EXPECT_EQ(top->getpDiamondLabel()->getString(), row.diamondsShown);
+    }
 }
 
 }  // namespace
