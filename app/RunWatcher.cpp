@@ -175,9 +175,10 @@ void RunWatcher::watchConnection() {
         m_failureShown = false;
     }
     // Back after a cut, a connection that stands is told once a run, with what it still waits for:
-    // the way back itself is told only once the server answers it.
-    if (state == 3 && quiet && !m_waitingTold && net->awaitsSession()) {
-        line("connected to %s, waiting for the table", m_address.c_str());
+    // the way back itself is told only once the server answers it (at a hand under way, only with
+    // the table).
+    if (state == 3 && quiet && !m_waitingTold && net->awaitsWayBack() && !net->isConnectionAnswered()) {
+        line("connected to %s, waiting for %s", m_address.c_str(), net->awaitsSession() ? "the table" : "an answer");
         m_waitingTold = true;
     }
 }
@@ -198,7 +199,10 @@ void RunWatcher::attemptEnded(int was, bool accepted, const std::string& why) {
 void RunWatcher::tellClose() {
     for (; m_closesSeen > 0; --m_closesSeen) {
         const std::string& why = m_closeSeenWhy;
-        if (m_closes == 0) m_closeWhy.clear();
+        if (m_closes == 0) {
+            m_closeWhy.clear();
+            m_waitingTold = false;
+        }
         m_plays.connectionCut();
         if (m_closes++ == 0)
             line("connection to %s closed%s%s", m_address.c_str(), why.empty() ? "" : ": ", why.c_str());
@@ -221,7 +225,6 @@ void RunWatcher::watchRun() {
             m_plays.connectionBack();
         }
         m_closes = 0;
-        m_waitingTold = false;
     }
     if (givenUp && !m_givenUpShown) {
         tellTapRepeats();

@@ -92,7 +92,7 @@ private:
     // Closes seen this frame, told after what the server said on the connection, and the last why.
     int m_closesSeen = 0;
     std::string m_closeSeenWhy;
-    // The standing connection of this run of closes was told as waiting for the table.
+    // The standing connection of this run of closes was told as waiting for its answer.
     bool m_waitingTold = false;
     int m_attemptsSeen = 0;
     // Seconds the current connection has stood with its handshake answered, and the attempts made

@@ -121,6 +121,10 @@ TEST_F(GiveUp, CountsTheAttemptsSinceAConnectionStoodTheLimit) {
     run(70.f, [] { return false; });
     ASSERT_TRUE(server().hasClient()) << said();
     ASSERT_FALSE(watcher->gaveUp()) << said();
+    // Away from a hand the standing connection is told once, and no way back is claimed.
+    const std::string address = "127.0.0.1:" + std::to_string(server().port());
+    EXPECT_NE(said().find("\nconnected to " + address + ", waiting for an answer\n"), std::string::npos) << said();
+    EXPECT_EQ(said().find(" again"), std::string::npos) << said();
     server().setAfterHandshake(test::TestServer::AfterHandshake::CloseOnAccept);
     server().closeClient();
     const int before = server().connectionCount();

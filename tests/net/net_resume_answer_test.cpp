@@ -20,10 +20,12 @@
 namespace {
 
 // Seed 3's first hand with a player at the keyboard who types nothing, his clock deciding for him.
-// The connection is cut at his grab, its clock running, and the client comes back to the same
-// address, where another server answers now.
+// The connection is cut at his grab, its clock running (or once the play is under way), and the
+// client comes back to the same address, where another server answers now.
 class CutAtTheGrab : public test::PlayerFixture {
 protected:
+    // What the program has printed when the cut comes.
+    virtual const char* cutWhen() const { return "choices: grab"; }
     void SetUp() override {
         test::PlayerFixture::SetUp();
         TablePlayer::Options options;
@@ -32,7 +34,7 @@ protected:
         options.refusedPlayChance = options.timeOutChance = options.touchChance = 0;
         watchAndPlay(RunWatcher::Options(), options);
         startGame();
-        ASSERT_TRUE(runUntil([this] { return said().find("choices: grab") != std::string::npos; }, 60.f)) << said();
+        ASSERT_TRUE(runUntil([this] { return said().find(cutWhen()) != std::string::npos; }, 60.f)) << said();
         const std::smatch logOn = matched("logged on as ([0-9]+)");
         ASSERT_FALSE(logOn.empty()) << said();
         ownId = std::stoi(logOn[1]);
@@ -91,11 +93,15 @@ private:
 struct NoSession {
     const char* name;
     test::TestServer::AfterHandshake server;
+    const char* cutWhen = "choices: grab";
 };
 
 void PrintTo(const NoSession& c, std::ostream* out) { *out << c.name; }
 
-class ResumeWithoutSession : public CutAtTheGrab, public ::testing::WithParamInterface<NoSession> {};
+class ResumeWithoutSession : public CutAtTheGrab, public ::testing::WithParamInterface<NoSession> {
+protected:
+    const char* cutWhen() const override { return GetParam().cutWhen; }
+};
 
 TEST_P(ResumeWithoutSession, IsGivenUpWithinTheLimitAndTheTableAsksItNothing) {
     test::TestServer other;
@@ -147,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
     Servers, ResumeWithoutSession,
     ::testing::Values(NoSession{"EchoingUnderAnotherPlayId", test::TestServer::AfterHandshake::Echo},
                       NoSession{"SendingOnlyKeepAlives", test::TestServer::AfterHandshake::KeepAlivesOnly},
-                      NoSession{"SayingSignedInElsewhere", test::TestServer::AfterHandshake::SignedInElsewhere}),
+                      NoSession{"SayingSignedInElsewhere", test::TestServer::AfterHandshake::SignedInElsewhere},
+                      NoSession{"SendingOnlyKeepAlivesDuringThePlay", test::TestServer::AfterHandshake::KeepAlivesOnly,
+                                "\nright plays "}),
     [](const ::testing::TestParamInfo<NoSession>& info) { return std::string(info.param.name); });
 
 // What a server holding the session sends answers the way back: the hand's restore, or a message

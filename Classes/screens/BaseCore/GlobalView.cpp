@@ -28,6 +28,7 @@ namespace {
 const char* const kKey1s = "GlobalView::onRequestMsg_1s";
 const char* const kKey5s = "GlobalView::onRequestMsg_5s";
 const char* const kWeihuName = "GlobalView::weihu";
+const char* const kOtherLoginName = "GlobalView::otherLogin";
 const int kNoticeTextZ = GlobalView::kNoticeTextZOrder;
 
 eng::Scene* runningScene() { return eng::Director::getInstance()->getRunningScene(); }
@@ -129,8 +130,10 @@ void GlobalView::showWeihu(std::string notice) {
 }
 
 void GlobalView::showOtherLogin(std::string reason) {
-    showOneButtonNotice(reason, 48, 140, 401, "提 示", zq_press_selector(GlobalView::onReplaceToLoginScene), 11000,
-                        eng::Node::INVALID_TAG);
+    CommDialog* dialog = showOneButtonNotice(reason, 48, 140, 401, "提 示",
+                                             zq_press_selector(GlobalView::onReplaceToLoginScene), 11000,
+                                             eng::Node::INVALID_TAG);
+    if (dialog) dialog->setName(kOtherLoginName);
 }
 
 void GlobalView::showLoginNoNetworkDialog() {
@@ -149,8 +152,7 @@ void GlobalView::showDisconnectDialogOneButton() {
     if (!scene || scene->getChildByTag(kDisconnectDialogTag)) return;
     // A maintenance notice that stands says more than the give-up: it stays the one dialog. So does
     // the notice that the account was signed in elsewhere, which already leads back to the log-in.
-    if (scene->getChildByName(kWeihuName)) return;
-    if (ZQNetWorkManager::getInstance()->getIsOtherLogin()) return;
+    if (scene->getChildByName(kWeihuName) || scene->getChildByName(kOtherLoginName)) return;
     CommDialog* dialog = CommDialog::creatOneBtnOneMessageWithCallBack(
         zqText("back_login_btn", "NetworkTip"), zqText("reconnect_failed_tip2", "NetworkTip"), this,
         zq_press_selector(GlobalView::onReplaceToLoginScene));
