@@ -32,6 +32,7 @@
 #include "View/Social/GuildNameEditLayer.h"
 #include "View/Social/GuildNoticeEditLayer.h"
 #include "base/UserDefault.h"
+#include "scene/OfficePayloads.h"
 #include "scene/PressesRewardsocialFixture.h"
 #include "scene/RewardPayloads.h"
 #include "scene/SocialPayloads.h"
@@ -50,6 +51,7 @@ using Lines = std::vector<std::string>;
 constexpr int kFriendPage = 0x01013F, kFriendOperation = 0x010140, kFriendApplications = 0x010143;
 constexpr int kCommonEventType = 0x000007;
 constexpr int kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
+constexpr int kTaskList = 0x010149;
 constexpr int kGold = 10010998;  // the item family of gold
 constexpr int kRightCardInfo = 0x010153, kDailyTaskList = 0x010155;
 constexpr int kFriendsTag = 1002, kBackpackTag = 1003, kSignInTag = 1004, kProfileTag = 1005, kChestTag = 1010,
@@ -711,6 +713,37 @@ TEST_F(ActivityPresses, TheExchangeButtonSendsTheCodeAsTyped) {
         ASSERT_TRUE(pressOn(presses::labelled(window(), "兑 换")));
         EXPECT_EQ(sent(), row.sent);
         EXPECT_EQ(toasted("请输入兑换码"), row.toast);
+    }
+}
+
+// The office level-up form of the pop-up: promotion now, or the way still to go.
+TEST_F(PopupPresses, TheLevelUpButtonsPromoteOrGoToTheTasksRoom) {
+    struct Row {
+        const char* state;
+        int promotion;  // the notice's promotion byte
+        int tag;
+        Lines sent;
+        bool inLobby;  // "in_lobby_key" afterwards
+    };
+    const Row table[] = {
+        {"promotion possible, level up", 4, 1005, {"1.1.72 00 00 00 00"}, false},
+        {"still to go, play the task", 0, 1007, {"hall 2 31"}, true},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        eng::UserDefault::getInstance()->setBoolForKey("in_lobby_key", true);
+        officetest::Task task;
+        task.zoneId = 31;
+        officetest::Notice notice{1, row.promotion, "升官了", 9};
+        deliver(kTaskList, officetest::taskList(1, 700, {task}, {}, notice));
+        ASSERT_NE(popup(), nullptr);
+        stepSeconds(0.5f);
+        sent();
+        ASSERT_TRUE(pressOn(button(popup(), row.tag))) << "no button " << row.tag;
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", true), row.inLobby);
     }
 }
 
