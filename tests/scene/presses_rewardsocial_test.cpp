@@ -154,6 +154,26 @@ TEST_F(FriendPresses, ThePagesOfTheArrowsFollowTheCurrentPage) {
     EXPECT_EQ(sent(), (Lines{"friend 2 11 10"})) << "the applications from the current page's first entry";
 }
 
+TEST_F(FriendPresses, LeavingTheSearchBoxSearchesQuietly) {
+    struct Row {
+        const char* typed;
+        Lines sent;
+    };
+    for (const Row& row : {Row{"4711", {"friend 3 4711 0"}}, Row{"abc", {}}}) {
+        SCOPED_TRACE(row.typed);
+        clearWindows();
+        deliver(kFriendApplications, socialtest::applications(1, socialtest::applicants(1, 80, 900)));
+        stepSeconds(0.5f);
+        auto* box = test::found(presses::firstOf<eng::ui::EditBox>(window()), "the search box");
+        box->setText(row.typed);
+        sent();
+        window()->editBoxEditingDidEnd(box);
+        step();
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_FALSE(toasted("请输入正确的玩家ID"));
+    }
+}
+
 TEST_F(FriendPresses, TheSearchIconSendsTheTypedId) {
     struct Row {
         const char* typed;
@@ -510,6 +530,11 @@ TEST_F(BackpackPresses, ASaleAsksThroughTheDialogAndPaysTheStack) {
     deliver(kSellResult, sellResult(0));
     stepSeconds(0.5f);
     EXPECT_EQ(window()->getChildByTag(1000), nullptr) << "the sale dialog goes";
+    EXPECT_TRUE(toasted("出售成功！"));
+    second = nullptr;
+    for (eng::ui::Widget* row : window()->getpListView()->getItems())
+        if (!second) second = presses::tagged<eng::Node>(row, 1);
+    EXPECT_EQ(second, nullptr) << "the stack sold leaves the grid";
 }
 
 TEST_F(BackpackPresses, TheCardCountDialogsButtonsStayInsideTheCountAndTheConfirmSpendsIt) {
