@@ -51,7 +51,7 @@ using Lines = std::vector<std::string>;
 constexpr int kFriendPage = 0x01013F, kFriendOperation = 0x010140, kFriendApplications = 0x010143;
 constexpr int kCommonEventType = 0x000007;
 constexpr int kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
-constexpr int kTaskList = 0x010149;
+constexpr int kTaskList = 0x010149, kActivityNoticeType = 0x01014F;
 constexpr int kGold = 10010998;  // the item family of gold
 constexpr int kRightCardInfo = 0x010153, kDailyTaskList = 0x010155;
 constexpr int kFriendsTag = 1002, kBackpackTag = 1003, kSignInTag = 1004, kProfileTag = 1005, kChestTag = 1010,
@@ -789,21 +789,29 @@ TEST_F(PopupPresses, TheReliefGrantsOkButtonTakesItAway) {
 TEST_F(PopupPresses, TheCloseButtonAsksWhatTheKindAndTheFlagsSay) {
     struct Row {
         const char* state;
-        int kind;
-        bool guildHall;
+        int kind;  // of the new-items message; 0 for an activity notice
+        bool guildHall, newActivity;
         Lines sent;
     };
     const Row table[] = {
-        {"items received", 1001, true, {"info 65 1001 0 ''", "info 86 0 0 ''"}},
-        {"items received, the hall flag off", 1001, false, {"info 65 1001 0 ''"}},
-        {"office gifts", 1114, true, {"info 86 0 0 ''"}},
-        {"VIP gifts, the hall flag off", 1115, false, {}},
+        {"items received", 1001, true, false, {"info 65 1001 0 ''", "info 86 0 0 ''"}},
+        {"items received, the hall flag off", 1001, false, false, {"info 65 1001 0 ''"}},
+        {"office gifts", 1114, true, false, {"info 86 0 0 ''"}},
+        {"VIP gifts, the hall flag off", 1115, false, false, {}},
+        {"an activity notice, a new activity", 0, false, true, {"info 65 1001 0 ''"}},
+        {"an activity notice", 0, true, false, {"info 86 0 0 ''"}},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.state);
         clearWindows();
         eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", row.guildHall);
-        deliver(kNewItems, newItems(row.kind, {{"金币", 1, 100, kGold, "1101"}}));
+        UserData::getInstance()->setpNewActivity(row.newActivity);
+        if (row.kind) {
+            deliver(kNewItems, newItems(row.kind, {{"金币", 1, 100, kGold, "1101"}}));
+        } else {
+            deliver(kActivityNoticeType, activityNotice(3));
+        }
+        ASSERT_NE(popup(), nullptr);
         stepSeconds(0.5f);
         sent();
         // The close button stands at x 1773, 850/1080 of the screen's height up.
