@@ -372,6 +372,32 @@ TEST_F(SignInPresses, TheMakeUpConfirmationAsksAndTheGrantShowsTheDaySigned) {
     EXPECT_TRUE(button(window()->getpBg(), 4) == nullptr) << "no day left to make up";
 }
 
+TEST_F(SignInPresses, ASignInGrantedShowsItsAwardAndTheButtonOfWhatIsLeft) {
+    struct Row {
+        const char* state;
+        int makeUpDaysAfter;
+        bool makeUp;  // the make-up button stands; otherwise the grey signed button
+    };
+    for (const Row& row : {Row{"no day to make up", 0, false}, Row{"two days to make up", 2, true}}) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        deliver(kSignInInfo, signInInfo(2, 3, 0, 20, 1, {}, month(10, 3)));
+        stepSeconds(0.5f);
+        sent();
+        ASSERT_TRUE(pressOn(button(window()->getpBg(), 3)));
+        EXPECT_EQ(sent(), (Lines{"info 66 1001 0 ''"}));
+        deliver(kUserResult, userResult(31, 14, 1, row.makeUpDaysAfter, "1,20,4,12", "金币:100:1101:500"));
+        stepSeconds(0.5f);
+        EXPECT_EQ(button(window()->getpBg(), 3), nullptr) << "today is signed";
+        EXPECT_EQ(button(window()->getpBg(), 4) != nullptr, row.makeUp);
+        auto* award = test::found(presses::firstOf<CommDialog>(window()), "the award frame");
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(presses::labelled(award, "我知道了")));
+        EXPECT_EQ(presses::firstOf<CommDialog>(window()), nullptr) << "its button closes the award";
+        EXPECT_NE(window(), nullptr) << "the window stays";
+    }
+}
+
 // ---- the reward pop-up -------------------------------------------------------------------------
 
 class PopupPresses : public presses::Walk {
