@@ -1109,4 +1109,31 @@ TEST_F(GuildPresses, TheLevelUpAndTheNameEditorSendWhatTheyShow) {
     EXPECT_EQ(sent(), (Lines{"guild 4 77 0 0 0 'Newname'"}));
 }
 
+TEST_F(GuildPresses, TheNoticeEditorSendsTheNoticeTyped) {
+    struct Row {
+        const char* typed;
+        bool enabled;
+        Lines sent;
+    };
+    for (const Row& row : {Row{"Hi all", true, {"guild 5 77 0 0 0 'Hi all'"}}, Row{"", false, {}}}) {
+        SCOPED_TRACE(row.typed);
+        clearWindows();
+        stepSeconds(7.5f);
+        asMember(2);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(guildButton(10008)));
+        auto* notice = test::found(at<GuildNoticeEditLayer>(1014), "the notice editor");
+        stepSeconds(0.5f);
+        auto* box = test::found(presses::firstOf<eng::ui::EditBox>(notice), "the notice box");
+        notice->editBoxEditingDidBegin(box);
+        box->setText(row.typed);
+        notice->editBoxEditingDidEnd(box);
+        ZQTouchSprite* confirm = test::found(presses::labelled(notice, "确定"), "the confirm button");
+        EXPECT_EQ(confirm->isEnabled(), row.enabled);
+        sent();
+        ASSERT_TRUE(pressOn(confirm));
+        EXPECT_EQ(sent(), row.sent);
+    }
+}
+
 }  // namespace
