@@ -26,6 +26,7 @@
 #include "View/Reward/VipLayer.h"
 #include "View/Social/FriendLayer.h"
 #include "View/Social/GuildCommands.h"
+#include "View/Social/GuildContribListLayer.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/GuildLevelUpLayer.h"
 #include "View/Social/GuildMemberLayer.h"
@@ -50,7 +51,7 @@ using Lines = std::vector<std::string>;
 // Message types and window tags as the server and the lobby know them.
 constexpr int kFriendPage = 0x01013F, kFriendOperation = 0x010140, kFriendApplications = 0x010143;
 constexpr int kCommonEventType = 0x000007;
-constexpr int kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
+constexpr int kGuildContribList = 0x030125, kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
 constexpr int kTaskList = 0x010149, kActivityNoticeType = 0x01014F;
 constexpr int kGold = 10010998;  // the item family of gold
 constexpr int kRightCardInfo = 0x010153, kDailyTaskList = 0x010155;
@@ -1132,6 +1133,37 @@ TEST_F(GuildPresses, TheNoticeEditorSendsTheNoticeTyped) {
         EXPECT_EQ(confirm->isEnabled(), row.enabled);
         sent();
         ASSERT_TRUE(pressOn(confirm));
+        EXPECT_EQ(sent(), row.sent);
+    }
+}
+
+TEST_F(GuildPresses, AContributionIsTheChosenRowsAmount) {
+    struct Row {
+        const char* state;
+        int chosen;  // the row tapped first; -1 for none
+        Lines sent;
+    };
+    const Row table[] = {
+        {"nothing chosen", -1, {}},
+        {"the second row", 1, {"guild 18 77 5000 0 0 ''"}},
+        {"the first row", 0, {"guild 18 77 1000 0 0 ''"}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        stepSeconds(7.5f);
+        asMember(2);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(guildButton(10009)));
+        deliver(kGuildContribList, socialtest::contribList("c1", {{1000, 10}, {5000, 60}}));
+        auto* dialog = test::found(at<GuildContribListLayer>(1015), "the contribution list");
+        stepSeconds(0.5f);
+        if (row.chosen >= 0) {
+            auto* list = test::found(presses::firstOf<eng::ui::ListView>(dialog), "its list");
+            ASSERT_TRUE(pressOn(list->getItem(row.chosen)));
+        }
+        sent();
+        ASSERT_TRUE(pressOn(presses::labelled(dialog, "贡献")));
         EXPECT_EQ(sent(), row.sent);
     }
 }
