@@ -747,6 +747,21 @@ TEST_F(ActivityPresses, ADiamondPurchaseIsPaidOnTheTopBarWhenGranted) {
     }
 }
 
+TEST_F(ActivityPresses, TheRuleButtonTurnsBetweenTheTasksAndTheRule) {
+    const std::string kRuleText = "活动规则", kBackText = "返回任务";
+    deliver(kActivityList, activityList({{11, 3, 1, 0}}));
+    deliver(kActivityDetail, activityDetail(11, 3, {Task{77, 201, 1}}));
+    stepSeconds(0.5f);
+    sent();
+    ASSERT_TRUE(window()->getpActivityTaskListView()->isVisible());
+    ASSERT_TRUE(pressOn(presses::labelled(window(), kRuleText)));
+    EXPECT_FALSE(window()->getpActivityTaskListView()->isVisible()) << "the rule shows";
+    ASSERT_TRUE(pressOn(presses::labelled(window(), kBackText)));
+    EXPECT_TRUE(window()->getpActivityTaskListView()->isVisible()) << "the tasks again";
+    EXPECT_NE(presses::labelled(window(), kRuleText), nullptr);
+    EXPECT_EQ(sent(), Lines{});
+}
+
 TEST_F(ActivityPresses, TheExchangeButtonSendsTheCodeAsTyped) {
     struct Row {
         const char* typed;
