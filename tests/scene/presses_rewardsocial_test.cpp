@@ -591,6 +591,18 @@ TEST_F(BackpackPresses, TheCardCountDialogsButtonsStayInsideTheCountAndTheConfir
     }
 }
 
+TEST_F(BackpackPresses, TheCardDetailsUseButtonUsesTheSelectedCard) {
+    deliver(kBackpackList, backpackList({{530, 2, 10011306}}));
+    stepSeconds(0.5f);
+    sent();
+    // What the card gives, told by the server while the office window is closed.
+    deliver(kCommonEventType, commonEvent(25, 0, "1:5:金币:1101:1", 0, 0, "cost"));
+    stepSeconds(0.5f);
+    ZQTouchSprite* use = test::found(presses::labelled(scene(), "确定使用"), "the use button");
+    ASSERT_TRUE(pressOn(use));
+    EXPECT_EQ(sent(), (Lines{"use 530"}));
+}
+
 // ---- the daily tasks ------------------------------------------------------------------------------
 
 class DailyTaskPresses : public presses::Walk {
