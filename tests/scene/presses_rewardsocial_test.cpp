@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -888,6 +889,21 @@ TEST_F(PopupPresses, TheQuitRewardsRowLeavesOutAnEntryCutShort) {
     ASSERT_EQ(row->getItemsCount(), 2u) << "the item and the week bag";
     EXPECT_FALSE(row->getItem(0)->isTouchEnabled());
     EXPECT_EQ(row->getItem(1)->getTag(), 9);
+    EXPECT_TRUE(test::showsText(row->getItem(0), "金币 x5"));
+    EXPECT_TRUE(test::showsText(row->getItem(1), "周礼包"));
+    // Each cell's picture stands at the middle of its background, 0.6 of its height up.
+    for (ssize_t i = 0; i < 2; ++i) {
+        eng::Node* bg = test::found(presses::firstOf<eng::Sprite>(row->getItem(i)), "the cell's background");
+        const eng::Size bs = bg->getContentSize();
+        int pictures = 0;
+        for (eng::Node* c : bg->getChildren())
+            if (dynamic_cast<eng::Sprite*>(c) && c->getTag() != 10086) {
+                ++pictures;
+                EXPECT_NEAR(c->getPositionX(), bs.width * 0.5f, 0.5f) << i;
+                EXPECT_NEAR(c->getPositionY(), bs.height * 0.6f, 0.5f) << i;
+            }
+        EXPECT_EQ(pictures, 1) << i;
+    }
     for (ssize_t i = 0; i < ssize_t(row->getItemsCount()); ++i) ASSERT_TRUE(pressOn(row->getItem(i)));
     EXPECT_EQ(sent(), (Lines{"info 78 9 0 ''"})) << "only the week bag answers";
 }
