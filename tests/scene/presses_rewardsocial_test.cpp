@@ -1019,8 +1019,10 @@ TEST_F(GuildPresses, WithoutAGuildTheListFindAndFoundAsk) {
     window()->getSearchField()->setText("clan");
     ASSERT_TRUE(pressOn(guildButton(10003)));
     EXPECT_EQ(sent(), (Lines{"guild 3 0 1 10 0 'clan'"})) << "the search travels as page one of ten";
+    EXPECT_FALSE(test::showsText(window(), "没有找到公会"));
     deliver(kGuildInfoList, socialtest::guildList({}));
     stepSeconds(0.5f);
+    EXPECT_TRUE(test::showsText(window(), "没有找到公会")) << "the search found nothing";
     ASSERT_TRUE(pressOn(guildButton(10004)));
     EXPECT_EQ(sent(), (Lines{"guild 1 0 1 10 0 ''"}));
     deliver(kGuildInfoList, socialtest::guildList({}));
