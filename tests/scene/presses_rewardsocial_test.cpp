@@ -2,6 +2,7 @@
 // window that opens or closes and what the screen shows next (gold, diamonds, counts, rows).
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -1210,6 +1211,39 @@ TEST_F(GuildPresses, AContributionIsTheChosenRowsAmount) {
         sent();
         ASSERT_TRUE(pressOn(presses::labelled(dialog, "贡献")));
         EXPECT_EQ(sent(), row.sent);
+    }
+}
+
+// The header of the own guild, as the pages that press into it show it: each caption stands from
+// its place, its number right after it.
+TEST_F(GuildPresses, TheGuildHeadersCaptionsStandFromTheirPlacesWithTheirNumbersAfter) {
+    asMember(2);
+    stepSeconds(0.5f);
+    struct Row {
+        const char* caption;
+        float x, y;
+        const char* value;
+    };
+    const Row table[] = {{"公会ID：", 560, 158, "77"}, {"积分：", 192, 99, "10"}, {"资金：", 560, 99, "20"}};
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.caption);
+        eng::Label* caption = nullptr;
+        std::function<void(eng::Node*)> find = [&](eng::Node* n) {
+            if (auto* l = dynamic_cast<eng::Label*>(n))
+                if (!caption && l->getString() == row.caption) caption = l;
+            for (eng::Node* c : n->getChildren()) find(c);
+        };
+        find(window());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        EXPECT_NEAR(caption->getPositionX(), row.x, 0.5f);
+        EXPECT_NEAR(caption->getPositionY(), row.y, 0.5f);
+        eng::Label* value = nullptr;
+        for (eng::Node* c : caption->getParent()->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(c))
+                if (l->getString() == row.value && std::abs(l->getPositionY() - row.y) < 0.5f) value = l;
+        ASSERT_NE(value, nullptr);
+        EXPECT_NEAR(value->getPositionX(), row.x + caption->getContentSize().width, 0.5f);
     }
 }
 
