@@ -2,10 +2,12 @@
 // window that opens or closes and what the screen shows next (gold, diamonds, counts, rows).
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 #include "2d/Label.h"
+#include "2d/Sprite.h"
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQFrameBase.h"
 #include "BaseCore/ZQTouchSprite.h"
@@ -26,12 +28,14 @@
 #include "View/Reward/VipLayer.h"
 #include "View/Social/FriendLayer.h"
 #include "View/Social/GuildCommands.h"
+#include "View/Social/GuildContribListLayer.h"
 #include "View/Social/GuildLayer.h"
 #include "View/Social/GuildLevelUpLayer.h"
 #include "View/Social/GuildMemberLayer.h"
 #include "View/Social/GuildNameEditLayer.h"
 #include "View/Social/GuildNoticeEditLayer.h"
 #include "base/UserDefault.h"
+#include "scene/OfficePayloads.h"
 #include "scene/PressesRewardsocialFixture.h"
 #include "scene/RewardPayloads.h"
 #include "scene/SocialPayloads.h"
@@ -49,7 +53,8 @@ using Lines = std::vector<std::string>;
 // Message types and window tags as the server and the lobby know them.
 constexpr int kFriendPage = 0x01013F, kFriendOperation = 0x010140, kFriendApplications = 0x010143;
 constexpr int kCommonEventType = 0x000007;
-constexpr int kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
+constexpr int kGuildContribList = 0x030125, kGuildJoinList = 0x030124, kGuildInfoList = 0x03011E, kGuildInfo = 0x03011F, kGuildMembers = 0x030120;
+constexpr int kTaskList = 0x010149, kActivityNoticeType = 0x01014F;
 constexpr int kGold = 10010998;  // the item family of gold
 constexpr int kRightCardInfo = 0x010153, kDailyTaskList = 0x010155;
 constexpr int kFriendsTag = 1002, kBackpackTag = 1003, kSignInTag = 1004, kProfileTag = 1005, kChestTag = 1010,
@@ -150,6 +155,26 @@ TEST_F(FriendPresses, ThePagesOfTheArrowsFollowTheCurrentPage) {
     page();
     ASSERT_TRUE(pressOn(friendButton(200)));
     EXPECT_EQ(sent(), (Lines{"friend 2 11 10"})) << "the applications from the current page's first entry";
+}
+
+TEST_F(FriendPresses, LeavingTheSearchBoxSearchesQuietly) {
+    struct Row {
+        const char* typed;
+        Lines sent;
+    };
+    for (const Row& row : {Row{"4711", {"friend 3 4711 0"}}, Row{"abc", {}}}) {
+        SCOPED_TRACE(row.typed);
+        clearWindows();
+        deliver(kFriendApplications, socialtest::applications(1, socialtest::applicants(1, 80, 900)));
+        stepSeconds(0.5f);
+        auto* box = test::found(presses::firstOf<eng::ui::EditBox>(window()), "the search box");
+        box->setText(row.typed);
+        sent();
+        window()->editBoxEditingDidEnd(box);
+        step();
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_FALSE(toasted("请输入正确的玩家ID"));
+    }
 }
 
 TEST_F(FriendPresses, TheSearchIconSendsTheTypedId) {
@@ -350,6 +375,32 @@ TEST_F(SignInPresses, TheMakeUpConfirmationAsksAndTheGrantShowsTheDaySigned) {
     EXPECT_TRUE(button(window()->getpBg(), 4) == nullptr) << "no day left to make up";
 }
 
+TEST_F(SignInPresses, ASignInGrantedShowsItsAwardAndTheButtonOfWhatIsLeft) {
+    struct Row {
+        const char* state;
+        int makeUpDaysAfter;
+        bool makeUp;  // the make-up button stands; otherwise the grey signed button
+    };
+    for (const Row& row : {Row{"no day to make up", 0, false}, Row{"two days to make up", 2, true}}) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        deliver(kSignInInfo, signInInfo(2, 3, 0, 20, 1, {}, month(10, 3)));
+        stepSeconds(0.5f);
+        sent();
+        ASSERT_TRUE(pressOn(button(window()->getpBg(), 3)));
+        EXPECT_EQ(sent(), (Lines{"info 66 1001 0 ''"}));
+        deliver(kUserResult, userResult(31, 14, 1, row.makeUpDaysAfter, "1,20,4,12", "金币:100:1101:500"));
+        stepSeconds(0.5f);
+        EXPECT_EQ(button(window()->getpBg(), 3), nullptr) << "today is signed";
+        EXPECT_EQ(button(window()->getpBg(), 4) != nullptr, row.makeUp);
+        auto* award = test::found(presses::firstOf<CommDialog>(window()), "the award frame");
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(presses::labelled(award, "我知道了")));
+        EXPECT_EQ(presses::firstOf<CommDialog>(window()), nullptr) << "its button closes the award";
+        EXPECT_NE(window(), nullptr) << "the window stays";
+    }
+}
+
 // ---- the reward pop-up -------------------------------------------------------------------------
 
 class PopupPresses : public presses::Walk {
@@ -508,6 +559,11 @@ TEST_F(BackpackPresses, ASaleAsksThroughTheDialogAndPaysTheStack) {
     deliver(kSellResult, sellResult(0));
     stepSeconds(0.5f);
     EXPECT_EQ(window()->getChildByTag(1000), nullptr) << "the sale dialog goes";
+    EXPECT_TRUE(toasted("出售成功！"));
+    second = nullptr;
+    for (eng::ui::Widget* row : window()->getpListView()->getItems())
+        if (!second) second = presses::tagged<eng::Node>(row, 1);
+    EXPECT_EQ(second, nullptr) << "the stack sold leaves the grid";
 }
 
 TEST_F(BackpackPresses, TheCardCountDialogsButtonsStayInsideTheCountAndTheConfirmSpendsIt) {
@@ -535,6 +591,18 @@ TEST_F(BackpackPresses, TheCardCountDialogsButtonsStayInsideTheCountAndTheConfir
         ASSERT_TRUE(pressOn(presses::labelled(dialog, "确定")));
         EXPECT_EQ(sent(), (Lines{"use 504 " + row.count + " ''"}));
     }
+}
+
+TEST_F(BackpackPresses, TheCardDetailsUseButtonUsesTheSelectedCard) {
+    deliver(kBackpackList, backpackList({{530, 2, 10011306}}));
+    stepSeconds(0.5f);
+    sent();
+    // What the card gives, told by the server while the office window is closed.
+    deliver(kCommonEventType, commonEvent(25, 0, "1:5:金币:1101:1", 0, 0, "cost"));
+    stepSeconds(0.5f);
+    ZQTouchSprite* use = test::found(presses::labelled(scene(), "确定使用"), "the use button");
+    ASSERT_TRUE(pressOn(use));
+    EXPECT_EQ(sent(), (Lines{"use 530"}));
 }
 
 // ---- the daily tasks ------------------------------------------------------------------------------
@@ -693,6 +761,21 @@ TEST_F(ActivityPresses, ADiamondPurchaseIsPaidOnTheTopBarWhenGranted) {
     }
 }
 
+TEST_F(ActivityPresses, TheRuleButtonTurnsBetweenTheTasksAndTheRule) {
+    const std::string kRuleText = "活动规则", kBackText = "返回任务";
+    deliver(kActivityList, activityList({{11, 3, 1, 0}}));
+    deliver(kActivityDetail, activityDetail(11, 3, {Task{77, 201, 1}}));
+    stepSeconds(0.5f);
+    sent();
+    ASSERT_TRUE(window()->getpActivityTaskListView()->isVisible());
+    ASSERT_TRUE(pressOn(presses::labelled(window(), kRuleText)));
+    EXPECT_FALSE(window()->getpActivityTaskListView()->isVisible()) << "the rule shows";
+    ASSERT_TRUE(pressOn(presses::labelled(window(), kBackText)));
+    EXPECT_TRUE(window()->getpActivityTaskListView()->isVisible()) << "the tasks again";
+    EXPECT_NE(presses::labelled(window(), kRuleText), nullptr);
+    EXPECT_EQ(sent(), Lines{});
+}
+
 TEST_F(ActivityPresses, TheExchangeButtonSendsTheCodeAsTyped) {
     struct Row {
         const char* typed;
@@ -714,6 +797,37 @@ TEST_F(ActivityPresses, TheExchangeButtonSendsTheCodeAsTyped) {
     }
 }
 
+// The office level-up form of the pop-up: promotion now, or the way still to go.
+TEST_F(PopupPresses, TheLevelUpButtonsPromoteOrGoToTheTasksRoom) {
+    struct Row {
+        const char* state;
+        int promotion;  // the notice's promotion byte
+        int tag;
+        Lines sent;
+        bool inLobby;  // "in_lobby_key" afterwards
+    };
+    const Row table[] = {
+        {"promotion possible, level up", 4, 1005, {"1.1.72 00 00 00 00"}, false},
+        {"still to go, play the task", 0, 1007, {"hall 2 31"}, true},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        eng::UserDefault::getInstance()->setBoolForKey("in_lobby_key", true);
+        officetest::Task task;
+        task.zoneId = 31;
+        officetest::Notice notice{1, row.promotion, "升官了", 9};
+        deliver(kTaskList, officetest::taskList(1, 700, {task}, {}, notice));
+        ASSERT_NE(popup(), nullptr);
+        stepSeconds(0.5f);
+        sent();
+        ASSERT_TRUE(pressOn(button(popup(), row.tag))) << "no button " << row.tag;
+        EXPECT_EQ(sent(), row.sent);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_EQ(eng::UserDefault::getInstance()->getBoolForKey("in_lobby_key", true), row.inLobby);
+    }
+}
+
 // ---- the relief grant ------------------------------------------------------------------------------
 
 TEST_F(PopupPresses, TheReliefGrantsOkButtonTakesItAway) {
@@ -731,21 +845,29 @@ TEST_F(PopupPresses, TheReliefGrantsOkButtonTakesItAway) {
 TEST_F(PopupPresses, TheCloseButtonAsksWhatTheKindAndTheFlagsSay) {
     struct Row {
         const char* state;
-        int kind;
-        bool guildHall;
+        int kind;  // of the new-items message; 0 for an activity notice
+        bool guildHall, newActivity;
         Lines sent;
     };
     const Row table[] = {
-        {"items received", 1001, true, {"info 65 1001 0 ''", "info 86 0 0 ''"}},
-        {"items received, the hall flag off", 1001, false, {"info 65 1001 0 ''"}},
-        {"office gifts", 1114, true, {"info 86 0 0 ''"}},
-        {"VIP gifts, the hall flag off", 1115, false, {}},
+        {"items received", 1001, true, false, {"info 65 1001 0 ''", "info 86 0 0 ''"}},
+        {"items received, the hall flag off", 1001, false, false, {"info 65 1001 0 ''"}},
+        {"office gifts", 1114, true, false, {"info 86 0 0 ''"}},
+        {"VIP gifts, the hall flag off", 1115, false, false, {}},
+        {"an activity notice, a new activity", 0, false, true, {"info 65 1001 0 ''"}},
+        {"an activity notice", 0, true, false, {"info 86 0 0 ''"}},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.state);
         clearWindows();
         eng::UserDefault::getInstance()->setBoolForKey("first_guildLayer_hall_key", row.guildHall);
-        deliver(kNewItems, newItems(row.kind, {{"金币", 1, 100, kGold, "1101"}}));
+        UserData::getInstance()->setpNewActivity(row.newActivity);
+        if (row.kind) {
+            deliver(kNewItems, newItems(row.kind, {{"金币", 1, 100, kGold, "1101"}}));
+        } else {
+            deliver(kActivityNoticeType, activityNotice(3));
+        }
+        ASSERT_NE(popup(), nullptr);
         stepSeconds(0.5f);
         sent();
         // The close button stands at x 1773, 850/1080 of the screen's height up.
@@ -768,6 +890,21 @@ TEST_F(PopupPresses, TheQuitRewardsRowLeavesOutAnEntryCutShort) {
     ASSERT_EQ(row->getItemsCount(), 2u) << "the item and the week bag";
     EXPECT_FALSE(row->getItem(0)->isTouchEnabled());
     EXPECT_EQ(row->getItem(1)->getTag(), 9);
+    EXPECT_TRUE(test::showsText(row->getItem(0), "金币 x5"));
+    EXPECT_TRUE(test::showsText(row->getItem(1), "周礼包"));
+    // Each cell's picture stands at the middle of its background, 0.6 of its height up.
+    for (ssize_t i = 0; i < 2; ++i) {
+        eng::Node* bg = test::found(presses::firstOf<eng::Sprite>(row->getItem(i)), "the cell's background");
+        const eng::Size bs = bg->getContentSize();
+        int pictures = 0;
+        for (eng::Node* c : bg->getChildren())
+            if (dynamic_cast<eng::Sprite*>(c) && c->getTag() != 10086) {
+                ++pictures;
+                EXPECT_NEAR(c->getPositionX(), bs.width * 0.5f, 0.5f) << i;
+                EXPECT_NEAR(c->getPositionY(), bs.height * 0.6f, 0.5f) << i;
+            }
+        EXPECT_EQ(pictures, 1) << i;
+    }
     for (ssize_t i = 0; i < ssize_t(row->getItemsCount()); ++i) ASSERT_TRUE(pressOn(row->getItem(i)));
     EXPECT_EQ(sent(), (Lines{"info 78 9 0 ''"})) << "only the week bag answers";
 }
@@ -883,8 +1020,10 @@ TEST_F(GuildPresses, WithoutAGuildTheListFindAndFoundAsk) {
     window()->getSearchField()->setText("clan");
     ASSERT_TRUE(pressOn(guildButton(10003)));
     EXPECT_EQ(sent(), (Lines{"guild 3 0 1 10 0 'clan'"})) << "the search travels as page one of ten";
+    EXPECT_FALSE(test::showsText(window(), "没有找到公会"));
     deliver(kGuildInfoList, socialtest::guildList({}));
     stepSeconds(0.5f);
+    EXPECT_TRUE(test::showsText(window(), "没有找到公会")) << "the search found nothing";
     ASSERT_TRUE(pressOn(guildButton(10004)));
     EXPECT_EQ(sent(), (Lines{"guild 1 0 1 10 0 ''"}));
     deliver(kGuildInfoList, socialtest::guildList({}));
@@ -1015,6 +1154,97 @@ TEST_F(GuildPresses, TheLevelUpAndTheNameEditorSendWhatTheyShow) {
     rename->editBoxEditingDidEnd(box);
     ASSERT_TRUE(pressOn(confirm));
     EXPECT_EQ(sent(), (Lines{"guild 4 77 0 0 0 'Newname'"}));
+}
+
+TEST_F(GuildPresses, TheNoticeEditorSendsTheNoticeTyped) {
+    struct Row {
+        const char* typed;
+        bool enabled;
+        Lines sent;
+    };
+    for (const Row& row : {Row{"Hi all", true, {"guild 5 77 0 0 0 'Hi all'"}}, Row{"", false, {}}}) {
+        SCOPED_TRACE(row.typed);
+        clearWindows();
+        stepSeconds(7.5f);
+        asMember(2);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(guildButton(10008)));
+        auto* notice = test::found(at<GuildNoticeEditLayer>(1014), "the notice editor");
+        stepSeconds(0.5f);
+        auto* box = test::found(presses::firstOf<eng::ui::EditBox>(notice), "the notice box");
+        notice->editBoxEditingDidBegin(box);
+        box->setText(row.typed);
+        notice->editBoxEditingDidEnd(box);
+        ZQTouchSprite* confirm = test::found(presses::labelled(notice, "确定"), "the confirm button");
+        EXPECT_EQ(confirm->isEnabled(), row.enabled);
+        sent();
+        ASSERT_TRUE(pressOn(confirm));
+        EXPECT_EQ(sent(), row.sent);
+    }
+}
+
+TEST_F(GuildPresses, AContributionIsTheChosenRowsAmount) {
+    struct Row {
+        const char* state;
+        int chosen;  // the row tapped first; -1 for none
+        Lines sent;
+    };
+    const Row table[] = {
+        {"nothing chosen", -1, {}},
+        {"the second row", 1, {"guild 18 77 5000 0 0 ''"}},
+        {"the first row", 0, {"guild 18 77 1000 0 0 ''"}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.state);
+        clearWindows();
+        stepSeconds(7.5f);
+        asMember(2);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(pressOn(guildButton(10009)));
+        deliver(kGuildContribList, socialtest::contribList("c1", {{1000, 10}, {5000, 60}}));
+        auto* dialog = test::found(at<GuildContribListLayer>(1015), "the contribution list");
+        stepSeconds(0.5f);
+        if (row.chosen >= 0) {
+            auto* list = test::found(presses::firstOf<eng::ui::ListView>(dialog), "its list");
+            ASSERT_TRUE(pressOn(list->getItem(row.chosen)));
+        }
+        sent();
+        ASSERT_TRUE(pressOn(presses::labelled(dialog, "贡献")));
+        EXPECT_EQ(sent(), row.sent);
+    }
+}
+
+// The header of the own guild, as the pages that press into it show it: each caption stands from
+// its place, its number right after it.
+TEST_F(GuildPresses, TheGuildHeadersCaptionsStandFromTheirPlacesWithTheirNumbersAfter) {
+    asMember(2);
+    stepSeconds(0.5f);
+    struct Row {
+        const char* caption;
+        float x, y;
+        const char* value;
+    };
+    const Row table[] = {{"公会ID：", 560, 158, "77"}, {"积分：", 192, 99, "10"}, {"资金：", 560, 99, "20"}};
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.caption);
+        eng::Label* caption = nullptr;
+        std::function<void(eng::Node*)> find = [&](eng::Node* n) {
+            if (auto* l = dynamic_cast<eng::Label*>(n))
+                if (!caption && l->getString() == row.caption) caption = l;
+            for (eng::Node* c : n->getChildren()) find(c);
+        };
+        find(window());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getAnchorPoint(), eng::Vec2(0, 0.5f));
+        EXPECT_NEAR(caption->getPositionX(), row.x, 0.5f);
+        EXPECT_NEAR(caption->getPositionY(), row.y, 0.5f);
+        eng::Label* value = nullptr;
+        for (eng::Node* c : caption->getParent()->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(c))
+                if (l->getString() == row.value && std::abs(l->getPositionY() - row.y) < 0.5f) value = l;
+        ASSERT_NE(value, nullptr);
+        EXPECT_NEAR(value->getPositionX(), row.x + caption->getContentSize().width, 0.5f);
+    }
 }
 
 }  // namespace
