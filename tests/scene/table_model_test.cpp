@@ -131,8 +131,9 @@ Plan planFor(int seed) {
         p.rigSeat = d.below(3);
         p.rigKind = d.below(3);
     }
-    // The calling may end at its first frame, the open-hand offer has one: those resume at once.
-    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 1 || p.resumePhase == 4 ? 1 : 2);
+    // The calling may end at its first frame, the doubling at its first answer, the open-hand offer
+    // has one: those resume at once.
+    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 2 ? 2 : 1);
     p.resumeLate = d.chance(50);
     p.openHands = d.chance(25) || p.resumePhase >= 4;
     p.spring = d.chance(15);
@@ -193,6 +194,9 @@ std::vector<std::string> allRoads() {
     r.push_back("next hand after an open hand");
     r.push_back("landlord moves to another seat");
     r.push_back("trustee asked from the table menu");
+    r.push_back("the grabbing closes at the first answer");
+    r.push_back("the grabbing skips a seat");
+    for (const char* kind : {"three with a pair", "own three with a pair", "four with two"}) r.push_back(kind);
     r.push_back("trustee refused in the table menu");
     return r;
 }
@@ -1030,6 +1034,16 @@ protected:
         const int roll = dice.below(100);
         const int closing = plan.clockOuts || plan.resumePhase == 3 ? 3 : plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
         std::vector<int> turns{nextAfter(caller), nextAfter(nextAfter(caller))};
+        // Now and then the server closes the grabbing at the first answer, or skips the second
+        // seat and gives the caller the last word at once.
+        const int shape = plan.resumePhase == 2 && !resumed ? 100 : dice.below(100);
+        if (shape < 8) {
+            took("the grabbing closes at the first answer");
+            turns.resize(1);
+        } else if (shape < 16) {
+            took("the grabbing skips a seat");
+            turns[1] = caller;
+        }
         bool anyGrab = false;
         for (size_t i = 0; i < turns.size() && !stop(); ++i) {
             const int uid = turns[i];
@@ -1197,6 +1211,8 @@ protected:
                                      : "an opponent farmer against an opponent landlord"));
         if (h.type == tablemodel::kRocket) took("rocket by " + who(uid));
         if (h.type == tablemodel::kPlane) took("plane");
+        if (h.type == tablemodel::kTriplePair) took(uid == kOwn ? "own three with a pair" : "three with a pair");
+        if (h.type == tablemodel::kFourTwo) took("four with two");
         if (laizi > 0 && h.type == tablemodel::kTripleOne && h.value == laizi) took("the wildcards as three with one");
         check(who(uid) + " plays " + tablemodel::names(cards));
         // The hand's own move would not wait for the effect to end.
