@@ -131,8 +131,9 @@ Plan planFor(int seed) {
         p.rigSeat = d.below(3);
         p.rigKind = d.below(3);
     }
-    // The calling may end at its first frame, the open-hand offer has one: those resume at once.
-    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 1 || p.resumePhase == 4 ? 1 : 2);
+    // The calling may end at its first frame, the doubling at its first answer, the open-hand offer
+    // has one: those resume at once.
+    p.resumeSkip = d.below(p.resumePhase == 5 ? 8 : p.resumePhase == 2 ? 2 : 1);
     p.resumeLate = d.chance(50);
     p.openHands = d.chance(25) || p.resumePhase >= 4;
     p.spring = d.chance(15);
@@ -192,6 +193,11 @@ std::vector<std::string> allRoads() {
     r.push_back("next hand after the own trustee");
     r.push_back("next hand after an open hand");
     r.push_back("landlord moves to another seat");
+    r.push_back("trustee asked from the table menu");
+    r.push_back("the grabbing closes at the first answer");
+    r.push_back("the grabbing skips a seat");
+    for (const char* kind : {"three with a pair", "own three with a pair", "four with two"}) r.push_back(kind);
+    r.push_back("trustee refused in the table menu");
     return r;
 }
 
@@ -351,6 +357,7 @@ protected:
         table = enterTable(plan.room, match() ? 0 : 1);
         ASSERT_NE(table, nullptr);
         for (int h = 1; h <= plan.hands && !stop(); ++h) {
+            handNo = h;
             SCOPED_TRACE("hand " + std::to_string(h) + " of " + std::to_string(plan.hands) + " at the table");
             if (h > 1) {
                 took("hand " + std::to_string(h) + " at one table");
@@ -773,7 +780,9 @@ protected:
         if (resumed || plan.resumePhase == 0 || phase.phase != plan.resumePhase || model.revealPending() || model.over())
             return;
         if (phase.phase == 5 && plan.resumeLate) {
-            if (held[1].size() >= 3 && held[2].size() >= 3) return;
+            // An opponent's low cards; in the seed's last hand the own ones do as well.
+            const bool ownLow = handNo == plan.hands && held[0].size() < 3;
+            if (held[1].size() >= 3 && held[2].size() >= 3 && !ownLow) return;
         } else if (resumeChances++ < plan.resumeSkip) {
             return;
         }
@@ -836,7 +845,9 @@ protected:
               ", " + who(r.next) + " to act");
         if (stop()) return;
         checkSettled("the restore");
-        resumedThisTurn = true;
+        // The own turn given back by the frame comes without the hand's own moves; a turn of
+        // somebody else's is played before the own one comes with that play.
+        resumedThisTurn = r.next == kOwn;
     }
 
     // ---- the deal and the bidding
@@ -1023,6 +1034,16 @@ protected:
         const int roll = dice.below(100);
         const int closing = plan.clockOuts || plan.resumePhase == 3 ? 3 : plan.openHands ? (roll < 50 ? 3 : 4) : roll < 60 ? 3 : roll < 80 ? 4 : 5;
         std::vector<int> turns{nextAfter(caller), nextAfter(nextAfter(caller))};
+        // Now and then the server closes the grabbing at the first answer, or skips the second
+        // seat and gives the caller the last word at once.
+        const int shape = plan.resumePhase == 2 && !resumed ? 100 : dice.below(100);
+        if (shape < 8) {
+            took("the grabbing closes at the first answer");
+            turns.resize(1);
+        } else if (shape < 16) {
+            took("the grabbing skips a seat");
+            turns[1] = caller;
+        }
         bool anyGrab = false;
         for (size_t i = 0; i < turns.size() && !stop(); ++i) {
             const int uid = turns[i];
@@ -1190,6 +1211,8 @@ protected:
                                      : "an opponent farmer against an opponent landlord"));
         if (h.type == tablemodel::kRocket) took("rocket by " + who(uid));
         if (h.type == tablemodel::kPlane) took("plane");
+        if (h.type == tablemodel::kTriplePair) took(uid == kOwn ? "own three with a pair" : "three with a pair");
+        if (h.type == tablemodel::kFourTwo) took("four with two");
         if (laizi > 0 && h.type == tablemodel::kTripleOne && h.value == laizi) took("the wildcards as three with one");
         check(who(uid) + " plays " + tablemodel::names(cards));
         // The hand's own move would not wait for the effect to end.
@@ -1266,6 +1289,10 @@ protected:
         }
         // Not while the hand's own move is due: it would still be made, a turn too late.
         if (!model.trusteeOn() && now > forcedAt + 0.1 && dice.chance(5)) {
+            // Half the time the player asks for it in the table menu; a match or a private room
+            // refuses it there.
+            if (dice.chance(50) && !trusteeFromMenu()) return false;
+            if (stop()) return false;
             took("own seat taken over");
             if (uid != kOwn) took("own seat taken over during another's turn");
             send(kTrustee, trusteePayload(kOwn, 0));
@@ -1277,6 +1304,37 @@ protected:
             return false;
         takeSeatBack();
         return true;
+    }
+    // The player opens the table menu and presses its trustee entry; true when the client asks the
+    // server to play for him.
+    bool trusteeFromMenu() {
+        GameSetMenu* menu = table->getpSetMenu();
+        EXPECT_NE(menu, nullptr) << "the table menu";
+        if (!menu) return false;
+        press(menu->getpSetBtn());
+        wait(0.2f);
+        auto* entry = dynamic_cast<ZQTouchSprite*>(menu->getpBg()->getChildByTag(kMenuTrusteeTag));
+        EXPECT_TRUE(entry && tabledrawn::shows(entry)) << "the menu's trustee entry shows once the menu is open";
+        if (!entry || stop()) return false;
+        press(entry);
+        const bool refused = match() || plan.room == tablemodel::kPrivateRoom;
+        if (refused) {
+            took("trustee refused in the table menu");
+            EXPECT_TRUE(sentOf(kTrustee).empty()) << "a trustee request from the menu of a " << tablemodel::roomName(plan.room);
+        } else {
+            took("trustee asked from the table menu");
+            ClientFrame f = only(kTrustee);
+            PayloadReader r = f.reader();
+            r.readInt();
+            r.readInt();
+            EXPECT_EQ(r.readInt(), kPlay);
+            EXPECT_EQ(r.readInt(), kOwn);
+            EXPECT_EQ(r.readUnsignedChar(), 0) << "trustee on";
+            EXPECT_EQ(r.readUnsignedChar(), 0) << "because the player chose it";
+        }
+        check("the menu's trustee entry pressed");
+        wait(0.2f);
+        return !refused;
     }
     // The straights in `cards` that beat `last` and that two touches raise from their top (of 9 or
     // higher: a run grows down only from there).
@@ -1567,6 +1625,7 @@ protected:
     int resumeChances = 0;
     bool resumed = false, resumedThisTurn = false, opened = false, trusteeAtEnd = false;
     int lastLandlord = 0;
+    int handNo = 1;
     double now = 0, lastPress = -1, clockAt = 0, turnAt = 0, forcedAt = -1, backsDealtAt = -10;
     int clockStarts = 0;
     int expiredClock = -1;  // the clock start whose time ran out

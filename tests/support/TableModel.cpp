@@ -100,6 +100,13 @@ Hand classify(const Cards& cards, int wildRank) {
             if (count[size_t(r)] == 3) return Hand{kTripleOne, r, 4};
         return Hand();
     }
+    if (n == 5)
+        for (int r = 1; r <= 13; ++r)
+            for (int q = 1; q <= 13 && count[size_t(r)] == 3; ++q)
+                if (count[size_t(q)] == 2) return Hand{kTriplePair, r, 5};
+    if (n == 6)
+        for (int r = 1; r <= 13; ++r)
+            if (count[size_t(r)] == 4) return Hand{kFourTwo, r, 6};
     if (n % 3 == 0 && top <= kAce) {
         bool run = true;
         for (int r = top - n / 3 + 1; run && r <= top; ++r) run = r >= 1 && count[size_t(r)] == 3;
@@ -142,6 +149,14 @@ bool canBeat(const Cards& held, const Hand& last) {
             for (int r = last.value + 1; r <= 13; ++r)
                 if (n[size_t(r)] >= 3 && int(held.size()) - n[size_t(r)] >= 1) return true;
             return false;
+        case kTriplePair:
+            for (int r = last.value + 1; r <= 13; ++r)
+                for (int q = 1; q <= 13 && n[size_t(r)] >= 3; ++q)
+                    if (q != r && n[size_t(q)] >= 2) return true;
+            return false;
+        case kFourTwo:
+            // Any four is a bomb, which was found above.
+            return false;
         case kStraight:
         case kPlane: {
             const int each = last.type == kPlane ? 3 : 1;
@@ -172,9 +187,29 @@ std::vector<Cards> playsFrom(const Cards& held, const Hand& last, int wildRank) 
                 Cards withOne = ofRank(held, r, 3);
                 withOne.push_back(ofRank(held, k, 1)[0]);
                 all.push_back(withOne);
+                if (k > 13 || n[size_t(k)] < 2) continue;
+                Cards withPair = ofRank(held, r, 3);
+                for (Card c : ofRank(held, k, 2)) withPair.push_back(c);
+                all.push_back(withPair);
             }
         }
-        if (n[size_t(r)] == 4) all.push_back(ofRank(held, r, 4));
+        if (n[size_t(r)] == 4) {
+            all.push_back(ofRank(held, r, 4));
+            // With two cards of other ranks: one of each of two ranks, or a pair.
+            for (int a = 1; a <= 15; ++a)
+                for (int b = a; b <= 15; ++b) {
+                    if (a == r || b == r || n[size_t(a)] == 0 || n[size_t(b)] == 0 || (a == b && n[size_t(a)] < 2)) continue;
+                    if (a == 14 && b == 15) continue;
+                    Cards withTwo = ofRank(held, r, 4);
+                    if (a == b) {
+                        for (Card c : ofRank(held, a, 2)) withTwo.push_back(c);
+                    } else {
+                        withTwo.push_back(ofRank(held, a, 1)[0]);
+                        withTwo.push_back(ofRank(held, b, 1)[0]);
+                    }
+                    all.push_back(withTwo);
+                }
+        }
     }
     for (int low = 1; low + 4 <= kAce; ++low) {
         Cards run;
@@ -692,12 +727,13 @@ void Dice::shuffle(Cards& cards) {
 
 Cards choosePlay(Dice& dice, const Cards& held, const Hand& last, int strongPercent, int wildRank) {
     std::vector<Cards> plays = playsFrom(held, last, wildRank);
-    // A player out to bomb keeps his bombs and the rocket whole.
+    // A player out to bomb keeps his bombs and the rocket whole (a four with two keeps its four).
     if (strongPercent >= 50) {
         const std::array<int, 16> n = rankCounts(held);
         const bool rocket = n[14] && n[15];
         auto breaks = [&](const Cards& p) {
-            if (isBomb(classify(p, wildRank))) return false;
+            const Hand h = classify(p, wildRank);
+            if (isBomb(h) || h.type == kFourTwo) return false;
             for (Card c : p)
                 if (n[size_t(rankOf(c))] == 4 || (rocket && rankOf(c) >= 14)) return true;
             return false;
@@ -723,7 +759,8 @@ Cards choosePlay(Dice& dice, const Cards& held, const Hand& last, int strongPerc
     for (const auto& k : byKind) {
         const bool strong = k.first == kBomb || k.first == kWildBomb || k.first == kRocket;
         if (strong && hasPlain && !dice.chance(strongPercent)) continue;
-        const int weight = k.first == kStraight || k.first == kPlane ? 4 : k.first == kTripleOne ? 3 : k.first == kSingle ? 1 : 2;
+        const int weight = k.first == kStraight || k.first == kPlane ? 4 : k.first == kTripleOne ? 3
+                           : k.first == kSingle ? 1 : 2;
         for (int w = 0; w < weight; ++w) kinds.push_back(k.first);
     }
     const std::vector<Cards>& choices = byKind[dice.pick(kinds)];

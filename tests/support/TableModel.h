@@ -41,7 +41,7 @@ std::string names(const Cards& cards);
 // The kinds of hand this model plays (the type numbers the table uses).
 enum Kind {
     kNoHand = 0, kSingle = 1, kPair = 2, kTriple = 3, kBomb = 4, kWildBomb = 6, kStraight = 7, kPlane = 9, kTripleOne = 10,
-    kRocket = 14
+    kTriplePair = 11, kFourTwo = 12, kRocket = 14
 };
 
 struct Hand {
@@ -61,7 +61,7 @@ Hand classify(const Cards& cards, int wildRank = 0);
 bool beats(const Hand& h, const Hand& last);
 // Whether the held cards hold any hand that beats `last`, whatever its kind: a higher single, pair,
 // triple, straight or run of triples of the same length; a higher triple with any other card; a
-// bomb; the rocket.
+// bomb; the rocket; a higher triple with a pair, a higher four with two cards.
 bool canBeat(const Cards& held, const Hand& last);
 // Every play of the kinds above that the held cards can make and that beats `last` (all of them
 // when `last` is no hand). Triples with one take any card of another rank.
