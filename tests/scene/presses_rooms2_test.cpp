@@ -1,6 +1,6 @@
 // More presses of the room windows, as a player makes them through the touch path: a rules text
 // longer than its view scrolled by a drag, the match board's pages asked as its list reaches the
-// bottom, the room chooser's first-time guide.
+// bottom, the room chooser's first-time guide, the lobby's running props tapped after one ran out.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "BaseCore/CommDialog.h"
 #include "BaseCore/ZQBTools/ZQXMLManager.h"
 #include "base/UserDefault.h"
+#include "View/Lobby/TopPropItemUseLayer.h"
 #include "View/Room/InviteFightLayer.h"
 #include "platform/FileUtils.h"
 #include "support/SceneHelpers.h"
@@ -253,6 +254,45 @@ TEST_F(RoomGuidePresses, TheGuideHoldsTheListUntilAHeadIsTouched) {
 
     deliver(0x030104, leaders());
     EXPECT_FALSE(guide()) << "the guide shows once";
+}
+
+class PropEffectPresses : public presses::PressesRooms {
+protected:
+    // Only the shared item picture is there: every prop shows it.
+    void SetUp() override {
+        PressesRooms::SetUp();
+        const std::string folder = tempDir() + "items/";
+        eng::FileUtils::getInstance()->createDirectory(folder + "res/Images/character/item");
+        ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("x", folder + "res/Images/character/item/1101.png"));
+        eng::FileUtils::getInstance()->addSearchPath(folder, true);
+    }
+    TopPropItemUseLayer* props() { return test::found(mainView()->getpPropItemUseLayer(), "the running props"); }
+    std::vector<std::string> bubbleAfterTapping(int slot) {
+        pressOn(props()->getChildByTag(slot), "a prop's icon");
+        eng::Node* bubble = props()->getChildByTag(TopPropItemUseLayer::kBubbleTag);
+        return bubble ? test::textsIn(bubble) : std::vector<std::string>{};
+    }
+};
+
+// When the first prop runs out the row closes up: each icon then tells of the prop now in its
+// place, and its clock counts that prop's time.
+TEST_F(PropEffectPresses, AfterOneRunsOutEachIconTellsOfItsOwnProp) {
+    test::PayloadWriter w;
+    w.writeShort(3);
+    w.writeInt(2001).writeInt(2).writeString("2001").writeInt(5);
+    w.writeInt(2002).writeInt(600).writeString("2002").writeInt(7);
+    w.writeInt(1001607).writeInt(300).writeString("1001607").writeInt(10);
+    deliver(0x11030D, w);
+    ASSERT_TRUE(props()->getChildByTag(2));
+    EXPECT_EQ(bubbleAfterTapping(0), std::vector<std::string>{"使用中：经验加成5%，最高5%"});
+
+    stepSeconds(2.5f);
+    EXPECT_FALSE(props()->getChildByTag(2)) << "two icons are left";
+    EXPECT_EQ(bubbleAfterTapping(0), std::vector<std::string>{"使用中：经验加成7%，最高7%"});
+    EXPECT_EQ(bubbleAfterTapping(1), std::vector<std::string>{"使用中：对局输了不扣金币"});
+    auto* clock = dynamic_cast<eng::Label*>(props()->getChildByTag(101));
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->getString().substr(0, 5), "00:04") << "the second icon counts the no-loss card's five minutes";
 }
 
 }  // namespace
