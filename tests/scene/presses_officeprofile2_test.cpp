@@ -5,6 +5,7 @@
 #include <vector>
 #include "2d/Scale9Sprite.h"
 #include "2d/Scene.h"
+#include "2d/Sprite.h"
 #include "BaseCore/ZQTouchSprite.h"
 #include "Control/Data/GameTaskListCell.h"
 #include "Control/Data/UserData.h"
@@ -16,6 +17,8 @@
 #include "View/Office/OfficeLayerNew.h"
 #include "base/UserDefault.h"
 #include "support/Found.h"
+#include "BaseCore/CommDialog.h"
+#include "ui/EditBox.h"
 #include "ui/ListView.h"
 
 namespace {
@@ -35,7 +38,8 @@ eng::Node* named(eng::Node* root, const std::string& name) {
 
 // ---- the classic office window ------------------------------------------------------------------
 
-class ClassicOfficePresses : public presses::WalkFixture {
+// The own player 700 at grade 4, lower half, who has seen the office's explanation, in the lobby.
+class OfficerWalk : public presses::WalkFixture {
 protected:
     void SetUp() override {
         presses::WalkFixture::SetUp();
@@ -43,17 +47,25 @@ protected:
         user->setUserID(700);
         user->setLevel(4);
         user->setOfficeLevel(1);
+        eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", false);
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
+        test::addFrame("Common2Button0.png", 300, 100);
+        test::addFrame("office_arrow.png", 90, 90);
+    }
+};
+
+class ClassicOfficePresses : public OfficerWalk {
+protected:
+    void SetUp() override {
+        OfficerWalk::SetUp();
+        UserData* user = UserData::getInstance();
         user->setVipGrade(3);
         user->setpNewFlag(false);
         user->continuousArrVector.clear();
-        eng::UserDefault::getInstance()->setBoolForKey("first_officeLayer_key", false);
-        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
         writeArt("res/Images/Common/office_dialog_bg.png", 1800, 950);
-        test::addFrame("Common2Button0.png", 300, 100);
         test::addFrame("Common2Button5.png", 300, 100);
         test::addFrame("office_btn_selected.png", 380, 130);
         test::addFrame("office_btn_unselected.png", 380, 130);
-        test::addFrame("office_arrow.png", 90, 90);
         test::addFrame("office_arrow_btn.png", 90, 90);
         test::addFrame("office_item_bg.png", 500, 600);
         runScene(LobbyScene::create());
@@ -334,4 +346,231 @@ TEST_F(IntroductionPresses, ShownOnceClosedOnlyByItsCloseButton) {
          [](IntroductionPresses& t) { EXPECT_NE(t.dialog(), nullptr); }},
     };
     walk(static_cast<IntroductionPresses&>(*this), rows);
+}
+
+// ---- the office window's privileges page, its bags and the card dialogs -------------------------
+
+namespace {
+
+constexpr int kTaskListType = 0x010149, kPrivilegesType = 0x010151, kCommonEventType = 0x000007;  // 1.1.73, 1.1.81
+
+eng::Node* tagged(eng::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (root->getTag() == tag) return root;
+    for (eng::Node* c : root->getChildren())
+        if (eng::Node* hit = tagged(c, tag)) return hit;
+    return nullptr;
+}
+
+template <class T>
+T* firstBelow(eng::Node* root) {
+    if (!root) return nullptr;
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (eng::Node* c : root->getChildren())
+        if (T* hit = firstBelow<T>(c)) return hit;
+    return nullptr;
+}
+
+class PrivilegePresses : public OfficerWalk {
+protected:
+    void SetUp() override {
+        OfficerWalk::SetUp();
+        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        test::addFrame("office_week_bag.png", 120, 120);
+        test::addFrame("office_teitem_bg.png", 200, 260);
+        test::addFrame("office_award_bg.png", 800, 330);
+        test::addFrame("office_tequan_bg.png", 1700, 360);
+        test::addFrame("office_item_btn.png", 200, 80);
+        for (const char* f : {"backpack_btn_min.png", "backpack_btn_sub.png", "backpack_btn_add.png", "backpack_btn_max.png"})
+            test::addFrame(f, 90, 90);
+        test::addFrame("backpack_content_bg2.png", 1100, 150);
+        test::addFrame("backpack_itembg1.png", 240, 270);
+        test::addFrame("backpack_itembg2.png", 240, 270);
+        runScene(LobbyScene::create());
+    }
+
+public:
+    void reset() override {
+        if (eng::Node* w = scene()->getChildByTag(kOfficeTag)) w->removeFromParent();
+        for (eng::Node* c : std::vector<eng::Node*>(scene()->getChildren().begin(), scene()->getChildren().end()))
+            if (dynamic_cast<CommDialog*>(c)) c->removeFromParent();
+        eng::UserDefault::getInstance()->deleteValueForKey("in_lobby_key");
+        eng::UserDefault::getInstance()->deleteValueForKey("in_office_key");
+        step();
+    }
+    OfficeLayerNew* office() { return dynamic_cast<OfficeLayerNew*>(scene()->getChildByTag(kOfficeTag)); }
+    // The office window as its button opens it, with its tasks: one of zone 55 that a task card
+    // finishes three steps at a time, nine steps short; the cards given.
+    OfficeLayerNew* open(const std::vector<officetest::Card>& cards = {}) {
+        OfficeLayerNew* w = OfficeLayerNew::create(3);
+        w->setPosition(eng::Vec2::ZERO);
+        scene()->addChild(w, 200, kOfficeTag);
+        officetest::Task zone;
+        zone.zoneId = 55, zone.cardStep = 3, zone.target = 10, zone.progress = 1;
+        deliver(kTaskListType, officetest::taskList(1, 100, {zone}, cards));
+        // The window's own task-list request is answered: its wait goes.
+        GlobalView::getInstance()->closeLoading();
+        return w;
+    }
+    // The privileges page as its button and the reply draw it.
+    OfficeLayerNew* page(const std::vector<officetest::Privilege>& cells, const std::vector<officetest::Award>& week,
+                         const std::vector<officetest::Award>& day) {
+        OfficeLayerNew* w = open();
+        press(w->getBtn_tequan());
+        deliver(kPrivilegesType, officetest::privileges(cells, week, day));
+        GlobalView::getInstance()->closeLoading();
+        return w;
+    }
+    // The bag buttons of a panel (tag 4 the week's, 5 the day's), in drawing order.
+    std::vector<eng::Node*> bags(int tag) {
+        std::vector<eng::Node*> out;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+            if (n->getTag() == tag && dynamic_cast<ZQTouchSprite*>(n)) out.push_back(n);
+            for (eng::Node* c : n->getChildren()) walk(c);
+        };
+        walk(test::found(office(), "the office window")->getmBg());
+        return out;
+    }
+    eng::ui::ListView* cells() { return dynamic_cast<eng::ui::ListView*>(named(office()->getmBg(), "privileges")); }
+    // The card count dialog of the task row.
+    CommDialog* countDialog() { return dynamic_cast<CommDialog*>(test::found(office(), "the office")->getChildByTag(1000)); }
+    std::string countShown() {
+        auto* box = firstBelow<eng::ui::EditBox>(countDialog());
+        return box ? box->getText() : "(no box)";
+    }
+    // The dialog on the running scene holding a button of the tag.
+    eng::Node* sceneDialogButton(int tag) {
+        for (eng::Node* c : scene()->getChildren())
+            if (dynamic_cast<CommDialog*>(c))
+                if (eng::Node* b = tagged(c, tag)) return b;
+        return nullptr;
+    }
+};
+
+using PrivilegePress = Press<PrivilegePresses>;
+
+officetest::Card taskCard() {
+    officetest::Card card;
+    card.itemId = 10011302, card.useId = 77, card.count = 5;
+    return card;
+}
+
+// The privileges page of the own step, the arrows pressed in turn (true the right one), the last
+// by the row: the step asked.
+PrivilegePress arrowRow(const std::string& what, std::vector<bool> rights, int asked) {
+    return {what,
+            [=](PrivilegePresses& t) -> eng::Node* {
+                OfficeLayerNew* w = t.page({}, {}, {});
+                auto arrow = [w](bool right) -> eng::Node* { return right ? w->getBtn_right_arrow() : w->getBtn_left_arrow(); };
+                for (size_t i = 0; i + 1 < rights.size(); ++i) t.press(arrow(rights[i]));
+                return arrow(rights.back());
+            },
+            {"1.1.1 700 79 " + std::to_string(asked) + " 0 \"\""},
+            nullptr};
+}
+
+// A page whose panel of the tag (4 the week's, 5 the day's) holds the bags given: its bag button
+// at the index asks the item.
+PrivilegePress bagRow(const std::string& what, std::vector<officetest::Award> bags, int tag, size_t index, int asked) {
+    return {what,
+            [=](PrivilegePresses& t) -> eng::Node* {
+                t.page({}, tag == 4 ? bags : std::vector<officetest::Award>{}, tag == 5 ? bags : std::vector<officetest::Award>{});
+                auto shown = t.bags(tag);
+                EXPECT_EQ(shown.size(), bags.size());
+                return index < shown.size() ? shown[index] : nullptr;
+            },
+            {"1.1.1 700 78 " + std::to_string(asked) + " 0 \"\""},
+            nullptr};
+}
+
+// The count dialog of the zone's task, the given buttons pressed first, the last one pressed by the row.
+PrivilegePress countRow(const std::string& what, std::vector<int> tags, std::string shown) {
+    return {what,
+            [=](PrivilegePresses& t) -> eng::Node* {
+                OfficeLayerNew* w = t.open({taskCard()});
+                t.press(tagged(w->getpRenWuListView()->getItem(0), 10000));
+                for (size_t i = 0; i + 1 < tags.size(); ++i) EXPECT_TRUE(t.press(tagged(t.countDialog(), tags[i]))) << tags[i];
+                return tagged(t.countDialog(), tags.back());
+            },
+            {},
+            [=](PrivilegePresses& t) { EXPECT_EQ(t.countShown(), shown); }};
+}
+
+}  // namespace
+
+TEST_F(PrivilegePresses, ArrowsBagsAndCardDialogs) {
+    const std::vector<PrivilegePress> rows = {
+        arrowRow("right arrow: the next step's page", {true}, 8),
+        arrowRow("left arrow: the step before", {false}, 6),
+        arrowRow("right arrow twice: two steps on", {true, true}, 9),
+        bagRow("week bag: its item's information", {{2, "b", 1, "bag", 3301}}, 4, 0, 3301),
+        bagRow("day bag: its item's information", {{2, "b", 1, "bag", 3302}}, 5, 0, 3302),
+        bagRow("two week bags: the first asks the second's item", {{2, "b", 1, "bag", 11}, {2, "b", 1, "bag", 12}}, 4, 0, 12),
+        {"a week-bag privilege cell: its item's information",
+         [](PrivilegePresses& t) -> eng::Node* {
+             officetest::Privilege bag;
+             bag.rowKind = 2, bag.itemId = 4401;
+             t.page({bag}, {}, {});
+             return t.cells() ? t.cells()->getItem(0) : nullptr;
+         },
+         {"1.1.1 700 78 4401 0 \"\""},
+         nullptr},
+        {"a picture privilege cell: nothing",
+         [](PrivilegePresses& t) -> eng::Node* {
+             officetest::Privilege picture;
+             picture.itemId = 4402;
+             t.page({picture}, {}, {});
+             return t.cells() ? t.cells()->getItem(0) : nullptr;
+         },
+         {},
+         nullptr},
+        countRow("count dialog, maximum: the cards the task still needs", {7}, "3"),
+        countRow("count dialog, plus past the need: stays", {7, 9}, "3"),
+        countRow("count dialog, minimum: one", {7, 6}, "1"),
+        countRow("count dialog, minus at one: stays", {6, 8}, "1"),
+        countRow("count dialog, plus from one: two", {6, 9}, "2"),
+        {"count dialog, confirm: the task card used on the task, the count shown",
+         [](PrivilegePresses& t) -> eng::Node* {
+             OfficeLayerNew* w = t.open({taskCard()});
+             t.press(tagged(w->getpRenWuListView()->getItem(0), 10000));
+             t.press(tagged(t.countDialog(), 7));
+             return presses::labelledButton(t.countDialog(), "确定");
+         },
+         {"17.3.10 77 1001 0 0 3 \"1:2:0:10\""},
+         [](PrivilegePresses& t) { EXPECT_NE(t.countDialog(), nullptr) << "stays until the result"; }},
+        {"card-use view, use: the first card's reward asked",
+         [](PrivilegePresses& t) -> eng::Node* {
+             officetest::Card a, b;
+             a.itemId = 10011304, a.count = 2, b.itemId = 10011306, b.count = 1;
+             t.press(t.open({a, b})->getBtn_upGrade());
+             return t.sceneDialogButton(10);
+         },
+         {"1.1.1 700 74 1 10011304 \"\""},
+         [](PrivilegePresses&) { EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("in_office_key", true)); }},
+        {"card-use view, the second card chosen, use: its reward asked",
+         [](PrivilegePresses& t) -> eng::Node* {
+             officetest::Card a, b;
+             a.itemId = 10011304, a.count = 2, b.itemId = 10011306, b.count = 1;
+             t.press(t.open({a, b})->getBtn_upGrade());
+             auto* list = dynamic_cast<eng::ui::ListView*>(named(t.scene(), "cards"));
+             EXPECT_TRUE(list && t.press(list->getItem(1))) << "the second card";
+             EXPECT_NE(named(list->getItem(1), "backpack_itembg2.png"), nullptr) << "the second card shows chosen";
+             EXPECT_NE(named(list->getItem(0), "backpack_itembg1.png"), nullptr) << "the first not";
+             return t.sceneDialogButton(10);
+         },
+         {"1.1.1 700 74 1 10011306 \"\""},
+         nullptr},
+        {"card detail, confirm: the chosen card used",
+         [](PrivilegePresses& t) -> eng::Node* {
+             officetest::Card a;
+             a.itemId = 10011304, a.useId = 88, a.count = 2;
+             t.press(t.open({a})->getBtn_upGrade());
+             t.press(t.sceneDialogButton(10));
+             t.deliver(kCommonEventType, officetest::event(25, 0, "1101:1:gold:1101:1", 0, 0, "title#body"));
+             return t.sceneDialogButton(11);
+         },
+         {"17.3.10 88 1001 0"},
+         nullptr},
+    };
+    walk(static_cast<PrivilegePresses&>(*this), rows);
 }
