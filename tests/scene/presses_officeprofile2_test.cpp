@@ -11,7 +11,11 @@
 #include "Control/Data/UserData.h"
 #include "OfficePayloads.h"
 #include "PressesOfficeprofileFixture.h"
+#include "BaseCore/GlobalView.h"
+#include "ProfilePayloads.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Profile/UserInfoLayer2.h"
+#include "support/Toasts.h"
 #include "View/Office/OfficeInfoDialogNew.h"
 #include "View/Office/OfficeLayer.h"
 #include "View/Office/OfficeLayerNew.h"
@@ -573,4 +577,132 @@ TEST_F(PrivilegePresses, ArrowsBagsAndCardDialogs) {
          nullptr},
     };
     walk(static_cast<PrivilegePresses&>(*this), rows);
+}
+
+// ---- the own profile's nickname dialog and gender -----------------------------------------------
+
+namespace {
+
+constexpr int kProfileTag = 1005;
+
+class NicknamePresses : public presses::WalkFixture {
+protected:
+    void SetUp() override {
+        presses::WalkFixture::SetUp();
+        UserData::getInstance()->setUserID(700);
+        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
+        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        writeArt("res/Images/Common/CommonEditBg.png", 1000, 110);
+        test::addFrame("Common2Button0.png", 300, 100);
+        test::addFrame("user_ren_bg.png", 360, 560);
+        test::addFrame("UserInfoGenderUnSelect.png", 60, 60);
+        test::addFrame("UserInfoGenderSelect.png", 60, 60);
+        runScene(LobbyScene::create());
+    }
+
+public:
+    void reset() override {
+        if (eng::Node* w = scene()->getChildByTag(kProfileTag)) w->removeFromParent();
+        for (eng::Node* c : std::vector<eng::Node*>(scene()->getChildren().begin(), scene()->getChildren().end()))
+            if (dynamic_cast<CommDialog*>(c)) c->removeFromParent();
+        stepSeconds(6);  // the toasts go
+    }
+    UserInfoLayer2* profile() { return dynamic_cast<UserInfoLayer2*>(scene()->getChildByTag(kProfileTag)); }
+    // The own profile as the top bar opens it, its information come, gender 1.
+    UserInfoLayer2* open() {
+        UserInfoLayer2* w = UserInfoLayer2::createWithUserid("700", -2);
+        w->setPosition(eng::Vec2::ZERO);
+        scene()->addChild(w, 200, kProfileTag);
+        profiletest::Basic b;
+        deliver(profiletest::kBasic, profiletest::basic(b));
+        deliver(profiletest::kGameInfoNew, profiletest::gameInfoNew(700, 40));
+        GlobalView::getInstance()->closeLoading();
+        return w;
+    }
+    // The nickname dialog as the server's answer to the rename inquiry opens it, the name typed.
+    eng::Node* typed(const std::string& name) {
+        UserInfoLayer2* w = open();
+        deliver(profiletest::kCommonEvent, profiletest::event(700, 23, 0, "改名需要100金币"));
+        CommDialog* dialog = w->getmDialog();
+        if (!dialog || !w->getmNewNameEdit()) return nullptr;
+        w->getmNewNameEdit()->setText(name);
+        return presses::labelledButton(dialog, "确定");
+    }
+};
+
+using NicknamePress = Press<NicknamePresses>;
+
+// The user-information update's fields after the nickname, each saying "unchanged" (255 reads -1).
+const std::string kUnchangedRest = " -1 -1 -1 \"\" -1 -1 1 \"\" -1 -1 -1 \"\" \"\" \"\" \"\" \"\" \"\" -1";
+
+NicknamePress refused(const std::string& what, const std::string& name, const std::string& toast) {
+    return {what, [=](NicknamePresses& t) { return t.typed(name); }, {},
+            [=](NicknamePresses& t) {
+                EXPECT_EQ(test::toastTexts(), std::vector<std::string>{toast});
+                EXPECT_NE(t.profile()->getmDialog(), nullptr) << "the dialog stays";
+            }};
+}
+
+NicknamePress accepted(const std::string& what, const std::string& name) {
+    return {what, [=](NicknamePresses& t) { return t.typed(name); },
+            {"1.1.4 700 \"\" \"" + name + "\"" + kUnchangedRest},
+            [=](NicknamePresses& t) {
+                EXPECT_EQ(test::toastTexts(), std::vector<std::string>{});
+                EXPECT_EQ(t.profile()->getmDialog(), nullptr) << "the dialog goes";
+            }};
+}
+
+}  // namespace
+
+TEST_F(NicknamePresses, TheNicknameDialogsConfirm) {
+    const std::vector<NicknamePress> rows = {
+        refused("an empty name", "", "昵称不能为空！"),
+        refused("seven Chinese characters: past the length", "一二三四五六七", "昵称不能超过6个字！"),
+        refused("a hyphen", "ab-c", "昵称格式不对！"),
+        refused("a space", "ab c", "昵称格式不对！"),
+        refused("an at sign: the character rule first", "ab@c", "昵称格式不对！"),
+        refused("a full-width exclamation mark", "张三！", "昵称格式不对1！"),
+        refused("a yen sign", "张¥三", "昵称格式不对1！"),
+        accepted("six Chinese characters", "一二三四五六"),
+        accepted("letters, digits and an underscore", "Ann_2"),
+    };
+    walk(static_cast<NicknamePresses&>(*this), rows);
+}
+
+namespace {
+
+// The own profile of gender 1, its gender box pressed the times given, then the close button; the
+// row presses the confirmation's button of the caption, or, with no caption, the close button.
+NicknamePress genderRow(const std::string& what, int toggles, const std::string& answer, std::vector<std::string> sent,
+                        int genderAfter) {
+    return {what,
+            [=](NicknamePresses& t) -> eng::Node* {
+                UserData::getInstance()->setGender(1);
+                UserInfoLayer2* w = t.open();
+                for (int i = 0; i < toggles; ++i) EXPECT_TRUE(t.press(w->getmMaleCheckBox()));
+                if (answer.empty()) return w->getpClose();
+                t.press(w->getpClose());
+                EXPECT_NE(t.profile(), nullptr) << "waits for the answer";
+                return presses::labelledButton(w->getpCommonDialog(), answer);
+            },
+            sent,
+            [=](NicknamePresses& t) {
+                EXPECT_EQ(t.profile(), nullptr) << "the profile closes";
+                EXPECT_EQ(UserData::getInstance()->getGender(), genderAfter);
+                int dialogs = 0;
+                for (eng::Node* c : t.scene()->getChildren()) dialogs += dynamic_cast<CommDialog*>(c) != nullptr;
+                EXPECT_EQ(dialogs, 0) << "no confirmation left";
+            }};
+}
+
+}  // namespace
+
+TEST_F(NicknamePresses, TheGenderBoxAndItsConfirmation) {
+    const std::vector<NicknamePress> rows = {
+        genderRow("changed, saved: the gender sent and kept", 1, "确定",
+                  {"1.1.4 700 \"\" \"\" 2 -1 -1 \"\" -1 -1 -1 \"\" -1 -1 -1 \"\" \"\" \"\" \"\" \"\" \"\" -1"}, 2),
+        genderRow("changed, cancelled: nothing sent, the gender stays", 1, "取消", {}, 1),
+        genderRow("changed and changed back: closes at once, nothing sent", 2, "", {}, 1),
+    };
+    walk(static_cast<NicknamePresses&>(*this), rows);
 }
