@@ -14,6 +14,8 @@
 #include "BaseCore/GlobalView.h"
 #include "ProfilePayloads.h"
 #include "View/Lobby/LobbyScene.h"
+#include "View/Mail/KefuLayer.h"
+#include "View/Mail/SetLayer.h"
 #include "View/Profile/UserInfoLayer2.h"
 #include "support/Toasts.h"
 #include "View/Office/OfficeInfoDialogNew.h"
@@ -589,11 +591,8 @@ class NicknamePresses : public presses::WalkFixture {
 protected:
     void SetUp() override {
         presses::WalkFixture::SetUp();
-        UserData::getInstance()->setUserID(700);
-        writeArt("res/Images/Common/CommonNeBg.png", 1900, 900);
-        writeArt("res/Images/Common/CommonDialogBg.png", 1255, 715);
+        windowArt();
         writeArt("res/Images/Common/CommonEditBg.png", 1000, 110);
-        test::addFrame("Common2Button0.png", 300, 100);
         test::addFrame("user_ren_bg.png", 360, 560);
         test::addFrame("UserInfoGenderUnSelect.png", 60, 60);
         test::addFrame("UserInfoGenderSelect.png", 60, 60);
@@ -705,4 +704,57 @@ TEST_F(NicknamePresses, TheGenderBoxAndItsConfirmation) {
         genderRow("changed and changed back: closes at once, nothing sent", 2, "", {}, 1),
     };
     walk(static_cast<NicknamePresses&>(*this), rows);
+}
+
+// ---- the customer-service window's close --------------------------------------------------------
+
+namespace {
+
+class ServicePresses : public presses::WalkFixture {
+protected:
+    void SetUp() override {
+        presses::WalkFixture::SetUp();
+        windowArt();
+        test::addFrame("Common2Close.png", 100, 100);
+        runScene(LobbyScene::create());
+    }
+
+public:
+    void reset() override {
+        if (eng::Node* w = scene()->getChildByName("settings")) w->removeFromParent();
+        step();
+    }
+    // The customer-service window as the settings window's button opens it, on that window.
+    KefuLayer* open() {
+        SetLayer* settings = SetLayer::create(true);
+        settings->setName("settings");
+        scene()->addChild(settings, 1000);
+        KefuLayer* service = KefuLayer::create();
+        service->setPosition(eng::Vec2::ZERO);
+        settings->addChild(service, 1000);
+        step();
+        return service;
+    }
+    KefuLayer* service() { return firstBelow<KefuLayer>(scene()->getChildByName("settings")); }
+};
+
+using ServicePress = Press<ServicePresses>;
+
+}  // namespace
+
+TEST_F(ServicePresses, ClosedByItsButtonNotByATouchOnIt) {
+    const std::vector<ServicePress> rows = {
+        {"the close button: the window goes, the settings stay",
+         [](ServicePresses& t) -> eng::Node* { return t.open()->getpClose(); },
+         {},
+         [](ServicePresses& t) {
+             EXPECT_EQ(t.service(), nullptr);
+             EXPECT_NE(t.scene()->getChildByName("settings"), nullptr);
+         }},
+        {"a touch on its background: it stays",
+         [](ServicePresses& t) -> eng::Node* { return t.open()->getpBg(); },
+         {},
+         [](ServicePresses& t) { EXPECT_NE(t.service(), nullptr); }},
+    };
+    walk(static_cast<ServicePresses&>(*this), rows);
 }
