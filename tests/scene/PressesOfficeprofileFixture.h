@@ -152,3 +152,22 @@ protected:
 };
 
 }  // namespace presses
+
+#include "2d/Label.h"
+#include "BaseCore/ZQTouchSprite.h"
+
+namespace presses {
+
+// The button below root (itself included) that carries the caption.
+inline ZQTouchSprite* labelledButton(eng::Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    if (auto* l = dynamic_cast<eng::Label*>(root))
+        if (l->getString() == text)
+            for (eng::Node* up = l->getParent(); up; up = up->getParent())
+                if (auto* b = dynamic_cast<ZQTouchSprite*>(up)) return b;
+    for (eng::Node* c : root->getChildren())
+        if (ZQTouchSprite* hit = labelledButton(c, text)) return hit;
+    return nullptr;
+}
+
+}  // namespace presses

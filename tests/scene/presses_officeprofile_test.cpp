@@ -422,16 +422,7 @@ TEST_F(ProfilePresses, TheFigureChooser) {
 namespace {
 
 // The button whose caption reads the text, below root.
-ZQTouchSprite* buttonLabelled(eng::Node* root, const std::string& text) {
-    if (!root) return nullptr;
-    if (auto* l = dynamic_cast<eng::Label*>(root))
-        if (l->getString() == text)
-            for (eng::Node* up = l->getParent(); up; up = up->getParent())
-                if (auto* b = dynamic_cast<ZQTouchSprite*>(up)) return b;
-    for (eng::Node* c : root->getChildren())
-        if (ZQTouchSprite* hit = buttonLabelled(c, text)) return hit;
-    return nullptr;
-}
+using presses::labelledButton;
 
 // Three heads, "3" in use, "4" not owned; each of item id 11-13, shop id 911-913, 50 diamonds.
 const std::vector<profiletest::Icon> kHeads = {{11, "3", 1, 1}, {12, "4", 0, 1}, {13, "5", 1, 1}};
@@ -493,14 +484,14 @@ TEST_F(PicturePresses, TheHeadShopAndTheHeadFrameChooser) {
         {"buy dialog, buy: the purchase of that head",
          [](PicturePresses& t) -> eng::Node* {
              t.press(t.head(1));
-             return buttonLabelled(t.profile()->getpHeadDialog(), "购 买");
+             return labelledButton(t.profile()->getpHeadDialog(), "购 买");
          },
          {"17.3.1 12 912 50 1 0 1001 0 1 0 0"},
          [](PicturePresses& t) { EXPECT_NE(t.profile()->getpHeadDialog(), nullptr) << "open until the result"; }},
         {"head shop, another owned head chosen, save: saves that head",
          [](PicturePresses& t) -> eng::Node* {
              t.press(t.head(2));
-             return buttonLabelled(t.headShop(), "保 存");
+             return labelledButton(t.headShop(), "保 存");
          },
          {save("13", "", "")},
          [](PicturePresses& t) {
@@ -508,11 +499,11 @@ TEST_F(PicturePresses, TheHeadShopAndTheHeadFrameChooser) {
              EXPECT_EQ(UserData::getInstance()->getIconID(), 5);
          }},
         {"head shop, the head in use still chosen, save: nothing",
-         [](PicturePresses& t) -> eng::Node* { return buttonLabelled(t.headShop(), "保 存"); },
+         [](PicturePresses& t) -> eng::Node* { return labelledButton(t.headShop(), "保 存"); },
          {},
          nullptr},
         {"head shop, the head-frame button: asks the frames",
-         [](PicturePresses& t) -> eng::Node* { return buttonLabelled(t.headShop(), "头像框"); },
+         [](PicturePresses& t) -> eng::Node* { return labelledButton(t.headShop(), "头像框"); },
          {"1.1.65 1001 2"},
          nullptr},
         {"frame chooser, an unlocked frame: previews it, its name in the tip",
@@ -532,7 +523,7 @@ TEST_F(PicturePresses, TheHeadShopAndTheHeadFrameChooser) {
         {"frame chooser, another frame chosen, save: saves that frame",
          [](PicturePresses& t) -> eng::Node* {
              t.press(t.frame(0));
-             return buttonLabelled(t.frames(), "使 用");
+             return labelledButton(t.frames(), "使 用");
          },
          {save("", "2701", "")},
          [](PicturePresses& t) {
@@ -541,7 +532,7 @@ TEST_F(PicturePresses, TheHeadShopAndTheHeadFrameChooser) {
              ASSERT_NE(t.profile()->getChildByTag(kFrameTag), nullptr) << "the chooser stays";
          }},
         {"frame chooser, save at once: saves the frame in use again",
-         [](PicturePresses& t) -> eng::Node* { return buttonLabelled(t.frames(), "使 用"); },
+         [](PicturePresses& t) -> eng::Node* { return labelledButton(t.frames(), "使 用"); },
          {save("", "2705", "")},
          nullptr},
         {"frame chooser, close: asks the heads again and goes",
@@ -665,7 +656,7 @@ TEST_F(ProfilePresses, TheProfilesButtonsAndFriendActions) {
              UserInfoLayer2* w = openOther(t, 1);
              t.press(tagIn(w, 16));
              CommDialog* sure = w->getpCommonDialog();
-             return sure ? buttonLabelled(sure, "确定") : nullptr;
+             return sure ? labelledButton(sure, "确定") : nullptr;
          },
          {"1.1.64 6 812 0 0 \"\""},
          [](ProfilePresses& t) { EXPECT_EQ(t.scene()->getChildByTag(kProfileTag), nullptr); }},
@@ -674,7 +665,7 @@ TEST_F(ProfilePresses, TheProfilesButtonsAndFriendActions) {
              UserInfoLayer2* w = openOther(t, 1);
              t.press(tagIn(w, 16));
              CommDialog* sure = w->getpCommonDialog();
-             return sure ? buttonLabelled(sure, "取消") : nullptr;
+             return sure ? labelledButton(sure, "取消") : nullptr;
          },
          {},
          [](ProfilePresses& t) { EXPECT_NE(t.scene()->getChildByTag(kProfileTag), nullptr); }},
