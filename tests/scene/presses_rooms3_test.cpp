@@ -2,9 +2,6 @@
 // with a slowing speed until the end holds it, a drag past the end with bounce eases back, and while
 // the loading scene shows no press reaches anything.
 #include <cmath>
-#include <cstdio>
-#include <cstdio>
-#include <typeinfo>
 #include <cstdint>
 #include <string>
 #include <vector>
