@@ -30,6 +30,16 @@ T* firstBelow(eng::Node* root) {
     return nullptr;
 }
 
+// A spot in the screen's lower-left corner, outside every window's background, to press there.
+eng::Node* cornerOf(eng::Node* scene) {
+    eng::Node* spot = eng::Node::create();
+    spot->setContentSize(eng::Size(4, 4));
+    spot->setPosition(eng::Vec2(2, 2));
+    spot->setName("corner");
+    scene->addChild(spot);
+    return spot;
+}
+
 // ---- the version-update window ------------------------------------------------------------------
 
 class VersionPresses : public presses::WalkFixture {
@@ -63,15 +73,7 @@ public:
         return update;
     }
     VersonUpdateLayer* update() { return firstBelow<VersonUpdateLayer>(scene()->getChildByName("settings")); }
-    // A spot in the screen's lower-left corner, outside the window's background.
-    eng::Node* corner() {
-        eng::Node* spot = eng::Node::create();
-        spot->setContentSize(eng::Size(4, 4));
-        spot->setPosition(eng::Vec2(2, 2));
-        spot->setName("corner");
-        scene()->addChild(spot);
-        return spot;
-    }
+    eng::Node* corner() { return cornerOf(scene()); }
     // Unchanged: the fixed versions, the red dot on the update button, the claim greyed.
     void unchanged() {
         VersonUpdateLayer* w = update();
@@ -122,14 +124,7 @@ public:
             if (dynamic_cast<TopAwardInfoDialog*>(c)) ++n;
         return n;
     }
-    eng::Node* corner() {
-        eng::Node* spot = eng::Node::create();
-        spot->setContentSize(eng::Size(4, 4));
-        spot->setPosition(eng::Vec2(2, 2));
-        spot->setName("corner");
-        scene()->addChild(spot);
-        return spot;
-    }
+    eng::Node* corner() { return cornerOf(scene()); }
     // The label below root showing the text.
     static eng::Node* showing(eng::Node* root, const std::string& text) {
         if (!root) return nullptr;
@@ -184,14 +179,7 @@ public:
         return nullptr;
     }
     eng::Node* caller() { return scene()->getChildByName("caller"); }
-    eng::Node* corner() {
-        eng::Node* spot = eng::Node::create();
-        spot->setContentSize(eng::Size(4, 4));
-        spot->setPosition(eng::Vec2(2, 2));
-        spot->setName("corner");
-        scene()->addChild(spot);
-        return spot;
-    }
+    eng::Node* corner() { return cornerOf(scene()); }
 };
 
 using SharePress = Press<SharePresses>;
