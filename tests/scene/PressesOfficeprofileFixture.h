@@ -171,3 +171,22 @@ inline ZQTouchSprite* labelledButton(eng::Node* root, const std::string& text) {
 }
 
 }  // namespace presses
+
+#include "View/Mail/SetLayer.h"
+
+namespace presses {
+
+// A window as a button of the settings window opens it: on that window, itself on the scene under
+// the name "settings".
+template <class W>
+W* openOnSettings(eng::Node* scene) {
+    SetLayer* settings = SetLayer::create(true);
+    settings->setName("settings");
+    scene->addChild(settings, 1000);
+    W* window = W::create();
+    window->setPosition(eng::Vec2::ZERO);
+    settings->addChild(window, 1000);
+    return window;
+}
+
+}  // namespace presses

@@ -726,12 +726,7 @@ public:
     }
     // The customer-service window as the settings window's button opens it, on that window.
     KefuLayer* open() {
-        SetLayer* settings = SetLayer::create(true);
-        settings->setName("settings");
-        scene()->addChild(settings, 1000);
-        KefuLayer* service = KefuLayer::create();
-        service->setPosition(eng::Vec2::ZERO);
-        settings->addChild(service, 1000);
+        KefuLayer* service = presses::openOnSettings<KefuLayer>(scene());
         step();
         return service;
     }

@@ -63,12 +63,7 @@ public:
     }
     // The version window as the settings window's update button opens it, on that window.
     VersonUpdateLayer* open() {
-        SetLayer* settings = SetLayer::create(true);
-        settings->setName("settings");
-        scene()->addChild(settings, 1000);
-        VersonUpdateLayer* update = VersonUpdateLayer::create();
-        update->setPosition(eng::Vec2::ZERO);
-        settings->addChild(update, 1000);
+        VersonUpdateLayer* update = presses::openOnSettings<VersonUpdateLayer>(scene());
         step();
         return update;
     }
